@@ -1,0 +1,13 @@
+# velquin_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# Builds one GoogleTest executable and registers its cases with CTest; every test
+# runs on the offscreen platform with its own temporary HOME and XDG folders.
+include(GoogleTest)
+function(velquin_test)
+  cmake_parse_arguments(VT "" "NAME" "SOURCES;LIBS" ${ARGN})
+  add_executable(${VT_NAME} ${VT_SOURCES})
+  target_link_libraries(${VT_NAME} PRIVATE ${VT_LIBS} GTest::gtest GTest::gmock velquin_testsupport)
+  gtest_discover_tests(${VT_NAME}
+    DISCOVERY_TIMEOUT 60
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQUIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+               TIMEOUT 300)
+endfunction()

@@ -1,0 +1,113 @@
+#pragma once
+// Arrays as the framework has them: 0-based, with an inclusive upper bound per
+// dimension (-1 is empty); Redim discards the contents. Every index is checked and a
+// bad index throws fw::OutOfBounds, which the caller turns into the program's message.
+#include <QString>
+#include <QVector>
+#include <stdexcept>
+
+namespace fw {
+
+class OutOfBounds : public std::out_of_range {
+public:
+    explicit OutOfBounds(const QString& what) : std::out_of_range(what.toStdString()) {}
+};
+
+// The largest element count any array may be re-dimensioned to: sizes read from files
+// are capped against it before anything is allocated.
+inline constexpr qsizetype kMaxArrayElements = 4 * 1024 * 1024;
+
+template <typename T> class Array1 {
+public:
+    Array1() = default;
+    explicit Array1(int ub) { Redim(ub); }
+    void Redim(int ub) {
+        check(ub);
+        m_data = QVector<T>(ub + 1, T{});
+    }
+    // Keeps the contents that fit (the framework's Redim Preserve / Append).
+    void RedimPreserve(int ub) {
+        check(ub);
+        m_data.resize(ub + 1);
+    }
+    void Append(const T& v) {
+        check(Ubound() + 1);
+        m_data.append(v);
+    }
+    int Ubound() const { return int(m_data.size()) - 1; }
+    T& operator()(int i) { return m_data[index(i)]; }
+    const T& operator()(int i) const { return m_data[index(i)]; }
+    const QVector<T>& data() const { return m_data; }
+    QVector<T>& data() { return m_data; }
+    bool operator==(const Array1&) const = default;
+
+private:
+    static void check(int ub) {
+        if (ub < -1 || qsizetype(ub) + 1 > kMaxArrayElements) throw OutOfBounds(QStringLiteral("array size"));
+    }
+    qsizetype index(int i) const {
+        if (i < 0 || i > Ubound()) throw OutOfBounds(QStringLiteral("index %1 of 0..%2").arg(i).arg(Ubound()));
+        return i;
+    }
+    QVector<T> m_data;
+};
+
+template <typename T> class Array2 {
+public:
+    Array2() = default;
+    Array2(int ub1, int ub2) { Redim(ub1, ub2); }
+    void Redim(int ub1, int ub2) {
+        check(ub1, ub2);
+        m_ub1 = ub1;
+        m_ub2 = ub2;
+        m_data = QVector<T>(qsizetype(ub1 + 1) * (ub2 + 1), T{});
+    }
+    int Ubound(int dimension = 1) const { return dimension == 1 ? m_ub1 : m_ub2; }
+    T& operator()(int a, int b) { return m_data[index(a, b)]; }
+    const T& operator()(int a, int b) const { return m_data[index(a, b)]; }
+    bool operator==(const Array2&) const = default;
+
+private:
+    static void check(int ub1, int ub2) {
+        if (ub1 < -1 || ub2 < -1 || qsizetype(ub1 + 1) * (ub2 + 1) > kMaxArrayElements)
+            throw OutOfBounds(QStringLiteral("array size"));
+    }
+    qsizetype index(int a, int b) const {
+        if (a < 0 || a > m_ub1 || b < 0 || b > m_ub2)
+            throw OutOfBounds(QStringLiteral("index (%1, %2) of (%3, %4)").arg(a).arg(b).arg(m_ub1).arg(m_ub2));
+        return qsizetype(a) * (m_ub2 + 1) + b;
+    }
+    int m_ub1 = -1;
+    int m_ub2 = -1;
+    QVector<T> m_data;
+};
+
+template <typename T> class Array3 {
+public:
+    Array3() = default;
+    Array3(int ub1, int ub2, int ub3) { Redim(ub1, ub2, ub3); }
+    void Redim(int ub1, int ub2, int ub3) {
+        if (ub1 < -1 || ub2 < -1 || ub3 < -1 ||
+            qsizetype(ub1 + 1) * (ub2 + 1) * (ub3 + 1) > kMaxArrayElements)
+            throw OutOfBounds(QStringLiteral("array size"));
+        m_ub[0] = ub1;
+        m_ub[1] = ub2;
+        m_ub[2] = ub3;
+        m_data = QVector<T>(qsizetype(ub1 + 1) * (ub2 + 1) * (ub3 + 1), T{});
+    }
+    int Ubound(int dimension = 1) const { return m_ub[qBound(1, dimension, 3) - 1]; }
+    T& operator()(int a, int b, int c) { return m_data[index(a, b, c)]; }
+    const T& operator()(int a, int b, int c) const { return m_data[index(a, b, c)]; }
+    bool operator==(const Array3&) const = default;
+
+private:
+    qsizetype index(int a, int b, int c) const {
+        if (a < 0 || a > m_ub[0] || b < 0 || b > m_ub[1] || c < 0 || c > m_ub[2])
+            throw OutOfBounds(QStringLiteral("index (%1, %2, %3)").arg(a).arg(b).arg(c));
+        return (qsizetype(a) * (m_ub[1] + 1) + b) * (m_ub[2] + 1) + c;
+    }
+    int m_ub[3] = {-1, -1, -1};
+    QVector<T> m_data;
+};
+
+} // namespace fw

@@ -1,0 +1,120 @@
+#pragma once
+// Files and folders as the framework gives them: a FolderItem names a path whether or
+// not it exists; operations set LastErrorCode instead of throwing.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class QSaveFile;
+class QFile;
+
+namespace fw {
+
+// The framework's last error codes.
+enum ErrorCode : int {
+    kNoError = 0,
+    kAccessDenied = 102,
+    kDiskFull = 103, // out of memory or disk full
+    kFileInUse = 104,
+    kInvalidName = 105,
+    kNotFound = 101,
+};
+
+class FolderItem {
+public:
+    FolderItem() = default; // "no object"
+    explicit FolderItem(const QString& path);
+
+    bool IsNull() const { return m_path.isEmpty(); }
+    explicit operator bool() const { return !IsNull(); }
+
+    QString Path() const { return m_path; }
+    QString Name() const;
+    // The child of that name (which may not exist yet). A name holding "/" or that is
+    // "." or ".." gives no object: children are never outside their folder.
+    FolderItem Child(const QString& name) const;
+    FolderItem Parent() const;
+
+    bool Exists() const;
+    bool Directory() const;
+    bool IsReadable() const;
+    bool IsWriteable() const;
+    qint64 Length() const;
+    double ModificationTotalSeconds() const;
+
+    // Makes this folder (not its missing parents); sets LastErrorCode.
+    bool CreateAsFolder();
+    // Makes this folder and any missing parents.
+    bool CreateAsFolderWithParents();
+    bool Delete();
+
+    // Entries of a folder in name order, ignoring case; Count and Item(1-based).
+    int Count() const;
+    FolderItem Item(int index) const;
+    QStringList EntryNames() const;
+
+    // The stored location of an item, for settings and preference files.
+    QString GetSaveInfo() const { return m_path; }
+    static FolderItem FromSaveInfo(const QString& info);
+
+    int LastErrorCode() const { return m_lastError; }
+    bool operator==(const FolderItem& other) const;
+
+private:
+    QString m_path;
+    int m_lastError = kNoError;
+};
+
+// Reads a whole text file; lines may end with CR LF, LF or CR.
+class TextInputStream {
+public:
+    // Opens and reads the file at once (capped at maxBytes); check LastErrorCode().
+    static TextInputStream Open(const FolderItem& file, qint64 maxBytes = 64 * 1024 * 1024);
+    bool IsOpen() const { return m_open; }
+    int LastErrorCode() const { return m_error; }
+    QString ReadLine();
+    QString ReadAll();
+    bool EndOfFile() const;
+    void Close() {}
+
+private:
+    bool m_open = false;
+    int m_error = kNoError;
+    QStringList m_lines;
+    QString m_all;
+    int m_pos = 0;
+};
+
+// Writes a text file. Create writes a temporary file in the same folder that replaces
+// the old one only on a successful Close, so a failed save keeps the old file. Append
+// adds to the end and flushes on each write.
+class TextOutputStream {
+public:
+    TextOutputStream();
+    ~TextOutputStream();
+    TextOutputStream(TextOutputStream&&) noexcept;
+    TextOutputStream& operator=(TextOutputStream&&) noexcept;
+
+    static TextOutputStream Create(const FolderItem& file);
+    static TextOutputStream Append(const FolderItem& file);
+
+    bool IsOpen() const;
+    void SetDelimiter(const QString& lineEnd) { m_delimiter = lineEnd; }
+    void Write(const QString& text);
+    void WriteLine(const QString& text);
+    // Commits the file; false (with LastErrorCode) when anything failed.
+    bool Close();
+    int LastErrorCode() const { return m_error; }
+
+private:
+    std::unique_ptr<QSaveFile> m_save;
+    std::unique_ptr<QFile> m_append;
+    QString m_delimiter = QStringLiteral("\r\n");
+    int m_error = kNoError;
+    bool m_failed = false;
+};
+
+// Maps an OS error to the framework's code.
+int ErrorCodeFromErrno(int err);
+
+} // namespace fw

@@ -1,0 +1,204 @@
+#pragma once
+// The drawing surface. Layout code measures and draws only through this interface, so
+// one routine serves the screen, the printer, a picture and the tests.
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QString>
+#include <QVector>
+#include <memory>
+
+class QPainter;
+class QPaintDevice;
+
+namespace fw {
+
+class Picture;
+
+class Graphics {
+public:
+    virtual ~Graphics() = default;
+
+    // Text state.
+    QString TextFont = QStringLiteral("Times New Roman");
+    double TextSize = 12; // points; 0 means the system size (12)
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    QColor ForeColor = Qt::black;
+    double PenWidth = 1;
+    double PenHeight = 1;
+    bool AntiAlias = true;
+
+    virtual double Width() const = 0;
+    virtual double Height() const = 0;
+
+    // Measures in the current text state.
+    virtual double StringWidth(const QString& text) = 0;
+    virtual double TextHeight() = 0;
+    virtual double TextAscent() = 0;
+
+    // Text drawn with its baseline at y.
+    virtual void DrawString(const QString& text, double x, double y) = 0;
+    // Text rotated by `degrees` (counter-clockwise) about its baseline start.
+    virtual void DrawRotatedString(const QString& text, double x, double y, double degrees) = 0;
+    virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
+    virtual void DrawRect(double x, double y, double w, double h) = 0;
+    virtual void FillRect(double x, double y, double w, double h) = 0;
+    virtual void ClearRect(double x, double y, double w, double h) = 0;
+    virtual void DrawOval(double x, double y, double w, double h) = 0;
+    virtual void FillOval(double x, double y, double w, double h) = 0;
+    virtual void DrawPolygon(const QVector<QPointF>& points) = 0;
+    virtual void FillPolygon(const QVector<QPointF>& points) = 0;
+    // An open path through the points.
+    virtual void DrawPolyline(const QVector<QPointF>& points) = 0;
+    // Arc of the ellipse in the box (x, y, w, h), from startDegrees sweeping spanDegrees
+    // counter-clockwise (0 = 3 o'clock).
+    virtual void DrawArc(double x, double y, double w, double h, double startDegrees, double spanDegrees) = 0;
+    virtual void FillPie(double x, double y, double w, double h, double startDegrees, double spanDegrees) = 0;
+    // Cubic curve from p0 to p3 with control points p1 and p2.
+    virtual void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) = 0;
+    virtual void DrawPicture(const Picture& picture, double x, double y) = 0;
+    virtual void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) = 0;
+
+    // Keeps and restores the whole text and pen state.
+    struct State {
+        QString TextFont;
+        double TextSize;
+        bool Bold, Italic, Underline;
+        QColor ForeColor;
+        double PenWidth, PenHeight;
+    };
+    State SaveState() const {
+        return {TextFont, TextSize, Bold, Italic, Underline, ForeColor, PenWidth, PenHeight};
+    }
+    void RestoreState(const State& s) {
+        TextFont = s.TextFont;
+        TextSize = s.TextSize;
+        Bold = s.Bold;
+        Italic = s.Italic;
+        Underline = s.Underline;
+        ForeColor = s.ForeColor;
+        PenWidth = s.PenWidth;
+        PenHeight = s.PenHeight;
+    }
+};
+
+// Draws with a QPainter on any paint device (widget, image, printer). The painter is
+// owned by the caller and must be active.
+class PainterGraphics : public Graphics {
+public:
+    PainterGraphics(QPainter* painter, double width, double height);
+
+    double Width() const override { return m_width; }
+    double Height() const override { return m_height; }
+    double StringWidth(const QString& text) override;
+    double TextHeight() override;
+    double TextAscent() override;
+    void DrawString(const QString& text, double x, double y) override;
+    void DrawRotatedString(const QString& text, double x, double y, double degrees) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawRect(double x, double y, double w, double h) override;
+    void FillRect(double x, double y, double w, double h) override;
+    void ClearRect(double x, double y, double w, double h) override;
+    void DrawOval(double x, double y, double w, double h) override;
+    void FillOval(double x, double y, double w, double h) override;
+    void DrawPolygon(const QVector<QPointF>& points) override;
+    void FillPolygon(const QVector<QPointF>& points) override;
+    void DrawPolyline(const QVector<QPointF>& points) override;
+    void DrawArc(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
+    void FillPie(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
+    void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) override;
+    void DrawPicture(const Picture& picture, double x, double y) override;
+    void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
+
+    QPainter* painter() const { return m_painter; }
+
+private:
+    void applyPen();
+    void applyFont();
+    QPainter* m_painter;
+    double m_width;
+    double m_height;
+};
+
+// Records every draw call with fixed glyph metrics, for layout tests: each character
+// is `charWidth` × TextSize wide (bold adds `boldExtra` × TextSize), the ascent is
+// `ascent` × TextSize and the height `height` × TextSize.
+struct FixedMetrics {
+    double charWidth = 0.5;
+    double boldExtra = 0.0;
+    double ascent = 0.8;
+    double height = 1.0;
+};
+
+struct DrawCall {
+    QString op;          // "string", "line", "rect", "fillrect", "clear", "oval", "filloval",
+                         // "polygon", "fillpolygon", "polyline", "arc", "pie", "curve", "picture"
+    QString text;        // the string of a "string" call
+    QVector<double> args; // coordinates in call order
+    QVector<QPointF> points;
+    Graphics::State state; // text and pen state at the call
+};
+
+class RecordingGraphics : public Graphics {
+public:
+    explicit RecordingGraphics(double width = 1000, double height = 1000, FixedMetrics metrics = {});
+
+    double Width() const override { return m_width; }
+    double Height() const override { return m_height; }
+    double StringWidth(const QString& text) override;
+    double TextHeight() override;
+    double TextAscent() override;
+    void DrawString(const QString& text, double x, double y) override;
+    void DrawRotatedString(const QString& text, double x, double y, double degrees) override;
+    void DrawLine(double x1, double y1, double x2, double y2) override;
+    void DrawRect(double x, double y, double w, double h) override;
+    void FillRect(double x, double y, double w, double h) override;
+    void ClearRect(double x, double y, double w, double h) override;
+    void DrawOval(double x, double y, double w, double h) override;
+    void FillOval(double x, double y, double w, double h) override;
+    void DrawPolygon(const QVector<QPointF>& points) override;
+    void FillPolygon(const QVector<QPointF>& points) override;
+    void DrawPolyline(const QVector<QPointF>& points) override;
+    void DrawArc(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
+    void FillPie(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
+    void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) override;
+    void DrawPicture(const Picture& picture, double x, double y) override;
+    void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
+
+    const QVector<DrawCall>& calls() const { return m_calls; }
+    void clear() { m_calls.clear(); }
+    // The "string" calls only, in order.
+    QVector<DrawCall> strings() const;
+    const FixedMetrics& metrics() const { return m_metrics; }
+
+private:
+    void record(const QString& op, QVector<double> args, const QString& text = {}, QVector<QPointF> pts = {});
+    double m_width;
+    double m_height;
+    FixedMetrics m_metrics;
+    QVector<DrawCall> m_calls;
+};
+
+// An off-screen picture with its own drawing surface (the framework's Picture).
+class Picture {
+public:
+    Picture() = default;
+    Picture(int width, int height);
+    explicit Picture(const QImage& image) : m_image(image) {}
+
+    bool IsNull() const { return m_image.isNull(); }
+    int Width() const { return m_image.width(); }
+    int Height() const { return m_image.height(); }
+    const QImage& image() const { return m_image; }
+    QImage& image() { return m_image; }
+
+    // A surface drawing into the picture; valid until the returned object is destroyed.
+    std::unique_ptr<Graphics> NewGraphics();
+
+private:
+    QImage m_image;
+};
+
+} // namespace fw

@@ -1,0 +1,58 @@
+#pragma once
+// Number functions with the original framework's semantics, and the house rules on
+// rounding and number text (one place for each rule).
+#include <QString>
+#include <cstdint>
+
+namespace fw {
+
+// The one Double-to-Integer conversion: truncates toward zero; NaN and infinities
+// give 0; values outside the 32-bit range are clamped.
+int ToInteger(double value);
+
+// Removes binary noise by rounding to 12 significant digits (57.49999999999 -> 57.5).
+double CleanNoise(double value);
+
+// Round half away from zero, after CleanNoise. Round(2.5) = 3, Round(-2.5) = -3.
+double Round(double value);
+// Rounds to `places` decimal places, half away from zero, after CleanNoise.
+double RoundTo(double value, int places);
+double Floor(double value);
+double Ceil(double value);
+
+// Reads the leading number of a text as the framework's Val does: leading spaces are
+// skipped, then an optional sign, digits, decimal point and exponent; anything after
+// is ignored; a text with no number gives 0. "&h" and "&b" prefixes read hex and binary.
+double Val(const QString& s);
+// True when the whole trimmed text is a number (used by the Variant comparison).
+bool IsNumeric(const QString& s, double* out = nullptr);
+
+// Default text of a number: whole values without a decimal point ("1003", "-4"), any
+// other value with at most 15 significant digits, trailing zeros removed, and no
+// exponent between 1e-7 and 1e15. NaN gives "NAN", infinities "INF" / "-INF".
+QString CStr(double value);
+QString CStr(int value);
+QString CStr(qint64 value);
+QString CStr(bool value);
+inline QString Str(double value) { return CStr(value); }
+
+// Number masks: "#", "0", ",", ".", "%", a leading "-" and literal text. The thousands
+// separator is written as ","; callers replace it with the user's separator.
+// Rounds half away from zero after CleanNoise.
+QString Format(double value, const QString& mask);
+
+inline double Abs(double v) { return v < 0 ? -v : v; }
+inline int Abs(int v) { return v < 0 ? -v : v; }
+inline double Max(double a, double b) { return a > b ? a : b; }
+inline double Min(double a, double b) { return a < b ? a : b; }
+inline int Max(int a, int b) { return a > b ? a : b; }
+inline int Min(int a, int b) { return a < b ? a : b; }
+// Sign of a number: -1, 0 or 1.
+int Sign(double v);
+
+// The framework's `\` (integer division) and Mod; a zero divisor gives 0 rather than
+// a crash (callers guard where the rule needs a message).
+int IntDiv(int a, int b);
+int Mod(int a, int b);
+
+} // namespace fw

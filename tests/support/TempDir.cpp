@@ -1,0 +1,63 @@
+#include "TempDir.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <gtest/gtest.h>
+
+namespace velquin::test {
+
+TempDir::TempDir() : m_dir(std::make_unique<QTemporaryDir>()) {
+    if (!m_dir->isValid()) throw std::runtime_error("cannot make a temporary folder");
+}
+
+QString TempDir::path() const { return m_dir->path(); }
+
+QString TempDir::filePath(const QString& relative) const { return m_dir->filePath(relative); }
+
+QString TempDir::writeFile(const QString& relative, const QByteArray& bytes) const {
+    const QString full = filePath(relative);
+    QDir().mkpath(QFileInfo(full).absolutePath());
+    QFile f(full);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        throw std::runtime_error("cannot write test file");
+    return full;
+}
+
+QByteArray TempDir::readFile(const QString& relative) const {
+    QFile f(filePath(relative));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+void TempDir::corruptByte(const QString& relative, qint64 at) const {
+    QByteArray bytes = readFile(relative);
+    if (at < 0 || at >= bytes.size()) throw std::runtime_error("corruptByte out of range");
+    bytes[at] = char(~bytes[at]);
+    writeFile(relative, bytes);
+}
+
+static const char* kVars[4] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"};
+
+TempHome::TempHome() {
+    const QString sub[4] = {QString(), QStringLiteral(".config"), QStringLiteral(".local/share"),
+                            QStringLiteral("Documents")};
+    for (int k = 0; k < 4; ++k) {
+        m_had[k] = qEnvironmentVariableIsSet(kVars[k]);
+        m_old[k] = qgetenv(kVars[k]);
+        const QString p = sub[k].isEmpty() ? path() : filePath(sub[k]);
+        QDir().mkpath(p);
+        qputenv(kVars[k], p.toUtf8());
+    }
+    QStandardPaths::setTestModeEnabled(false);
+}
+
+TempHome::~TempHome() {
+    for (int k = 0; k < 4; ++k) {
+        if (m_had[k]) qputenv(kVars[k], m_old[k]);
+        else qunsetenv(kVars[k]);
+    }
+}
+
+} // namespace velquin::test
