@@ -11,3 +11,19 @@ function(velquin_test)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQUIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
                TIMEOUT 300)
 endfunction()
+
+# velquin_library(NAME name SOURCES ... INCLUDES ... LIBS ...)
+# A static library of a layer; while a layer has no sources yet it is an interface
+# library, so the rest of the tree still configures.
+function(velquin_library)
+  cmake_parse_arguments(VL "" "NAME" "SOURCES;INCLUDES;LIBS" ${ARGN})
+  if(VL_SOURCES)
+    add_library(${VL_NAME} STATIC ${VL_SOURCES})
+    target_include_directories(${VL_NAME} PUBLIC ${VL_INCLUDES})
+    target_link_libraries(${VL_NAME} PUBLIC ${VL_LIBS})
+  else()
+    add_library(${VL_NAME} INTERFACE)
+    target_include_directories(${VL_NAME} INTERFACE ${VL_INCLUDES})
+    target_link_libraries(${VL_NAME} INTERFACE ${VL_LIBS})
+  endif()
+endfunction()
