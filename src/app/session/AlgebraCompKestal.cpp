@@ -1,0 +1,40 @@
+#include "AlgebraCompKestal.h"
+
+namespace AlgebraCompKestal {
+
+// The array initialisers, in the order in which they run at program start.
+Properties::Properties() {
+    QuestionAskedBefore.Redim(-1, -1);
+    ArrayRange.Redim(100, -1);
+    StatsArray.Redim(-1, -1, -1);
+    ModeArray.Redim(-1, -1);
+    XYDataArray.Redim(-1, -1);
+    RememberRow.Redim(-1);
+    LetterAskedBefore.Redim(-1, -1);
+    FileArrayStr.Redim(-1);
+    QuesAry.Redim(-1, -1);
+    FactorArray.Redim(0);
+    FactorsPairs.Redim(0);
+    FirstFourPrimes.Redim(27, 2);
+    LaunchFold.Redim(4);
+    LaunchHor.Redim(4);
+    LaunchVer.Redim(4);
+    LaunchIconIndex.Redim(4);
+    aRevise.Redim(-1, -1);
+    MarksAry.Redim(-1);
+    aYPosForDraw.Redim(-1);
+    aFinalCanvasWidthForDraw.Redim(-1);
+    aXHintsForDraw.Redim(-1);
+    aMinWidthForDraw.Redim(-1);
+    aEqualsPosForDraw.Redim(-1);
+    aHeightForCopy.Redim(-1);
+}
+
+Properties& P() {
+    static Properties properties;
+    return properties;
+}
+
+void ResetProperties() { P() = Properties(); }
+
+} // namespace AlgebraCompKestal
