@@ -9,7 +9,7 @@
 namespace fw {
 
 class OutOfBounds : public std::out_of_range {
-public:
+  public:
     explicit OutOfBounds(const QString& what) : std::out_of_range(what.toStdString()) {}
 };
 
@@ -18,7 +18,7 @@ public:
 inline constexpr qsizetype kMaxArrayElements = 4 * 1024 * 1024;
 
 template <typename T> class Array1 {
-public:
+  public:
     Array1() = default;
     explicit Array1(int ub) { Redim(ub); }
     void Redim(int ub) {
@@ -41,19 +41,20 @@ public:
     QVector<T>& data() { return m_data; }
     bool operator==(const Array1&) const = default;
 
-private:
+  private:
     static void check(int ub) {
         if (ub < -1 || qsizetype(ub) + 1 > kMaxArrayElements) throw OutOfBounds(QStringLiteral("array size"));
     }
     qsizetype index(int i) const {
-        if (i < 0 || i > Ubound()) throw OutOfBounds(QStringLiteral("index %1 of 0..%2").arg(i).arg(Ubound()));
+        if (i < 0 || i > Ubound())
+            throw OutOfBounds(QStringLiteral("index %1 of 0..%2").arg(i).arg(Ubound()));
         return i;
     }
     QVector<T> m_data;
 };
 
 template <typename T> class Array2 {
-public:
+  public:
     Array2() = default;
     Array2(int ub1, int ub2) { Redim(ub1, ub2); }
     void Redim(int ub1, int ub2) {
@@ -67,14 +68,15 @@ public:
     const T& operator()(int a, int b) const { return m_data[index(a, b)]; }
     bool operator==(const Array2&) const = default;
 
-private:
+  private:
     static void check(int ub1, int ub2) {
         if (ub1 < -1 || ub2 < -1 || qsizetype(ub1 + 1) * (ub2 + 1) > kMaxArrayElements)
             throw OutOfBounds(QStringLiteral("array size"));
     }
     qsizetype index(int a, int b) const {
         if (a < 0 || a > m_ub1 || b < 0 || b > m_ub2)
-            throw OutOfBounds(QStringLiteral("index (%1, %2) of (%3, %4)").arg(a).arg(b).arg(m_ub1).arg(m_ub2));
+            throw OutOfBounds(
+                QStringLiteral("index (%1, %2) of (%3, %4)").arg(a).arg(b).arg(m_ub1).arg(m_ub2));
         return qsizetype(a) * (m_ub2 + 1) + b;
     }
     int m_ub1 = -1;
@@ -83,7 +85,7 @@ private:
 };
 
 template <typename T> class Array3 {
-public:
+  public:
     Array3() = default;
     Array3(int ub1, int ub2, int ub3) { Redim(ub1, ub2, ub3); }
     void Redim(int ub1, int ub2, int ub3) {
@@ -100,7 +102,7 @@ public:
     const T& operator()(int a, int b, int c) const { return m_data[index(a, b, c)]; }
     bool operator==(const Array3&) const = default;
 
-private:
+  private:
     qsizetype index(int a, int b, int c) const {
         if (a < 0 || a > m_ub[0] || b < 0 || b > m_ub[1] || c < 0 || c > m_ub[2])
             throw OutOfBounds(QStringLiteral("index (%1, %2, %3)").arg(a).arg(b).arg(c));

@@ -8,10 +8,12 @@
 namespace fw {
 
 class Date {
-public:
+  public:
     // The present moment.
     Date();
     static Date FromTotalSeconds(double totalSeconds);
+    // The local wall-clock time of a moment (whole seconds).
+    static Date FromQDateTime(const QDateTime& when);
     static Date FromParts(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
     double TotalSeconds() const { return m_total; }
@@ -37,7 +39,7 @@ public:
 
     QDateTime toQDateTime() const;
 
-private:
+  private:
     double m_total = 0;
 };
 

@@ -21,7 +21,7 @@ enum ErrorCode : int {
 };
 
 class FolderItem {
-public:
+  public:
     FolderItem() = default; // "no object"
     explicit FolderItem(const QString& path);
 
@@ -60,14 +60,14 @@ public:
     int LastErrorCode() const { return m_lastError; }
     bool operator==(const FolderItem& other) const;
 
-private:
+  private:
     QString m_path;
     int m_lastError = kNoError;
 };
 
 // Reads a whole text file; lines may end with CR LF, LF or CR.
 class TextInputStream {
-public:
+  public:
     // Opens and reads the file at once (capped at maxBytes); check LastErrorCode().
     static TextInputStream Open(const FolderItem& file, qint64 maxBytes = 64 * 1024 * 1024);
     bool IsOpen() const { return m_open; }
@@ -77,19 +77,18 @@ public:
     bool EndOfFile() const;
     void Close() {}
 
-private:
+  private:
     bool m_open = false;
     int m_error = kNoError;
-    QStringList m_lines;
     QString m_all;
-    int m_pos = 0;
+    qsizetype m_pos = 0;
 };
 
 // Writes a text file. Create writes a temporary file in the same folder that replaces
 // the old one only on a successful Close, so a failed save keeps the old file. Append
 // adds to the end and flushes on each write.
 class TextOutputStream {
-public:
+  public:
     TextOutputStream();
     ~TextOutputStream();
     TextOutputStream(TextOutputStream&&) noexcept;
@@ -106,7 +105,7 @@ public:
     bool Close();
     int LastErrorCode() const { return m_error; }
 
-private:
+  private:
     std::unique_ptr<QSaveFile> m_save;
     std::unique_ptr<QFile> m_append;
     QString m_delimiter = QStringLiteral("\r\n");

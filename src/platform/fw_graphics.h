@@ -8,6 +8,7 @@
 #include <QVector>
 #include <memory>
 
+class QFont;
 class QPainter;
 class QPaintDevice;
 
@@ -16,7 +17,7 @@ namespace fw {
 class Picture;
 
 class Graphics {
-public:
+  public:
     virtual ~Graphics() = default;
 
     // Text state.
@@ -87,7 +88,7 @@ public:
 // Draws with a QPainter on any paint device (widget, image, printer). The painter is
 // owned by the caller and must be active.
 class PainterGraphics : public Graphics {
-public:
+  public:
     PainterGraphics(QPainter* painter, double width, double height);
 
     double Width() const override { return m_width; }
@@ -114,8 +115,11 @@ public:
 
     QPainter* painter() const { return m_painter; }
 
-private:
+  private:
+    bool ready() const;
+    QFont currentFont() const;
     void applyPen();
+    void applyFill();
     void applyFont();
     QPainter* m_painter;
     double m_width;
@@ -133,16 +137,20 @@ struct FixedMetrics {
 };
 
 struct DrawCall {
-    QString op;          // "string", "line", "rect", "fillrect", "clear", "oval", "filloval",
-                         // "polygon", "fillpolygon", "polyline", "arc", "pie", "curve", "picture"
-    QString text;        // the string of a "string" call
-    QVector<double> args; // coordinates in call order
+    QString op;   // "string", "rotatedstring", "line", "rect", "fillrect", "clear", "oval",
+                  // "filloval", "polygon", "fillpolygon", "polyline", "arc", "pie", "curve",
+                  // "picture"
+    QString text; // the string of a "string" or "rotatedstring" call
+    // Coordinates in call order: x, y for "string" (and the degrees for
+    // "rotatedstring"); x, y, w, h for boxes and pictures (a picture drawn unscaled
+    // records its own size), then start and span degrees for "arc" and "pie".
+    QVector<double> args;
     QVector<QPointF> points;
     Graphics::State state; // text and pen state at the call
 };
 
 class RecordingGraphics : public Graphics {
-public:
+  public:
     explicit RecordingGraphics(double width = 1000, double height = 1000, FixedMetrics metrics = {});
 
     double Width() const override { return m_width; }
@@ -173,7 +181,7 @@ public:
     QVector<DrawCall> strings() const;
     const FixedMetrics& metrics() const { return m_metrics; }
 
-private:
+  private:
     void record(const QString& op, QVector<double> args, const QString& text = {}, QVector<QPointF> pts = {});
     double m_width;
     double m_height;
@@ -183,7 +191,7 @@ private:
 
 // An off-screen picture with its own drawing surface (the framework's Picture).
 class Picture {
-public:
+  public:
     Picture() = default;
     Picture(int width, int height);
     explicit Picture(const QImage& image) : m_image(image) {}
@@ -197,7 +205,7 @@ public:
     // A surface drawing into the picture; valid until the returned object is destroyed.
     std::unique_ptr<Graphics> NewGraphics();
 
-private:
+  private:
     QImage m_image;
 };
 

@@ -34,19 +34,33 @@ QString CStr(double value);
 QString CStr(int value);
 QString CStr(qint64 value);
 QString CStr(bool value);
-inline QString Str(double value) { return CStr(value); }
+inline QString Str(double value) {
+    return CStr(value);
+}
 
 // Number masks: "#", "0", ",", ".", "%", a leading "-" and literal text. The thousands
 // separator is written as ","; callers replace it with the user's separator.
 // Rounds half away from zero after CleanNoise.
 QString Format(double value, const QString& mask);
 
-inline double Abs(double v) { return v < 0 ? -v : v; }
-inline int Abs(int v) { return v < 0 ? -v : v; }
-inline double Max(double a, double b) { return a > b ? a : b; }
-inline double Min(double a, double b) { return a < b ? a : b; }
-inline int Max(int a, int b) { return a > b ? a : b; }
-inline int Min(int a, int b) { return a < b ? a : b; }
+inline double Abs(double v) {
+    return v < 0 ? -v : v;
+}
+inline int Abs(int v) {
+    return v < 0 ? -v : v;
+}
+inline double Max(double a, double b) {
+    return a > b ? a : b;
+}
+inline double Min(double a, double b) {
+    return a < b ? a : b;
+}
+inline int Max(int a, int b) {
+    return a > b ? a : b;
+}
+inline int Min(int a, int b) {
+    return a < b ? a : b;
+}
 // Sign of a number: -1, 0 or 1.
 int Sign(double v);
 

@@ -8,7 +8,7 @@
 namespace fw {
 
 class Random {
-public:
+  public:
     explicit Random(std::uint64_t seed = 0);
     // Seeded from the clock.
     static Random FromClock();
@@ -27,7 +27,7 @@ public:
     void Script(const QVector<double>& values);
     int ScriptRemaining() const { return m_script.size() - m_scriptPos; }
 
-private:
+  private:
     std::uint64_t m_seed = 0;
     std::mt19937_64 m_engine;
     QVector<double> m_script;

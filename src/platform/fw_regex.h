@@ -8,8 +8,8 @@ namespace fw {
 
 struct RegExMatch {
     bool matched = false;
-    int position = 0;        // 1-based start of the match; 0 when none
-    QString text;            // the matched text
+    int position = 0;           // 1-based start of the match; 0 when none
+    QString text;               // the matched text
     QStringList subexpressions; // captured groups 1..n
 };
 

@@ -7,7 +7,7 @@
 namespace fw {
 
 class Variant {
-public:
+  public:
     enum class Kind { Empty, Integer, Double, Boolean, String };
 
     Variant() = default;
@@ -38,7 +38,7 @@ public:
     friend bool operator==(const Variant& a, const Variant& b) { return a.Equals(b); }
     friend bool operator!=(const Variant& a, const Variant& b) { return !a.Equals(b); }
 
-private:
+  private:
     std::variant<std::monostate, int, double, bool, QString> m_value;
 };
 

@@ -1,0 +1,456 @@
+#include "fw_folderitem.h"
+
+#include "fw_date.h"
+#include "fw_strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fw {
+
+int ErrorCodeFromErrno(int err) {
+    switch (err) {
+    case 0:
+        return kNoError;
+    case ENOENT:
+    case ENOTDIR:
+        return kNotFound;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+    case EISDIR:
+    case EEXIST:
+    case ENOTEMPTY:
+        return kAccessDenied;
+    case ENOSPC:
+    case EDQUOT:
+    case ENOMEM:
+    case EFBIG:
+    case EIO:
+        return kDiskFull;
+    case EBUSY:
+    case ETXTBSY:
+    case EAGAIN:
+        return kFileInUse;
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+    case ELOOP:
+        return kInvalidName;
+    default:
+        return kAccessDenied;
+    }
+}
+
+namespace {
+
+QByteArray nativePath(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+bool isDirectoryPath(const QString& path) {
+    struct stat st {};
+    return ::stat(nativePath(path).constData(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Why a path cannot be written, found by looking at it: for failures whose errno the
+// library did not keep.
+int diagnoseWrite(const QString& path) {
+    const QFileInfo info(path);
+    const QString parent = info.absolutePath();
+    struct stat st {};
+    if (::stat(nativePath(parent).constData(), &st) != 0) return ErrorCodeFromErrno(errno);
+    if (!S_ISDIR(st.st_mode)) return kNotFound;
+    if (isDirectoryPath(path)) return kAccessDenied;
+    if (::access(nativePath(parent).constData(), W_OK) != 0) return ErrorCodeFromErrno(errno);
+    return kAccessDenied;
+}
+
+} // namespace
+
+FolderItem::FolderItem(const QString& path) {
+    if (path.isEmpty() || path.contains(QChar(0))) return;
+    m_path = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+}
+
+QString FolderItem::Name() const {
+    if (IsNull()) return {};
+    return QFileInfo(m_path).fileName();
+}
+
+FolderItem FolderItem::Child(const QString& name) const {
+    if (IsNull() || name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..") ||
+        name.contains(QLatin1Char('/')) || name.contains(QChar(0)))
+        return {};
+    return FolderItem(m_path == QLatin1String("/") ? m_path + name : m_path + QLatin1Char('/') + name);
+}
+
+FolderItem FolderItem::Parent() const {
+    if (IsNull() || m_path == QLatin1String("/")) return {};
+    return FolderItem(QFileInfo(m_path).absolutePath());
+}
+
+bool FolderItem::Exists() const {
+    if (IsNull()) return false;
+    struct stat st {};
+    return ::lstat(nativePath(m_path).constData(), &st) == 0;
+}
+
+bool FolderItem::Directory() const {
+    return !IsNull() && isDirectoryPath(m_path);
+}
+
+bool FolderItem::IsReadable() const {
+    return !IsNull() && ::access(nativePath(m_path).constData(), R_OK) == 0;
+}
+
+bool FolderItem::IsWriteable() const {
+    return !IsNull() && ::access(nativePath(m_path).constData(), W_OK) == 0;
+}
+
+qint64 FolderItem::Length() const {
+    if (IsNull()) return 0;
+    struct stat st {};
+    if (::stat(nativePath(m_path).constData(), &st) != 0 || S_ISDIR(st.st_mode)) return 0;
+    return qint64(st.st_size);
+}
+
+double FolderItem::ModificationTotalSeconds() const {
+    if (IsNull()) return 0;
+    const QFileInfo info(m_path);
+    if (!info.exists()) return 0;
+    return Date::FromQDateTime(info.lastModified()).TotalSeconds();
+}
+
+bool FolderItem::CreateAsFolder() {
+    if (IsNull()) {
+        m_lastError = kInvalidName;
+        return false;
+    }
+    if (::mkdir(nativePath(m_path).constData(), 0777) == 0) {
+        m_lastError = kNoError;
+        return true;
+    }
+    const int err = errno;
+    if (err == EEXIST && isDirectoryPath(m_path)) {
+        m_lastError = kNoError;
+        return true;
+    }
+    m_lastError = ErrorCodeFromErrno(err);
+    return false;
+}
+
+bool FolderItem::CreateAsFolderWithParents() {
+    if (IsNull()) {
+        m_lastError = kInvalidName;
+        return false;
+    }
+    // Make the missing folders from the outermost in; the depth of a path is bounded
+    // by its length.
+    QStringList missing;
+    FolderItem f = *this;
+    while (!f.IsNull() && !f.Exists()) {
+        missing.prepend(f.m_path);
+        f = f.Parent();
+    }
+    if (missing.isEmpty()) {
+        if (Directory()) {
+            m_lastError = kNoError;
+            return true;
+        }
+        m_lastError = kAccessDenied;
+        return false;
+    }
+    for (const QString& path : missing) {
+        FolderItem step(path);
+        if (!step.CreateAsFolder()) {
+            m_lastError = step.LastErrorCode();
+            return false;
+        }
+    }
+    m_lastError = kNoError;
+    return true;
+}
+
+bool FolderItem::Delete() {
+    if (IsNull()) {
+        m_lastError = kInvalidName;
+        return false;
+    }
+    const QByteArray p = nativePath(m_path);
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0) {
+        m_lastError = ErrorCodeFromErrno(errno);
+        return false;
+    }
+    const int rc = S_ISDIR(st.st_mode) ? ::rmdir(p.constData()) : ::unlink(p.constData());
+    m_lastError = rc == 0 ? kNoError : ErrorCodeFromErrno(errno);
+    return rc == 0;
+}
+
+QStringList FolderItem::EntryNames() const {
+    if (!Directory()) return {};
+    QStringList names = QDir(m_path).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int c = TextCompare(a, b);
+        return c != 0 ? c < 0 : StrCompCase(a, b) < 0;
+    });
+    return names;
+}
+
+int FolderItem::Count() const {
+    return int(EntryNames().size());
+}
+
+FolderItem FolderItem::Item(int index) const {
+    const QStringList names = EntryNames();
+    if (index < 1 || index > names.size()) return {};
+    return Child(names[index - 1]);
+}
+
+FolderItem FolderItem::FromSaveInfo(const QString& info) {
+    // Only an absolute path is a stored location; anything else names nothing.
+    if (!info.startsWith(QLatin1Char('/'))) return {};
+    return FolderItem(info);
+}
+
+bool FolderItem::operator==(const FolderItem& other) const {
+    return m_path == other.m_path;
+}
+
+// ---------------------------------------------------------------------------------
+
+TextInputStream TextInputStream::Open(const FolderItem& file, qint64 maxBytes) {
+    TextInputStream in;
+    if (file.IsNull()) {
+        in.m_error = kInvalidName;
+        return in;
+    }
+    const int fd = ::open(nativePath(file.Path()).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        in.m_error = ErrorCodeFromErrno(errno);
+        return in;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        in.m_error = kAccessDenied;
+        ::close(fd);
+        return in;
+    }
+    if (maxBytes < 0) maxBytes = 0;
+    if (st.st_size > maxBytes) {
+        in.m_error = kDiskFull;
+        ::close(fd);
+        return in;
+    }
+    // Read until the end, never more than the cap: some files (pipes, /proc) report
+    // no size, and a file may grow while it is read.
+    QByteArray bytes;
+    bytes.reserve(qsizetype(st.st_size));
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            in.m_error = ErrorCodeFromErrno(errno);
+            ::close(fd);
+            return in;
+        }
+        if (got == 0) break;
+        if (bytes.size() + got > maxBytes) {
+            in.m_error = kDiskFull;
+            ::close(fd);
+            return in;
+        }
+        bytes.append(buffer, qsizetype(got));
+    }
+    ::close(fd);
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    in.m_all = QString::fromUtf8(bytes);
+    in.m_open = true;
+    return in;
+}
+
+QString TextInputStream::ReadLine() {
+    const qsizetype n = m_all.size();
+    if (m_pos >= n) return {};
+    qsizetype end = m_pos;
+    while (end < n && m_all[end] != QLatin1Char('\r') && m_all[end] != QLatin1Char('\n'))
+        ++end;
+    const QString line = m_all.mid(m_pos, end - m_pos);
+    if (end < n) {
+        if (m_all[end] == QLatin1Char('\r') && end + 1 < n && m_all[end + 1] == QLatin1Char('\n')) ++end;
+        ++end;
+    }
+    m_pos = end;
+    return line;
+}
+
+QString TextInputStream::ReadAll() {
+    const QString rest = m_all.mid(m_pos);
+    m_pos = m_all.size();
+    return rest;
+}
+
+bool TextInputStream::EndOfFile() const {
+    return m_pos >= m_all.size();
+}
+
+// ---------------------------------------------------------------------------------
+
+TextOutputStream::TextOutputStream() = default;
+TextOutputStream::~TextOutputStream() {
+    // A Create stream that was never closed is dropped: its temporary file is removed
+    // and the old file stays, so a writer that stops half-way never leaves half a file.
+    if (m_save) m_save->cancelWriting();
+}
+TextOutputStream::TextOutputStream(TextOutputStream&&) noexcept = default;
+TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept {
+    if (this != &other) {
+        if (m_save) m_save->cancelWriting();
+        m_save = std::move(other.m_save);
+        m_append = std::move(other.m_append);
+        m_delimiter = std::move(other.m_delimiter);
+        m_error = other.m_error;
+        m_failed = other.m_failed;
+    }
+    return *this;
+}
+
+TextOutputStream TextOutputStream::Create(const FolderItem& file) {
+    TextOutputStream out;
+    if (file.IsNull()) {
+        out.m_error = kInvalidName;
+        out.m_failed = true;
+        return out;
+    }
+    if (isDirectoryPath(file.Path())) {
+        out.m_error = kAccessDenied;
+        out.m_failed = true;
+        return out;
+    }
+    auto save = std::make_unique<QSaveFile>(file.Path());
+    errno = 0;
+    if (!save->open(QIODevice::WriteOnly)) {
+        const int err = errno;
+        out.m_error = err != 0 ? ErrorCodeFromErrno(err) : diagnoseWrite(file.Path());
+        out.m_failed = true;
+        return out;
+    }
+    out.m_save = std::move(save);
+    return out;
+}
+
+TextOutputStream TextOutputStream::Append(const FolderItem& file) {
+    TextOutputStream out;
+    if (file.IsNull()) {
+        out.m_error = kInvalidName;
+        out.m_failed = true;
+        return out;
+    }
+    const int fd =
+        ::open(nativePath(file.Path()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        out.m_error = ErrorCodeFromErrno(errno);
+        out.m_failed = true;
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        out.m_error = kAccessDenied;
+        out.m_failed = true;
+        return out;
+    }
+    auto f = std::make_unique<QFile>();
+    if (!f->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                 QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        out.m_error = kAccessDenied;
+        out.m_failed = true;
+        return out;
+    }
+    out.m_append = std::move(f);
+    return out;
+}
+
+bool TextOutputStream::IsOpen() const {
+    return (m_save && m_save->isOpen()) || (m_append && m_append->isOpen());
+}
+
+void TextOutputStream::Write(const QString& text) {
+    if (!IsOpen()) {
+        if (!m_failed) {
+            m_error = kInvalidName;
+            m_failed = true;
+        }
+        return;
+    }
+    if (m_failed) return;
+    const QByteArray bytes = text.toUtf8();
+    errno = 0;
+    if (m_save) {
+        if (m_save->write(bytes) != bytes.size()) {
+            m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;
+            m_failed = true;
+        }
+        return;
+    }
+    // A scores line goes to the disk at once, and a failure is known at once.
+    const qint64 written = m_append->write(bytes);
+    const int err = errno;
+    if (written != bytes.size() || !m_append->flush()) {
+        m_error = err ? ErrorCodeFromErrno(err) : kDiskFull;
+        m_failed = true;
+    }
+}
+
+void TextOutputStream::WriteLine(const QString& text) {
+    Write(text + m_delimiter);
+}
+
+bool TextOutputStream::Close() {
+    if (m_save) {
+        if (m_failed) {
+            m_save->cancelWriting();
+            m_save->commit(); // removes the temporary file; the old file stays
+        } else {
+            errno = 0;
+            if (!m_save->commit()) {
+                m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;
+                m_failed = true;
+            }
+        }
+        m_save.reset();
+    } else if (m_append) {
+        if (!m_append->flush() && !m_failed) {
+            m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;
+            m_failed = true;
+        }
+        const int fd = m_append->handle();
+        // fsync reports write-back failures that a plain close would lose.
+        if (fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS && !m_failed) {
+            m_error = ErrorCodeFromErrno(errno);
+            m_failed = true;
+        }
+        m_append->close();
+        if (m_append->error() != QFileDevice::NoError && !m_failed) {
+            m_error = kDiskFull;
+            m_failed = true;
+        }
+        m_append.reset();
+    }
+    // Closing again gives the same answer as the first Close.
+    return !m_failed;
+}
+
+} // namespace fw

@@ -1,0 +1,332 @@
+#include "fw_graphics.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace fw {
+
+namespace {
+
+constexpr double kDefaultTextSize = 12;
+
+double effectiveSize(double textSize) {
+    return textSize > 0 ? textSize : kDefaultTextSize;
+}
+
+// Qt measures arcs in sixteenths of a degree.
+int sixteenths(double degrees) {
+    return qRound(degrees * 16.0);
+}
+
+// The largest picture the program makes; sizes that come from files are capped here
+// before any memory is taken.
+constexpr int kMaxPictureSide = 16384;
+constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// PainterGraphics
+
+PainterGraphics::PainterGraphics(QPainter* painter, double width, double height)
+    : m_painter(painter), m_width(width), m_height(height) {}
+
+bool PainterGraphics::ready() const {
+    return m_painter && m_painter->isActive();
+}
+
+QFont PainterGraphics::currentFont() const {
+    QFont font(TextFont);
+    // The framework's text size is in its points, one pixel each on the screen it was
+    // made for; the size is converted so that a size-12 text is 12 device pixels high
+    // whatever the device's resolution.
+    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+    const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
+    font.setPointSizeF(effectiveSize(TextSize) * 72.0 / dpi);
+    font.setBold(Bold);
+    font.setItalic(Italic);
+    font.setUnderline(Underline);
+    return font;
+}
+
+void PainterGraphics::applyFont() {
+    m_painter->setFont(currentFont());
+    m_painter->setPen(QPen(ForeColor));
+    m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
+}
+
+void PainterGraphics::applyPen() {
+    QPen pen(ForeColor);
+    pen.setWidthF(PenWidth > 0 ? PenWidth : 1);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    m_painter->setPen(pen);
+    m_painter->setBrush(Qt::NoBrush);
+    m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
+}
+
+void PainterGraphics::applyFill() {
+    m_painter->setPen(Qt::NoPen);
+    m_painter->setBrush(ForeColor);
+    m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
+}
+
+double PainterGraphics::StringWidth(const QString& text) {
+    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+    const QFontMetricsF fm = device ? QFontMetricsF(currentFont(), device) : QFontMetricsF(currentFont());
+    return fm.horizontalAdvance(text);
+}
+
+double PainterGraphics::TextHeight() {
+    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+    const QFontMetricsF fm = device ? QFontMetricsF(currentFont(), device) : QFontMetricsF(currentFont());
+    return fm.height();
+}
+
+double PainterGraphics::TextAscent() {
+    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+    const QFontMetricsF fm = device ? QFontMetricsF(currentFont(), device) : QFontMetricsF(currentFont());
+    return fm.ascent();
+}
+
+void PainterGraphics::DrawString(const QString& text, double x, double y) {
+    if (!ready()) return;
+    applyFont();
+    m_painter->drawText(QPointF(x, y), text);
+}
+
+void PainterGraphics::DrawRotatedString(const QString& text, double x, double y, double degrees) {
+    if (!ready()) return;
+    applyFont();
+    m_painter->save();
+    m_painter->translate(x, y);
+    // y grows downwards, so a counter-clockwise turn is a negative Qt rotation.
+    m_painter->rotate(-degrees);
+    m_painter->drawText(QPointF(0, 0), text);
+    m_painter->restore();
+}
+
+void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    if (!ready()) return;
+    applyPen();
+    m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
+}
+
+// Outlines lie inside the box, as the framework draws them: the pen's centre line is
+// inset by half the pen.
+static QRectF insetBox(double x, double y, double w, double h, double pw, double ph) {
+    pw = pw > 0 ? pw : 1;
+    ph = ph > 0 ? ph : 1;
+    return QRectF(x + pw / 2, y + ph / 2, qMax(0.0, w - pw), qMax(0.0, h - ph));
+}
+
+void PainterGraphics::DrawRect(double x, double y, double w, double h) {
+    if (!ready() || w <= 0 || h <= 0) return;
+    applyPen();
+    m_painter->drawRect(insetBox(x, y, w, h, PenWidth, PenHeight));
+}
+
+void PainterGraphics::FillRect(double x, double y, double w, double h) {
+    if (!ready() || w <= 0 || h <= 0) return;
+    m_painter->fillRect(QRectF(x, y, w, h), ForeColor);
+}
+
+void PainterGraphics::ClearRect(double x, double y, double w, double h) {
+    if (!ready() || w <= 0 || h <= 0) return;
+    m_painter->fillRect(QRectF(x, y, w, h), Qt::white);
+}
+
+void PainterGraphics::DrawOval(double x, double y, double w, double h) {
+    if (!ready() || w <= 0 || h <= 0) return;
+    applyPen();
+    m_painter->drawEllipse(insetBox(x, y, w, h, PenWidth, PenHeight));
+}
+
+void PainterGraphics::FillOval(double x, double y, double w, double h) {
+    if (!ready() || w <= 0 || h <= 0) return;
+    applyFill();
+    m_painter->drawEllipse(QRectF(x, y, w, h));
+}
+
+void PainterGraphics::DrawPolygon(const QVector<QPointF>& points) {
+    if (!ready() || points.size() < 2) return;
+    applyPen();
+    m_painter->drawPolygon(QPolygonF(points));
+}
+
+void PainterGraphics::FillPolygon(const QVector<QPointF>& points) {
+    if (!ready() || points.size() < 3) return;
+    applyFill();
+    m_painter->drawPolygon(QPolygonF(points));
+}
+
+void PainterGraphics::DrawPolyline(const QVector<QPointF>& points) {
+    if (!ready() || points.size() < 2) return;
+    applyPen();
+    m_painter->drawPolyline(QPolygonF(points));
+}
+
+void PainterGraphics::DrawArc(double x, double y, double w, double h, double startDegrees,
+                              double spanDegrees) {
+    if (!ready() || w <= 0 || h <= 0) return;
+    applyPen();
+    m_painter->drawArc(QRectF(x, y, w, h), sixteenths(startDegrees), sixteenths(spanDegrees));
+}
+
+void PainterGraphics::FillPie(double x, double y, double w, double h, double startDegrees,
+                              double spanDegrees) {
+    if (!ready() || w <= 0 || h <= 0) return;
+    applyFill();
+    m_painter->drawPie(QRectF(x, y, w, h), sixteenths(startDegrees), sixteenths(spanDegrees));
+}
+
+void PainterGraphics::DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) {
+    if (!ready()) return;
+    applyPen();
+    QPainterPath path(p0);
+    path.cubicTo(p1, p2, p3);
+    m_painter->drawPath(path);
+}
+
+void PainterGraphics::DrawPicture(const Picture& picture, double x, double y) {
+    if (!ready() || picture.IsNull()) return;
+    m_painter->drawImage(QPointF(x, y), picture.image());
+}
+
+void PainterGraphics::DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) {
+    if (!ready() || picture.IsNull() || w <= 0 || h <= 0) return;
+    m_painter->setRenderHint(QPainter::SmoothPixmapTransform, AntiAlias);
+    m_painter->drawImage(QRectF(x, y, w, h), picture.image());
+}
+
+// ---------------------------------------------------------------------------------
+// RecordingGraphics
+
+RecordingGraphics::RecordingGraphics(double width, double height, FixedMetrics metrics)
+    : m_width(width), m_height(height), m_metrics(metrics) {}
+
+double RecordingGraphics::StringWidth(const QString& text) {
+    const double size = effectiveSize(TextSize);
+    const double perChar = m_metrics.charWidth * size + (Bold ? m_metrics.boldExtra * size : 0.0);
+    return double(text.size()) * perChar;
+}
+
+double RecordingGraphics::TextHeight() {
+    return m_metrics.height * effectiveSize(TextSize);
+}
+double RecordingGraphics::TextAscent() {
+    return m_metrics.ascent * effectiveSize(TextSize);
+}
+
+void RecordingGraphics::record(const QString& op, QVector<double> args, const QString& text,
+                               QVector<QPointF> pts) {
+    DrawCall call;
+    call.op = op;
+    call.text = text;
+    call.args = std::move(args);
+    call.points = std::move(pts);
+    call.state = SaveState();
+    m_calls.append(std::move(call));
+}
+
+void RecordingGraphics::DrawString(const QString& text, double x, double y) {
+    record(QStringLiteral("string"), {x, y}, text);
+}
+void RecordingGraphics::DrawRotatedString(const QString& text, double x, double y, double degrees) {
+    record(QStringLiteral("rotatedstring"), {x, y, degrees}, text);
+}
+void RecordingGraphics::DrawLine(double x1, double y1, double x2, double y2) {
+    record(QStringLiteral("line"), {x1, y1, x2, y2});
+}
+void RecordingGraphics::DrawRect(double x, double y, double w, double h) {
+    record(QStringLiteral("rect"), {x, y, w, h});
+}
+void RecordingGraphics::FillRect(double x, double y, double w, double h) {
+    record(QStringLiteral("fillrect"), {x, y, w, h});
+}
+void RecordingGraphics::ClearRect(double x, double y, double w, double h) {
+    record(QStringLiteral("clear"), {x, y, w, h});
+}
+void RecordingGraphics::DrawOval(double x, double y, double w, double h) {
+    record(QStringLiteral("oval"), {x, y, w, h});
+}
+void RecordingGraphics::FillOval(double x, double y, double w, double h) {
+    record(QStringLiteral("filloval"), {x, y, w, h});
+}
+void RecordingGraphics::DrawPolygon(const QVector<QPointF>& points) {
+    record(QStringLiteral("polygon"), {}, {}, points);
+}
+void RecordingGraphics::FillPolygon(const QVector<QPointF>& points) {
+    record(QStringLiteral("fillpolygon"), {}, {}, points);
+}
+void RecordingGraphics::DrawPolyline(const QVector<QPointF>& points) {
+    record(QStringLiteral("polyline"), {}, {}, points);
+}
+void RecordingGraphics::DrawArc(double x, double y, double w, double h, double startDegrees,
+                                double spanDegrees) {
+    record(QStringLiteral("arc"), {x, y, w, h, startDegrees, spanDegrees});
+}
+void RecordingGraphics::FillPie(double x, double y, double w, double h, double startDegrees,
+                                double spanDegrees) {
+    record(QStringLiteral("pie"), {x, y, w, h, startDegrees, spanDegrees});
+}
+void RecordingGraphics::DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) {
+    record(QStringLiteral("curve"), {}, {}, {p0, p1, p2, p3});
+}
+void RecordingGraphics::DrawPicture(const Picture& picture, double x, double y) {
+    record(QStringLiteral("picture"), {x, y, double(picture.Width()), double(picture.Height())});
+}
+void RecordingGraphics::DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) {
+    record(QStringLiteral("picture"), {x, y, w, h});
+}
+
+QVector<DrawCall> RecordingGraphics::strings() const {
+    QVector<DrawCall> out;
+    for (const DrawCall& c : m_calls)
+        if (c.op == QLatin1String("string")) out.append(c);
+    return out;
+}
+
+// ---------------------------------------------------------------------------------
+// Picture
+
+Picture::Picture(int width, int height) {
+    if (width <= 0 || height <= 0 || width > kMaxPictureSide || height > kMaxPictureSide ||
+        qint64(width) * height > kMaxPicturePixels)
+        return;
+    m_image = QImage(width, height, QImage::Format_ARGB32_Premultiplied);
+    if (!m_image.isNull()) m_image.fill(Qt::white);
+}
+
+namespace {
+
+// Owns the painter that a picture's surface draws with; a base class so the painter
+// exists before the PainterGraphics part is made.
+struct PainterOwner {
+    explicit PainterOwner(QImage* image) : painter(std::make_unique<QPainter>()) {
+        if (image && !image->isNull()) painter->begin(image);
+    }
+    std::unique_ptr<QPainter> painter;
+};
+
+class PictureGraphics : private PainterOwner, public PainterGraphics {
+  public:
+    explicit PictureGraphics(QImage* image)
+        : PainterOwner(image), PainterGraphics(PainterOwner::painter.get(), image ? image->width() : 0,
+                                               image ? image->height() : 0) {}
+    ~PictureGraphics() override {
+        if (PainterOwner::painter->isActive()) PainterOwner::painter->end();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Graphics> Picture::NewGraphics() {
+    return std::make_unique<PictureGraphics>(&m_image);
+}
+
+} // namespace fw

@@ -1,0 +1,47 @@
+#include "fw_random.h"
+
+#include <chrono>
+#include <cmath>
+
+namespace fw {
+
+Random::Random(std::uint64_t seed) {
+    SetSeed(seed);
+}
+
+Random Random::FromClock() {
+    const auto now = std::chrono::system_clock::now().time_since_epoch();
+    return Random(std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
+}
+
+void Random::SetSeed(std::uint64_t seed) {
+    m_seed = seed;
+    m_engine.seed(seed);
+}
+
+double Random::Number() {
+    if (m_scriptPos < m_script.size()) {
+        double v = m_script[m_scriptPos++];
+        if (!(v >= 0)) v = 0; // also NaN
+        if (v >= 1) v = std::nextafter(1.0, 0.0);
+        return v;
+    }
+    // The top 53 bits as a fraction: the same draws on every platform, unlike the
+    // standard distributions whose algorithms are left to each library.
+    return double(m_engine() >> 11) * 0x1.0p-53;
+}
+
+int Random::InRange(int a, int b) {
+    if (a > b) std::swap(a, b);
+    const double span = double(b) - double(a) + 1.0;
+    const double offset = std::floor(Number() * span);
+    const double v = double(a) + offset;
+    return v > double(b) ? b : int(v);
+}
+
+void Random::Script(const QVector<double>& values) {
+    m_script = values;
+    m_scriptPos = 0;
+}
+
+} // namespace fw
