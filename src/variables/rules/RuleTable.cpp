@@ -1,0 +1,135 @@
+#include "RuleTable.h"
+
+#include "CheckRandomVariables.h"
+#include "UF_numbers.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+#include <QHash>
+#include <array>
+#include <cmath>
+
+namespace VariableRules {
+
+RuleDraw::RuleDraw(AlgebraCompKestal::Properties& properties)
+    : K(properties), y(properties.y), z(properties.z), u(properties.u), v(properties.v), w(properties.w),
+      t(properties.t), r(properties.r), s(properties.s), i(properties.i) {}
+
+std::span<const RuleRow> RulesFor(int variableCount) {
+    switch (variableCount) {
+    case 1:
+        return OneVariableRules();
+    case 2:
+        return TwoVariableRules();
+    case 3:
+        return ThreeVariableRules();
+    case 4:
+        return FourVariableRules();
+    case 5:
+        return FiveVariableRules();
+    case 6:
+        return SixVariableRules();
+    case 7:
+        return SevenVariableRules();
+    case 8:
+        return EightVariableRules();
+    default:
+        return {};
+    }
+}
+
+namespace {
+
+using RuleIndex = QHash<QString, RejectFn>;
+
+// Codes are upper-cased once here, so a lookup ignores letter case as the framework's
+// text comparison does. Each code stands in one row of its table (a test says so).
+RuleIndex BuildIndex(int variableCount) {
+    RuleIndex index;
+    for (const RuleRow& row : RulesFor(variableCount)) {
+        const QStringList codes = QString::fromLatin1(row.codes).split(u' ', Qt::SkipEmptyParts);
+        for (const QString& code : codes)
+            index.insert(code.toUpper(), row.reject);
+    }
+    return index;
+}
+
+const RuleIndex& IndexFor(int variableCount) {
+    static const std::array<RuleIndex, 9> indexes = [] {
+        std::array<RuleIndex, 9> all;
+        for (int count = 1; count <= 8; ++count)
+            all[count] = BuildIndex(count);
+        return all;
+    }();
+    return indexes[(variableCount >= 1 && variableCount <= 8) ? variableCount : 0];
+}
+
+} // namespace
+
+RejectFn FindRule(int variableCount, const QString& questionCode) {
+    return IndexFor(variableCount).value(fw::Trim(questionCode).toUpper(), nullptr);
+}
+
+void ApplyRule(int variableCount) {
+    auto& K = AlgebraCompKestal::P();
+    const RejectFn reject = FindRule(variableCount, K.SetQuestion);
+    if (!reject) return;
+    RuleDraw draw(K);
+    if (reject(draw)) K.Repeat = true;
+}
+
+bool AnyTwoEqual(std::initializer_list<long long> values) {
+    for (auto a = values.begin(); a != values.end(); ++a)
+        for (auto b = a + 1; b != values.end(); ++b)
+            if (*a == *b) return true;
+    return false;
+}
+
+bool Same(const QString& a, const QString& b) {
+    return fw::TextEquals(a, b);
+}
+
+bool AnyTwoSame(std::initializer_list<QString> letters) {
+    for (auto a = letters.begin(); a != letters.end(); ++a)
+        for (auto b = a + 1; b != letters.end(); ++b)
+            if (Same(*a, *b)) return true;
+    return false;
+}
+
+bool AnyIs(std::initializer_list<QString> letters, const QString& letter) {
+    for (const QString& each : letters)
+        if (Same(each, letter)) return true;
+    return false;
+}
+
+bool IsMultiple(long long n, long long m) {
+    const double quotient = Quot(n, m);
+    return quotient == std::floor(quotient);
+}
+
+bool IsOdd(long long n) {
+    const double half = Quot(n, 2);
+    return half != std::floor(half);
+}
+
+double Pow(long long base, long long exponent) {
+    return std::pow(double(base), double(exponent));
+}
+
+namespace {
+int AsInteger(long long n) {
+    return fw::ToInteger(double(n));
+}
+} // namespace
+
+int Hcf(long long a, long long b) {
+    return UF::SimplifyYZ(AsInteger(a), AsInteger(b));
+}
+int Hcf3(long long a, long long b, long long c) {
+    return UF::SimplifyThreeTerms(AsInteger(a), AsInteger(b), AsInteger(c));
+}
+int Lcm(long long a, long long b) {
+    return UF::LCD(AsInteger(a), AsInteger(b));
+}
+
+} // namespace VariableRules
