@@ -4,6 +4,7 @@
 // bad index throws fw::OutOfBounds, which the caller turns into the program's message.
 #include <QString>
 #include <QVector>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace fw {
@@ -17,18 +18,34 @@ class OutOfBounds : public std::out_of_range {
 // are capped against it before anything is allocated.
 inline constexpr qsizetype kMaxArrayElements = 4 * 1024 * 1024;
 
+// The element count of arrays with these upper bounds, or -1 when a bound is below -1
+// or the count passes kMaxArrayElements. Checked one dimension at a time, so no
+// product can overflow.
+inline qsizetype elementCount(std::initializer_list<int> upperBounds) {
+    for (int ub : upperBounds)
+        if (ub < -1) return -1;
+    qsizetype count = 1;
+    for (int ub : upperBounds) {
+        const qsizetype n = qsizetype(ub) + 1;
+        if (n == 0) return 0;
+        if (n > kMaxArrayElements || count > kMaxArrayElements / n) return -1;
+        count *= n;
+    }
+    return count;
+}
+
 template <typename T> class Array1 {
   public:
     Array1() = default;
     explicit Array1(int ub) { Redim(ub); }
     void Redim(int ub) {
         check(ub);
-        m_data = QVector<T>(ub + 1, T{});
+        m_data = QVector<T>(qsizetype(ub) + 1, T{});
     }
     // Keeps the contents that fit (the framework's Redim Preserve / Append).
     void RedimPreserve(int ub) {
         check(ub);
-        m_data.resize(ub + 1);
+        m_data.resize(qsizetype(ub) + 1);
     }
     void Append(const T& v) {
         check(Ubound() + 1);
@@ -43,7 +60,7 @@ template <typename T> class Array1 {
 
   private:
     static void check(int ub) {
-        if (ub < -1 || qsizetype(ub) + 1 > kMaxArrayElements) throw OutOfBounds(QStringLiteral("array size"));
+        if (elementCount({ub}) < 0) throw OutOfBounds(QStringLiteral("array size"));
     }
     qsizetype index(int i) const {
         if (i < 0 || i > Ubound())
@@ -61,7 +78,7 @@ template <typename T> class Array2 {
         check(ub1, ub2);
         m_ub1 = ub1;
         m_ub2 = ub2;
-        m_data = QVector<T>(qsizetype(ub1 + 1) * (ub2 + 1), T{});
+        m_data = QVector<T>(elementCount({ub1, ub2}), T{});
     }
     int Ubound(int dimension = 1) const { return dimension == 1 ? m_ub1 : m_ub2; }
     T& operator()(int a, int b) { return m_data[index(a, b)]; }
@@ -70,8 +87,7 @@ template <typename T> class Array2 {
 
   private:
     static void check(int ub1, int ub2) {
-        if (ub1 < -1 || ub2 < -1 || qsizetype(ub1 + 1) * (ub2 + 1) > kMaxArrayElements)
-            throw OutOfBounds(QStringLiteral("array size"));
+        if (elementCount({ub1, ub2}) < 0) throw OutOfBounds(QStringLiteral("array size"));
     }
     qsizetype index(int a, int b) const {
         if (a < 0 || a > m_ub1 || b < 0 || b > m_ub2)
@@ -89,13 +105,11 @@ template <typename T> class Array3 {
     Array3() = default;
     Array3(int ub1, int ub2, int ub3) { Redim(ub1, ub2, ub3); }
     void Redim(int ub1, int ub2, int ub3) {
-        if (ub1 < -1 || ub2 < -1 || ub3 < -1 ||
-            qsizetype(ub1 + 1) * (ub2 + 1) * (ub3 + 1) > kMaxArrayElements)
-            throw OutOfBounds(QStringLiteral("array size"));
+        if (elementCount({ub1, ub2, ub3}) < 0) throw OutOfBounds(QStringLiteral("array size"));
         m_ub[0] = ub1;
         m_ub[1] = ub2;
         m_ub[2] = ub3;
-        m_data = QVector<T>(qsizetype(ub1 + 1) * (ub2 + 1) * (ub3 + 1), T{});
+        m_data = QVector<T>(elementCount({ub1, ub2, ub3}), T{});
     }
     int Ubound(int dimension = 1) const { return m_ub[qBound(1, dimension, 3) - 1]; }
     T& operator()(int a, int b, int c) { return m_data[index(a, b, c)]; }

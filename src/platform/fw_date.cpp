@@ -35,21 +35,15 @@ Parts split(double total) {
 
 } // namespace
 
-Date::Date() {
-    m_total = FromQDateTime(QDateTime::currentDateTime()).m_total;
-}
+Date::Date() : m_total(FromQDateTime(QDateTime::currentDateTime()).m_total) {}
 
 Date Date::FromQDateTime(const QDateTime& when) {
     const QDateTime local = when.toLocalTime();
-    Date d;
-    d.m_total = totalFrom(local.date(), local.time().msecsSinceStartOfDay() / 1000);
-    return d;
+    return Date(AtTotal{}, totalFrom(local.date(), local.time().msecsSinceStartOfDay() / 1000));
 }
 
 Date Date::FromTotalSeconds(double totalSeconds) {
-    Date d;
-    d.m_total = totalSeconds;
-    return d;
+    return Date(AtTotal{}, totalSeconds);
 }
 
 Date Date::FromParts(int year, int month, int day, int hour, int minute, int second) {
@@ -59,10 +53,8 @@ Date Date::FromParts(int year, int month, int day, int hour, int minute, int sec
     const int y = int(std::floor(double(monthIndex) / 12.0));
     const int m = int(monthIndex - qint64(y) * 12) + 1;
     const QDate first(y, m, 1);
-    Date d;
-    d.m_total = totalFrom(first, 0) + double(day - 1) * kSecondsPerDay + double(hour) * 3600.0 +
-                double(minute) * 60.0 + double(second);
-    return d;
+    return Date(AtTotal{}, totalFrom(first, 0) + double(day - 1) * kSecondsPerDay + double(hour) * 3600.0 +
+                               double(minute) * 60.0 + double(second));
 }
 
 int Date::Year() const {

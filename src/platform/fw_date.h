@@ -40,6 +40,8 @@ class Date {
     QDateTime toQDateTime() const;
 
   private:
+    struct AtTotal {};
+    Date(AtTotal, double total) : m_total(total) {}
     double m_total = 0;
 };
 

@@ -1,0 +1,305 @@
+// Files and folders: names that never leave their folder, listings in name order,
+// whole-file reads with any line ends, safe replacement of whole files, flushed appends
+// and the framework's error codes for every failure.
+#include "TempDir.h"
+#include "fw_folderitem.h"
+
+#include <QDir>
+#include <QFile>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+using namespace fw;
+using velquin::test::TempDir;
+
+namespace {
+
+// Limits the size of any file this process writes, so that the next write fails as on
+// a full disk (root ignores permission bits, but not this limit).
+class FileSizeLimit {
+  public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+  private:
+    rlimit m_old{};
+};
+
+QStringList readLines(const FolderItem& f) {
+    TextInputStream in = TextInputStream::Open(f);
+    QStringList lines;
+    for (int guard = 0; guard < 1000 && !in.EndOfFile(); ++guard)
+        lines.append(in.ReadLine());
+    return lines;
+}
+
+} // namespace
+
+TEST(FwFolderItem, ChildNamesStayInsideTheFolder) {
+    const FolderItem folder("/tmp/box");
+    struct Row {
+        const char* name;
+        QString child;
+    };
+    const Row refused[] = {
+        {"slash", "a/b"},
+        {"parent", ".."},
+        {"self", "."},
+        {"empty", ""},
+        {"leading slash", "/etc"},
+        {"NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
+    };
+    for (const Row& row : refused) {
+        SCOPED_TRACE(row.name);
+        EXPECT_TRUE(folder.Child(row.child).IsNull());
+    }
+    EXPECT_EQ(folder.Child("Ann Lee's scores").Path(), "/tmp/box/Ann Lee's scores");
+    EXPECT_EQ(folder.Child("...").Path(), "/tmp/box/...");
+    EXPECT_EQ(folder.Child("x").Parent(), folder);
+    EXPECT_EQ(folder.Child("x").Name(), "x");
+    EXPECT_TRUE(FolderItem().Child("x").IsNull());
+    EXPECT_TRUE(FolderItem("/").Parent().IsNull());
+    EXPECT_EQ(FolderItem("/").Child("tmp").Path(), "/tmp");
+    EXPECT_EQ(FolderItem::FromSaveInfo(folder.GetSaveInfo()), folder);
+    EXPECT_TRUE(FolderItem::FromSaveInfo("relative/path").IsNull());
+    EXPECT_TRUE(FolderItem::FromSaveInfo("").IsNull());
+}
+
+TEST(FwFolderItem, FoldersAndListingsInNameOrderIgnoringCase) {
+    TempDir tmp;
+    FolderItem root(tmp.path());
+    FolderItem nested = root.Child("a").Child("b").Child("c");
+    EXPECT_FALSE(nested.CreateAsFolder());
+    EXPECT_EQ(nested.LastErrorCode(), kNotFound);
+    EXPECT_TRUE(nested.CreateAsFolderWithParents());
+    EXPECT_TRUE(nested.Directory());
+    EXPECT_TRUE(nested.CreateAsFolder()); // already there
+    EXPECT_EQ(nested.LastErrorCode(), kNoError);
+
+    tmp.writeFile("list/beta.txt", "b");
+    tmp.writeFile("list/Alpha.txt", "a");
+    tmp.writeFile("list/ALPHA2.txt", "a2");
+    tmp.writeFile("list/gamma", "g");
+    tmp.writeFile("list/.hidden", "h");
+    FolderItem list = root.Child("list");
+    EXPECT_EQ(list.EntryNames(), QStringList({".hidden", "Alpha.txt", "ALPHA2.txt", "beta.txt", "gamma"}));
+    EXPECT_EQ(list.Count(), 5);
+    EXPECT_EQ(list.Item(2).Name(), "Alpha.txt");
+    EXPECT_EQ(list.Item(2).Length(), 1);
+    EXPECT_TRUE(list.Item(0).IsNull());
+    EXPECT_TRUE(list.Item(6).IsNull());
+    EXPECT_EQ(root.Child("missing").Count(), 0);
+
+    FolderItem file = list.Child("gamma");
+    EXPECT_TRUE(file.Exists());
+    EXPECT_FALSE(file.Directory());
+    EXPECT_GT(file.ModificationTotalSeconds(), 3.7e9); // after 2021 on the 1904 scale
+    EXPECT_FALSE(list.Delete());                       // not empty
+    EXPECT_EQ(list.LastErrorCode(), kAccessDenied);
+    EXPECT_TRUE(file.Delete());
+    EXPECT_FALSE(file.Exists());
+    EXPECT_FALSE(file.Delete());
+    EXPECT_EQ(file.LastErrorCode(), kNotFound);
+
+    // A path under a regular file is not a folder that can be made.
+    FolderItem underFile = list.Child("beta.txt").Child("sub");
+    EXPECT_FALSE(underFile.CreateAsFolderWithParents());
+    EXPECT_EQ(underFile.LastErrorCode(), kNotFound);
+}
+
+TEST(FwTextInputStream, AcceptsEveryLineEnd) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+        QStringList lines;
+    };
+    const Row rows[] = {
+        {"CR LF", "one\r\ntwo\r\n", {"one", "two"}},
+        {"LF", "one\ntwo", {"one", "two"}},
+        {"CR", "one\rtwo\r", {"one", "two"}},
+        {"mixed with empty lines", "a\r\n\rb\n\nc", {"a", "", "b", "", "c"}},
+        {"empty file", "", {}},
+        {"byte-order mark dropped", "\xEF\xBB\xBFx\r\n", {"x"}},
+        {"UTF-8", "caf\xC3\xA9\n", {QString::fromUtf8("café")}},
+    };
+    TempDir tmp;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FolderItem f(tmp.writeFile("in.txt", row.bytes));
+        EXPECT_EQ(readLines(f), row.lines);
+    }
+
+    const FolderItem f(tmp.writeFile("all.txt", "first\r\nrest\r\nmore"));
+    TextInputStream in = TextInputStream::Open(f);
+    ASSERT_TRUE(in.IsOpen());
+    EXPECT_EQ(in.ReadLine(), "first");
+    EXPECT_EQ(in.ReadAll(), "rest\r\nmore");
+    EXPECT_TRUE(in.EndOfFile());
+    EXPECT_EQ(in.ReadLine(), "");
+}
+
+TEST(FwTextInputStream, FailuresGiveCodes) {
+    TempDir tmp;
+    const FolderItem big(tmp.writeFile("big.txt", QByteArray(1000, 'x')));
+    struct Row {
+        const char* name;
+        FolderItem file;
+        qint64 cap;
+        int code;
+    };
+    const Row rows[] = {
+        {"missing file", FolderItem(tmp.filePath("none.txt")), 1 << 20, kNotFound},
+        {"a folder", FolderItem(tmp.path()), 1 << 20, kAccessDenied},
+        {"larger than the cap", big, 999, kDiskFull},
+        {"no object", FolderItem(), 1 << 20, kInvalidName},
+        {"under a regular file", FolderItem(big.Path() + "/x"), 1 << 20, kNotFound},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        TextInputStream in = TextInputStream::Open(row.file, row.cap);
+        EXPECT_FALSE(in.IsOpen());
+        EXPECT_EQ(in.LastErrorCode(), row.code);
+        EXPECT_TRUE(in.EndOfFile());
+    }
+    EXPECT_TRUE(TextInputStream::Open(big, 1000).IsOpen());
+    // A file that reports no size is still read only up to the cap.
+    TextInputStream proc = TextInputStream::Open(FolderItem("/proc/self/status"), 16);
+    EXPECT_FALSE(proc.IsOpen());
+    EXPECT_EQ(proc.LastErrorCode(), kDiskFull);
+}
+
+TEST(FwTextOutputStream, CreateReplacesTheFileOnlyOnASuccessfulClose) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("data.txt", "old"));
+
+    TextOutputStream out = TextOutputStream::Create(f);
+    ASSERT_TRUE(out.IsOpen());
+    out.WriteLine("line 1");
+    out.Write("line 2");
+    EXPECT_EQ(tmp.readFile("data.txt"), "old"); // nothing replaced before Close
+    EXPECT_TRUE(out.Close());
+    EXPECT_EQ(out.LastErrorCode(), kNoError);
+    EXPECT_EQ(tmp.readFile("data.txt"), "line 1\r\nline 2");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList({"data.txt"})); // no temporary left
+
+    TextOutputStream lf = TextOutputStream::Create(f);
+    lf.SetDelimiter("\n");
+    lf.WriteLine("x");
+    EXPECT_TRUE(lf.Close());
+    EXPECT_EQ(tmp.readFile("data.txt"), "x\n");
+
+    // A writer that stops without closing leaves the old file.
+    {
+        TextOutputStream dropped = TextOutputStream::Create(f);
+        dropped.WriteLine("half");
+    }
+    EXPECT_EQ(tmp.readFile("data.txt"), "x\n");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList({"data.txt"}));
+}
+
+TEST(FwTextOutputStream, FailedWriteKeepsTheOldFile) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("scores.txt", "old scores"));
+    {
+        FileSizeLimit limit(4096);
+        TextOutputStream out = TextOutputStream::Create(f);
+        ASSERT_TRUE(out.IsOpen());
+        const QString line(1000, QLatin1Char('y'));
+        for (int i = 0; i < 100; ++i)
+            out.WriteLine(line);
+        EXPECT_FALSE(out.Close());
+        EXPECT_EQ(out.LastErrorCode(), kDiskFull);
+    }
+    EXPECT_EQ(tmp.readFile("scores.txt"), "old scores");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList({"scores.txt"}));
+}
+
+TEST(FwTextOutputStream, FailureAtCloseIsAFailure) {
+    TempDir tmp;
+    QDir().mkpath(tmp.filePath("sub"));
+    const FolderItem f(tmp.filePath("sub/data.txt"));
+    TextOutputStream out = TextOutputStream::Create(f);
+    ASSERT_TRUE(out.IsOpen());
+    out.WriteLine("content");
+    // The folder goes away before the rename that commits the file.
+    QDir(tmp.filePath("sub")).removeRecursively();
+    EXPECT_FALSE(out.Close());
+    EXPECT_NE(out.LastErrorCode(), kNoError);
+    EXPECT_FALSE(out.Close()); // the answer stays
+}
+
+TEST(FwTextOutputStream, UnwritablePlacesAreRefused) {
+    TempDir tmp;
+    const QString regular = tmp.writeFile("plain.txt", "p");
+    struct Row {
+        const char* name;
+        FolderItem file;
+        QList<int> codes;
+    };
+    const Row rows[] = {
+        {"parent is a regular file", FolderItem(regular + "/x.txt"), {kNotFound}},
+        {"missing parent", FolderItem(tmp.filePath("no/such/x.txt")), {kNotFound}},
+        {"a folder", FolderItem(tmp.path()), {kAccessDenied}},
+        {"kernel folder", FolderItem("/proc/velquin-test.txt"), {kAccessDenied, kNotFound}},
+        {"no object", FolderItem(), {kInvalidName}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int kind = 0; kind < 2; ++kind) {
+            SCOPED_TRACE(kind == 0 ? "Create" : "Append");
+            TextOutputStream out =
+                kind == 0 ? TextOutputStream::Create(row.file) : TextOutputStream::Append(row.file);
+            EXPECT_FALSE(out.IsOpen());
+            EXPECT_TRUE(row.codes.contains(out.LastErrorCode())) << out.LastErrorCode();
+            out.WriteLine("ignored");
+            EXPECT_FALSE(out.Close());
+        }
+    }
+    EXPECT_EQ(tmp.readFile("plain.txt"), "p");
+}
+
+TEST(FwTextOutputStream, AppendAddsFlushedLinesAndReportsFailures) {
+    TempDir tmp;
+    const FolderItem f(tmp.filePath("scores.txt"));
+    for (const char* line : {"first", "second"}) {
+        TextOutputStream out = TextOutputStream::Append(f);
+        ASSERT_TRUE(out.IsOpen());
+        out.WriteLine(line);
+        // Flushed at once: another reader sees the line before Close.
+        EXPECT_TRUE(tmp.readFile("scores.txt").endsWith(QByteArray(line) + "\r\n"));
+        EXPECT_TRUE(out.Close());
+    }
+    EXPECT_EQ(tmp.readFile("scores.txt"), "first\r\nsecond\r\n");
+
+    TextOutputStream full = TextOutputStream::Append(FolderItem("/dev/full"));
+    ASSERT_TRUE(full.IsOpen());
+    full.WriteLine("lost");
+    EXPECT_EQ(full.LastErrorCode(), kDiskFull);
+    EXPECT_FALSE(full.Close());
+
+    {
+        FileSizeLimit limit(64);
+        TextOutputStream out = TextOutputStream::Append(f);
+        ASSERT_TRUE(out.IsOpen());
+        out.WriteLine(QString(200, QLatin1Char('z')));
+        EXPECT_EQ(out.LastErrorCode(), kDiskFull);
+        EXPECT_FALSE(out.Close());
+    }
+}
+
+TEST(FwErrorCodes, FromErrno) {
+    EXPECT_EQ(ErrorCodeFromErrno(0), kNoError);
+    EXPECT_EQ(ErrorCodeFromErrno(ENOENT), kNotFound);
+    EXPECT_EQ(ErrorCodeFromErrno(EACCES), kAccessDenied);
+    EXPECT_EQ(ErrorCodeFromErrno(EROFS), kAccessDenied);
+    EXPECT_EQ(ErrorCodeFromErrno(ENOSPC), kDiskFull);
+    EXPECT_EQ(ErrorCodeFromErrno(EBUSY), kFileInUse);
+    EXPECT_EQ(ErrorCodeFromErrno(ENAMETOOLONG), kInvalidName);
+}

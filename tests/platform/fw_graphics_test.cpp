@@ -1,0 +1,194 @@
+// The drawing surface: the recorder's fixed metrics and records, the QPainter surface's
+// state mapping, and pictures that really change where they are drawn on.
+#include "fw_graphics.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+namespace {
+
+int countNonWhite(const QImage& image, const QRect& area) {
+    int n = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) ++n;
+    return n;
+}
+
+class FwGraphics : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "fw_graphics_test";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication app(argc, argv);
+        }
+    }
+};
+
+} // namespace
+
+TEST_F(FwGraphics, RecorderMeasuresWithFixedMetrics) {
+    RecordingGraphics g(400, 300, FixedMetrics{0.5, 0.1, 0.8, 1.2});
+    EXPECT_EQ(g.Width(), 400);
+    EXPECT_EQ(g.Height(), 300);
+    struct Row {
+        const char* name;
+        double size;
+        bool bold;
+        const char* text;
+        double width, ascent, height;
+    };
+    const Row rows[] = {
+        {"size 10", 10, false, "abcd", 20, 8, 12},
+        {"size 0 means 12", 0, false, "ab", 12, 9.6, 14.4},
+        {"bold adds per character", 10, true, "abcd", 24, 8, 12},
+        {"empty text", 20, true, "", 0, 16, 24},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        g.TextSize = row.size;
+        g.Bold = row.bold;
+        EXPECT_DOUBLE_EQ(g.StringWidth(QString::fromLatin1(row.text)), row.width);
+        EXPECT_DOUBLE_EQ(g.TextAscent(), row.ascent);
+        EXPECT_DOUBLE_EQ(g.TextHeight(), row.height);
+    }
+}
+
+TEST_F(FwGraphics, RecorderKeepsCoordinatesAndStateOfEachCall) {
+    RecordingGraphics g;
+    g.TextSize = 18;
+    g.Bold = true;
+    g.ForeColor = Qt::red;
+    g.DrawString("x = 3", 10, 20);
+    g.TextSize = 9;
+    g.Bold = false;
+    g.PenWidth = 3;
+    g.ForeColor = Qt::blue;
+    g.DrawLine(1, 2, 3, 4);
+    g.DrawArc(0, 0, 50, 40, 90, 180);
+    g.DrawPolyline({QPointF(0, 0), QPointF(5, 5)});
+    g.DrawRotatedString("axis", 5, 6, 90);
+    g.DrawString("y", 30, 40);
+    Picture pic(7, 8);
+    g.DrawPicture(pic, 2, 3);
+
+    const QVector<DrawCall>& calls = g.calls();
+    ASSERT_EQ(calls.size(), 7);
+    EXPECT_EQ(calls[0].op, "string");
+    EXPECT_EQ(calls[0].text, "x = 3");
+    EXPECT_EQ(calls[0].args, QVector<double>({10, 20}));
+    EXPECT_EQ(calls[0].state.TextSize, 18);
+    EXPECT_TRUE(calls[0].state.Bold);
+    EXPECT_EQ(calls[0].state.ForeColor, QColor(Qt::red));
+    EXPECT_EQ(calls[1].op, "line");
+    EXPECT_EQ(calls[1].args, QVector<double>({1, 2, 3, 4}));
+    EXPECT_EQ(calls[1].state.PenWidth, 3);
+    EXPECT_EQ(calls[1].state.ForeColor, QColor(Qt::blue));
+    EXPECT_EQ(calls[2].args, QVector<double>({0, 0, 50, 40, 90, 180}));
+    EXPECT_EQ(calls[3].points, QVector<QPointF>({QPointF(0, 0), QPointF(5, 5)}));
+    EXPECT_EQ(calls[4].op, "rotatedstring");
+    EXPECT_EQ(calls[4].args, QVector<double>({5, 6, 90}));
+    EXPECT_EQ(calls[6].op, "picture");
+    EXPECT_EQ(calls[6].args, QVector<double>({2, 3, 7, 8}));
+
+    const QVector<DrawCall> strings = g.strings();
+    ASSERT_EQ(strings.size(), 2);
+    EXPECT_EQ(strings[1].text, "y");
+    EXPECT_FALSE(strings[1].state.Bold);
+    g.clear();
+    EXPECT_TRUE(g.calls().isEmpty());
+
+    const Graphics::State saved = g.SaveState();
+    g.TextFont = "Arial";
+    g.Italic = true;
+    g.RestoreState(saved);
+    EXPECT_EQ(g.TextFont, "Times New Roman");
+    EXPECT_FALSE(g.Italic);
+}
+
+TEST_F(FwGraphics, PictureChangesWhereDrawn) {
+    Picture pic(120, 80);
+    ASSERT_FALSE(pic.IsNull());
+    EXPECT_EQ(pic.image().format(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_EQ(countNonWhite(pic.image(), pic.image().rect()), 0);
+    {
+        std::unique_ptr<Graphics> g = pic.NewGraphics();
+        EXPECT_EQ(g->Width(), 120);
+        g->ForeColor = Qt::red;
+        g->FillRect(10, 10, 20, 20);
+        g->ForeColor = Qt::black;
+        g->DrawLine(60, 5, 60, 75);
+        g->TextFont = "Arial";
+        g->TextSize = 14;
+        g->DrawString("Hi", 80, 40);
+    }
+    const QImage& img = pic.image();
+    EXPECT_EQ(img.pixelColor(15, 15), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(29, 29), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(31, 31), QColor(Qt::white));
+    EXPECT_GT(countNonWhite(img, QRect(59, 5, 3, 70)), 50);
+    EXPECT_GT(countNonWhite(img, QRect(78, 25, 30, 18)), 5); // the text
+    EXPECT_EQ(countNonWhite(img, QRect(0, 50, 50, 30)), 0);  // untouched corner
+
+    {
+        std::unique_ptr<Graphics> g = pic.NewGraphics();
+        g->ClearRect(0, 0, 120, 80);
+    }
+    EXPECT_EQ(countNonWhite(pic.image(), pic.image().rect()), 0);
+
+    EXPECT_TRUE(Picture(0, 10).IsNull());
+    EXPECT_TRUE(Picture(100000, 100000).IsNull());
+    Picture none;
+    std::unique_ptr<Graphics> g = none.NewGraphics();
+    g->FillRect(0, 0, 10, 10); // draws nothing, and does not crash
+    EXPECT_TRUE(none.IsNull());
+}
+
+TEST_F(FwGraphics, PainterSurfaceMapsTheState) {
+    QImage img(200, 100, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    PainterGraphics g(&painter, 200, 100);
+
+    g.TextFont = "Times New Roman";
+    g.TextSize = 12;
+    const double w12 = g.StringWidth("Hello");
+    EXPECT_GT(w12, 0);
+    g.TextSize = 0; // the system size, 12
+    EXPECT_DOUBLE_EQ(g.StringWidth("Hello"), w12);
+    g.TextSize = 24;
+    EXPECT_GT(g.StringWidth("Hello"), 1.6 * w12);
+    // A size is that many pixels high, whatever the resolution.
+    EXPECT_NEAR(g.TextHeight(), 24 * 1.15, 24 * 0.35);
+    EXPECT_LT(g.TextAscent(), g.TextHeight());
+    g.TextSize = 12;
+    g.Bold = true;
+    EXPECT_GT(g.StringWidth("Hello"), w12);
+    g.Bold = false;
+
+    g.AntiAlias = false;
+    g.DrawLine(0, 0, 10, 10);
+    EXPECT_FALSE(painter.renderHints().testFlag(QPainter::Antialiasing));
+    g.AntiAlias = true;
+    g.DrawLine(0, 0, 10, 10);
+    EXPECT_TRUE(painter.renderHints().testFlag(QPainter::Antialiasing));
+
+    g.AntiAlias = false;
+    g.PenWidth = 1;
+    g.DrawLine(20, 50, 60, 50);
+    g.PenWidth = 5;
+    g.DrawLine(120, 50, 160, 50);
+    painter.end();
+    const int thin = countNonWhite(img, QRect(20, 40, 41, 20));
+    const int thick = countNonWhite(img, QRect(120, 40, 41, 20));
+    EXPECT_GE(thick, 4 * thin);
+
+    // An inactive painter draws nothing.
+    g.FillRect(0, 0, 200, 100);
+    EXPECT_EQ(img.pixelColor(199, 99), QColor(Qt::white));
+}
