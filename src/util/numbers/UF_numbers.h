@@ -165,7 +165,7 @@ QString UnitString(int index);
 // "!i" + the words of 0..999 999 999 + "!i"; a negative value is read as its size and
 // digits above the ninth are not read.
 QString NumWords(int value);
-// The words of 0..999 (empty for 0); a larger value is read by its last three digits.
+// The words of 0..999 (empty for 0); a larger value is read by its last two digits.
 QString HunWords(int value);
 // "first" .. "twelfth"; another position gives the empty text.
 QString NthStr(int position);

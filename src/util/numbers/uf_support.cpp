@@ -1,0 +1,39 @@
+// Shared helpers of the UF routines: the event-loop turn of long loops and the
+// session's random sign draw.
+#include "UF_numbers.h"
+
+#include "AlgebraCompKestal.h"
+
+#include <QCoreApplication>
+
+namespace UF {
+
+namespace {
+std::function<void()>& turnHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+} // namespace
+
+void SetEventLoopTurn(std::function<void()> turn) {
+    turnHook() = std::move(turn);
+}
+
+void EventLoopTurn() {
+    auto& hook = turnHook();
+    if (hook) {
+        hook();
+        return;
+    }
+    if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+}
+
+void RandomSignDraw() {
+    auto& K = AlgebraCompKestal::P();
+    // The sign is decided on the number held in single precision, as the session's
+    // sign draw holds it.
+    const float r = static_cast<float>(K.StartRan.Number());
+    K.RSign = r < 0.5f ? -1 : 1;
+}
+
+} // namespace UF
