@@ -93,6 +93,10 @@ QString Date::ShortTime() const {
         .arg(s % 60, 2, 10, QLatin1Char('0'));
 }
 
+QString Date::LongTime() const {
+    return ShortTime();
+}
+
 QString Date::LongDate() const {
     // English names whatever the system language: the program's texts are English.
     return QLocale::c().toString(split(m_total).date, QStringLiteral("dddd, d MMMM yyyy"));

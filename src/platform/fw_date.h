@@ -1,7 +1,9 @@
 #pragma once
 // The framework's Date: a moment in local time measured by TotalSeconds, the seconds
 // since 1904-01-01 00:00:00 local time. Everything that stores or compares dates uses
-// this one scale.
+// this one scale. The seconds are counted on the local wall clock (whole days × 86400
+// plus the time of day), so parts and TotalSeconds convert both ways exactly across
+// daylight-saving changes.
 #include <QDateTime>
 #include <QString>
 
@@ -32,6 +34,8 @@ class Date {
     QString ShortDate() const;
     // "hh:mm:ss".
     QString ShortTime() const;
+    // "hh:mm:ss", the 24-hour clock with seconds, as printed footers show the time.
+    QString LongTime() const;
     // e.g. "Thursday, 17 December 2026".
     QString LongDate() const;
     // "yyyy-mm-dd hh:mm:ss".

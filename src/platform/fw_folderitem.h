@@ -30,8 +30,8 @@ class FolderItem {
 
     QString Path() const { return m_path; }
     QString Name() const;
-    // The child of that name (which may not exist yet). A name holding "/" or that is
-    // "." or ".." gives no object: children are never outside their folder.
+    // The child of that name (which may not exist yet). An empty name, a name holding
+    // "/" or NUL, or "." or ".." gives no object: children are never outside their folder.
     FolderItem Child(const QString& name) const;
     FolderItem Parent() const;
 
@@ -48,7 +48,9 @@ class FolderItem {
     bool CreateAsFolderWithParents();
     bool Delete();
 
-    // Entries of a folder in name order, ignoring case; Count and Item(1-based).
+    // Entries of a folder (hidden ones included) in name order, ignoring case, names that
+    // differ only in case in case-sensitive order; Count and Item(1-based). Each call
+    // reads the folder again: loop over EntryNames() rather than Item(i).
     int Count() const;
     FolderItem Item(int index) const;
     QStringList EntryNames() const;
@@ -68,11 +70,14 @@ class FolderItem {
 // Reads a whole text file; lines may end with CR LF, LF or CR.
 class TextInputStream {
   public:
-    // Opens and reads the file at once (capped at maxBytes); check LastErrorCode().
+    // Opens and reads the file at once as UTF-8 (a byte-order mark is dropped); a file
+    // larger than maxBytes is not read and gives kDiskFull. Check LastErrorCode().
     static TextInputStream Open(const FolderItem& file, qint64 maxBytes = 64 * 1024 * 1024);
     bool IsOpen() const { return m_open; }
     int LastErrorCode() const { return m_error; }
+    // The next line without its line end; the empty text at the end of the file.
     QString ReadLine();
+    // The rest of the text, line ends as they are.
     QString ReadAll();
     bool EndOfFile() const;
     void Close() {}
@@ -85,8 +90,11 @@ class TextInputStream {
 };
 
 // Writes a text file. Create writes a temporary file in the same folder that replaces
-// the old one only on a successful Close, so a failed save keeps the old file. Append
-// adds to the end and flushes on each write.
+// the old one only on a successful Close, so a failed save keeps the old file; a Create
+// stream destroyed without Close saves nothing. Append adds to the end (making the file
+// when missing) and flushes on each write, so a failure shows at the write that failed.
+// Once anything fails, further writes are dropped and Close returns false; the first
+// failure's code stays in LastErrorCode.
 class TextOutputStream {
   public:
     TextOutputStream();

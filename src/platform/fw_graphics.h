@@ -22,14 +22,16 @@ class Graphics {
 
     // Text state.
     QString TextFont = QStringLiteral("Times New Roman");
-    double TextSize = 12; // points; 0 means the system size (12)
+    // The framework's points, where one point is one device pixel (the resolution the
+    // program's layouts were made for); 0 means the system size (12).
+    double TextSize = 12;
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
     QColor ForeColor = Qt::black;
     double PenWidth = 1;
     double PenHeight = 1;
-    bool AntiAlias = true;
+    bool AntiAlias = true; // shapes and text drawn smoothed
 
     virtual double Width() const = 0;
     virtual double Height() const = 0;

@@ -10,7 +10,9 @@ namespace fw {
 // give 0; values outside the 32-bit range are clamped.
 int ToInteger(double value);
 
-// Removes binary noise by rounding to 12 significant digits (57.49999999999 -> 57.5).
+// Removes binary noise by rounding to 12 significant digits (57.49999999999 -> 57.5),
+// but never to fewer digits than the whole part has, so whole numbers of 13 to 15
+// digits keep every digit.
 double CleanNoise(double value);
 
 // Round half away from zero, after CleanNoise. Round(2.5) = 3, Round(-2.5) = -3.
@@ -29,7 +31,9 @@ bool IsNumeric(const QString& s, double* out = nullptr);
 
 // Default text of a number: whole values without a decimal point ("1003", "-4"), any
 // other value with at most 15 significant digits, trailing zeros removed, and no
-// exponent between 1e-7 and 1e15. NaN gives "NAN", infinities "INF" / "-INF".
+// exponent between 1e-7 and 1e15. Outside that range the framework's exponent form is
+// used: the significant digits, "e", the exponent's sign and at least two exponent
+// digits ("1.5e+16", "1e-08"). -0 gives "0". NaN gives "NAN", infinities "INF" / "-INF".
 QString CStr(double value);
 QString CStr(int value);
 QString CStr(qint64 value);
@@ -38,9 +42,16 @@ inline QString Str(double value) {
     return CStr(value);
 }
 
-// Number masks: "#", "0", ",", ".", "%", a leading "-" and literal text. The thousands
-// separator is written as ","; callers replace it with the user's separator.
-// Rounds half away from zero after CleanNoise.
+// Number masks: "0" a digit always written; "#" a digit written only when significant
+// (so "#" alone writes nothing for 0, and "#.##" writes 0.5 as ".5"); "," in the whole
+// part groups it in threes; "." the decimal point, the fraction rounded to the count of
+// "0" and "#" after it (the point is left out when no fraction digit is written);
+// "%" multiplies by 100 and is written where it stands; a leading "-" writes a minus
+// before a negative number and nothing before others. Without a leading "-" a negative
+// number still shows its minus, just before its first digit. Any other character is
+// copied. A value that rounds to zero in the shown digits has no minus. The thousands
+// separator is written as ","; callers replace it with the user's separator. Rounds
+// half away from zero after CleanNoise. An empty mask gives CStr(value).
 QString Format(double value, const QString& mask);
 
 inline double Abs(double v) {

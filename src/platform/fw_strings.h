@@ -32,7 +32,7 @@ QString Join(const QStringList& parts, const QString& delimiter = QStringLiteral
 QString Replace(const QString& s, const QString& find, const QString& with);
 QString ReplaceAll(const QString& s, const QString& find, const QString& with);
 
-// Spaces and tabs are trimmed (the framework trims white space).
+// White space (spaces, tabs, line ends) is trimmed, as the framework trims it.
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
@@ -56,7 +56,8 @@ int StrCompCase(const QString& a, const QString& b);
 // Line ends: CR LF as stored in data files; LineEnd the platform's default.
 inline const QString kCRLF = QStringLiteral("\r\n");
 inline const QString kLineEnd = QStringLiteral("\n");
-// Splits text into lines accepting CR LF, LF and CR.
+// Splits text into lines accepting CR LF, LF and CR. A line end at the very end starts
+// no further line ("a\r\n" is one line), and the empty text has no lines.
 QStringList SplitLines(const QString& text);
 
 } // namespace fw

@@ -123,6 +123,7 @@ TEST(FwDate, PartsTextsAndTheScale) {
     EXPECT_EQ(d.ShortTime(), "08:05:03");
     EXPECT_EQ(d.LongDate(), "Thursday, 17 December 2026");
     EXPECT_EQ(d.SQLDateTime(), "2026-12-17 08:05:03");
+    EXPECT_EQ(d.LongTime(), "08:05:03");
     EXPECT_EQ(Date::FromTotalSeconds(d.TotalSeconds()).SQLDateTime(), d.SQLDateTime());
     EXPECT_EQ(d.toQDateTime(), QDateTime(QDate(2026, 12, 17), QTime(8, 5, 3), Qt::LocalTime));
     EXPECT_EQ(Date::FromQDateTime(d.toQDateTime()).TotalSeconds(), d.TotalSeconds());
