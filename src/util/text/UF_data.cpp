@@ -41,13 +41,17 @@ QString XYDataArrayToStr(int rows, int columns) {
     const int lastRow = std::min(rows, xy.Ubound(1));
     QString text;
     bool first = true;
-    for (int r = 1; r <= lastRow; ++r)
+    // The outline of a large figure can hold thousands of points: the event loop gets a
+    // turn after each pair and each row.
+    for (int r = 1; r <= lastRow; ++r) {
         for (int j = 1; j <= columns && j + 1 <= xy.Ubound(2); j += 2) {
             if (!first) text += kSemicolon;
             text += PointPair(xy, r, j);
             first = false;
             EventLoopTurn();
         }
+        EventLoopTurn();
+    }
     return text;
 }
 
@@ -173,6 +177,7 @@ double MinFunc(const fw::Array1<double>& values) {
 double MaxFunc(const fw::Array1<double>& values) {
     if (values.Ubound() < 0) return 0;
     double largest = values(0);
+    EventLoopTurn();
     for (int k = 1; k <= values.Ubound(); ++k) {
         largest = std::max(largest, values(k));
         EventLoopTurn();

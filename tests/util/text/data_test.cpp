@@ -71,10 +71,13 @@ TEST_F(DataArrays, PointListsRowByRowAndPairByPair) {
     }
 }
 
-TEST_F(DataArrays, PointListHandsTheEventLoopATurnEachPair) {
+TEST_F(DataArrays, LongLoopsHandTheEventLoopATurn) {
     SetXY({{1, 3, 10, 30}, {2, 5, 20, 50}});
     UF::XYDataArrayToStr(2, 4);
-    EXPECT_EQ(turns, 4);
+    EXPECT_EQ(turns, 6) << "four pairs and two rows";
+    turns = 0;
+    UF::MaxFunc(Values({1, 2, 3}));
+    EXPECT_EQ(turns, 3) << "one a value";
 }
 
 TEST_F(DataArrays, ClipboardTextOfPoints) {
