@@ -22,9 +22,9 @@ struct FactorRow {
 
 } // namespace
 
-using FactorsTest = UfNumbersTest;
+using UfFactors = UfNumbersTest;
 
-TEST_F(FactorsTest, FactorListsPairsAndWrongLists) {
+TEST_F(UfFactors, FactorListsPairsAndWrongLists) {
     const FactorRow rows[] = {
         {"twelve: pivot 3, non-factors 5 and 7",
          12,
@@ -72,7 +72,7 @@ TEST_F(FactorsTest, FactorListsPairsAndWrongLists) {
     }
 }
 
-TEST_F(FactorsTest, FactorArrayMarksEveryFactor) {
+TEST_F(UfFactors, FactorArrayMarksEveryFactor) {
     UF::FactorsMacro(12);
     EXPECT_EQ(arrayOf(K().FactorArray), (QVector<int>{0, 1, 2, 3, 4, 0, 6, 0, 0, 0, 0, 0, 12}));
     UF::FactorsMacro(-6);
@@ -80,7 +80,7 @@ TEST_F(FactorsTest, FactorArrayMarksEveryFactor) {
     EXPECT_EQ(K().q, 2);
 }
 
-TEST_F(FactorsTest, WrongListsNeverRepeatTheFactorList) {
+TEST_F(UfFactors, WrongListsNeverRepeatTheFactorList) {
     for (int n = 6; n <= 400; ++n) {
         UF::FactorsMacro(n);
         if (K().CountFactors < 4) continue;
@@ -91,7 +91,7 @@ TEST_F(FactorsTest, WrongListsNeverRepeatTheFactorList) {
     }
 }
 
-TEST_F(FactorsTest, ZeroAndExtremeNumbersEnd) {
+TEST_F(UfFactors, ZeroAndExtremeNumbersEnd) {
     UF::FactorsMacro(0);
     EXPECT_EQ(K().CountFactors, 0);
     EXPECT_EQ(arrayOf(K().FactorArray), QVector<int>{0});
@@ -106,7 +106,7 @@ TEST_F(FactorsTest, ZeroAndExtremeNumbersEnd) {
     EXPECT_GT(turns, 0);
 }
 
-TEST_F(FactorsTest, PrimeFactorisationOf360) {
+TEST_F(UfFactors, PrimeFactorisationOf360) {
     K().FirstFourPrimes(20, 2) = 5; // re-created: earlier multiplicities are cleared
     EXPECT_EQ(UF::LCM(360, true, false), QStringLiteral("2#m2#m2#m3#m3#m5"));
     EXPECT_EQ(UF::LCM(360, false, true), QStringLiteral("2^3^^#m3^2^^#m5"));
@@ -119,7 +119,7 @@ TEST_F(FactorsTest, PrimeFactorisationOf360) {
     }
 }
 
-TEST_F(FactorsTest, PrimeFactorisationTexts) {
+TEST_F(UfFactors, PrimeFactorisationTexts) {
     struct Row {
         const char* name;
         int n;
@@ -142,7 +142,7 @@ TEST_F(FactorsTest, PrimeFactorisationTexts) {
     }
 }
 
-TEST_F(FactorsTest, PowerFlagFollowsTheLastNumber) {
+TEST_F(UfFactors, PowerFlagFollowsTheLastNumber) {
     UF::LCM(360, true, false);
     ASSERT_TRUE(K().PowerFlag);
     UF::LCM(30, true, false);
@@ -151,7 +151,7 @@ TEST_F(FactorsTest, PowerFlagFollowsTheLastNumber) {
     EXPECT_FALSE(K().PowerFlag);
 }
 
-TEST_F(FactorsTest, Radicands) {
+TEST_F(UfFactors, Radicands) {
     EXPECT_EQ(UF::Radicand(1), 2);
     EXPECT_EQ(UF::Radicand(4), 6);
     EXPECT_EQ(UF::Radicand(16), 26);
@@ -159,14 +159,14 @@ TEST_F(FactorsTest, Radicands) {
     EXPECT_EQ(UF::Radicand(17), 26);
 }
 
-TEST_F(FactorsTest, QuadFormula) {
+TEST_F(UfFactors, QuadFormula) {
     EXPECT_FLOAT_EQ(UF::QuadFormula(1, -5, 6, true), 2.0f);
     EXPECT_FLOAT_EQ(UF::QuadFormula(1, -5, 6, false), 3.0f);
     EXPECT_FLOAT_EQ(UF::QuadFormula(2, 0, -8, true), -2.0f);
     EXPECT_TRUE(std::isnan(UF::QuadFormula(1, 0, 1, false)));
 }
 
-TEST_F(FactorsTest, ChoiceTransforms) {
+TEST_F(UfFactors, ChoiceTransforms) {
     fw::Array1<double> values(5);
     fw::Array2<QString> texts(5, 4);
     values(1) = 7;
@@ -198,7 +198,7 @@ TEST_F(FactorsTest, ChoiceTransforms) {
     EXPECT_EQ(values(1), 49);
 }
 
-TEST_F(FactorsTest, ExpandedDecimal) {
+TEST_F(UfFactors, ExpandedDecimal) {
     EXPECT_EQ(UF::ExpFrac1(QVector<int>{3, 2, 0, 5}), QStringLiteral("3 + !f[2]/[10] + !f[5]/[1000]"));
     EXPECT_EQ(UF::ExpFrac1(QVector<int>{0, 4}), QStringLiteral("!f[4]/[10]"));
     EXPECT_EQ(UF::ExpFrac1(QVector<int>{0, 0, 0}), QString());

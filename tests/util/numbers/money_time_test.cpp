@@ -16,9 +16,9 @@ class LocaleScope {
 };
 } // namespace
 
-using MoneyTimeTest = UfNumbersTest;
+using UfMoneyTime = UfNumbersTest;
 
-TEST_F(MoneyTimeTest, SetCurrFromTheLocaleSymbol) {
+TEST_F(UfMoneyTime, SetCurrFromTheLocaleSymbol) {
     struct Row {
         const char* name;
         QLocale locale;
@@ -47,7 +47,7 @@ TEST_F(MoneyTimeTest, SetCurrFromTheLocaleSymbol) {
     }
 }
 
-TEST_F(MoneyTimeTest, SetCurrWithoutSymbol) {
+TEST_F(UfMoneyTime, SetCurrWithoutSymbol) {
     LocaleScope scope(QLocale::c());
     const QString symbol = QLocale::c().currencySymbol(QLocale::CurrencySymbol);
     UF::SetCurr();
@@ -55,7 +55,7 @@ TEST_F(MoneyTimeTest, SetCurrWithoutSymbol) {
     EXPECT_EQ(K().SmC, QStringLiteral("\u00A2"));
 }
 
-TEST_F(MoneyTimeTest, CurrencyNames) {
+TEST_F(UfMoneyTime, CurrencyNames) {
     EXPECT_EQ(UF::WCur(QStringLiteral("R ")), QStringLiteral("Rand"));
     EXPECT_EQ(UF::WCur(QStringLiteral("R")), QStringLiteral("Rand"));
     EXPECT_EQ(UF::WCur(QStringLiteral("\u00A3")), QStringLiteral("pounds"));
@@ -65,7 +65,7 @@ TEST_F(MoneyTimeTest, CurrencyNames) {
     EXPECT_EQ(UF::WCur(QString()), QStringLiteral("dollars"));
 }
 
-TEST_F(MoneyTimeTest, Amounts) {
+TEST_F(UfMoneyTime, Amounts) {
     K().SC = QStringLiteral("$");
     EXPECT_EQ(UF::Cur2Dec(1234.5), QStringLiteral("$1234.50"));
     EXPECT_EQ(UF::Cur2Dec(12345), QStringLiteral("$12,345.00"));
@@ -75,7 +75,7 @@ TEST_F(MoneyTimeTest, Amounts) {
     EXPECT_EQ(UF::Cur2Dec(12345), QStringLiteral("R 12,345.00"));
 }
 
-TEST_F(MoneyTimeTest, Durations) {
+TEST_F(UfMoneyTime, Durations) {
     struct Row {
         double seconds;
         const char* expected;
@@ -102,7 +102,7 @@ TEST_F(MoneyTimeTest, Durations) {
     EXPECT_EQ(UF::FmtTime(std::numeric_limits<double>::quiet_NaN()), QStringLiteral("0 sec"));
 }
 
-TEST_F(MoneyTimeTest, TwelveHourClock) {
+TEST_F(UfMoneyTime, TwelveHourClock) {
     EXPECT_EQ(UF::Time24ToAMPM(9, true), QStringLiteral("9!i a.m.!i"));
     EXPECT_EQ(UF::Time24ToAMPM(12, true), QStringLiteral("12!i p.m.!i"));
     EXPECT_EQ(UF::Time24ToAMPM(13, true), QStringLiteral("1!i p.m.!i"));
@@ -112,7 +112,7 @@ TEST_F(MoneyTimeTest, TwelveHourClock) {
     EXPECT_EQ(UF::Time24ToAMPM(25, false), QStringLiteral("13"));
 }
 
-TEST_F(MoneyTimeTest, Units) {
+TEST_F(UfMoneyTime, Units) {
     const char* const units[] = {"!i mm!i", "!i cm!i", "!i m!i",  "!i km!i",
                                  "!i g!i",  "!i kg!i", "!i mL!i", "!i L!i"};
     for (int k = 1; k <= 8; ++k)

@@ -27,9 +27,9 @@ struct LcdRow {
 
 } // namespace
 
-using PrimesTest = UfNumbersTest;
+using UfPrimes = UfNumbersTest;
 
-TEST_F(PrimesTest, ExactPrimesByPosition) {
+TEST_F(UfPrimes, ExactPrimesByPosition) {
     EXPECT_EQ(UF::PrimeFactor(0, true), 0);
     EXPECT_EQ(UF::PrimeFactor(1, true), 2);
     EXPECT_EQ(UF::PrimeFactor(9, true), 23);
@@ -37,7 +37,7 @@ TEST_F(PrimesTest, ExactPrimesByPosition) {
     EXPECT_EQ(UF::PrimeFactor(27, true), 103);
 }
 
-TEST_F(PrimesTest, PositionsOutsideTheListAreClamped) {
+TEST_F(UfPrimes, PositionsOutsideTheListAreClamped) {
     EXPECT_EQ(UF::PrimeFactor(-3, true), 0);
     EXPECT_EQ(UF::PrimeFactor(40, true), 103);
     script({0.0});
@@ -46,7 +46,7 @@ TEST_F(PrimesTest, PositionsOutsideTheListAreClamped) {
     EXPECT_EQ(UF::PrimeFactor(99, false), 103);
 }
 
-TEST_F(PrimesTest, RandomPrimeIsOneOfTheFirstPositionsOneDrawEach) {
+TEST_F(UfPrimes, RandomPrimeIsOneOfTheFirstPositionsOneDrawEach) {
     script({0.0, 0.25, 0.5, 0.9999});
     EXPECT_EQ(UF::PrimeFactor(4, false), 2);
     EXPECT_EQ(UF::PrimeFactor(4, false), 3);
@@ -55,7 +55,7 @@ TEST_F(PrimesTest, RandomPrimeIsOneOfTheFirstPositionsOneDrawEach) {
     EXPECT_EQ(K().StartRan.ScriptRemaining(), 0);
 }
 
-TEST_F(PrimesTest, RandomPrimeOfFourIsRoughlyUniform) {
+TEST_F(UfPrimes, RandomPrimeOfFourIsRoughlyUniform) {
     QMap<int, int> seen;
     const int draws = 8000;
     for (int k = 0; k < draws; ++k)
@@ -68,7 +68,7 @@ TEST_F(PrimesTest, RandomPrimeOfFourIsRoughlyUniform) {
     }
 }
 
-TEST_F(PrimesTest, RandomPrimeMultipliesTwoIndependentDraws) {
+TEST_F(UfPrimes, RandomPrimeMultipliesTwoIndependentDraws) {
     script({0.99, 0.0}); // 19 and 2
     EXPECT_EQ(UF::RandomPrime(), 38);
     script({0.99, 0.99}); // the same prime twice
@@ -82,7 +82,7 @@ TEST_F(PrimesTest, RandomPrimeMultipliesTwoIndependentDraws) {
     }
 }
 
-TEST_F(PrimesTest, SimplifyYZ) {
+TEST_F(UfPrimes, SimplifyYZ) {
     const HcfRow rows[] = {
         {"common factor 6", 12, 18, 6},
         {"negative first", -12, 8, 4},
@@ -102,7 +102,7 @@ TEST_F(PrimesTest, SimplifyYZ) {
     }
 }
 
-TEST_F(PrimesTest, HighestCommonFactorLeavesPrimeTableAndCounter) {
+TEST_F(UfPrimes, HighestCommonFactorLeavesPrimeTableAndCounter) {
     K().FirstFourPrimes(5, 2) = 9; // column 2 belongs to the factorisation routine
     UF::SimplifyYZ(12, 18);
     EXPECT_EQ(K().p, 28.0f);
@@ -115,20 +115,20 @@ TEST_F(PrimesTest, HighestCommonFactorLeavesPrimeTableAndCounter) {
     EXPECT_GT(turns, 0);
 }
 
-TEST_F(PrimesTest, AllZeroArgumentsEndWithOne) {
+TEST_F(UfPrimes, AllZeroArgumentsEndWithOne) {
     // Every prime divides 0 for ever; the routines answer 1 instead of looping.
     EXPECT_EQ(UF::SimplifyYZ(0, 0), 1);
     EXPECT_EQ(UF::SimplifyThreeTerms(0, 0, 0), 1);
     EXPECT_EQ(K().p, 28.0f);
 }
 
-TEST_F(PrimesTest, ExtremeIntegersEnd) {
+TEST_F(UfPrimes, ExtremeIntegersEnd) {
     EXPECT_EQ(UF::SimplifyYZ(std::numeric_limits<int>::min(), 64), 64);
     EXPECT_EQ(UF::SimplifyYZ(std::numeric_limits<int>::max(), std::numeric_limits<int>::max()), 1);
     EXPECT_EQ(UF::SimplifyThreeTerms(std::numeric_limits<int>::min(), 0, 0), std::numeric_limits<int>::max());
 }
 
-TEST_F(PrimesTest, SimplifyThreeTerms) {
+TEST_F(UfPrimes, SimplifyThreeTerms) {
     const Hcf3Row rows[] = {
         {"common factor 3", 6, 9, 15, 3}, {"one zero", 4, 8, 0, 4},      {"two zeros", 0, 12, 0, 12},
         {"coprime triple", 5, 7, 35, 1},  {"negatives", -8, 12, -20, 4}, {"repeated prime", 8, 16, 24, 8},
@@ -139,7 +139,7 @@ TEST_F(PrimesTest, SimplifyThreeTerms) {
     }
 }
 
-TEST_F(PrimesTest, LowestCommonMultiple) {
+TEST_F(UfPrimes, LowestCommonMultiple) {
     const LcdRow rows[] = {
         {"4 and 6", 4, 6, 12, 2}, {"coprime", 5, 7, 35, 5},   {"one", 1, 9, 9, 1},
         {"equal", 6, 6, 6, 1},    {"multiple", 12, 4, 12, 3}, {"large coprime", 997, 991, 988027, 997},
@@ -151,7 +151,7 @@ TEST_F(PrimesTest, LowestCommonMultiple) {
     }
 }
 
-TEST_F(PrimesTest, LowestCommonMultipleWithoutAnswerIsZero) {
+TEST_F(UfPrimes, LowestCommonMultipleWithoutAnswerIsZero) {
     const LcdRow rows[] = {
         {"zero first", 0, 6, 0, 0},
         {"zero second", 6, 0, 0, 0},
@@ -166,12 +166,12 @@ TEST_F(PrimesTest, LowestCommonMultipleWithoutAnswerIsZero) {
     }
 }
 
-TEST_F(PrimesTest, CancelFracNote) {
+TEST_F(UfPrimes, CancelFracNote) {
     EXPECT_EQ(UF::CancelFrac(4), QStringLiteral("#{1!iDivide both numerator and denominator by 4!i#}1&"));
     EXPECT_EQ(UF::CancelFrac(-12), QStringLiteral("#{1!iDivide both numerator and denominator by -12!i#}1&"));
 }
 
-TEST_F(PrimesTest, ZeroTo1AndNoModZero) {
+TEST_F(UfPrimes, ZeroTo1AndNoModZero) {
     EXPECT_EQ(UF::ZeroTo1(0), 1);
     EXPECT_EQ(UF::ZeroTo1(1), 0);
     EXPECT_EQ(UF::ZeroTo1(2), 0);
@@ -190,7 +190,7 @@ TEST_F(PrimesTest, ZeroTo1AndNoModZero) {
 }
 
 // The factor rows that the common-factor question stores for question iLoop.
-class AdjCommFactTest : public UfNumbersTest {
+class UfAdjCommFact : public UfNumbersTest {
   protected:
     void store(const QVector<int>& values, const QVector<int>& flags, int question = 2) {
         K().iLoop = question;
@@ -203,7 +203,7 @@ class AdjCommFactTest : public UfNumbersTest {
     }
 };
 
-TEST_F(AdjCommFactTest, FlipsOfTwelveAndEighteen) {
+TEST_F(UfAdjCommFact, FlipsOfTwelveAndEighteen) {
     store({1, 2, 3, 4, 6, 12}, {1, 1, 1, 0, 1, 0});
     struct Row {
         const char* name;
@@ -224,7 +224,7 @@ TEST_F(AdjCommFactTest, FlipsOfTwelveAndEighteen) {
     }
 }
 
-TEST_F(AdjCommFactTest, RepeatedRootAndLaterRowsOfThirtySixAndSeventyTwo) {
+TEST_F(UfAdjCommFact, RepeatedRootAndLaterRowsOfThirtySixAndSeventyTwo) {
     store({1, 2, 3, 4, 6, 6, 9, 12, 18, 36}, {1, 1, 1, 1, 1, 0, 1, 1, 1, 1});
     EXPECT_EQ(UF::AdjCommFact(false, false, false, false, false),
               QStringLiteral("1, 2, 3, 4, 6, 9, 12, 18, 36"));
@@ -232,7 +232,7 @@ TEST_F(AdjCommFactTest, RepeatedRootAndLaterRowsOfThirtySixAndSeventyTwo) {
     EXPECT_EQ(UF::AdjCommFact(true, false, false, false, false), QStringLiteral("2, 3, 4, 6, 9, 12, 18, 36"));
 }
 
-TEST_F(AdjCommFactTest, NoValueLeftGivesRandomNumberThatIsNotTheAnswer) {
+TEST_F(UfAdjCommFact, NoValueLeftGivesRandomNumberThatIsNotTheAnswer) {
     store({1, 2, 4, 8}, {1, 0, 0, 0}); // 8 and 15: the answer is "1"
     script({0.5});
     EXPECT_EQ(UF::AdjCommFact(true, false, false, false, false), QStringLiteral("7"));
@@ -241,7 +241,7 @@ TEST_F(AdjCommFactTest, NoValueLeftGivesRandomNumberThatIsNotTheAnswer) {
     EXPECT_EQ(UF::AdjCommFact(true, false, false, false, false), QStringLiteral("2"));
 }
 
-TEST_F(AdjCommFactTest, FlipThatChangesNoValueNeverGivesTheAnswer) {
+TEST_F(UfAdjCommFact, FlipThatChangesNoValueNeverGivesTheAnswer) {
     // 16 and 48: the root 4 is listed twice, flagged only on its first row. Reversing
     // the second flag would list the same values as the correct answer.
     store({1, 2, 4, 4, 8, 16}, {1, 1, 1, 0, 1, 1});
@@ -253,7 +253,7 @@ TEST_F(AdjCommFactTest, FlipThatChangesNoValueNeverGivesTheAnswer) {
     EXPECT_FALSE(wrong.isEmpty());
 }
 
-TEST_F(AdjCommFactTest, FewerThanFourRowsOrNoRowsStillAnswer) {
+TEST_F(UfAdjCommFact, FewerThanFourRowsOrNoRowsStillAnswer) {
     store({1, 3}, {1, 1});
     EXPECT_EQ(UF::AdjCommFact(false, true, false, true, true), QStringLiteral("1"));
     K().StatsArray.Redim(-1, -1, -1);

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-using RandomTest = UfNumbersTest;
+using UfRandom = UfNumbersTest;
 
-TEST_F(RandomTest, GNumFormulaTakesOneNumberPerCall) {
+TEST_F(UfRandom, GNumFormulaTakesOneNumberPerCall) {
     struct Row {
         const char* name;
         double r;
@@ -31,7 +31,7 @@ TEST_F(RandomTest, GNumFormulaTakesOneNumberPerCall) {
     }
 }
 
-TEST_F(RandomTest, GNumStaysInRange) {
+TEST_F(UfRandom, GNumStaysInRange) {
     bool seen[6] = {};
     for (int k = 0; k < 2000; ++k) {
         const int v = UF::GNum(5, 1, 1);
@@ -42,7 +42,7 @@ TEST_F(RandomTest, GNumStaysInRange) {
     EXPECT_TRUE(seen[1] && seen[2] && seen[3] && seen[4] && seen[5]);
 }
 
-TEST_F(RandomTest, AIAMovesByOneStepWithinBounds) {
+TEST_F(UfRandom, AIAMovesByOneStepWithinBounds) {
     struct Row {
         const char* name;
         double r; // below 0.5 draws the sign -1
@@ -67,7 +67,7 @@ TEST_F(RandomTest, AIAMovesByOneStepWithinBounds) {
     }
 }
 
-TEST_F(RandomTest, ShuffleKeepsTheCharacters) {
+TEST_F(UfRandom, ShuffleKeepsTheCharacters) {
     EXPECT_EQ(UF::ShuffleStr(QString()), QString());
     EXPECT_EQ(UF::ShuffleStr(QStringLiteral("Q")), QStringLiteral("Q"));
     const QString word = QStringLiteral("ABCDE");
@@ -86,14 +86,14 @@ TEST_F(RandomTest, ShuffleKeepsTheCharacters) {
     EXPECT_TRUE(shuffled.contains(QStringLiteral("\U0001D465")));
 }
 
-TEST_F(RandomTest, ShuffleIsRepeatableFromTheSeed) {
+TEST_F(UfRandom, ShuffleIsRepeatableFromTheSeed) {
     K().StartRan.SetSeed(7);
     const QString first = UF::ShuffleStr(QStringLiteral("PQRSTUVW"));
     K().StartRan.SetSeed(7);
     EXPECT_EQ(UF::ShuffleStr(QStringLiteral("PQRSTUVW")), first);
 }
 
-TEST_F(RandomTest, ProductTexts) {
+TEST_F(UfRandom, ProductTexts) {
     EXPECT_EQ(UF::RandExp2(1, 5), QStringLiteral("5"));
     EXPECT_EQ(UF::RandExp2(3, 5), QStringLiteral("3#m5"));
     EXPECT_EQ(UF::RandExp2(-2, -4), QStringLiteral("-2#m-4"));

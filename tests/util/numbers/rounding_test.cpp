@@ -15,9 +15,9 @@ const char* const kDecimal = "-#,###,###,###,###,##0.0#######";
 const char* const kTwo = "-###,###,###,##0.00";
 } // namespace
 
-using RoundingTest = UfNumbersTest;
+using UfRounding = UfNumbersTest;
 
-TEST_F(RoundingTest, FormatCSeparatorAndFourDigitRule) {
+TEST_F(UfRounding, FormatCSeparatorAndFourDigitRule) {
     const FormatRow rows[] = {
         {"three digits", 999, kWhole, ",", "999"},
         {"four digits: no separator", 1234, kWhole, ",", "1234"},
@@ -42,7 +42,7 @@ TEST_F(RoundingTest, FormatCSeparatorAndFourDigitRule) {
     }
 }
 
-TEST_F(RoundingTest, RoundToPlaces) {
+TEST_F(UfRounding, RoundToPlaces) {
     struct Row {
         const char* name;
         double value;
@@ -65,7 +65,7 @@ TEST_F(RoundingTest, RoundToPlaces) {
     }
 }
 
-TEST_F(RoundingTest, FixedPlaceTexts) {
+TEST_F(UfRounding, FixedPlaceTexts) {
     EXPECT_EQ(UF::RoundTo2(3), QStringLiteral("3.00"));
     EXPECT_EQ(UF::RoundTo1(1234.56), QStringLiteral("1234.6"));
     EXPECT_EQ(UF::RoundTo1(12345.66), QStringLiteral("12,345.7"));
@@ -81,7 +81,7 @@ TEST_F(RoundingTest, FixedPlaceTexts) {
     EXPECT_EQ(UF::RoundTo1(12345.66), QStringLiteral("12 345.7"));
 }
 
-TEST_F(RoundingTest, StandardNumberText) {
+TEST_F(UfRounding, StandardNumberText) {
     struct Row {
         const char* name;
         double value;
@@ -108,7 +108,7 @@ TEST_F(RoundingTest, StandardNumberText) {
     }
 }
 
-TEST_F(RoundingTest, RoundingFunc2AndWholeText) {
+TEST_F(UfRounding, RoundingFunc2AndWholeText) {
     EXPECT_EQ(UF::RoundingFunc2(12345, 4, QStringLiteral("0.0###")), QStringLiteral("12345"));
     EXPECT_EQ(UF::RoundingFunc2(0.12346, 4, QStringLiteral("0.0###")), QStringLiteral("0.1235"));
     EXPECT_EQ(UF::RoundingFunc2(2.5, 5, QStringLiteral("0.0#####")), QStringLiteral("2.5"));
@@ -116,7 +116,7 @@ TEST_F(RoundingTest, RoundingFunc2AndWholeText) {
     EXPECT_EQ(UF::Fmt1(-1234567), QStringLiteral("-1,234,567"));
 }
 
-TEST_F(RoundingTest, NoOnes) {
+TEST_F(UfRounding, NoOnes) {
     EXPECT_EQ(UF::NoOnes(1, true), QString());
     EXPECT_EQ(UF::NoOnes(1, false), QString());
     EXPECT_EQ(UF::NoOnes(-1, true), QStringLiteral(" - "));

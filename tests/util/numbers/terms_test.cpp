@@ -17,9 +17,9 @@ void expectRows(std::initializer_list<TextRow> rows) {
 }
 } // namespace
 
-using TermsTest = UfNumbersTest;
+using UfTerms = UfNumbersTest;
 
-TEST_F(TermsTest, SignedNumberTerms) {
+TEST_F(UfTerms, SignedNumberTerms) {
     expectRows({
         {"RSS positive", UF::RSS(3, false), " + 3"},
         {"RSS negative decimal", UF::RSS(-2.5, false), " - 2.5"},
@@ -34,7 +34,7 @@ TEST_F(TermsTest, SignedNumberTerms) {
     });
 }
 
-TEST_F(TermsTest, SignedCoefficientTerms) {
+TEST_F(UfTerms, SignedCoefficientTerms) {
     const QString x = QStringLiteral("x"), y = QStringLiteral("y");
     expectRows({
         {"RSS2 1", UF::RSS2(1, x), " + x"},
@@ -51,7 +51,7 @@ TEST_F(TermsTest, SignedCoefficientTerms) {
     });
 }
 
-TEST_F(TermsTest, LeadingCoefficientsAndFactors) {
+TEST_F(UfTerms, LeadingCoefficientsAndFactors) {
     const QString x = QStringLiteral("x");
     expectRows({
         {"FE 1", UF::FE(1, x), "x"},
@@ -65,7 +65,7 @@ TEST_F(TermsTest, LeadingCoefficientsAndFactors) {
     });
 }
 
-TEST_F(TermsTest, WorkingLineNotes) {
+TEST_F(UfTerms, WorkingLineNotes) {
     const QString x = QStringLiteral("x");
     expectRows({
         {"subtract term", UF::AddSubStr(1, x), "#{1!iSubtract !ix!i from both sides!i#}1&"},
@@ -81,7 +81,7 @@ TEST_F(TermsTest, WorkingLineNotes) {
     });
 }
 
-TEST_F(TermsTest, PowersRootsDegreesAndPoints) {
+TEST_F(UfTerms, PowersRootsDegreesAndPoints) {
     expectRows({
         {"Pwr1 1", UF::Pwr1(1), ""},
         {"Pwr1 2", UF::Pwr1(2), "^2^^"},
@@ -102,7 +102,7 @@ TEST_F(TermsTest, PowersRootsDegreesAndPoints) {
     });
 }
 
-TEST_F(TermsTest, TableCells) {
+TEST_F(UfTerms, TableCells) {
     expectRows({
         {"bold headings", UF::BoldStr(QVector<QString>{QStringLiteral("Hundreds"), QStringLiteral("Tens")}),
          "#b!iHundreds!i#b;#b!iTens!i#b"},
@@ -119,7 +119,7 @@ TEST_F(TermsTest, TableCells) {
     EXPECT_EQ(UF::TblNum(digits), QStringLiteral("7;12"));
 }
 
-TEST_F(TermsTest, RepeatedProductsHandOverTheEventLoop) {
+TEST_F(UfTerms, RepeatedProductsHandOverTheEventLoop) {
     UF::ExpandPower2(2, 5);
     EXPECT_EQ(turns, 4);
 }

@@ -8,9 +8,9 @@ struct WordsRow {
 };
 } // namespace
 
-using WordsTest = UfNumbersTest;
+using UfNumberWords = UfNumbersTest;
 
-TEST_F(WordsTest, HundredsInWords) {
+TEST_F(UfNumberWords, HundredsInWords) {
     const WordsRow rows[] = {
         {0, ""},
         {7, "seven"},
@@ -34,7 +34,7 @@ TEST_F(WordsTest, HundredsInWords) {
     }
 }
 
-TEST_F(WordsTest, WholeNumbersInWords) {
+TEST_F(UfNumberWords, WholeNumbersInWords) {
     const WordsRow rows[] = {
         {0, "!i!i"},
         {42, "!iforty#-two!i"},
@@ -63,7 +63,7 @@ TEST_F(WordsTest, WholeNumbersInWords) {
     UF::NumWords(std::numeric_limits<int>::min());
 }
 
-TEST_F(WordsTest, OrdinalWords) {
+TEST_F(UfNumberWords, OrdinalWords) {
     EXPECT_EQ(UF::NthStr(1), QStringLiteral("first"));
     EXPECT_EQ(UF::NthStr(3), QStringLiteral("third"));
     EXPECT_EQ(UF::NthStr(12), QStringLiteral("twelfth"));
