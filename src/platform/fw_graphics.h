@@ -1,6 +1,8 @@
 #pragma once
 // The drawing surface. Layout code measures and draws only through this interface, so
 // one routine serves the screen, the printer, a picture and the tests.
+#include "fw_shapes.h"
+
 #include <QColor>
 #include <QImage>
 #include <QPointF>
@@ -63,6 +65,10 @@ class Graphics {
     virtual void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) = 0;
     virtual void DrawPicture(const Picture& picture, double x, double y) = 0;
     virtual void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) = 0;
+    // Draws a vector shape (or a group of them) shifted by (dx, dy). This version
+    // draws through the primitives above, curves flattened into polylines; surfaces
+    // override it to draw shapes directly. The text and pen state is left unchanged.
+    virtual void DrawObject(const Object2D& shape, double dx, double dy);
 
     // Keeps and restores the whole text and pen state.
     struct State {
@@ -114,6 +120,7 @@ class PainterGraphics : public Graphics {
     void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) override;
     void DrawPicture(const Picture& picture, double x, double y) override;
     void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
+    void DrawObject(const Object2D& shape, double dx, double dy) override;
 
     QPainter* painter() const { return m_painter; }
 
@@ -123,6 +130,7 @@ class PainterGraphics : public Graphics {
     void applyPen();
     void applyFill();
     void applyFont();
+    void paintObject(const Object2D& shape, int depth);
     QPainter* m_painter;
     double m_width;
     double m_height;
@@ -141,7 +149,7 @@ struct FixedMetrics {
 struct DrawCall {
     QString op;   // "string", "rotatedstring", "line", "rect", "fillrect", "clear", "oval",
                   // "filloval", "polygon", "fillpolygon", "polyline", "arc", "pie", "curve",
-                  // "picture"
+                  // "picture", "object"
     QString text; // the string of a "string" or "rotatedstring" call
     // Coordinates in call order: x, y for "string" (and the degrees for
     // "rotatedstring"); x, y, w, h for boxes and pictures (a picture drawn unscaled
@@ -149,6 +157,9 @@ struct DrawCall {
     QVector<double> args;
     QVector<QPointF> points;
     Graphics::State state; // text and pen state at the call
+    // An "object" call: a copy of the shape (args are its X + dx, Y + dy and text its
+    // Text when it is a StringShape).
+    std::shared_ptr<const Object2D> object;
 };
 
 class RecordingGraphics : public Graphics {
@@ -176,6 +187,8 @@ class RecordingGraphics : public Graphics {
     void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) override;
     void DrawPicture(const Picture& picture, double x, double y) override;
     void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
+    // Records one "object" call; the shape is not broken into primitives.
+    void DrawObject(const Object2D& shape, double dx, double dy) override;
 
     const QVector<DrawCall>& calls() const { return m_calls; }
     void clear() { m_calls.clear(); }

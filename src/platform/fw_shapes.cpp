@@ -1,0 +1,277 @@
+#include "fw_shapes.h"
+#include "fw_graphics.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTransform>
+#include <algorithm>
+#include <cmath>
+
+namespace fw {
+
+namespace {
+
+// A group may hold itself (directly or through another group); drawing stops at this
+// depth instead of recursing for ever.
+constexpr int kMaxGroupDepth = 32;
+
+constexpr double kRadToDeg = 180.0 / 3.14159265358979323846;
+
+QColor withOpacity(QColor c, double percent) {
+    c.setAlphaF(float(c.alphaF() * std::clamp(percent, 0.0, 100.0) / 100.0));
+    return c;
+}
+
+bool drawsOutline(const Object2D& s) {
+    return s.Border > 0 && s.BorderWidth > 0;
+}
+bool drawsInterior(const Object2D& s) {
+    return s.Fill > 0;
+}
+
+// The shape's own placement: points relative to (X, Y), turned by Rotation (clockwise
+// on the screen, which is Qt's positive direction with y growing downwards).
+QTransform placement(const Object2D& s) {
+    QTransform t;
+    t.translate(s.X, s.Y);
+    t.rotateRadians(s.Rotation);
+    return t;
+}
+
+QRectF centredBox(double w, double h) {
+    return QRectF(-w / 2, -h / 2, w, h);
+}
+
+double effectiveTextSize(double size) {
+    return size > 0 ? size : 12;
+}
+
+// The framework's angles turn clockwise on the screen; Qt's arcs count degrees
+// counter-clockwise, so both angles change sign.
+double qtDegrees(double radians) {
+    return -radians * kRadToDeg;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------
+// Shape geometry
+
+QPainterPath CurveShape::OutlinePath() const {
+    QPainterPath p(QPointF(0, 0));
+    const QPointF end(X2 - X, Y2 - Y);
+    const QPointF c0(ControlX[0] - X, ControlY[0] - Y);
+    const QPointF c1(ControlX[1] - X, ControlY[1] - Y);
+    if (Order == 1)
+        p.quadTo(c0, end);
+    else if (Order == 2)
+        p.cubicTo(c0, c1, end);
+    else
+        p.lineTo(end);
+    return p;
+}
+
+QPainterPath RectShape::OutlinePath() const {
+    QPainterPath p;
+    if (Width > 0 && Height > 0) p.addRect(centredBox(Width, Height));
+    return p;
+}
+
+QPainterPath OvalShape::OutlinePath() const {
+    QPainterPath p;
+    if (Width > 0 && Height > 0) p.addEllipse(centredBox(Width, Height));
+    return p;
+}
+
+QPainterPath ArcShape::OutlinePath() const {
+    QPainterPath p;
+    if (Width <= 0 || Height <= 0) return p;
+    const QRectF box = centredBox(Width, Height);
+    p.arcMoveTo(box, qtDegrees(StartAngle));
+    p.arcTo(box, qtDegrees(StartAngle), qtDegrees(ArcAngle));
+    return p;
+}
+
+QPainterPath ArcShape::InteriorPath() const {
+    QPainterPath p;
+    if (Width <= 0 || Height <= 0) return p;
+    p.moveTo(0, 0);
+    p.arcTo(centredBox(Width, Height), qtDegrees(StartAngle), qtDegrees(ArcAngle));
+    p.closeSubpath();
+    return p;
+}
+
+void FigureShape::AddLine(double x1, double y1, double x2, double y2) {
+    m_segments.append({0, QPointF(x1, y1), QPointF(x2, y2), {}, {}});
+}
+
+void FigureShape::AddQuad(double x1, double y1, double x2, double y2, double cx, double cy) {
+    m_segments.append({1, QPointF(x1, y1), QPointF(x2, y2), QPointF(cx, cy), {}});
+}
+
+void FigureShape::AddCubic(double x1, double y1, double x2, double y2, double cx1, double cy1, double cx2,
+                           double cy2) {
+    m_segments.append({2, QPointF(x1, y1), QPointF(x2, y2), QPointF(cx1, cy1), QPointF(cx2, cy2)});
+}
+
+QPainterPath FigureShape::path(bool forFill) const {
+    QPainterPath p;
+    QPointF subpathStart;
+    bool open = false;
+    auto closeIfReturned = [&] {
+        // A path that ends where it began is closed, so its last corner is joined.
+        if (open && p.currentPosition() == subpathStart && p.elementCount() > 2) p.closeSubpath();
+    };
+    for (const Segment& s : m_segments) {
+        if (!open || p.currentPosition() != s.from) {
+            closeIfReturned();
+            p.moveTo(s.from);
+            subpathStart = s.from;
+            open = true;
+        }
+        if (s.order == 1)
+            p.quadTo(s.c1, s.to);
+        else if (s.order == 2)
+            p.cubicTo(s.c1, s.c2, s.to);
+        else
+            p.lineTo(s.to);
+    }
+    closeIfReturned();
+    if (forFill) p.setFillRule(Qt::WindingFill);
+    return p;
+}
+
+QPainterPath FigureShape::OutlinePath() const {
+    return path(false);
+}
+QPainterPath FigureShape::InteriorPath() const {
+    return path(true);
+}
+
+// ---------------------------------------------------------------------------------
+// Drawing through the primitives (any surface)
+
+namespace {
+
+void drawFlattened(Graphics& g, const Object2D& shape, const QTransform& parent, int depth) {
+    if (depth > kMaxGroupDepth) return;
+    const QTransform t = placement(shape) * parent;
+    if (shape.kind() == Object2D::Kind::Group) {
+        for (const auto& item : static_cast<const Group2D&>(shape).Items())
+            if (item) drawFlattened(g, *item, t, depth + 1);
+        return;
+    }
+    if (shape.kind() == Object2D::Kind::String) {
+        const auto& s = static_cast<const StringShape&>(shape);
+        if (s.Text.isEmpty() || !drawsInterior(s)) return;
+        g.TextFont = s.TextFont;
+        g.TextSize = s.TextSize;
+        g.Bold = s.Bold;
+        g.Italic = s.Italic;
+        g.Underline = s.Underline;
+        g.ForeColor = withOpacity(s.FillColor, s.Fill);
+        const double w = g.StringWidth(s.Text);
+        const QPointF start = t.map(QPointF(-w / 2, 0));
+        const double degrees = -std::atan2(t.m12(), t.m11()) * kRadToDeg;
+        if (std::abs(degrees) < 1e-9)
+            g.DrawString(s.Text, start.x(), start.y());
+        else
+            g.DrawRotatedString(s.Text, start.x(), start.y(), degrees);
+        return;
+    }
+    if (drawsInterior(shape)) {
+        const QPainterPath interior = t.map(shape.InteriorPath());
+        if (!interior.isEmpty()) {
+            g.ForeColor = withOpacity(shape.FillColor, shape.Fill);
+            for (const QPolygonF& poly : interior.toFillPolygons())
+                g.FillPolygon(QVector<QPointF>(poly));
+        }
+    }
+    if (drawsOutline(shape)) {
+        const QPainterPath outline = t.map(shape.OutlinePath());
+        if (!outline.isEmpty()) {
+            g.ForeColor = withOpacity(shape.BorderColor, shape.Border);
+            g.PenWidth = shape.BorderWidth;
+            g.PenHeight = shape.BorderWidth;
+            for (const QPolygonF& poly : outline.toSubpathPolygons())
+                g.DrawPolyline(QVector<QPointF>(poly));
+        }
+    }
+}
+
+} // namespace
+
+void Graphics::DrawObject(const Object2D& shape, double dx, double dy) {
+    const State saved = SaveState();
+    drawFlattened(*this, shape, QTransform::fromTranslate(dx, dy), 0);
+    RestoreState(saved);
+}
+
+// ---------------------------------------------------------------------------------
+// Drawing with QPainter: true curves, opacity and rotation as the painter does them
+
+void PainterGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
+    if (!ready()) return;
+    m_painter->save();
+    m_painter->translate(dx, dy);
+    m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
+    m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
+    paintObject(shape, 0);
+    m_painter->restore();
+}
+
+void PainterGraphics::paintObject(const Object2D& shape, int depth) {
+    if (depth > kMaxGroupDepth) return;
+    m_painter->save();
+    m_painter->setTransform(placement(shape), true);
+    if (shape.kind() == Object2D::Kind::Group) {
+        for (const auto& item : static_cast<const Group2D&>(shape).Items())
+            if (item) paintObject(*item, depth + 1);
+    } else if (shape.kind() == Object2D::Kind::String) {
+        const auto& s = static_cast<const StringShape&>(shape);
+        if (!s.Text.isEmpty() && drawsInterior(s)) {
+            QFont font(s.TextFont);
+            const QPaintDevice* device = m_painter->device();
+            const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
+            font.setPointSizeF(effectiveTextSize(s.TextSize) * 72.0 / dpi);
+            font.setBold(s.Bold);
+            font.setItalic(s.Italic);
+            font.setUnderline(s.Underline);
+            const double w = device ? QFontMetricsF(font, device).horizontalAdvance(s.Text)
+                                    : QFontMetricsF(font).horizontalAdvance(s.Text);
+            m_painter->setFont(font);
+            m_painter->setPen(withOpacity(s.FillColor, s.Fill));
+            m_painter->drawText(QPointF(-w / 2, 0), s.Text);
+        }
+    } else {
+        if (drawsInterior(shape)) {
+            const QPainterPath interior = shape.InteriorPath();
+            if (!interior.isEmpty()) m_painter->fillPath(interior, withOpacity(shape.FillColor, shape.Fill));
+        }
+        if (drawsOutline(shape)) {
+            const QPainterPath outline = shape.OutlinePath();
+            if (!outline.isEmpty()) {
+                QPen pen(withOpacity(shape.BorderColor, shape.Border));
+                pen.setWidthF(shape.BorderWidth);
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setJoinStyle(Qt::MiterJoin);
+                m_painter->strokePath(outline, pen);
+            }
+        }
+    }
+    m_painter->restore();
+}
+
+// ---------------------------------------------------------------------------------
+// Recording
+
+void RecordingGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
+    const QString text =
+        shape.kind() == Object2D::Kind::String ? static_cast<const StringShape&>(shape).Text : QString();
+    record(QStringLiteral("object"), {shape.X + dx, shape.Y + dy}, text);
+    m_calls.last().object = shape.Clone();
+}
+
+} // namespace fw

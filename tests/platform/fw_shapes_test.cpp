@@ -1,0 +1,224 @@
+// Vector shapes: geometry and angle directions on a real picture, the flattened
+// drawing that any surface gets, and the recorder's copy of each shape.
+#include "fw_graphics.h"
+#include "fw_shapes.h"
+
+#include <QGuiApplication>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using namespace fw;
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+
+class FwShapes : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        if (!QGuiApplication::instance()) {
+            static int argc = 1;
+            static char name[] = "fw_shapes_test";
+            static char* argv[] = {name, nullptr};
+            static QGuiApplication app(argc, argv);
+        }
+    }
+};
+
+bool isWhite(const QImage& img, int x, int y) {
+    return img.pixelColor(x, y) == QColor(Qt::white);
+}
+
+} // namespace
+
+TEST_F(FwShapes, PaintedWhereTheirGeometrySays) {
+    Picture pic(200, 200);
+    {
+        std::unique_ptr<Graphics> g = pic.NewGraphics();
+        g->AntiAlias = false;
+
+        RectShape rect; // centred on its position
+        rect.X = 50;
+        rect.Y = 40;
+        rect.Width = 20;
+        rect.Height = 10;
+        rect.FillColor = Qt::red;
+        rect.Border = 0;
+        g->DrawObject(rect, 0, 0);
+
+        ArcShape pie; // from straight up, a quarter turn clockwise: the top-right quadrant
+        pie.Width = pie.Height = 40;
+        pie.StartAngle = -kPi / 2;
+        pie.ArcAngle = kPi / 2;
+        pie.FillColor = Qt::blue;
+        pie.Border = 0;
+        g->DrawObject(pie, 150, 50);
+
+        // A group turned a quarter clockwise about its drawing point.
+        auto member = std::make_shared<RectShape>();
+        member->X = 20;
+        member->Width = member->Height = 10;
+        member->FillColor = Qt::green;
+        member->Border = 0;
+        Group2D group;
+        group.Append(member);
+        group.Rotation = kPi / 2;
+        g->DrawObject(group, 50, 120);
+
+        CurveShape line;
+        line.X = 100;
+        line.Y = 180;
+        line.X2 = 190;
+        line.Y2 = 180;
+        line.BorderWidth = 3;
+        g->DrawObject(line, 0, 0);
+
+        OvalShape hollow; // no fill, no outline: nothing
+        hollow.X = 150;
+        hollow.Y = 130;
+        hollow.Width = hollow.Height = 30;
+        hollow.Fill = 0;
+        hollow.Border = 0;
+        g->DrawObject(hollow, 0, 0);
+    }
+    const QImage& img = pic.image();
+    EXPECT_EQ(img.pixelColor(50, 40), QColor(Qt::red));
+    EXPECT_EQ(img.pixelColor(41, 36), QColor(Qt::red));
+    EXPECT_TRUE(isWhite(img, 62, 40));
+    EXPECT_TRUE(isWhite(img, 50, 47));
+
+    EXPECT_EQ(img.pixelColor(158, 42), QColor(Qt::blue)); // up and right of the centre
+    EXPECT_TRUE(isWhite(img, 142, 42));                   // up and left
+    EXPECT_TRUE(isWhite(img, 158, 58));                   // down and right
+
+    EXPECT_EQ(img.pixelColor(50, 140), QColor(Qt::green)); // (20, 0) turned to (0, 20)
+    EXPECT_TRUE(isWhite(img, 70, 120));
+
+    EXPECT_EQ(img.pixelColor(150, 180), QColor(Qt::black));
+    EXPECT_TRUE(isWhite(img, 150, 184));
+    EXPECT_TRUE(isWhite(img, 150, 130));
+}
+
+TEST_F(FwShapes, AnySurfaceGetsThemAsPrimitives) {
+    RecordingGraphics g;
+    g.ForeColor = Qt::magenta;
+    g.PenWidth = 7;
+
+    RectShape rect;
+    rect.X = 10;
+    rect.Y = 20;
+    rect.Width = 4;
+    rect.Height = 2;
+    rect.Fill = 50;
+    rect.FillColor = Qt::red;
+    rect.BorderColor = Qt::blue;
+    rect.BorderWidth = 2;
+    g.Graphics::DrawObject(rect, 100, 0);
+
+    ASSERT_EQ(g.calls().size(), 2);
+    const DrawCall& fill = g.calls()[0];
+    EXPECT_EQ(fill.op, "fillpolygon");
+    EXPECT_TRUE(fill.points.contains(QPointF(108, 19)));
+    EXPECT_TRUE(fill.points.contains(QPointF(112, 21)));
+    EXPECT_EQ(fill.state.ForeColor.red(), 255);
+    EXPECT_NEAR(fill.state.ForeColor.alphaF(), 0.5, 0.01);
+    const DrawCall& outline = g.calls()[1];
+    EXPECT_EQ(outline.op, "polyline");
+    EXPECT_EQ(outline.state.ForeColor, QColor(Qt::blue));
+    EXPECT_EQ(outline.state.PenWidth, 2);
+    EXPECT_EQ(outline.points.first(), outline.points.last()); // closed
+    // The surface's own state is back as it was.
+    EXPECT_EQ(g.ForeColor, QColor(Qt::magenta));
+    EXPECT_EQ(g.PenWidth, 7);
+
+    g.clear();
+    g.TextSize = 10;
+    StringShape label; // centred on X, baseline at Y
+    label.Text = "abcd";
+    label.TextSize = 20;
+    label.X = 100;
+    label.Y = 50;
+    label.FillColor = Qt::blue;
+    g.Graphics::DrawObject(label, 0, 0);
+    label.Rotation = 3 * kPi / 2; // a three-quarter turn clockwise reads upwards
+    g.Graphics::DrawObject(label, 0, 0);
+    ASSERT_EQ(g.calls().size(), 2);
+    EXPECT_EQ(g.calls()[0].op, "string");
+    EXPECT_EQ(g.calls()[0].args, QVector<double>({80, 50})); // 4 chars × 0.5 × 20 = 40 wide
+    EXPECT_EQ(g.calls()[0].state.TextSize, 20);
+    EXPECT_EQ(g.calls()[0].state.ForeColor, QColor(Qt::blue));
+    EXPECT_EQ(g.calls()[1].op, "rotatedstring");
+    EXPECT_NEAR(g.calls()[1].args[0], 100, 1e-9);
+    EXPECT_NEAR(g.calls()[1].args[1], 70, 1e-9); // starts below the centre
+    EXPECT_NEAR(g.calls()[1].args[2], 90, 1e-9);
+    EXPECT_EQ(g.TextSize, 10);
+
+    // A group that holds itself draws a bounded number of times.
+    g.clear();
+    auto loop = std::make_shared<Group2D>();
+    auto seg = std::make_shared<CurveShape>();
+    seg->X2 = 5;
+    loop->Append(seg);
+    loop->Append(loop);
+    g.Graphics::DrawObject(*loop, 0, 0);
+    EXPECT_GT(g.calls().size(), 1);
+    EXPECT_LE(g.calls().size(), 40);
+    loop->Append(nullptr);
+    EXPECT_EQ(loop->Count(), 2);
+    EXPECT_EQ(loop->Item(2), nullptr);
+}
+
+TEST_F(FwShapes, FiguresJoinSegmentsAndCloseWhenTheyReturn) {
+    FigureShape tri;
+    tri.AddLine(0, 0, 10, 0);
+    tri.AddLine(10, 0, 0, 10);
+    tri.AddLine(0, 10, 0, 0);
+    const QPainterPath closed = tri.OutlinePath();
+    ASSERT_EQ(closed.toSubpathPolygons().size(), 1);
+    EXPECT_EQ(closed.toSubpathPolygons().first().first(), closed.toSubpathPolygons().first().last());
+
+    FigureShape apart;
+    apart.AddLine(0, 0, 10, 0);
+    apart.AddLine(20, 0, 30, 0);
+    EXPECT_EQ(apart.OutlinePath().toSubpathPolygons().size(), 2);
+
+    FigureShape curved;
+    curved.AddCubic(0, 0, 30, 0, 10, -10, 20, -10);
+    curved.AddQuad(30, 0, 0, 0, 15, 10);
+    EXPECT_EQ(curved.Count(), 2);
+    EXPECT_LT(curved.OutlinePath().boundingRect().top(), -5);
+    EXPECT_GT(curved.OutlinePath().boundingRect().bottom(), 2);
+
+    CurveShape quad;
+    quad.X2 = 20;
+    quad.Order = 1;
+    quad.ControlX[0] = 10;
+    quad.ControlY[0] = 20;
+    EXPECT_GT(quad.OutlinePath().boundingRect().bottom(), 5);
+    EXPECT_TRUE(quad.InteriorPath().isEmpty());
+}
+
+TEST_F(FwShapes, RecorderKeepsACopyOfEachShape) {
+    RecordingGraphics g;
+    auto rect = std::make_shared<RectShape>();
+    rect->X = 5;
+    rect->Y = 6;
+    rect->Width = 30;
+    rect->FillColor = Qt::yellow;
+    g.DrawObject(*rect, 10, 20);
+    rect->Width = 99;
+
+    StringShape s;
+    s.Text = "label";
+    g.DrawObject(s, 0, 0);
+
+    ASSERT_EQ(g.calls().size(), 2);
+    const DrawCall& call = g.calls()[0];
+    EXPECT_EQ(call.op, "object");
+    EXPECT_EQ(call.args, QVector<double>({15, 26}));
+    ASSERT_TRUE(call.object);
+    EXPECT_EQ(call.object->kind(), Object2D::Kind::Rect);
+    EXPECT_EQ(static_cast<const RectShape&>(*call.object).Width, 30);
+    EXPECT_EQ(call.object->FillColor, QColor(Qt::yellow));
+    EXPECT_EQ(g.calls()[1].text, "label");
+}
