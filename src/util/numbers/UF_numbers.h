@@ -53,7 +53,8 @@ int RandomPrime();
 int SimplifyYZ(int first, int second);
 int SimplifyThreeTerms(int first, int second, int third);
 // Lowest common multiple of two positive numbers; q holds result / second after the
-// call. An argument of 0 or below returns 0 and leaves q at 0.
+// call. Negative numbers count by their size; an argument of 0, or a result beyond
+// the Integer range, gives 0 and leaves q at 0.
 int LCD(int first, int second);
 // "#{1!iDivide both numerator and denominator by n!i#}1&"
 QString CancelFrac(int divisor);

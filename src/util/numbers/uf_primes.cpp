@@ -106,27 +106,30 @@ int SimplifyThreeTerms(int first, int second, int third) {
 
 int LCD(int first, int second) {
     auto& K = AlgebraCompKestal::P();
-    if (first <= 0 || second <= 0) {
-        // A multiple of 0 or of a negative number has no lowest positive common
-        // multiple; 0 tells the caller there is none.
+    // Signs do not change the common multiples; the multiples of 0 are only 0, so
+    // their lowest common multiple is 0 (the usual convention), and so is a result
+    // beyond the Integer range.
+    const std::int64_t a0 = first < 0 ? -std::int64_t(first) : first;
+    const std::int64_t b0 = second < 0 ? -std::int64_t(second) : second;
+    if (a0 == 0 || b0 == 0) {
         K.q = 0;
         return 0;
     }
     // The first multiple of `first` that is also a multiple of `second` is
     // first / gcd * second (Euclid's algorithm, a few steps for any Integer).
-    std::int64_t a = first, b = second;
+    std::int64_t a = a0, b = b0;
     while (b != 0) {
         const std::int64_t rest = a % b;
         a = b;
         b = rest;
         EventLoopTurn();
     }
-    const std::int64_t lcm = std::int64_t(first) / a * second;
+    const std::int64_t lcm = a0 / a * b0;
     if (lcm > std::numeric_limits<int>::max()) {
         K.q = 0;
         return 0;
     }
-    K.q = int(lcm / second);
+    K.q = int(lcm / b0);
     return int(lcm);
 }
 

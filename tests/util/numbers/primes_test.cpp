@@ -141,8 +141,14 @@ TEST_F(UfPrimes, SimplifyThreeTerms) {
 
 TEST_F(UfPrimes, LowestCommonMultiple) {
     const LcdRow rows[] = {
-        {"4 and 6", 4, 6, 12, 2}, {"coprime", 5, 7, 35, 5},   {"one", 1, 9, 9, 1},
-        {"equal", 6, 6, 6, 1},    {"multiple", 12, 4, 12, 3}, {"large coprime", 997, 991, 988027, 997},
+        {"4 and 6", 4, 6, 12, 2},
+        {"coprime", 5, 7, 35, 5},
+        {"one", 1, 9, 9, 1},
+        {"equal", 6, 6, 6, 1},
+        {"multiple", 12, 4, 12, 3},
+        {"large coprime", 997, 991, 988027, 997},
+        {"negative counts by size", -4, 6, 12, 2},
+        {"both negative", -4, -6, 12, 2},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -155,7 +161,6 @@ TEST_F(UfPrimes, LowestCommonMultipleWithoutAnswerIsZero) {
     const LcdRow rows[] = {
         {"zero first", 0, 6, 0, 0},
         {"zero second", 6, 0, 0, 0},
-        {"negative", -4, 6, 0, 0},
         {"beyond Integer range", 2147483647, 2147483646, 0, 0},
     };
     for (const auto& row : rows) {
