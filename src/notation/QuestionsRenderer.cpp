@@ -1,0 +1,730 @@
+// The driver of the notation renderer: the set-up of a call, the "@" segments and "&"
+// lines, the four passes over each segment, the vertical placement of every line, the
+// start x and relation-sign alignment of the lines of a segment, the extents recorded
+// for the question row, and the frame of the character loop with its code dispatch.
+//
+// Vertical rule: a line lies 22 x scale below the one before; a line holding a fraction
+// takes two rows (numerator row, denominator row 22 x scale lower, plain text half way);
+// a "Solution" heading line is lifted 13 x scale. Horizontal rule: in every segment the
+// first relation sign of each line ends at one x, the alignment column.
+#include "QuestionsRenderer.h"
+
+#include "AlgebraCompKestal.h"
+#include "BoxedGraphics.h"
+#include "EquationObjects.h"
+#include "NotationPrimitives.h"
+#include "NotationTables.h"
+#include "NotationText.h"
+#include "RendererInternal.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+#include <algorithm>
+
+using NotationText::Is;
+using NotationText::Window;
+using namespace RendererLists;
+
+namespace {
+
+QuestionsRenderer* s_active = nullptr;
+QuestionsRenderer* s_installed = nullptr;
+
+// Makes the renderer that is drawing the one that its helpers act on, for the length of
+// one call (calls nest: a diagram painter draws its labels inside a call).
+class ActiveRenderer {
+  public:
+    explicit ActiveRenderer(QuestionsRenderer* r) : m_previous(s_active) { s_active = r; }
+    ~ActiveRenderer() { s_active = m_previous; }
+
+  private:
+    QuestionsRenderer* m_previous;
+};
+
+// The per-question arrays are read and written only inside their bounds: a row that
+// is not in the set is drawn but records nothing.
+int rowGet(const fw::Array1<int>& a, int row) {
+    return (row >= 0 && row <= a.Ubound()) ? a(row) : 0;
+}
+void rowSet(fw::Array1<int>& a, int row, int value) {
+    if (row >= 0 && row <= a.Ubound()) a(row) = value;
+}
+QString quesAry(int row, int column) {
+    const auto& q = AlgebraCompKestal::P().QuesAry;
+    if (row < 0 || row > q.Ubound(1) || column < 0 || column > q.Ubound(2)) return {};
+    return q(row, column);
+}
+
+bool holds(const QString& text, const QString& word) {
+    return fw::InStr(text, word) > 0;
+}
+
+// A heading line of a worked solution: it holds "Solution" but neither "Solution Set"
+// nor the marker "#q".
+bool isHeadingLine(const QString& line) {
+    return holds(line, QStringLiteral("Solution")) && !holds(line, QStringLiteral("Solution Set")) &&
+           !holds(line, QStringLiteral("#q"));
+}
+
+bool holdsRelationWord(const QString& line) {
+    for (QStringView w : NotationTables::kRelationLineWords)
+        if (line.contains(w, Qt::CaseInsensitive)) return true;
+    return false;
+}
+
+int intOf(double v) {
+    return fw::ToInteger(v);
+}
+
+} // namespace
+
+QuestionsRenderer::QuestionsRenderer() = default;
+
+QuestionsRenderer& QuestionsRenderer::The() {
+    if (s_active) return *s_active;
+    if (s_installed) return *s_installed;
+    static QuestionsRenderer standalone;
+    return standalone;
+}
+
+void QuestionsRenderer::Install(QuestionsRenderer* renderer) {
+    s_installed = renderer;
+}
+
+int QuestionsRenderer::PrintScale(int horizontalResolution) {
+    const int scale = fw::IntDiv(horizontalResolution, 96);
+    return scale < 1 ? 1 : scale;
+}
+
+// ---------------------------------------------------------------------------------
+// Fractions as the markup writes them
+// ---------------------------------------------------------------------------------
+
+FractionMatch MatchFractionAt(const QString& line, int codePos) {
+    FractionMatch m;
+    const int i0 = codePos - 1;
+    if (i0 < 0 || i0 + 3 > line.size()) return m;
+    if (!Is(QStringView(line).mid(i0, 3), u"!f[")) return m;
+    const int sep = line.indexOf(QLatin1String("]/["), i0 + 4);
+    if (sep < 0) return m;
+    const int end = line.indexOf(QLatin1Char(']'), sep + 4);
+    if (end < 0) return m;
+    // The parts are single runs of text: a line break inside them is no fraction.
+    if (QStringView(line).mid(i0 + 3, end - (i0 + 3)).contains(QLatin1Char('\n'))) return m;
+    m.matched = true;
+    m.barPos = sep + 2;
+    m.endPos = end + 1;
+    m.text = line.mid(i0, end - i0 + 1);
+    return m;
+}
+
+bool LineHoldsFraction(const QString& line) {
+    int from = 0;
+    while (true) {
+        const int i = line.indexOf(QLatin1String("!f["), from, Qt::CaseInsensitive);
+        if (i < 0) return false;
+        if (MatchFractionAt(line, i + 1).matched) return true;
+        // Without a "]/[" and a closing "]" after this code no later code can match
+        // either; only a line break inside this one lets a later one match.
+        const int sep = line.indexOf(QLatin1String("]/["), i + 4);
+        if (sep < 0 || line.indexOf(QLatin1Char(']'), sep + 4) < 0) return false;
+        from = i + 1;
+    }
+}
+
+// ---------------------------------------------------------------------------------
+// The call
+// ---------------------------------------------------------------------------------
+
+void QuestionsRenderer::DrawEq1(fw::Graphics& target, int row, const QString& text, int startX, int fixedY,
+                                int recordHeight, int rowY, bool labelFlag, double slope, int scale,
+                                int offsetY, int hintGap, const QString& labelCode) {
+    ActiveRenderer active(this);
+    auto& K = AlgebraCompKestal::P();
+
+    Call c;
+    c.text = text.left(kMaxTextLength);
+    c.row = row;
+    c.startX = startX;
+    c.fixedY = fixedY;
+    c.recordHeight = recordHeight;
+    c.rowY = rowY;
+    c.labelFlag = labelFlag;
+    c.slope = slope;
+    c.s = scale < 1 ? 1 : scale;
+    c.offsetY = offsetY;
+    c.hintGap = hintGap;
+    c.labelCode = labelCode;
+    c.bQues = K.bQues;
+    c.bEg = K.bEg;
+    c.bWsh = K.bWsh;
+    c.bSol = K.bSol;
+    const int s = c.s;
+
+    c.segCount = fw::CountFields(c.text, QStringLiteral("@"));
+    const int r = rowY == -1 ? 0 : rowY;
+    if (c.segCount < 1) return;
+
+    NotationDraw::BoxedGraphics g(target);
+    c.g = &g;
+
+    if (!quesAry(row, 4).isEmpty()) rowSet(K.aFinalCanvasWidthForDraw, row, 800);
+    // On screen text is blue until a colour code says otherwise; on paper black.
+    g.ForeColor = bPrinting ? QColor(0, 0, 0) : QColor(0, 0, 255);
+    g.AntiAlias = K.bSmoothText;
+    g.Bold = false;
+    bItalicsOn = true;
+    c.rootOpen = false;
+    bSubscriptOn = false;
+    // Raised text never carries over from an earlier text.
+    bPowerOn = false;
+    c.rootDegree = 2;
+
+    c.segStartRow = r - 22 * s + offsetY;
+    if (fw::TextEquals(c.text, quesAry(row, 3))) {
+        // The answer part of a row stands a little below the row's y.
+        if (c.bQues || c.bEg)
+            c.segStartRow = r - 17 * s + offsetY;
+        else if (c.bSol)
+            c.segStartRow = r - 4 * s + offsetY;
+    }
+    DispRows = fw::CountFields(c.text, QStringLiteral("&"));
+    c.hangingIndent = 0;
+    c.gridCell = 0;
+    c.liftThirdLineFraction = fw::InStr(2, c.text, QStringLiteral("Ques")) > 0 ||
+                              fw::InStr(2, c.text, QStringLiteral("Example")) > 0;
+
+    for (int k = 1; k <= c.segCount; ++k)
+        runSegment(c, k);
+
+    // The copy height: rows of 22 pixels plus a margin, recorded by the screen drawings
+    // that ask for it.
+    if (recordHeight != -1 && rowY != -1 && s == 1 && !bPrinting)
+        rowSet(K.aHeightForCopy, row, 22 * DispRows + (K.bCopy ? 2 : 22));
+}
+
+void QuestionsRenderer::runSegment(Call& c, int k) {
+    auto& K = AlgebraCompKestal::P();
+    const int s = c.s;
+    c.k = k;
+    c.relPos = QVector<int>(1, 0);
+    c.lineStartOffset = QVector<int>(1, 0);
+    c.fracWidths = QVector<int>(1, 0);
+    c.rootWidths = QVector<int>(1, 0);
+    c.italicLeadIn = 0;
+    c.fracCounter = 0;
+    c.rootCounter = 0;
+    rowSet(K.aEqualsPosForDraw, c.row, 0);
+    rowSet(K.aXHintsForDraw, c.row, 0);
+    CalcEqualsPos = true;
+
+    c.seg = fw::NthField(c.text, QStringLiteral("@"), k);
+    c.lineCount = fw::CountFields(c.seg, QStringLiteral("&"));
+    c.relPos = QVector<int>(c.lineCount + 1, 0);
+    c.lineStartOffset = QVector<int>(c.lineCount + 1, 0);
+    c.relLineFlag = false;
+
+    int savedFrac = 0, savedRoot = 0;
+    for (int pass = 1; pass <= 4; ++pass) {
+        c.pass = pass;
+        switch (pass) {
+        case 1:
+            CalcEqualsPos = true;
+            c.hintPass = false;
+            break;
+        case 2:
+            // The drawing pass numbers fractions and roots from where its measuring pass
+            // began, so it finds the widths that pass stored.
+            CalcEqualsPos = false;
+            c.hintPass = false;
+            c.fracCounter = 0;
+            c.rootCounter = 0;
+            break;
+        case 3:
+            CalcEqualsPos = true;
+            c.hintPass = true;
+            savedFrac = c.fracCounter;
+            savedRoot = c.rootCounter;
+            break;
+        case 4:
+            CalcEqualsPos = false;
+            c.hintPass = true;
+            c.fracCounter = savedFrac;
+            c.rootCounter = savedRoot;
+            break;
+        }
+        c.textRow = c.segStartRow;
+        for (int n = 1; n <= c.lineCount; ++n)
+            runLine(c, pass, n);
+    }
+
+    // Segment end.
+    if (s == 1 && !bPrinting) {
+        const int widest = std::max({rowGet(K.aXHintsForDraw, c.row) + 5, rowGet(K.aMinWidthForDraw, c.row),
+                                     rowGet(K.aFinalCanvasWidthForDraw, c.row)});
+        rowSet(K.aFinalCanvasWidthForDraw, c.row, widest);
+    }
+    c.segStartRow = c.textRow - 22 * s;
+    const QString last = fw::NthField(c.seg, QStringLiteral("&"), c.lineCount);
+    if (holds(last, QStringLiteral("Question")) || holds(last, QStringLiteral("Example")) ||
+        isHeadingLine(last))
+        c.segStartRow += 9 * s;
+}
+
+void QuestionsRenderer::runLine(Call& c, int pass, int n) {
+    auto& K = AlgebraCompKestal::P();
+    fw::Graphics& g = *c.g;
+    const int s = c.s;
+    const bool firstLineOfText = n == 1 && c.k == 1;
+
+    c.firstNoteEnd = 0;
+    c.line = fw::NthField(c.seg, QStringLiteral("&"), n);
+
+    if (isHeadingLine(c.line)) c.textRow -= 13 * s;
+    if ((c.bWsh || c.bSol) && !firstLineOfText) c.relLineFlag = holdsRelationWord(c.line);
+
+    c.textRow += 22 * s;
+    if (c.fixedY != -1) c.textRow = c.fixedY;
+    // A label along a sloping side is lowered in proportion to how far the pen has gone.
+    if (pass == 2 && c.slope != 0) c.textRow = intOf(c.textRow + (HorStart - c.startX) * c.slope);
+
+    c.numRow = c.textRow;
+    if (LineHoldsFraction(c.line)) {
+        c.denRow = c.textRow + 22 * s;
+        c.textRow = intOf(c.textRow + 22.0 * s / 2);
+        if (c.liftThirdLineFraction && n == 3 && c.k == 2) {
+            c.numRow = intOf(c.numRow - 44.0 * s / 3);
+            c.denRow = intOf(c.denRow - 44.0 * s / 3);
+            c.textRow = intOf(c.textRow - 44.0 * s / 3);
+        }
+        if (pass == 1) DispRows += 1;
+    } else {
+        c.denRow = c.textRow;
+    }
+
+    if (firstLineOfText && (c.bWsh || c.bSol)) c.firstWshLine = true;
+
+    // Start x.
+    if (pass == 1) {
+        if (c.hangingIndent > 0 && !firstLineOfText && c.relLineFlag)
+            HorStart = c.hangingIndent;
+        else
+            HorStart = c.startX == -1 ? 0 : c.startX;
+        c.lineStartX = HorStart;
+    } else if (pass == 2) {
+        const int A = rowGet(K.aEqualsPosForDraw, c.row);
+        int R = At(c.relPos, n);
+        const int O = At(c.lineStartOffset, n);
+        const int L = c.italicLeadIn;
+        if (c.hangingIndent > 0 && !firstLineOfText && (c.relLineFlag || A == 0)) {
+            HorStart = c.hangingIndent + A - R + O + L;
+        } else if (c.startX == -1) {
+            HorStart = A - R + O + L;
+        } else {
+            // A line without a sign in an aligned segment begins under the signs.
+            if (A > 0 && R == 0) {
+                Put(c.relPos, n, c.startX);
+                R = c.startX;
+            }
+            HorStart = c.startX + A - R + O + L;
+        }
+    }
+
+    TGap = 5 * s;
+    g.TextFont = NameFont;
+    g.TextSize = c.labelFlag ? 13 * s : 15 * s;
+    // Raised and small text end with their line, so an unclosed marker cannot raise the
+    // rest of the text.
+    bPowerOn = false;
+    bSubscriptOn = false;
+    c.len = c.line.size();
+
+    c.firstBracePos = fw::InStr(c.line, QStringLiteral("#{"));
+    c.lineHasBrace = c.firstBracePos > 0;
+    const int rPos = fw::InStr(c.line, QStringLiteral("#r"));
+    c.lineHasR = rPos > 0;
+    c.rShift = c.lineHasR ? fw::ToInteger(fw::Val(Window(c.line, rPos + 2, 3)) * s) : 0;
+    c.lineHasOne = holds(c.line, QStringLiteral("#1"));
+    c.labelDotPos = fw::InStr(c.line, QStringLiteral(".  "));
+
+    for (int pos = 1; pos <= c.len; ++pos) {
+        if (!noteGate(c, pos)) break;
+        if (pos > c.len) break;
+        characterStep(c, pass, n, pos);
+    }
+
+    // Line end.
+    c.textRow = c.denRow;
+    if (pass == 2) {
+        const int hints = std::max(rowGet(K.aXHintsForDraw, c.row), HorStart + c.hintGap * s);
+        rowSet(K.aXHintsForDraw, c.row, hints);
+    }
+    if (pass == 4 && s == 1 && !bPrinting) {
+        const int need = std::max(HorStart, c.firstNoteEnd) + 5 * s;
+        rowSet(K.aMinWidthForDraw, c.row, std::max(rowGet(K.aMinWidthForDraw, c.row), need));
+    }
+}
+
+// Passes 1 and 2 lay out the working of a line up to its first note; passes 3 and 4
+// lay out only the notes, from the notes column. False ends the line.
+bool QuestionsRenderer::noteGate(Call& c, int& pos) {
+    auto& K = AlgebraCompKestal::P();
+    const QString tok = Window(c.line, pos, 2);
+    if (!c.hintPass) return !(Is(tok, u"#{") || Is(tok, u"#1"));
+
+    auto shiftRows = [&] {
+        c.textRow += c.rShift;
+        c.numRow += c.rShift;
+        c.denRow += c.rShift;
+    };
+    if (!c.lineHasBrace) {
+        // Rows still move as in the drawing pass, so that later notes stand by their lines.
+        if (c.lineHasR) shiftRows();
+        return false;
+    }
+    QString code = tok;
+    if (pos == 1) {
+        if (c.lineHasOne) c.textRow = c.numRow;
+        HorStart = rowGet(K.aXHintsForDraw, c.row);
+        pos = c.firstBracePos;
+        code = QStringLiteral("#{");
+        if (c.lineHasR) shiftRows();
+    }
+    if (Is(code, u"#{") || Is(code, u"#}")) {
+        c.bracketSize = fw::ToInteger(fw::Val(Window(c.line, pos + 2, 1)));
+        EquationObjects::DrawHintBracket(*c.g, Is(code, u"#{") ? QStringLiteral("{") : QStringLiteral("}"),
+                                         c.bracketSize, HorStart, c.numRow, c.s);
+    }
+    if (Is(code, u"#2")) {
+        // The second note of a line stands on its lower row, from the notes column.
+        c.firstNoteEnd = HorStart;
+        HorStart = rowGet(K.aXHintsForDraw, c.row);
+        c.textRow = c.denRow;
+        pos += 2;
+    }
+    return true;
+}
+
+void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
+    fw::Graphics& g = *c.g;
+    const int s = c.s;
+
+    c.rootOverFraction = false;
+    c.ch = Window(c.line, pos, 1);
+    c.t = Window(c.line, pos, 2);
+    c.t3 = Window(c.line, pos, 3);
+    c.t4 = Window(c.line, pos, 4);
+    c.lastTok = Window(c.line, pos - 1, 2);
+
+    TGap = EquationObjects::SetTG(c.t, pos, c.labelFlag, s, c.labelCode);
+    SetFontItalics(g, c.ch);
+    c.baseline = c.textRow + TGap + fw::ToInteger(g.TextHeight());
+
+    // The number label of a worksheet question ("3.  ") sets the hanging indent of the
+    // question's relation lines.
+    if (c.firstWshLine && n == 1 && c.k == 1 && c.labelDotPos > 0 && pos == c.labelDotPos + 3 &&
+        Window(c.line, pos - 2, 2) == QLatin1String("  "))
+        c.hangingIndent = HorStart;
+
+    if (Is(c.t, u"!f") || Is(c.t4, u"!r!f")) {
+        fractionStep(c, pos, Is(c.t4, u"!r!f"));
+        return;
+    }
+    if (c.ch == QLatin1String("^") || Is(c.t, u"#s")) return;
+    if (Is(c.t, u"!r")) {
+        if (!c.rootOpen) {
+            c.rootOpen = true;
+            c.rootCounter += 1;
+            if (CalcEqualsPos) ExtendTo(c.rootWidths, c.rootCounter);
+            DrawSquareRoot(g, At(c.rootWidths, c.rootCounter), c.textRow, c.textRow + 22 * s, HorStart,
+                           c.rootDegree, 11, s);
+            c.rootStartX = HorStart;
+        } else {
+            c.rootOpen = false;
+            if (CalcEqualsPos) Put(c.rootWidths, c.rootCounter, HorStart - c.rootStartX);
+            HorStart += 3 * s;
+        }
+        pos += 1;
+        return;
+    }
+    // An italic letter at the very left edge leans out of the surface: the segment's
+    // lines are moved right a little.
+    if (g.Italic && HorStart == 0 && c.italicLeadIn == 0 && (c.bQues || c.bEg)) c.italicLeadIn = 2 * s;
+    if (c.ch == QLatin1String("-")) {
+        DrawMinus(c.textRow, Window(c.line, pos + 1, 1), g, HorStart, c.gridCell, s);
+        return;
+    }
+    // The first character of an exponent of an "f" keeps clear of the letter's hook.
+    if (pos >= 3 && Is(Window(c.line, pos - 2, 2), u"f^")) HorStart += 4 * s;
+
+    if (symbolStep(c, c.t, pos) || noteAndGridStep(c, c.t, pos)) {
+        commonTail(c, n);
+        return;
+    }
+    QString drawn = c.ch;
+    if (layoutStep(c, pass, n, c.t, pos, drawn)) {
+        commonTail(c, n);
+        return;
+    }
+    ordinaryCharacter(c, drawn);
+    commonTail(c, n);
+}
+
+void QuestionsRenderer::ordinaryCharacter(Call& c, const QString& ch) {
+    fw::Graphics& g = *c.g;
+    if (!CalcEqualsPos) g.DrawString(ch, HorStart, c.baseline);
+    HorStart += SetHorAdjust(EquationObjects::PixelWidth(g, ch), c.gridCell);
+}
+
+// Captures the first relation sign of the line for the alignment column, then adds the
+// character spacing (none) outside grid blocks.
+void QuestionsRenderer::commonTail(Call& c, int n) {
+    auto& K = AlgebraCompKestal::P();
+    if (CalcEqualsPos && At(c.relPos, n) == 0 && NotationTables::IsRelationSign(c.lastTok)) {
+        rowSet(K.aEqualsPosForDraw, c.row,
+               EquationObjects::MaxInt(HorStart, rowGet(K.aEqualsPosForDraw, c.row)));
+        Put(c.relPos, n, HorStart);
+    }
+    if (c.gridCell == 0) HorStart += AddCharSpace(c.ch, c.lastTok, c.s);
+}
+
+// "#i", "#b", "!i" and the symbol codes.
+bool QuestionsRenderer::symbolStep(Call& c, const QString& tok, int& pos) {
+    fw::Graphics& g = *c.g;
+    const int s = c.s;
+    const int y = c.baseline;
+    int& x = HorStart;
+    using namespace EquationObjects;
+    auto relation = [&](QStringView code) { c.lastTok = code.toString(); };
+
+    if (Is(tok, u"#i")) {
+        x = 25 * s; // from the left edge of the surface: the text of every choice starts here
+    } else if (Is(tok, u"#b")) {
+        g.Bold = !g.Bold;
+    } else if (Is(tok, u"!v")) {
+        DrawVariation(g, x, y, s);
+        relation(u"!v");
+    } else if (Is(tok, u"!t")) {
+        DrawTherefore(g, x, y, s);
+    } else if (Is(tok, u"!b")) {
+        DrawBecause(g, x, y, s);
+    } else if (Is(tok, u"!u")) {
+        DrawUnionIntersection(g, true, x, y, s);
+    } else if (Is(tok, u"!n")) {
+        DrawUnionIntersection(g, false, x, y, s);
+    } else if (Is(tok, u"!a")) {
+        DrawAngle(g, x, y, s);
+    } else if (Is(tok, u"!3")) {
+        DrawTriSymbol(g, x, y, s);
+    } else if (Is(tok, u"!9")) {
+        DrawPerpendicular(g, x, y, s);
+    } else if (Is(tok, u"!i")) {
+        bItalicsOn = !bItalicsOn;
+    } else if (Is(tok, u"!l")) {
+        DrawLEGE(g, true, x, y, s);
+        relation(u"!l");
+    } else if (Is(tok, u"!g")) {
+        DrawLEGE(g, false, x, y, s);
+        relation(u"!g");
+    } else if (Is(tok, u"!z")) {
+        DrawNE(g, x, y, s);
+        relation(u"!z");
+    } else if (Is(tok, u"!e")) {
+        DrawElement(g, x, y, s);
+    } else if (Is(tok, u"!x")) {
+        DrawMean(g, QStringLiteral("x"), x, y, s);
+    } else if (Is(tok, u"!o")) {
+        DrawNullSet(g, x, y, s);
+    } else if (Is(tok, u"!d")) {
+        DrawDegreeSymbol(g, x, y, s);
+    } else if (Is(tok, u"!q")) {
+        DrawMinuteSymbol(g, x, y, s);
+    } else if (Is(tok, u"!c")) {
+        DrawCongruentSymbol(g, x, y, s);
+        relation(u"!c");
+    } else if (Is(tok, u"#a")) {
+        DrawApproxEqual(g, x, y, s);
+        relation(u"#a");
+    } else if (Is(tok, u"!p")) {
+        DrawPlusMinus(g, x, y, s);
+    } else if (Is(tok, u"#t")) {
+        DrawTheta(g, x, y, s);
+    } else if (Is(tok, u"#p")) {
+        DrawPi(g, x, y, s);
+    } else if (Is(tok, u"#u")) {
+        DrawUniversalSymbol(g, x, y, s);
+    } else if (Is(tok, u"#m")) {
+        DrawMultSign(g, x, y, c.gridCell, s);
+    } else if (Is(tok, u"#d")) {
+        DrawDivisionSign(g, x, y, s);
+    } else {
+        return false;
+    }
+    pos += 1;
+    return true;
+}
+
+// Notes, enlarged parentheses and the column-arithmetic codes.
+bool QuestionsRenderer::noteAndGridStep(Call& c, const QString& tok, int& pos) {
+    fw::Graphics& g = *c.g;
+    const int s = c.s;
+    if (Is(tok, u"#{") || Is(tok, u"#}")) {
+        c.bracketSize = fw::ToInteger(fw::Val(Window(c.line, pos + 2, 1)));
+        if (c.bracketSize == 1) {
+            if (!CalcEqualsPos)
+                g.DrawString(Is(tok, u"#{") ? QStringLiteral("{") : QStringLiteral("}"), HorStart,
+                             c.baseline);
+            // The note advances by the width of the code's "#", not of the brace.
+            HorStart += EquationObjects::PixelWidth(g, QStringLiteral("#"));
+        }
+        if (c.bracketSize == 3 && Is(tok, u"#{")) {
+            if (!CalcEqualsPos) crossFigure(c, pos);
+            pos += 9;
+        } else {
+            pos += 2;
+        }
+        return true;
+    }
+    if (Is(tok, u"#(") || Is(tok, u"#)")) {
+        const int size = fw::ToInteger(fw::Val(Window(c.line, pos + 2, 1)));
+        EquationObjects::DrawHintBracket(g, Window(c.line, pos + 1, 1), size, HorStart, c.baseline - 32 * s,
+                                         s);
+        pos += 2;
+        return true;
+    }
+    if (Is(tok, u"#e")) {
+        // Grid mode: every character takes one cell, as wide as the wider of "+" and "4".
+        if (c.gridCell == 0)
+            c.gridCell = std::max(EquationObjects::PixelWidth(g, QStringLiteral("+")),
+                                  EquationObjects::PixelWidth(g, QStringLiteral("4")));
+        else
+            c.gridCell = 0;
+        pos += 1;
+        return true;
+    }
+    if (Is(tok, u"#L")) {
+        const int length = fw::ToInteger(fw::Val(Window(c.line, pos + 2, 2)) * c.gridCell);
+        const int y = c.textRow + 29 * s;
+        // The rule is one pixel wide at every scale.
+        if (!CalcEqualsPos)
+            NotationDraw::VectorLine(g, HorStart, y, HorStart + length, y, QColor(0, 0, 0), 1);
+        pos += 3;
+        return true;
+    }
+    if (Is(tok, u"#y") || Is(tok, u"#z")) {
+        const int bar = fw::ToInteger((fw::Val(Window(c.line, pos + 2, 2)) - 1) * c.gridCell);
+        const int y = c.textRow + 26 * s;
+        if (!CalcEqualsPos) {
+            g.PenWidth = s;
+            g.PenHeight = s;
+            const int x0 = HorStart + c.gridCell;
+            g.DrawLine(x0, y, x0 + bar, y);
+            if (Is(tok, u"#y")) {
+                // The division bracket bulges half a cell right and reaches one row down.
+                NotationDraw::QuadCurve(g, QPointF(x0, y), QPointF(HorStart + 2 * c.gridCell, y + 11 * s),
+                                        QPointF(x0, y + 22 * s), g.ForeColor);
+            }
+            g.PenWidth = 1;
+            g.PenHeight = 1;
+        }
+        pos += 3;
+        return true;
+    }
+    return false;
+}
+
+// Layout, colour and spacing codes. "#-" turns the character into a hyphen and leaves
+// it to the ordinary-character step (returns false).
+bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok, int& pos, QString& ch) {
+    auto& K = AlgebraCompKestal::P();
+    fw::Graphics& g = *c.g;
+    const int s = c.s;
+    auto field = [&](int len) { return fw::Val(Window(c.line, pos + 2, len)); };
+    auto move = [&](int len) { return fw::ToInteger(field(len) * s); };
+
+    if (Is(tok, u"#c") || Is(tok, u"#f")) {
+        if (pass == 1) {
+            if (HorStart == c.lineStartX) {
+                Put(c.lineStartOffset, n, HorStart);
+            } else {
+                const int start = At(c.lineStartOffset, n);
+                const int end = HorStart;
+                Put(c.lineStartOffset, n,
+                    Is(tok, u"#c") ? fw::ToInteger(fw::Floor((start - end) / 2.0)) : start - end);
+            }
+        }
+        pos += 1;
+        return true;
+    }
+    if (Is(tok, u"#g")) {
+        auto component = [&](int at) {
+            const double v = fw::Val(Window(c.line, pos + at, 3));
+            return std::clamp(fw::ToInteger(v), 0, 255);
+        };
+        g.ForeColor = QColor(component(2), component(5), component(8));
+        pos += 10;
+        return true;
+    }
+    if (Is(tok, u"#h")) {
+        c.textRow += move(3);
+        pos += 4;
+        return true;
+    }
+    if (Is(tok, u"#o")) {
+        if (!CalcEqualsPos) {
+            const int d = move(3);
+            c.denRow += d;
+            c.segStartRow += d;
+        }
+        c.lastTok = QStringLiteral("#o");
+        pos += 4;
+        return true;
+    }
+    if (Is(tok, u"#r")) {
+        if (!CalcEqualsPos) {
+            const int d = move(3);
+            c.numRow += d;
+            c.denRow += d;
+            c.textRow += d;
+        }
+        c.lastTok = QStringLiteral("#r");
+        pos += 4;
+        return true;
+    }
+    if (Is(tok, u"#n")) {
+        if (CalcEqualsPos) {
+            Put(c.relPos, n, 0);
+            rowSet(K.aEqualsPosForDraw, c.row, 0);
+        }
+        c.lastTok = QStringLiteral("#n");
+        pos += 1;
+        return true;
+    }
+    if (Is(tok, u"#j")) {
+        if (!CalcEqualsPos) HorStart = rowGet(K.aEqualsPosForDraw, c.row) + move(3);
+        c.lastTok = QStringLiteral("#j");
+        pos += 4;
+        return true;
+    }
+    if (Is(tok, u"#k")) {
+        HorStart += move(3);
+        c.lastTok = QStringLiteral("#k");
+        pos += 4;
+        return true;
+    }
+    if (Is(tok, u"#q")) {
+        pos += 1;
+        return true;
+    }
+    if (Is(tok, u"#w")) {
+        c.rootDegree = fw::ToInteger(field(1));
+        pos += 2;
+        return true;
+    }
+    if (Is(tok, u"#-")) {
+        ch = QStringLiteral("-");
+        pos += 1;
+        return false;
+    }
+    return false;
+}

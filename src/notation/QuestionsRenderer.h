@@ -1,0 +1,96 @@
+#pragma once
+// The notation renderer: measures and draws a text of notation markup into any
+// drawing surface. Its drawing state (the properties that the question window carries
+// for it) lives in this one object; the `Questions` window owns one and installs it,
+// and with no window at all (tests, printing, the headless driver) a default instance
+// serves. Every segment of a text is laid out in four passes: measuring, drawing,
+// measuring the notes, drawing the notes; a measuring pass moves the pen exactly as the
+// drawing pass does, so alignment columns, fraction bars and the notes column are known
+// before anything is drawn.
+#include "fw_graphics.h"
+
+#include <QColor>
+#include <QString>
+#include <QVector>
+
+class QuestionsRenderer {
+  public:
+    QuestionsRenderer();
+    QuestionsRenderer(const QuestionsRenderer&) = delete;
+    QuestionsRenderer& operator=(const QuestionsRenderer&) = delete;
+
+    // The renderer of the one question window: the one that is drawing right now (so
+    // that the symbol painters and label routines act on the renderer that called
+    // them), else the one the window installed, else a default instance.
+    static QuestionsRenderer& The();
+    // The question window installs its renderer when it opens and removes it (nullptr)
+    // when it closes.
+    static void Install(QuestionsRenderer* renderer);
+
+    // Print scale: the printer's horizontal resolution divided by 96, at least 1.
+    static int PrintScale(int horizontalResolution);
+
+    // The question window's background; symbols that erase part of a figure use it on
+    // screen.
+    static QColor BackColour() { return QColor(128, 255, 255); }
+
+    // --- Drawing state (the window properties of the renderer) ---
+    QString NameFont = QStringLiteral("Times New Roman");
+    int FSize = 0;
+    int TGap = 0;
+    int HorStart = 0;           // pen x of the main line
+    int XFrac = 0;              // pen x inside a numerator or denominator
+    int YFrac = 0;              // row top inside a numerator or denominator
+    int DispRows = 0;           // rows of 22 pixels that the last text takes
+    bool CalcEqualsPos = false; // measuring flag: nothing is drawn while it is set
+    bool bPowerOn = false;
+    bool bItalicsOn = false;
+    bool bSubscriptOn = false;
+    // Set by the printing code for the drawing on the page: text defaults to black, the
+    // per-row extents are not recorded and erasing uses white.
+    bool bPrinting = false;
+
+    // --- Entry points ---
+    // Measures and draws `text`. Arguments as the question window, printing, the
+    // equation editor and the label routines pass them (see the implementation).
+    void DrawEq1(fw::Graphics& g, int row, const QString& text, int startX, int fixedY, int recordHeight,
+                 int rowY, bool labelFlag, double slope, int scale, int offsetY, int hintGap,
+                 const QString& labelCode);
+    // Stores row iLoop of the question set for painting.
+    void NewEq1(const QString& text, int rowCount, int spare, int y, const QString& graphics);
+    // A minus sign: a short line near the middle of the text height; x is advanced.
+    void DrawMinus(int y, const QString& following, fw::Graphics& g, int& x, int advance, int s);
+    // Hands each object of a graphics string to its painter.
+    void DrawGraphObj1(fw::Graphics& g, const QString& graphics, int row, int scale, int yOrigin,
+                       int xOrigin);
+
+    // --- Helpers of the renderer ---
+    void SetFontItalics(fw::Graphics& g, const QString& c);
+    void DrawSquareRoot(fw::Graphics& g, int contentWidth, int rowTop, int rowBottom, int& x, int degree,
+                        int degreeSize, int s);
+    int CheckWidth(fw::Graphics& g, int& position, const QString& c, const QString& t, const QString& t3,
+                   int s);
+    static int AddCharSpace(const QString& c, const QString& lastToken, int s);
+    static int SetHorAdjust(int width, int cell);
+    void SizeSquareRoot(const QString& c, QString& t, const QString& t3, bool& rootOpen, int& rootCounter,
+                        fw::Graphics& g, QVector<int>& rootWidths, int rowTop, int rowBottom, int& width,
+                        int& position, int& rootStartX, int& rootEndX, const QString& lastToken, int s);
+
+    // Longest text the renderer lays out; anything longer (only ever damaged data) is
+    // cut, so that one call stays bounded.
+    static constexpr int kMaxTextLength = 100000;
+
+  private:
+    struct Call;
+    void runSegment(Call& c, int k);
+    void runLine(Call& c, int pass, int n);
+    void characterStep(Call& c, int pass, int n, int& pos);
+    void fractionStep(Call& c, int& pos, bool rootOverFraction);
+    bool noteGate(Call& c, int& pos);
+    bool symbolStep(Call& c, const QString& tok, int& pos);
+    bool noteAndGridStep(Call& c, const QString& tok, int& pos);
+    bool layoutStep(Call& c, int pass, int n, const QString& tok, int& pos, QString& ch);
+    void ordinaryCharacter(Call& c, const QString& ch);
+    void commonTail(Call& c, int n);
+    void crossFigure(Call& c, int pos);
+};
