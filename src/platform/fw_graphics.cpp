@@ -50,6 +50,8 @@ QFont PainterGraphics::currentFont() const {
     font.setBold(Bold);
     font.setItalic(Italic);
     font.setUnderline(Underline);
+    // The render hint alone does not stop glyph smoothing; the font must ask for it.
+    if (!AntiAlias) font.setStyleStrategy(QFont::NoAntialias);
     return font;
 }
 
