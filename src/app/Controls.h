@@ -1,0 +1,154 @@
+#pragma once
+// Standard-look controls: each applies its fixed look once, when its window opens
+// (first shown), then raises Open so that the window can still adjust its own
+// instance. Plus the small control procedures that windows share.
+#include "fw_graphics.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QWidget>
+
+namespace Controls {
+// The text size of the standard controls in points; 0 selects the system's size.
+inline constexpr int kStandardTextSize = 12;
+void SetTextSize(QWidget* control, int points);
+} // namespace Controls
+
+#define VELQUIN_OPEN_ONCE                                                                                    \
+  protected:                                                                                                 \
+    void showEvent(QShowEvent* e) override;                                                                  \
+                                                                                                             \
+  private:                                                                                                   \
+    bool m_opened = false;
+
+class CrossPlatformPushButton : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+class CrossPlatPushButtonFont : public QPushButton {
+    Q_OBJECT
+  public:
+    using QPushButton::QPushButton;
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+class CrossPlatformStatic : public QLabel {
+    Q_OBJECT
+  public:
+    using QLabel::QLabel;
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+class CrossPlatformEditfield : public QLineEdit {
+    Q_OBJECT
+  public:
+    using QLineEdit::QLineEdit;
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+// A pop-up menu: a combo box whose text cannot be typed.
+class CrossPlatPopupMenu : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit CrossPlatPopupMenu(QWidget* parent = nullptr) : QComboBox(parent) { setEditable(false); }
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+class CrossRadioButton : public QRadioButton {
+    Q_OBJECT
+  public:
+    using QRadioButton::QRadioButton;
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+class CrossPlatformListbox : public QListWidget {
+    Q_OBJECT
+  public:
+    using QListWidget::QListWidget;
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+// A combo box: a list of choices whose text can also be typed.
+class CrossPlatformCombo : public QComboBox {
+    Q_OBJECT
+  public:
+    explicit CrossPlatformCombo(QWidget* parent = nullptr) : QComboBox(parent) {
+        setEditable(true);
+        setInsertPolicy(QComboBox::NoInsert);
+    }
+  signals:
+    void Open();
+    VELQUIN_OPEN_ONCE
+};
+
+// The scroll bar with which a student pages back through the answered questions: it
+// opens at the current question with a range from the first question to it.
+class ScrollBarQuesWin : public QScrollBar {
+    Q_OBJECT
+  public:
+    explicit ScrollBarQuesWin(QWidget* parent = nullptr) : QScrollBar(Qt::Vertical, parent) {}
+    VELQUIN_OPEN_ONCE
+};
+
+// A canvas showing a picture as its backdrop (the edition's picture on the sign-in and
+// About windows).
+class BackdropCanvas : public QWidget {
+    Q_OBJECT
+  public:
+    using QWidget::QWidget;
+    void SetBackdrop(const fw::Picture& picture);
+    const fw::Picture& Backdrop() const { return m_backdrop; }
+
+  protected:
+    void paintEvent(QPaintEvent* e) override;
+
+  private:
+    fw::Picture m_backdrop;
+};
+
+#undef VELQUIN_OPEN_ONCE
+
+namespace ChangePresentation1 {
+void ShowPushBut(bool flag, QWidget* button);
+void VisiblePop(bool flag, QWidget* popup);
+void VisibleEdit(bool flag, QWidget* edit);
+void EnabStatPop(bool flag, QWidget* label, QWidget* popup);
+void EnabTwoStatTwoPop(bool flag, QWidget* label1, QWidget* popup1, QWidget* label2, QWidget* popup2);
+// Remove, Move Up and Move Down enabled by the list's selection.
+void CheckEnablePushForListBox(QListWidget* list, QWidget* remove, QWidget* up, QWidget* down);
+// Removes the selected row and selects the row now in its place, or the new last row.
+void ListRemove(QListWidget* list);
+// Fills an empty class combo box with YrStr + "A" to "L".
+void FillComboClass(QComboBox* combo);
+void FillPopMonths(QComboBox* popup);
+// "2005" and every year after it up to `currentYear` (the clock's year by default).
+void FillPopYears(QComboBox* popup);
+void FillPopYears(QComboBox* popup, int currentYear);
+// Selects the first row whose text equals the text (ignoring case); else no change.
+void PopUpFindMatch(const QString& text, QComboBox* popup);
+// Sizes the canvas to the edition's picture and makes it the backdrop.
+void CanvPic(BackdropCanvas* canvas);
+} // namespace ChangePresentation1

@@ -1,0 +1,80 @@
+#include "MessageBoxes.h"
+
+#include <QPointer>
+#include <QPushButton>
+#include <QWidget>
+
+QMessageBox* WidgetMessagePresenter::MakeBox(QObject* sheetOn, const ChangePresentation1::Message& m) {
+    QWidget* parent = qobject_cast<QWidget*>(sheetOn);
+    auto* box = new QMessageBox(parent ? parent->window() : nullptr);
+    box->setIcon(QMessageBox::Information);
+    box->setWindowTitle(m.title);
+    box->setTextFormat(Qt::RichText);
+    box->setText(QStringLiteral("<b>") + m.message.toHtmlEscaped() + QStringLiteral("</b>"));
+    box->setInformativeText(m.explanation.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    box->setObjectName(QStringLiteral("MessageDialog"));
+    // A sheet covers only its window; without one the box blocks the whole program.
+    box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    return box;
+}
+
+void WidgetMessagePresenter::ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) {
+    QPointer<QMessageBox> box = MakeBox(sheetOn, m);
+    box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box->exec();
+    delete box;
+}
+
+bool WidgetMessagePresenter::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m,
+                                      const QString& actionCaption, const QString& cancelCaption,
+                                      bool actionDefault) {
+    QPointer<QMessageBox> box = MakeBox(sheetOn, m);
+    QPushButton* action = box->addButton(actionCaption, QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(cancelCaption, QMessageBox::RejectRole);
+    action->setObjectName(QStringLiteral("ActionButton"));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    box->setDefaultButton(actionDefault ? action : cancel);
+    box->setEscapeButton(cancel);
+    box->exec();
+    const bool result = box && box->clickedButton() == action;
+    delete box;
+    return result;
+}
+
+QString WidgetMessagePresenter::AskThree(QObject* sheetOn, const ChangePresentation1::Message& m,
+                                         const QString& actionCaption, const QString& alternCaption,
+                                         const QString& cancelCaption) {
+    QPointer<QMessageBox> box = MakeBox(sheetOn, m);
+    QPushButton* action = box->addButton(actionCaption, QMessageBox::AcceptRole);
+    QPushButton* altern = box->addButton(alternCaption, QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(cancelCaption, QMessageBox::RejectRole);
+    action->setObjectName(QStringLiteral("ActionButton"));
+    altern->setObjectName(QStringLiteral("AlternButton"));
+    cancel->setObjectName(QStringLiteral("CancelButton"));
+    box->setDefaultButton(action);
+    box->setEscapeButton(cancel);
+    box->exec();
+    QString result;
+    if (box) {
+        if (box->clickedButton() == action)
+            result = QStringLiteral("Action");
+        else if (box->clickedButton() == altern)
+            result = QStringLiteral("Altern");
+        else if (box->clickedButton() == cancel)
+            result = QStringLiteral("Cancel");
+    }
+    delete box;
+    return result;
+}
+
+void WidgetMessagePresenter::ShowProgress(const QString& text) {
+    if (m_progress) m_progress(text);
+}
+
+void WidgetMessagePresenter::PlainAlert(const QString& text) {
+    QMessageBox box;
+    box.setIcon(QMessageBox::Information);
+    box.setText(text);
+    box.addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+    box.exec();
+}

@@ -1,0 +1,105 @@
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace Placement {
+
+Screen MainScreen() {
+    Screen s;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen) return s;
+    const QRect full = screen->geometry();
+    const QRect avail = screen->availableGeometry();
+    s.Width = full.width();
+    s.Height = full.height();
+    s.AvailableLeft = avail.left();
+    s.AvailableTop = avail.top();
+    s.AvailableWidth = avail.width();
+    s.AvailableHeight = avail.height();
+    return s;
+}
+
+Rect RectOf(const QWidget* w) {
+    const QRect g = w->geometry();
+    return Rect{g.left(), g.top(), g.width(), g.height()};
+}
+
+void Apply(QWidget* window, const Rect& r) {
+    window->setGeometry(r.Left, r.Top, r.Width, r.Height);
+}
+
+} // namespace Placement
+
+namespace UF {
+
+int GetTitleHeight(const QWidget* window) {
+    if (!window || !window->isWindow() || !window->isVisible()) return 0;
+    const int h = window->geometry().top() - window->frameGeometry().top();
+    return h > 0 ? h : 0;
+}
+
+int RetrieveDbleClickTime() {
+    const int ms = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    return ms * 60 / 1000;
+}
+
+} // namespace UF
+
+namespace PositionObjects {
+
+void PosUserForm(QWidget* window, const QWidget* questions) {
+    if (!window || !questions) return;
+    Placement::Apply(window, Placement::PosUserForm(Placement::RectOf(window), Placement::RectOf(questions)));
+}
+
+void CenterUserForm(QWidget* window, const QWidget* reference) {
+    if (!window || !reference) return;
+    Placement::Apply(window,
+                     Placement::CenterUserForm(Placement::RectOf(window), Placement::RectOf(reference)));
+}
+
+void CentreFormRelToScreen(QWidget* window) {
+    if (!window) return;
+    Placement::Apply(window,
+                     Placement::CentreFormRelToScreen(Placement::RectOf(window), Placement::MainScreen()));
+}
+
+} // namespace PositionObjects
+
+namespace ChangePresentation1 {
+
+void SetWin800by600(QWidget* window, bool) {
+    Placement::Apply(window, Placement::SetWin800by600(Placement::MainScreen(), UF::GetTitleHeight(window)));
+}
+
+void SetWinFitEntire(QWidget* window) {
+    Placement::Apply(window, Placement::SetWinFitEntire(Placement::MainScreen(), UF::GetTitleHeight(window)));
+}
+
+void SetWinFitVert(QWidget* window) {
+    Placement::Apply(window, Placement::SetWinFitVert(Placement::RectOf(window), Placement::MainScreen(),
+                                                      UF::GetTitleHeight(window)));
+}
+
+void CheckAvailableHeightWidth() {
+    if (auto m = Placement::AvailableSpaceWarning(Placement::MainScreen())) ResComment(*m);
+}
+
+void PushButOKPos(QWidget* button, const QWidget* window) {
+    button->move(Placement::PushButOKLeft(window->width(), button->width()), button->y());
+}
+
+void PushButCancelPos(QWidget* button, const QWidget* window) {
+    button->move(Placement::PushButCancelLeft(window->width(), button->width()), button->y());
+}
+
+void CrossPlatStanPushButDim(QWidget* button) {
+    button->resize(Placement::kStandardButtonWidth, Placement::kStandardButtonHeight);
+    button->setFont(QApplication::font(button));
+}
+
+} // namespace ChangePresentation1

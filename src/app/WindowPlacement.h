@@ -1,0 +1,42 @@
+#pragma once
+// The window placement rules applied to real windows: every window places and sizes
+// itself once, in its Open event, with these routines.
+#include "Placement.h"
+
+class QWidget;
+class QAbstractButton;
+
+namespace Placement {
+// Screen 0 as the placement rules see it.
+Screen MainScreen();
+Rect RectOf(const QWidget* window);
+// Sets the content-area geometry of a window (Left before Top, as the rules do).
+void Apply(QWidget* window, const Rect& r);
+} // namespace Placement
+
+namespace UF {
+// Height of the window's title bar: the frame's top edge to the content's, 0 before the
+// window is shown or where the system draws no frame.
+int GetTitleHeight(const QWidget* window);
+// The double-click interval in ticks (sixtieths of a second).
+int RetrieveDbleClickTime();
+} // namespace UF
+
+namespace PositionObjects {
+// Right and bottom edges on those of the question window.
+void PosUserForm(QWidget* window, const QWidget* questions);
+void CenterUserForm(QWidget* window, const QWidget* reference);
+void CentreFormRelToScreen(QWidget* window);
+} // namespace PositionObjects
+
+namespace ChangePresentation1 {
+void SetWin800by600(QWidget* window, bool flag);
+void SetWinFitEntire(QWidget* window);
+void SetWinFitVert(QWidget* window);
+// The start-up warning of a small screen.
+void CheckAvailableHeightWidth();
+void PushButOKPos(QWidget* button, const QWidget* window);
+void PushButCancelPos(QWidget* button, const QWidget* window);
+// The standard push-button size and the system's text size.
+void CrossPlatStanPushButDim(QWidget* button);
+} // namespace ChangePresentation1

@@ -1,0 +1,283 @@
+#include "Folders.h"
+
+#include "AlgebraCompKestal.h"
+#include "MLMarkup.h"
+#include "fw_strings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace UF {
+
+namespace {
+
+// First character upper-cased, the rest as typed.
+QString capitaliseFirst(const QString& s) {
+    if (s.isEmpty()) return s;
+    return fw::Uppercase(fw::Left(s, 1)) + fw::Mid(s, 2);
+}
+
+QString& executableOverride() {
+    static QString path;
+    return path;
+}
+
+// A folder deeper than this is treated as unreachable; stops a walk that never ends.
+constexpr int kMaxFolderDepth = 512;
+
+// Programs tried, in order, for the system calculator.
+constexpr const char* kCalculatorPrograms[] = {"gnome-calculator", "kcalc", "galculator", "qalculate-gtk",
+                                               "xcalc"};
+
+} // namespace
+
+QString RenameStudFileName(const QString& firstName, const QString& surname) {
+    return capitaliseFirst(fw::Trim(surname)) + QStringLiteral("_") + capitaliseFirst(fw::Trim(firstName));
+}
+
+QString SetStudFileName() {
+    const auto& K = AlgebraCompKestal::P();
+    return RenameStudFileName(K.FirstNameStr, K.LastNameStr);
+}
+
+QString SetStudFirstLastName(const QString& name) {
+    const int p = fw::InStr(name, QStringLiteral("_"));
+    return fw::Mid(name, p + 1) + QStringLiteral(" ") + fw::Left(name, p > 0 ? p - 1 : 0);
+}
+
+QString SetStudLastFirstName(const QString& name) {
+    return fw::Replace(name, QStringLiteral("_"), QStringLiteral(", "));
+}
+
+bool IsCheckedNameText(const QString& text) {
+    const QString t = fw::Trim(text);
+    if (t.isEmpty()) return false;
+    for (const QChar c : t)
+        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('\''))
+            return false;
+    return true;
+}
+
+QString SemiTildaStr(const QString& list, const QString& value) {
+    if (list.isEmpty()) return value;
+    return list + QStringLiteral("~") + value;
+}
+
+QString DisplayPath(const fw::FolderItem& item) {
+    QStringList names;
+    fw::FolderItem f = item;
+    for (int depth = 0; !f.IsNull() && depth < kMaxFolderDepth; ++depth) {
+        const QString name = f.Name();
+        if (!name.isEmpty()) names.prepend(name);
+        fw::FolderItem parent = f.Parent();
+        if (parent.IsNull() || parent.Path() == f.Path()) break;
+        f = parent;
+    }
+    return names.join(QLatin1Char(':'));
+}
+
+fw::FolderItem CheckCreateChildFold(const fw::FolderItem& parent, const QString& name) {
+    fw::FolderItem child = parent.Child(name);
+    if (child.IsNull()) return {};
+    if (!child.Exists()) child.CreateAsFolder();
+    if (child.LastErrorCode() != fw::kNoError) return {};
+    return child;
+}
+
+fw::FolderItem CheckCreateChildFold2(const fw::FolderItem& parent, const QString& name) {
+    if (parent.IsNull()) return {};
+    return CheckCreateChildFold(parent, name);
+}
+
+fw::FolderItem GetParent(const fw::FolderItem& item, int levels) {
+    fw::FolderItem f = item;
+    for (int k = 0; k < levels && k < kMaxFolderDepth; ++k) {
+        f = f.Parent();
+        if (f.IsNull() || !f.Exists()) return {};
+    }
+    return f;
+}
+
+fw::FolderItem GetChild(const fw::FolderItem& start, const QStringList& names) {
+    fw::FolderItem f = start;
+    for (const QString& name : names) {
+        f = f.Child(name);
+        if (f.IsNull() || !f.Exists() || !f.IsReadable()) return {};
+    }
+    return f;
+}
+
+bool Equals(const fw::FolderItem& a, const fw::FolderItem& b) {
+    if (a.IsNull() && b.IsNull()) return true;
+    if (a.IsNull() || b.IsNull()) return false;
+    // The same folder in the same parent: names match ignoring case, and the parents
+    // are the same folder on disk.
+    if (!fw::TextEquals(a.Name(), b.Name())) return false;
+    const QString pa = QDir(a.Parent().Path()).canonicalPath();
+    const QString pb = QDir(b.Parent().Path()).canonicalPath();
+    if (!pa.isEmpty() || !pb.isEmpty()) return pa == pb;
+    return QDir::cleanPath(a.Parent().Path()) == QDir::cleanPath(b.Parent().Path());
+}
+
+QString MakerFolderName() {
+    return QStringLiteral("org.velquin");
+}
+
+fw::FolderItem PreferencesFolder() {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (path.isEmpty()) return {};
+    // A new account may not have its configuration folder yet; it is the user's own
+    // standard place, so it is made (with its parents) like the desktop would.
+    if (!QFileInfo::exists(path)) QDir().mkpath(path);
+    return fw::FolderItem(path);
+}
+
+fw::FolderItem SetMacPrefDir() {
+    fw::FolderItem f = PreferencesFolder();
+    f = CheckCreateChildFold2(f, MakerFolderName());
+    return CheckCreateChildFold2(f, QStringLiteral("Year ") + AlgebraCompKestal::P().YrStr +
+                                        QStringLiteral(" Velquin"));
+}
+
+void SetExecutableFileForTesting(const QString& path) {
+    executableOverride() = path;
+}
+
+fw::FolderItem ExecutableFile() {
+    if (!executableOverride().isEmpty()) return fw::FolderItem(executableOverride());
+    if (!QCoreApplication::instance()) return {};
+    const QString path = QCoreApplication::applicationFilePath();
+    if (path.isEmpty()) return {};
+    return fw::FolderItem(path);
+}
+
+fw::FolderItem GetMacResourcesFolder() {
+    const fw::FolderItem exe = ExecutableFile();
+    if (exe.IsNull() || !exe.Exists()) return {};
+    // On this platform the resources sit beside the program file, one level up.
+    const fw::FolderItem dir = GetParent(exe, 1);
+    if (dir.IsNull() || !dir.Exists()) return {};
+    return dir.Child(QStringLiteral("resources"));
+}
+
+fw::FolderItem GetSettingsFolder() {
+    const fw::FolderItem res = GetMacResourcesFolder();
+    if (res.IsNull() || !res.Exists()) return {};
+    return res.Child(QStringLiteral("settings"));
+}
+
+fw::FolderItem GetRevisionFolder() {
+    const fw::FolderItem res = GetMacResourcesFolder();
+    if (res.IsNull() || !res.Exists() || !res.IsReadable()) return {};
+    return GetChild(res, {QStringLiteral("revision")});
+}
+
+fw::FolderItem CrossPlatDocFolder() {
+    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (path.isEmpty()) return {};
+    return fw::FolderItem(path);
+}
+
+fw::FolderItem SetSaveFolderItem(const QString& storedSetting) {
+    if (!storedSetting.isEmpty()) {
+        const QString info =
+            DecWrapper(ObjectsModule::MLExtractStr(storedSetting, QStringLiteral("GetSaveInfo")));
+        fw::FolderItem f = fw::FolderItem::FromSaveInfo(info);
+        if (!f.IsNull()) return f;
+    }
+    return CrossPlatDocFolder();
+}
+
+namespace {
+struct OutputKindFolder {
+    bool AlgebraCompKestal::Properties::*flag;
+    fw::FolderItem AlgebraCompKestal::Properties::*userFolder;
+    const char* userName;
+    fw::FolderItem AlgebraCompKestal::Properties::*networkFolder;
+    const char* networkName;
+};
+
+using KP = AlgebraCompKestal::Properties;
+// Tested in this order; the first flag that is on decides, so a worksheet with
+// solutions takes the worksheet folder.
+const OutputKindFolder kOutputKindFolders[] = {
+    {&KP::bQues, &KP::UserCustomExerDir, "UserCustomExerDir", &KP::NetworkExerDir, "NetworkExerDir"},
+    {&KP::bEg, &KP::UserEgDir, "UserEgDir", &KP::NetworkEgDir, "NetworkEgDir"},
+    {&KP::bWsh, &KP::UserWShDir, "UserWShDir", &KP::NetworkWShDir, "NetworkWShDir"},
+    {&KP::bSol, &KP::UserSolDir, "UserSolDir", &KP::NetworkSolDir, "NetworkSolDir"},
+};
+
+fw::FolderItem retrieveRightFolder(bool network) {
+    auto& K = AlgebraCompKestal::P();
+    for (const auto& row : kOutputKindFolders) {
+        if (!(K.*row.flag)) continue;
+        K.sWhichFolder = QString::fromLatin1(network ? row.networkName : row.userName);
+        return K.*(network ? row.networkFolder : row.userFolder);
+    }
+    return {};
+}
+} // namespace
+
+fw::FolderItem RetrieveRightUserFold() {
+    return retrieveRightFolder(false);
+}
+fw::FolderItem RetrieveRightNetworkFold() {
+    return retrieveRightFolder(true);
+}
+
+fw::FolderItem GetScoresFolder() {
+    const auto& K = AlgebraCompKestal::P();
+    if (K.ShowAll && K.bSaveToNetwork) return K.NetworkScoresDir;
+    return K.UserScoresDir;
+}
+
+void RetDirFile(const QString& key) {
+    auto& K = AlgebraCompKestal::P();
+    K.FileArrayStr.Redim(0);
+    const fw::FolderItem folder = GetScoresFolder();
+    if (folder.IsNull() || !folder.Exists()) return;
+    const int count = folder.Count();
+    for (int i = 1; i <= count; ++i) {
+        const QString name = folder.Item(i).Name();
+        if (fw::InStr(name, key) > 0 && fw::Left(name, 2) != QStringLiteral("._"))
+            K.FileArrayStr.Append(name);
+    }
+    // Ascending by the upper-cased names; element 0 stays empty.
+    QVector<QString>& names = K.FileArrayStr.data();
+    std::stable_sort(names.begin() + 1, names.end(),
+                     [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
+}
+
+QString GetClassNames() {
+    const fw::FolderItem settings = GetSettingsFolder();
+    if (settings.IsNull() || !settings.Exists() || !settings.IsReadable()) return {};
+    const fw::FolderItem file = GetChild(
+        settings, {QStringLiteral("YR") + AlgebraCompKestal::P().YrStr + QStringLiteral("classes.txt")});
+    if (file.IsNull() || !file.Exists() || !file.IsReadable()) return {};
+    fw::TextInputStream in = fw::TextInputStream::Open(file);
+    if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) return {};
+    const QString line = in.ReadLine();
+    in.Close();
+    return ObjectsModule::MLExtractStr(line, QStringLiteral("Class Name"));
+}
+
+QStringList ClassChoices() {
+    const QString names = GetClassNames();
+    if (!names.isEmpty()) return names.split(QLatin1Char('~'), Qt::KeepEmptyParts);
+    QStringList defaults;
+    for (char letter = 'A'; letter <= 'L'; ++letter)
+        defaults << AlgebraCompKestal::P().YrStr + QLatin1Char(letter);
+    return defaults;
+}
+
+fw::FolderItem FindSystemCalculator() {
+    for (const char* program : kCalculatorPrograms) {
+        const QString path = QStandardPaths::findExecutable(QString::fromLatin1(program));
+        if (!path.isEmpty()) return fw::FolderItem(path);
+    }
+    return {};
+}
+
+} // namespace UF

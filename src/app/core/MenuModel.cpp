@@ -1,0 +1,249 @@
+#include "MenuModel.h"
+
+#include "fw_strings.h"
+
+#include <QStringList>
+
+MenuItem::MenuItem(const QString& name, const QString& text, const QString& shortcut, MenuItemKind kind)
+    : m_name(name), m_text(text), m_shortcut(shortcut), m_kind(kind) {}
+
+MenuItem::~MenuItem() = default;
+
+void MenuItem::notify(MenuItem* changed) {
+    MenuItem* root = this;
+    for (int depth = 0; root->m_parent && depth < 16; ++depth)
+        root = root->m_parent;
+    if (auto* bar = dynamic_cast<MenuBar1*>(root)) bar->Changed(changed);
+}
+
+void MenuItem::SetText(const QString& text) {
+    m_text = text;
+    notify(this);
+}
+
+void MenuItem::SetChecked(bool checked) {
+    m_checked = checked;
+    notify(this);
+}
+
+void MenuItem::SetEnabled(bool enabled) {
+    m_enabled = enabled;
+    notify(this);
+}
+
+MenuItem* MenuItem::Item(int index) const {
+    if (index < 0 || index >= Count()) return nullptr;
+    return m_children[std::size_t(index)].get();
+}
+
+MenuItem* MenuItem::Append(std::unique_ptr<MenuItem> item) {
+    item->m_parent = this;
+    m_children.push_back(std::move(item));
+    return m_children.back().get();
+}
+
+bool MenuItem::Remove(MenuItem* item) {
+    for (auto it = m_children.begin(); it != m_children.end(); ++it) {
+        if (it->get() == item) {
+            m_children.erase(it);
+            notify(this);
+            return true;
+        }
+    }
+    for (auto& child : m_children)
+        if (child->Remove(item)) return true;
+    return false;
+}
+
+MenuItem* MenuItem::Child(const QString& name) const {
+    for (const auto& child : m_children) {
+        if (fw::TextEquals(child->m_name, name)) return child.get();
+        if (MenuItem* found = child->Child(name)) return found;
+    }
+    return nullptr;
+}
+
+namespace {
+
+struct MenuRow {
+    const char* menu; // the top-level menu the item belongs to; nullptr for a top-level menu
+    const char* name;
+    const char* text;
+    const char* shortcut;
+    MenuItemKind kind;
+};
+
+// The whole tree, top-level menus in order, each followed by its items in order.
+const MenuRow kMenuTree[] = {
+    {nullptr, "MainMenu", "&File", "", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuOpen", "&Open...", "Cmd+O", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuSave", "Save As...", "Cmd+SHIFTS", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuImport", "Import Exercises...", "", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuDash1", "-", "", MenuItemKind::Separator},
+    {"MainMenu", "MainMenuPrint", "&Print...", "Cmd+P", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuPageSetup", "Pa&ge Setup...", "Cmd+SHIFTP", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuDash2", "-", "", MenuItemKind::Separator},
+    {"MainMenu", "MainMenuInteractiveQuestions", "Interactive &Questions", "Cmd+I", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuExamplesSheet", "&Example Sheet", "Cmd+E", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuWorksheetsandSolutions", "Worksheet && &Solutions", "Cmd+W", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuDash3", "-", "", MenuItemKind::Separator},
+    {"MainMenu", "MainMenuMisc", "Create Revision Material...", "Cmd+C", MenuItemKind::Plain},
+    {"MainMenu", "MainMenuDash4", "-", "", MenuItemKind::Separator},
+    {"MainMenu", "FileQuit", "E&xit", "Cmd+Q", MenuItemKind::Quit},
+    {nullptr, "EditMenu", "&Edit", "", MenuItemKind::Plain},
+    {"EditMenu", "EditPrefsMenu", "Preferences...", "", MenuItemKind::Plain},
+    {"EditMenu", "EditEquation", "Equation...", "Cmd+Control+E", MenuItemKind::Plain},
+    {nullptr, "ScoresMenu", "&Results", "", MenuItemKind::Plain},
+    {"ScoresMenu", "ScoresViewScores", "&View Scores...", "Cmd+U", MenuItemKind::Plain},
+    {"ScoresMenu", "ScoresDashBeforeAnalysis", "-", "", MenuItemKind::Separator},
+    {"ScoresMenu", "ScoresTeacherAccess", "&Teacher Analysis...", "Cmd+T", MenuItemKind::Plain},
+    {nullptr, "MenuWindow", "&Window", "", MenuItemKind::Plain},
+    {"MenuWindow", "MenuWindowMinimise", "Minimise", "Cmd+M", MenuItemKind::Plain},
+    {"MenuWindow", "MenuWindowZoom", "Zoom", "", MenuItemKind::Plain},
+    {nullptr, "Help", "&Help", "", MenuItemKind::Plain},
+    {"Help", "HelpManual", "Velquin Help", "Cmd+?", MenuItemKind::Plain},
+    {"Help", "HelpStudyGuide", "Study Guide", "", MenuItemKind::Plain},
+    {"Help", "HelpPrefsMenu", "Preferences...", "Cmd+,", MenuItemKind::Preferences},
+    {"Help", "HelpDash1", "-", "", MenuItemKind::Separator},
+    {"Help", "HelpAbout", "About Velquin", "", MenuItemKind::ApplicationMenu},
+    {"Help", "HelpDash2", "-", "", MenuItemKind::Separator},
+    {"Help", "HelpHome", "Visit velquin.example.org", "", MenuItemKind::Plain},
+};
+
+std::unique_ptr<MenuBar1>& sharedSlot() {
+    static std::unique_ptr<MenuBar1> bar;
+    return bar;
+}
+
+int& constructionCounter() {
+    static int count = 0;
+    return count;
+}
+
+MenuItem* sharedItem(const char* name) {
+    return MenuBar1::Shared().Child(QString::fromLatin1(name));
+}
+
+} // namespace
+
+MenuBar1::MenuBar1() : MenuItem(QStringLiteral("MenuBar1"), QString(), QString(), MenuItemKind::Plain) {
+    ++constructionCounter();
+    for (const MenuRow& row : kMenuTree) {
+        const bool separator = row.kind == MenuItemKind::Separator;
+        auto item =
+            std::make_unique<MenuItem>(QString::fromLatin1(row.name), QString::fromLatin1(row.text),
+                                       separator ? QString() : QString::fromLatin1(row.shortcut), row.kind);
+        if (!row.menu) {
+            Append(std::move(item));
+            continue;
+        }
+        // Items go only one level deep: find the top-level menu among our own children.
+        for (int k = 0; k < Count(); ++k) {
+            if (Item(k)->Name() == QLatin1String(row.menu)) {
+                Item(k)->Append(std::move(item));
+                break;
+            }
+        }
+    }
+}
+
+MenuBar1& MenuBar1::Shared() {
+    if (!sharedSlot()) sharedSlot() = std::make_unique<MenuBar1>();
+    return *sharedSlot();
+}
+
+void MenuBar1::ResetShared() {
+    sharedSlot().reset();
+}
+
+int MenuBar1::ConstructionCount() {
+    return constructionCounter();
+}
+
+MenuItem* MainMenuInteractiveQuestions() {
+    return sharedItem("MainMenuInteractiveQuestions");
+}
+MenuItem* MainMenuExamplesSheet() {
+    return sharedItem("MainMenuExamplesSheet");
+}
+MenuItem* MainMenuWorksheetsandSolutions() {
+    return sharedItem("MainMenuWorksheetsandSolutions");
+}
+MenuItem* MainMenuMisc() {
+    return sharedItem("MainMenuMisc");
+}
+MenuItem* HelpDash2() {
+    return sharedItem("HelpDash2");
+}
+
+QString PlatformShortcut(const QString& s) {
+    if (s.isEmpty()) return {};
+    if (!s.startsWith(QStringLiteral("Cmd+"), Qt::CaseInsensitive)) return s;
+    QString rest = s.mid(4);
+    QStringList mods{QStringLiteral("Ctrl")};
+    if (rest.startsWith(QStringLiteral("SHIFT"), Qt::CaseInsensitive) && rest.size() > 5) {
+        mods << QStringLiteral("Shift");
+        rest = rest.mid(5);
+    }
+    if (rest.startsWith(QStringLiteral("Control+"), Qt::CaseInsensitive)) {
+        // Ctrl already stands for Cmd; the second modifier becomes Alt.
+        mods << QStringLiteral("Alt");
+        rest = rest.mid(8);
+    }
+    static const QString kEditingKeys = QStringLiteral("CVXZA");
+    if (mods.size() == 1 && rest.size() == 1 && kEditingKeys.contains(rest, Qt::CaseInsensitive))
+        mods << QStringLiteral("Shift");
+    return mods.join(QLatin1Char('+')) + QLatin1Char('+') + rest.toUpper();
+}
+
+namespace FileTypes {
+
+namespace {
+std::vector<FileType>& registry() {
+    static std::vector<FileType> types;
+    return types;
+}
+
+struct FileTypeRow {
+    const char* name;
+    const char* extensions;
+    const char* macType;
+    const char* macCreator;
+};
+
+const FileTypeRow kFileTypes[] = {
+    {"text", "txt", "TEXT", "R*ch"},
+    {"Year 7 Velquin data file", "vq7", "TEXT", "VQX7"},
+    {"CSV (comma delimited)", "csv", "TEXT", "****"},
+    {"Year 8 Velquin data file", "vq8", "TEXT", "VQX8"},
+    {"Year 9 Velquin data file", "vq9", "TEXT", "VQX9"},
+    {"Year 10 Velquin data file", "vq0", "TEXT", "VQX0"},
+    {"special/any", "", "????", "????"},
+    {"MacHelpAlias", "", "????", "????"},
+};
+} // namespace
+
+void _Initialize() {
+    registry().clear();
+    for (const auto& row : kFileTypes)
+        registry().push_back({QString::fromLatin1(row.name), QString::fromLatin1(row.extensions),
+                              QString::fromLatin1(row.macType), QString::fromLatin1(row.macCreator)});
+}
+
+const std::vector<FileType>& All() {
+    return registry();
+}
+
+const FileType* Find(const QString& name) {
+    for (const auto& t : registry())
+        if (fw::TextEquals(t.Name, name)) return &t;
+    return nullptr;
+}
+
+QString DialogFilter(const QString& name) {
+    const FileType* t = Find(name);
+    if (!t || t->Extensions.isEmpty()) return QStringLiteral("All files (*)");
+    return t->Name + QStringLiteral(" (*.") + t->Extensions + QLatin1Char(')');
+}
+
+} // namespace FileTypes

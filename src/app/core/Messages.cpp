@@ -1,0 +1,84 @@
+#include "Messages.h"
+
+#include <QDebug>
+
+namespace ChangePresentation1 {
+
+namespace {
+MessagePresenter*& presenterSlot() {
+    static MessagePresenter* presenter = nullptr;
+    return presenter;
+}
+
+void logMessage(const Message& m) {
+    qWarning().noquote() << m.title << "|" << m.message << "|" << m.explanation;
+}
+} // namespace
+
+MessagePresenter* SetMessagePresenter(MessagePresenter* presenter) {
+    MessagePresenter* old = presenterSlot();
+    presenterSlot() = presenter;
+    return old;
+}
+
+MessagePresenter* CurrentMessagePresenter() {
+    return presenterSlot();
+}
+
+void ResComment(const QString& message, const QString& title, const QString& explanation) {
+    ResComment(Message{message, title, explanation});
+}
+
+void ResComment(const Message& m) {
+    if (auto* p = presenterSlot())
+        p->ShowMessage(nullptr, m);
+    else
+        logMessage(m);
+}
+
+void ResComWithin(QObject* window, const QString& message, const QString& title, const QString& explanation) {
+    const Message m{message, title, explanation};
+    if (auto* p = presenterSlot())
+        p->ShowMessage(window, m);
+    else
+        logMessage(m);
+}
+
+bool DialogYesNo(const QString& message, const QString& explanation, const QString& title,
+                 const QString& actionCaption, const QString& cancelCaption, bool actionDefault,
+                 QObject* window) {
+    const Message m{message, title, explanation};
+    if (auto* p = presenterSlot()) return p->AskYesNo(window, m, actionCaption, cancelCaption, actionDefault);
+    logMessage(m);
+    return false;
+}
+
+QString Dialog3Buttons(QObject* window, const QString& message, const QString& explanation,
+                       const QString& title, const QString& actionCaption, const QString& alternCaption,
+                       const QString& cancelCaption) {
+    const Message m{message, title, explanation};
+    if (auto* p = presenterSlot()) return p->AskThree(window, m, actionCaption, alternCaption, cancelCaption);
+    logMessage(m);
+    return QStringLiteral("Cancel");
+}
+
+void InformWinMsg(const QString& text) {
+    if (auto* p = presenterSlot()) p->ShowProgress(text);
+}
+
+void NoUserManualMsg() {
+    ResComment(
+        QStringLiteral("Missing User's Manual"), QStringLiteral("File Missing..."),
+        QStringLiteral("The User's Manual could not be found.  It may have been accidentally erased by "
+                       "an administrator.  Reinstalling the software is recommended to restore the "
+                       "User's Manual."));
+}
+
+void PlainAlert(const QString& text) {
+    if (auto* p = presenterSlot())
+        p->PlainAlert(text);
+    else
+        qWarning().noquote() << text;
+}
+
+} // namespace ChangePresentation1

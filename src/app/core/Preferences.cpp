@@ -1,0 +1,124 @@
+#include "Preferences.h"
+
+#include "Folders.h"
+#include "MLMarkup.h"
+#include "Messages.h"
+#include "fw_folderitem.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+namespace ChangePresentation1 {
+
+namespace {
+
+struct LabelRow {
+    const char* key;
+    const char* label;
+};
+
+const LabelRow kPreferenceLabels[] = {
+    {"SmoothText", "'Smooth Text'"},        {"SaveQandA", "'Save Q & A'"},
+    {"SaveScores", "Save Scores"},          {"ShowOnFile", "Show Q & A On File"},
+    {"Comma", "Thousands Digit Separator"}, {"LaunchProg1", "Launch Program"},
+    {"LaunchProg2", "Launch Program"},      {"LaunchProg3", "Launch Program"},
+    {"LaunchProg4", "Launch Program"},      {"LaunchProg5", "Launch Program"},
+    {"PrinterSetup2", "Printer Setup"},
+};
+
+const QString kLastDate = QStringLiteral("LastDate");
+const QString kPrinterSetup = QStringLiteral("PrinterSetup2");
+
+// A preference is one short line; a whole page setup is the largest value stored.
+constexpr qint64 kMaxPreferenceBytes = 1024 * 1024;
+
+} // namespace
+
+QString PreferenceLabel(const QString& key) {
+    for (const auto& row : kPreferenceLabels)
+        if (fw::TextEquals(key, QString::fromLatin1(row.key))) return QString::fromLatin1(row.label);
+    return {};
+}
+
+QString PreferenceFileName(const QString& key) {
+    if (fw::TextEquals(key, QStringLiteral("SmoothText"))) return QStringLiteral("SmoothPref");
+    if (fw::TextEquals(key, kPrinterSetup)) return QStringLiteral("PrinterSetupPref2");
+    return key + QStringLiteral("Pref");
+}
+
+void DispProbPrefSave(const QString& key) {
+    if (fw::TextEquals(key, kLastDate)) return;
+    const QString label = PreferenceLabel(key);
+    ResComment(QStringLiteral("Error Saving ") + label + QStringLiteral(" Preference."),
+               QStringLiteral("Access Error"),
+               QStringLiteral("An error occurred in saving your new  ") + label +
+                   QStringLiteral(" preference setting on this computer.  ") +
+                   QStringLiteral("It has been set as requested for this session but will be restored to the "
+                                  "previous setting when you next use the software."));
+}
+
+namespace {
+bool writePreference(const QString& key, const QString& fileName, const fw::Variant& value,
+                     bool onlyIfMissing) {
+    QString line;
+    if (fw::TextEquals(key, kLastDate))
+        line = QStringLiteral("<LastDate>") +
+               fw::Format(value.DoubleValue(), QStringLiteral("###################")) +
+               QStringLiteral("</LastDate>");
+    else
+        line = ObjectsModule::MLInp(key, value);
+
+    const fw::FolderItem folder = UF::SetMacPrefDir();
+    const fw::FolderItem file = folder.IsNull() ? fw::FolderItem() : folder.Child(fileName);
+    if (onlyIfMissing && (file.IsNull() || file.Exists())) return false;
+    if (!file.IsNull()) {
+        fw::TextOutputStream out = fw::TextOutputStream::Create(file);
+        if (out.IsOpen() && out.LastErrorCode() == fw::kNoError) {
+            out.SetDelimiter(fw::kLineEnd);
+            out.WriteLine(line);
+            if (out.Close()) return true;
+        }
+    }
+    return false;
+}
+} // namespace
+
+bool SetPreference(const QString& key, const QString& fileName, const fw::Variant& value) {
+    if (writePreference(key, fileName, value, false)) return true;
+    DispProbPrefSave(key);
+    return false;
+}
+
+bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value) {
+    return writePreference(key, fileName, value, true);
+}
+
+fw::Variant ExtractPref(const QString& type, const QString& text, const QString& key) {
+    if (fw::TextEquals(type, QStringLiteral("Boolean")))
+        return fw::Variant(ObjectsModule::MLExtractBool(text, key));
+    if (fw::TextEquals(type, QStringLiteral("Double")))
+        return fw::Variant(ObjectsModule::MLExtractDbl(text, key));
+    return fw::Variant(ObjectsModule::MLExtractStr(text, key));
+}
+
+fw::Variant GetPreference(const QString& key, const QString& fileName, const fw::Variant& defaultValue,
+                          const QString& type) {
+    const fw::FolderItem folder = UF::SetMacPrefDir();
+    if (folder.IsNull() || !folder.Exists() || !folder.IsReadable()) return defaultValue;
+    const fw::FolderItem file = UF::GetChild(folder, {fileName});
+    if (file.IsNull() || !file.Exists() || !file.IsReadable() || file.Directory()) return defaultValue;
+    fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxPreferenceBytes);
+    if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) return defaultValue;
+    const QString text = fw::TextEquals(key, kPrinterSetup) ? in.ReadAll() : in.ReadLine();
+    in.Close();
+    return ExtractPref(type, text, key);
+}
+
+bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue) {
+    return GetPreference(key, fileName, fw::Variant(defaultValue), QStringLiteral("Boolean")).BooleanValue();
+}
+
+QString sGetPreference(const QString& key, const QString& fileName, const QString& defaultValue) {
+    return GetPreference(key, fileName, fw::Variant(defaultValue), QStringLiteral("String")).StringValue();
+}
+
+} // namespace ChangePresentation1

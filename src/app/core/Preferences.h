@@ -1,0 +1,32 @@
+#pragma once
+// Preference files: one small file per setting in the program preferences folder,
+// holding one ML markup pair whose tag is the key, then a line end. A preference that
+// cannot be read gives its default silently; one that cannot be written is reported
+// and the new value still holds for the run.
+#include "fw_variant.h"
+
+#include <QString>
+
+namespace ChangePresentation1 {
+
+// Writes the preference file (replacing it); reports a failure through DispProbPrefSave.
+// Returns true when the file was written.
+bool SetPreference(const QString& key, const QString& fileName, const fw::Variant& value);
+// The stored value read as `type` ("Boolean", "Double", anything else text), or the
+// default when the file cannot be had or opened.
+fw::Variant GetPreference(const QString& key, const QString& fileName, const fw::Variant& defaultValue,
+                          const QString& type);
+bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue);
+QString sGetPreference(const QString& key, const QString& fileName, const QString& defaultValue);
+fw::Variant ExtractPref(const QString& type, const QString& text, const QString& key);
+// Writes the preference only when its file does not exist yet, without reporting a
+// failure: the first start leaves the defaults on disk for the user to see and keep.
+bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value);
+// The report of a preference that was not saved ("LastDate" is silent).
+void DispProbPrefSave(const QString& key);
+// The label that names a key's setting in that report.
+QString PreferenceLabel(const QString& key);
+// The file of a key: key + "Pref", except "SmoothPref" and "PrinterSetupPref2".
+QString PreferenceFileName(const QString& key);
+
+} // namespace ChangePresentation1

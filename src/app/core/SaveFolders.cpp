@@ -1,0 +1,270 @@
+#include "SaveFolders.h"
+
+#include "AlgebraCompKestal.h"
+#include "ErrorReports.h"
+#include "Folders.h"
+#include "MLMarkup.h"
+#include "Messages.h"
+#include "fw_strings.h"
+
+#include <exception>
+
+namespace AppFolders {
+
+using ChangePresentation1::ResComment;
+
+namespace {
+
+// Settings files hold one line; anything larger is not one of ours.
+constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+void scoresFolderMessage() {
+    ResComment(
+        QStringLiteral("Problem Establishing User Results - Scores Folder."),
+        QStringLiteral("Save Scores Switched Off"),
+        QStringLiteral("Your standard user results - scores folder was not established for this session.  "
+                       "As a result, Save Scores will be switched off for this session."));
+}
+
+void exercisesFolderMessage() {
+    ResComment(QStringLiteral("Problem Establishing User Results - Exercises Folder."),
+               QStringLiteral("Save Q & A Switched Off"),
+               QStringLiteral("Your standard user results - exercises folder was not established for this "
+                              "session.  As a result, Save Q & A will be switched off for this session."));
+}
+
+bool usable(const fw::FolderItem& f) {
+    return !f.IsNull() && f.Exists();
+}
+
+// A missing folder can be made when its parent folder exists and takes new items.
+bool canBeMade(const fw::FolderItem& f) {
+    if (f.IsWriteable()) return true;
+    const fw::FolderItem parent = f.Parent();
+    return !parent.IsNull() && parent.Exists() && parent.IsWriteable();
+}
+
+} // namespace
+
+QString EditionFolderName() {
+    return QStringLiteral("Year ") + AlgebraCompKestal::P().YrStr + QStringLiteral(" Velquin");
+}
+
+QString StandardSaveFileName() {
+    return QStringLiteral("YR") + AlgebraCompKestal::P().YrStr + QStringLiteral("StandardSave.txt");
+}
+
+QString NetworkSettingsFileName() {
+    return QStringLiteral("YR") + AlgebraCompKestal::P().YrStr + QStringLiteral("networksettings.txt");
+}
+
+void SetSaveFolders() {
+    RetrieveBStandardSave();
+    SetUserDirectories();
+    SetNetworkDirectories();
+    SetNonStandardSaveFolders();
+}
+
+void RetrieveBStandardSave() {
+    auto& K = AlgebraCompKestal::P();
+    K.bStandardSave = true;
+    const fw::FolderItem settings = UF::GetSettingsFolder();
+    if (!usable(settings)) {
+        UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
+        return;
+    }
+    const fw::FolderItem file = settings.Child(StandardSaveFileName());
+    if (!usable(file)) return;
+    fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxSettingsBytes);
+    if (in.LastErrorCode() != fw::kNoError) {
+        UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+        return;
+    }
+    if (!in.IsOpen()) return;
+    const QString text = in.ReadAll();
+    K.bStandardSave = fw::TextEquals(ObjectsModule::MLExtractStr(text, QStringLiteral("bStandardSave")),
+                                     QStringLiteral("True"));
+    in.Close();
+}
+
+void SetUserDirectories() {
+    auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem prefs = UF::PreferencesFolder();
+    if (prefs.IsNull()) {
+        if (K.bStandardSave) {
+            ResComment(
+                QStringLiteral("No") + QStringLiteral(" Preferences Folder ") + QStringLiteral("Detected."),
+                QStringLiteral("Save Features Switched Off"),
+                QStringLiteral("Your") + QStringLiteral(" Preferences Folder ") +
+                    QStringLiteral("was not detected.  As a result, Save Scores and Save Q & A has been "
+                                   "switched off."));
+            K.bSaveScores = false;
+            K.bSaveQandA = false;
+        }
+        return;
+    }
+    if (!K.bStandardSave) return;
+
+    fw::FolderItem reached = prefs;
+    try {
+        fw::FolderItem folder = UF::CheckCreateChildFold(prefs, UF::MakerFolderName());
+        if (!folder.IsNull()) reached = folder;
+        folder = UF::CheckCreateChildFold2(folder, EditionFolderName());
+        if (!folder.IsNull()) reached = folder;
+        folder = UF::CheckCreateChildFold2(folder, QStringLiteral("results"));
+        if (!folder.IsNull()) reached = folder;
+        K.UserResultsDir = folder;
+        K.UserScoresDir = UF::CheckCreateChildFold2(folder, QStringLiteral("scores"));
+        K.UserExerDir = UF::CheckCreateChildFold2(folder, QStringLiteral("exercises"));
+        // A file standing where a folder must be is no folder to save into.
+        if (!usable(K.UserScoresDir) || !K.UserScoresDir.Directory()) {
+            scoresFolderMessage();
+            K.bSaveScores = false;
+        }
+        if (!usable(K.UserExerDir) || !K.UserExerDir.Directory()) {
+            exercisesFolderMessage();
+            K.bSaveQandA = false;
+        }
+    } catch (const std::exception&) {
+        if (!reached.IsNull() && reached.LastErrorCode() > 0) UF::CheckErrorSetUserDir(reached);
+    }
+}
+
+void SetNetworkDirectories() {
+    auto& K = AlgebraCompKestal::P();
+    K.bSaveToNetwork = false;
+    const fw::FolderItem settings = UF::GetSettingsFolder();
+    if (!usable(settings)) {
+        UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
+        return;
+    }
+    const fw::FolderItem file = settings.Child(NetworkSettingsFileName());
+    if (!usable(file)) {
+        ResComment(
+            QStringLiteral("Network Settings File Missing."), QStringLiteral("Unable to Access"),
+            QStringLiteral("The application is unable to locate the network settings file.  Please "
+                           "reinstall the software to restore this file.  In the meantime, results will "
+                           "not be saved to a network but should continue to be saved to the application "
+                           "data directory."));
+        return;
+    }
+    fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxSettingsBytes);
+    if (in.LastErrorCode() != fw::kNoError) {
+        UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+        return;
+    }
+    if (!in.IsOpen()) return;
+    const QString value = ObjectsModule::MLExtractStr(in.ReadAll(), QStringLiteral("SaveInDirectory"));
+    if (!fw::TextEquals(value, QStringLiteral("Nil"))) {
+        K.NetworkRootDir = fw::FolderItem::FromSaveInfo(UF::DecWrapper(value));
+        CheckNetworkExists();
+    }
+    in.Close();
+}
+
+void CheckNetworkExists() {
+    auto& K = AlgebraCompKestal::P();
+    if (usable(K.NetworkRootDir)) {
+        EstablishNetworkDir(K.NetworkRootDir);
+    } else if (K.NetworkRootDir.IsNull()) {
+        NoNetworkDir();
+    } else if (canBeMade(K.NetworkRootDir)) {
+        K.NetworkRootDir.CreateAsFolder();
+        if (K.NetworkRootDir.LastErrorCode() == fw::kNoError)
+            EstablishNetworkDir(K.NetworkRootDir);
+        else
+            NoNetworkDir();
+    } else {
+        NoNetworkDir();
+    }
+}
+
+void EstablishNetworkDir(const fw::FolderItem& root) {
+    auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem year = UF::CheckCreateChildFold2(root, EditionFolderName());
+    K.NetworkResultsDir = UF::CheckCreateChildFold2(year, QStringLiteral("results"));
+    K.NetworkFilesDir = UF::CheckCreateChildFold2(year, QStringLiteral("files"));
+    K.NetworkScoresDir = UF::CheckCreateChildFold2(K.NetworkResultsDir, QStringLiteral("scores"));
+    K.NetworkExerDir = UF::CheckCreateChildFold2(K.NetworkResultsDir, QStringLiteral("exercises"));
+    K.NetworkMiscDir = UF::CheckCreateChildFold2(K.NetworkFilesDir, QStringLiteral("revision"));
+    if (!usable(K.NetworkScoresDir) || !K.NetworkScoresDir.Directory() || !usable(K.NetworkExerDir) ||
+        !K.NetworkExerDir.Directory()) {
+        ResComment(
+            QStringLiteral("Problem Establishing the Network Results Folder."),
+            QStringLiteral("Save Results to Network Switched Off"),
+            QStringLiteral("The standard Results Folders for 'Scores' and 'Questions & Answers' could not "
+                           "be established.  Please request your administrator to check your read and "
+                           "write access for this network feature."));
+        K.bSaveToNetwork = false;
+    } else {
+        K.bSaveToNetwork = true;
+    }
+    if (!usable(K.NetworkMiscDir) || !K.NetworkMiscDir.Directory()) {
+        ResComment(
+            QStringLiteral("Problem Establishing a Network Save Files Folder."),
+            QStringLiteral("Save Files Switched Off"),
+            QStringLiteral("A folder for storing files such as revision templates, example sheets, "
+                           "worksheets and solution sheets could not be established.  Please request your "
+                           "administrator to check your user permission rights for the default network "
+                           "save location."));
+        K.bSaveFilesToNetwork = false;
+    } else {
+        K.bSaveFilesToNetwork = true;
+    }
+}
+
+void SetNonStandardSaveFolders() {
+    auto& K = AlgebraCompKestal::P();
+    if (K.bStandardSave) return;
+    if (!K.bSaveToNetwork) {
+        ResComment(
+            QStringLiteral("Results Folders Unavailable"), QStringLiteral("Save Features Switched Off"),
+            QStringLiteral("Your Network Save Folder was not detected.  As a result, Save Scores and Save "
+                           "Q & A has been switched off.  Please inform the IT administrator that the "
+                           "Network Save Folder hasn't been set for this computer or is temporarily "
+                           "down."));
+        K.bSaveScores = false;
+        K.bSaveQandA = false;
+        K.UserResultsDir = {};
+        K.UserScoresDir = {};
+        K.UserExerDir = {};
+        return;
+    }
+    K.UserResultsDir = K.NetworkResultsDir;
+    K.UserScoresDir = K.NetworkScoresDir;
+    K.UserExerDir = K.NetworkExerDir;
+}
+
+void NoNetworkDir() {
+    ResComment(
+        QStringLiteral("Unable to Establish Network Save Directory."), QStringLiteral("Unable to Identify"),
+        QStringLiteral("The application is unable to locate the network save directory.  Either the "
+                       "network is temporarily down or the network save directory may have been "
+                       "accidentally erased by the network administrator after it was initially "
+                       "created.  Please request the network administrator to check the network and/or "
+                       "network save settings for this computer.  In the meantime, results will not be "
+                       "saved to a network but should continue to be saved to your user data directory.  "
+                       "In addition, any interactive exercises stored on the network will be unavailable "
+                       "for this session."));
+}
+
+void UnableAccessRootNetworkDir(const QString& verb, const QString& gerund) {
+    ResComment(
+        QStringLiteral("Folders Missing."), QStringLiteral("Installation Invalid"),
+        QStringLiteral("The application is unable to ") + verb +
+            QStringLiteral(" supporting folders that were included in") +
+            QStringLiteral(" the initial installation.  These folders may have been accidentally removed "
+                           "after installation or the network administrator has prevented you from ") +
+            gerund + QStringLiteral(" them which shouldn't happen."));
+}
+
+void ProbSaveScores() {
+    scoresFolderMessage();
+    AlgebraCompKestal::P().bSaveScores = false;
+}
+
+// Kept for the slot it holds among the application's methods; results are generated
+// by the exercise cycle, not here.
+void GenerateResults() {}
+
+} // namespace AppFolders

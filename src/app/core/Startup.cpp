@@ -1,0 +1,115 @@
+#include "Startup.h"
+
+#include "AlgebraCompKestal.h"
+#include "Folders.h"
+#include "MLMarkup.h"
+#include "MenuModel.h"
+#include "OutputModes.h"
+#include "Preferences.h"
+
+#include <QCoreApplication>
+
+namespace AppStart {
+
+namespace {
+
+using ChangePresentation1::bGetPreference;
+using ChangePresentation1::sGetPreference;
+
+// The remembered saved-file folders, restored in this order.
+fw::FolderItem AlgebraCompKestal::Properties::*const kRememberedFolders[] = {
+    &AlgebraCompKestal::Properties::UserCustomExerDir, &AlgebraCompKestal::Properties::UserEgDir,
+    &AlgebraCompKestal::Properties::UserWShDir,        &AlgebraCompKestal::Properties::UserSolDir,
+    &AlgebraCompKestal::Properties::UserMiscDir,       &AlgebraCompKestal::Properties::NetworkEgDir,
+    &AlgebraCompKestal::Properties::NetworkWShDir,     &AlgebraCompKestal::Properties::NetworkSolDir,
+    &AlgebraCompKestal::Properties::NetworkMiscDir,
+};
+const char* const kRememberedFolderKeys[] = {"UserCustomExerDir", "UserEgDir",     "UserWShDir",
+                                             "UserSolDir",        "UserMiscDir",   "NetworkEgDir",
+                                             "NetworkWShDir",     "NetworkSolDir", "NetworkMiscDir"};
+
+constexpr int kHelperSlots = 5;
+
+// A Boolean setting read with its default; on a first start its file is written with
+// that default.
+bool readSetting(const char* key, const char* file, bool defaultValue) {
+    const QString k = QString::fromLatin1(key);
+    const QString f = QString::fromLatin1(file);
+    const bool value = bGetPreference(k, f, defaultValue);
+    ChangePresentation1::SetPreferenceIfMissing(k, f, fw::Variant(value));
+    return value;
+}
+
+void yieldToEventLoop() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void RestoreSettings() {
+    auto& K = AlgebraCompKestal::P();
+    K.bSaveScores = readSetting("SaveScores", "SaveScoresPref", true);
+    K.bSaveQandA = readSetting("SaveQandA", "SaveQandAPref", true);
+    K.bShowOnFile = readSetting("ShowOnFile", "ShowOnFilePref", true);
+    K.bComma = readSetting("Comma", "CommaPref", false);
+    ChangePresentation1::SetComma();
+    K.sPageSetup =
+        sGetPreference(QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"), QString());
+    if (!K.sPageSetup.isEmpty()) K.sPageSetup = UF::DecWrapper(K.sPageSetup);
+}
+
+void RestoreHelperSlots() {
+    auto& K = AlgebraCompKestal::P();
+    for (int n = 1; n <= kHelperSlots; ++n) {
+        const QString key = QStringLiteral("LaunchProg") + QString::number(n);
+        const QString value = sGetPreference(key, key + QStringLiteral("Pref"), QString());
+        if (!value.isEmpty()) {
+            const QString info =
+                UF::DecWrapper(ObjectsModule::MLExtractStr(value, QStringLiteral("GetSaveInfo")));
+            K.LaunchFold(n - 1) = fw::FolderItem::FromSaveInfo(info);
+            K.LaunchHor(n - 1) = ObjectsModule::MLExtractInt(value, QStringLiteral("Hor"));
+            K.LaunchVer(n - 1) = ObjectsModule::MLExtractInt(value, QStringLiteral("Ver"));
+            K.LaunchIconIndex(n - 1) = ObjectsModule::MLExtractInt(value, QStringLiteral("IconIndex"));
+        }
+        yieldToEventLoop();
+    }
+    // Slot 1 falls back to the system calculator when its program is gone.
+    if (K.LaunchFold(0).IsNull() || !K.LaunchFold(0).Exists()) {
+        K.LaunchFold(0) = UF::FindSystemCalculator();
+        if (!K.LaunchFold(0).IsNull() && K.LaunchFold(0).Exists()) {
+            K.LaunchHor(0) = 0;
+            K.LaunchVer(0) = 0;
+            K.LaunchIconIndex(0) = 0;
+        }
+    }
+}
+
+void RestoreRememberedFolders() {
+    auto& K = AlgebraCompKestal::P();
+    for (std::size_t k = 0; k < std::size(kRememberedFolders); ++k) {
+        const QString key = QString::fromLatin1(kRememberedFolderKeys[k]);
+        K.*kRememberedFolders[k] =
+            UF::SetSaveFolderItem(sGetPreference(key, key + QStringLiteral("Pref"), QString()));
+    }
+}
+
+void RestoreSession() {
+    auto& K = AlgebraCompKestal::P();
+    K.StartRan = fw::Random::FromClock();
+    if (MenuItem* item = MainMenuInteractiveQuestions()) item->SetChecked(true);
+    ChangePresentation1::VerLicense();
+    Edition::SetEditionFromVersion();
+    MenuBar1& bar = MenuBar1::Shared();
+    if (MenuItem* about = bar.Child(QStringLiteral("HelpAbout")))
+        about->SetText(QStringLiteral("About Velquin"));
+    if (MenuItem* manual = bar.Child(QStringLiteral("HelpManual")))
+        manual->SetText(QStringLiteral("Velquin Help"));
+    K.bSmoothText = readSetting("SmoothText", "SmoothPref", true);
+    if (MenuItem* dash = HelpDash2()) bar.Remove(dash);
+    RestoreSettings();
+    RestoreHelperSlots();
+    RestoreRememberedFolders();
+    K.sCopyright = Edition::CopyrightLine(K.Version);
+}
+
+} // namespace AppStart

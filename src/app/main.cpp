@@ -1,0 +1,27 @@
+// Velquin: start the framework, wire the windows to the application object, run.
+#include "AlgebraCompKestal.h"
+#include "App.h"
+#include "DesktopServices.h"
+#include "FirstPage.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication framework(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Velquin"));
+    QApplication::setApplicationVersion(QStringLiteral(VELQUIN_VERSION));
+    // The session state and its arrays exist before the application object.
+    AlgebraCompKestal::P();
+    DesktopServices::Install();
+
+    AppHooks hooks;
+    hooks.showSignInWindow = [] {
+        auto* signIn = new FirstPage();
+        signIn->show();
+        return static_cast<QWidget*>(signIn);
+    };
+    QStringList documents = QApplication::arguments();
+    documents.removeFirst();
+    App::StartProgram(hooks, documents);
+    return framework.exec();
+}
