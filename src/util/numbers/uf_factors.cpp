@@ -137,7 +137,7 @@ QString LCM(int n, bool expanded, bool /*unused*/) {
     if (rest != 0) {
         for (int row = 1; row <= kLastPrimeRow; ++row) {
             K.p = float(row);
-            const int prime = K.FirstFourPrimes(row, 1);
+            const int prime = PrimeFactor(row, true);
             while (rest % prime == 0) {
                 join(expandedText, fw::CStr(prime));
                 rest /= prime;

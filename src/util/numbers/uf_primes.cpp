@@ -47,7 +47,9 @@ int commonPrimeFactor(QVector<std::int64_t> values) {
     std::int64_t result = 1;
     for (int row = 1; row <= kLastPrimeRow; ++row) {
         K.p = float(row);
-        const std::int64_t prime = K.FirstFourPrimes(row, 1);
+        // The prime of the table row, taken from the constant list so that nothing run
+        // during an event-loop turn can hand this loop a divisor of 0.
+        const std::int64_t prime = kPrimeList[row];
         auto allDivisible = [&] {
             for (std::int64_t v : values)
                 if (v % prime != 0) return false;
@@ -76,7 +78,8 @@ QString joinFactors(const QVector<int>& values) {
 
 int PrimeFactor(int position, bool exact) {
     if (exact) return kPrimeList[qBound(0, position, kLastPrimeRow)];
-    return kPrimeList[GNum(qBound(1, position, kLastPrimeRow), 1, 1)];
+    const int top = qBound(1, position, kLastPrimeRow);
+    return kPrimeList[qBound(1, GNum(top, 1, 1), top)];
 }
 
 int RandomPrime() {
