@@ -25,7 +25,13 @@ void EventLoopTurn() {
         hook();
         return;
     }
-    if (QCoreApplication::instance() != nullptr) QCoreApplication::processEvents();
+    // A turn taken inside another turn (an event handler that itself runs a long
+    // loop) would nest event processing without bound; the inner one is skipped.
+    static bool inTurn = false;
+    if (inTurn || QCoreApplication::instance() == nullptr) return;
+    inTurn = true;
+    QCoreApplication::processEvents();
+    inTurn = false;
 }
 
 void RandomSignDraw() {
