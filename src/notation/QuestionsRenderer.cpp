@@ -214,6 +214,8 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
     c.italicLeadIn = 0;
     c.fracCounter = 0;
     c.rootCounter = 0;
+    c.eqPos = 0;
+    c.xHints = 0;
     rowSet(K.aEqualsPosForDraw, c.row, 0);
     rowSet(K.aXHintsForDraw, c.row, 0);
     CalcEqualsPos = true;
@@ -260,8 +262,8 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
 
     // Segment end.
     if (s == 1 && !bPrinting) {
-        const int widest = std::max({rowGet(K.aXHintsForDraw, c.row) + 5, rowGet(K.aMinWidthForDraw, c.row),
-                                     rowGet(K.aFinalCanvasWidthForDraw, c.row)});
+        const int widest = std::max(
+            {c.xHints + 5, rowGet(K.aMinWidthForDraw, c.row), rowGet(K.aFinalCanvasWidthForDraw, c.row)});
         rowSet(K.aFinalCanvasWidthForDraw, c.row, widest);
     }
     c.segStartRow = c.textRow - 22 * s;
@@ -312,7 +314,7 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
             HorStart = c.startX == -1 ? 0 : c.startX;
         c.lineStartX = HorStart;
     } else if (pass == 2) {
-        const int A = rowGet(K.aEqualsPosForDraw, c.row);
+        const int A = c.eqPos;
         int R = At(c.relPos, n);
         const int O = At(c.lineStartOffset, n);
         const int L = c.italicLeadIn;
@@ -356,8 +358,8 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
     // Line end.
     c.textRow = c.denRow;
     if (pass == 2) {
-        const int hints = std::max(rowGet(K.aXHintsForDraw, c.row), HorStart + c.hintGap * s);
-        rowSet(K.aXHintsForDraw, c.row, hints);
+        c.xHints = std::max(c.xHints, HorStart + c.hintGap * s);
+        rowSet(K.aXHintsForDraw, c.row, c.xHints);
     }
     if (pass == 4 && s == 1 && !bPrinting) {
         const int need = std::max(HorStart, c.firstNoteEnd) + 5 * s;
@@ -385,7 +387,7 @@ bool QuestionsRenderer::noteGate(Call& c, int& pos) {
     QString code = tok;
     if (pos == 1) {
         if (c.lineHasOne) c.textRow = c.numRow;
-        HorStart = rowGet(K.aXHintsForDraw, c.row);
+        HorStart = c.xHints;
         pos = c.firstBracePos;
         code = QStringLiteral("#{");
         if (c.lineHasR) shiftRows();
@@ -398,7 +400,7 @@ bool QuestionsRenderer::noteGate(Call& c, int& pos) {
     if (Is(code, u"#2")) {
         // The second note of a line stands on its lower row, from the notes column.
         c.firstNoteEnd = HorStart;
-        HorStart = rowGet(K.aXHintsForDraw, c.row);
+        HorStart = c.xHints;
         c.textRow = c.denRow;
         pos += 2;
     }
@@ -481,8 +483,8 @@ void QuestionsRenderer::ordinaryCharacter(Call& c, const QString& ch) {
 void QuestionsRenderer::commonTail(Call& c, int n) {
     auto& K = AlgebraCompKestal::P();
     if (CalcEqualsPos && At(c.relPos, n) == 0 && NotationTables::IsRelationSign(c.lastTok)) {
-        rowSet(K.aEqualsPosForDraw, c.row,
-               EquationObjects::MaxInt(HorStart, rowGet(K.aEqualsPosForDraw, c.row)));
+        c.eqPos = EquationObjects::MaxInt(HorStart, c.eqPos);
+        rowSet(K.aEqualsPosForDraw, c.row, c.eqPos);
         Put(c.relPos, n, HorStart);
     }
     if (c.gridCell == 0) HorStart += AddCharSpace(c.ch, c.lastTok, c.s);
@@ -694,6 +696,7 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
     if (Is(tok, u"#n")) {
         if (CalcEqualsPos) {
             Put(c.relPos, n, 0);
+            c.eqPos = 0;
             rowSet(K.aEqualsPosForDraw, c.row, 0);
         }
         c.lastTok = QStringLiteral("#n");
@@ -701,7 +704,7 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
         return true;
     }
     if (Is(tok, u"#j")) {
-        if (!CalcEqualsPos) HorStart = rowGet(K.aEqualsPosForDraw, c.row) + move(3);
+        if (!CalcEqualsPos) HorStart = c.eqPos + move(3);
         c.lastTok = QStringLiteral("#j");
         pos += 4;
         return true;

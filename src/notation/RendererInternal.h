@@ -46,6 +46,10 @@ struct QuestionsRenderer::Call {
     QVector<int> lineStartOffset; // per line: centring or right-alignment offset
     QVector<int> fracWidths;      // 3k-2 numerator, 3k-1 denominator, 3k bar length
     QVector<int> rootWidths;      // per root: content width
+    // The alignment column and the notes column of the segment; the row's entries of
+    // aEqualsPosForDraw and aXHintsForDraw record them.
+    int eqPos = 0;
+    int xHints = 0;
     int italicLeadIn = 0;
     int fracCounter = 0;
     int rootCounter = 0;
