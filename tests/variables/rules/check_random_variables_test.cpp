@@ -1,6 +1,7 @@
 // The acceptance check as the redraw loop sees it: the repeat test against the earlier
 // rows of the set, the rule of the flag, and the turns handed to the event loop.
 #include "RuleCases.h"
+#include "SetNoVarAndMultAnsRef.h"
 
 #include <array>
 
@@ -379,5 +380,36 @@ TEST_F(CheckRandomVariablesTest, AScriptedSetNeverRepeatsWithinItsCode) {
         Draw(step.row, step.code, 2, step.drawn);
         EXPECT_EQ(Check(), step.rejected);
         if (!step.rejected) StoreRow(step.row, step.code, step.drawn);
+    }
+}
+
+// From the question-code table to the rule: the flag that the table sets for a code of
+// the course selects the family that holds the code's rule.
+TEST_F(CheckRandomVariablesTest, TheCodeTableFlagLeadsToEachCodesRule) {
+    struct Row {
+        const char* code;
+        Values forbidden;
+        Values allowed;
+    };
+    const Row rows[] = {
+        {"QROO23", {64}, {81}},
+        {"QFAC42", {6, 6}, {6, 7}},
+        {"QPER3", {3, 4, 14}, {3, 4, 13}},
+        {"QTDL4", {2, 2, 1, 3}, {3, 2, 2, 3}},
+        {"QWHO16", {5, 0, 0, 2, -3}, {6, 0, 0, 2, -3}},
+        {"QARI11", {1, 2, 9, 1, 3, 9}, {1, 2, 1, 1, 3, 2}},
+        {"QDEC1", {3, 0, 7, 3, 5, 2}, {3, 0, 7, 3, 5, 3}},
+        {"QWHO2", {1, 0, 3, 4, 5, 6, 7, 2}, {1, 2, 3, 4, 5, 6, 7, 4}},
+    };
+    auto& K = AlgebraCompKestal::P();
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.code);
+        for (bool forbidden : {true, false}) {
+            Draw(1, row.code, 0, forbidden ? row.forbidden : row.allowed, {"a", "b", "c"}, 5);
+            ControlStructure::SetNoVarAndMultAnsRef();
+            EXPECT_EQ(Check(), forbidden);
+        }
+        EXPECT_TRUE(K.OneVar || K.TwoVar || K.ThreeVar || K.FourVar || K.FiveVar || K.SixVar || K.SevenVar ||
+                    K.EightVar);
     }
 }
