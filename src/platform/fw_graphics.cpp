@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <cmath>
 
 namespace fw {
 
@@ -31,6 +32,25 @@ constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
 
 // ---------------------------------------------------------------------------------
 // PainterGraphics
+
+// The framework's pen hangs below and to the right of the path it follows, so a line
+// of width 1 at y = 40 covers exactly the pixel row 40: the centre line is moved by
+// half the pen. Without smoothing Qt already puts a width-1 pen on the pixel right of
+// and below the point, and centres wider pens on whole pixels, so the move is the
+// whole part of half the pen.
+QPointF PainterGraphics::penShift() const {
+    const double pw = PenWidth > 0 ? PenWidth : 1;
+    const double ph = PenHeight > 0 ? PenHeight : 1;
+    return AntiAlias ? QPointF(pw / 2, ph / 2) : QPointF(std::floor(pw / 2), std::floor(ph / 2));
+}
+
+// Outlines lie inside the box, as the framework draws them: w × h pixels in all.
+QRectF PainterGraphics::insetBox(double x, double y, double w, double h) const {
+    const double pw = PenWidth > 0 ? PenWidth : 1;
+    const double ph = PenHeight > 0 ? PenHeight : 1;
+    const QPointF shift = penShift();
+    return QRectF(x + shift.x(), y + shift.y(), qMax(0.0, w - pw), qMax(0.0, h - ph));
+}
 
 PainterGraphics::PainterGraphics(QPainter* painter, double width, double height)
     : m_painter(painter), m_width(width), m_height(height) {}
@@ -115,21 +135,14 @@ void PainterGraphics::DrawRotatedString(const QString& text, double x, double y,
 void PainterGraphics::DrawLine(double x1, double y1, double x2, double y2) {
     if (!ready()) return;
     applyPen();
-    m_painter->drawLine(QPointF(x1, y1), QPointF(x2, y2));
-}
-
-// Outlines lie inside the box, as the framework draws them: the pen's centre line is
-// inset by half the pen.
-static QRectF insetBox(double x, double y, double w, double h, double pw, double ph) {
-    pw = pw > 0 ? pw : 1;
-    ph = ph > 0 ? ph : 1;
-    return QRectF(x + pw / 2, y + ph / 2, qMax(0.0, w - pw), qMax(0.0, h - ph));
+    const QPointF shift = penShift();
+    m_painter->drawLine(QPointF(x1, y1) + shift, QPointF(x2, y2) + shift);
 }
 
 void PainterGraphics::DrawRect(double x, double y, double w, double h) {
     if (!ready() || w <= 0 || h <= 0) return;
     applyPen();
-    m_painter->drawRect(insetBox(x, y, w, h, PenWidth, PenHeight));
+    m_painter->drawRect(insetBox(x, y, w, h));
 }
 
 void PainterGraphics::FillRect(double x, double y, double w, double h) {
@@ -145,7 +158,7 @@ void PainterGraphics::ClearRect(double x, double y, double w, double h) {
 void PainterGraphics::DrawOval(double x, double y, double w, double h) {
     if (!ready() || w <= 0 || h <= 0) return;
     applyPen();
-    m_painter->drawEllipse(insetBox(x, y, w, h, PenWidth, PenHeight));
+    m_painter->drawEllipse(insetBox(x, y, w, h));
 }
 
 void PainterGraphics::FillOval(double x, double y, double w, double h) {
@@ -157,7 +170,7 @@ void PainterGraphics::FillOval(double x, double y, double w, double h) {
 void PainterGraphics::DrawPolygon(const QVector<QPointF>& points) {
     if (!ready() || points.size() < 2) return;
     applyPen();
-    m_painter->drawPolygon(QPolygonF(points));
+    m_painter->drawPolygon(QPolygonF(points).translated(penShift()));
 }
 
 void PainterGraphics::FillPolygon(const QVector<QPointF>& points) {
@@ -169,14 +182,14 @@ void PainterGraphics::FillPolygon(const QVector<QPointF>& points) {
 void PainterGraphics::DrawPolyline(const QVector<QPointF>& points) {
     if (!ready() || points.size() < 2) return;
     applyPen();
-    m_painter->drawPolyline(QPolygonF(points));
+    m_painter->drawPolyline(QPolygonF(points).translated(penShift()));
 }
 
 void PainterGraphics::DrawArc(double x, double y, double w, double h, double startDegrees,
                               double spanDegrees) {
     if (!ready() || w <= 0 || h <= 0) return;
     applyPen();
-    m_painter->drawArc(QRectF(x, y, w, h), sixteenths(startDegrees), sixteenths(spanDegrees));
+    m_painter->drawArc(insetBox(x, y, w, h), sixteenths(startDegrees), sixteenths(spanDegrees));
 }
 
 void PainterGraphics::FillPie(double x, double y, double w, double h, double startDegrees,
@@ -189,8 +202,9 @@ void PainterGraphics::FillPie(double x, double y, double w, double h, double sta
 void PainterGraphics::DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) {
     if (!ready()) return;
     applyPen();
-    QPainterPath path(p0);
-    path.cubicTo(p1, p2, p3);
+    const QPointF shift = penShift();
+    QPainterPath path(p0 + shift);
+    path.cubicTo(p1 + shift, p2 + shift, p3 + shift);
     m_painter->drawPath(path);
 }
 

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -47,6 +48,9 @@ class Graphics {
     virtual void DrawString(const QString& text, double x, double y) = 0;
     // Text rotated by `degrees` (counter-clockwise) about its baseline start.
     virtual void DrawRotatedString(const QString& text, double x, double y, double degrees) = 0;
+    // Lines and outlines use PenWidth; the pen hangs below and to the right of the path
+    // (a width-1 line at y covers the pixel row y), and the outline of a box (rect,
+    // oval, arc) lies inside the box.
     virtual void DrawLine(double x1, double y1, double x2, double y2) = 0;
     virtual void DrawRect(double x, double y, double w, double h) = 0;
     virtual void FillRect(double x, double y, double w, double h) = 0;
@@ -131,6 +135,8 @@ class PainterGraphics : public Graphics {
     void applyFill();
     void applyFont();
     void paintObject(const Object2D& shape, int depth);
+    QPointF penShift() const;
+    QRectF insetBox(double x, double y, double w, double h) const;
     QPainter* m_painter;
     double m_width;
     double m_height;

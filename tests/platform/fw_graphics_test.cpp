@@ -18,6 +18,10 @@ int countNonWhite(const QImage& image, const QRect& area) {
     return n;
 }
 
+bool isBlank(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y) == QColor(Qt::white);
+}
+
 class FwGraphics : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -191,4 +195,40 @@ TEST_F(FwGraphics, PainterSurfaceMapsTheState) {
     // An inactive painter draws nothing.
     g.FillRect(0, 0, 200, 100);
     EXPECT_EQ(img.pixelColor(199, 99), QColor(Qt::white));
+}
+
+TEST_F(FwGraphics, PenHangsBelowTheLineAndOutlinesStayInsideTheirBox) {
+    struct Row {
+        const char* name;
+        bool antiAlias;
+        double pen;
+    };
+    const Row rows[] = {
+        {"pen 1", false, 1},         {"pen 2", false, 2},         {"pen 3", false, 3},
+        {"pen 1 smoothed", true, 1}, {"pen 2 smoothed", true, 2}, {"pen 4 smoothed", true, 4},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Picture pic(60, 60);
+        {
+            std::unique_ptr<Graphics> g = pic.NewGraphics();
+            g->AntiAlias = row.antiAlias;
+            g->PenWidth = g->PenHeight = row.pen;
+            g->DrawRect(10, 10, 20, 20);
+            g->DrawLine(5, 45, 55, 45);
+        }
+        const QImage& img = pic.image();
+        // The rectangle covers columns and rows 10 to 29, whatever the pen.
+        EXPECT_FALSE(isBlank(img, 10, 20));
+        EXPECT_FALSE(isBlank(img, 29, 20));
+        EXPECT_TRUE(isBlank(img, 9, 20));
+        EXPECT_TRUE(isBlank(img, 30, 20));
+        EXPECT_FALSE(isBlank(img, 20, 29));
+        EXPECT_TRUE(isBlank(img, 20, 30));
+        // The line covers rows 45 to 45 + pen - 1.
+        EXPECT_TRUE(isBlank(img, 30, 44));
+        EXPECT_FALSE(isBlank(img, 30, 45));
+        EXPECT_FALSE(isBlank(img, 30, 45 + int(row.pen) - 1));
+        EXPECT_TRUE(isBlank(img, 30, 45 + int(row.pen)));
+    }
 }
