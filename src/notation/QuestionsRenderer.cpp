@@ -226,6 +226,21 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
     c.lineStartOffset = QVector<int>(c.lineCount + 1, 0);
     c.relLineFlag = false;
 
+    // Each drawing pass starts from the text state (bold, italics mode, colour) that its
+    // measuring pass started from, so that what is drawn has the widths that were measured.
+    struct TextState {
+        bool bold;
+        bool italics;
+        QColor colour;
+    };
+    fw::Graphics& g = *c.g;
+    auto keep = [&] { return TextState{g.Bold, bItalicsOn, g.ForeColor}; };
+    auto restore = [&](const TextState& t) {
+        g.Bold = t.bold;
+        bItalicsOn = t.italics;
+        g.ForeColor = t.colour;
+    };
+    TextState measuredFrom = keep();
     int savedFrac = 0, savedRoot = 0;
     for (int pass = 1; pass <= 4; ++pass) {
         c.pass = pass;
@@ -241,18 +256,21 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
             c.hintPass = false;
             c.fracCounter = 0;
             c.rootCounter = 0;
+            restore(measuredFrom);
             break;
         case 3:
             CalcEqualsPos = true;
             c.hintPass = true;
             savedFrac = c.fracCounter;
             savedRoot = c.rootCounter;
+            measuredFrom = keep();
             break;
         case 4:
             CalcEqualsPos = false;
             c.hintPass = true;
             c.fracCounter = savedFrac;
             c.rootCounter = savedRoot;
+            restore(measuredFrom);
             break;
         }
         c.textRow = c.segStartRow;

@@ -1,0 +1,450 @@
+// Ordinary characters, the minus sign, the width rule, text levels and the symbol
+// painters.
+#include "EquationObjects.h"
+#include "NotationTestSupport.h"
+
+#include <functional>
+
+using namespace notation_test;
+
+namespace {
+
+class CharacterTest : public NotationFixture {};
+
+TEST_F(CharacterTest, LetterMinusDigit) {
+    Surface g;
+    draw(g, "a-2", 100, 0);
+    EXPECT_TRUE(g.first("a").state.Italic);
+    EXPECT_TRUE(g.hasLine(9, 115, 13, 115)); // baseline 120 - 5
+    EXPECT_TRUE(g.drawnStrings("-").isEmpty());
+    const auto two = g.first("2");
+    EXPECT_EQ(two.args[0], 15);
+    EXPECT_FALSE(two.state.Italic);
+}
+
+TEST_F(CharacterTest, MinusAtTheSmallLabelSizeAtScaleTwo) {
+    Surface g;
+    // Label size 10 x scale (a listed question code): raise offset 14, text height 20.
+    renderer->DrawEq1(g, 1, "-", 0, 40, -1, -1, true, 0.0, 2, 0, 50, "QPAR1");
+    ASSERT_EQ(g.ops("line").size(), 1);
+    EXPECT_EQ(g.ops("line")[0].args[1], 40 + 14 + 20 - 6);
+    EXPECT_EQ(g.ops("line")[0].state.PenWidth, 2);
+}
+
+TEST_F(CharacterTest, MinusInsideRaisedText) {
+    Surface g;
+    draw(g, "x^-2^^", 100, 0);
+    ASSERT_EQ(g.ops("line").size(), 1);
+    EXPECT_EQ(g.ops("line")[0].args[1], 100 + 3 + 11 - 5 + 1);
+}
+
+TEST_F(CharacterTest, HyphenIsTheFontCharacter) {
+    Surface g;
+    draw(g, "a#-b", 100, 0);
+    EXPECT_EQ(g.first("-").args[0], 9);
+    EXPECT_EQ(g.first("b").args[0], 18);
+    EXPECT_TRUE(g.ops("line").isEmpty());
+}
+
+TEST_F(CharacterTest, GridCellsAdvanceByOneCell) {
+    Surface g;
+    g.widths.insert('+', 9);
+    g.widths.insert('4', 8);
+    g.widths.insert('z', 0);
+    draw(g, "#e7-2z5#-#e8", 100, 0);
+    EXPECT_EQ(g.first("7").args[0], 0);
+    EXPECT_TRUE(g.hasLine(9, 115, 13, 115));
+    EXPECT_EQ(g.first("2").args[0], 18);
+    EXPECT_EQ(g.first("5").args[0], 27); // "z" has no width and takes no cell
+    EXPECT_EQ(g.first("-").args[0], 36);
+    EXPECT_EQ(g.first("8").args[0], 45); // after the closing "#e", ordinary widths
+}
+
+TEST_F(CharacterTest, SetHorAdjust) {
+    struct Row {
+        int width, cell, advance;
+    } rows[] = {{7, 0, 7}, {7, 9, 9}, {0, 9, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.width);
+        EXPECT_EQ(QuestionsRenderer::SetHorAdjust(r.width, r.cell), r.advance);
+    }
+}
+
+TEST_F(CharacterTest, IndentPutsTheChoiceTextAt25) {
+    for (const QString& letter : {QString("A"), QString("ABCDEF")}) {
+        SCOPED_TRACE(letter.toStdString());
+        Surface g;
+        draw(g, letter + "#ib", 100, 0);
+        EXPECT_EQ(g.first("b").args[0], 25);
+    }
+}
+
+TEST_F(CharacterTest, BoldSwitches) {
+    Surface g;
+    draw(g, "a#bb#bc&#bd&e", 100, 0);
+    EXPECT_FALSE(g.first("a").state.Bold);
+    EXPECT_TRUE(g.first("b").state.Bold);
+    EXPECT_FALSE(g.first("c").state.Bold);
+    EXPECT_TRUE(g.first("d").state.Bold);
+    EXPECT_TRUE(g.first("e").state.Bold); // a single "#b" holds for the later lines
+}
+
+TEST_F(CharacterTest, LettersAreItalicUnlessBetweenTwoItalicSwitches) {
+    Surface g;
+    draw(g, "!iQuestion 1!i x2", 100, 0);
+    EXPECT_FALSE(g.first("Q").state.Italic);
+    EXPECT_TRUE(g.first("x").state.Italic);
+    EXPECT_FALSE(g.first("2").state.Italic);
+}
+
+TEST_F(CharacterTest, RaisedDigitAfterAnFIsMovedRight) {
+    auto digitX = [&](const QString& letter) {
+        Surface g;
+        draw(g, letter + "^2^^", 100, 0);
+        return g.first("2").args[0];
+    };
+    EXPECT_EQ(digitX("f") - digitX("g"), 4);
+}
+
+TEST_F(CharacterTest, ItalicLeadInOnScreenOnly) {
+    struct Row {
+        const char* name;
+        bool ques, wsh;
+        double x;
+    } rows[] = {{"questions", true, false, 2}, {"worksheet", false, true, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface g;
+        K().bQues = r.ques;
+        K().bWsh = r.wsh;
+        draw(g, "a&b", 100, -1);
+        EXPECT_EQ(g.first("a").args[0], r.x);
+        EXPECT_EQ(g.first("b").args[0], r.x);
+    }
+}
+
+TEST_F(CharacterTest, WidthRuleOfFractionContents) {
+    struct Row {
+        const char* name;
+        QString c, t, t3;
+        int s, fsize, width, moved;
+    } rows[] = {
+        {"separator", "]", "]/", "]/[", 1, 15, 0, 2},
+        {"fraction code", "!", "!f", "!f[", 1, 15, 0, 1},
+        {"root marker", "!", "!r", "!r2", 1, 15, 0, 1},
+        {"note", "#", "#{", "#{1", 1, 15, 0, 2},
+        {"sigma", "!", "!s", "!s", 2, 30, 32, 0},
+        {"times", "#", "#m", "#m2", 1, 15, 16, 0},
+        {"degree at 1", "!", "!d", "!d", 1, 15, 6, 0},
+        {"degree at 2", "!", "!d", "!d", 2, 30, 14, 0},
+        {"minute", "!", "!q", "!q", 1, 15, 4, 0},
+        {"plus-minus", "!", "!p", "!p3", 1, 15, 9 + 2, 0},
+        {"intersection", "!", "!n", "!nB", 2, 30, 38, 0},
+        {"colour", "#", "#g", "#g0", 1, 15, 0, 10},
+        {"caret", "^", "^2", "^2^", 1, 15, 0, 0},
+        {"minus before space", "-", "- ", "- 2", 1, 15, 6, 0},
+        {"minus before space, raised", "-", "- ", "- 2", 1, 11, 8, 0},
+        {"minus before digit", "-", "-2", "-2", 1, 15, 8, 0},
+        {"ordinary", "a", "ab", "abc", 1, 15, 9, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface g;
+        g.TextSize = 15 * r.s;
+        renderer->FSize = r.fsize;
+        int pos = 5;
+        EXPECT_EQ(renderer->CheckWidth(g, pos, r.c, r.t, r.t3, r.s), r.width);
+        EXPECT_EQ(pos - 5, r.moved);
+    }
+    EXPECT_EQ(QuestionsRenderer::AddCharSpace("a", "= ", 3), 0);
+}
+
+// --- Text levels ---
+
+TEST_F(CharacterTest, RaisedAndSmallTextLevels) {
+    Surface g;
+    draw(g, "a^2^^ + 3&b#s1#s", 100, 0);
+    const auto two = g.first("2");
+    EXPECT_EQ(two.state.TextSize, 11);
+    EXPECT_EQ(two.args[1], 100 + 3 + 11);
+    EXPECT_EQ(g.first("+").state.TextSize, 15);
+    EXPECT_EQ(g.first("3").args[1], 120);
+    EXPECT_TRUE(g.drawnStrings("^").isEmpty());
+    const auto one = g.first("1");
+    EXPECT_EQ(one.state.TextSize, 11);
+    EXPECT_EQ(one.args[1], 122 + 14 + 11);
+    EXPECT_EQ(one.args[0], 9); // the markers take no space
+    EXPECT_TRUE(g.drawnStrings("#").isEmpty());
+}
+
+TEST_F(CharacterTest, SmallMarkerInsideRaisedTextIsARaisedLetter) {
+    Surface g;
+    draw(g, "x^#s^^", 100, 0);
+    EXPECT_TRUE(g.drawnStrings("#").isEmpty());
+    EXPECT_EQ(g.first("s").state.TextSize, 11);
+    EXPECT_EQ(g.first("s").args[1], 100 + 3 + 11);
+}
+
+TEST_F(CharacterTest, LabelSizesByQuestionCode) {
+    struct Row {
+        const char* code;
+        int size, gap;
+    } rows[] = {{"QPAR1", 10, 7}, {"qpar1", 10, 7}, {"QWHO24", 13, 5}, {"", 13, 5}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.code);
+        Surface g;
+        renderer->DrawEq1(g, 1, "a^2^^b", 0, 40, -1, -1, true, 0.0, 1, 0, 50, r.code);
+        EXPECT_EQ(g.first("a").state.TextSize, r.size);
+        EXPECT_EQ(g.first("a").args[1], 40 + r.gap + r.size);
+        EXPECT_EQ(g.first("b").state.TextSize, r.size); // raised text ended at "^^"
+        EXPECT_EQ(g.first("2").state.TextSize, 11);
+    }
+}
+
+TEST_F(CharacterTest, UnclosedRaiseOrLowerEndsWithItsLine) {
+    for (const QString& marker : {QString("^"), QString("#s")}) {
+        SCOPED_TRACE(marker.toStdString());
+        Surface g;
+        draw(g, "x" + marker + "2&y", 100, 0);
+        EXPECT_EQ(g.first("y").state.TextSize, 15);
+        EXPECT_EQ(g.first("y").args[1], 142);
+        // Nor does it carry into the next text.
+        Surface next;
+        draw(next, "z", 100, 0);
+        EXPECT_EQ(next.first("z").state.TextSize, 15);
+        EXPECT_EQ(next.first("z").args[1], 120);
+    }
+}
+
+TEST_F(CharacterTest, SetTGAndSetItalics) {
+    int pos = 4;
+    renderer->bPowerOn = false;
+    renderer->bSubscriptOn = false;
+    EXPECT_EQ(EquationObjects::SetTG("^2", pos, false, 1, ""), 3);
+    EXPECT_TRUE(renderer->bPowerOn);
+    EXPECT_EQ(EquationObjects::SetTG("^^", pos, false, 1, ""), 5);
+    EXPECT_EQ(pos, 5);
+    EXPECT_FALSE(renderer->bPowerOn);
+    EXPECT_EQ(EquationObjects::SetTG("#s", pos, false, 2, ""), 0);
+    EXPECT_EQ(renderer->FSize, 22);
+    EXPECT_EQ(EquationObjects::SetTG("1#", pos, false, 2, ""), 28);
+    EXPECT_EQ(EquationObjects::SetTG("#S", pos, false, 2, ""), 0);
+    EXPECT_EQ(renderer->FSize, 30);
+    EXPECT_FALSE(renderer->bSubscriptOn);
+    EXPECT_TRUE(EquationObjects::SetItalics("3x"));
+    EXPECT_FALSE(EquationObjects::SetItalics("3+4"));
+    EXPECT_EQ(EquationObjects::MaxInt(3, 7), 7);
+    EXPECT_EQ(EquationObjects::MaxInt(7, 3), 7);
+}
+
+TEST_F(CharacterTest, CodesIgnoreLetterCase) {
+    Surface g;
+    draw(g, "3#M4!Ia", 100, 0);
+    EXPECT_TRUE(g.drawnStrings("#").isEmpty());
+    EXPECT_TRUE(g.drawnStrings("M").isEmpty());
+    EXPECT_EQ(g.first("4").args[0], 9 + 16);
+    EXPECT_FALSE(g.first("a").state.Italic);
+}
+
+TEST_F(CharacterTest, UnknownCodesAreOrdinaryCharacters) {
+    Surface g;
+    draw(g, "#X!s", 100, 0);
+    EXPECT_EQ(g.first("#").args[0], 0);
+    EXPECT_EQ(g.first("X").args[0], 9);
+    EXPECT_EQ(g.first("!").args[0], 18); // the sigma code is a fraction code only
+    EXPECT_EQ(g.first("s").args[0], 27);
+}
+
+// --- Symbol painters ---
+
+using Painter = std::function<void(fw::Graphics&, int&, int, int)>;
+
+struct SymbolRow {
+    const char* name;
+    Painter paint;
+    int advance1;
+    int advance2;
+};
+
+std::vector<SymbolRow> symbolRows() {
+    using namespace EquationObjects;
+    return {
+        {"variation", DrawVariation, 17, 34},
+        {"therefore", DrawTherefore, 12, 24},
+        {"because", DrawBecause, 12, 24},
+        {"union", [](fw::Graphics& g, int& x, int y, int s) { DrawUnionIntersection(g, true, x, y, s); }, 19,
+         38},
+        {"intersection",
+         [](fw::Graphics& g, int& x, int y, int s) { DrawUnionIntersection(g, false, x, y, s); }, 19, 38},
+        {"angle", DrawAngle, 13, 26},
+        {"triangle", DrawTriSymbol, 12, 24},
+        {"perpendicular", DrawPerpendicular, 18, 36},
+        {"less or equal", [](fw::Graphics& g, int& x, int y, int s) { DrawLEGE(g, true, x, y, s); }, 27, 54},
+        {"greater or equal", [](fw::Graphics& g, int& x, int y, int s) { DrawLEGE(g, false, x, y, s); }, 27,
+         54},
+        {"not equal", DrawNE, 27, 54},
+        {"element", DrawElement, 16, 32},
+        {"mean", [](fw::Graphics& g, int& x, int y, int s) { DrawMean(g, "x", x, y, s); }, 12, 24},
+        {"null set", DrawNullSet, 10, 20},
+        {"degree", DrawDegreeSymbol, 6, 14},
+        {"minute", DrawMinuteSymbol, 4, 8},
+        {"congruent", DrawCongruentSymbol, 18, 36},
+        {"approximately", DrawApproxEqual, 28, 56},
+        {"plus-minus", DrawPlusMinus, 11, 22},
+        {"theta", DrawTheta, 11, 20},
+        {"pi", DrawPi, 11, 22},
+        {"universal set", DrawUniversalSymbol, 9, 18},
+        {"times", [](fw::Graphics& g, int& x, int y, int s) { DrawMultSign(g, x, y, 0, s); }, 16, 32},
+        {"division", DrawDivisionSign, 16, 32},
+        {"sigma", DrawSumSign, 16, 32},
+    };
+}
+
+TEST_F(CharacterTest, EverySignAdvancesAlikeMeasuredAndDrawnAndDrawsOnlyWhenDrawing) {
+    for (const SymbolRow& r : symbolRows()) {
+        for (int s : {1, 2}) {
+            SCOPED_TRACE(std::string(r.name) + " at scale " + std::to_string(s));
+            Surface g;
+            g.TextSize = 15 * s;
+            g.ForeColor = QColor(0, 0, 255);
+            g.PenWidth = 3;
+            renderer->CalcEqualsPos = true;
+            int x = 100;
+            r.paint(g, x, 200, s);
+            EXPECT_EQ(x - 100, s == 1 ? r.advance1 : r.advance2);
+            EXPECT_TRUE(g.calls().isEmpty());
+            EXPECT_EQ(g.PenWidth, 3);
+            EXPECT_EQ(g.ForeColor, QColor(0, 0, 255));
+            EXPECT_FALSE(g.Italic);
+
+            renderer->CalcEqualsPos = false;
+            x = 100;
+            r.paint(g, x, 200, s);
+            EXPECT_EQ(x - 100, s == 1 ? r.advance1 : r.advance2);
+            EXPECT_FALSE(g.calls().isEmpty());
+            // The colour in force comes back after every sign.
+            EXPECT_EQ(g.ForeColor, QColor(0, 0, 255));
+        }
+    }
+}
+
+TEST_F(CharacterTest, ErasingSignsUseTheBackgroundOnScreenAndWhiteElsewhere) {
+    struct Row {
+        const char* name;
+        bool copy, printing;
+        QColor erase;
+    } rows[] = {{"screen", false, false, QColor(128, 255, 255)},
+                {"clipboard copy", true, false, QColor(255, 255, 255)},
+                {"print", false, true, QColor(255, 255, 255)}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface g;
+        K().bCopy = r.copy;
+        renderer->bPrinting = r.printing;
+        draw(g, "#g255000000a!ub!vc", 100, 0);
+        const auto fills = g.ops("fillrect");
+        ASSERT_EQ(fills.size(), 2);
+        for (const auto& f : fills)
+            EXPECT_EQ(f.state.ForeColor, r.erase);
+        // Text after the signs keeps its colour.
+        EXPECT_EQ(g.first("b").state.ForeColor, QColor(255, 0, 0));
+        EXPECT_EQ(g.first("c").state.ForeColor, QColor(255, 0, 0));
+    }
+}
+
+TEST_F(CharacterTest, UnionAndIntersectionShapes) {
+    struct Row {
+        bool isUnion;
+        int s, points, eraseY;
+    } rows[] = {{true, 1, 6, -10}, {false, 1, 6, -1}, {true, 2, 8, -20}, {false, 3, 8, -3}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.points);
+        Surface g;
+        renderer->CalcEqualsPos = false;
+        int x = 0;
+        EquationObjects::DrawUnionIntersection(g, r.isUnion, x, 100, r.s);
+        ASSERT_EQ(g.ops("polygon").size(), 1);
+        EXPECT_EQ(g.ops("polygon")[0].points.size(), r.points);
+        ASSERT_EQ(g.ops("fillrect").size(), 1);
+        EXPECT_EQ(g.ops("fillrect")[0].args[0], 5 * r.s);
+        EXPECT_EQ(g.ops("fillrect")[0].args[1], 100 + r.eraseY);
+    }
+}
+
+TEST_F(CharacterTest, TimesSignInAGridCell) {
+    Surface g;
+    g.widths.insert('+', 9);
+    g.widths.insert('4', 8);
+    draw(g, "#e3#m4#e", 100, 0);
+    const auto lines = g.ops("line");
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].args[0], 9); // no margin in a cell
+    EXPECT_EQ(g.first("4").args[0], 18);
+    Surface outside;
+    draw(outside, "3#m4", 100, 0);
+    EXPECT_EQ(outside.ops("line")[0].args[0], 9 + 4);
+    EXPECT_EQ(outside.first("4").args[0], 9 + 16);
+}
+
+TEST_F(CharacterTest, SignGeometry) {
+    renderer->CalcEqualsPos = false;
+    {
+        Surface g;
+        int x = 10;
+        EquationObjects::DrawDegreeSymbol(g, x, 100, 3);
+        EXPECT_EQ(x, 10 + 21);
+        ASSERT_EQ(g.ops("oval").size(), 1);
+        EXPECT_EQ(g.ops("oval")[0].args[0], 13);
+        EXPECT_EQ(g.ops("oval")[0].args[1], 70);
+    }
+    {
+        Surface g;
+        g.TextSize = 45;
+        int x = 10;
+        EquationObjects::DrawTheta(g, x, 100, 3);
+        EXPECT_EQ(x, 10 + 27 + 2); // the width of "0" and 2 pixels
+    }
+    {
+        Surface g;
+        g.ForeColor = QColor(0, 0, 255);
+        int x = 0;
+        EquationObjects::DrawTherefore(g, x, 100, 1);
+        EquationObjects::DrawBecause(g, x, 100, 1);
+        const auto dots = g.ops("fillrect");
+        ASSERT_EQ(dots.size(), 6);
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(dots[i].state.ForeColor, QColor(0, 0, 0));
+        for (int i = 3; i < 6; ++i)
+            EXPECT_EQ(dots[i].state.ForeColor, QColor(0, 0, 255));
+        EXPECT_EQ(dots[2].args[1], 92); // the upper dot of the therefore sign
+    }
+    {
+        Surface g;
+        int x = 0;
+        EquationObjects::DrawDivisionSign(g, x, 100, 1);
+        const auto dots = g.ops("fillrect");
+        ASSERT_EQ(dots.size(), 2);
+        EXPECT_EQ(dots[1].args[0], 7);
+        EXPECT_EQ(dots[1].args[1], 91); // 9 above the baseline
+    }
+    {
+        Surface g;
+        int x = 0;
+        EquationObjects::DrawDivisionSign(g, x, 100, 2);
+        const auto dots = g.ops("filloval");
+        ASSERT_EQ(dots.size(), 2);
+        EXPECT_EQ(dots[1].args[0] + dots[1].args[2] / 2, 14);
+        EXPECT_EQ(dots[1].args[1] + dots[1].args[3] / 2, 84); // centred 16 above
+    }
+    {
+        Surface g;
+        g.TextSize = 15;
+        int x = 0;
+        EquationObjects::DrawLEGE(g, true, x, 100, 2);
+        // Space and "<" 9 wide at the surface's size: the rule runs from 10 to 15.
+        EXPECT_TRUE(g.hasLine(10, 98, 15, 98));
+        EXPECT_EQ(g.first("<").args[0], 9);
+    }
+}
+
+} // namespace
