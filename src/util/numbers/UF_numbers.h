@@ -152,7 +152,8 @@ void SetCurr();
 QString WCur(const QString& symbol);
 // SC + the amount with two decimals.
 QString Cur2Dec(double amount);
-// "1 hr, 2 min, 5 sec"; "0 sec" when nothing is left. Negative durations give "0 sec".
+// "1 hr, 2 min, 5 sec"; "0 sec" when nothing is left. Negative or undefined durations
+// give "0 sec"; durations above 1e15 seconds are written as 1e15 seconds.
 QString FmtTime(double seconds);
 // The hour on the 12-hour clock, with "!i a.m.!i" or "!i p.m.!i" when asked.
 QString Time24ToAMPM(int hour, bool withMarker);
@@ -193,7 +194,8 @@ QString DivTerms(double divisor);
 // "^n^^" ("" for 1, the raised " - " for -1); Pwr2 writes every exponent.
 QString Pwr1(int exponent);
 QString Pwr2(const fw::Variant& exponent);
-// "7#m7#m7": `count` copies of the base; a count below 2 gives the base once.
+// "7#m7#m7": `count` copies of the base; a count below 2 gives the base once, and at
+// most 65536 copies are written.
 QString ExpandPower2(const fw::Variant& base, int count);
 // "!r" + n + "!r".
 QString Root(int radicand);

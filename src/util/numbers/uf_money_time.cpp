@@ -57,8 +57,12 @@ QString Cur2Dec(double amount) {
 }
 
 QString FmtTime(double seconds) {
-    // Elapsed times are never negative; a negative or undefined one reads as none.
+    // Elapsed times are never negative; a negative or undefined one reads as none, and
+    // an endless one is held at a bound (some 30 million years) that whole counts of
+    // hours and minutes can still hold.
+    constexpr double kLongestDuration = 1e15;
     if (!(seconds > 0)) seconds = 0;
+    if (seconds > kLongestDuration) seconds = kLongestDuration;
     const std::int64_t hours = std::int64_t(fw::Floor(seconds / 3600));
     // All whole minutes, those of the hours included.
     const std::int64_t minutes = std::int64_t(fw::Floor(seconds / 60));

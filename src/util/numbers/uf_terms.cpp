@@ -96,9 +96,13 @@ QString Pwr2(const fw::Variant& exponent) {
 }
 
 QString ExpandPower2(const fw::Variant& base, int count) {
+    // Exponents of questions are small; a count beyond any text's reach is held at a
+    // bound so that the product text always fits in memory.
+    constexpr int kMostCopies = 1 << 16;
     const QString text = base.StringValue();
     QString s = text;
-    for (int copy = 2; copy <= count; ++copy) {
+    const int copies = qMin(count, kMostCopies);
+    for (int copy = 2; copy <= copies; ++copy) {
         s += QStringLiteral("#m") + text;
         EventLoopTurn();
     }
