@@ -49,7 +49,8 @@ int PrimeFactor(int position, bool exact);
 int RandomPrime();
 // Highest common factor over the primes 2..103 (positive; a shared prime above 103
 // is not found). Refills column 1 of FirstFourPrimes and leaves p at 28.
-// All arguments 0: returns 1 (there is no highest common factor of zeros).
+// All arguments 0: returns 1 (there is no highest common factor of zeros); a factor
+// beyond the Integer range (only 2^31 of the smallest Integer) is held at its top.
 int SimplifyYZ(int first, int second);
 int SimplifyThreeTerms(int first, int second, int third);
 // Lowest common multiple of two positive numbers; q holds result / second after the
@@ -59,8 +60,10 @@ int LCD(int first, int second);
 // "#{1!iDivide both numerator and denominator by n!i#}1&"
 QString CancelFrac(int divisor);
 // A wrong list of common factors from the factor rows of question iLoop in
-// StatsArray, with the flag of row k reversed when flip k is set. Fewer than four
-// rows (or no rows stored for the question) give one random number 1..12 as text.
+// StatsArray, with the flag of row k (k = 1..5, as far as rows are listed) reversed
+// when flip k is set; no flip gives the correct list. When no value is left, or the
+// flips leave the correct list unchanged (a square's root listed twice), the result
+// is one random number 1..12 as text that is not the correct list.
 QString AdjCommFact(bool flip1, bool flip2, bool flip3, bool flip4, bool flip5);
 // 1 for 0, else 0.
 int ZeroTo1(int flag);
@@ -91,7 +94,9 @@ float QuadFormula(float a, float b, float c, bool minus);
 // multiplier * ArAnsNum(slot) ^ power; a slot outside the array changes nothing.
 void SquareNum(fw::Array1<double>& arAnsNum, int slot, int multiplier, int power);
 // Writes the reciprocal of ArAnsNum(slot) as the text of choice slot (column 1):
-// "!f[1]/[v]", or "1" when v is 1. A slot outside either array changes nothing.
+// "!f[1]/[v]", or "1" when v is 1. The denominator is never negative or 0: -v gives
+// "-!f[1]/[v]" ("-1" for -1) and 0, which has no reciprocal, gives "0". A slot
+// outside either array changes nothing.
 void Recip(const fw::Array1<double>& arAnsNum, fw::Array2<QString>& arAns, int slot);
 // The expanded decimal: entry 0 the whole part, entry k the k-th decimal digit;
 // "3 + !f[2]/[10] + !f[5]/[1000]". Entries of 0 or less are left out.
@@ -107,8 +112,11 @@ QString ExpFrac1(const fw::Array1<int>& digits);
 int GNum(int count, int base, int multiplier);
 // The value moved by `step` with a random sign (RandomSignDraw): value + step when
 // the candidate is below lowest, value - step when above highest, else the candidate.
+// The result is not tested again against the other bound. A step of 0 is taken as 1,
+// so that the wrong value never equals the value.
 double AIA(double value, double step, int lowest, int highest);
-// The characters of the text in random order.
+// The characters of the text in random order (may be the same order); the order is
+// drawn from StartRan, one number per character after the first.
 QString ShuffleStr(const QString& text);
 // "f#mv" (just "v" when f is 1).
 QString RandExp2(int factor, int value);
