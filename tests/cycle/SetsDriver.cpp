@@ -1,0 +1,158 @@
+#include "SetsDriver.h"
+
+#include "ControlStructure.h"
+#include "DefineRowsColumns.h"
+#include "ExChos.h"
+#include "FormatModule.h"
+#include "MultipleChoiceAnswers.h"
+#include "QuestionCodeTable.h"
+
+#include "AlgebraCompKestal.h"
+#include "DrawServices.h"
+#include "RandomVariables.h"
+#include "fw_numbers.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+namespace {
+
+// An example sheet shows no window; each finished row is repainted once, which is when
+// the question, its choices and its worked solution are all current.
+class CaptureUi final : public CycleUi {
+  public:
+    explicit CaptureUi(QTextStream& out) : m_out(out) {}
+    QStringList messages;
+
+    void ShowProgress(const QString&, const QString&) override {}
+    void CloseProgress() override {}
+    void SetDrawRange(int, int) override {}
+    void RepaintQuestions() override {
+        const auto& K = AlgebraCompKestal::P();
+        if (K.iLoop == m_lastRow) return;
+        m_lastRow = K.iLoop;
+        const auto& M = MultipleChoiceAnswers::P();
+        QJsonArray choices;
+        for (int slot = 1; slot <= 5; ++slot)
+            choices.append(M.ArAns(slot, 1));
+        QJsonObject line{
+            {QStringLiteral("n"), K.iLoop},
+            {QStringLiteral("code"), K.SetQuestion},
+            {QStringLiteral("item"), K.i},
+            {QStringLiteral("question"), K.QuesStr},
+            {QStringLiteral("choices"), choices},
+            {QStringLiteral("correct"), MultipleChoiceAnswers::SlotLetter(M.CChoice)},
+            {QStringLiteral("solution"), K.AnsStr},
+            {QStringLiteral("graphics"), K.GraphicsStr},
+        };
+        m_out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << '\n';
+    }
+    void DrawLastQuestion() override {}
+    void RestartQuestionsWindow() override {}
+    void LeaveQuestionsWindow() override {}
+    std::optional<fw::Variant> AskAnswer() override { return std::nullopt; }
+    bool ShowResponse(const QString&) override { return false; }
+    void ShowResult(const ScoreCard&) override {}
+    void ShowMessage(const QString& headline, const QString& title, const QString& explanation) override {
+        messages << headline + QStringLiteral(" ") + explanation;
+    }
+    void ShowExerciseChooser() override {}
+
+  private:
+    QTextStream& m_out;
+    int m_lastRow = 0;
+};
+
+bool ReadNumber(const QStringList& arguments, int& k, int& value, QTextStream& err) {
+    if (k + 1 >= arguments.size()) {
+        err << arguments[k] << " needs a number\n";
+        return false;
+    }
+    bool ok = false;
+    value = arguments[++k].toInt(&ok);
+    if (!ok) err << arguments[k - 1] << " needs a whole number, not \"" << arguments[k] << "\"\n";
+    return ok;
+}
+
+} // namespace
+
+int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+    QString code;
+    int count = 20, seed = 7, firstItem = 1;
+    bool list = false;
+    for (int k = 0; k < arguments.size(); ++k) {
+        const QString& a = arguments[k];
+        if (a == QStringLiteral("--list")) {
+            list = true;
+        } else if (a == QStringLiteral("--code") && k + 1 < arguments.size()) {
+            code = arguments[++k].trimmed().toUpper();
+        } else if (a == QStringLiteral("--count")) {
+            if (!ReadNumber(arguments, k, count, err)) return 2;
+        } else if (a == QStringLiteral("--seed")) {
+            if (!ReadNumber(arguments, k, seed, err)) return 2;
+        } else if (a == QStringLiteral("--first-item")) {
+            if (!ReadNumber(arguments, k, firstItem, err)) return 2;
+        } else {
+            err << "unknown argument \"" << a << "\"\n"
+                << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] | --list\n";
+            return 2;
+        }
+    }
+
+    if (list) {
+        for (const QString& runnable : ExChos::RunnableCodes())
+            out << runnable << '\n';
+        return 0;
+    }
+    if (code.isEmpty()) {
+        err << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] | --list\n";
+        return 2;
+    }
+    const QString reason = ExChos::WhyUnavailable(code);
+    if (!reason.isEmpty()) {
+        err << reason << '\n';
+        return 2;
+    }
+    if (count < 1 || count > 1000 || firstItem < 1) {
+        err << "--count must be 1 to 1000 and --first-item at least 1\n";
+        return 2;
+    }
+
+    AlgebraCompKestal::ResetProperties();
+    MultipleChoiceAnswers::ResetProperties();
+    FormatModule::ResetProperties();
+    ControlStructure::ResetProperties();
+    AlgebraCompKestal::DrawServicesReset();
+    auto& K = AlgebraCompKestal::P();
+    K.StartRan.SetSeed(quint64(seed));
+    K.Version = QStringLiteral("year7");
+    K.sComma = QStringLiteral(" ");
+    K.SC = QStringLiteral("$");
+    AlgebraCompKestal::DefineRowsColumns();
+    K.bEg = true;
+    K.NumberOfQuestions = count;
+    K.QuesAry.Redim(count, 7);
+    K.QuesAry(0, 1) = code;
+    for (int row = 1; row <= count; ++row) {
+        K.QuesAry(row, 1) = code;
+        K.QuesAry(row, 5) = fw::CStr(firstItem + row - 1);
+    }
+    ControlStructure::InitDrawArrays();
+
+    if (!AlgebraCompKestal::Algebra()) {
+        err << AlgebraCompKestal::LastDrawFailure().explanation << '\n';
+        return 3;
+    }
+
+    CaptureUi ui(out);
+    CycleServices::SetUi(&ui);
+    ControlStructure::CountQuestions();
+    CycleServices::SetUi(nullptr);
+    out.flush();
+    if (!ControlStructure::P().LastError.isEmpty()) {
+        err << ControlStructure::P().LastError << '\n';
+        return 3;
+    }
+    return 0;
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The command-line test driver of the question cycle: generates a set of one question
+// code headlessly, as an example sheet, and prints one JSON object a question.
+//   velquin-sets --code QWHO3 [--count 20] [--seed 7] [--first-item N]
+//   velquin-sets --list
+#include <QStringList>
+#include <QTextStream>
+
+// Returns the exit code: 0 on success, 2 for a bad command line or a code that cannot
+// be run, 3 when the set stopped.
+int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err);

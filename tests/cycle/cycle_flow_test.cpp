@@ -1,0 +1,354 @@
+// Whole sets run headlessly with stand-in generators for a real question code: the
+// answer form and response window are scripted, and the state at each window, the
+// saves and the scorecard are checked step by step.
+#include "CycleTestSupport.h"
+
+#include "ControlStructure.h"
+#include "ExChos.h"
+#include "FormatModule.h"
+#include "MultipleChoiceAnswers.h"
+
+#include "AlgebraCompKestal.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using CycleTest::Kind;
+
+class CycleFlowTest : public ::testing::Test {
+  protected:
+    ScriptedUi ui;
+    CountingSaving saving;
+
+    void SetUp() override {
+        CycleTest::ResetAll();
+        CycleTest::InstallAdditionStandIns();
+        CycleServices::SetUi(&ui);
+        CycleServices::SetSaving(&saving);
+    }
+    void TearDown() override {
+        CycleServices::SetUi(nullptr);
+        CycleServices::SetSaving(nullptr);
+        ExChos::ClearStandIns();
+    }
+
+    void RunSet() {
+        ControlStructure::CountQuestions();
+        ControlStructure::ScoresAndResults();
+    }
+
+    void ExpectStates(const QStringList& expected) {
+        ASSERT_EQ(ui.states.size(), expected.size()) << ui.states.join(QLatin1Char('\n')).toStdString();
+        for (int k = 0; k < expected.size(); ++k) {
+            SCOPED_TRACE("window " + std::to_string(k + 1));
+            EXPECT_EQ(ui.states[k].toStdString(), expected[k].toStdString());
+        }
+    }
+
+    static const AlgebraCompKestal::Properties& K() { return AlgebraCompKestal::P(); }
+};
+
+TEST_F(CycleFlowTest, EveryQuestionAnsweredAndContinued) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, Kind::Interactive);
+    ui.script = {Step::Correct, Step::Continue, Step::Wrong, Step::Continue, Step::Correct, Step::Continue};
+    RunSet();
+
+    ExpectStates({
+        "answer iLoop=1 Count=0 bCallAnswer=0 bNextQuestion=1",
+        "response iLoop=1 Count=1 bCallAnswer=1 bNextQuestion=0",
+        "answer iLoop=2 Count=1 bCallAnswer=0 bNextQuestion=1",
+        "response iLoop=2 Count=1 bCallAnswer=1 bNextQuestion=0",
+        "answer iLoop=3 Count=1 bCallAnswer=0 bNextQuestion=1",
+        "response iLoop=3 Count=2 bCallAnswer=1 bNextQuestion=0",
+    });
+    EXPECT_EQ(K().iLoop, 4);
+    EXPECT_EQ(CycleTest::QuestionRuns(), 3);
+    EXPECT_EQ(CycleTest::AnswerRuns(), 3);
+    EXPECT_EQ(saving.scores, 1);
+    EXPECT_EQ(saving.dataFiles, 1);
+    EXPECT_EQ(saving.exits, 0);
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].correct, 2);
+    EXPECT_EQ(ui.results[0].questions, 3);
+    EXPECT_EQ(ui.results[0].percentage, 67);
+    EXPECT_TRUE(ui.progress.isEmpty()) << "no progress window for interactive sets";
+    EXPECT_EQ(ui.responses[0].toStdString(), "\nWell done!\nYour answer is correct.");
+    EXPECT_EQ(ui.responses[1].toStdString(),
+              "Your answer is incorrect.\nPlease compare your working with the solution provided.");
+
+    // Calling the end of the set again saves nothing more.
+    ControlStructure::ScoresAndResults();
+    EXPECT_EQ(saving.scores, 1);
+    EXPECT_EQ(ui.results.size(), 1);
+}
+
+TEST_F(CycleFlowTest, RowsAndAnswersAreStored) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, Kind::Interactive);
+    ui.script = {Step::Correct, Step::Continue, Step::Wrong, Step::Continue};
+    RunSet();
+
+    // L4 on screen: n = 4, the question takes 5 rows and the next starts 6 below.
+    EXPECT_EQ(K().ArrayRange(1, 1), 0);
+    EXPECT_EQ(K().ArrayRange(1, 2), 5);
+    EXPECT_EQ(K().ArrayRange(2, 1), 6);
+    EXPECT_EQ(K().ArrayRange(2, 2), 11);
+    EXPECT_EQ(K().RememberRow(2), 6);
+    EXPECT_EQ(K().aYPosForDraw(1), 11);
+    // The stored row is the worked solution followed by the response.
+    EXPECT_TRUE(K().QuesAry(1, 2).endsWith(QStringLiteral("!iWell done.  Your answer is correct.!i")));
+    EXPECT_TRUE(K().QuesAry(2, 2).contains(QStringLiteral("Solution:")));
+    EXPECT_TRUE(K().QuesAry(2, 2).endsWith(QStringLiteral(", is incorrect.!i")));
+    EXPECT_EQ(K().QuesAry(2, 3), QString());
+}
+
+TEST_F(CycleFlowTest, FiveDistinctChoicesWithTheCorrectOneAtItsLetter) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 20, Kind::Interactive);
+    RunSet();
+    ASSERT_EQ(ui.choiceSets.size(), 20);
+    QMap<QString, int> letters;
+    for (int q = 0; q < 20; ++q) {
+        SCOPED_TRACE("question " + std::to_string(q + 1));
+        const QStringList& texts = ui.choiceSets[q];
+        EXPECT_EQ(QSet<QString>(texts.begin(), texts.end()).size(), 5);
+        for (const QString& text : texts)
+            EXPECT_FALSE(text.isEmpty());
+        const int slot = ui.correctLetters[q].at(0).unicode() - 'A' + 1;
+        // Row q + 1 draws y = 11 + q and z = q + 1.
+        EXPECT_EQ(texts[slot - 1].toInt(), (11 + q) + (q + 1));
+        ++letters[ui.correctLetters[q]];
+    }
+    EXPECT_GT(letters.size(), 1) << "the correct letter is drawn, not fixed";
+    EXPECT_EQ(K().Count, 20);
+}
+
+TEST_F(CycleFlowTest, LeavingTheAnswerFormStopsBeforeMarking) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 5, Kind::Interactive);
+    ui.script = {Step::Correct, Step::Continue, Step::Correct, Step::Continue, Step::LeaveAnswerForm};
+    RunSet();
+
+    EXPECT_EQ(K().iLoop, 3);
+    EXPECT_FALSE(K().bCallAnswer);
+    EXPECT_EQ(CycleTest::AnswerRuns(), 2) << "question 3 is not marked";
+    EXPECT_EQ(saving.exits, 1);
+    EXPECT_EQ(saving.scores, 0) << "the leaving save covers the score";
+    EXPECT_TRUE(ui.results.isEmpty());
+}
+
+TEST_F(CycleFlowTest, ClosingTheResponseWindowStopsAfterMarking) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 5, Kind::Interactive);
+    ui.script = {Step::Correct,  Step::Continue, Step::Correct,
+                 Step::Continue, Step::Correct,  Step::CloseResponse};
+    RunSet();
+
+    EXPECT_EQ(K().iLoop, 4);
+    EXPECT_EQ(K().Count, 3);
+    EXPECT_FALSE(K().bNextQuestion);
+    EXPECT_FALSE(K().bCallAnswer);
+    EXPECT_EQ(K().RememberRow(4), K().ArrayRange(4, 1));
+    EXPECT_EQ(saving.exits, 1);
+    EXPECT_EQ(saving.scores, 0);
+    EXPECT_TRUE(ui.results.isEmpty());
+}
+
+// The leaving path of the last response window moves past the last row; the end of
+// the set must not save the score a second time.
+TEST_F(CycleFlowTest, ClosingTheLastResponseSavesTheScoreOnce) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, Kind::Interactive);
+    ui.script = {Step::Correct, Step::Continue, Step::Correct, Step::CloseResponse};
+    RunSet();
+
+    EXPECT_EQ(K().iLoop, 3);
+    EXPECT_EQ(saving.exits, 1);
+    EXPECT_EQ(saving.scores, 0);
+    EXPECT_EQ(saving.dataFiles, 0);
+    EXPECT_TRUE(ui.results.isEmpty());
+}
+
+TEST_F(CycleFlowTest, OneQuestionEndsAfterItsContinue) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 1, Kind::Interactive);
+    RunSet();
+    EXPECT_EQ(K().iLoop, 2);
+    EXPECT_EQ(saving.scores, 1);
+    EXPECT_EQ(ui.results.size(), 1);
+}
+
+TEST_F(CycleFlowTest, ExampleSheetShowsProgressAndNoWindows) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 10, Kind::Example);
+    RunSet();
+
+    ASSERT_EQ(ui.progress.size(), 10);
+    for (int k = 0; k < 10; ++k)
+        EXPECT_EQ(ui.progress[k], QStringLiteral("Generating...|Example %1").arg(k + 1));
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_TRUE(ui.responses.isEmpty());
+    EXPECT_EQ(ui.progressClosed, 1);
+    EXPECT_EQ(ui.lastQuestionShown, 1);
+    EXPECT_EQ(K().iLoop, 11);
+    EXPECT_EQ(saving.scores, 0) << "sheets save no score";
+    EXPECT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.leftQuestionsWindow, 1);
+    // The example sheet stores the worked solution; L4 less 2 gives a 3-row question.
+    EXPECT_TRUE(K().QuesAry(1, 2).contains(QStringLiteral("Solution:")));
+    EXPECT_EQ(K().ArrayRange(1, 2), 3);
+}
+
+TEST_F(CycleFlowTest, WorksheetWithSolutionsLettersTheChoicesAlike) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 4, Kind::WorksheetWithSolutions);
+    ControlStructure::CountQuestions();
+    QList<int> worksheetSlots;
+    for (int row = 1; row <= 4; ++row)
+        worksheetSlots << MultipleChoiceAnswers::P().StoreOrdAr(1, row);
+    ControlStructure::ScoresAndResults();
+
+    QStringList expected;
+    for (int k = 1; k <= 4; ++k)
+        expected << QStringLiteral("Generating...|Question %1").arg(k);
+    for (int k = 1; k <= 4; ++k)
+        expected << QStringLiteral("Generating...|Solution %1").arg(k);
+    EXPECT_EQ(ui.progress, expected);
+    EXPECT_FALSE(K().bWsh);
+    EXPECT_EQ(ui.restarted, 1);
+    EXPECT_EQ(ui.results.size(), 2);
+    EXPECT_EQ(ui.leftQuestionsWindow, 1);
+    EXPECT_EQ(CycleTest::QuestionRuns(), 8);
+    // The solutions pass read the worksheet's slots back: the last row's correct slot
+    // is the one the worksheet stored.
+    EXPECT_EQ(MultipleChoiceAnswers::P().CChoice, worksheetSlots[3]);
+    for (int row = 1; row <= 4; ++row)
+        EXPECT_EQ(MultipleChoiceAnswers::P().StoreOrdAr(1, row), worksheetSlots[row - 1]);
+    // The solutions pass stored the worked solution of each row on the sheet.
+    EXPECT_TRUE(K().QuesAry(4, 2).contains(QStringLiteral("Solution:")));
+}
+
+TEST_F(CycleFlowTest, WorksheetAloneStoresTheQuestionOnly) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, Kind::Worksheet);
+    RunSet();
+    EXPECT_FALSE(K().QuesAry(1, 2).contains(QStringLiteral("Solution:")));
+    EXPECT_TRUE(K().QuesAry(1, 2).contains(QStringLiteral("Find")));
+    EXPECT_EQ(K().Count, 0) << "a worksheet marks nothing";
+    EXPECT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.leftQuestionsWindow, 1);
+}
+
+// --- Sets that cannot run ---------------------------------------------------------------
+
+TEST_F(CycleFlowTest, ASetOfNoQuestionsIsRefusedAndScoresNothing) {
+    CycleTest::MakeSet(QStringList{}, Kind::Interactive);
+    RunSet();
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_EQ(saving.scores, 0);
+    EXPECT_TRUE(ui.results.isEmpty());
+    EXPECT_EQ(ControlStructure::CurrentScoreCard().percentage, 0);
+}
+
+TEST_F(CycleFlowTest, RowsThatCannotRunAreRefusedBeforeTheFirstQuestion) {
+    struct Case {
+        const char* name;
+        const char* code;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"not in the code table", "QWHO99", "is not a question code"},
+        {"lower case, not in the table", "qxyz1", "is not a question code"},
+        {"no question generator yet", "QDEC1", "no question generator"},
+        {"answer generator only", "QAOP7", "no question generator"},
+        {"choice code without a builder", "QROO9", "no question generator"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CycleTest::ResetAll();
+        CycleTest::InstallAdditionStandIns();
+        ui = ScriptedUi();
+        saving = CountingSaving();
+        MultipleChoiceAnswers::P().TANG = QStringLiteral("CAWHO3");
+        CycleTest::MakeSet(QStringList{QStringLiteral("QWHO3"), QString::fromLatin1(c.code)},
+                           Kind::Interactive);
+        RunSet();
+        EXPECT_EQ(CycleTest::QuestionRuns(), 0) << "not even the good first row runs";
+        EXPECT_EQ(ui.answerForms, 0);
+        ASSERT_EQ(ui.messages.size(), 1);
+        EXPECT_TRUE(ui.messages[0].contains(QString::fromLatin1(c.reason))) << ui.messages[0].toStdString();
+        EXPECT_EQ(saving.scores + saving.exits, 0);
+        EXPECT_EQ(ui.leftQuestionsWindow, 1);
+        EXPECT_TRUE(ui.results.isEmpty());
+    }
+}
+
+TEST_F(CycleFlowTest, AChoiceCodeWithoutBuilderIsRefused) {
+    // QROO9 gives "CAA3", which has no builder in any table.
+    ExChos::SetStandIn(ExChos::Kind::Question, QStringLiteral("QROO9"), [] {});
+    ExChos::SetStandIn(ExChos::Kind::Answer, QStringLiteral("QROO9"), [] {});
+    EXPECT_TRUE(ExChos::WhyUnavailable(QStringLiteral("QROO9")).contains(QStringLiteral("CAA3")));
+    CycleTest::MakeSet(QStringLiteral("QROO9"), 2, Kind::Interactive);
+    RunSet();
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_EQ(ui.messages.size(), 1);
+}
+
+TEST_F(CycleFlowTest, AnAnswerThatDoesNotFinishItsRowStopsTheSet) {
+    CycleTest::InstallUnfinishedAnswer(QStringLiteral("QWHO5"));
+    CycleTest::MakeSet(QStringLiteral("QWHO5"), 3, Kind::Example);
+    RunSet();
+    EXPECT_EQ(CycleTest::AnswerRuns(), 1) << "the loop does not ask the same question again";
+    EXPECT_EQ(K().iLoop, 1);
+    ASSERT_EQ(ui.messages.size(), 1);
+    EXPECT_TRUE(ui.messages[0].contains(QStringLiteral("did not finish")));
+    EXPECT_TRUE(ui.results.isEmpty());
+}
+
+TEST_F(CycleFlowTest, TablesTooSmallForTheSetAreRefused) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, Kind::Interactive);
+    AlgebraCompKestal::P().QuestionAskedBefore.Redim(1, 8);
+    RunSet();
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_EQ(ui.messages.size(), 1);
+    EXPECT_FALSE(ControlStructure::P().LastError.isEmpty());
+}
+
+// --- A reopened exercise data file ---------------------------------------------------------
+
+TEST_F(CycleFlowTest, ResumingAsksOnlyTheUnansweredRows) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 4, Kind::Interactive);
+    auto& S = AlgebraCompKestal::P();
+    S.iCompleted = 2;
+    S.gCount = 1;
+    S.dPastTime = 30;
+    S.bCallAnswer = false;
+    ControlStructure::CountQuestions2();
+    ControlStructure::ScoresAndResults();
+
+    EXPECT_EQ(ui.answerForms, 2);
+    EXPECT_EQ(CycleTest::QuestionRuns(), 2);
+    QStringList expected{QStringLiteral("Generating...|Question 1"),
+                         QStringLiteral("Generating...|Question 2")};
+    EXPECT_EQ(ui.progress, expected);
+    EXPECT_EQ(S.aYPosForDraw(1), 11);
+    EXPECT_EQ(S.iLoop, 5);
+    EXPECT_EQ(saving.scores, 1);
+    EXPECT_FALSE(S.bHaveSavedQandA);
+    ASSERT_EQ(ui.results.size(), 1);
+    // This part's correct answers; the results layer's SaveScore adds gCount.
+    EXPECT_EQ(ui.results[0].correct, 2);
+    EXPECT_GE(ui.results[0].seconds, 30);
+}
+
+TEST_F(CycleFlowTest, ReopeningAFinishedSetAsksAndSavesNothing) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, Kind::Interactive);
+    auto& S = AlgebraCompKestal::P();
+    S.iCompleted = 3;
+    S.gCount = 2;
+    S.dPastTime = 95;
+    ControlStructure::CountQuestions2();
+    ControlStructure::ScoresAndResults();
+
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_EQ(saving.scores + saving.dataFiles + saving.exits, 0);
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].correct, 2);
+    EXPECT_EQ(ui.results[0].seconds, 95);
+    EXPECT_EQ(ui.lastQuestionShown, 1);
+}
+
+} // namespace

@@ -1,0 +1,211 @@
+// The dispatch tables agree with each other and with the question-code table, and a
+// code reaches the one procedure of its layer.
+#include "CycleTestSupport.h"
+#include "ExChos.h"
+#include "MultipleChoiceAnswers.h"
+#include "QuestionCodeTable.h"
+
+#include "AlgebraCompKestal.h"
+
+#include <gtest/gtest.h>
+
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+using ExChos::Kind;
+using ExChos::Layer;
+
+QStringList Codes(const ExChos::Entry& entry) {
+    return QString::fromLatin1(entry.codes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+struct Size {
+    int codes = 0;
+    int entries = 0;
+};
+Size SizeOf(Kind kind, Layer layer) {
+    Size size;
+    for (const auto& entry : ExChos::Table(kind, layer)) {
+        ++size.entries;
+        size.codes += int(Codes(entry).size());
+    }
+    return size;
+}
+
+class ExChosTest : public ::testing::Test {
+  protected:
+    void SetUp() override { CycleTest::ResetAll(); }
+    void TearDown() override { ExChos::ClearStandIns(); }
+};
+
+TEST_F(ExChosTest, TableSizes) {
+    const struct {
+        const char* name;
+        Kind kind;
+        Layer layer;
+        int codes, entries;
+    } cases[] = {
+        {"core questions", Kind::Question, Layer::Core, 97, 39},
+        {"Year 7 questions", Kind::Question, Layer::Year7, 42, 41},
+        {"Year 7-8 questions", Kind::Question, Layer::Year7and8, 134, 96},
+        {"core answers", Kind::Answer, Layer::Core, 99, 38},
+        {"Year 7 answers", Kind::Answer, Layer::Year7, 41, 40},
+        {"Year 7-8 answers", Kind::Answer, Layer::Year7and8, 135, 89},
+        {"core choices", Kind::Choices, Layer::Core, 49, 43},
+        {"Year 7 choices", Kind::Choices, Layer::Year7, 37, 37},
+        {"Year 7-8 choices", Kind::Choices, Layer::Year7and8, 99, 99},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Size size = SizeOf(c.kind, c.layer);
+        EXPECT_EQ(size.codes, c.codes);
+        EXPECT_EQ(size.entries, c.entries);
+    }
+}
+
+TEST_F(ExChosTest, TablesOfAKindAreDisjointAndKnowTheirCodes) {
+    QSet<QString> choiceCodesGiven;
+    for (const auto& row : QuestionCodeTable::Rows())
+        choiceCodesGiven.insert(QString::fromLatin1(row.multipleChoiceCode));
+    for (Kind kind : {Kind::Question, Kind::Answer, Kind::Choices}) {
+        QSet<QString> seen;
+        for (Layer layer : {Layer::Core, Layer::Year7, Layer::Year7and8}) {
+            for (const auto& entry : ExChos::Table(kind, layer)) {
+                for (const QString& code : Codes(entry)) {
+                    SCOPED_TRACE(code.toStdString());
+                    EXPECT_FALSE(seen.contains(code)) << "listed twice";
+                    seen.insert(code);
+                    if (kind == Kind::Choices) {
+                        // "CAFUR4" has a builder although no question code is given it.
+                        if (code != QStringLiteral("CAFUR4")) EXPECT_TRUE(choiceCodesGiven.contains(code));
+                    } else {
+                        EXPECT_TRUE(QuestionCodeTable::Contains(code));
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST_F(ExChosTest, EveryCodeWithAQuestionGeneratorHasAnAnswerGenerator) {
+    for (Layer layer : {Layer::Core, Layer::Year7, Layer::Year7and8})
+        for (const auto& entry : ExChos::Table(Kind::Question, layer))
+            for (const QString& code : Codes(entry)) {
+                SCOPED_TRACE(code.toStdString());
+                EXPECT_NE(ExChos::Find(Kind::Answer, code), nullptr);
+            }
+    // Two answer generators serve codes without a question generator.
+    EXPECT_EQ(ExChos::Find(Kind::Question, QStringLiteral("QAOP7")), nullptr);
+    EXPECT_NE(ExChos::Find(Kind::Answer, QStringLiteral("QAOP7")), nullptr);
+    EXPECT_EQ(ExChos::Find(Kind::Question, QStringLiteral("QFDE34")), nullptr);
+}
+
+TEST_F(ExChosTest, LayersArePerCodeAndPerKind) {
+    const struct {
+        const char* code;
+        Kind kind;
+        const char* procedure;
+    } cases[] = {
+        {"QROO1", Kind::Question, "CoreQuestion.QuestionRootsAndTheirApplications1"},
+        {"QWHO1", Kind::Question, "Year7Question.QuestionWhole1"},
+        {"QWHO4", Kind::Question, "Year7and8Question.QuestionWhole4"},
+        {"QINT8", Kind::Question, "Year7and8Question.QuestionWhole7"},
+        {"QPTH15", Kind::Question, "CoreQuestion.QuestionArithmetic2"},
+        {"QAOP20", Kind::Question, "Year7Question.QuestionAreasOfPlaneFigures20"},
+        {"QAOP20", Kind::Answer, "CoreAnswer.AnswerAreasOfPlaneFigures7"},
+        {"QPAI26", Kind::Question, "CoreQuestion.QuestionPercentagesAndInterest4"},
+        {"QPAI26", Kind::Answer, "Year7and8Answer.AnswerPercentagesAndInterest26"},
+        {"QPER13", Kind::Answer, "Year7Answer.AnswerPerimeters13"},
+        {"QPER23", Kind::Answer, "Year7and8Answer.AnswerPerimeters23"},
+        {"QWHO15", Kind::Answer, "Year7and8Answer.AnswerWhole14"},
+        {"QWHO24", Kind::Answer, "CoreAnswer.AnswerArithmetic5"},
+        {"CAPOL1", Kind::Choices, "Year7and8MultipleChoiceAnswers.CreateAnswersPol1"},
+        {"CASLG15", Kind::Choices, "Year7MultipleChoiceAnswers.CreateAnswersStraightLineGraphs15"},
+        {"CAF42", Kind::Choices, "CoreMultipleChoiceAnswers.CreateAnswersFactors1"},
+        {"CAFUR4", Kind::Choices, "CoreMultipleChoiceAnswers.CreateAnswersGeometry3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const ExChos::Entry* entry = ExChos::Find(c.kind, QString::fromLatin1(c.code));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_STREQ(entry->procedure, c.procedure);
+    }
+    EXPECT_EQ(ExChos::Find(Kind::Choices, QStringLiteral("CAA3")), nullptr);
+    EXPECT_EQ(ExChos::Find(Kind::Choices, QStringLiteral("CASLG21")), nullptr);
+}
+
+int g_core = 0, g_year7 = 0;
+TEST_F(ExChosTest, AStandInTakesItsCodesPlaceAndNothingElseRuns) {
+    ExChos::SetStandIn(Kind::Question, QStringLiteral("QWHO1"), [] { ++g_year7; });
+    g_year7 = 0;
+    AlgebraCompKestal::P().SetQuestion = QStringLiteral("QWHO1");
+    EXPECT_TRUE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));
+    EXPECT_EQ(g_year7, 1);
+    // The spec'd year-level dispatchers consult only their own table entries.
+    ExChos::Ques7();
+    EXPECT_EQ(g_year7, 1);
+    EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QDEC1"))) << "an empty entry runs nothing";
+    ExChos::SetStandIn(Kind::Question, QStringLiteral("QWHO1"), nullptr);
+    EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));
+    (void)g_core;
+}
+
+// The entries with generic calls are complete in the tables.
+TEST_F(ExChosTest, GenericChoiceEntries) {
+    auto& K = AlgebraCompKestal::P();
+    auto& M = MultipleChoiceAnswers::P();
+    K.bQues = true;
+    K.iLoop = 1;
+    K.NumberOfQuestions = 1;
+    for (int repeat = 0; repeat < 20; ++repeat) {
+        K.SetQuestion = QStringLiteral("QGEO21");
+        M.TANG = QStringLiteral("CAG21");
+        K.x = 15;
+        MultipleChoiceAnswers::SetupMultipleChoiceAnswers();
+        EXPECT_EQ(M.ArAns(M.CChoice, 1), QStringLiteral("15"));
+        EXPECT_EQ(M.ArAns(M.IChoice2, 1), QStringLiteral("35"));
+        EXPECT_EQ(M.ArAns(M.IChoice4, 1), QStringLiteral("55"));
+        EXPECT_EQ(K.x.IntegerValue(), 15);
+
+        M.TANG = QStringLiteral("CATDL27");
+        K.x = 150;
+        MultipleChoiceAnswers::SetupMultipleChoiceAnswers();
+        QSet<QString> texts;
+        for (int slot = 1; slot <= 5; ++slot)
+            texts.insert(M.ArAns(slot, 1));
+        EXPECT_EQ(texts.size(), 5);
+        for (int k = 1; k <= 4; ++k) {
+            const int v = M.ArAns(MultipleChoiceAnswers::WrongSlot(k), 1).toInt();
+            EXPECT_GE(v, 1);
+            EXPECT_LE(v, 120);
+        }
+
+        M.TANG = QStringLiteral("CADEC8");
+        K.x = 0.3;
+        MultipleChoiceAnswers::SetupMultipleChoiceAnswers();
+        EXPECT_EQ(K.x.StringValue(), QStringLiteral("0.3"));
+        EXPECT_EQ(M.ArAns(M.IChoice1, 1), QStringLiteral("0.8")) << "0.3 - 0.5 is below 0";
+        EXPECT_EQ(M.ArAns(M.IChoice2, 1), QStringLiteral("1.3"));
+
+        K.y = 40;
+        K.z = 7;
+        K.x = 47;
+        M.TANG = QStringLiteral("CAWHO3");
+        MultipleChoiceAnswers::SetupMultipleChoiceAnswers();
+        const QString first = M.ArAns(M.IChoice1, 1);
+        EXPECT_TRUE(first == QStringLiteral("46") || first == QStringLiteral("48"));
+    }
+}
+
+TEST_F(ExChosTest, RunnableCodesAreThoseWithAllThreeProcedures) {
+    EXPECT_FALSE(ExChos::RunnableCodes().contains(QStringLiteral("QWHO3")));
+    CycleTest::InstallAdditionStandIns();
+    EXPECT_TRUE(ExChos::RunnableCodes().contains(QStringLiteral("QWHO3")));
+    EXPECT_EQ(ExChos::WhyUnavailable(QStringLiteral("QWHO3")), QString());
+    EXPECT_TRUE(
+        ExChos::WhyUnavailable(QStringLiteral("QZZZ1")).contains(QStringLiteral("not a question code")));
+}
+
+} // namespace
