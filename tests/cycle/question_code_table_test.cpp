@@ -106,17 +106,18 @@ TEST_F(CodeTableTest, ANewCodeClearsTheFlagOfThePreviousOne) {
     EXPECT_FALSE(AlgebraCompKestal::P().ThreeVar);
 }
 
-// A code outside the table gives no count and leaves the previous multiple-choice code:
-// the cycle relies on refusing such codes before they run (see the cycle tests).
+// A code outside the table gives no count and no multiple-choice code: the previous
+// question's code is not carried over to build this question's choices.
 TEST_F(CodeTableTest, CodesOutsideTheTable) {
     const char* missing[] = {"", "QWHO28", "QSTA2", "QIND35", "QFDE", "QFDE1 ", "CAEIA1", "QXYZ1"};
     for (const char* code : missing) {
         SCOPED_TRACE(code);
         Apply(QStringLiteral("QWHO24"));
         ASSERT_EQ(MultipleChoiceAnswers::P().TANG, QStringLiteral("CAA5"));
+        ASSERT_EQ(FlagCount(), 1);
         Apply(QString::fromLatin1(code));
         EXPECT_EQ(FlagCount(), 0);
-        EXPECT_EQ(MultipleChoiceAnswers::P().TANG, QStringLiteral("CAA5"));
+        EXPECT_EQ(MultipleChoiceAnswers::P().TANG, QString());
         EXPECT_FALSE(QuestionCodeTable::Contains(QString::fromLatin1(code)));
         EXPECT_EQ(QuestionCodeTable::VariableCount(QString::fromLatin1(code)), 0);
     }

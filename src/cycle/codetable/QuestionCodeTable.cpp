@@ -53,9 +53,11 @@ void SetNoVarAndMultAnsRef() {
     for (bool* flag : flags)
         *flag = false;
 
+    // A code outside the table gets no multiple-choice code at all: keeping the previous
+    // question's code would build that question's choices for this one.
     const QuestionCodeTable::Row* row = QuestionCodeTable::Find(K.SetQuestion);
+    MultipleChoiceAnswers::P().TANG = row ? QString::fromLatin1(row->multipleChoiceCode) : QString();
     if (!row) return;
-    MultipleChoiceAnswers::P().TANG = QString::fromLatin1(row->multipleChoiceCode);
     if (row->variableCount >= 1 && row->variableCount <= 8) *flags[row->variableCount - 1] = true;
 }
 

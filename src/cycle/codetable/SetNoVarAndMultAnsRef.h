@@ -5,8 +5,9 @@ namespace ControlStructure {
 
 // Clears the eight variable-count flags OneVar to EightVar; when SetQuestion is in the
 // question-code table, sets MultipleChoiceAnswers::P().TANG to its multiple-choice code
-// and the one flag of its count. A code that is not in the table leaves TANG as it was
-// and all eight flags clear; the question cycle refuses such a code before it runs.
+// and the one flag of its count. A code that is not in the table leaves all eight flags
+// clear and TANG empty (never the previous question's code); the question cycle
+// refuses such a code before it runs.
 void SetNoVarAndMultAnsRef();
 
 } // namespace ControlStructure
