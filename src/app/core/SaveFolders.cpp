@@ -41,7 +41,7 @@ bool usable(const fw::FolderItem& f) {
 bool canBeMade(const fw::FolderItem& f) {
     if (f.IsWriteable()) return true;
     const fw::FolderItem parent = f.Parent();
-    return !parent.IsNull() && parent.Exists() && parent.IsWriteable();
+    return !parent.IsNull() && parent.Exists() && parent.Directory() && parent.IsWriteable();
 }
 
 } // namespace

@@ -1,0 +1,119 @@
+// The manual, the study guide and the reading pages: which file is opened, and the
+// message when it cannot be.
+#include "AlgebraCompKestal.h"
+#include "HelpPages.h"
+#include "ShellFixture.h"
+
+#include <QDir>
+
+using velquin::test::ShellFixture;
+
+namespace {
+
+class HelpPages : public ShellFixture {};
+
+TEST_F(HelpPages, ManualOpensItsStartPageOrReportsItMissing) {
+    ChangePresentation1::OpenAppleHelp();
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Missing User's Manual"));
+    EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("File Missing..."));
+    EXPECT_EQ(recorder.shown[0].message.explanation,
+              QStringLiteral(
+                  "The User's Manual could not be found.  It may have been accidentally erased by an "
+                  "administrator.  Reinstalling the software is recommended to restore the User's Manual."));
+    EXPECT_TRUE(opened.isEmpty());
+
+    writeResource(QStringLiteral("MacHelpYear7/index.html"), "<html></html>");
+    recorder.shown.clear();
+    ChangePresentation1::OpenAppleHelp();
+    EXPECT_TRUE(recorder.shown.empty());
+    EXPECT_EQ(opened, QStringList({resourcesPath(QStringLiteral("MacHelpYear7/index.html"))}));
+
+    removeResources();
+    ChangePresentation1::OpenAppleHelp();
+    EXPECT_EQ(recorder.headlines(), QStringList({QStringLiteral("Missing User's Manual")}));
+}
+
+TEST_F(HelpPages, StudyGuide) {
+    ChangePresentation1::OpenStudyGuide();
+    EXPECT_EQ(recorder.headlines(), QStringList({QStringLiteral("Unable to find the Study Guide.")}));
+    EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("File Not Found"));
+    EXPECT_EQ(
+        recorder.shown[0].message.explanation,
+        QStringLiteral("The Study Guide could not be located.  It may have been accidentally removed by an "
+                       "administrator or user."));
+    writeResource(QStringLiteral("Year 7 Study Guide.pdf"), "%PDF-1.4");
+    ChangePresentation1::OpenStudyGuide();
+    EXPECT_EQ(opened, QStringList({resourcesPath(QStringLiteral("Year 7 Study Guide.pdf"))}));
+}
+
+TEST_F(HelpPages, ReadingPageMessagesNameThePageTitle) {
+    ChangePresentation1::LaunchHTMLpage(fw::FolderItem(), QStringLiteral("Support Reading"));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Unable to find the Support Reading Page."));
+    EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("File Not Found"));
+    EXPECT_EQ(recorder.shown[0].message.explanation,
+              QStringLiteral(
+                  "The Support Reading page could not be located in the standard folder.  It may have "
+                  "been accidentally removed by an administrator or user or you may not have read access "
+                  "to the directory that the file is located in."));
+    writeResource(QStringLiteral("book/index.html"), "<html></html>");
+    ChangePresentation1::LaunchHTMLpage(fw::FolderItem(resourcesPath(QStringLiteral("book/index.html"))),
+                                        QStringLiteral("Support Material Contents"));
+    EXPECT_EQ(opened, QStringList({resourcesPath(QStringLiteral("book/index.html"))}));
+}
+
+TEST_F(HelpPages, ChapterFoldersAndTheSymbolsPage) {
+    struct Row {
+        const char* code;
+        const char* folder;
+    };
+    const Row rows[] = {{"QWHO24", "ch01_whole"},
+                        {"QFDE12", "ch07_linear"},
+                        {"QSLG15", "ch15_linear"},
+                        {"QVOL3", "ch14_volume"},
+                        {"QMIS1", ""},
+                        {"", ""}};
+    for (const auto& r : rows)
+        EXPECT_EQ(UF::BookChapterFolderName(QString::fromLatin1(r.code).mid(1, 3)),
+                  QString::fromLatin1(r.folder))
+            << r.code;
+
+    auto& K = AlgebraCompKestal::P();
+    K.SetQuestion = QStringLiteral("QFDE12");
+    EXPECT_TRUE(UF::GetBookChapterFolderItem().IsNull());
+    ChangePresentation1::Glossary();
+    EXPECT_EQ(recorder.headlines(), QStringList({QStringLiteral("Unable to find the Symbols Page.")}));
+
+    writeResource(QStringLiteral("book/year7/ch07_linear/symbols/symbols.htm"), "<html></html>");
+    EXPECT_EQ(UF::GetBookChapterFolderItem().Path(), resourcesPath(QStringLiteral("book/year7/ch07_linear")));
+    ChangePresentation1::Glossary();
+    EXPECT_EQ(opened,
+              QStringList({resourcesPath(QStringLiteral("book/year7/ch07_linear/symbols/symbols.htm"))}));
+    K.SetQuestion = QStringLiteral("QMIS4");
+    EXPECT_TRUE(UF::GetBookChapterFolderItem().IsNull());
+}
+
+TEST_F(HelpPages, ReadingLinksGoToTheEditionsRoutine) {
+    QStringList called;
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year7"),
+                                                 [&] { called << QStringLiteral("7"); });
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year8"),
+                                                 [&] { called << QStringLiteral("8"); });
+    auto& K = AlgebraCompKestal::P();
+    ChangePresentation1::RelevantLinks();
+    K.Version = QStringLiteral("year8");
+    ChangePresentation1::RelevantLinks();
+    K.Version = QStringLiteral("other");
+    ChangePresentation1::RelevantLinks();
+    EXPECT_EQ(called, QStringList({QStringLiteral("7"), QStringLiteral("8")}));
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year7"), {});
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year8"), {});
+}
+
+TEST_F(HelpPages, HomePageOpensTheAddress) {
+    ChangePresentation1::HomePage(QStringLiteral("https://velquin.example.org"));
+    EXPECT_EQ(opened, QStringList({QStringLiteral("https://velquin.example.org")}));
+}
+
+} // namespace

@@ -1,0 +1,160 @@
+// Preference files: names, contents, defaults, round trips and the report of a failed
+// write.
+#include "AlgebraCompKestal.h"
+#include "Preferences.h"
+#include "ShellFixture.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace ChangePresentation1;
+using velquin::test::ShellFixture;
+
+namespace {
+
+class PreferenceFiles : public ShellFixture {
+  protected:
+    QByteArray stored(const QString& file) const {
+        QFile f(prefsPath(file));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void store(const QString& file, const QByteArray& bytes) const {
+        home->writeFile(QStringLiteral(".config/org.velquin/Year 7 Velquin/") + file, bytes);
+    }
+};
+
+TEST(PreferenceNames, FileNamesAndLabels) {
+    EXPECT_EQ(PreferenceFileName(QStringLiteral("SmoothText")), QStringLiteral("SmoothPref"));
+    EXPECT_EQ(PreferenceFileName(QStringLiteral("PrinterSetup2")), QStringLiteral("PrinterSetupPref2"));
+    EXPECT_EQ(PreferenceFileName(QStringLiteral("SaveScores")), QStringLiteral("SaveScoresPref"));
+    EXPECT_EQ(PreferenceFileName(QStringLiteral("LaunchProg3")), QStringLiteral("LaunchProg3Pref"));
+    struct Row {
+        const char* key;
+        const char* label;
+    };
+    const Row rows[] = {{"SmoothText", "'Smooth Text'"},        {"SaveQandA", "'Save Q & A'"},
+                        {"SaveScores", "Save Scores"},          {"ShowOnFile", "Show Q & A On File"},
+                        {"Comma", "Thousands Digit Separator"}, {"LaunchProg4", "Launch Program"},
+                        {"PrinterSetup2", "Printer Setup"},     {"UserEgDir", ""}};
+    for (const auto& r : rows)
+        EXPECT_EQ(PreferenceLabel(QString::fromLatin1(r.key)), QString::fromLatin1(r.label)) << r.key;
+}
+
+TEST_F(PreferenceFiles, BooleanRoundTripWritesOnePairAndALineEnd) {
+    ASSERT_TRUE(SetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), fw::Variant(true)));
+    EXPECT_EQ(stored(QStringLiteral("SmoothPref")), QByteArray("<SmoothText>True</SmoothText>\n"));
+    EXPECT_TRUE(bGetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), false));
+    ASSERT_TRUE(
+        SetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), fw::Variant(false)));
+    EXPECT_FALSE(bGetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), true));
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST_F(PreferenceFiles, MissingFileGivesTheDefaultButAnEmptyFileGivesTheEmptyValue) {
+    EXPECT_TRUE(bGetPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), true));
+    EXPECT_EQ(
+        sGetPreference(QStringLiteral("UserEgDir"), QStringLiteral("UserEgDirPref"), QStringLiteral("d")),
+        QStringLiteral("d"));
+    store(QStringLiteral("SaveScoresPref"), "");
+    EXPECT_FALSE(bGetPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), true));
+    store(QStringLiteral("SaveScoresPref"), "<Other>True</Other>\n");
+    EXPECT_FALSE(bGetPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), true));
+    store(QStringLiteral("LastDatePref"), "<Other>5</Other>\n");
+    EXPECT_EQ(GetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(7),
+                            QStringLiteral("Double"))
+                  .DoubleValue(),
+              0.0);
+}
+
+TEST_F(PreferenceFiles, OnlyThePageSetupReadsPastTheFirstLine) {
+    store(QStringLiteral("SaveQandAPref"), "<SaveQandA>Tr\nue</SaveQandA>\n");
+    EXPECT_FALSE(bGetPreference(QStringLiteral("SaveQandA"), QStringLiteral("SaveQandAPref"), true));
+    store(QStringLiteral("PrinterSetupPref2"), "<PrinterSetup2>QUJD\r\nREVG</PrinterSetup2>\r\n");
+    EXPECT_EQ(sGetPreference(QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"), QString()),
+              QStringLiteral("QUJD\r\nREVG"))
+        << "the whole file, line ends included";
+    store(QStringLiteral("ShowOnFilePref"),
+          "<ShowOnFile>False</ShowOnFile>\r\n<ShowOnFile>True</ShowOnFile>\r\n");
+    EXPECT_FALSE(bGetPreference(QStringLiteral("ShowOnFile"), QStringLiteral("ShowOnFilePref"), true));
+}
+
+TEST_F(PreferenceFiles, LastDateIsAWholeNumberOfSeconds) {
+    ASSERT_TRUE(
+        SetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(3849372000.0)));
+    EXPECT_EQ(stored(QStringLiteral("LastDatePref")), QByteArray("<LastDate>3849372000</LastDate>\n"));
+    EXPECT_EQ(GetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(0),
+                            QStringLiteral("Double"))
+                  .DoubleValue(),
+              3849372000.0);
+    ASSERT_TRUE(SetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(0.0)));
+    EXPECT_EQ(stored(QStringLiteral("LastDatePref")), QByteArray("<LastDate></LastDate>\n"));
+    EXPECT_EQ(GetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(9),
+                            QStringLiteral("Double"))
+                  .DoubleValue(),
+              0.0);
+}
+
+TEST_F(PreferenceFiles, EmptyHelperSlotReadsBackEmpty) {
+    ASSERT_TRUE(SetPreference(QStringLiteral("LaunchProg2"), QStringLiteral("LaunchProg2Pref"),
+                              fw::Variant(QString())));
+    EXPECT_EQ(stored(QStringLiteral("LaunchProg2Pref")), QByteArray("<LaunchProg2></LaunchProg2>\n"));
+    EXPECT_EQ(
+        sGetPreference(QStringLiteral("LaunchProg2"), QStringLiteral("LaunchProg2Pref"), QStringLiteral("x")),
+        QString());
+}
+
+TEST_F(PreferenceFiles, FailedWriteIsReportedWithTheKeysLabel) {
+    // A file where the maker's folder must be: no preference can be written or read.
+    blockWithFile(configPath(QStringLiteral("org.velquin")));
+    auto& K = AlgebraCompKestal::P();
+    K.bSmoothText = false;
+    EXPECT_FALSE(
+        SetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), fw::Variant(false)));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Error Saving 'Smooth Text' Preference."));
+    EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("Access Error"));
+    EXPECT_EQ(
+        recorder.shown[0].message.explanation,
+        QStringLiteral("An error occurred in saving your new  'Smooth Text' preference setting on this "
+                       "computer.  It has been set as requested for this session but will be restored to the "
+                       "previous setting when you next use the software."));
+    EXPECT_FALSE(K.bSmoothText) << "the caller's value stands for the run";
+    EXPECT_TRUE(bGetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), true));
+
+    recorder.shown.clear();
+    SetPreference(QStringLiteral("UserEgDir"), QStringLiteral("UserEgDirPref"), fw::Variant(QString()));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Error Saving  Preference."));
+    EXPECT_TRUE(recorder.shown[0].message.explanation.startsWith(
+        QStringLiteral("An error occurred in saving your new   preference")));
+
+    recorder.shown.clear();
+    SetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(5.0));
+    EXPECT_TRUE(recorder.shown.empty()) << "a failed LastDate write is silent";
+}
+
+TEST_F(PreferenceFiles, FolderWhereThePreferenceFileMustBeFailsTheWrite) {
+    QDir().mkpath(prefsPath(QStringLiteral("CommaPref")));
+    EXPECT_FALSE(SetPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), fw::Variant(true)));
+    ASSERT_EQ(recorder.shown.size(), 1u);
+    EXPECT_EQ(recorder.shown[0].message.message,
+              QStringLiteral("Error Saving Thousands Digit Separator Preference."));
+    EXPECT_FALSE(bGetPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), false));
+}
+
+TEST_F(PreferenceFiles, SetIfMissingKeepsAnExistingFileAndNeverReports) {
+    store(QStringLiteral("CommaPref"), "<Comma>True</Comma>\n");
+    EXPECT_FALSE(
+        SetPreferenceIfMissing(QStringLiteral("Comma"), QStringLiteral("CommaPref"), fw::Variant(false)));
+    EXPECT_TRUE(bGetPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), false));
+    EXPECT_TRUE(SetPreferenceIfMissing(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"),
+                                       fw::Variant(true)));
+    EXPECT_EQ(stored(QStringLiteral("SaveScoresPref")), QByteArray("<SaveScores>True</SaveScores>\n"));
+    QDir(configPath(QStringLiteral("org.velquin"))).removeRecursively();
+    blockWithFile(configPath(QStringLiteral("org.velquin")));
+    EXPECT_FALSE(SetPreferenceIfMissing(QStringLiteral("SaveQandA"), QStringLiteral("SaveQandAPref"),
+                                        fw::Variant(true)));
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+} // namespace
