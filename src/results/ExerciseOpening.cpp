@@ -1,0 +1,195 @@
+#include "ExerciseOpening.h"
+
+#include "AlgebraCompKestal.h"
+#include "DefaultFolders.h"
+#include "ErrorReports.h"
+#include "ExerciseDataFile.h"
+#include "Folders.h"
+#include "Messages.h"
+#include "OutputModes.h"
+#include "ResultsFiles.h"
+#include "ResultsHooks.h"
+#include "UF_numbers.h"
+#include "fw_strings.h"
+
+#include <exception>
+
+namespace ChangePresentation1 {
+
+namespace {
+
+const QString kFileAccess = QStringLiteral("File Access...");
+
+void openErrorMessage() {
+    ResComment(
+        QStringLiteral("File Open Error"), QStringLiteral("Error..."),
+        QStringLiteral("An error has occurred.  Cannot open file from the specified directory.  The likely "
+                       "cause of this error is the current user login does not have network permission to "
+                       "read files from the directory specified."));
+}
+
+// The signed-in student and class, put back when the operation ends, whatever
+// happened: a set from a file handed in runs under the file's student only while it
+// runs.
+class KeptStudent {
+  public:
+    KeptStudent() : m_name(AlgebraCompKestal::P().gStudentName), m_class(AlgebraCompKestal::P().gClassName) {}
+    ~KeptStudent() { restore(); }
+    void restore() {
+        auto& K = AlgebraCompKestal::P();
+        K.gStudentName = m_name;
+        K.gClassName = m_class;
+    }
+    const QString& name() const { return m_name; }
+    const QString& className() const { return m_class; }
+
+  private:
+    QString m_name, m_class;
+};
+
+fw::FolderItem chooseFile() {
+    auto& K = AlgebraCompKestal::P();
+    SetFileMenuBool();
+    fw::FolderItem initial;
+    if (!K.bQues) {
+        const bool network = DialogYesNo(
+            QStringLiteral("Open Location."),
+            QStringLiteral(
+                "Please choose whether you wish to open a file from a network folder or a user documents "
+                "folder."),
+            QStringLiteral("Select a Folder to Open"), QStringLiteral("Network Folder"),
+            QStringLiteral("User Folder"), false, Results::TopicsWindow());
+        initial = network ? UF::RetrieveRightNetworkFold() : UF::RetrieveRightUserFold();
+    } else {
+        initial = UF::RetrieveRightUserFold();
+    }
+    Results::OpenFileRequest request;
+    request.initialFolder = initial;
+    request.prompt = QStringLiteral("Open a Year ") + K.YrStr + QStringLiteral(" Velquin data file (*") +
+                     K.sFileExt + QStringLiteral(")");
+    request.filterName = Results::DataFileTypeName();
+    request.extension = K.sFileExt;
+    request.title = QStringLiteral("Open");
+    const fw::FolderItem chosen = Results::Dialogs().ChooseOpenFile(request);
+    if (!chosen.IsNull() && chosen.Exists() && chosen.IsReadable())
+        UpdateDefaultFolder(initial, chosen.Parent());
+    return chosen;
+}
+
+bool ask(const QString& message, const QString& explanation) {
+    return DialogYesNo(message, explanation, QStringLiteral("Open Exercise"), QStringLiteral("Yes"),
+                       QStringLiteral("No"), true, Results::ScoresWindow());
+}
+
+void runSet() {
+    if (Results::ScoresWindowVisible()) Results::HideScoresWindow();
+    Results::CallDefineRowsColumns();
+    UF::SetCurr();
+    Results::CallInitDrawArrays();
+    Results::CallShowQuestionsWindow();
+    Results::CallRunSavedSet();
+}
+
+} // namespace
+
+void ImportWindowOutput(const fw::FolderItem& handedIn) {
+    auto& K = AlgebraCompKestal::P();
+    const bool fromDialog = handedIn.IsNull();
+    fw::FolderItem file = handedIn;
+    KeptStudent kept;
+    try {
+        if (fromDialog) file = chooseFile();
+        if (file.IsNull() || !file.Exists()) return;
+        if (fw::InStr(file.Name(), K.sFileExt) == 0 || K.sFileExt.isEmpty()) {
+            ResComment(QStringLiteral("Invalid File."), QStringLiteral("Error..."),
+                       QStringLiteral("The file you selected is not a ") + Results::DataFileTypeName() +
+                           QStringLiteral("."));
+            return;
+        }
+        if (file.Directory() || !file.IsReadable()) {
+            ResComment(QStringLiteral("File Read Error."), kFileAccess,
+                       QStringLiteral(
+                           "The software can't read the file at the moment.  A teacher or student may have "
+                           "read access to the file at the moment or you do not have read privileges to "
+                           "the folder in which the file is stored.  Please try again soon."));
+            return;
+        }
+        fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+        if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
+            ResComment(QStringLiteral("File Open Error."), kFileAccess,
+                       QStringLiteral(
+                           "The software can't read the contents of the file at the moment.  Another "
+                           "teacher or student may have read access to the file at the moment.  Please try "
+                           "again soon."));
+            UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+            return;
+        }
+        const Results::ExerciseParse parsed = Results::ParseExerciseFile(in.ReadAll());
+        in.Close();
+        if (!parsed.data) {
+            if (parsed.badName)
+                ResComment(
+                    QStringLiteral("File Open Error."), kFileAccess,
+                    QStringLiteral("The student or class name stored in this Question & Answer file is not a "
+                                   "valid name, so the file cannot be opened."));
+            else
+                openErrorMessage();
+            return;
+        }
+        Results::ExerciseData data = *parsed.data;
+
+        if (data.bQues) {
+            if (!fromDialog) {
+                QString message, explanation;
+                if (data.bCallAnswer) {
+                    message = QStringLiteral("Review Questions & Answers.");
+                    explanation =
+                        K.ShowAll
+                            ? QStringLiteral("Do you wish to review the exercise you have selected which was "
+                                             "completed by ") +
+                                  UF::SetStudFirstLastName(data.StudentName) + QStringLiteral("?")
+                            : QStringLiteral("Do you wish to review the completed exercise you have "
+                                             "selected?");
+                } else if (K.ShowAll) {
+                    ResComWithin(
+                        Results::ScoresWindow(), QStringLiteral("Unfinished Exercise"),
+                        QStringLiteral("Completion Status"),
+                        QStringLiteral("The student has not completed this exercise yet.  Once it has been "
+                                       "completed, you will be able to review the questions and student "
+                                       "answers."));
+                    return;
+                } else {
+                    message = QStringLiteral("Complete Unfinished Exercise.");
+                    explanation = QStringLiteral("Do you wish to complete the selected exercise?");
+                }
+                if (!ask(message, explanation)) return;
+            } else if (!fw::TextEquals(data.StudentName, kept.name()) ||
+                       !fw::TextEquals(data.ClassName, kept.className())) {
+                ResComWithin(
+                    Results::TopicsWindow(), QStringLiteral("File Open Error."), kFileAccess,
+                    QStringLiteral("You may not open this Question & Answer file as it belongs to another "
+                                   "student."));
+                return;
+            }
+        }
+
+        // The owner's set runs under the names as signed in: on a file system where
+        // case counts, SMITH_ANNA in the file must not start a second scores file.
+        if (data.bQues && fromDialog) {
+            data.StudentName = kept.name();
+            data.ClassName = kept.className();
+        }
+        // The set runs: only now does the session take the file's contents.
+        Results::ApplyExerciseData(data);
+        // The running set is saved back only into the file it came from, whichever way
+        // it was opened, so an automatic save can never write into another set's file.
+        K.gExportFoldItem = file;
+        runSet();
+    } catch (const std::exception&) {
+        openErrorMessage();
+    }
+    // A set from a file handed in ran under the file's student; the signed-in student
+    // is put back by `kept` on leaving, whatever happened.
+}
+
+} // namespace ChangePresentation1

@@ -1,0 +1,232 @@
+#include "ExerciseSaving.h"
+
+#include "AlgebraCompKestal.h"
+#include "DefaultFolders.h"
+#include "ErrorReports.h"
+#include "ExerciseDataFile.h"
+#include "Folders.h"
+#include "Messages.h"
+#include "ResultsFiles.h"
+#include "ResultsHooks.h"
+#include "ScoresFile.h"
+#include "fw_strings.h"
+
+#include <exception>
+
+namespace ChangePresentation1 {
+
+namespace {
+
+void saveErrorMessage() {
+    ResComment(
+        QStringLiteral("Save Error Occurred."), QStringLiteral("File Save Error"),
+        QStringLiteral("An error has occurred.  Cannot save output to specified directory.  The likely cause "
+                       "of this error is the current user login does not have network permission to write "
+                       "files to the directory specified."));
+}
+
+bool isReported(int code) {
+    return code == fw::kAccessDenied || code == fw::kDiskFull || code == fw::kFileInUse ||
+           code == fw::kInvalidName;
+}
+
+fw::FolderItem saveDialog(const fw::FolderItem& initial) {
+    const auto& K = AlgebraCompKestal::P();
+    const Results::SaveDialogTexts texts = Results::SaveDialogTextsForOutput();
+    Results::SaveFileRequest request;
+    request.initialFolder = initial;
+    request.suggestedName = Results::SuggestedFileName();
+    request.title = texts.title;
+    request.prompt = texts.prompt;
+    request.filterName = Results::DataFileTypeName();
+    request.extension = K.sFileExt;
+    return Results::Dialogs().ChooseSaveFile(request);
+}
+
+bool writeTarget(const fw::FolderItem& target) {
+    auto& K = AlgebraCompKestal::P();
+    if (!Results::CanWriteFile(target)) {
+        ResComment(QStringLiteral("Write Permission is Denied under this User Login"),
+                   QStringLiteral("Warning"),
+                   QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(target) +
+                       QStringLiteral(".  Please notify your network administrator of this problem."));
+        return false;
+    }
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    // Create writes beside the old file and renames over it at Close, so the old file
+    // stays whole unless the new one was written completely.
+    fw::TextOutputStream out = fw::TextOutputStream::Create(target);
+    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
+        const int code = out.LastErrorCode();
+        if (isReported(code))
+            UF::CheckFileLastErrorCode(target, code);
+        else
+            saveErrorMessage();
+        return false;
+    }
+    out.Write(text);
+    if (!out.Close()) {
+        // A failure at close is a failure: the old file is kept and the user told.
+        const int code = out.LastErrorCode();
+        if (isReported(code))
+            UF::CheckFileLastErrorCode(target, code);
+        else
+            saveErrorMessage();
+        return false;
+    }
+    K.bHaveSavedQandA = true;
+    return true;
+}
+
+bool completeSet() {
+    const auto& K = AlgebraCompKestal::P();
+    return K.iLoop - 1 == K.NumberOfQuestions;
+}
+
+bool answeredThisPeriod() {
+    const auto& K = AlgebraCompKestal::P();
+    return K.iCompleted < K.iLoop - 1;
+}
+
+bool ownFileWritable() {
+    const auto& K = AlgebraCompKestal::P();
+    return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory() &&
+           K.gExportFoldItem.IsWriteable();
+}
+
+void deleteOwnFile() {
+    auto& K = AlgebraCompKestal::P();
+    if (ownFileWritable()) K.gExportFoldItem.Delete();
+}
+
+} // namespace
+
+bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
+    const auto& K = AlgebraCompKestal::P();
+    try {
+        fw::FolderItem target;
+        if (K.bQues && !K.gExportFoldItem.IsNull() && !folder.IsNull() && folder == K.gExportFoldItem) {
+            target = K.gExportFoldItem;
+        } else if (ask && Results::IsUsableFolder(folder)) {
+            target = saveDialog(folder);
+            if (!target.IsNull() && Results::CanWriteFile(target))
+                UpdateDefaultFolder(folder, target.Parent());
+        } else if (Results::IsUsableFolder(folder)) {
+            target = folder.Child(Results::SuggestedFileName());
+            if (target.IsNull()) {
+                saveErrorMessage();
+                return false;
+            }
+        } else {
+            target = saveDialog(UF::CrossPlatDocFolder());
+        }
+        if (target.IsNull()) return false;
+        return writeTarget(target);
+    } catch (const std::exception&) {
+        saveErrorMessage();
+        return false;
+    }
+}
+
+void ExportQandA() {
+    const auto& K = AlgebraCompKestal::P();
+    if (!K.gExportFoldItem.IsNull())
+        ExportWindowOutput(K.gExportFoldItem, false);
+    else if (Results::IsUsableFolder(K.UserExerDir))
+        ExportWindowOutput(K.UserExerDir, false);
+    if (K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet())
+        ExportWindowOutput(K.NetworkExerDir, false);
+}
+
+void AutoSaveQandA() {
+    const auto& K = AlgebraCompKestal::P();
+    if (K.bSaveQandA) {
+        ExportQandA();
+        return;
+    }
+    if (!ownFileWritable()) return;
+    if (DialogYesNo(
+            QStringLiteral("Save Questions & Answers."),
+            QStringLiteral("Do you wish to update the saved Questions & Answers?  If you select No, then any "
+                           "completed work in this exercise that has already been saved will be erased."),
+            QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr))
+        ExportQandA();
+    else
+        deleteOwnFile();
+}
+
+void ExitExerciseAndSave() {
+    auto& K = AlgebraCompKestal::P();
+    K.Date1 = fw::Date();
+    const double start = K.TimeTaken ? K.TimeTaken->TotalSeconds() : K.Date1->TotalSeconds();
+    K.TimeTaken = fw::Date::FromTotalSeconds(K.Date1->TotalSeconds() - start);
+    const bool answered = answeredThisPeriod();
+    if (answered) {
+        SaveScore();
+    } else {
+        // SaveScore adds the earlier working periods' correct answers to Count; without
+        // it the saved file must still count them.
+        K.Count += K.gCount;
+    }
+    if (answered || K.gExportFoldItem.IsNull()) {
+        if (K.bSaveQandA) {
+            ExportQandA();
+        } else if (DialogYesNo(
+                       QStringLiteral("Save Unfinished Exercise."),
+                       QStringLiteral("Do you wish to complete this exercise later?  If you select No, then "
+                                      "any completed work in this exercise that has already been saved will "
+                                      "be erased."),
+                       QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true,
+                       nullptr)) {
+            if (Results::IsUsableFolder(K.UserExerDir)) {
+                ExportQandA();
+                ResComment(
+                    QStringLiteral("Resuming the Saved Exercise."),
+                    QStringLiteral("Information for Resuming Exercise"),
+                    QStringLiteral("You may complete the exercise later by accessing the Results Menu and "
+                                   "clicking the View Scores menu item.  Then to resume the exercise, simply "
+                                   "select ") +
+                        K.ChapterHeading + QStringLiteral(" and double click this ") +
+                        QStringLiteral("exercise's name (") + K.SubTopicHeading +
+                        QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
+            } else {
+                ExportWindowOutput(fw::FolderItem(), false);
+            }
+        } else {
+            deleteOwnFile();
+        }
+    }
+    Results::CallLeaveQuestionsWindow();
+}
+
+void ManualSaveQandA() {
+    auto& K = AlgebraCompKestal::P();
+    if (K.bQues && K.bHaveSavedQandA &&
+        !DialogYesNo(
+            QStringLiteral("Save Questions & Answers Again."),
+            QStringLiteral("Your Questions & Answers have been recorded.  You can access these results by "
+                           "simply selecting the Results-View Scores menu, selecting the results for the "
+                           "chapter and then double clicking this exercise's name.  Do you wish to save the "
+                           "Questions & Answers to another location?"),
+            QStringLiteral("Save Questions & Answers"), QStringLiteral("Yes"), QStringLiteral("No"), true,
+            nullptr))
+        return;
+    K.gExportFoldItem = fw::FolderItem();
+    fw::FolderItem folder;
+    if (!K.bQues) {
+        const bool network = DialogYesNo(
+            QStringLiteral("Save Location."),
+            QStringLiteral(
+                "Please choose whether you wish to save the file to a network folder for sharing with "
+                "other teachers or to a user documents folder.  Different folders are recommended to "
+                "separate example sheets, worksheets and solutions sheets."),
+            QStringLiteral("Select a Save Folder"), QStringLiteral("Network Folder"),
+            QStringLiteral("User Folder"), false, nullptr);
+        folder = network ? UF::RetrieveRightNetworkFold() : UF::RetrieveRightUserFold();
+    } else {
+        folder = UF::RetrieveRightUserFold();
+    }
+    ExportWindowOutput(folder, true);
+}
+
+} // namespace ChangePresentation1

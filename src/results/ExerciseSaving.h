@@ -1,0 +1,27 @@
+#pragma once
+// Writing the exercise data file and the policies that decide when, where and whether
+// it is written or erased: the plain save, the end-of-set save, leaving a set early and
+// "Save As...".
+#include "fw_folderitem.h"
+
+namespace ChangePresentation1 {
+
+// Saves the current set. `folder` is the folder to save into, or the set's own file
+// gExportFoldItem to rewrite it, or empty; `ask` lets the user choose the file in the
+// save dialog opened there. A folder that is empty or gone gives the save dialog in the
+// documents folder. The old file survives a failed save. True when a file was written
+// and closed without error (bHaveSavedQandA is then set).
+bool ExportWindowOutput(const fw::FolderItem& folder, bool ask);
+
+// The set's own file again, or the user exercises folder; a completed set also to the
+// network exercises folder under the standard arrangement.
+void ExportQandA();
+// End of an interactive set: follows the Save Questions and Answers preference.
+void AutoSaveQandA();
+// The student leaves an interactive set early: time, score of this working period,
+// keeping or erasing the unfinished set, then the question window closes.
+void ExitExerciseAndSave();
+// "Save As..." of the question window and of the scorecard.
+void ManualSaveQandA();
+
+} // namespace ChangePresentation1

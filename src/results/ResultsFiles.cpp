@@ -1,0 +1,82 @@
+#include "ResultsFiles.h"
+
+#include "AlgebraCompKestal.h"
+#include "Folders.h"
+#include "fw_strings.h"
+
+#include <QFile>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+
+namespace Results {
+
+QString StudentStem(const QString& yrStr, const QString& className, const QString& studentFileName) {
+    return QStringLiteral("yr") + yrStr + QStringLiteral("Class") + className + QStringLiteral("Student") +
+           studentFileName;
+}
+
+QString SessionStudentStem() {
+    const auto& K = AlgebraCompKestal::P();
+    return StudentStem(K.YrStr, K.gClassName, K.gStudentName);
+}
+
+QString ScoresFileName(const QString& className, const QString& studentFileName) {
+    return StudentStem(AlgebraCompKestal::P().YrStr, className, studentFileName) + QStringLiteral(".txt");
+}
+
+bool IsCheckedClassName(const QString& className) {
+    return UF::IsCheckedNameText(className) && fw::Trim(className) == className;
+}
+
+bool IsCheckedStudentFileName(const QString& studentFileName) {
+    const qsizetype cut = studentFileName.indexOf(QLatin1Char('_'));
+    if (cut < 0) return false;
+    const QString surname = studentFileName.left(cut);
+    const QString firstName = studentFileName.mid(cut + 1);
+    // The checked-name rule has no "_", so a second "_" fails in the first name.
+    return IsCheckedClassName(surname) && IsCheckedClassName(firstName);
+}
+
+bool IsUsableFolder(const fw::FolderItem& folder) {
+    return !folder.IsNull() && folder.Exists() && folder.Directory();
+}
+
+bool CanWriteFile(const fw::FolderItem& file) {
+    if (file.IsNull()) return false;
+    if (file.Exists()) return !file.Directory() && file.IsWriteable();
+    const fw::FolderItem parent = file.Parent();
+    return IsUsableFolder(parent) && parent.IsWriteable();
+}
+
+bool RenameNoReplace(fw::FolderItem* item, const QString& newName, int* code) {
+    *code = fw::kNoError;
+    const fw::FolderItem parent = item->Parent();
+    const fw::FolderItem target = parent.Child(newName);
+    if (item->IsNull() || target.IsNull()) {
+        *code = fw::kInvalidName;
+        return false;
+    }
+    if (target.Exists()) {
+        *code = fw::kAccessDenied;
+        return false;
+    }
+    const QByteArray from = QFile::encodeName(item->Path());
+    const QByteArray to = QFile::encodeName(target.Path());
+    // renameat2 with RENAME_NOREPLACE refuses a taken name atomically; where the file
+    // system does not offer it, a hard link does the same (it fails on a taken name).
+    int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        rc = ::link(from.constData(), to.constData());
+        if (rc == 0) ::unlink(from.constData());
+    }
+    if (rc != 0) {
+        *code = errno == EEXIST ? fw::kAccessDenied : fw::ErrorCodeFromErrno(errno);
+        return false;
+    }
+    *item = target;
+    return true;
+}
+
+} // namespace Results

@@ -1,0 +1,38 @@
+#pragma once
+// Small file rules shared by the results files: the student stem that names a
+// student's files, the check of names read back from files, whether an item may be
+// written, and a rename that never replaces another file.
+#include "fw_folderitem.h"
+
+#include <QString>
+
+namespace Results {
+
+// "yr" + year + "Class" + class + "Student" + student file name.
+QString StudentStem(const QString& yrStr, const QString& className, const QString& studentFileName);
+// The stem of the session's student: YrStr, gClassName, gStudentName.
+QString SessionStudentStem();
+// The scores file name: stem + ".txt".
+QString ScoresFileName(const QString& className, const QString& studentFileName);
+
+// A class name as typed names are checked: letters, digits, blanks, hyphens and
+// apostrophes, not empty, no blanks around it.
+bool IsCheckedClassName(const QString& className);
+// A student file name: surname + "_" + first name, each part a checked name.
+bool IsCheckedStudentFileName(const QString& studentFileName);
+
+// A folder that is set, exists and is a folder.
+bool IsUsableFolder(const fw::FolderItem& folder);
+// A file that can be written: an existing file that may be written, or a missing one
+// whose folder exists and takes new files. A folder is never a writable file.
+bool CanWriteFile(const fw::FolderItem& file);
+
+// Renames the item within its folder; fails (false, with the framework's error code in
+// *code) when the new name is taken, invalid or the rename is refused. On success *item
+// names the renamed file.
+bool RenameNoReplace(fw::FolderItem* item, const QString& newName, int* code);
+
+// The largest scores file or exercise data file read (bytes).
+inline constexpr qint64 kMaxResultsFileBytes = 32 * 1024 * 1024;
+
+} // namespace Results

@@ -1,0 +1,226 @@
+#include "ScoresFile.h"
+
+#include "AlgebraCompKestal.h"
+#include "MLMarkup.h"
+#include "Messages.h"
+#include "PasswordHash.h"
+#include "ResultsFiles.h"
+#include "SaveFolders.h"
+#include "fw_base64.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+#include <QFile>
+#include <exception>
+#include <stdexcept>
+
+namespace Results {
+
+QString ScoreLineText(const ScoreLine& line) {
+    const QString comma = QStringLiteral(",");
+    return line.code + comma + fw::CStr(line.correct) + comma + fw::CStr(line.answered) + comma +
+           fw::CStr(fw::Round(line.seconds)) + comma +
+           fw::Format(line.savedAt, QStringLiteral("###################")) + comma + line.name;
+}
+
+std::optional<ScoreLine> ParseScoreLine(const QString& text) {
+    QStringList fields;
+    qsizetype from = 0;
+    for (int k = 0; k < 5; ++k) {
+        const qsizetype at = text.indexOf(QLatin1Char(','), from);
+        if (at < 0) return std::nullopt;
+        fields << text.mid(from, at - from);
+        from = at + 1;
+    }
+    fields << text.mid(from);
+    ScoreLine line;
+    line.code = fields[0];
+    line.correct = fw::ToInteger(fw::Val(fields[1]));
+    line.answered = fw::ToInteger(fw::Val(fields[2]));
+    line.seconds = fw::Val(fields[3]);
+    line.savedAt = fw::Val(fields[4]);
+    line.name = fields[5];
+    return line;
+}
+
+ScoresFileContents ReadScoresText(const QString& text) {
+    ScoresFileContents out;
+    for (const QString& raw : fw::SplitLines(text)) {
+        bool ok = false;
+        const QString decoded = fw::DecodeBase64(raw, &ok);
+        if (!ok) {
+            ++out.unreadableLines;
+            continue;
+        }
+        if (PasswordHash::IsPasswordLine(decoded)) {
+            out.password = ObjectsModule::MLExtractStr(decoded, QStringLiteral("Password"));
+            out.hasPassword = true;
+            continue;
+        }
+        if (auto line = ParseScoreLine(decoded))
+            out.scores << *line;
+        else
+            ++out.unreadableLines;
+    }
+    return out;
+}
+
+} // namespace Results
+
+namespace ChangePresentation1 {
+
+namespace {
+
+const QString kSavedLocallyNote = QStringLiteral(
+    "  However, your score results have been successfully saved in the standard user scores folder.");
+
+// Appends one encoded line; true when it was written and the file closed cleanly.
+bool appendLine(const fw::FolderItem& file, const QString& encoded) {
+    fw::TextOutputStream out = fw::TextOutputStream::Append(file);
+    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
+    out.SetDelimiter(fw::kCRLF);
+    out.WriteLine(encoded);
+    return out.Close();
+}
+
+// The first network copy: the whole local file, written to a temporary file and
+// renamed into place, so a half-written copy never stands as the network file.
+bool copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
+    QFile in(from.Path());
+    if (!in.open(QIODevice::ReadOnly)) return false;
+    if (in.size() > Results::kMaxResultsFileBytes) return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() != QFileDevice::NoError) return false;
+    fw::TextOutputStream out = fw::TextOutputStream::Create(to);
+    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
+    // The bytes are already lines with their CR LF ends.
+    out.Write(QString::fromUtf8(bytes));
+    return out.Close();
+}
+
+void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const QString& encoded,
+                 const QString& note) {
+    const auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem dir = K.NetworkScoresDir;
+    // A network folder that is gone (a share that dropped) is passed over quietly:
+    // network saving stays on and tries again next time.
+    if (!Results::IsUsableFolder(dir)) return;
+    if (!dir.IsWriteable()) {
+        NoNetworkWriteAccess(note);
+        return;
+    }
+    const fw::FolderItem netFile = dir.Child(fileName);
+    if (!Results::CanWriteFile(netFile)) {
+        NoNetworkWriteAccess(note);
+        return;
+    }
+    if (!netFile.Exists()) {
+        if (copyWholeFile(localFile, netFile)) {
+            ResComment(
+                QStringLiteral("Save Scores Success."), QStringLiteral("Save Results"),
+                QStringLiteral("Your entire past scores performance has been successfully stored on the "
+                               "Network for the first time for teacher analysis."));
+            return;
+        }
+        ResComment(
+            QStringLiteral("Save Scores Report."), QStringLiteral("Save Results"),
+            QStringLiteral("Your entire past scores performance has not been stored on the Network for "
+                           "teacher analysis.  Please notify your teacher.  However, you should continue "
+                           "to have full access to your entire past performance when using your computer "
+                           "login username and password.  The software will now attempt to store your "
+                           "results from the current exercise on the Network."));
+        fw::TextOutputStream out = fw::TextOutputStream::Create(netFile);
+        if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
+            NoNetworkWriteAccess(note);
+            return;
+        }
+        out.SetDelimiter(fw::kCRLF);
+        out.WriteLine(encoded);
+        if (!out.Close()) NoNetworkWriteAccess(note);
+        return;
+    }
+    if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);
+}
+
+void saveScoreSteps(const fw::Date& savedAt) {
+    auto& K = AlgebraCompKestal::P();
+    if (!K.TimeTaken) throw std::runtime_error("no time taken");
+    // The names become a file name: only checked names ever do.
+    if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
+        throw std::runtime_error("student or class name not checked");
+    Results::ScoreLine line;
+    line.code = K.QuesAry(0, 1);
+    line.correct = K.Count;
+    line.answered = K.iLoop - 1;
+    line.seconds = K.TimeTaken->TotalSeconds();
+    line.savedAt = savedAt.TotalSeconds();
+    line.name = K.SubTopicHeading;
+    const QString encoded = UF::EncWrapper(Results::ScoreLineText(line));
+    const QString fileName = Results::ScoresFileName(K.gClassName, K.gStudentName);
+
+    // Local write.
+    QString note;
+    fw::FolderItem localFile;
+    if (!Results::IsUsableFolder(K.UserScoresDir)) {
+        AppFolders::ProbSaveScores();
+    } else {
+        localFile = K.UserScoresDir.Child(fileName);
+        if (!Results::CanWriteFile(localFile)) {
+            ResComment(
+                QStringLiteral("No Write Access Available."), QStringLiteral("Save Scores Switched Off"),
+                K.bStandardSave
+                    ? QStringLiteral("You don't have permission to save scores to the standard user scores "
+                                     "folder for this session.  As a result, Save Scores will be switched "
+                                     "off for this session.")
+                    : QStringLiteral("You don't have permission to save scores to the Network Save Folder.  "
+                                     "Please notify the IT administrator of this problem.  Save Scores will "
+                                     "be switched off for this session."));
+            K.bSaveScores = false;
+        } else if (!appendLine(localFile, encoded)) {
+            // A failed append (or a failed flush at close) is a failure, never ignored.
+            AppFolders::ProbSaveScores();
+        } else if (K.bStandardSave) {
+            note = kSavedLocallyNote;
+        }
+    }
+
+    // Network copy, only after a successful local write.
+    if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork && !note.isEmpty())
+        networkCopy(fileName, localFile, encoded, note);
+}
+
+} // namespace
+
+void NoNetworkWriteAccess(const QString& extra) {
+    ResComment(
+        QStringLiteral("No Network Write Access Available."), QStringLiteral("Network Save Scores Halted"),
+        QStringLiteral("You don't have permission to save scores to the network user results - scores "
+                       "folder for this session.  As a result, Network Save Scores will be switched off "
+                       "for this session.") +
+            extra);
+    AlgebraCompKestal::P().bSaveToNetwork = false;
+}
+
+void SaveScore() {
+    auto& K = AlgebraCompKestal::P();
+    const fw::Date savedAt;
+    const int completed = K.iCompleted;
+    K.iLoop -= completed;
+    if (K.bSaveScores) {
+        try {
+            saveScoreSteps(savedAt);
+        } catch (const std::exception&) {
+            ResComment(
+                QStringLiteral("Unexpected Error Saving Scores"), QStringLiteral("Save Scores Error"),
+                QStringLiteral("A Save Scores error has occurred.  The likely cause of this error is the "
+                               "current user does not have network permission to save scores in the "
+                               "network save scores directory specified.  Please set a network save scores "
+                               "directory appropriate for all users by referring to the instruction "
+                               "manual."));
+        }
+    }
+    K.Count += K.gCount;
+    K.iLoop += completed;
+}
+
+} // namespace ChangePresentation1

@@ -1,0 +1,51 @@
+#pragma once
+// The scores file: one per student, class and year level, named by the student stem
+// plus ".txt". Every line ends with CR LF and is the Base64 of one line text: either a
+// score line of six comma-separated fields (code, correct, answered, seconds taken,
+// time of saving in total seconds, exercise name) or a password line, the ML pair
+// "Password" around a password hash. Lines are only ever appended.
+#include <QString>
+#include <QVector>
+#include <optional>
+
+namespace Results {
+
+struct ScoreLine {
+    QString code;       // row 0, column 1 of QuesAry
+    int correct = 0;    // Count of this working period
+    int answered = 0;   // questions answered in this working period
+    double seconds = 0; // time taken in this working period
+    double savedAt = 0; // total seconds of the time of saving
+    QString name;       // SubTopicHeading, commas and all
+    bool operator==(const ScoreLine&) const = default;
+};
+
+// The line text of a score: the six fields joined by single commas.
+QString ScoreLineText(const ScoreLine& line);
+// Splits at the first five commas only, so the exercise name keeps its commas.
+// Nothing when the text has fewer than six fields.
+std::optional<ScoreLine> ParseScoreLine(const QString& text);
+
+struct ScoresFileContents {
+    QVector<ScoreLine> scores;
+    // The value of the last password line ("" when there is none).
+    QString password;
+    bool hasPassword = false;
+    // Lines that are not Base64 or not a score line; passed over.
+    int unreadableLines = 0;
+};
+// Reads the whole text of a scores file (CR LF, LF or CR line ends).
+ScoresFileContents ReadScoresText(const QString& text);
+
+} // namespace Results
+
+namespace ChangePresentation1 {
+
+// Appends the score line of this working period to the scores file in UserScoresDir
+// and, under the standard arrangement with network saving on, to its network copy.
+// On return Count has gCount added and iLoop is as at entry. Reports every failure.
+void SaveScore();
+// Reports a failed network write and switches network saving off for the run.
+void NoNetworkWriteAccess(const QString& extra);
+
+} // namespace ChangePresentation1

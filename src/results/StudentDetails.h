@@ -1,0 +1,60 @@
+#pragma once
+// The logic of the student details window: a teacher corrects a student's names or
+// class, which renames the student's scores file and saved question sets, or resets
+// the student's password. The stored password is a hash and is never shown: the
+// password field starts empty, and a text typed into it becomes the new password.
+// Messages go to the window as sheets (`window`) once it is open.
+#include "fw_folderitem.h"
+
+#include <QObject>
+#include <QString>
+
+namespace Results {
+
+class StudentDetails {
+  public:
+    // The texts of the window's fields.
+    QString EditFirstName;
+    QString EditSurname;
+    QString EditClass;
+    QString EditPassword; // a new password to set; empty keeps the current one
+
+    // As the window opened, and after each successful change.
+    QString sInitialClass;
+    QString sInitialFirstName;
+    QString sInitialSurname;
+    // The stored password hash ("" when the file holds none). Never shown.
+    QString sInitialPassword;
+    fw::FolderItem FoldUser1;
+    bool ChangeEnabled = false;
+    bool HasStoredPassword = false;
+
+    // Opening: the class and the student entry ("Surname, First name") chosen in the
+    // analysis window; reads the password line of the scores file. Messages are modal
+    // boxes. Change stays disabled when the file cannot be read.
+    void Open(const QString& classEntry, const QString& studentEntry);
+
+    // The change list extended by one field (labels "first name", "surname", "class
+    // name", "password"): "a", "a and b", "a, b and c".
+    static QString CheckChanges(const QString& initial, const QString& current, const QString& label,
+                                const QString& list);
+    // The change list of the password field: "password" when a new one was typed.
+    static QString CheckPasswordChange(const QString& newPassword, const QString& list);
+
+    // "Change": asks, then resets the password and renames the files.
+    void PushOK_Action(QObject* window);
+    // Names and class back to their initial values (not the password).
+    void RestoreNameDetails();
+
+  private:
+    void passwordStep(QObject* window);
+    void renameStep(QObject* window, const QString& list);
+    void renameExerciseFiles(QObject* window, const QString& oldStem, const QString& newStem);
+};
+
+// An exercise data file of the student of `stem`: its name begins with the stem and
+// continues with the chapter part ("Chapter_" or "Test:"), so another student whose
+// first name merely begins with this one is not taken.
+bool IsStudentExerciseFile(const QString& fileName, const QString& stem);
+
+} // namespace Results
