@@ -1,0 +1,82 @@
+#pragma once
+// Small helpers shared by the rule bodies of the draw tables.
+#include "AlgebraCompKestal.h"
+#include "DrawNumbers.h"
+#include "DrawServices.h"
+#include "DrawTable.h"
+#include "RandomVariables.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace AlgebraCompKestal::DrawRules {
+
+using DrawUF::GNum;
+using DrawUF::NoModZero;
+using DrawUF::PrimeFactor;
+
+inline Properties& K() {
+    return P();
+}
+inline int Item() {
+    return P().i;
+}
+inline bool Odd() {
+    return ItemMod(2) == 1;
+}
+inline bool Even() {
+    return ItemMod(2) == 0;
+}
+inline bool IsCode(const char* code) {
+    return P().SetQuestion.compare(QLatin1String(code), Qt::CaseInsensitive) == 0;
+}
+
+// A multiple of ten from 10 * lo to 10 * (lo + n - 1) plus a units digit 1 .. m: the
+// left pick is made first, so the number never ends in 0.
+inline int Composite(int n, int lo, int m = 9) {
+    const int tens = GNum(n, lo, 10);
+    return tens + GNum(m, 1, 1);
+}
+
+// Two picks multiplied, the left one first.
+inline int PrimeProduct(int n) {
+    const int first = PrimeFactor(n, false);
+    return first * PrimeFactor(n, false);
+}
+
+// The three sides of a right triangle with whole sides from m > n (Euclid's formula).
+struct Triple {
+    int smallLeg, largeLeg, hypotenuse, legA, legB;
+};
+inline Triple Euclid(int m, int n) {
+    const int a = m * m - n * n;
+    const int b = 2 * m * n;
+    return {std::min(a, b), std::max(a, b), m * m + n * n, a, b};
+}
+// 2^m + 2^n: a number that records the pair (m, n).
+inline int PowerPair(int m, int n) {
+    return DrawUF::Power(2, m) + DrawUF::Power(2, n);
+}
+
+// Runs body until it returns false, handing the event loop a turn after every pass; the
+// loop gives up after kInnerLoopLimit passes and leaves the last draw for the
+// acceptance check to judge.
+template <class Body> void RedrawWhile(Body body) {
+    for (int pass = 0; pass < kInnerLoopLimit; ++pass) {
+        if (!body()) return;
+        YieldTurn();
+    }
+}
+
+// A divisor picked from the pair list that FactorsMacro has just filled.
+inline int PickFactor() {
+    const int upper = P().FactorsPairs.Ubound();
+    return P().FactorsPairs(GNum(upper, 1, 1));
+}
+
+// Round as the framework has it: to the nearest whole number, half away from zero.
+int RoundWhole(double value);
+
+} // namespace AlgebraCompKestal::DrawRules

@@ -1,0 +1,38 @@
+#include "DrawServices.h"
+
+#include "CheckRandomVariables.h"
+#include "SetNoVarAndMultAnsRef.h"
+
+#include <QCoreApplication>
+
+namespace AlgebraCompKestal {
+
+namespace {
+DrawServices Defaults() {
+    DrawServices services;
+    services.checkRandomVariables = [] { CheckRandomVariables(); };
+    services.checkRandomVariablesWithoutRepeats = [] { CheckRandomVariablesWithoutRepeatTest(); };
+    services.setNoVarAndMultAnsRef = [] { ControlStructure::SetNoVarAndMultAnsRef(); };
+    services.prepareSet = [] {};
+    services.progressShow = [](const QString&) {};
+    services.progressMessage = [](const QString&) {};
+    services.progressClose = [] {};
+    services.yield = [] {};
+    return services;
+}
+} // namespace
+
+DrawServices& Services() {
+    static DrawServices services = Defaults();
+    return services;
+}
+
+void DrawServicesReset() {
+    Services() = Defaults();
+}
+
+void YieldTurn() {
+    if (Services().yield) Services().yield();
+}
+
+} // namespace AlgebraCompKestal

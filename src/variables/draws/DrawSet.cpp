@@ -1,0 +1,242 @@
+// The set-level driver: sizing the data arrays, the retry loop of one question with its
+// topic dispatch, and drawing every question of a set.
+#include "DrawHelpers.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+namespace AlgebraCompKestal {
+
+const DrawTable& TableQAOP();
+const DrawTable& TableQARI();
+const DrawTable& TableQDEC();
+const DrawTable& TableQFAC();
+const DrawTable& TableQFDE();
+const DrawTable& TableQFUR();
+const DrawTable& TableQGEO();
+const DrawTable& TableQIND();
+const DrawTable& TableQINT();
+const DrawTable& TableQPAI();
+const DrawTable& TableQPERQPTH();
+const DrawTable& TableQPOL();
+const DrawTable& TableQPRO();
+const DrawTable& TableQRAP();
+const DrawTable& TableQRAT();
+const DrawTable& TableQROO();
+const DrawTable& TableQSAR();
+const DrawTable& TableQSLG();
+const DrawTable& TableQSTA();
+const DrawTable& TableQTDL();
+const DrawTable& TableQVOL();
+const DrawTable& TableQWHO();
+
+std::vector<TopicTableEntry> TopicTables() {
+    return {
+        {QStringLiteral("VarQAOP"), &TableQAOP()},         {QStringLiteral("VarQARI"), &TableQARI()},
+        {QStringLiteral("VarQDEC"), &TableQDEC()},         {QStringLiteral("VarQFAC"), &TableQFAC()},
+        {QStringLiteral("VarQFDE"), &TableQFDE()},         {QStringLiteral("VarQFUR"), &TableQFUR()},
+        {QStringLiteral("VarQGEO"), &TableQGEO()},         {QStringLiteral("VarQIND"), &TableQIND()},
+        {QStringLiteral("VarQINT"), &TableQINT()},         {QStringLiteral("VarQPAI"), &TableQPAI()},
+        {QStringLiteral("VarQPERQPTH"), &TableQPERQPTH()}, {QStringLiteral("VarQPOL"), &TableQPOL()},
+        {QStringLiteral("VarQPRO"), &TableQPRO()},         {QStringLiteral("VarQRAP"), &TableQRAP()},
+        {QStringLiteral("VarQRAT"), &TableQRAT()},         {QStringLiteral("VarQROO"), &TableQROO()},
+        {QStringLiteral("VarQSAR"), &TableQSAR()},         {QStringLiteral("VarQSLG"), &TableQSLG()},
+        {QStringLiteral("VarQSTA"), &TableQSTA()},         {QStringLiteral("VarQTDL"), &TableQTDL()},
+        {QStringLiteral("VarQVOL"), &TableQVOL()},         {QStringLiteral("VarQWHO"), &TableQWHO()},
+    };
+}
+
+namespace {
+
+struct TopicRow {
+    const char* topics[2];
+    std::vector<void (*)()> procedures;
+};
+
+// The topic of a code is its characters 2 to 4; the procedures run in the order given.
+const std::vector<TopicRow>& TopicDispatch() {
+    static const std::vector<TopicRow> rows = {
+        {{"AOP"}, {VarQAOP}},
+        {{"ARI"}, {VarQARI}},
+        {{"DEC"}, {VarQDEC}},
+        {{"FAC"}, {VarQFAC}},
+        {{"FDE"}, {VarQFDE, VarQLIE, VarQTOF}},
+        {{"GEO"}, {VarQGEO, VarQFUR}},
+        {{"IND"}, {VarQROO, VarQIND}},
+        {{"INT"}, {VarQINT}},
+        {{"PAI"}, {VarQPAI}},
+        {{"PER", "PTH"}, {VarQPERQPTH, VarQROO, VarQAOP, VarQSAR, VarQVOL}},
+        {{"POL"}, {VarQPOL}},
+        {{"PRO"}, {VarQPRO}},
+        {{"QFU", "PAR"}, {VarQQFU, VarQPAR}},
+        {{"RAP"}, {VarQRAP}},
+        {{"RAT"}, {VarQRAT}},
+        {{"REX"}, {VarQREX}},
+        {{"ROO"}, {VarQROO}},
+        {{"SAR"}, {VarQSAR}},
+        {{"SIM"}, {VarQSIM}},
+        {{"SLG"}, {VarQSLG}},
+        {{"SUR"}, {VarQSUR}},
+        {{"STA"}, {VarQSTA}},
+        {{"TDL"}, {VarQTDL}},
+        {{"TRI"}, {VarQTRI}},
+        {{"VOL"}, {VarQVOL}},
+        {{"WHO"}, {VarQWHO}},
+    };
+    return rows;
+}
+
+DrawFailure& Failure() {
+    static DrawFailure failure;
+    return failure;
+}
+
+// Re-dimensions a three-dimensional array keeping every element inside both bounds.
+void GrowStats(int a, int b, int rows) {
+    auto& stats = P().StatsArray;
+    const int ub1 = std::max(stats.Ubound(1), a);
+    const int ub2 = std::max(stats.Ubound(2), b);
+    if (ub1 == stats.Ubound(1) && ub2 == stats.Ubound(2) && rows == stats.Ubound(3)) return;
+    fw::Array3<int> grown(ub1, ub2, rows);
+    for (int x = 0; x <= std::min(ub1, stats.Ubound(1)); ++x)
+        for (int y = 0; y <= std::min(ub2, stats.Ubound(2)); ++y)
+            for (int z = 0; z <= std::min(rows, stats.Ubound(3)); ++z)
+                grown(x, y, z) = stats(x, y, z);
+    stats = std::move(grown);
+}
+
+void GrowMode(int c, int rows) {
+    auto& mode = P().ModeArray;
+    const int ub1 = std::max(mode.Ubound(1), c);
+    if (ub1 == mode.Ubound(1) && rows == mode.Ubound(2)) return;
+    fw::Array2<fw::Variant> grown(ub1, rows);
+    for (int x = 0; x <= std::min(ub1, mode.Ubound(1)); ++x)
+        for (int y = 0; y <= std::min(rows, mode.Ubound(2)); ++y)
+            grown(x, y) = mode(x, y);
+    mode = std::move(grown);
+}
+
+struct ArraySize {
+    QStringList codes;
+    int statsPositions; // -1: StatsArray unchanged
+    int statsColumns;
+    int modePositions; // -1: ModeArray unchanged
+};
+
+const std::vector<ArraySize>& ArraySizes() {
+    static const std::vector<ArraySize> sizes = {
+        {{"QROO21", "QROO22"}, 10, 2, -1},
+        {{"QWHO2"}, 7, 1, -1},
+        {{"QDEC1"}, 5, 1, -1},
+        {{"QSTA1"}, 13, 2, 13},
+        {{"QSTA7", "QSTA8", "QSTA13", "QSTA19"}, 10, 2, 10},
+        {{"QSTA3", "QSTA4", "QSTA5", "QSTA6", "QSTA9", "QSTA10", "QSTA14", "QSTA15", "QSTA16"}, 25, 2, 25},
+        {{"QSTA11", "QSTA12"}, -1, -1, 10},
+        {{"QPRO3", "QPRO4"}, 5, 4, -1},
+        {{"QINT2"}, 5, 6, -1},
+    };
+    return sizes;
+}
+
+} // namespace
+
+bool DrawByTopic() {
+    const QString topic = fw::Mid(P().SetQuestion, 2, 3);
+    for (const TopicRow& row : TopicDispatch())
+        for (const char* name : row.topics)
+            if (name && fw::TextEquals(topic, QLatin1String(name))) {
+                for (auto procedure : row.procedures)
+                    procedure();
+                return true;
+            }
+    return false;
+}
+
+void DefineStatsorModeArray() {
+    auto& k = P();
+    const QString code = k.SetQuestion;
+    for (const ArraySize& size : ArraySizes()) {
+        if (!size.codes.contains(code, Qt::CaseInsensitive)) continue;
+        const int rows = std::max(k.NumberOfQuestions, 0);
+        if (size.statsPositions >= 0) GrowStats(size.statsPositions, size.statsColumns, rows);
+        if (size.modePositions >= 0) GrowMode(size.modePositions, rows);
+        return;
+    }
+}
+
+bool UniqueRandomVariables() {
+    auto& k = P();
+    auto& services = Services();
+    for (int pass = 1; pass <= kMaxPasses; ++pass) {
+        RandomSign();
+        if (!DrawSpecialCode()) DrawByTopic();
+        // Once the code's distinct draws may be used up by the earlier questions, the
+        // question is allowed to repeat one of them rather than wait for ever.
+        if (pass <= kNoRepeatPasses)
+            services.checkRandomVariables();
+        else
+            services.checkRandomVariablesWithoutRepeats();
+        YieldTurn();
+        if (!k.Repeat) return true;
+    }
+    return false;
+}
+
+bool Algebra() {
+    auto& k = P();
+    auto& services = Services();
+    Failure() = DrawFailure{};
+    if (services.prepareSet) services.prepareSet();
+
+    const int n = std::max(k.NumberOfQuestions, 0);
+    k.QuestionAskedBefore.Redim(n, 8);
+    k.ArrayRange.Redim(-1, -1);
+    k.ArrayRange.Redim(n, 2);
+    k.ArrayRange(0, 1) = 0;
+    k.ArrayRange(0, 2) = 0;
+    k.RememberRow.Redim(n);
+    k.RememberRow(0) = 0;
+    k.LetterAskedBefore.Redim(n, 6);
+    k.StatsArray.Redim(-1, -1, -1);
+    k.ModeArray.Redim(-1, -1);
+    k.Count = 0;
+
+    for (k.iLoop = 1; k.iLoop <= n; ++k.iLoop) {
+        if (k.iLoop == 1) services.progressShow(QStringLiteral("Generating random variables..."));
+        services.progressMessage(QStringLiteral("Variable set ") + QString::number(k.iLoop));
+        k.Repeat = true;
+        k.SetQuestion = k.QuesAry(k.iLoop, 1);
+        k.i = fw::ToInteger(fw::Val(k.QuesAry(k.iLoop, 5)));
+        DefineStatsorModeArray();
+        services.setNoVarAndMultAnsRef();
+        if (!UniqueRandomVariables()) {
+            services.progressClose();
+            Failure() = {true, QStringLiteral("Unable to Generate the Questions."),
+                         QStringLiteral("Question Generation"),
+                         QStringLiteral("The values of question %1 (%2) could not be drawn within the "
+                                        "limits of its rules.  The exercise has been stopped; please "
+                                        "choose another exercise or range of questions.")
+                             .arg(k.iLoop)
+                             .arg(k.SetQuestion)};
+            return false;
+        }
+        const int values[8] = {k.y, k.z, k.u, k.v, k.w, k.t, k.r, k.s};
+        for (int column = 1; column <= 8; ++column)
+            k.QuestionAskedBefore(k.iLoop, column) = values[column - 1];
+        const QString letters[5] = {k.RL1, k.RL2, k.RL3, k.RL4, k.RL5};
+        for (int column = 1; column <= 5; ++column)
+            k.LetterAskedBefore(k.iLoop, column) = letters[column - 1];
+        RandomVariableGenerator(0);
+        k.LetterAskedBefore(k.iLoop, 6) = k.RL;
+        if (k.iLoop == n) services.progressClose();
+        YieldTurn();
+    }
+    k.TimeTaken = fw::Date();
+    return true;
+}
+
+const DrawFailure& LastDrawFailure() {
+    return Failure();
+}
+
+} // namespace AlgebraCompKestal

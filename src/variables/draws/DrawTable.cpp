@@ -1,0 +1,44 @@
+#include "DrawTable.h"
+
+#include "AlgebraCompKestal.h"
+#include "fw_strings.h"
+
+namespace AlgebraCompKestal {
+
+DrawTable::DrawTable(std::initializer_list<DrawRow> rows) : m_rows(rows) {
+    for (int row = 0; row < int(m_rows.size()); ++row)
+        for (const QString& code : m_rows[size_t(row)].codes) {
+            const QString key = code.toUpper();
+            if (!m_index.contains(key)) m_index.insert(key, row);
+        }
+}
+
+const DrawRow* DrawTable::Find(const QString& code) const {
+    const auto it = m_index.constFind(code.toUpper());
+    return it == m_index.constEnd() ? nullptr : &m_rows[size_t(*it)];
+}
+
+bool DrawTable::Run() const {
+    const DrawRow* row = Find(P().SetQuestion);
+    if (!row) return false;
+    row->draw();
+    return true;
+}
+
+QStringList DrawTable::Codes() const {
+    QStringList codes;
+    for (const DrawRow& row : m_rows)
+        codes += row.codes;
+    return codes;
+}
+
+bool ItemIsVersion(const char* edition) {
+    return fw::TextEquals(P().Version, QLatin1String(edition));
+}
+
+int ItemMod(int k) {
+    const int remainder = P().i % k;
+    return remainder < 0 ? remainder + k : remainder;
+}
+
+} // namespace AlgebraCompKestal

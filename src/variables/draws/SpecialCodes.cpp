@@ -1,0 +1,714 @@
+// The special codes: groups of codes of several chapters and editions that share one
+// rule and are drawn by the retry loop itself, before any topic procedure.
+#include "DrawHelpers.h"
+
+namespace AlgebraCompKestal {
+
+using namespace DrawRules;
+
+namespace {
+
+// --- Factors, primes and whole numbers ---------------------------------------------
+
+void PrimeAmongProducts() {
+    K().y = PrimeFactor(27, false);
+    K().z = DrawUF::RandomPrime();
+    K().u = DrawUF::RandomPrime();
+    K().v = DrawUF::RandomPrime();
+    K().w = DrawUF::RandomPrime();
+}
+
+void ProductOfSmallPrimes() {
+    auto& k = K();
+    k.u = PrimeFactor(5, false);
+    k.v = PrimeFactor(5, false);
+    k.w = PrimeFactor(5, false);
+    SetZ(2, 2, 1);
+    k.y = k.z == 2 ? k.u * k.v : k.u * k.v * k.w;
+}
+
+void PowerOfTwoTimesPrimes() {
+    auto& k = K();
+    k.u = PrimeFactor(4, false);
+    k.v = PrimeFactor(4, false);
+    // The exponent 0 .. 3 comes from the shared generator like every other draw.
+    const int exponent = int(std::floor(4.0 * DrawUF::Next()));
+    k.y = DrawUF::Power(2, exponent) * k.u * k.v;
+    k.u = PrimeFactor(4, false);
+    k.v = PrimeFactor(4, false);
+    k.z = k.u * k.v;
+}
+
+void CommonFactorTriple() {
+    auto& k = K();
+    k.v = PrimeFactor(4, false);
+    k.w = PrimeFactor(4, false);
+    SetY(11, 2, k.v);
+    SetZ(6, 2, k.v * k.w);
+    const int i = Item();
+    if ((ItemIsVersion("year8") || ItemIsVersion("year9")) && (i < 16 || (i > 20 && Odd())))
+        k.u = 1;
+    else if (ItemIsVersion("year10") && (i < 10 || (i > 15 && Even())))
+        k.u = 1;
+    else {
+        k.t = PrimeFactor(4, false);
+        SetU(6, 2, k.t * k.v);
+    }
+}
+
+void FactoriseWithLetters() {
+    auto& k = K();
+    k.y = PrimeProduct(5);
+    k.z = PrimeProduct(5);
+    if (ItemIsVersion("year8")) {
+        SetU(2, 1, 1);
+        SetV(2, 1, 1);
+        SetW(2, 0, 1);
+        SetT(2, 0, 1);
+    } else {
+        SetU(3, 1, 1);
+        SetV(3, 1, 1);
+        SetW(2, 1, 1);
+        SetT(3, 1, 1);
+    }
+    const int i = Item();
+    if (ItemIsVersion("year8") || ItemIsVersion("year9") ||
+        (ItemIsVersion("year10") && (i < 10 || (i > 15 && Even())))) {
+        TwoRLS();
+        k.r = 1;
+        k.s = 1;
+    } else {
+        k.r = PrimeProduct(5);
+        SetS(3, 2, 1);
+        TwoRLS();
+        k.RL3 = RanVarGen(0);
+    }
+}
+
+void TwoNumbersAndLetter() {
+    SetY(9, 2, 1);
+    SetZ(9, 2, 1);
+    RandomVariableGenerator(0);
+    K().RL1 = K().RL;
+}
+
+void SignAndLetters() {
+    auto& k = K();
+    k.y = k.RSign;
+    TwoRLS();
+    const int i = Item();
+    if (i < 6 || (i > 15 && ItemMod(3) == 1)) {
+        RandomVariableGenerator(0);
+        k.RL3 = k.RL;
+    }
+}
+
+void MinMaxOfTwo(int n) {
+    auto& k = K();
+    SetU(n, 2, 1);
+    SetV(n, 2, 1);
+    k.y = std::min(k.u, k.v);
+    k.z = std::max(k.u, k.v);
+}
+
+void ThreeFactorsOfOneNumber() {
+    auto& k = K();
+    k.v = 0;
+    RedrawWhile([&] {
+        SetW(55, 6, 1);
+        DrawUF::FactorsMacro(k.w);
+        return k.FactorsPairs.Ubound() < 5;
+    });
+    const int upper = k.FactorsPairs.Ubound();
+    do {
+        k.v = k.v + 1;
+        const int a = k.FactorsPairs(GNum(upper - 1, 2, 1));
+        const int b = k.FactorsPairs(GNum(upper - 1, 2, 1));
+        const int c = k.FactorsPairs(GNum(upper - 1, 2, 1));
+        k.t = std::min({a, b, c});
+        k.s = std::max({a, b, c});
+        k.r = a + b + c - k.t - k.s;
+        k.y = k.t;
+        k.z = k.r;
+        k.u = k.s;
+    } while (!(k.y != k.z && k.z != k.u && k.y != k.u) && k.v != 5);
+}
+
+void TwoComposites() {
+    auto& k = K();
+    RedrawWhile([&] {
+        SetU(95, 6, 1);
+        DrawUF::FactorsMacro(k.u);
+        return k.FactorsPairs.Ubound() < 4;
+    });
+    RedrawWhile([&] {
+        SetV(95, 6, 1);
+        DrawUF::FactorsMacro(k.v);
+        return k.FactorsPairs.Ubound() < 4;
+    });
+    k.y = std::min(k.u, k.v);
+    k.z = std::max(k.u, k.v);
+}
+
+void TwoMultiplesWithCommonFactor() {
+    auto& k = K();
+    k.v = PrimeFactor(4, false);
+    k.w = PrimeFactor(4, false);
+    SetR(11, 2, k.v);
+    SetS(6, 2, k.v * k.w);
+    k.y = std::min(k.r, k.s);
+    k.z = std::max(k.r, k.s);
+}
+
+// --- Measurement --------------------------------------------------------------------
+
+void SquareAndMultipleOfSeven() {
+    VarAOP8();
+    const int i = Item();
+    if (IsCode("QPER4") && ((4 <= i && i <= 6) || (i > 6 && Even()))) VarPer10();
+}
+
+void PrismDimensions() {
+    auto& k = K();
+    SetU(5, 3, 1);
+    SetZ(5, k.u + 1, 1);
+    SetY(5, k.z + 1, 1);
+    k.v = NoModZero(4);
+    SetR(3, 2, 1);
+}
+
+void ThreeDigitOrEndingInDigit() {
+    auto& k = K();
+    const int i = Item();
+    k.r = (i <= 5 || (i > 10 && Odd())) ? 1 : 2;
+    SetZ(3, 1, 1);
+    SetU(3, 1, 1);
+    SetV(3, 1, 1);
+    if (k.r == 1) {
+        SetY(55, 5, 1);
+        k.t = 0;
+    } else {
+        SetY(70, 10, 10);
+        SetY(9, k.y + 1, 1);
+        k.t = 1;
+    }
+}
+
+void MeasurementMixture() {
+    auto& k = K();
+    SetY(41, 50, 1);
+    SetZ(9, 2, 1);
+    k.t = 0;
+    switch (ItemMod(8)) {
+    case 0:
+        SetY(20, 40, 1);
+        SetZ(21, 100, 1);
+        break;
+    case 1:
+        SetZ(5, 1, 1);
+        break;
+    case 2:
+        break;
+    case 3:
+        SetY(40, 50, 100);
+        k.z = 0;
+        break;
+    case 4:
+        SetY(11, 30, 1);
+        break;
+    case 5:
+        SetY(6, 25, 1);
+        SetZ(50, 11, 100000);
+        break;
+    case 6:
+        SetY(11, 50, 1);
+        SetZ(21, 120, 1);
+        break;
+    case 7:
+        SetY(5, 10, 10);
+        SetY(9, k.y + 1, 1);
+        SetZ(5, 11, 1);
+        k.t = 1;
+        break;
+    }
+}
+
+// --- Angles and polygons ------------------------------------------------------------
+
+void IsoscelesAngles() {
+    auto& k = K();
+    SetY(35, 30, 1);
+    k.z = k.y;
+    k.u = 180 - k.y - k.z;
+    SetV(3, 1, 1);
+    SetW(21, 1, 1);
+    SetT(23, 1, 1);
+}
+
+// y a divisor of 90 other than 90 (entries 1 to 11 of its pair list), z and u two
+// whole parts with y * (z + u) = 90.
+void SplitNinety() {
+    auto& k = K();
+    DrawUF::FactorsMacro(90);
+    RedrawWhile([&] {
+        k.y = k.FactorsPairs(GNum(11, 1, 1));
+        return k.y == 90;
+    });
+    k.z = int(std::floor((90 / k.y - 1) * DrawUF::Next())) + 1;
+    k.u = 90 / k.y - k.z;
+}
+
+void SplitNinetyWithLetterPlace() {
+    SplitNinety();
+    SetT(23, 1, 1);
+}
+
+void LcdAndLetters() {
+    auto& k = K();
+    SetY(9, 2, 1);
+    SetZ(9, 2, 1);
+    k.u = DrawUF::LCD(k.y, k.z);
+    SetT(23, 1, 1);
+    if (Item() <= 2)
+        k.v = Item();
+    else
+        SetV(2, 1, 1);
+    TwoRLS();
+}
+
+void RightAngleVariants() {
+    auto& k = K();
+    if (IsCode("QGEO25")) {
+        k.q = ItemMod(6);
+    } else {
+        k.q = ItemMod(4);
+        if (k.q == 3)
+            k.q = 4;
+        else if (k.q == 0)
+            k.q = 5;
+    }
+    switch (k.q) {
+    case 1:
+        SetY(16, 15, 1);
+        SetZ(31, 30, 1);
+        SetU(12, 1, 1);
+        SetV(11, 2, 1);
+        break;
+    case 2:
+    case 5:
+        SetY(11, 2, 1);
+        SetZ(12, 1, 1);
+        k.u = 1;
+        k.v = 1;
+        k.s = k.q == 2 ? RandSign(1, 1) : GNum(3, 1, 1);
+        break;
+    case 3:
+    case 0: {
+        SetW(8, 2, 1);
+        SetV(k.w - 1, 1, 1);
+        const Triple triple = Euclid(k.w, k.v);
+        k.s = triple.smallLeg;
+        k.r = triple.largeLeg;
+        k.t = triple.hypotenuse;
+        k.y = PowerPair(k.w, k.v);
+        k.z = 1;
+        k.u = 1;
+        k.v = 1;
+        k.RL4 = DrawUF::UnitString(GNum(2, 1, 1));
+        break;
+    }
+    case 4:
+        SetY(21, 30, 1);
+        k.z = 90 - k.y;
+        k.u = 1;
+        k.v = 1;
+        k.RL4 = DrawUF::UnitString(GNum(2, 1, 1));
+        break;
+    }
+}
+
+void ParallelogramAngles() {
+    auto& k = K();
+    SetY(10, 5, 1);
+    SetZ(10, 5, 1);
+    SetU(5, 6, 1);
+    SetV(5, 6, 1);
+    SetT(23, 1, 1);
+    if (Item() <= 2)
+        k.r = Item();
+    else
+        SetR(2, 1, 1);
+    TwoRLS();
+}
+
+void TriangleAngles() {
+    auto& k = K();
+    SetY(31, 30, 1);
+    SetZ(31, 30, 1);
+    k.u = 180 - k.y - k.z;
+    if (IsCode("QPOL8") || IsCode("QGEO43")) TwoRLS();
+}
+
+// A factor y of z with 1 < y < limit, or 1 when z is prime.
+void FactorBelow(int number, int limit) {
+    auto& k = K();
+    DrawUF::FactorsMacro(number);
+    if (k.FactorsPairs.Ubound() <= 2) {
+        k.y = 1;
+        return;
+    }
+    RedrawWhile([&] {
+        k.y = PickFactor();
+        return !(1 < k.y && k.y < limit);
+    });
+}
+
+void IsoscelesWithFactor() {
+    auto& k = K();
+    SetZ(29, 30, 1);
+    k.u = k.z;
+    k.v = 180 - k.z - k.u;
+    FactorBelow(k.z, k.z);
+}
+
+void FactorOfSixty() {
+    auto& k = K();
+    DrawUF::FactorsMacro(60);
+    RedrawWhile([&] {
+        k.y = PickFactor();
+        return !(2 <= k.y && k.y <= 59);
+    });
+}
+
+void KiteAndRhombus() {
+    auto& k = K();
+    k.w = Odd() ? 1 : -1;
+    SetY(8, 6, 1);
+    SetU(5, 6, 1);
+    SetZ(k.y - 6, 6, 1);
+    SetV(k.u - 6, 6, 1);
+    if (k.w == -1) {
+        k.y = 1;
+        k.u = 1;
+    }
+    TwoRLS();
+}
+
+// --- Powers and roots ---------------------------------------------------------------
+
+void PowerOfBase() {
+    auto& k = K();
+    SetU(8, 2, 1);
+    SetZ(4, 2, 1);
+    k.y = DrawUF::Power(k.u, k.z);
+}
+
+void PowersOfPrimes() {
+    const int twos = DrawUF::Power(2, GNum(5, 1, 1));
+    const int prime = PrimeFactor(5, false);
+    const int second = PrimeFactor(5, false);
+    K().y = twos * prime * DrawUF::Power(second, GNum(2, 0, 1));
+}
+
+void StandardFormParts() {
+    auto& k = K();
+    SetY(4, 1, 1);
+    if (k.y <= 2) {
+        SetZ(8, 2, 1);
+        k.u = 1;
+    } else {
+        SetZ(9, 1, 1);
+        SetU(9, 1, 1);
+    }
+}
+
+void PowersOfTen() {
+    auto& k = K();
+    if (ItemIsVersion("year7"))
+        SetY(3, 1, 1);
+    else
+        SetY(4, 1, 1);
+    if (k.y == 1) {
+        SetZ(90, 10, 1);
+        k.u = 1000;
+    } else if (k.y == 2 || k.y == 4) {
+        SetZ(900, 100, 1);
+        k.u = 100;
+    } else if (k.y == 3) {
+        SetZ(9000, 1000, 1);
+        k.u = 10;
+    }
+    if (ItemIsVersion("year7") || ItemIsVersion("year9")) k.u = 1;
+}
+
+// --- Decimals -----------------------------------------------------------------------
+
+// i <= bound, or i > threshold and i mod m = remainder.
+bool Tier(int bound, int threshold, int m, int remainder) {
+    const int i = Item();
+    return i <= bound || (i > threshold && ItemMod(m) == remainder);
+}
+
+void BothComposite(int n, int lo) {
+    K().y = Composite(n, lo);
+    K().z = Composite(n, lo);
+}
+
+void DecimalSums() {
+    if (Item() <= 3) {
+        SetY(9, 1, 1);
+        SetZ(9, 1, 1);
+    } else if (Tier(8, 16, 4, 1))
+        BothComposite(9, 1);
+    else if (Tier(11, 16, 4, 2))
+        BothComposite(90, 10);
+    else if (Tier(13, 16, 4, 3))
+        BothComposite(900, 100);
+    else
+        BothComposite(9000, 1000);
+}
+
+void DecimalDifferences() {
+    auto& k = K();
+    k.u = 1;
+    k.v = 1;
+    if (Tier(3, 15, 5, 1))
+        BothComposite(90, 10);
+    else if (Tier(6, 15, 5, 2))
+        BothComposite(900, 100);
+    else if (Tier(9, 15, 5, 3))
+        BothComposite(9000, 1000);
+    else if (Tier(12, 15, 5, 4)) {
+        k.y = Composite(9, 1);
+        k.z = Composite(90, 10);
+        k.u = Composite(900, 100);
+    } else {
+        k.y = Composite(9000, 1000);
+        k.z = Composite(900, 100);
+        k.u = Composite(9000, 1000);
+        k.v = Composite(9, 1);
+    }
+}
+
+void DecimalProducts() {
+    auto& k = K();
+    if (Tier(3, 21, 7, 1))
+        BothComposite(9, 1);
+    else if (Tier(6, 21, 7, 2))
+        BothComposite(40, 10);
+    else if (Tier(9, 21, 7, 3))
+        BothComposite(400, 100);
+    else if (Tier(12, 21, 7, 4)) {
+        k.y = Composite(50, 50);
+        k.z = Composite(400, 100);
+    } else if (Tier(15, 21, 7, 5)) {
+        k.y = Composite(9000, 1000);
+        k.z = Composite(90, 10);
+    } else if (Tier(18, 21, 7, 6)) {
+        SetY(900, 100, 1);
+        k.z = Composite(900, 100);
+    } else {
+        k.y = Composite(50000, 50000);
+        k.z = Composite(300, 100);
+    }
+}
+
+void DecimalQuotients() {
+    auto& k = K();
+    k.y = Composite(801, 100);
+    k.z = Composite(9, 1);
+    const int i = Item();
+    if (i <= 7) {
+        k.y = Composite(9, 1);
+        SetZ(5, 2, 1);
+    } else if (i == 8 || i == 9) {
+        k.y = Composite(81, 10);
+        SetZ(3, 7, 1);
+    } else if (Tier(12, 25, 5, 1))
+        SetZ(5, 2, 1);
+    else if (Tier(15, 25, 5, 2))
+        k.y = Composite(81, 10);
+    else if (Tier(18, 25, 5, 3)) {
+    } else if (Tier(21, 25, 5, 4)) {
+        SetY(999, 1, 1);
+        SetZ(8, 2, 1);
+    } else
+        SetY(999, 1, 1);
+}
+
+void DecimalProblems() {
+    auto& k = K();
+    if (ItemMod(5) == 1) {
+        k.y = Composite(31, 60);
+        k.z = Composite(21, 20);
+    } else {
+        SetY(351, 150, 1);
+        k.z = Composite(41, 10);
+        SetU(22, 1, 1);
+        SetV(10, 1, 1);
+    }
+}
+
+void DecimalDivisions() {
+    auto& k = K();
+    SetZ(8, 2, 1);
+    k.u = 1;
+    const int i = Item();
+    if (i <= 4)
+        SetY(8, 2, 1);
+    else if (Tier(8, 15, 3, 1))
+        SetY(89, 11, 1);
+    else if (Tier(12, 15, 3, 2))
+        SetY(180, 101, 1);
+    else {
+        k.y = GNum(89, 11, 10);
+        k.u = 2;
+    }
+}
+
+void DecimalRounding() {
+    auto& k = K();
+    SetZ(4, 0, 1);
+    k.u = 4;
+    k.w = 3;
+    switch (ItemMod(5)) {
+    case 1:
+        k.y = Composite(990, 10);
+        SetZ(2, 0, 1);
+        k.u = 2;
+        k.w = 1;
+        break;
+    case 2:
+        k.y = Composite(99000, 1000);
+        break;
+    default:
+        k.y = Composite(89001, 10000);
+        break;
+    }
+}
+
+void RecurringDecimals() {
+    auto& k = K();
+    SetU(4, 1, 1);
+    switch (ItemMod(5)) {
+    case 1:
+        k.y = 3;
+        SetZ(2, 1, 1);
+        break;
+    case 2:
+        k.y = 6;
+        k.z = DrawUF::Power(5, GNum(2, 0, 1));
+        break;
+    case 3:
+        k.y = 7;
+        SetZ(6, 1, 1);
+        break;
+    case 4:
+        k.y = 9;
+        SetZ(8, 10, 1);
+        break;
+    case 0:
+        k.y = 11;
+        SetZ(10, 1, 1);
+        break;
+    }
+}
+
+} // namespace
+
+const DrawTable& SpecialCodeTable() {
+    static const DrawTable table{
+        {{"QARI1", "QFAC40", "QTDL51"}, [] { SetY(99, 2, 1); }},
+        {{"QARI5", "QFAC43", "QWHO24"}, PrimeAmongProducts},
+        {{"QARI6", "QFAC44", "QWHO25"}, ProductOfSmallPrimes},
+        {{"QARI7", "QWHO27"}, PowerOfTwoTimesPrimes},
+        {{"QARI14", "QROO12"}, [] { SetY(11, 2, 1); }},
+        {{"QROO17", "QIND29"},
+         [] {
+             SetY(11, 2, 1);
+             SetZ(11, 2, 1);
+             K().u = 1;
+         }},
+        {{"QFAC1", "QWHO26", "QTDL55"}, CommonFactorTriple},
+        {{"QFAC2", "QTDL56"}, FactoriseWithLetters},
+        {{"QFAC12", "QRAP1"}, TwoNumbersAndLetter},
+        {{"QFAC23", "QTDL58"}, SignAndLetters},
+        {{"QPER1", "QAOP1"}, VarPer1},
+        {{"QPER2", "QAOP3"}, VarPer2},
+        {{"QPER4", "QAOP8", "QSAR9", "QPER59"}, SquareAndMultipleOfSeven},
+        {{"QPER10", "QAOP9"}, VarPer10},
+        {{"QPER36", "QAOP13"},
+         [] {
+             VarPer10();
+             SetR(3, 1, 1);
+         }},
+        {{"QSAR1", "QPER44", "QVOL1", "QPER48", "QSAR5", "QPER55"},
+         [] {
+             K().y = 1;
+             SetU(3, 1, 1);
+             SetZ(50, 11, 1);
+         }},
+        {{"QSAR2", "QPER45", "QVOL2", "QPER49", "QTRI28"}, PrismDimensions},
+        {{"QSAR10", "QPER60", "QVOL13", "QPER66"}, [] { SetY(21, 10, 1); }},
+        {{"QSAR3", "QPER46", "QVOL6", "QPER50", "QSAR4", "QPER47", "QVOL23"},
+         [] {
+             SetY(14, 20, 1);
+             SetZ(9, 4, 1);
+             SetU(3, 1, 1);
+         }},
+        {{"QGEO1", "QPOL3"}, IsoscelesAngles},
+        {{"QGEO3", "QPOL7"}, SplitNinetyWithLetterPlace},
+        {{"QGEO5", "QPOL6"}, LcdAndLetters},
+        {{"QGEO25", "QPOL12", "QGEO45"}, RightAngleVariants},
+        {{"QGEO13", "QGEO14", "QPOL10"}, ParallelogramAngles},
+        {{"QGEO21", "QPOL9"},
+         [] {
+             SetY(51, 70, 1);
+             SetZ(61, 50, 1);
+             SetU(4, 1, 1);
+         }},
+        {{"QROO18", "QIND30"},
+         [] {
+             SetY(8, 2, 1);
+             SetZ(5, 2, 1);
+         }},
+        {{"QROO19", "QIND31"},
+         [] {
+             SetY(6, 2, 1);
+             SetZ(5, 2, 1);
+         }},
+        {{"QROO23", "QIND32"}, PowerOfBase},
+        {{"QROO24", "QIND33"}, PowersOfPrimes},
+        {{"QIND19", "QROO25"}, StandardFormParts},
+        {{"QIND21", "QROO26"}, PowersOfTen},
+        {{"QPRO11", "QROO14"}, [] { SetY(19, 2, 1); }},
+        {{"QFAC36", "QWHO18"}, [] { SetY(19, 2, 1); }},
+        {{"QFAC37", "QWHO19"}, [] { MinMaxOfTwo(9); }},
+        {{"QFAC38", "QWHO20"}, [] { MinMaxOfTwo(Item() <= 10 ? 5 : 11); }},
+        {{"QFAC39", "QWHO21"}, ThreeFactorsOfOneNumber},
+        {{"QFAC41", "QWHO22", "QTDL53"}, TwoComposites},
+        {{"QFAC42", "QWHO23", "QTDL54"}, TwoMultiplesWithCommonFactor},
+        {{"QDEC7", "QARI24"}, DecimalSums},
+        {{"QDEC8", "QARI25"}, DecimalDifferences},
+        {{"QDEC9", "QARI26"}, DecimalProducts},
+        {{"QDEC14", "QARI27"}, DecimalQuotients},
+        {{"QDEC15", "QARI28"}, DecimalProblems},
+        {{"QDEC20", "QARI29"}, DecimalDivisions},
+        {{"QDEC21", "QARI30"}, DecimalRounding},
+        {{"QDEC22", "QARI31"}, RecurringDecimals},
+        {{"QPOL1", "QGEO39"}, [] { SetY(6, 1, 1); }},
+        {{"QPOL2", "QPOL8", "QGEO40", "QGEO43"}, TriangleAngles},
+        {{"QPOL4", "QGEO41"}, IsoscelesWithFactor},
+        {{"QPOL5", "QGEO42"}, FactorOfSixty},
+        {{"QPOL11", "QGEO44"}, KiteAndRhombus},
+        {{"QPER25", "QPER26", "QPER27", "QPER28", "QAOP24", "QAOP25"}, ThreeDigitOrEndingInDigit},
+        {{"QPER29"}, MeasurementMixture},
+    };
+    return table;
+}
+
+bool DrawSpecialCode() {
+    return SpecialCodeTable().Run();
+}
+
+} // namespace AlgebraCompKestal

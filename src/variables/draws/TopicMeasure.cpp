@@ -1,0 +1,1111 @@
+// Topic procedures of length, perimeter, Pythagoras, area, surface area and volume, and
+// the empty procedures of the topics that draw nothing in this edition.
+#include "DrawHelpers.h"
+
+namespace AlgebraCompKestal {
+
+using namespace DrawRules;
+
+namespace {
+
+void SetFlags(bool two, bool three) {
+    K().TwoVar = two;
+    K().ThreeVar = three;
+}
+
+// --- Length and perimeter -----------------------------------------------------------
+
+void ConvertLengths13() {
+    auto& k = K();
+    SetY(98, 2, 1);
+    k.s = 0;
+    const int i = Item();
+    if (i <= 5 || (i > 15 && ItemMod(3) == 1))
+        k.z = 1;
+    else if (i <= 10 || (i > 15 && ItemMod(3) == 2))
+        k.z = 2;
+    else
+        k.z = 3;
+    if (IsCode("QPER23")) {
+        const int m = ItemMod(5);
+        if (m >= 1 && m <= 3)
+            SetY(90, 10, 1);
+        else
+            SetY(899, 101, 1);
+    }
+}
+
+void ConvertLengths14() {
+    auto& k = K();
+    SetY(8, 2, 1);
+    static const int kPlaces[3][4] = {{6, 3, 2, 1}, {3, 2, 1, 0}, {5, 3, 2, 0}}; // by i mod 3: z, u, v, w
+    const int* row = kPlaces[ItemMod(3)];
+    k.z = row[0];
+    k.u = row[1];
+    k.v = row[2];
+    k.w = row[3];
+    k.s = 0;
+}
+
+void ConvertLengths15() {
+    auto& k = K();
+    SetY(900, 100, 10);
+    k.y = k.y + GNum(9, 1, 1);
+    k.u = 3;
+    k.v = 2;
+    k.w = 0;
+    k.s = 2;
+    switch (ItemMod(6)) {
+    case 1:
+        k.z = 1;
+        break;
+    case 2:
+        k.z = 2;
+        break;
+    case 3:
+        k.z = 3;
+        break;
+    case 4:
+        k.z = 3;
+        k.u = 2;
+        k.v = 1;
+        break;
+    case 5:
+        k.z = 5;
+        break;
+    case 0:
+        k.z = 6;
+        k.w = 1;
+        break;
+    }
+}
+
+void ConvertLengths16() {
+    auto& k = K();
+    switch (ItemMod(4)) {
+    case 1:
+        k.y = Composite(200, 100);
+        k.z = 3;
+        k.u = 3;
+        break;
+    case 2:
+        k.y = Composite(90, 10);
+        k.z = 2;
+        k.u = 2;
+        break;
+    case 3:
+        SetY(90, 10, 100);
+        k.z = 3;
+        k.u = 1;
+        break;
+    case 0:
+        SetY(900, 100, 1000);
+        k.z = 5;
+        k.u = 2;
+        break;
+    }
+    k.v = k.z - k.u;
+}
+
+// Heights and distances of known objects (QPER17) and of the QPER24 list.
+void KnownLengths(int m, const int* fixed, int fixedCount) {
+    auto& k = K();
+    k.z = 3;
+    k.s = 3;
+    k.v = 0;
+    k.w = 0;
+    const int remainder = ItemMod(m);
+    const int place = remainder == 0 ? m : remainder; // 1 .. m
+    if (place <= fixedCount) {
+        k.y = fixed[place - 1];
+        if (place == 1 || (m == 6 && place == 2)) {
+            k.s = 0;
+            k.u = 3;
+        }
+        return;
+    }
+    SetY(1801, 4600, 1);
+    if (place == m - 1) {
+        k.z = 5;
+        k.u = 3;
+        k.v = 2;
+    } else {
+        k.u = 2;
+        k.v = 1;
+    }
+}
+
+void NeighbourLengths() {
+    auto& k = K();
+    k.z = k.y + RandSign(9, 1);
+    k.u = k.y + RandSign(9, 1);
+    k.v = k.y + RandSign(9, 1);
+    k.w = k.y + RandSign(9, 1);
+    k.t = RandSign(1, 1);
+}
+
+void CompareLengths(bool wordProblem) {
+    switch (ItemMod(3)) {
+    case 1:
+        SetY(8, 2, 10);
+        break;
+    case 2:
+        if (wordProblem)
+            SetY(21, 70, 10);
+        else
+            SetY(89, 11, 10);
+        break;
+    default:
+        SetY(889, 111, 10);
+        break;
+    }
+    if (wordProblem) SetS(6, 11, 1);
+    NeighbourLengths();
+}
+
+void MetricUnits20() {
+    auto& k = K();
+    k.u = 0;
+    k.v = 0;
+    k.w = NoModZero(3);
+    const int i = Item();
+    if (ItemIsVersion("year7"))
+        k.t = (i <= 5 || (i > 10 && Odd())) ? 1 : 2;
+    else if (ItemIsVersion("year8"))
+        k.t = (i <= 3 || (i > 6 && Odd())) ? 1 : 2;
+    if (k.t == 1) {
+        SetY(90, 10, 1);
+        SetZ(90, 10, 1);
+    } else {
+        SetY(50, 50, 1);
+        SetZ(k.y - 15, 10, 1);
+    }
+}
+
+void MetricUnits21() {
+    auto& k = K();
+    k.u = 0;
+    k.v = 0;
+    switch (ItemMod(6)) {
+    case 1:
+        SetY(9000, 1000, 1);
+        SetZ(1800, 101, 1);
+        k.r = 3;
+        break;
+    case 2:
+        SetY(500, 201, 1);
+        SetZ(160, 30, 1);
+        k.r = 2;
+        break;
+    case 3:
+        SetY(90, 10, 1);
+        SetZ(90, 10, 1);
+        k.r = 1;
+        break;
+    case 4:
+        SetY(9000, 1000, 1);
+        SetZ(k.y - 800, 101, 1);
+        k.r = 3;
+        break;
+    case 5:
+        SetY(500, 201, 1);
+        SetZ(k.y - 150, 30, 1);
+        k.r = 2;
+        break;
+    case 0:
+        SetY(50, 50, 1);
+        SetZ(k.y - 15, 10, 1);
+        k.r = 1;
+        break;
+    }
+}
+
+void MetricUnits22() {
+    auto& k = K();
+    SetS(21, 1, 1);
+    switch (ItemMod(10)) {
+    case 1:
+        SetY(1001, 1000, 1);
+        SetZ(k.y - 800, 200, 1);
+        k.r = 3;
+        break;
+    case 2:
+        SetY(20, 120, 1);
+        SetZ(15, 5, 1);
+        k.r = 2;
+        break;
+    case 3:
+        SetY(2000, 1500, 1);
+        SetZ(k.y - 500, 300, 1);
+        k.r = 3;
+        break;
+    case 4:
+        SetY(20, 90, 1);
+        k.z = k.y + RandSign(16, 5);
+        k.r = 2;
+        break;
+    case 5:
+        SetY(21, 10, 1);
+        SetZ(6, 7, 1);
+        k.r = 2;
+        break;
+    case 6:
+        SetY(21, 20, 1);
+        SetZ(6, 4, 1);
+        k.r = 2;
+        break;
+    case 7:
+        SetY(41, 60, 1);
+        SetZ(7, 6, 1);
+        break;
+    case 8:
+        k.y = Composite(9, 1);
+        k.z = 13;
+        break;
+    case 9:
+        SetY(11, 10, 1);
+        SetZ(5, 5, 1);
+        break;
+    case 0:
+        SetY(10, 11, 1);
+        SetZ(6, 4, 1);
+        break;
+    }
+}
+
+// --- Pythagorean triples ------------------------------------------------------------
+
+// Draws m (into first) and n < m (into second) and the sides z, y, u of the triangle.
+enum class LegOrder { AsFormula, SmallFirst, LargeFirst };
+void TriangleFrom(int& m, int& n, int mCount, LegOrder order) {
+    auto& k = K();
+    m = GNum(mCount, 2, 1);
+    n = GNum(m - 1, 1, 1);
+    const Triple triple = Euclid(m, n);
+    switch (order) {
+    case LegOrder::AsFormula:
+        k.z = triple.legA;
+        k.y = triple.legB;
+        break;
+    case LegOrder::SmallFirst:
+        k.z = triple.smallLeg;
+        k.y = triple.largeLeg;
+        break;
+    case LegOrder::LargeFirst:
+        k.z = triple.largeLeg;
+        k.y = triple.smallLeg;
+        break;
+    }
+    k.u = triple.hypotenuse;
+}
+
+// --- Areas --------------------------------------------------------------------------
+
+void AreaCarpet() {
+    auto& k = K();
+    SetS(22, 1, 1);
+    SetY(11, 10, 1);
+    switch (ItemMod(3)) {
+    case 1:
+        SetY(7, 14, 1);
+        SetZ(6, 4, 1);
+        SetU(6, k.z + 1, 1);
+        break;
+    case 2:
+        SetZ(16, 5, 1);
+        k.u = 1;
+        break;
+    default:
+        SetU(11, 10, 1);
+        SetZ(k.u - 9, 9, 1);
+        break;
+    }
+}
+
+void AreaGrid() {
+    auto& k = K();
+    k.y = ItemMod(5);
+    SetZ(3, 2, 2);
+    if (k.y == 1 || k.y == 4 || k.y == 0)
+        k.u = k.z;
+    else
+        SetU(3, 2, 2);
+}
+
+void AreaSquare16() {
+    auto& k = K();
+    k.y = 1;
+    SetU(4, 1, 1);
+    SetAreaQues();
+    switch (k.s) {
+    case 1:
+        SetZ(10, 3, 1);
+        k.r = 0;
+        break;
+    case 2:
+        SetZ(87, 13, 1);
+        k.r = 0;
+        break;
+    case 3:
+        SetZ(87, 13, 1);
+        k.r = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaSquare17() {
+    auto& k = K();
+    k.y = 1;
+    SetZ(21, 10, 1);
+    k.u = 2;
+    k.r = 0;
+    switch (ItemMod(6)) {
+    case 1:
+        break;
+    case 2:
+        k.u = 4;
+        break;
+    case 3:
+        SetZ(19, 31, 1);
+        k.r = 1;
+        k.u = 3;
+        break;
+    case 4:
+        SetZ(21, 40, 1);
+        break;
+    case 5:
+        SetZ(20, 61, 1);
+        k.r = 1;
+        k.u = 3;
+        break;
+    case 0:
+        SetZ(9, 81, 1);
+        k.r = 1;
+        break;
+    }
+}
+
+void AreaRectangle18() {
+    auto& k = K();
+    k.y = 1;
+    SetV(4, 1, 1);
+    k.r = 0;
+    SetAreaQues();
+    switch (k.s) {
+    case 1:
+        SetU(10, 3, 1);
+        SetZ(k.u - 2, 2, 1);
+        break;
+    case 2:
+    case 3:
+        SetZ(40, 20, 1);
+        SetU(81, k.z + 20, 1);
+        if (k.s == 3) k.r = 1;
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaRectangle19() {
+    auto& k = K();
+    k.y = 1;
+    k.v = 3;
+    k.r = 0;
+    switch (ItemMod(6)) {
+    case 1:
+        SetZ(21, 50, 1);
+        SetU(21, 100, 1);
+        break;
+    case 2:
+        SetU(16, 45, 1);
+        SetZ(5, k.u - 10, 1);
+        k.v = 2;
+        break;
+    case 3:
+        SetU(16, 15, 1);
+        SetZ(k.u - 10, 10, 1);
+        k.v = 4;
+        break;
+    case 4:
+        SetU(20, 61, 1);
+        SetZ(16, k.u - 20, 1);
+        k.r = 1;
+        break;
+    case 5:
+        SetU(19, 31, 1);
+        SetZ(10, k.u - 10, 1);
+        k.r = 1;
+        break;
+    case 0:
+        SetU(9, 81, 1);
+        SetZ(9, k.u - 10, 1);
+        k.v = 2;
+        k.r = 1;
+        break;
+    }
+}
+
+void AreaTriangle20() {
+    SetY(Item() <= 7 ? 10 : 16, 3, 1);
+    SetZ(K().y - 2, 2, 1);
+    SetU(4, 1, 1);
+}
+
+void AreaAOP2() {
+    SetY(6, 10, 1);
+    if (ItemMod(2) == 1) {
+        SetZ(78, 20, 1);
+        K().u = 1;
+    } else {
+        SetZ(40, 20, 1);
+        SetU(18, K().z + 20, 1);
+    }
+}
+
+void AreaAOP10() {
+    auto& k = K();
+    const int i = Item();
+    if (ItemIsVersion("year8"))
+        k.s = (i <= 5 || (i > 10 && Odd())) ? 0 : 1;
+    else if (ItemIsVersion("year9") || ItemIsVersion("year10"))
+        k.s = (i <= 2 || (i > 5 && ItemMod(3) == 1)) ? 0 : 1;
+    SetY(21, 20, 1);
+    SetZ(31, k.y + 30, 1);
+    SetV(3, 1, 1);
+}
+
+void AreaAOP11() {
+    auto& k = K();
+    SetW(8, 2, 1);
+    SetV(k.w - 1, 1, 1);
+    const Triple triple = Euclid(k.w, k.v);
+    k.s = triple.smallLeg;
+    k.r = triple.largeLeg;
+    k.t = triple.hypotenuse;
+    k.y = PowerPair(k.w, k.v);
+    SetZ(2, 1, 1);
+}
+
+void AreaAOP14() {
+    auto& k = K();
+    k.s = NoModZero(4);
+    SetY(11, 20, 1);
+    if (k.s == 2)
+        k.z = k.y;
+    else
+        SetZ(6, k.y + 5, 1);
+    SetR(3, 1, 1);
+}
+
+void AreaAOP21() {
+    auto& k = K();
+    k.u = 1;
+    k.v = 3;
+    k.s = 0;
+    switch (ItemMod(6)) {
+    case 1:
+        SetY(200, 300, 1);
+        SetZ(200, k.y + 200, 1);
+        break;
+    case 2:
+        SetY(21, 20, 1);
+        SetZ(31, k.y + 30, 1);
+        SetU(7, 6, 1);
+        break;
+    case 3:
+        SetZ(30, 25, 2);
+        k.y = k.z / 2;
+        k.v = 2;
+        k.s = 1;
+        break;
+    case 4:
+        SetZ(20, 5, 2);
+        k.y = k.z / 2;
+        k.v = 3;
+        k.s = 1;
+        break;
+    default:
+        SetY(7, 6, 1);
+        SetZ(8, k.y + 8, 1);
+        k.v = 1;
+        break;
+    }
+    RedrawWhile([&] {
+        const int first = GNum(10, 5, 1);
+        k.r = first * GNum(5, 6, 1);
+        return !(k.r != 90 && 60 <= k.r && k.r <= 120);
+    });
+}
+
+void AreaAOP22() {
+    auto& k = K();
+    SetY(11, 70, 1);
+    SetZ(10, k.y + 10, 1);
+    SetU(11, 10, 1);
+    k.v = 1;
+    k.w = 3;
+    k.s = 1;
+    SetR(16, 45, 1);
+    switch (ItemMod(3)) {
+    case 1:
+        SetY(21, 50, 1);
+        SetZ(11, k.y + 10, 1);
+        SetU(21, 20, 1);
+        SetT(4, 2, 1);
+        k.s = 0;
+        break;
+    case 0:
+        SetU(20, 80, 1);
+        SetV(5, 6, 1);
+        SetT(10, 11, 1);
+        k.s = 2;
+        break;
+    default:
+        break;
+    }
+}
+
+void AreaAOP23() {
+    auto& k = K();
+    const int i = Item();
+    if (ItemIsVersion("year8")) k.r = (i <= 5 || (i > 10 && Odd())) ? 1 : 2;
+    SetY(11, 30, 1);
+    SetZ(12, k.y + 12, 1);
+    if (k.r == 1)
+        k.s = 0;
+    else {
+        SetY(9, 10 * k.y + 1, 1);
+        SetZ(9, 10 * k.z + 1, 1);
+        k.s = 1;
+    }
+}
+
+void AreaAOP27() {
+    auto& k = K();
+    k.s = NoModZero(3);
+    if (k.s == 1 || k.s == 3) {
+        SetY(11, 20, 1);
+        SetZ(6, k.y + 5, 1);
+        k.u = 0;
+        k.v = 0;
+        SetR(3, 1, 1);
+    } else {
+        SetW(8, 2, 1);
+        SetR(k.w - 1, 1, 1);
+        const Triple triple = Euclid(k.w, k.r);
+        k.z = triple.smallLeg;
+        k.y = triple.largeLeg;
+        k.u = triple.hypotenuse;
+        SetV(4, k.z + 1, 1);
+    }
+}
+
+// --- Volume -------------------------------------------------------------------------
+
+void VolumeVOL8() {
+    auto& k = K();
+    SetW(6, 2, 1);
+    SetV(k.w - 1, 1, 1);
+    const Triple triple = Euclid(k.w, k.v);
+    k.s = triple.smallLeg;
+    k.r = triple.largeLeg;
+    k.t = triple.hypotenuse;
+    k.y = PowerPair(k.w, k.v);
+    SetZ(11, 15, 1);
+    k.v = GNum(2, 1, 1);
+}
+
+void VolumeVOL17() {
+    auto& k = K();
+    k.r = 0;
+    switch (ItemMod(10)) {
+    case 1:
+        SetY(19, 41, 1);
+        SetZ(8, 8, 1);
+        k.u = k.y;
+        k.r = 4;
+        break;
+    case 2:
+        SetY(30, 121, 1);
+        SetZ(19, 51, 1);
+        SetU(13, 24, 1);
+        k.r = 4;
+        break;
+    case 3:
+        SetY(21, 101, 1);
+        SetZ(20, 80, 1);
+        SetU(11, 10, 1);
+        k.r = 4;
+        break;
+    case 4:
+        SetU(4, 4, 1);
+        SetZ(12, k.u + 8, 1);
+        SetY(10, k.z + 2, 1);
+        break;
+    case 5:
+        SetY(11, 20, 1);
+        SetZ(5, 8, 1);
+        SetU(13, 8, 1);
+        break;
+    case 6:
+        SetY(11, 20, 1);
+        SetU(5, 6, 1);
+        SetZ(5, k.u + 4, 1);
+        k.r = -3;
+        break;
+    case 7:
+        SetU(6, 10, 1);
+        SetZ(6, k.u + 2, 1);
+        SetY(6, k.z + 4, 1);
+        break;
+    case 8:
+        SetY(29, 71, 1);
+        SetZ(19, 41, 1);
+        SetU(5, 5, 1);
+        k.r = 3;
+        break;
+    case 9:
+        SetY(11, 55, 1);
+        SetZ(10, 45, 1);
+        SetU(10, 35, 1);
+        break;
+    case 0:
+        SetY(10, 31, 1);
+        SetZ(11, 20, 1);
+        SetU(6, 5, 1);
+        break;
+    }
+}
+
+bool Late(int threshold, int m, std::initializer_list<int> remainders) {
+    if (Item() < threshold) return false;
+    const int remainder = ItemMod(m);
+    for (int value : remainders)
+        if (value == remainder) return true;
+    return false;
+}
+
+void VolumeVOL18() {
+    auto& k = K();
+    k.r = 1;
+    k.s = 3;
+    const int i = Item();
+    if (i <= 3 || Late(26, 9, {1}))
+        SetY(89, 11, 1);
+    else if (i <= 5 || Late(26, 9, {2}))
+        SetY(289, 111, 1);
+    else if (i == 6 || Late(26, 9, {3})) {
+        SetY(99, 1, 1);
+        k.r = 2;
+    } else if (i <= 9 || Late(26, 9, {4})) {
+        SetY(90, 11, 1);
+        k.r = 2;
+    } else if (i <= 11 || Late(26, 9, {5}))
+        SetY(289, 111, 1);
+    else if (i == 12 || Late(26, 9, {6})) {
+        SetY(700, 201, 1);
+        k.r = 0;
+    } else if (i <= 20 || Late(26, 9, {7, 8})) {
+        SetY(124, 2, 1);
+        k.r = 0;
+        k.s = 0;
+    } else {
+        SetY(399, 201, 5);
+        k.r = 3;
+    }
+}
+
+void VolumeVOL19() {
+    auto& k = K();
+    k.r = 0;
+    k.s = 3;
+    const int i = Item();
+    if (i <= 2 || Late(26, 11, {1}))
+        SetY(97, 3, 1);
+    else if (i <= 4 || Late(26, 11, {2})) {
+        SetY(89, 11, 1);
+        k.r = 1;
+    } else if (i <= 6 || Late(26, 11, {3})) {
+        SetY(889, 111, 1);
+        k.r = 2;
+    } else if (i <= 8 || Late(26, 11, {4})) {
+        SetY(889, 111, 1);
+        k.r = 3;
+    } else if (i <= 10) {
+        SetY(8, 2, 1);
+        k.s = 6;
+    } else if (i <= 12 || Late(26, 11, {5})) {
+        SetY(89, 11, 1);
+        k.r = 1;
+        k.s = 6;
+    } else if (i <= 14 || Late(26, 11, {6})) {
+        SetY(889, 111, 1);
+        k.r = 2;
+        k.s = 6;
+    } else if (i <= 16 || Late(26, 11, {7})) {
+        SetY(8889, 1111, 1);
+        k.r = 3;
+        k.s = 6;
+    } else if (i <= 18 || Late(26, 11, {8})) {
+        SetY(89, 11, 1);
+        k.r = 2;
+    } else if (i <= 20 || Late(26, 11, {9})) {
+        SetY(889, 111, 1);
+        k.r = 1;
+    } else {
+        SetY(199, 21, 5);
+    }
+}
+
+void VolumeVOL20() {
+    auto& k = K();
+    k.r = 3;
+    switch (ItemMod(5)) {
+    case 1:
+        SetY(8, 3, 50);
+        SetZ(4, 3, 1);
+        break;
+    case 2:
+        SetY(10, 3, 50);
+        SetZ(11, 2, 1);
+        break;
+    case 3:
+        SetY(4, 1, 5);
+        SetZ(10, 1, 5);
+        break;
+    case 4:
+        k.y = 5;
+        SetZ(45, 11, 1);
+        break;
+    case 0:
+        SetY(11, 5, 25);
+        SetZ(9, 11, 100);
+        break;
+    }
+}
+
+void VolumeVOL21() {
+    auto& k = K();
+    k.r = 3;
+    switch (ItemMod(5)) {
+    case 1:
+        SetU(5, 3, 1);
+        SetZ(5, k.u + 1, 1);
+        SetY(5, k.z + 1, 1);
+        break;
+    case 2:
+    case 3:
+        SetU(4, 12, 1);
+        SetZ(6, k.u + 10, 1);
+        SetY(5, k.z + 1, 1);
+        break;
+    case 4:
+        SetY(23, 14, 1);
+        k.z = 1;
+        k.u = 3;
+        break;
+    case 0:
+        SetY(23, 14, 1);
+        k.z = 3;
+        k.u = 2;
+        break;
+    }
+}
+
+void VolumeVOL22() {
+    auto& k = K();
+    if (Item() <= 5) {
+        SetY(19, 2, 1);
+        SetZ(2, 1, 1);
+        SetU(19, 2, 1);
+        SetV(19, 2, 1);
+        SetW(19, 2, 1);
+        k.OneVar = true;
+        k.TwoVar = false;
+    } else {
+        k.y = 1;
+        SetU(3, 1, 1);
+        SetZ(6, 1, 10);
+        SetZ(9, k.z + 1, 1);
+        k.OneVar = false;
+        k.TwoVar = true;
+    }
+}
+
+} // namespace
+
+const DrawTable& TableQPERQPTH() {
+    static const int kHeights17[] = {452, 8850, 381, 248};
+    static const int kHeights24[] = {320, 540, 304};
+    static const DrawTable table{
+        {{"QPER3"}, VarPer3},
+        {{"QPER5"},
+         [] {
+             switch (ItemMod(3)) {
+             case 1:
+                 SetFlags(true, false);
+                 VarPer1();
+                 break;
+             case 2:
+                 SetFlags(false, true);
+                 VarPer2();
+                 break;
+             default:
+                 SetFlags(true, false);
+                 VarAOP7();
+                 break;
+             }
+         }},
+        {{"QPER11"},
+         [] {
+             SetY(80, 20, 1);
+             SetZ(40, 20, 1);
+             SetU(81, K().z + 20, 1);
+         }},
+        {{"QPER13", "QPER23"}, ConvertLengths13},
+        {{"QPER14"}, ConvertLengths14},
+        {{"QPER15"}, ConvertLengths15},
+        {{"QPER16"}, ConvertLengths16},
+        {{"QPER17"}, [] { KnownLengths(6, kHeights17, 4); }},
+        {{"QPER18"}, [] { CompareLengths(false); }},
+        {{"QPER19"}, [] { CompareLengths(true); }},
+        {{"QPER20"}, MetricUnits20},
+        {{"QPER21"}, MetricUnits21},
+        {{"QPER22"}, MetricUnits22},
+        {{"QPER24"}, [] { KnownLengths(5, kHeights24, 3); }},
+        {{"QPTH1", "QPTH3"},
+         [] {
+             TriangleFrom(K().v, K().w, 8, LegOrder::AsFormula);
+             SetT(2, 1, 1);
+         }},
+        {{"QPTH2"},
+         [] {
+             TriangleFrom(K().w, K().r, 8, LegOrder::AsFormula);
+             SetV(2, 1, 1);
+             SetT(2, 1, 1);
+         }},
+        {{"QPTH4", "QPER7"}, [] { TriangleFrom(K().v, K().w, 5, LegOrder::AsFormula); }},
+        {{"QPTH5", "QPTH6", "QPER6", "QPER12"},
+         [] {
+             TriangleFrom(K().v, K().w, 8, LegOrder::SmallFirst);
+             if (IsCode("QPTH6") || IsCode("QPER6")) {
+                 if (K().u <= 10)
+                     SetT(2, 1, 1);
+                 else
+                     SetT(3, 3, 1);
+                 SetS(4, 1, 1);
+             }
+         }},
+        {{"QPTH8", "QPTH9", "QPER9"}, [] { TriangleFrom(K().v, K().w, 8, LegOrder::LargeFirst); }},
+        {{"QPTH7", "QPER8"},
+         [] {
+             TriangleFrom(K().w, K().r, 8, LegOrder::SmallFirst);
+             SetV(4, K().z + 1, 1);
+         }},
+        {{"QPER30"},
+         [] {
+             switch (ItemMod(3)) {
+             case 1:
+                 SetFlags(true, false);
+                 VarPer1();
+                 break;
+             case 2:
+                 SetFlags(false, true);
+                 VarPer2();
+                 break;
+             default:
+                 SetFlags(false, true);
+                 VarPer3();
+                 break;
+             }
+         }},
+        {{"QPER35"},
+         [] {
+             const int i = Item();
+             if (i <= 3 || (i > 6 && Odd()))
+                 VarAOP8();
+             else
+                 VarPer10();
+         }},
+    };
+    return table;
+}
+void VarQPERQPTH() {
+    TableQPERQPTH().Run();
+}
+
+const DrawTable& TableQAOP() {
+    static const DrawTable table{
+        {{"QAOP5", "QPER38"}, AreaCarpet},
+        {{"QAOP15"}, AreaGrid},
+        {{"QAOP16"}, AreaSquare16},
+        {{"QAOP17"}, AreaSquare17},
+        {{"QAOP18"}, AreaRectangle18},
+        {{"QAOP19"}, AreaRectangle19},
+        {{"QAOP20"}, AreaTriangle20},
+        {{"QAOP2", "QPER39"}, AreaAOP2},
+        {{"QAOP7"}, VarAOP7},
+        {{"QAOP10", "QPER43"}, AreaAOP10},
+        {{"QAOP11", "QPER32"}, AreaAOP11},
+        {{"QAOP12", "QPER33"},
+         [] {
+             SetY(21, 50, 1);
+             SetZ(11, K().y + 10, 1);
+             SetU(21, 20, 1);
+             SetV(3, 1, 1);
+             K().s = 0;
+         }},
+        {{"QAOP14", "QPER37"}, AreaAOP14},
+        {{"QAOP21", "QPER31"}, AreaAOP21},
+        {{"QAOP22", "QPER34"}, AreaAOP22},
+        {{"QAOP23", "QPER40"}, AreaAOP23},
+        {{"QAOP26", "QPER41"},
+         [] {
+             SetY(18, 3, 1);
+             SetZ(K().y - 2, 2, 1);
+             SetU(3, 1, 1);
+         }},
+        {{"QAOP27", "QPER42"}, AreaAOP27},
+    };
+    return table;
+}
+void VarQAOP() {
+    TableQAOP().Run();
+}
+
+const DrawTable& TableQSAR() {
+    static const DrawTable table{
+        {{"QSAR6", "QPER56", "QSAR8", "QPER58"},
+         [] {
+             auto& k = K();
+             SetW(8, 2, 1);
+             SetV(k.w - 1, 1, 1);
+             const Triple triple = Euclid(k.w, k.v);
+             k.s = triple.smallLeg;
+             k.r = triple.largeLeg;
+             k.t = triple.hypotenuse;
+             k.y = PowerPair(k.w, k.v);
+             if (IsCode("QSAR6") || IsCode("QPER56")) k.RL5 = DrawUF::UnitString(GNum(3, 1, 1));
+         }},
+        {{"QSAR7", "QPER57"},
+         [] {
+             SetY(5, 6, 1);
+             SetZ(5, K().y + 4, 1);
+         }},
+    };
+    return table;
+}
+void VarQSAR() {
+    TableQSAR().Run();
+}
+
+const DrawTable& TableQVOL() {
+    static const DrawTable table{
+        {{"QVOL3", "QPER54"},
+         [] {
+             auto& k = K();
+             SetV(5, 2, 1);
+             SetU(5, 2, k.v);
+             SetZ(2, k.u + 1, k.v);
+             SetY(3, k.z + 1, k.v);
+         }},
+        {{"QVOL4", "QPER53"},
+         [] {
+             auto& k = K();
+             SetU(5, 5, 1);
+             SetZ(5, k.u + 1, 1);
+             SetY(5, k.z + 1, 1);
+             k.v = NoModZero(3);
+         }},
+        {{"QVOL5", "QPER52"},
+         [] {
+             auto& k = K();
+             SetU(8, 5, 10);
+             k.z = k.u + GNum(4, 1, 10);
+             k.y = k.z + GNum(4, 1, 10);
+             k.v = NoModZero(3);
+         }},
+        {{"QVOL7", "QPER51"},
+         [] {
+             SetY(12, 21, 1);
+             SetZ(K().y - 12, 12, 1);
+             SetU(12, 12, 1);
+         }},
+        {{"QVOL8", "QPER61"}, VolumeVOL8},
+        {{"QVOL9", "QPER62"},
+         [] {
+             SetY(11, 5, 1);
+             SetZ(5, K().y + 1, 1);
+             SetR(2, 2, 1);
+         }},
+        {{"QVOL10", "QPER63", "QVOL11", "QPER64"},
+         [] {
+             SetZ(11, 5, 1);
+             SetY(5, K().z + 1, 1);
+             SetU(5, K().z + 1, 1);
+             SetR(2, 2, 1);
+         }},
+        {{"QVOL12", "QPER65"},
+         [] {
+             SetY(40, 11, 1);
+             SetZ(5, 6, 1);
+         }},
+        {{"QVOL14", "QPER67"},
+         [] {
+             auto& k = K();
+             SetY(6, 3, 1);
+             SetZ(8, 3, 1);
+             SetU(3, k.y + 1, 1);
+             SetV(k.u - 2, 2, 1);
+             SetW(18, 3, 1);
+         }},
+        {{"QVOL15"},
+         [] {
+             SetY(5, 2, 1);
+             SetZ(4, 1, 1);
+             SetU(6, 1, 1);
+             SetV(3, 1, 1);
+         }},
+        {{"QVOL16"},
+         [] {
+             const int n = Item() <= 3 ? 8 : 19;
+             SetY(n, 2, 1);
+             SetU(n, 2, 1);
+             SetV(n, 2, 1);
+             SetW(n, 2, 1);
+             SetZ(2, 1, 1);
+         }},
+        {{"QVOL17"}, VolumeVOL17},
+        {{"QVOL18"}, VolumeVOL18},
+        {{"QVOL19"}, VolumeVOL19},
+        {{"QVOL20"}, VolumeVOL20},
+        {{"QVOL21"}, VolumeVOL21},
+        {{"QVOL22"}, VolumeVOL22},
+        {{"QVOL24"},
+         [] {
+             SetY(9, 11, 10);
+             SetY(9, K().y + 1, 1);
+             SetZ(15, 11, 1);
+         }},
+    };
+    return table;
+}
+void VarQVOL() {
+    TableQVOL().Run();
+}
+
+// The topics of these procedures draw nothing in this edition: a question of theirs
+// keeps the values left by the question before it.
+void VarQSUR() {}
+void VarQSIM() {}
+void VarQREX() {}
+void VarQQFU() {}
+void VarQPAR() {}
+void VarQLIE() {}
+void VarQTOF() {}
+void VarQTRI() {}
+
+} // namespace AlgebraCompKestal

@@ -1,0 +1,1990 @@
+// Topic procedures of whole numbers, fractions, factors, decimals, integers and ratio.
+#include "DrawHelpers.h"
+
+namespace AlgebraCompKestal {
+
+using namespace DrawRules;
+
+namespace {
+
+bool Tier(int bound, int threshold, int m, int remainder) {
+    const int i = Item();
+    return i <= bound || (i > threshold && ItemMod(m) == remainder);
+}
+
+// --- Whole numbers ------------------------------------------------------------------
+
+void NumberInWords() {
+    if (Item() <= 5)
+        SetY(90, 10, 1);
+    else if (Tier(10, 30, 5, 1))
+        SetY(900, 100, 1);
+    else if (Tier(15, 30, 5, 2))
+        SetY(9000, 1000, 1);
+    else if (Tier(20, 30, 5, 3))
+        SetY(90000, 10000, 1);
+    else if (Tier(25, 30, 5, 4))
+        SetY(900000, 100000, 1);
+    else
+        SetY(9000000, 1000000, 1);
+}
+
+void PlaceValue() {
+    auto& k = K();
+    switch (ItemMod(3)) {
+    case 1:
+        k.y = 0;
+        k.z = 0;
+        SetU(9, 1, 1);
+        SetV(10, 0, 1);
+        SetW(10, 0, 1);
+        SetT(10, 0, 1);
+        SetR(10, 0, 1);
+        SetS(5, 3, 1);
+        break;
+    case 2:
+        k.y = 0;
+        SetZ(9, 1, 1);
+        SetU(10, 0, 1);
+        SetV(10, 0, 1);
+        SetW(10, 0, 1);
+        SetT(10, 0, 1);
+        SetR(10, 0, 1);
+        SetS(6, 2, 1);
+        break;
+    default:
+        SetY(9, 1, 1);
+        SetZ(10, 0, 1);
+        SetU(10, 0, 1);
+        SetV(10, 0, 1);
+        SetW(10, 0, 1);
+        SetT(10, 0, 1);
+        SetR(10, 0, 1);
+        SetS(7, 1, 1);
+        break;
+    }
+}
+
+void ColumnAddition() {
+    auto& k = K();
+    k.u = 0;
+    k.v = 0;
+    const auto both = [](int n, int lo) {
+        SetY(n, lo, 1);
+        SetZ(n, lo, 1);
+    };
+    if (Item() <= 5)
+        both(90, 10);
+    else if (Item() <= 8)
+        both(900, 100);
+    else if (Tier(11, 20, 5, 1))
+        both(9000, 1000);
+    else if (Tier(13, 20, 5, 2))
+        both(90000, 10000);
+    else if (Tier(15, 20, 5, 3))
+        both(900000, 100000);
+    else if (Tier(18, 20, 5, 4)) {
+        SetY(90, 10, 1);
+        SetZ(399, 101, 1);
+        SetU(90, 10, 1);
+        SetV(90, 10, 1);
+    } else {
+        SetY(7000, 2000, 1);
+        SetZ(899, 101, 1);
+        SetU(899, 101, 1);
+        SetV(90, 10, 1);
+    }
+}
+
+void Difference() {
+    auto& k = K();
+    if (Tier(5, 12, 4, 1)) {
+        SetY(50, 50, 1);
+        SetZ(k.y - 15, 10, 1);
+    } else if (Tier(7, 12, 4, 2)) {
+        SetY(21, 100, 1);
+        SetZ(36, 25, 1);
+    } else if (Tier(10, 12, 4, 3)) {
+        SetY(500, 500, 1);
+        SetZ(378, 120, 1);
+    } else {
+        SetY(8900, 1100, 1);
+        SetZ(k.y - 500, 400, 1);
+    }
+}
+
+void ProductWithTens() {
+    if (Tier(5, 10, 2, 1)) {
+        SetY(9, 1, 10);
+        SetZ(90, 10, 1);
+    } else {
+        SetY(9, 1, 100);
+        K().z = Composite(90, 10);
+    }
+}
+
+void LongMultiplication() {
+    auto& k = K();
+    k.y = Composite(9, 1);
+    k.z = Composite(899, 101);
+    if (Tier(5, 15, 4, 1))
+        k.z = Composite(9, 1);
+    else if (Tier(10, 15, 4, 2))
+        k.z = Composite(90, 10);
+    else if (Tier(13, 15, 4, 3)) {
+    } else
+        k.y = Composite(89, 11);
+}
+
+void LongDivision() {
+    if (Tier(5, 10, 2, 1)) {
+        SetY(4, 2, 1);
+        SetZ(221, 30, 1);
+    } else {
+        SetY(4, 6, 1);
+        SetZ(70, 30, 1);
+    }
+}
+
+void Brackets() {
+    SetY(11, 2, 1);
+    if (Tier(3, 6, 2, 1)) {
+        SetZ(8, 2, 1);
+        SetU(8, 2, 1);
+    } else {
+        SetZ(6, 1, 1);
+        SetU(6, 1, 1);
+    }
+}
+
+void MixedOperations() {
+    auto& k = K();
+    SetY(8, 2, 1);
+    SetZ(8, 2, 1);
+    SetU(12, 1, 1);
+    SetV(8, 2, 1);
+    k.w = 1;
+    switch (ItemMod(5)) {
+    case 1:
+        SetY(11, 2, 1);
+        SetZ(11, 2, 1);
+        k.v = RandSign(12, 1);
+        break;
+    case 2:
+        SetU(8, 2, 1);
+        break;
+    case 3:
+        SetY(12, 1, 1);
+        SetZ(8, 2, 1);
+        SetU(11, 2, 1);
+        break;
+    case 4:
+        SetV(11, 2, 1);
+        break;
+    case 0:
+        SetY(11, 2, 1);
+        k.v = RandSign(8, 2);
+        SetW(8, 2, 1);
+        break;
+    }
+}
+
+void OperationsWithFractionOf() {
+    auto& k = K();
+    SetY(12, 1, 1);
+    SetZ(8, 2, 1);
+    SetU(8, 2, 1);
+    k.v = k.RSign;
+    SetW(8, 2, 1);
+    SetT(8, 2, 1);
+    if (ItemMod(3) == 1) {
+        k.w = 1;
+        k.t = 1;
+    }
+}
+
+// --- Fractions ----------------------------------------------------------------------
+
+// y/z: 1 <= y < z, then both divided by their highest common factor.
+void FractionYZ() {
+    auto& k = K();
+    SetY(k.z - 1, 1, 1);
+    k.FixedInt = DrawUF::SimplifyYZ(k.y, k.z);
+    k.z = k.z / k.FixedInt;
+    k.y = k.y / k.FixedInt;
+}
+
+void FractionVW() {
+    auto& k = K();
+    SetV(k.w - 1, 1, 1);
+    k.FixedInt = DrawUF::SimplifyYZ(k.w, k.v);
+    k.w = k.w / k.FixedInt;
+    k.v = k.v / k.FixedInt;
+}
+
+// --- Factors ------------------------------------------------------------------------
+
+void ReduceUZ() {
+    auto& k = K();
+    k.FixedInt = DrawUF::SimplifyYZ(k.u, k.z);
+    k.z = k.z / k.FixedInt;
+    k.u = k.u / k.FixedInt;
+}
+
+void LetterIntoRL1() {
+    RandomVariableGenerator(0);
+    K().RL1 = K().RL;
+}
+
+void FactorTiers2028() {
+    auto& k = K();
+    const int i = Item();
+    if (i <= 5) {
+        k.y = RandSign(9, 2);
+        k.z = 1;
+        k.u = 1;
+    } else if (i <= 10) {
+        k.y = RandSign(7, 1);
+        SetZ(3, 2, 1);
+        k.u = 1;
+    } else if (i <= 15) {
+        SetY(4, 2, 1);
+        k.z = RandSign(4, 2);
+        SetU(4, 2, 1);
+        TwoRLS();
+    }
+}
+
+void FactorTiers2131() {
+    auto& k = K();
+    const int i = Item();
+    if (i <= 4) {
+        k.y = RandSign(1, 1);
+        k.z = RandSign(1, 1);
+        SetU(10, 1, 1);
+        k.v = RandSign(1, 1);
+        TwoRLS();
+        k.RL3 = RanVarGen(GNum(23, 1, 1));
+        OrderLetters(k.RL2, k.RL3);
+        OrderLetters(k.RL1, k.RL2);
+    } else if (i <= 8) {
+        k.y = RandSign(9, 2);
+        SetZ(9, 2, 1);
+        k.u = RandSign(1, 1);
+        TwoRLS();
+    } else if (i <= 12) {
+        SetY(7, 1, 1);
+        k.z = 0;
+        k.u = 0;
+        LetterIntoRL1();
+    } else if (i <= 16) {
+        k.y = RandSign(4, 2);
+        k.z = RandSign(7, 1);
+        k.u = 0;
+        TwoRLS();
+    }
+}
+
+void FactorLetters30() {
+    auto& k = K();
+    k.y = RandSign(1, 1);
+    k.z = RandSign(1, 1);
+    SetU(23, 1, 1);
+    SetV(23, 1, 1);
+    TwoRLS();
+    k.RL3 = RanVarGen(k.u);
+    k.RL4 = RanVarGen(k.v);
+    OrderLetters(k.RL2, k.RL3);
+    OrderLetters(k.RL1, k.RL2);
+    OrderLetters(k.RL3, k.RL4);
+    OrderLetters(k.RL2, k.RL3);
+    OrderLetters(k.RL1, k.RL2);
+    if (ItemMod(2) == 0) {
+        k.RL5 = RanVarGen(GNum(23, 1, 1));
+        OrderLetters(k.RL4, k.RL5);
+        OrderLetters(k.RL3, k.RL4);
+        OrderLetters(k.RL2, k.RL3);
+        OrderLetters(k.RL1, k.RL2);
+    }
+}
+
+// --- Decimals -----------------------------------------------------------------------
+
+void DecimalPlaceParts() {
+    auto& k = K();
+    SetY(20, 1, 1);
+    SetZ(9, 1, 1);
+    SetU(9, 1, 1);
+    k.v = 0;
+    k.w = 0;
+    if (Tier(3, 15, 5, 1))
+        k.u = 0;
+    else if (Tier(6, 15, 5, 2)) {
+    } else if (Tier(9, 15, 5, 3))
+        SetV(9, 1, 1);
+    else if (Tier(12, 15, 5, 4)) {
+        k.y = 0;
+        SetZ(10, 0, 1);
+        SetU(10, 0, 1);
+        SetV(10, 0, 1);
+        SetW(10, 0, 1);
+    } else {
+        SetZ(10, 0, 1);
+        SetU(10, 0, 1);
+        SetV(10, 0, 1);
+        SetW(10, 0, 1);
+    }
+}
+
+void DecimalComparison() {
+    auto& k = K();
+    if (Tier(4, 10, 3, 1))
+        SetY(88, 11, 10);
+    else if (Tier(8, 10, 3, 2))
+        SetY(888, 111, 10);
+    else
+        SetY(8888, 1111, 10);
+    k.z = k.y + RandSign(9, 1);
+    k.u = k.y + RandSign(9, 1);
+    k.v = k.y + RandSign(9, 1);
+    k.w = k.y + RandSign(9, 1);
+    k.t = RandSign(1, 1);
+}
+
+// --- Integers -----------------------------------------------------------------------
+
+// Five sets of five different integers whose sums differ, kept in StatsArray.
+void FiveSetsWithDifferentSums() {
+    auto& k = K();
+    const int row = k.iLoop;
+    for (k.s = 1; k.s <= 5; ++k.s) {
+        for (int attempt = 0; attempt < kInnerLoopLimit; ++attempt) {
+            k.RandBoolean = k.s == 1;
+            RedrawWhile([&] {
+                if (Odd()) {
+                    SetZ(11, -5, 1);
+                    SetU(11, -5, 1);
+                    SetV(11, -5, 1);
+                    SetW(11, -5, 1);
+                    SetT(11, -5, 1);
+                } else {
+                    SetZ(7, -5, 1);
+                    k.u = k.z + 1;
+                    k.v = k.z + 2;
+                    k.w = k.z + 3;
+                    k.t = k.z + 4;
+                }
+                const int values[] = {k.z, k.u, k.v, k.w, k.t};
+                for (int a = 0; a < 5; ++a)
+                    for (int b = a + 1; b < 5; ++b)
+                        if (values[a] == values[b]) return true;
+                return false;
+            });
+            k.y = k.z + k.u + k.v + k.w + k.t;
+            k.StatsArray(k.s, 1, row) = k.z;
+            k.StatsArray(k.s, 2, row) = k.u;
+            k.StatsArray(k.s, 3, row) = k.v;
+            k.StatsArray(k.s, 4, row) = k.w;
+            k.StatsArray(k.s, 5, row) = k.t;
+            k.StatsArray(k.s, 6, row) = k.y;
+            if (k.s > 1) {
+                for (k.r = 1; k.r <= k.s - 1; ++k.r) {
+                    if (k.StatsArray(k.r, 6, row) == k.y) {
+                        k.RandBoolean = false;
+                        break;
+                    }
+                    k.RandBoolean = true;
+                    YieldTurn();
+                }
+            }
+            YieldTurn();
+            if (k.RandBoolean) break;
+        }
+        YieldTurn();
+    }
+    k.r = 5;
+    k.z = k.StatsArray(1, 1, row);
+    k.u = k.StatsArray(1, 2, row);
+    k.v = k.StatsArray(1, 3, row);
+    k.w = k.StatsArray(1, 4, row);
+    k.t = k.StatsArray(1, 5, row);
+    k.y = k.StatsArray(1, 6, row);
+}
+
+// --- Ratio --------------------------------------------------------------------------
+
+void RatioRAT1() {
+    SetZ(5, 2, 1);
+    switch (ItemMod(10)) {
+    case 1:
+        SetY(15, 11, 1);
+        SetZ(50, 11, 10);
+        break;
+    case 2:
+        SetY(16, 15, 2);
+        SetZ(10, 1, 5);
+        break;
+    case 3:
+        SetY(31, 60, 1);
+        SetZ(4, 2, 1);
+        break;
+    case 4:
+        SetY(21, 20, 1);
+        break;
+    case 5:
+        SetY(12, 19, 1);
+        break;
+    case 6:
+        SetY(27, 4, 1);
+        SetZ(6, 10, 1);
+        break;
+    case 7:
+        SetY(16, 15, 1);
+        SetZ(11, 16, 1);
+        break;
+    case 8:
+        SetY(13, 8, 1);
+        SetZ(7, 2, 1);
+        break;
+    case 9:
+        SetY(13, 8, 5);
+        SetZ(8, 2, 1);
+        break;
+    case 0:
+        SetY(12, 10, 1);
+        SetZ(8, 2, 1);
+        break;
+    }
+}
+
+void RatioRAT2() {
+    auto& k = K();
+    k.z = ItemMod(12);
+    switch (k.z) {
+    case 1:
+        SetY(31, 3, 3);
+        break;
+    case 2:
+        SetY(24, 5, 36);
+        break;
+    case 3:
+        SetY(90, 10, 1);
+        break;
+    case 4:
+        SetY(21, 40, 1);
+        break;
+    case 5:
+        SetY(98, 2, 1);
+        break;
+    case 6:
+    case 9:
+        SetY(800, 200, 1);
+        break;
+    case 7:
+    case 8:
+        SetY(19, 2, 1);
+        break;
+    case 10:
+        SetY(50, 11, 1);
+        break;
+    case 11:
+        SetY(20, 1, 1);
+        break;
+    case 0:
+        SetY(80, 11, 1);
+        break;
+    }
+}
+
+void RatioRAT3() {
+    auto& k = K();
+    k.u = ItemMod(12);
+    SetV(22, 1, 1);
+    switch (k.u) {
+    case 1:
+        SetY(20, 1, 1);
+        k.z = 1440;
+        break;
+    case 2:
+        SetY(16, 15, 2);
+        SetZ(10, 1, 5);
+        break;
+    case 3:
+        SetY(12, 19, 1);
+        SetZ(21, 30, 1);
+        break;
+    case 4:
+        SetY(6, 1, 100);
+        SetZ(70, 30, 1);
+        break;
+    case 5:
+        SetY(31, 30, 1);
+        SetZ(25, 5, 1);
+        break;
+    case 6:
+        SetY(11, 60, 1);
+        SetZ(31, 10, 1);
+        break;
+    case 7:
+        SetY(11, 20, 1);
+        SetZ(10, 3, 1);
+        break;
+    case 8:
+        SetY(9, 16, 5);
+        SetZ(16, 5, 25);
+        break;
+    case 9:
+        SetY(7, 8, 5);
+        SetZ(8, 1, 25);
+        break;
+    case 10:
+        SetY(5, 5, 10);
+        SetZ(10, 3, 1);
+        break;
+    case 11:
+        SetY(21, 5, 1);
+        SetZ(10, 5, 1);
+        break;
+    case 0:
+        // y a divisor of 100: 4, 5, 10, 20, 25 or 50.
+        RedrawWhile([&] {
+            SetY(47, 4, 1);
+            return DrawUF::SimplifyYZ(k.y, 100) != k.y;
+        });
+        SetZ(12, 6, 1);
+        break;
+    }
+}
+
+void RatioRAT4() {
+    auto& k = K();
+    k.u = 0;
+    k.v = 0;
+    k.w = ItemMod(5);
+    SetS(22, 1, 1);
+    switch (k.w) {
+    case 1:
+        SetY(11, 25, 1);
+        SetZ(60, 40, 1);
+        break;
+    case 2:
+        RedrawWhile([&] {
+            SetY(5, 1, 2);
+            return k.y == 6;
+        });
+        SetZ(8, 9, 1);
+        SetU(8, 9, 1);
+        break;
+    case 3:
+        SetY(10, 15, 1);
+        SetZ(60, 40, 1);
+        break;
+    case 4:
+        SetY(4, 3, 1);
+        SetZ(6, 5, 1);
+        SetU(6, 5, 1);
+        SetV(4, 2, k.z);
+        break;
+    case 0:
+        SetY(60, 90, 1);
+        SetZ(15, 25, 1);
+        SetU(11, 10, 1);
+        break;
+    }
+}
+
+void RatioRAT5to7() {
+    auto& k = K();
+    SetY(16, 4, 1);
+    SetZ(31, 40, 1);
+    k.u = ItemMod(10);
+    switch (k.u) {
+    case 1:
+        break;
+    case 2:
+        SetZ(31, 60, 1);
+        break;
+    case 3:
+        SetY(16, 3, 1);
+        SetZ(20, 20, 1);
+        break;
+    case 4:
+        SetY(4, 3, 1);
+        SetZ(41, 120, 1);
+        break;
+    case 5:
+        SetY(8, 3, 1);
+        break;
+    case 6:
+        SetY(10, 3, 1);
+        SetZ(5, 4, 1);
+        break;
+    case 7:
+        SetY(6, 3, 1);
+        SetZ(6, 7, 1);
+        break;
+    case 8:
+        SetY(14, 3, 1);
+        SetZ(30, 70, 10);
+        break;
+    case 9:
+        SetY(10, 13, 1);
+        SetZ(6, 3, 1);
+        break;
+    case 0:
+        if (IsCode("QRAT5")) {
+            SetY(12, 4, 1);
+            k.z = 300000;
+        } else {
+            SetY(14, 3, 1);
+            SetZ(9, 2, 1);
+        }
+        break;
+    }
+}
+
+void RatioRAT8() {
+    auto& k = K();
+    switch (Item()) {
+    case 1:
+    case 3:
+        SetY(7, 8, 5);
+        break;
+    case 5:
+        SetY(7, 12, 5);
+        break;
+    case 7:
+        SetY(5, 4, 5);
+        break;
+    case 9:
+        SetY(5, 12, 10);
+        break;
+    default:
+        break;
+    }
+    k.z = ItemMod(2);
+    SetS(5, 1, 2);
+}
+
+void RatioRAT9() {
+    auto& k = K();
+    const auto sumFiveToSeven = [&](auto drawThree) {
+        RedrawWhile([&] {
+            drawThree();
+            const int sum = k.w + k.t + k.r;
+            return !(5 <= sum && sum <= 7);
+        });
+    };
+    switch (ItemMod(9)) {
+    case 1:
+        RedrawWhile([&] {
+            SetY(7, 3, 10);
+            SetZ(7, 3, 10);
+            return k.y == k.z;
+        });
+        SetV(7, 9, 1);
+        k.w = RandSign(1, 1);
+        break;
+    case 4:
+        RedrawWhile([&] {
+            SetY(7, 14, 50);
+            SetZ(7, 14, 50);
+            return k.y == k.z;
+        });
+        SetV(4, 8, 1);
+        sumFiveToSeven([] {
+            SetW(3, 1, 1);
+            SetT(3, 1, 1);
+            SetR(3, 1, 1);
+        });
+        SetS(k.w + k.t + k.r - 1, 1, 1);
+        break;
+    case 7:
+        SetY(5, 4, 1);
+        k.z = 0;
+        SetV(4, 8, 1);
+        SetS(22, 1, 1);
+        sumFiveToSeven([] {
+            SetW(2, 1, 1);
+            SetT(3, 1, 1);
+            SetR(2, 2, 1);
+        });
+        break;
+    default:
+        break;
+    }
+    k.u = ItemMod(3);
+}
+
+// --- Percentages --------------------------------------------------------------------
+
+// y/z brought to lowest terms, FixedInt the factor removed.
+void Reduce() {
+    auto& k = K();
+    k.FixedInt = DrawUF::SimplifyYZ(k.y, k.z);
+    k.z = k.z / k.FixedInt;
+    k.y = k.y / k.FixedInt;
+}
+
+void PercentToDecimal() {
+    auto& k = K();
+    const int i = Item();
+    if (ItemIsVersion("year7")) {
+        k.z = 1;
+        SetY(96, 4, 1);
+    } else if (ItemIsVersion("year8")) {
+        if (i <= 10 || (i > 20 && Odd())) {
+            k.z = 1;
+            SetY(96, 4, 1);
+        } else {
+            k.z = -1;
+            SetY(999, 501, 1);
+        }
+    } else {
+        k.z = k.RSign;
+        if (k.z == 1)
+            SetY(96, 4, 1);
+        else
+            SetY(999, 501, 1);
+    }
+}
+
+void PercentOfAmount() {
+    auto& k = K();
+    SetY(101, 200, 1);
+    SetZ(46, 5, 1);
+    if (IsCode("QPAI10") || IsCode("QPAI13"))
+        k.u = 1 + ItemMod(8);
+    else if (IsCode("QPAI9") || IsCode("QPAI14"))
+        k.u = 9 + ItemMod(8);
+    else
+        SetU(16, 1, 1);
+}
+
+void PercentPAI12() {
+    auto& k = K();
+    SetY(101, 200, 2);
+    const int i = Item();
+    if (i == 1 || i == 2)
+        SetZ(5, 5, 1);
+    else if (i == 3 || i == 4)
+        SetZ(5, 10, 1);
+    else if (i == 5 || i == 6)
+        SetZ(5, 15, 1);
+    else if (i == 7 || i == 8)
+        SetZ(6, 20, 1);
+    else
+        SetZ(21, 5, 1);
+    k.u = NoModZero(2);
+    SetT(20, 1, 1);
+}
+
+void PercentPAI15() {
+    SetY(97, 4, 100);
+    SetZ(6, 2, 1);
+    SetU(21, 10, 1);
+    if (Item() <= 3)
+        K().v = NoModZero(3);
+    else
+        SetV(3, 1, 1);
+}
+
+void PercentPAI21() {
+    SetZ(25, 8, 1);
+    switch (Item()) {
+    case 1:
+        SetY(17, 4, 100);
+        break;
+    case 2:
+        SetY(10, 21, 100);
+        break;
+    case 3:
+        SetY(10, 31, 100);
+        break;
+    case 4:
+        SetY(10, 41, 100);
+        break;
+    case 5:
+        SetY(10, 51, 100);
+        break;
+    case 6:
+        SetY(10, 61, 100);
+        break;
+    case 7:
+        SetY(30, 71, 100);
+        break;
+    default:
+        SetY(97, 4, 100);
+        break;
+    }
+}
+
+void PercentPAI26() {
+    auto& k = K();
+    SetZ(4, 1, 2);
+    if (k.z == 6) k.z = 5;
+    SetU(11, 2, 1);
+    SetY(k.z - 1, 1, 1);
+    Reduce();
+}
+
+void PercentPAI32() {
+    SetS(22, 1, 1);
+    switch (ItemMod(5)) {
+    case 1:
+        SetY(71, 30, 1);
+        SetZ(7, 9, 1);
+        break;
+    case 2:
+        SetY(171, 30, 1);
+        SetZ(5, 1, 1);
+        break;
+    case 3:
+        SetY(121, 30, 1);
+        SetZ(41, 30, 1);
+        break;
+    case 4:
+        SetY(4, 7, 1);
+        SetZ(51, 40, 1);
+        break;
+    case 0:
+        SetY(81, 170, 1);
+        SetZ(16, 5, 1);
+        break;
+    }
+}
+
+void PercentPAI34() {
+    auto& k = K();
+    SetZ(5, 1, 1);
+    if (Tier(5, 25, 5, 1)) {
+        SetZ(4, 1, 1);
+        SetY(20 * k.z - 1, 1, 5);
+    } else if (Tier(10, 25, 5, 2)) {
+        SetZ(4, 1, 1);
+        SetY(9 * k.z - 1, 1, 10);
+        k.z = 90 * k.z;
+    } else if (Tier(15, 25, 5, 3))
+        SetY(100 * k.z - 30, 30, 1);
+    else if (Tier(20, 25, 5, 4))
+        SetY(1000 * k.z - 300, 300, 1);
+    else
+        SetY(60 * k.z - 15, 15, 1);
+}
+
+// --- Ratio and proportion -----------------------------------------------------------
+
+// s composite from 4 to 100 with two divisor pairs y * z = u * v = s.
+void DivisorPairs() {
+    auto& k = K();
+    RedrawWhile([&] {
+        SetS(97, 4, 1);
+        DrawUF::FactorsMacro(k.s);
+        const int upper = k.FactorsPairs.Ubound();
+        k.y = k.FactorsPairs(GNum(upper, 1, 1));
+        k.z = k.s / k.y;
+        k.u = k.FactorsPairs(GNum(upper, 1, 1));
+        k.v = k.s / k.u;
+        return upper <= 3;
+    });
+}
+
+void RatioRAP2() {
+    auto& k = K();
+    SetV(12, 2, 1);
+    SetY(8, 1, 1);
+    const int g = GNum(5, 2, 1);
+    k.z = (k.y + g) * k.v;
+    k.y = k.y * k.v;
+    k.u = DrawUF::SimplifyYZ(k.y, k.z);
+}
+
+void RatioRAP10() {
+    auto& k = K();
+    k.u = 1;
+    switch (ItemMod(10)) {
+    case 1:
+        SetY(7, 4, 1);
+        SetZ(4, 2, 1);
+        break;
+    case 2:
+        SetY(8, 15, 1);
+        SetZ(21, 10, 1);
+        break;
+    case 3:
+        SetY(18, 23, 1);
+        SetZ(11, 10, 1);
+        break;
+    case 4:
+        SetY(36, 45, 1);
+        SetZ(4, 2, 1);
+        break;
+    case 5:
+        SetY(40, 60, 1);
+        SetZ(11, 20, 1);
+        break;
+    case 6:
+        SetY(7, 4, 1);
+        SetZ(4, 2, 1);
+        SetU(3, 1, 1);
+        break;
+    case 7:
+        SetY(8, 15, 1);
+        SetZ(21, 10, 1);
+        SetU(11, 10, 1);
+        break;
+    case 8:
+        SetY(18, 23, 1);
+        SetZ(11, 10, 1);
+        SetU(6, 5, 1);
+        break;
+    case 9:
+        SetY(36, 45, 1);
+        SetZ(4, 2, 1);
+        SetU(6, 10, 1);
+        break;
+    case 0:
+        SetY(40, 60, 1);
+        SetZ(11, 20, 1);
+        SetU(7, 4, 1);
+        break;
+    }
+}
+
+void ThreeDraws(int yn, int ylo, int ym, int zn, int zlo, int zm, int un, int ulo, int um) {
+    SetY(yn, ylo, ym);
+    SetZ(zn, zlo, zm);
+    SetU(un, ulo, um);
+}
+
+void RatioRAP13() {
+    switch (ItemMod(3)) {
+    case 1:
+        ThreeDraws(4, 5, 1, 11, 10, 1, 11, 10, 1);
+        break;
+    case 2:
+        ThreeDraws(11, 10, 1, 6, 20, 1, 11, 5, 1);
+        break;
+    default:
+        ThreeDraws(8, 5, 1, 21, 20, 1, 11, 10, 1);
+        break;
+    }
+}
+
+void RatioRAP14() {
+    auto& k = K();
+    const auto pair = [](int n, int lo, int m) {
+        SetY(n, lo, m);
+        SetZ(n, lo, m);
+    };
+    switch (ItemMod(6)) {
+    case 1:
+        pair(7, 3, 7);
+        k.u = 1;
+        break;
+    case 2:
+        pair(21, 10, 1);
+        k.u = 1;
+        break;
+    case 3:
+        pair(11, 2, 1);
+        k.u = 1;
+        break;
+    case 4:
+        pair(8, 3, 1);
+        k.u = 1;
+        break;
+    case 5:
+        pair(6, 2, 1);
+        SetU(5, 3, 1);
+        break;
+    case 0:
+        pair(8, 2, 1);
+        SetU(7, 3, 1);
+        break;
+    }
+}
+
+void RatioRAP15() {
+    auto& k = K();
+    switch (ItemMod(3)) {
+    case 1:
+        SetY(5, 1, 1);
+        SetZ(11, 2, 100);
+        SetU(5, 40, 5);
+        SetV(11, 2, 100);
+        break;
+    case 2:
+        SetY(20, 10, 1);
+        SetZ(121, 80, 1);
+        SetU(121, 80, 1);
+        k.v = 1;
+        SetS(20, 1, 1);
+        break;
+    default:
+        SetY(20, 30, 1);
+        SetZ(1000, 2000, 1);
+        SetU(1000, 2000, 1);
+        k.v = 1;
+        break;
+    }
+}
+
+void RatioRAP17() {
+    auto& k = K();
+    switch (ItemMod(5)) {
+    case 1:
+        DivisorPairs();
+        return;
+    case 2:
+        ThreeDraws(21, 70, 1, 21, 70, 1, 5, 2, 1);
+        break;
+    case 3:
+        ThreeDraws(6, 2, 1, 6, 2, 1, 21, 20, 1);
+        break;
+    case 4:
+        ThreeDraws(21, 70, 1, 21, 40, 1, 21, 40, 1);
+        break;
+    default:
+        ThreeDraws(11, 2, 1, 8, 2, 1, 11, 2, 1);
+        break;
+    }
+    k.v = 1;
+}
+
+void RatioRAP22() {
+    auto& k = K();
+    if (Tier(5, 25, 6, 1)) {
+        SetY(97, 2, 1);
+        k.z = 100;
+        k.u = DrawUF::SimplifyYZ(k.y, 100);
+    } else if (Tier(10, 25, 6, 2)) {
+        SetZ(4, 2, 1);
+        SetY(k.z * 10 - 1, 1, 10);
+        k.u = DrawUF::SimplifyYZ(k.y / 10, k.z * 10);
+    } else if (Tier(15, 25, 6, 3)) {
+        k.y = Composite(5, 1);
+        SetZ(3, 2, 1);
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 10);
+    } else if (Tier(18, 25, 6, 4)) {
+        SetY(36, 4, 25);
+        k.z = 1;
+        k.u = DrawUF::SimplifyYZ(k.y, 1000);
+    } else if (Tier(20, 25, 6, 5)) {
+        SetY(36, 4, 25);
+        k.z = 2;
+        k.u = DrawUF::SimplifyYZ(k.y, 2000);
+    } else {
+        SetZ(5, 1, 1);
+        SetY(k.z * 10 - 1, 1, 1);
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 10);
+    }
+}
+
+void RatioRAP23() {
+    auto& k = K();
+    const int i = Item();
+    const int m = ItemMod(10);
+    const bool late = i >= 31;
+    if (i <= 5 || (late && m == 1)) {
+        SetZ(3, 1, 1);
+        SetY(k.z * 20 - 1, 1, 5);
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 100);
+    } else if (i <= 10 || (late && (m == 2 || m == 3))) {
+        SetY(57, 2, 1);
+        k.z = 60;
+        k.u = DrawUF::SimplifyYZ(k.y, 60);
+    } else if (i <= 15 || (late && m == 4)) {
+        SetZ(8, 3, 1);
+        SetY(k.z - 1, 1, 7);
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 7);
+    } else if (i <= 20 || (late && m == 5)) {
+        SetZ(3, 2, 1);
+        SetY(k.z * 12 - 2, 2, 1);
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 12);
+    } else if (i <= 26 || (late && (m == 6 || m == 7 || m == 8))) {
+        RedrawWhile([&] {
+            SetY(97, 2, 1);
+            SetZ(97, 2, 1);
+            k.u = DrawUF::SimplifyYZ(k.y, k.z);
+            return k.y == k.z;
+        });
+    } else if (i <= 28 || (late && m == 9)) {
+        SetY(72, 1, 5);
+        k.z = 365;
+        k.u = DrawUF::SimplifyYZ(k.y, 365);
+    } else {
+        SetY(21, 2, 1);
+        k.z = 24;
+        k.u = DrawUF::SimplifyYZ(k.y, 24);
+    }
+}
+
+void RatioRAP24Kinds(int kind) {
+    auto& k = K();
+    SetU(8, 2, 1);
+    if (kind == 1) {
+        SetY(6, 2, 1);
+        SetZ(8 - k.y, k.y + 1, 1);
+    } else {
+        SetY(5, 3, 1);
+        SetZ(k.y - 2, 2, 1);
+    }
+}
+
+void RatioRAP25() {
+    switch (ItemMod(7)) {
+    case 1:
+    case 5:
+        RatioRAP24Kinds(1);
+        break;
+    case 2:
+    case 3:
+        RatioRAP24Kinds(2);
+        break;
+    case 4:
+    case 6:
+        SetU(8, 2, 1);
+        SetY(7, 2, 1);
+        SetZ(7, 2, 1);
+        break;
+    case 0:
+        SetU(8, 2, 1);
+        SetY(7, 6, 1);
+        SetZ(7, 6, 1);
+        SetU(7, 6, 1);
+        SetW(21, 1, 1);
+        break;
+    }
+}
+
+void RatioRAP27() {
+    SetY(8, 2, 1);
+    SetZ(8, 2, 1);
+    SetU(6, 4, 1);
+    if (Item() <= 5) {
+        SetZ(7, 3, 1);
+        return;
+    }
+    switch (ItemMod(5)) {
+    case 1:
+    case 2:
+        SetU(6, 4, 10);
+        SetT(13, 10, 1);
+        SetR(4, 1, 1);
+        break;
+    case 3:
+        break;
+    case 4:
+        SetU(8, 2, 1);
+        break;
+    case 0:
+        SetU(2, 1, 100);
+        break;
+    }
+}
+
+void RatioRAP28() {
+    auto& k = K();
+    SetY(8, 2, 1);
+    SetZ(8, 2, 1);
+    k.u = 0;
+    switch (ItemMod(7)) {
+    case 1:
+        SetY(11, 2, 1);
+        k.z = 1;
+        break;
+    case 2:
+    case 3:
+        SetY(19, 2, 1);
+        k.z = 1;
+        break;
+    case 4:
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 100);
+        break;
+    case 5:
+    case 6:
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 1000);
+        break;
+    case 0:
+        k.u = DrawUF::SimplifyYZ(k.y, k.z * 100000);
+        break;
+    }
+}
+
+} // namespace
+
+const DrawTable& TableQWHO() {
+    static const DrawTable table{
+        {{"QWHO1"}, NumberInWords},
+        {{"QWHO2"}, PlaceValue},
+        {{"QWHO3", "QWHO5"},
+         [] {
+             SetY(9, 1, 1);
+             SetZ(9, 1, 1);
+         }},
+        {{"QWHO4"}, ColumnAddition},
+        {{"QWHO6"}, Difference},
+        {{"QWHO7"},
+         [] {
+             SetY(8, 2, 1);
+             SetZ(8, 2, 1);
+         }},
+        {{"QWHO8"},
+         [] {
+             SetY(8, 2, 1);
+             SetZ(90, 10, 1);
+         }},
+        {{"QWHO9"}, ProductWithTens},
+        {{"QWHO10"}, LongMultiplication},
+        {{"QWHO11"},
+         [] {
+             SetY(4, 1, 2);
+             K().z = 5;
+             K().u = GNum(4, 1, 2) + 1;
+         }},
+        {{"QWHO12"},
+         [] {
+             SetY(9, 2, 1);
+             SetZ(9, 2, 1);
+         }},
+        {{"QWHO13"}, LongDivision},
+        {{"QWHO14"},
+         [] {
+             SetY(12, 1, 1);
+             SetZ(8, 2, 1);
+             SetU(8, 2, 1);
+         }},
+        {{"QWHO15"}, Brackets},
+        {{"QWHO16"}, MixedOperations},
+        {{"QWHO17"}, OperationsWithFractionOf},
+    };
+    return table;
+}
+void VarQWHO() {
+    TableQWHO().Run();
+}
+
+const DrawTable& TableQARI() {
+    static const DrawTable table{
+        {{"QARI8", "QARI9", "QARI10"},
+         [] {
+             SetZ(11, 2, 1);
+             SetY(K().z - 1, 1, 1);
+             SetU(8, 2, 1);
+         }},
+        {{"QARI11", "QARI20"},
+         [] {
+             SetZ(6, 2, 1);
+             SetU(4, 2, 1);
+             SetW(6, 2, 1);
+             SetT(4, 2, 1);
+             FractionYZ();
+             FractionVW();
+         }},
+        {{"QARI12", "QARI21"},
+         [] {
+             SetT(4, 1, 1);
+             SetZ(6, 2, 1);
+             FractionYZ();
+             SetU(3, K().t + 2, 1);
+             SetW(6, 2, 1);
+             FractionVW();
+         }},
+        {{"QARI13", "QARI17", "QARI22", "QARI23"},
+         [] {
+             SetZ(6, 2, 1);
+             FractionYZ();
+             SetU(6, 1, 1);
+             SetW(6, 2, 1);
+             FractionVW();
+             SetT(6, 1, 1);
+         }},
+        {{"QARI15", "QARI16"},
+         [] {
+             SetZ(12, 2, 1);
+             FractionYZ();
+             if (IsCode("QARI16")) SetU(11, 2, 1);
+         }},
+        {{"QARI18"},
+         [] {
+             SetY(4, 1, 1);
+             SetZ(3949, 51, 1);
+         }},
+        {{"QARI19"}, [] { K().y = PrimeFactor(12, false); }},
+    };
+    return table;
+}
+void VarQARI() {
+    TableQARI().Run();
+}
+
+const DrawTable& TableQFAC() {
+    static const DrawTable table{
+        {{"QFAC3"},
+         [] {
+             K().y = RandSign(9, 2);
+             K().z = RandSign(9, 2);
+         }},
+        {{"QFAC4", "QFAC5"},
+         [] {
+             K().y = RandSign(9, 2);
+             K().z = RandSign(9, 2);
+             SetU(9, 2, 1);
+             ReduceUZ();
+         }},
+        {{"QFAC6", "QFAC7"},
+         [] {
+             K().y = K().RSign;
+             TwoRLS();
+         }},
+        {{"QFAC8"},
+         [] {
+             K().y = K().RSign;
+             TwoRLS();
+             RandomVariableGenerator(0);
+             K().RL3 = K().RL;
+         }},
+        {{"QFAC9"}, RepUniqueRanVar1},
+        {{"QFAC10", "QFAC11"},
+         [] {
+             K().y = RandSign(19, 2);
+             SetZ(19, 2, 1);
+             TwoRLS();
+         }},
+        {{"QFAC13"},
+         [] {
+             SetY(10, 3, 1);
+             SetZ(K().y - 2, 2, 1);
+         }},
+        {{"QFAC14"},
+         [] {
+             SetY(10, 1, 1);
+             SetZ(10, 1, 1);
+         }},
+        {{"QFAC15"},
+         [] {
+             SetY(10, 1, 1);
+             SetZ(9, 2, 1);
+         }},
+        {{"QFAC16"},
+         [] {
+             SetY(10, 1, -1);
+             SetZ(9, 2, 1);
+         }},
+        {{"QFAC17", "QFAC18"},
+         [] {
+             SetY(9, 1, 1);
+             SetZ(8, 2, 1);
+             SetU(8, 2, 1);
+             LetterIntoRL1();
+         }},
+        {{"QFAC19"},
+         [] {
+             auto& k = K();
+             if (Tier(5, 10, 2, 1)) {
+                 SetY(9, 1, -1);
+                 SetZ(8, 2, 1);
+                 SetU(3, 2, 1);
+                 k.v = 1;
+                 k.w = 1;
+             } else {
+                 k.y = RandSign(5, 1);
+                 k.z = RandSign(5, 1);
+                 SetU(3, 2, 1);
+                 SetV(3, 2, 1);
+                 SetW(3, 2, 1);
+             }
+             LetterIntoRL1();
+         }},
+        {{"QFAC20", "QFAC28"}, FactorTiers2028},
+        {{"QFAC21", "QFAC31"}, FactorTiers2131},
+        {{"QFAC22"},
+         [] {
+             K().y = RandSign(9, 2);
+             K().z = RandSign(9, 2);
+             if (Tier(5, 15, 3, 1))
+                 K().u = 1;
+             else {
+                 SetU(9, 2, 1);
+                 ReduceUZ();
+             }
+         }},
+        {{"QFAC24"},
+         [] {
+             auto& k = K();
+             if (Tier(5, 10, 2, 1)) {
+                 k.y = RandSign(10, 1);
+                 k.z = RandSign(8, 3);
+                 k.u = 1;
+             } else {
+                 SetY(8, 2, 1);
+                 k.z = RandSign(10, 1);
+                 k.u = RandSign(9, 2);
+                 k.v = DrawUF::SimplifyYZ(k.y + k.u, std::abs(k.u * k.z));
+             }
+         }},
+        {{"QFAC25"},
+         [] {
+             const int i = Item();
+             if (i < 4 || (i > 9 && ItemMod(3) == 1))
+                 RepUniqueRanVar1();
+             else {
+                 K().y = RandSign(19, 2);
+                 SetZ(19, 2, 1);
+                 TwoRLS();
+             }
+         }},
+        {{"QFAC26"},
+         [] {
+             auto& k = K();
+             LetterIntoRL1();
+             if (Tier(5, 15, 3, 1)) {
+                 SetY(6, 2, 1);
+                 k.z = RandSign(10, 1);
+                 SetU(6, 2, 1);
+                 k.v = 0;
+                 k.w = RandSign(1, 1);
+             } else if (Tier(10, 15, 3, 2)) {
+                 SetY(6, 2, 1);
+                 SetZ(6, 2, 1);
+                 k.u = 1;
+                 k.v = 1;
+                 TwoRLS();
+             } else {
+                 SetY(8, 2, 1);
+                 k.z = RandSign(4, 1);
+                 SetU(8, 2, 1);
+                 k.v = RandSign(4, 1);
+             }
+         }},
+        {{"QFAC27"},
+         [] {
+             auto& k = K();
+             k.y = RandSign(6, 1);
+             k.z = -fw::Sign(k.y) * GNum(6, 1, 1);
+             SetU(8, 2, 1);
+             LetterIntoRL1();
+         }},
+        {{"QFAC29"},
+         [] {
+             auto& k = K();
+             SetY(4, 2, 1);
+             k.z = RandSign(6, 1);
+             SetU(3, 1, 1);
+             k.v = RandSign(6, 1);
+             k.w = RandSign(4, 1);
+             k.RL1 = QStringLiteral("x");
+         }},
+        {{"QFAC30"}, FactorLetters30},
+        {{"QFAC32"},
+         [] {
+             auto& k = K();
+             k.y = RandSign(9, 2);
+             SetZ(10, 1, 1);
+             k.u = 1;
+             if (Item() >= 11) SetU(2, 2, 1);
+             TwoRLS();
+         }},
+        {{"QFAC33"},
+         [] {
+             auto& k = K();
+             if (Item() <= 4) {
+                 k.y = DrawUF::Radicand(GNum(10, 1, 1));
+                 k.z = 1;
+             } else {
+                 k.y = DrawUF::Radicand(GNum(7, 1, 1));
+                 SetZ(4, 2, 1);
+             }
+             k.RL1 = QStringLiteral("x");
+         }},
+        {{"QFAC34"},
+         [] {
+             K().y = DrawUF::Radicand(GNum(7, 1, 1));
+             SetZ(4, 2, 1);
+             SetU(9, 1, 1);
+             K().RL1 = QStringLiteral("x");
+         }},
+        {{"QFAC35"},
+         [] {
+             K().y = DrawUF::Radicand(GNum(7, 1, 1));
+             SetZ(4, 2, 1);
+             K().u = RandSign(9, 1);
+             K().RL1 = QStringLiteral("x");
+         }},
+    };
+    return table;
+}
+void VarQFAC() {
+    TableQFAC().Run();
+}
+
+const DrawTable& TableQDEC() {
+    static const DrawTable table{
+        {{"QDEC1"},
+         [] {
+             SetY(10, 0, 1);
+             SetZ(10, 0, 1);
+             SetU(10, 0, 1);
+             SetV(10, 0, 1);
+             SetW(10, 0, 1);
+             SetT(5, 1, 1);
+         }},
+        {{"QDEC2", "QDEC3"}, DecimalPlaceParts},
+        {{"QDEC4"},
+         [] {
+             SetY(10, 0, 1);
+             SetZ(9, 1, 1);
+             SetU(10, 0, 1);
+             SetV(10, 0, 1);
+             SetW(10, 0, 1);
+             SetT(10, 0, 1);
+         }},
+        {{"QDEC5"},
+         [] {
+             SetZ(9, 1, 1);
+             if (Tier(5, 15, 3, 1))
+                 SetY(98, 1, 1);
+             else if (Tier(10, 15, 3, 2))
+                 K().y = Composite(9, 1, 8);
+             else
+                 K().y = Composite(88, 11, 8);
+         }},
+        {{"QDEC6"}, DecimalComparison},
+        {{"QDEC10"},
+         [] {
+             auto& k = K();
+             if (Tier(5, 20, 5, 1)) {
+                 k.y = Composite(9, 1);
+                 SetZ(8, 2, 1);
+             } else if (Tier(10, 20, 5, 2)) {
+                 k.y = Composite(9, 1);
+                 SetZ(9, 11, 1);
+             } else if (Tier(15, 20, 5, 3)) {
+                 k.y = Composite(80, 20);
+                 k.z = Composite(7, 2);
+             } else if (Tier(18, 20, 5, 4)) {
+                 k.y = Composite(301, 300);
+                 k.z = Composite(7, 2);
+             } else {
+                 k.y = Composite(5001, 3000);
+                 k.z = Composite(51, 20);
+             }
+         }},
+        {{"QDEC11"},
+         [] {
+             auto& k = K();
+             if (Tier(5, 20, 5, 1)) {
+                 k.y = Composite(9, 1);
+                 k.z = 1;
+                 k.u = 1;
+             } else if (Tier(8, 20, 5, 2)) {
+                 k.y = Composite(81, 10);
+                 k.z = 2;
+                 k.u = 2;
+             } else if (Tier(10, 20, 5, 3)) {
+                 k.y = Composite(8001, 1000);
+                 k.z = 2;
+                 k.u = 3;
+             } else if (Tier(15, 20, 5, 4)) {
+                 k.y = Composite(800001, 100000);
+                 k.z = 3;
+                 SetU(5, 4, 1);
+             } else {
+                 k.y = Composite(800001, 100000);
+                 k.z = 4;
+                 SetU(5, 4, 1);
+             }
+         }},
+        {{"QDEC12"},
+         [] {
+             if (Tier(5, 30, 6, 1))
+                 K().y = Composite(300, 1);
+             else if (Tier(10, 30, 6, 2))
+                 SetY(89000, 1001, 1);
+             else if (Tier(15, 30, 6, 3))
+                 K().y = Composite(99, 1);
+             else if (Tier(20, 30, 6, 4))
+                 SetY(8999, 1001, 1);
+             else if (Tier(25, 30, 6, 5))
+                 SetY(8999, 1001, 1);
+             else
+                 SetY(7976, 25, 1);
+         }},
+        {{"QDEC13"},
+         [] {
+             auto& k = K();
+             k.y = Composite(9, 1);
+             k.z = 1;
+             SetU(8, 2, 1);
+             k.v = 3;
+             if (Tier(5, 15, 5, 1))
+                 k.v = 1;
+             else if (Tier(8, 15, 5, 2))
+                 k.v = 2;
+             else if (Tier(10, 15, 5, 3))
+                 k.u = Composite(3, 1);
+             else if (Tier(12, 15, 5, 4)) {
+                 k.y = Composite(501, 100);
+                 k.z = 2;
+                 k.u = Composite(3, 1);
+             } else {
+                 SetY(9999, 1, 1);
+                 k.z = 4;
+             }
+         }},
+        {{"QDEC16"},
+         [] {
+             auto& k = K();
+             k.y = Composite(4, 1);
+             SetZ(5, 2, 1);
+             k.u = 10;
+             if (Item() <= 2)
+                 k.z = 2;
+             else if (Item() <= 4) {
+                 k.y = Composite(2, 1);
+                 k.z = 3;
+             } else if (Tier(10, 25, 3, 2)) {
+             } else if (Tier(20, 25, 3, 0)) {
+                 k.y = Composite(9, 1);
+                 SetZ(8, 2, 1);
+             } else {
+                 k.y = Composite(51, 10);
+                 k.u = 100;
+             }
+         }},
+        {{"QDEC17"},
+         [] {
+             auto& k = K();
+             k.y = Composite(701, 200);
+             k.z = 1;
+             k.u = 1;
+             const int i = Item();
+             if (i <= 2)
+                 k.y = Composite(71, 20);
+             else if (i <= 6)
+                 k.z = 2;
+             else if (i <= 10)
+                 k.u = 2;
+             else if (i <= 15) {
+                 k.y = Composite(90, 1);
+                 k.u = 3;
+             } else {
+                 k.y = Composite(999, 1);
+                 SetU(4, 1, 1);
+             }
+         }},
+        {{"QDEC18"},
+         [] {
+             auto& k = K();
+             SetY(9899, 101, 1);
+             k.z = 3;
+             if (Tier(4, 20, 6, 1))
+                 k.z = 2;
+             else if (Tier(8, 20, 6, 2)) {
+             } else if (Tier(11, 20, 6, 3)) {
+                 SetY(89, 11, 1);
+                 k.z = 1;
+             } else if (Tier(14, 20, 6, 4) || Tier(17, 20, 6, 5)) {
+             } else {
+                 SetY(899, 101, 1);
+                 k.z = 2;
+             }
+         }},
+        {{"QDEC19"},
+         [] {
+             auto& k = K();
+             SetY(8, 2, 1);
+             if (Tier(4, 10, 3, 1)) {
+                 k.z = 1;
+                 k.u = Composite(25, 15);
+                 k.v = 100;
+             } else if (Tier(8, 10, 3, 2)) {
+                 k.z = 2;
+                 k.u = Composite(181, 10);
+                 k.v = 1000;
+             } else {
+                 k.z = 3;
+                 k.u = Composite(2401, 100);
+                 k.v = 10000;
+             }
+         }},
+    };
+    return table;
+}
+void VarQDEC() {
+    TableQDEC().Run();
+}
+
+const DrawTable& TableQINT() {
+    static const DrawTable table{
+        {{"QINT1"},
+         [] {
+             SetY(5, -5, 1);
+             SetZ(9, -5, 1);
+             SetU(11, 18, 1);
+             SetV(10, 21, 1);
+         }},
+        {{"QINT2"}, FiveSetsWithDifferentSums},
+        {{"QINT3"},
+         [] {
+             SetY(13, -6, 1);
+             SetZ(4, 1, 1);
+             SetU(13, -6, 1);
+             SetV(13, -6, 1);
+             SetW(13, -6, 1);
+             SetT(13, -6, 1);
+         }},
+        {{"QINT4"},
+         [] {
+             SetY(21, -10, 1);
+             SetZ(21, -10, 1);
+             SetU(21, -10, 1);
+             SetV(21, -10, 1);
+             SetW(21, -10, 1);
+         }},
+        {{"QINT5"},
+         [] {
+             const int n = Item() <= 5 ? 9 : 12;
+             SetY(n, 1, -1);
+             SetZ(n, 1, -1);
+         }},
+        {{"QINT6"},
+         [] {
+             const int n = Item() <= 15 ? 9 : 12;
+             SetU(n, 1, 1);
+             SetV(n, 1, 1);
+             K().y = std::min(K().u, K().v);
+             K().z = std::max(K().u, K().v);
+         }},
+        {{"QINT7"},
+         [] {
+             SetY(12, 1, 1);
+             SetZ(12, 1, 1);
+         }},
+        {{"QINT8"},
+         [] {
+             SetY(10, 1, 1);
+             SetZ(10, 1, 1);
+         }},
+        {{"QINT9"},
+         [] {
+             SetY(10, 1, -1);
+             SetZ(10, 1, -1);
+         }},
+        {{"QINT10"},
+         [] {
+             SetY(10, 1, 1);
+             SetZ(10, 1, -1);
+         }},
+        {{"QINT11"},
+         [] {
+             SetY(10, 1, 1);
+             SetZ(10, 2, 1);
+         }},
+        {{"QINT12"},
+         [] {
+             SetY(10, 1, 1);
+             SetZ(9, 2, -1);
+         }},
+        {{"QINT13"},
+         [] {
+             SetY(10, 1, -1);
+             SetZ(9, 2, Tier(5, 10, 2, 1) ? -1 : 1);
+         }},
+    };
+    return table;
+}
+void VarQINT() {
+    TableQINT().Run();
+}
+
+const DrawTable& TableQRAT() {
+    static const DrawTable table{
+        {{"QRAT1"}, RatioRAT1},
+        {{"QRAT2"}, RatioRAT2},
+        {{"QRAT3"}, RatioRAT3},
+        {{"QRAT4"}, RatioRAT4},
+        {{"QRAT5", "QRAT6", "QRAT7"}, RatioRAT5to7},
+        {{"QRAT8"}, RatioRAT8},
+        {{"QRAT9"}, RatioRAT9},
+    };
+    return table;
+}
+void VarQRAT() {
+    TableQRAT().Run();
+}
+
+const DrawTable& TableQPAI() {
+    static const DrawTable table{
+        {{"QPAI1", "QPAI5", "QPAI27", "QPAI28"}, [] { SetY(96, 4, 1); }},
+        {{"QPAI3", "QPAI25"}, PercentToDecimal},
+        {{"QPAI2", "QPAI4"},
+         [] {
+             SetZ(7, 2, 1);
+             SetU(9, 2, 1);
+             SetY(K().z - 1, 1, 1);
+             Reduce();
+         }},
+        {{"QPAI6", "QPAI29", "QPAI30"},
+         [] {
+             SetZ(50, 2, 1);
+             SetY(K().z - 1, 1, 1);
+             Reduce();
+         }},
+        {{"QPAI7"},
+         [] {
+             SetY(141, 10, 1);
+             SetZ(200, 30, 1);
+         }},
+        {{"QPAI8"},
+         [] {
+             SetY(76, 25, 1);
+             SetZ(71, 5, 1);
+             if (Item() <= 4)
+                 K().u = NoModZero(4);
+             else
+                 SetU(4, 1, 1);
+         }},
+        {{"QPAI9", "QPAI10", "QPAI11", "QPAI13", "QPAI14", "QPAI18", "QPAI19"}, PercentOfAmount},
+        {{"QPAI12"}, PercentPAI12},
+        {{"QPAI15", "QPAI16", "QPAI17", "QPAI22"}, PercentPAI15},
+        {{"QPAI20"},
+         [] {
+             SetY(97, 4, 100);
+             SetZ(25, 8, 1);
+         }},
+        {{"QPAI21"}, PercentPAI21},
+        {{"QPAI23"}, [] { SetY(Item() <= 6 ? 10 : 96, Item() <= 6 ? 1 : 4, Item() <= 6 ? 5 : 1); }},
+        {{"QPAI24"},
+         [] {
+             if (Item() <= 3)
+                 K().z = 2;
+             else
+                 SetZ(7, 2, 1);
+             SetY(K().z - 1, 1, 1);
+             SetU(11, 2, 1);
+             Reduce();
+         }},
+        {{"QPAI26"}, PercentPAI26},
+        {{"QPAI31"},
+         [] {
+             SetZ(49, 2, 1);
+             SetY(K().z - 1, 1, 1);
+             SetU(11, 2, 1);
+             Reduce();
+         }},
+        {{"QPAI32"}, PercentPAI32},
+        {{"QPAI33"},
+         [] {
+             SetZ(17, 2, 5);
+             SetY(K().z - 1, 1, 1);
+         }},
+        {{"QPAI34"}, PercentPAI34},
+    };
+    return table;
+}
+void VarQPAI() {
+    TableQPAI().Run();
+}
+
+const DrawTable& TableQRAP() {
+    static const DrawTable table{
+        {{"QRAP2", "QRAP7", "QRAP8", "QRAP9", "QRAP20"}, RatioRAP2},
+        {{"QRAP3"},
+         [] {
+             SetY(13, 13, 1);
+             SetZ(12, 2, 1);
+         }},
+        {{"QRAP4"},
+         [] {
+             auto& k = K();
+             SetT(12, 2, 1);
+             SetY(8, 1, 1);
+             SetZ(5, k.y + 2, k.t);
+             k.y = k.y * k.t;
+             k.u = DrawUF::SimplifyYZ(k.y, k.z);
+             k.v = NoModZero(4);
+         }},
+        {{"QRAP5"},
+         [] {
+             auto& k = K();
+             SetT(12, 2, 1);
+             SetY(8, 10, k.t);
+             SetZ(5, k.y + 2, k.t);
+             k.u = DrawUF::SimplifyYZ(k.y, k.z);
+             k.v = NoModZero(6);
+         }},
+        {{"QRAP6"},
+         [] {
+             auto& k = K();
+             SetT(11, 2, 1);
+             SetY(8, 10, k.t);
+             SetZ(3, k.y + 2, k.t);
+             SetU(3, k.z + 2, k.t);
+             k.v = DrawUF::SimplifyThreeTerms(k.y, k.z, k.u);
+             k.w = NoModZero(3);
+         }},
+        {{"QRAP10"}, RatioRAP10},
+        {{"QRAP11"}, [] { ThreeDraws(8, 2, 1, 9, 2, 1, 9, 2, 1); }},
+        {{"QRAP12"}, [] { ThreeDraws(8, 2, 1, 5, 1, 2, 9, 2, 1); }},
+        {{"QRAP13"}, RatioRAP13},
+        {{"QRAP14"}, RatioRAP14},
+        {{"QRAP15"}, RatioRAP15},
+        {{"QRAP16"}, DivisorPairs},
+        {{"QRAP17"}, RatioRAP17},
+        {{"QRAP18"},
+         [] {
+             SetY(7, 1, 1);
+             SetZ(7, 1, 1);
+             SetU(11, 2, 1);
+             SetV(11, 2, 1);
+         }},
+        {{"QRAP19"},
+         [] {
+             SetY(Item() <= 5 ? 3 : 12, 2, 1);
+             SetZ(12, 2, 1);
+         }},
+        {{"QRAP21"},
+         [] {
+             SetY(11, 2, 1);
+             SetZ(11, 2, 1);
+         }},
+        {{"QRAP22"}, RatioRAP22},
+        {{"QRAP23"}, RatioRAP23},
+        {{"QRAP24"}, [] { RatioRAP24Kinds((Item() <= 5 || (Item() >= 11 && Odd())) ? 1 : 2); }},
+        {{"QRAP25"}, RatioRAP25},
+        {{"QRAP26"},
+         [] {
+             SetY(8, 2, 1);
+             SetZ(8, 2, 1);
+         }},
+        {{"QRAP27"}, RatioRAP27},
+        {{"QRAP28"}, RatioRAP28},
+        {{"QRAP29"},
+         [] {
+             if (ItemMod(5) >= 1 && ItemMod(5) <= 3) {
+                 SetY(109, 2, 1);
+                 SetZ(14, 2, 1);
+             } else {
+                 SetY(8, 2, 1000);
+                 SetZ(8, 2, 1);
+             }
+         }},
+        {{"QRAP30"},
+         [] {
+             auto& k = K();
+             SetY(111, 10, 1);
+             RedrawWhile([&] {
+                 SetZ(49, 2, 1);
+                 return !(k.z == 2 || k.z == 5 || k.z == 10 || k.z == 20 || k.z == 25 || k.z == 50);
+             });
+         }},
+    };
+    return table;
+}
+void VarQRAP() {
+    TableQRAP().Run();
+}
+
+} // namespace AlgebraCompKestal
