@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 #include <deque>
+#include <functional>
 #include <optional>
 
 // What the student does at one window.
@@ -48,7 +49,13 @@ class ScriptedUi : public CycleUi {
     bool ShowResponse(const QString& respondToUser) override;
     void ShowResult(const ScoreCard& card) override { results << card; }
     void ShowMessage(const QString& headline, const QString& title, const QString& explanation) override;
-    void ShowExerciseChooser() override {}
+    // The exercise chooser's OK, or nothing (a cancelled chooser).
+    std::function<void()> chooser;
+    int choosers = 0;
+    void ShowExerciseChooser() override {
+        ++choosers;
+        if (chooser) chooser();
+    }
 
   private:
     std::optional<Step> Next(bool answering);

@@ -9,6 +9,7 @@
 #include "MultipleChoiceAnswers.h"
 
 #include "AlgebraCompKestal.h"
+#include "fw_date.h"
 
 #include <gtest/gtest.h>
 
@@ -349,6 +350,90 @@ TEST_F(CycleFlowTest, ReopeningAFinishedSetAsksAndSavesNothing) {
     EXPECT_EQ(ui.results[0].correct, 2);
     EXPECT_EQ(ui.results[0].seconds, 95);
     EXPECT_EQ(ui.lastQuestionShown, 1);
+}
+
+// --- The whole run from the chooser -------------------------------------------------------
+
+TEST_F(CycleFlowTest, ACancelledChooserRunsNothing) {
+    AlgebraCompKestal::P().bQues = true;
+    ControlStructure::PrimaryQuesCycle();
+    EXPECT_EQ(ui.choosers, 1);
+    EXPECT_TRUE(K().bGotoTopicsScreen);
+    EXPECT_EQ(CycleTest::QuestionRuns(), 0);
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_EQ(saving.scores, 0);
+    EXPECT_TRUE(ui.results.isEmpty());
+}
+
+TEST_F(CycleFlowTest, AChosenExerciseRunsFromItsDrawsToTheScorecard) {
+    auto& S = AlgebraCompKestal::P();
+    S.bQues = true;
+    S.FirstNameStr = QStringLiteral("ada");
+    S.LastNameStr = QStringLiteral("lovelace");
+    S.ClassNameStr = QStringLiteral("7B");
+    S.iCompleted = 4;
+    S.gCount = 3;
+    ui.chooser = [] {
+        auto& C = AlgebraCompKestal::P();
+        C.NumberOfQuestions = 5;
+        C.QuesAry.Redim(5, 7);
+        C.QuesAry(0, 1) = QStringLiteral("EXWHO3");
+        for (int row = 1; row <= 5; ++row) {
+            C.QuesAry(row, 1) = QStringLiteral("QWHO3");
+            C.QuesAry(row, 5) = QString::number(row);
+        }
+        ControlStructure::InitDrawArrays();
+        C.bGotoTopicsScreen = false;
+    };
+    ui.script = {Step::Correct, Step::Continue, Step::Wrong};
+    ControlStructure::PrimaryQuesCycle();
+
+    EXPECT_EQ(S.gStudentName, QStringLiteral("Lovelace_Ada"));
+    EXPECT_EQ(S.gClassName, QStringLiteral("7B"));
+    EXPECT_EQ(S.iCompleted, 0) << "a new exercise starts with nothing resumed";
+    EXPECT_EQ(S.gCount, 0);
+    EXPECT_EQ(CycleTest::QuestionRuns(), 5);
+    EXPECT_EQ(S.iLoop, 6);
+    EXPECT_EQ(saving.scores, 1);
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_EQ(ui.results[0].correct, 4);
+    EXPECT_EQ(ui.results[0].percentage, 80);
+    // Every question was asked with the values drawn for its own row.
+    for (int row = 1; row <= 5; ++row) {
+        SCOPED_TRACE(row);
+        const int sum = S.QuestionAskedBefore(row, 1) + S.QuestionAskedBefore(row, 2);
+        EXPECT_TRUE(S.QuesAry(row, 2).contains(QStringLiteral("= %1").arg(sum)));
+    }
+}
+
+TEST_F(CycleFlowTest, TheScoreCarriesTheSecondsTakenAndThoseOfAnEarlierPart) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, Kind::Interactive);
+    const double now = fw::Date().TotalSeconds();
+    AlgebraCompKestal::P().TimeTaken = fw::Date::FromTotalSeconds(now - 100);
+    AlgebraCompKestal::P().dPastTime = 20;
+    RunSet();
+    ASSERT_EQ(ui.results.size(), 1);
+    EXPECT_NEAR(ui.results[0].seconds, 120, 2);
+    EXPECT_EQ(saving.scores, 1);
+}
+
+TEST_F(CycleFlowTest, SolutionsPassNumbersARevisionSetWithItsOffset) {
+    const struct {
+        bool revision;
+        int expected;
+    } cases[] = {{true, 5}, {false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.revision);
+        CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, Kind::WorksheetWithSolutions);
+        auto& S = AlgebraCompKestal::P();
+        S.bMiscQues = c.revision;
+        S.iQNumAdj = 9;
+        S.iQNumAdjInitial = 5;
+        S.MarksAry.Redim(2);
+        RunSet();
+        EXPECT_EQ(S.iQNumAdj, c.expected);
+        EXPECT_EQ(S.MarksAry.Ubound(), -1) << "no marks notes on the solutions";
+    }
 }
 
 } // namespace
