@@ -196,6 +196,8 @@ void QuestionsRenderer::DrawEq1(fw::Graphics& target, int row, const QString& te
 
     for (int k = 1; k <= c.segCount; ++k)
         runSegment(c, k);
+    bPowerOn = false;
+    bSubscriptOn = false;
 
     // The copy height: rows of 22 pixels plus a margin, recorded by the screen drawings
     // that ask for it.

@@ -1,0 +1,125 @@
+// Text that reaches the renderer may come from a saved file: random or damaged markup
+// must never crash, hang or draw outside the surface it is drawn on.
+#include "NotationTestSupport.h"
+
+#include <QRectF>
+#include <cmath>
+#include <random>
+
+using namespace notation_test;
+
+namespace {
+
+const char* const kPieces[] = {
+    "!f[", "]/[",        "]",        "[",       "!r",    "!r!f[", "^",     "^^",       "#s",
+    "#e",  "#L05",       "#L9",      "#y03",    "#z0",   "#y99",  "#{1",   "#}1",      "#{2",
+    "#{9", "#{3x-12+05", "#{3",      "#1",      "#2",    "#(2",   "#)9",   "#g255000", "#g999999999",
+    "#g",  "#k-99",      "#k999",    "#j050",   "#h-50", "#o100", "#r-99", "#r",       "#n",
+    "#c",  "#f",         "#w7",      "#w",      "#-",    "-",     "&",     "&&",       "@",
+    "@&",  "= ",         "!l",       "!g",      "!u",    "!n",    "!v",    "!d",       "!q",
+    "!p",  "!s",         "!x",       "!o",      "#t",    "#p",    "#u",    "#m",       "#d",
+    "#a",  "!c",         "!z",       "!e",      "!3",    "!9",    "!a",    "!t",       "!b",
+    "#i",  "#b",         "!i",       "#q",      "#v",    "a",     "x",     "7",        " ",
+    ".  ", "Solution",   "Question", "Example", "!",     "#",     "\n",    "\t",       "<",
+    "é",
+};
+
+QString randomMarkup(std::mt19937& rng) {
+    std::uniform_int_distribution<int> count(0, 60);
+    std::uniform_int_distribution<int> piece(0, int(std::size(kPieces)) - 1);
+    std::uniform_int_distribution<int> raw(1, 0x2FF);
+    QString text;
+    const int n = count(rng);
+    for (int i = 0; i < n; ++i) {
+        if (piece(rng) % 9 == 0)
+            text += QChar(raw(rng));
+        else
+            text += QString::fromUtf8(kPieces[piece(rng)]);
+    }
+    return text;
+}
+
+// True when the recorded call stays on the surface: lines lie inside it, everything
+// else at least touches it (the device clips the rest).
+bool onSurface(const fw::DrawCall& c, const QRectF& box, const fw::FixedMetrics& m) {
+    for (double a : c.args)
+        if (!std::isfinite(a)) return false;
+    const QRectF tolerant = box.adjusted(-0.5, -0.5, 0.5, 0.5);
+    if (c.op == "line")
+        return tolerant.contains(c.args[0], c.args[1]) && tolerant.contains(c.args[2], c.args[3]);
+    QRectF shape;
+    if (c.op == "string") {
+        const double size = c.state.TextSize > 0 ? c.state.TextSize : 12;
+        shape = QRectF(c.args[0], c.args[1] - m.ascent * size, c.text.size() * m.charWidth * size,
+                       m.height * size);
+    } else if (!c.points.isEmpty()) {
+        double x0 = c.points[0].x(), x1 = x0, y0 = c.points[0].y(), y1 = y0;
+        for (const QPointF& p : c.points) {
+            x0 = std::min(x0, p.x());
+            x1 = std::max(x1, p.x());
+            y0 = std::min(y0, p.y());
+            y1 = std::max(y1, p.y());
+        }
+        shape = QRectF(QPointF(x0, y0), QPointF(x1, y1));
+    } else if (c.args.size() >= 4) {
+        shape = QRectF(c.args[0], c.args[1], c.args[2], c.args[3]).normalized();
+    } else {
+        return false;
+    }
+    const double pen = std::max(c.state.PenWidth, c.state.PenHeight);
+    return shape.adjusted(-pen, -pen, pen, pen).intersects(tolerant) || tolerant.contains(shape.topLeft());
+}
+
+class DamagedMarkupTest : public NotationFixture {};
+
+TEST_F(DamagedMarkupTest, RandomMarkupStaysOnTheSurface) {
+    std::mt19937 rng(20261217);
+    std::uniform_int_distribution<int> startX(-1, 380), scale(1, 3), coin(0, 1), fixed(-1, 250);
+    const fw::FixedMetrics metrics{0.6, 0.0, 0.8, 1.0};
+    for (int i = 0; i < 400; ++i) {
+        const QString text = randomMarkup(rng);
+        SCOPED_TRACE(text.toStdString());
+        fw::RecordingGraphics g(400, 300, metrics);
+        const bool label = coin(rng);
+        const int s = scale(rng);
+        K().bQues = coin(rng);
+        K().bWsh = !K().bQues && coin(rng);
+        K().bCopy = coin(rng);
+        renderer->bPrinting = s > 1;
+        ASSERT_NO_THROW(renderer->DrawEq1(g, i % 4 - 1, text, startX(rng), label ? fixed(rng) : -1, 0,
+                                          label ? -1 : 40, label, label ? 0.1 : 0.0, s, 0, 50,
+                                          label ? "QPAR1" : ""));
+        const QRectF box(0, 0, 400, 300);
+        for (const fw::DrawCall& c : g.calls())
+            ASSERT_TRUE(onSurface(c, box, metrics)) << c.op.toStdString();
+        EXPECT_LT(g.calls().size(), 40 * (text.size() + 1));
+        // The surface's pen comes back to 1 x 1 and raised text does not carry over.
+        EXPECT_EQ(g.PenWidth, 1);
+        EXPECT_FALSE(renderer->bPowerOn);
+    }
+}
+
+TEST_F(DamagedMarkupTest, RandomGraphicsStringsDrawNothingUnknown) {
+    std::mt19937 rng(7);
+    for (int i = 0; i < 200; ++i) {
+        QString graphics = randomMarkup(rng);
+        graphics.replace("a", "<o>");
+        graphics.replace("x", "</o>");
+        SCOPED_TRACE(graphics.toStdString());
+        fw::RecordingGraphics g(400, 300);
+        ASSERT_NO_THROW(renderer->DrawGraphObj1(g, graphics, 0, 1, 0, 0));
+        EXPECT_TRUE(g.calls().isEmpty()); // no painter is registered here
+    }
+}
+
+TEST_F(DamagedMarkupTest, LongDamagedLinesStayBounded) {
+    const QString manyOpenFractions = QString("!f[1").repeated(5000);
+    const QString manyRoots = QString("!r").repeated(5001) + "7";
+    const QString oversized = QString("a").repeated(QuestionsRenderer::kMaxTextLength + 500);
+    for (const QString& text : {manyOpenFractions, manyRoots, oversized}) {
+        fw::RecordingGraphics g(400, 300);
+        ASSERT_NO_THROW(draw(g, text, 100, 0));
+    }
+}
+
+} // namespace
