@@ -1,0 +1,110 @@
+#pragma once
+// Fixtures of the results tests: a temporary home with the user's results folders and a
+// network save folder, a recorder of messages and questions with scripted answers,
+// scripted file dialogs and a session with one student signed in.
+#include "Messages.h"
+#include "ResultsHooks.h"
+#include "TempDir.h"
+#include "fw_folderitem.h"
+
+#include <QStringList>
+#include <QVector>
+#include <deque>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace velquin::test {
+
+struct Shown {
+    ChangePresentation1::Message m;
+    bool sheet = false;
+    bool question = false;
+};
+
+class MessageRecorder : public ChangePresentation1::MessagePresenter {
+  public:
+    QVector<Shown> shown;
+    QStringList progress;
+    // Answers of the next questions, in order; a question with no answer left fails the
+    // test and answers No.
+    std::deque<bool> answers;
+
+    void ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) override;
+    bool AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
+                  bool) override;
+    QString AskThree(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
+                     const QString&) override;
+    void ShowProgress(const QString& text) override { progress << text; }
+    void PlainAlert(const QString& text) override { shown.push_back({{text, {}, {}}, false, false}); }
+
+    QStringList headlines() const;
+    bool saw(const QString& headline) const { return headlines().contains(headline); }
+};
+
+class ScriptedDialogs : public Results::FileDialogs {
+  public:
+    fw::FolderItem saveAnswer, openAnswer, folderAnswer;
+    QVector<Results::SaveFileRequest> saves;
+    QVector<Results::OpenFileRequest> opens;
+    int folderRequests = 0;
+    fw::FolderItem ChooseSaveFile(const Results::SaveFileRequest& r) override {
+        saves << r;
+        return saveAnswer;
+    }
+    fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& r) override {
+        opens << r;
+        return openAnswer;
+    }
+    fw::FolderItem SelectFolder(const Results::SelectFolderRequest&) override {
+        ++folderRequests;
+        return folderAnswer;
+    }
+};
+
+// The user's results folders and a school's network save folder in a temporary home,
+// with the session set up as the folder set-up leaves it under the standard arrangement
+// with network saving on, and the student Smith_Anna of class 7B signed in.
+class TempResultsDir : public TempHome {
+  public:
+    TempResultsDir();
+    fw::FolderItem userScores() const {
+        return fw::FolderItem(filePath(QStringLiteral("user/results/scores")));
+    }
+    fw::FolderItem userExer() const {
+        return fw::FolderItem(filePath(QStringLiteral("user/results/exercises")));
+    }
+    fw::FolderItem networkRoot() const { return fw::FolderItem(filePath(QStringLiteral("share"))); }
+    QString networkScoresPath() const {
+        return filePath(QStringLiteral("share/Year 7 Velquin/results/scores"));
+    }
+    QString networkExerPath() const {
+        return filePath(QStringLiteral("share/Year 7 Velquin/results/exercises"));
+    }
+
+    // The scores file of a student of class 7B in the user scores folder, holding these
+    // line texts (each Base64-encoded, CR LF ended). Returns its path.
+    QString writeScoresFile(const QString& student, const QStringList& lineTexts,
+                            const QString& className = QStringLiteral("7B")) const;
+    // The decoded line texts of a scores file (relative to the temporary home).
+    QStringList scoresLines(const QString& relative) const;
+    static QString scoresName(const QString& student, const QString& className = QStringLiteral("7B"));
+    // Replaces a folder by a regular file of the same name, so nothing can be made in it
+    // (the tests run as root, for whom permissions do not stop a write).
+    void blockFolder(const QString& relative) const;
+};
+
+// Resets the session and the hooks, installs the recorder and the dialogs.
+class ResultsTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+    MessageRecorder messages;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TempResultsDir> dir;
+};
+
+// An interactive set of n questions in the session: codes, texts and drawn values
+// that name their row, so a restored row can be told apart from another.
+void MakeInteractiveSet(int n);
+
+} // namespace velquin::test

@@ -1,0 +1,242 @@
+// The scores file: the score line's fields, the readers' rules and SaveScore's local
+// and network writes with their failures.
+#include "AlgebraCompKestal.h"
+#include "MLMarkup.h"
+#include "PasswordHash.h"
+#include "ResultsFixture.h"
+#include "ScoresFile.h"
+
+#include <QDir>
+
+using namespace velquin::test;
+
+namespace {
+
+const QString kLocal = QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt");
+const QString kNetwork =
+    QStringLiteral("share/Year 7 Velquin/results/scores/yr7Class7BStudentSmith_Anna.txt");
+
+TEST(ScoreLineText, SixFieldsWithTheNameKeepingItsCommas) {
+    Results::ScoreLine line{
+        QStringLiteral("QWHO3"), 8, 10, 312, 3849000000.0, QStringLiteral("3.  Addition, a, b")};
+    const QString text = Results::ScoreLineText(line);
+    EXPECT_EQ(text, QStringLiteral("QWHO3,8,10,312,3849000000,3.  Addition, a, b"));
+    const auto back = Results::ParseScoreLine(text);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, line);
+}
+
+TEST(ParseScoreLine, Table) {
+    struct Row {
+        const char* name;
+        const char* text;
+        bool ok;
+        int correct;
+        int answered;
+        const char* exercise;
+    };
+    const Row rows[] = {
+        {"plain", "QA,1,2,3,4,Name", true, 1, 2, "Name"},
+        {"name with commas", "QA,1,2,3,4,a,b,,c", true, 1, 2, "a,b,,c"},
+        {"empty name", "QA,1,2,3,4,", true, 1, 2, ""},
+        {"five fields", "QA,1,2,3,4", false, 0, 0, ""},
+        {"empty", "", false, 0, 0, ""},
+        {"junk numbers read as 0", "QA,x,y,3,4,N", true, 0, 0, "N"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const auto line = Results::ParseScoreLine(QString::fromUtf8(r.text));
+        ASSERT_EQ(line.has_value(), r.ok);
+        if (!r.ok) continue;
+        EXPECT_EQ(line->correct, r.correct);
+        EXPECT_EQ(line->answered, r.answered);
+        EXPECT_EQ(line->name, QString::fromUtf8(r.exercise));
+    }
+}
+
+TEST(ReadScoresText, LastPasswordCountsAndOnlyTheTagMarksAPasswordLine) {
+    const QString text =
+        UF::EncWrapper(QStringLiteral("QA,1,1,5,9,Password practice")) + "\r\n" +
+        UF::EncWrapper(ObjectsModule::MLInp(QStringLiteral("Password"), QStringLiteral("first"))) + "\n" +
+        QStringLiteral("%%% not base64 %%%") + "\r" +
+        UF::EncWrapper(ObjectsModule::MLInp(QStringLiteral("password"), QStringLiteral("second"))) + "\r\n";
+    const Results::ScoresFileContents c = Results::ReadScoresText(text);
+    ASSERT_EQ(c.scores.size(), 1);
+    EXPECT_EQ(c.scores[0].name, QStringLiteral("Password practice"));
+    EXPECT_TRUE(c.hasPassword);
+    EXPECT_EQ(c.password, QStringLiteral("second"));
+    EXPECT_EQ(c.unreadableLines, 1);
+}
+
+class SaveScoreTest : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        MakeInteractiveSet(10);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 11;
+        K.Count = 8;
+        K.TimeTaken = fw::Date::FromTotalSeconds(312);
+    }
+};
+
+TEST_F(SaveScoreTest, FinishedSetAppendsOneLineAndCopiesTheWholeFileToTheNetworkTheFirstTime) {
+    dir->writeScoresFile(QStringLiteral("Smith_Anna"),
+                         {ObjectsModule::MLInp(QStringLiteral("Password"), QStringLiteral("$argon2id$x")),
+                          QStringLiteral("QA,1,2,3,4,Earlier")});
+    ChangePresentation1::SaveScore();
+    auto& K = AlgebraCompKestal::P();
+    EXPECT_EQ(K.Count, 8);
+    EXPECT_EQ(K.iLoop, 11);
+    const QStringList local = dir->scoresLines(kLocal);
+    ASSERT_EQ(local.size(), 3);
+    const auto line = Results::ParseScoreLine(local[2]);
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->code, QStringLiteral("QWHO3"));
+    EXPECT_EQ(line->correct, 8);
+    EXPECT_EQ(line->answered, 10);
+    EXPECT_EQ(line->seconds, 312);
+    EXPECT_GT(line->savedAt, 3.0e9);
+    EXPECT_EQ(line->name, QStringLiteral("3.  Addition, and more"));
+    EXPECT_EQ(dir->readFile(kNetwork), dir->readFile(kLocal));
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Scores Success.")});
+    EXPECT_TRUE(dir->readFile(kLocal).endsWith("\r\n"));
+
+    // The next save appends one line to both, without a message.
+    messages.shown.clear();
+    ChangePresentation1::SaveScore();
+    EXPECT_EQ(dir->scoresLines(kLocal).size(), 4);
+    EXPECT_EQ(dir->readFile(kNetwork), dir->readFile(kLocal));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(SaveScoreTest, ResumedSetWritesThisWorkingPeriodAndReturnsTheTotals) {
+    auto& K = AlgebraCompKestal::P();
+    K.iCompleted = 4;
+    K.gCount = 3;
+    K.Count = 5;
+    K.iLoop = 11;
+    ChangePresentation1::SaveScore();
+    const auto line = Results::ParseScoreLine(dir->scoresLines(kLocal).last());
+    ASSERT_TRUE(line.has_value());
+    EXPECT_EQ(line->correct, 5);
+    EXPECT_EQ(line->answered, 6);
+    EXPECT_EQ(K.Count, 8);
+    EXPECT_EQ(K.iLoop, 11);
+}
+
+TEST_F(SaveScoreTest, SaveScoresOffWritesNothingButCountStillGainsTheEarlierAnswers) {
+    auto& K = AlgebraCompKestal::P();
+    K.bSaveScores = false;
+    K.gCount = 2;
+    ChangePresentation1::SaveScore();
+    EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(K.Count, 10);
+}
+
+TEST_F(SaveScoreTest, NonStandardArrangementWritesOneFileWithoutTheNetworkMessage) {
+    auto& K = AlgebraCompKestal::P();
+    K.bStandardSave = false;
+    K.UserScoresDir = K.NetworkScoresDir;
+    ChangePresentation1::SaveScore();
+    EXPECT_EQ(dir->scoresLines(kNetwork).size(), 1);
+    EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(SaveScoreTest, ANetworkFolderThatDisappearsIsPassedOverQuietlyAndTriedAgainLater) {
+    QDir(dir->filePath(QStringLiteral("share"))).removeRecursively();
+    ChangePresentation1::SaveScore();
+    EXPECT_EQ(dir->scoresLines(kLocal).size(), 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
+}
+
+TEST_F(SaveScoreTest, AnUnwritableNetworkFileSwitchesNetworkSavingOffWithTheNote) {
+    // A folder where the network scores file must be: it can be neither created nor
+    // appended to.
+    QDir().mkpath(dir->filePath(kNetwork));
+    ChangePresentation1::SaveScore();
+    EXPECT_EQ(dir->scoresLines(kLocal).size(), 1);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("No Network Write Access Available."));
+    EXPECT_EQ(messages.shown[0].m.title, QStringLiteral("Network Save Scores Halted"));
+    EXPECT_TRUE(messages.shown[0].m.explanation.endsWith(QStringLiteral(
+        "  However, your score results have been successfully saved in the standard user scores "
+        "folder.")));
+    EXPECT_FALSE(AlgebraCompKestal::P().bSaveToNetwork);
+
+    // The next line goes to the user scores folder only, without a message.
+    messages.shown.clear();
+    ChangePresentation1::SaveScore();
+    EXPECT_EQ(dir->scoresLines(kLocal).size(), 2);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(SaveScoreTest, AnUnwritableResultsFolderSwitchesSaveScoresOffAndKeepsTheCounters) {
+    dir->blockFolder(QStringLiteral("user/results/scores"));
+    auto& K = AlgebraCompKestal::P();
+    K.gCount = 1;
+    ChangePresentation1::SaveScore();
+    EXPECT_EQ(messages.headlines(),
+              QStringList{QStringLiteral("Problem Establishing User Results - Scores Folder.")});
+    EXPECT_FALSE(K.bSaveScores);
+    EXPECT_EQ(K.Count, 9);
+    EXPECT_EQ(K.iLoop, 11);
+    EXPECT_FALSE(QFile::exists(dir->filePath(kNetwork))) << "no network copy without a local line";
+}
+
+TEST_F(SaveScoreTest, AScoresFileThatCannotBeWrittenIsReportedAsNoWriteAccess) {
+    QDir().mkpath(dir->filePath(kLocal)); // a folder in the file's place
+    ChangePresentation1::SaveScore();
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("No Write Access Available."));
+    EXPECT_EQ(messages.shown[0].m.title, QStringLiteral("Save Scores Switched Off"));
+    EXPECT_TRUE(messages.shown[0].m.explanation.startsWith(
+        QStringLiteral("You don't have permission to save scores to the standard user scores folder")));
+    EXPECT_FALSE(AlgebraCompKestal::P().bSaveScores);
+}
+
+TEST_F(SaveScoreTest, AMissingTimeIsAnUnexpectedErrorThatWritesNothing) {
+    auto& K = AlgebraCompKestal::P();
+    K.TimeTaken.reset();
+    K.iCompleted = 2;
+    K.gCount = 1;
+    ChangePresentation1::SaveScore();
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Unexpected Error Saving Scores")});
+    EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
+    EXPECT_EQ(K.Count, 9);
+    EXPECT_EQ(K.iLoop, 11);
+}
+
+TEST_F(SaveScoreTest, NamesThatAreNotCheckedNeverBecomeAFileName) {
+    auto& K = AlgebraCompKestal::P();
+    for (const QString& bad :
+         {QStringLiteral("../x_y"), QStringLiteral("Smith_An/na"), QStringLiteral("NoUnderscore")}) {
+        SCOPED_TRACE(bad.toStdString());
+        messages.shown.clear();
+        K.gStudentName = bad;
+        ChangePresentation1::SaveScore();
+        EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Unexpected Error Saving Scores")});
+    }
+    EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("user/results/scores"))).isEmpty());
+    EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("user/results"))).entryList(QDir::Files).isEmpty());
+}
+
+TEST(PasswordHash, HashesVerifyWithCaseKeptAndNothingElseVerifies) {
+    const auto hash = PasswordHash::Hash(QStringLiteral("Secret7"));
+    ASSERT_TRUE(hash.has_value());
+    EXPECT_TRUE(PasswordHash::IsHash(*hash));
+    EXPECT_FALSE(hash->contains(QStringLiteral("Secret7")));
+    EXPECT_TRUE(PasswordHash::Verify(*hash, QStringLiteral("Secret7")));
+    EXPECT_FALSE(PasswordHash::Verify(*hash, QStringLiteral("secret7")));
+    EXPECT_FALSE(PasswordHash::Verify(QStringLiteral("Secret7"), QStringLiteral("Secret7"))) << "clear text";
+    EXPECT_FALSE(PasswordHash::Verify(QString(), QString()));
+    const auto line = PasswordHash::PasswordLineText(QStringLiteral("Secret7"));
+    ASSERT_TRUE(line.has_value());
+    EXPECT_TRUE(PasswordHash::IsPasswordLine(*line));
+    EXPECT_FALSE(PasswordHash::IsPasswordLine(QStringLiteral("QA,1,1,1,1,Password practice")));
+}
+
+} // namespace
