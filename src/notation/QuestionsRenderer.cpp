@@ -436,7 +436,10 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     c.t = Window(c.line, pos, 2);
     c.t3 = Window(c.line, pos, 3);
     c.t4 = Window(c.line, pos, 4);
-    c.lastTok = Window(c.line, pos - 1, 2);
+    // Nothing precedes the first character, so at position 1 the last token is that
+    // character alone: a line that begins with "= " is captured after the space, like
+    // every other line.
+    c.lastTok = pos > 1 ? Window(c.line, pos - 1, 2) : Window(c.line, 1, 1);
 
     TGap = EquationObjects::SetTG(c.t, pos, c.labelFlag, s, c.labelCode);
     SetFontItalics(g, c.ch);
