@@ -90,6 +90,14 @@ double BoxedGraphics::TextAscent() {
 
 void BoxedGraphics::DrawString(const QString& text, double x, double y) {
     sync();
+    // Text whose start lies well inside the box is drawn without measuring it; only text
+    // near or beyond an edge is measured.
+    const double size = TextSize > 0 ? TextSize : 12;
+    if (std::isfinite(x) && std::isfinite(y) && x >= m_box.left() && x < m_box.right() &&
+        y - 2 * size >= m_box.top() && y + size <= m_box.bottom()) {
+        m_target.DrawString(text, x, y);
+        return;
+    }
     const double w = m_target.StringWidth(text);
     const double ascent = m_target.TextAscent();
     const double height = m_target.TextHeight();

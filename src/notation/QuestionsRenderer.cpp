@@ -223,7 +223,22 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
     CalcEqualsPos = true;
 
     c.seg = fw::NthField(c.text, QStringLiteral("@"), k);
-    c.lineCount = fw::CountFields(c.seg, QStringLiteral("&"));
+    const QStringList lines = fw::Split(c.seg, QStringLiteral("&"));
+    c.lineCount = int(lines.size());
+    c.lines = QVector<Call::LineFacts>(c.lineCount + 1);
+    for (int n = 1; n <= c.lineCount; ++n) {
+        Call::LineFacts& f = c.lines[n];
+        f.text = lines[n - 1];
+        f.heading = isHeadingLine(f.text);
+        f.relationWord = holdsRelationWord(f.text);
+        f.fraction = LineHoldsFraction(f.text);
+        f.questionOrExample =
+            holds(f.text, QStringLiteral("Question")) || holds(f.text, QStringLiteral("Example"));
+        f.firstBracePos = fw::InStr(f.text, QStringLiteral("#{"));
+        f.firstRPos = fw::InStr(f.text, QStringLiteral("#r"));
+        f.holdsOne = holds(f.text, QStringLiteral("#1"));
+        f.labelDotPos = fw::InStr(f.text, QStringLiteral(".  "));
+    }
     c.relPos = QVector<int>(c.lineCount + 1, 0);
     c.lineStartOffset = QVector<int>(c.lineCount + 1, 0);
     c.relLineFlag = false;
@@ -287,9 +302,7 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
         rowSet(K.aFinalCanvasWidthForDraw, c.row, widest);
     }
     c.segStartRow = c.textRow - 22 * s;
-    const QString last = fw::NthField(c.seg, QStringLiteral("&"), c.lineCount);
-    if (holds(last, QStringLiteral("Question")) || holds(last, QStringLiteral("Example")) ||
-        isHeadingLine(last))
+    if (c.lineCount > 0 && (c.lines[c.lineCount].questionOrExample || c.lines[c.lineCount].heading))
         c.segStartRow += 9 * s;
 }
 
@@ -299,11 +312,12 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
     const int s = c.s;
     const bool firstLineOfText = n == 1 && c.k == 1;
 
+    const Call::LineFacts& facts = c.lines[n];
     c.firstNoteEnd = 0;
-    c.line = fw::NthField(c.seg, QStringLiteral("&"), n);
+    c.line = facts.text;
 
-    if (isHeadingLine(c.line)) c.textRow -= 13 * s;
-    if ((c.bWsh || c.bSol) && !firstLineOfText) c.relLineFlag = holdsRelationWord(c.line);
+    if (facts.heading) c.textRow -= 13 * s;
+    if ((c.bWsh || c.bSol) && !firstLineOfText) c.relLineFlag = facts.relationWord;
 
     c.textRow += 22 * s;
     if (c.fixedY != -1) c.textRow = c.fixedY;
@@ -311,7 +325,7 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
     if (pass == 2 && c.slope != 0) c.textRow = intOf(c.textRow + (HorStart - c.startX) * c.slope);
 
     c.numRow = c.textRow;
-    if (LineHoldsFraction(c.line)) {
+    if (facts.fraction) {
         c.denRow = c.textRow + 22 * s;
         c.textRow = intOf(c.textRow + 22.0 * s / 2);
         if (c.liftThirdLineFraction && n == 3 && c.k == 2) {
@@ -361,13 +375,12 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
     bSubscriptOn = false;
     c.len = c.line.size();
 
-    c.firstBracePos = fw::InStr(c.line, QStringLiteral("#{"));
+    c.firstBracePos = facts.firstBracePos;
     c.lineHasBrace = c.firstBracePos > 0;
-    const int rPos = fw::InStr(c.line, QStringLiteral("#r"));
-    c.lineHasR = rPos > 0;
-    c.rShift = c.lineHasR ? fw::ToInteger(fw::Val(Window(c.line, rPos + 2, 3)) * s) : 0;
-    c.lineHasOne = holds(c.line, QStringLiteral("#1"));
-    c.labelDotPos = fw::InStr(c.line, QStringLiteral(".  "));
+    c.lineHasR = facts.firstRPos > 0;
+    c.rShift = c.lineHasR ? fw::ToInteger(fw::Val(Window(c.line, facts.firstRPos + 2, 3)) * s) : 0;
+    c.lineHasOne = facts.holdsOne;
+    c.labelDotPos = facts.labelDotPos;
 
     for (int pos = 1; pos <= c.len; ++pos) {
         if (!noteGate(c, pos)) break;
@@ -434,8 +447,8 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     c.rootOverFraction = false;
     c.ch = Window(c.line, pos, 1);
     c.t = Window(c.line, pos, 2);
-    c.t3 = Window(c.line, pos, 3);
-    c.t4 = Window(c.line, pos, 4);
+    // Only a root marker can begin the four characters "!r!f".
+    c.t4 = Is(c.t, u"!r") ? Window(c.line, pos, 4) : QString();
     // Nothing precedes the first character, so at position 1 the last token is that
     // character alone: a line that begins with "= " is captured after the space, like
     // every other line.
@@ -482,12 +495,11 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     // The first character of an exponent of an "f" keeps clear of the letter's hook.
     if (pos >= 3 && Is(Window(c.line, pos - 2, 2), u"f^")) HorStart += 4 * s;
 
-    if (symbolStep(c, c.t, pos) || noteAndGridStep(c, c.t, pos)) {
-        commonTail(c, n);
-        return;
-    }
     QString drawn = c.ch;
-    if (layoutStep(c, pass, n, c.t, pos, drawn)) {
+    // Every code of the rest of the chain begins with "#" or "!".
+    const bool mayBeCode = c.ch == QLatin1String("#") || c.ch == QLatin1String("!");
+    if (mayBeCode && (symbolStep(c, c.t, pos) || noteAndGridStep(c, c.t, pos) ||
+                      layoutStep(c, pass, n, c.t, pos, drawn))) {
         commonTail(c, n);
         return;
     }

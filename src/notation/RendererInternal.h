@@ -38,10 +38,24 @@ struct QuestionsRenderer::Call {
     bool firstWshLine = false;
     bool liftThirdLineFraction = false; // the text is a framed question or example
 
+    // What the placement rules read from a line's text, worked out once per segment.
+    struct LineFacts {
+        QString text;
+        bool heading = false;      // a "Solution" heading line
+        bool relationWord = false; // holds a relation sign or the intersection sign
+        bool fraction = false;     // takes two rows
+        bool questionOrExample = false;
+        int firstBracePos = 0; // first "#{", 0 for none
+        int firstRPos = 0;     // first "#r", 0 for none
+        bool holdsOne = false; // holds "#1"
+        int labelDotPos = 0;   // first ".  ", 0 for none
+    };
+
     // Segment.
     int k = 0;
     QString seg;
     int lineCount = 0;
+    QVector<LineFacts> lines;     // 1-based: entry 0 unused
     QVector<int> relPos;          // per line: pen x after the first relation sign
     QVector<int> lineStartOffset; // per line: centring or right-alignment offset
     QVector<int> fracWidths;      // 3k-2 numerator, 3k-1 denominator, 3k bar length
