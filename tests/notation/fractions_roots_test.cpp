@@ -129,6 +129,26 @@ TEST_F(FractionTest, BarTakesTheTextColourAndTheRadicalIsBlack) {
     }
 }
 
+TEST_F(FractionTest, SignsInsideAFraction) {
+    Surface g;
+    draw(g, "!f[2#m3]/[1]", 100, 0);
+    // Measured as 9 + 16 + 9: the bar is 34 long and the times sign is drawn 22 below
+    // the numerator row, 4 right of its pen.
+    EXPECT_TRUE(g.hasLine(0, 127, 34, 127));
+    EXPECT_TRUE(g.hasLine(1 + 9 + 4, 100 + 22 - 2, 1 + 9 + 10, 100 + 22 - 8));
+    EXPECT_EQ(g.first("3").args[0], 1 + 9 + 16);
+    EXPECT_TRUE(g.drawnStrings("#").isEmpty());
+}
+
+TEST_F(FractionTest, MainLineOnlySignsAreTextInsideAFraction) {
+    Surface g;
+    draw(g, "!f[!t]/[#p]", 100, 0);
+    EXPECT_EQ(g.drawnStrings("!").size(), 1);
+    EXPECT_EQ(g.drawnStrings("t").size(), 1);
+    EXPECT_EQ(g.drawnStrings("#").size(), 1);
+    EXPECT_EQ(g.drawnStrings("p").size(), 1);
+}
+
 // --- Main-line roots and the radical sign ---
 
 TEST_F(FractionTest, RootOverOneDigitInTheMainLine) {

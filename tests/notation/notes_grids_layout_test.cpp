@@ -112,6 +112,29 @@ TEST_F(NotesTest, CrossFigureWithAZeroSum) {
     EXPECT_EQ(g.drawnStrings("x").size(), 2); // no sum term
 }
 
+TEST_F(NotesTest, CrossFigureSumTerms) {
+    struct Row {
+        const char* fields;
+        QStringList sumGlyphs;
+        int sumLines; // a drawn minus
+    } rows[] = {{"x001000", {"x"}, 0}, {"x-01-02", {"3", "x"}, 1}, {"y004-07", {"3", "y"}, 1}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.fields);
+        Surface g;
+        draw(g, QString("#{3") + r.fields + "#}3", 100, -1);
+        for (const QString& glyph : r.sumGlyphs) {
+            bool underTheRule = false;
+            for (const auto& c : g.drawnStrings(glyph))
+                underTheRule = underTheRule || c.args[1] == 120 + 48;
+            EXPECT_TRUE(underTheRule) << glyph.toStdString();
+        }
+        int minusUnderRule = 0;
+        for (const auto& l : g.ops("line"))
+            minusUnderRule += l.args[1] == l.args[3] && l.args[1] > 120 + 33 && l.args[1] < 120 + 48;
+        EXPECT_EQ(minusUnderRule, r.sumLines);
+    }
+}
+
 TEST_F(NotesTest, FactorWidthsAndDrawing) {
     Surface g;
     g.TextSize = 15;
