@@ -40,12 +40,17 @@ QStringList MessageRecorder::headlines() const {
 }
 
 TempResultsDir::TempResultsDir() {
-    auto& K = AlgebraCompKestal::P();
     QDir().mkpath(filePath(QStringLiteral("user/results/scores")));
     QDir().mkpath(filePath(QStringLiteral("user/results/exercises")));
     QDir().mkpath(networkScoresPath());
     QDir().mkpath(networkExerPath());
     QDir().mkpath(filePath(QStringLiteral("share/Year 7 Velquin/files/revision")));
+    QDir().mkpath(filePath(QStringLiteral("Documents")));
+    applySession();
+}
+
+void TempResultsDir::applySession() const {
+    auto& K = AlgebraCompKestal::P();
     K.YrStr = QStringLiteral("7");
     K.sFileExt = QStringLiteral(".vq7");
     K.UserResultsDir = fw::FolderItem(filePath(QStringLiteral("user/results")));

@@ -12,6 +12,12 @@
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
+#include <ostream>
+
+// Readable texts in failure output.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace velquin::test {
 
@@ -67,6 +73,9 @@ class ScriptedDialogs : public Results::FileDialogs {
 class TempResultsDir : public TempHome {
   public:
     TempResultsDir();
+    // The folders, switches and signed-in student of the session as above (again after
+    // a session reset).
+    void applySession() const;
     fw::FolderItem userScores() const {
         return fw::FolderItem(filePath(QStringLiteral("user/results/scores")));
     }

@@ -1,0 +1,399 @@
+// Saving an exercise data file, the saving policies, and opening a saved set again:
+// a set saved, reopened and resumed continues where it stopped, with its answers and
+// under the student it belongs to; bad files and refusals change nothing.
+#include "AlgebraCompKestal.h"
+#include "ExerciseDataFile.h"
+#include "ExerciseOpening.h"
+#include "ExerciseSaving.h"
+#include "MLMarkup.h"
+#include "MenuModel.h"
+#include "OutputModes.h"
+#include "ResultsFixture.h"
+#include "ScoresFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <functional>
+
+using namespace velquin::test;
+
+namespace {
+
+const QString kSavedName = QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+const QString kSavedRel = QStringLiteral("user/results/exercises/") + kSavedName;
+const QString kScoresRel = QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt");
+
+class OpenSaveTest : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        Results::Hooks hooks;
+        hooks.runSavedSet = [this] {
+            ++runs;
+            if (onRun) onRun();
+        };
+        hooks.leaveQuestionsWindow = [this] { ++leaves; };
+        hooks.scoresWindow = [this] { return &scoresWindow; };
+        hooks.topicsWindow = [this] { return &topicsWindow; };
+        Results::SetHooks(hooks);
+    }
+
+    // A set of 10 left after 3 answers (2 correct), saved by leaving it with the Save
+    // Questions and Answers preference on.
+    void saveUnfinishedSet() {
+        MakeInteractiveSet(10);
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveQandA = true;
+        K.iLoop = 4;
+        K.Count = 2;
+        K.bCallAnswer = false;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 60);
+        ChangePresentation1::ExitExerciseAndSave();
+        ASSERT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
+        ASSERT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Scores Success.")});
+        messages.shown.clear();
+    }
+
+    // A fresh session with another person signed in.
+    void signIn(const QString& student, const QString& className) {
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        auto& K = AlgebraCompKestal::P();
+        K.gStudentName = student;
+        K.gClassName = className;
+        K.NumberOfQuestions = 99; // marks a session the file has not reached
+        // File > Open asks no location question with Interactive Questions checked.
+        ChangePresentation1::ToggleOutput(MainMenuInteractiveQuestions());
+    }
+
+    int runs = 0;
+    int leaves = 0;
+    std::function<void()> onRun;
+    QObject scoresWindow, topicsWindow;
+};
+
+TEST_F(OpenSaveTest, LeavingASetSavesTheScoreFirstThenTheUnfinishedSet) {
+    saveUnfinishedSet();
+    EXPECT_EQ(leaves, 1);
+    const QStringList scores = dir->scoresLines(kScoresRel);
+    ASSERT_EQ(scores.size(), 1);
+    EXPECT_EQ(Results::ParseScoreLine(scores[0])->answered, 3);
+    // Nothing is copied to the network while the set is unfinished.
+    EXPECT_FALSE(QFile::exists(dir->networkExerPath() + QStringLiteral("/") + kSavedName));
+    const auto parsed = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel)));
+    ASSERT_TRUE(parsed.data.has_value());
+    EXPECT_EQ(parsed.data->Completed, 3);
+    EXPECT_EQ(parsed.data->Count, 2);
+    EXPECT_FALSE(parsed.data->bCallAnswer);
+    EXPECT_GE(parsed.data->TimePassed, 59);
+}
+
+TEST_F(OpenSaveTest, AResumedSetContinuesWhereItStoppedAndEndsWithOneScoreLine) {
+    saveUnfinishedSet();
+    const fw::FolderItem file(dir->filePath(kSavedRel));
+    // The teacher opens the student's file from the analysis (a file handed in).
+    signIn(QStringLiteral("Teacher_Tom"), QStringLiteral("7A"));
+    // "Complete Unfinished Exercise.", then (the preference being off) "Save Questions
+    // & Answers." at the end of the set.
+    messages.answers = {true, true};
+    onRun = [&] {
+        auto& K = AlgebraCompKestal::P();
+        SCOPED_TRACE("state when the cycle takes over");
+        EXPECT_EQ(K.gStudentName, QStringLiteral("Smith_Anna"));
+        EXPECT_EQ(K.gClassName, QStringLiteral("7B"));
+        EXPECT_EQ(K.NumberOfQuestions, 10);
+        EXPECT_EQ(K.iCompleted, 3);
+        EXPECT_EQ(K.iLoop, 4);
+        EXPECT_EQ(K.gCount, 2);
+        EXPECT_FALSE(K.bCallAnswer);
+        EXPECT_TRUE(K.bQues);
+        EXPECT_EQ(K.gExportFoldItem, file);
+        EXPECT_EQ(K.QuesAry(2, 2), QStringLiteral("What is 2 + 2?"));
+        EXPECT_EQ(K.QuestionAskedBefore(4, 1), 41);
+        EXPECT_EQ(K.QuestionAskedBefore(10, 8), 108);
+        EXPECT_EQ(K.LetterAskedBefore(7, 3), QStringLiteral("d7"));
+        EXPECT_EQ(K.ArrayRange(5, 2), 17);
+        // The cycle answers the 7 remaining questions, 5 of them correctly, and ends
+        // the set as its end step does.
+        K.iLoop = 11;
+        K.Count = 5;
+        K.bCallAnswer = true;
+        K.TimeTaken = fw::Date::FromTotalSeconds(100);
+        ChangePresentation1::SaveScore();
+        K.TimeTaken = fw::Date::FromTotalSeconds(100 + K.dPastTime);
+        ChangePresentation1::AutoSaveQandA();
+    };
+    ChangePresentation1::ImportWindowOutput(file);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Complete Unfinished Exercise."),
+                                                 QStringLiteral("Save Questions & Answers.")}));
+
+    const QStringList scores = dir->scoresLines(kScoresRel);
+    ASSERT_EQ(scores.size(), 2) << "one line per working period";
+    EXPECT_EQ(Results::ParseScoreLine(scores[1])->answered, 7);
+    EXPECT_EQ(Results::ParseScoreLine(scores[1])->correct, 5);
+    // The set's own file was rewritten in place, now complete, with all correct answers.
+    const auto parsed = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel)));
+    ASSERT_TRUE(parsed.data.has_value());
+    EXPECT_EQ(parsed.data->Completed, 10);
+    EXPECT_EQ(parsed.data->Count, 7);
+    EXPECT_TRUE(parsed.data->bCallAnswer);
+    EXPECT_TRUE(QFile::exists(dir->networkExerPath() + QStringLiteral("/") + kSavedName));
+    // The teacher is signed in again.
+    EXPECT_EQ(AlgebraCompKestal::P().gStudentName, QStringLiteral("Teacher_Tom"));
+    EXPECT_EQ(AlgebraCompKestal::P().gClassName, QStringLiteral("7A"));
+}
+
+TEST_F(OpenSaveTest, TheOwnerOpensFromTheDialogWithoutAQuestionWhateverTheLetterCase) {
+    saveUnfinishedSet();
+    signIn(QStringLiteral("SMITH_ANNA"), QStringLiteral("7b"));
+    dialogs.openAnswer = fw::FolderItem(dir->filePath(kSavedRel));
+    QString nameWhileRunning;
+    onRun = [&] { nameWhileRunning = AlgebraCompKestal::P().gStudentName; };
+    ChangePresentation1::ImportWindowOutput(fw::FolderItem());
+    EXPECT_EQ(runs, 1);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    ASSERT_EQ(dialogs.opens.size(), 1);
+    EXPECT_EQ(dialogs.opens[0].prompt, QStringLiteral("Open a Year 7 Velquin data file (*.vq7)"));
+    EXPECT_EQ(nameWhileRunning, QStringLiteral("SMITH_ANNA")) << "the set runs under the signed-in names";
+    // A set opened from the dialog is saved back only into its own file.
+    EXPECT_EQ(AlgebraCompKestal::P().gExportFoldItem, dialogs.openAnswer);
+}
+
+TEST_F(OpenSaveTest, RefusalsAndBadFilesLeaveTheSessionAndTheStudentAsTheyWere) {
+    saveUnfinishedSet();
+    const fw::FolderItem good(dir->filePath(kSavedRel));
+    dir->writeFile(QStringLiteral("other.vq8"), dir->readFile(kSavedRel));
+    dir->writeFile(QStringLiteral("corrupt.vq7"), dir->readFile(kSavedRel));
+    dir->corruptByte(QStringLiteral("corrupt.vq7"), 30);
+    dir->writeFile(QStringLiteral("empty.vq7"), QByteArray());
+
+    struct Row {
+        const char* name;
+        bool fromDialog;
+        fw::FolderItem file;
+        std::deque<bool> answers;
+        bool showAll;
+        const char* headline;
+        const char* title;
+    };
+    const Row rows[] = {
+        {"another student's file", true, good, {}, false, "File Open Error.", "File Access..."},
+        {"declined completion",
+         false,
+         good,
+         {false},
+         false,
+         "Complete Unfinished Exercise.",
+         "Open Exercise"},
+        {"teacher's view of an unfinished set",
+         false,
+         good,
+         {},
+         true,
+         "Unfinished Exercise",
+         "Completion Status"},
+        {"another year's file",
+         false,
+         fw::FolderItem(dir->filePath(QStringLiteral("other.vq8"))),
+         {},
+         false,
+         "Invalid File.",
+         "Error..."},
+        {"corrupted byte",
+         false,
+         fw::FolderItem(dir->filePath(QStringLiteral("corrupt.vq7"))),
+         {},
+         false,
+         "File Open Error",
+         "Error..."},
+        {"empty file",
+         false,
+         fw::FolderItem(dir->filePath(QStringLiteral("empty.vq7"))),
+         {},
+         false,
+         "File Open Error",
+         "Error..."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        signIn(QStringLiteral("Jones_Bob"), QStringLiteral("7B"));
+        AlgebraCompKestal::P().ShowAll = r.showAll;
+        messages.shown.clear();
+        messages.answers = r.answers;
+        dialogs.openAnswer = r.file;
+        ChangePresentation1::ImportWindowOutput(r.fromDialog ? fw::FolderItem() : r.file);
+        const auto& K = AlgebraCompKestal::P();
+        EXPECT_EQ(runs, 0);
+        ASSERT_FALSE(messages.shown.isEmpty());
+        EXPECT_EQ(messages.shown[0].m.message, QString::fromUtf8(r.headline));
+        EXPECT_EQ(messages.shown[0].m.title, QString::fromUtf8(r.title));
+        EXPECT_EQ(K.gStudentName, QStringLiteral("Jones_Bob"));
+        EXPECT_EQ(K.gClassName, QStringLiteral("7B"));
+        EXPECT_EQ(K.NumberOfQuestions, 99);
+        EXPECT_TRUE(K.gExportFoldItem.IsNull());
+    }
+    EXPECT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.shown[0].m.explanation.contains(QStringLiteral("Cannot open file")));
+}
+
+TEST_F(OpenSaveTest, AFileNamingAnotherPathIsRefusedWithItsOwnMessage) {
+    saveUnfinishedSet();
+    QString text = QString::fromUtf8(dir->readFile(kSavedRel));
+    QStringList lines = text.split(QStringLiteral("\r\n"));
+    lines[4] = UF::EncWrapper(QStringLiteral("<StudNameStr>../../x_y</StudNameStr>"));
+    dir->writeFile(QStringLiteral("hostile.vq7"), lines.join(QStringLiteral("\r\n")).toUtf8());
+    signIn(QStringLiteral("Jones_Bob"), QStringLiteral("7B"));
+    ChangePresentation1::ImportWindowOutput(fw::FolderItem(dir->filePath(QStringLiteral("hostile.vq7"))));
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("File Open Error.")});
+    EXPECT_EQ(AlgebraCompKestal::P().gStudentName, QStringLiteral("Jones_Bob"));
+}
+
+TEST_F(OpenSaveTest, AFailureInsideTheRunIsReportedAndTheStudentIsPutBack) {
+    saveUnfinishedSet();
+    signIn(QStringLiteral("Teacher_Tom"), QStringLiteral("7A"));
+    messages.answers = {true};
+    onRun = [] { throw std::runtime_error("cycle failed"); };
+    ChangePresentation1::ImportWindowOutput(fw::FolderItem(dir->filePath(kSavedRel)));
+    EXPECT_TRUE(messages.saw(QStringLiteral("File Open Error")));
+    EXPECT_EQ(AlgebraCompKestal::P().gStudentName, QStringLiteral("Teacher_Tom"));
+}
+
+TEST_F(OpenSaveTest, EndOfSetSavingFollowsThePreference) {
+    auto& K = AlgebraCompKestal::P();
+    MakeInteractiveSet(4);
+    K.iLoop = 5;
+    K.bCallAnswer = true;
+    K.TimeTaken = fw::Date::FromTotalSeconds(30);
+
+    SCOPED_TRACE("preference off, new set: nothing saved, nothing asked");
+    ChangePresentation1::AutoSaveQandA();
+    EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("user/results/exercises"))).isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    // A resumed set: the file it came from is asked about.
+    const QString ownRel = QStringLiteral("user/results/exercises/own.vq7");
+    dir->writeFile(ownRel, "old");
+    K.gExportFoldItem = fw::FolderItem(dir->filePath(ownRel));
+    messages.answers = {true};
+    ChangePresentation1::AutoSaveQandA();
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Questions & Answers.")});
+    EXPECT_TRUE(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(ownRel))).data.has_value());
+    EXPECT_EQ(QDir(dir->filePath(QStringLiteral("user/results/exercises"))).entryList(QDir::Files).size(), 1);
+
+    messages.answers = {false};
+    ChangePresentation1::AutoSaveQandA();
+    EXPECT_FALSE(QFile::exists(dir->filePath(ownRel)));
+}
+
+TEST_F(OpenSaveTest, LeavingAResumedSetWithoutANewAnswerKeepsItsFileAsItWas) {
+    saveUnfinishedSet();
+    const QByteArray before = dir->readFile(kSavedRel);
+    auto& K = AlgebraCompKestal::P();
+    K.gExportFoldItem = fw::FolderItem(dir->filePath(kSavedRel));
+    K.iCompleted = 3;
+    K.iLoop = 4;
+    K.bSaveQandA = false;
+    messages.shown.clear();
+    ChangePresentation1::ExitExerciseAndSave();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(dir->readFile(kSavedRel), before);
+    EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+}
+
+TEST_F(OpenSaveTest, LeavingANewSetAsksAndExplainsHowToResume) {
+    MakeInteractiveSet(10);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 1;
+    K.TimeTaken = fw::Date();
+    messages.answers = {true};
+    ChangePresentation1::ExitExerciseAndSave();
+    EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Save Unfinished Exercise."),
+                                                 QStringLiteral("Resuming the Saved Exercise.")}));
+    EXPECT_TRUE(messages.shown[1].m.explanation.contains(QStringLiteral("(3.  Addition, and more)")));
+    EXPECT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
+    EXPECT_FALSE(QFile::exists(dir->filePath(kScoresRel))) << "no score line without an answer";
+}
+
+TEST_F(OpenSaveTest, SavingWritesTheNamedFileAndFallsBackToTheDialogInDocuments) {
+    MakeInteractiveSet(3);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 4;
+    K.bCallAnswer = true;
+    K.TimeTaken = fw::Date::FromTotalSeconds(20);
+    dir->writeFile(kSavedRel, "an older save");
+    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(K.UserExerDir, false));
+    EXPECT_TRUE(K.bHaveSavedQandA);
+    EXPECT_TRUE(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data.has_value());
+    EXPECT_TRUE(dialogs.saves.isEmpty());
+
+    // A remembered folder that was deleted: the dialog opens in documents; cancelling it
+    // writes nothing and shows nothing.
+    K.bHaveSavedQandA = false;
+    EXPECT_FALSE(
+        ChangePresentation1::ExportWindowOutput(fw::FolderItem(dir->filePath(QStringLiteral("gone"))), true));
+    ASSERT_EQ(dialogs.saves.size(), 1);
+    EXPECT_EQ(dialogs.saves[0].initialFolder.Path(), dir->filePath(QStringLiteral("Documents")));
+    EXPECT_EQ(dialogs.saves[0].title, QStringLiteral("Save Questions and Answers As..."));
+    EXPECT_EQ(dialogs.saves[0].suggestedName, kSavedName);
+    EXPECT_FALSE(K.bHaveSavedQandA);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(OpenSaveTest, AnUnwritableTargetIsReportedAndTheOldFileKept) {
+    MakeInteractiveSet(3);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 4;
+    QDir().mkpath(dir->filePath(kSavedRel)); // a folder stands where the file must go
+    EXPECT_FALSE(ChangePresentation1::ExportWindowOutput(K.UserExerDir, false));
+    EXPECT_EQ(messages.headlines(),
+              QStringList{QStringLiteral("Write Permission is Denied under this User Login")});
+    EXPECT_TRUE(QFileInfo(dir->filePath(kSavedRel)).isDir());
+    EXPECT_FALSE(K.bHaveSavedQandA);
+}
+
+TEST_F(OpenSaveTest, SaveAsAsksAgainAndKeepsTheOwnFileOnNo) {
+    MakeInteractiveSet(3);
+    auto& K = AlgebraCompKestal::P();
+    K.bHaveSavedQandA = true;
+    K.gExportFoldItem = fw::FolderItem(dir->filePath(kSavedRel));
+    messages.answers = {false};
+    ChangePresentation1::ManualSaveQandA();
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Questions & Answers Again.")});
+    EXPECT_FALSE(K.gExportFoldItem.IsNull());
+    EXPECT_TRUE(dialogs.saves.isEmpty());
+
+    // A worksheet asks for the location and chooses a file in the user's folder, which
+    // is remembered for worksheets.
+    messages.shown.clear();
+    K.bQues = false;
+    K.bWsh = true;
+    K.UserWShDir = K.UserExerDir;
+    QDir().mkpath(dir->filePath(QStringLiteral("sheets")));
+    dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("sheets/mine.vq7")));
+    messages.answers = {false}; // "User Folder"
+    ChangePresentation1::ManualSaveQandA();
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Location.")});
+    EXPECT_TRUE(K.gExportFoldItem.IsNull());
+    EXPECT_TRUE(QFile::exists(dir->filePath(QStringLiteral("sheets/mine.vq7"))));
+    EXPECT_EQ(K.UserWShDir.Path(), dir->filePath(QStringLiteral("sheets")));
+    EXPECT_EQ(K.sWhichFolder, QStringLiteral("UserWShDir"));
+    EXPECT_TRUE(QFile::exists(dir->filePath(QStringLiteral(".config/") + QStringLiteral("UserWShDirPref"))) ||
+                !QDir(dir->filePath(QStringLiteral(".config"))).entryList().isEmpty());
+}
+
+TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {
+    MakeInteractiveSet(2);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 3;
+    K.bCallAnswer = true;
+    K.TimeTaken = fw::Date::FromTotalSeconds(5);
+    QDir(dir->filePath(QStringLiteral("share"))).removeRecursively();
+    ChangePresentation1::ExportQandA();
+    EXPECT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("share"))).exists()) << "a missing share is never made";
+}
+
+} // namespace
