@@ -1,1 +1,211 @@
-#include <gtest/gtest.h>
+// The standard-look controls and the control procedures windows share.
+#include "AlgebraCompKestal.h"
+#include "Controls.h"
+#include "ShellFixture.h"
+#include "StoredPictures.h"
+#include "WindowPlacement.h"
+
+#include <QApplication>
+#include <QTest>
+
+using velquin::test::ShellFixture;
+
+namespace {
+
+class StandardControls : public ShellFixture {
+  protected:
+    QWidget window;
+};
+
+TEST_F(StandardControls, ButtonsTakeTheStandardSizeWhenTheWindowOpens) {
+    auto* standard = new CrossPlatformPushButton(QStringLiteral("OK"), &window);
+    standard->setGeometry(10, 10, 100, 30);
+    auto* fontOnly = new CrossPlatPushButtonFont(QStringLiteral("Assign"), &window);
+    fontOnly->setGeometry(10, 50, 120, 30);
+    int opened = 0;
+    QObject::connect(standard, &CrossPlatformPushButton::Open, [&] {
+        ++opened;
+        EXPECT_EQ(standard->size(), QSize(68, 20)) << "the look is applied before the window's own handler";
+    });
+    window.show();
+    EXPECT_EQ(standard->size(), QSize(68, 20));
+    EXPECT_EQ(fontOnly->size(), QSize(120, 20));
+    EXPECT_EQ(opened, 1);
+    window.hide();
+    window.show();
+    EXPECT_EQ(opened, 1) << "Open is raised once";
+}
+
+TEST_F(StandardControls, TextSizesAndTheComboFont) {
+    auto* label = new CrossPlatformStatic(QStringLiteral("Name:"), &window);
+    auto* combo = new CrossPlatformCombo(&window);
+    auto* popup = new CrossPlatPopupMenu(&window);
+    window.show();
+    EXPECT_EQ(label->font().pointSize(), 12);
+    EXPECT_EQ(combo->font().pointSize(), 12);
+    EXPECT_TRUE(combo->isEditable());
+    EXPECT_FALSE(popup->isEditable());
+    EXPECT_EQ(popup->font().pointSize(), 12);
+}
+
+TEST_F(StandardControls, QuestionScrollBarOpensAtTheCurrentQuestion) {
+    for (int question : {1, 7}) {
+        SCOPED_TRACE(question);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = question;
+        K.LastValue = 0;
+        QWidget holder;
+        auto* bar = new ScrollBarQuesWin(&holder);
+        holder.show();
+        EXPECT_EQ(bar->minimum(), 1);
+        EXPECT_EQ(bar->maximum(), question);
+        EXPECT_EQ(bar->value(), question);
+        EXPECT_EQ(bar->pageStep(), 1);
+        EXPECT_EQ(K.LastValue, question);
+    }
+}
+
+TEST_F(StandardControls, ListRemoveMovesTheSelection) {
+    struct Case {
+        const char* row;
+        int rows;
+        int selected;
+        int countAfter;
+        int selectedAfter;
+    };
+    const Case cases[] = {
+        {"middle of three", 3, 1, 2, 1},
+        {"last of three", 3, 2, 2, 1},
+        {"only row", 1, 0, 0, -1},
+        {"nothing selected", 3, -1, 3, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        QListWidget list;
+        for (int k = 0; k < c.rows; ++k)
+            list.addItem(QStringLiteral("row %1").arg(k));
+        list.setCurrentRow(c.selected);
+        const QString third = c.rows == 3 ? list.item(2)->text() : QString();
+        ChangePresentation1::ListRemove(&list);
+        EXPECT_EQ(list.count(), c.countAfter);
+        const int now = list.currentItem() && list.currentItem()->isSelected() ? list.currentRow() : -1;
+        EXPECT_EQ(now, c.selectedAfter);
+        if (QString(c.row) == QStringLiteral("middle of three")) EXPECT_EQ(list.item(1)->text(), third);
+    }
+}
+
+TEST_F(StandardControls, ListButtonsFollowTheSelection) {
+    QListWidget list;
+    QPushButton remove, up, down;
+    struct Case {
+        const char* row;
+        int rows;
+        int selected;
+        bool removeOn, upOn, downOn;
+    };
+    const Case cases[] = {
+        {"nothing selected", 3, -1, false, false, false}, {"one row selected", 1, 0, true, false, false},
+        {"first of three", 3, 0, true, false, true},      {"middle of three", 3, 1, true, true, true},
+        {"last of three", 3, 2, true, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        list.clear();
+        for (int k = 0; k < c.rows; ++k)
+            list.addItem(QString::number(k));
+        list.setCurrentRow(c.selected);
+        ChangePresentation1::CheckEnablePushForListBox(&list, &remove, &up, &down);
+        EXPECT_EQ(remove.isEnabled(), c.removeOn);
+        EXPECT_EQ(up.isEnabled(), c.upOn);
+        EXPECT_EQ(down.isEnabled(), c.downOn);
+    }
+}
+
+TEST_F(StandardControls, FillersAndFindMatch) {
+    QComboBox classes;
+    ChangePresentation1::FillComboClass(&classes);
+    ChangePresentation1::FillComboClass(&classes);
+    ASSERT_EQ(classes.count(), 12) << "filled once";
+    EXPECT_EQ(classes.itemText(0), QStringLiteral("7A"));
+    EXPECT_EQ(classes.itemText(11), QStringLiteral("7L"));
+
+    QComboBox years;
+    ChangePresentation1::FillPopYears(&years, 2005);
+    EXPECT_EQ(years.count(), 1);
+    years.clear();
+    ChangePresentation1::FillPopYears(&years, 2008);
+    QStringList texts;
+    for (int k = 0; k < years.count(); ++k)
+        texts << years.itemText(k);
+    EXPECT_EQ(texts, QStringList({"2005", "2006", "2007", "2008"}));
+
+    QComboBox months;
+    ChangePresentation1::FillPopMonths(&months);
+    ASSERT_EQ(months.count(), 12);
+    EXPECT_EQ(months.itemText(8), QStringLiteral("September"));
+
+    QComboBox popup;
+    popup.addItems({"Alpha", "Beta", "beta", "Gamma"});
+    popup.setCurrentIndex(3);
+    ChangePresentation1::PopUpFindMatch(QStringLiteral("Delta"), &popup);
+    EXPECT_EQ(popup.currentIndex(), 3) << "no match keeps the selection";
+    ChangePresentation1::PopUpFindMatch(QStringLiteral("BETA"), &popup);
+    EXPECT_EQ(popup.currentIndex(), 1) << "the first equal row, ignoring case";
+}
+
+TEST_F(StandardControls, ShowAndEnableTogether) {
+    window.show();
+    QPushButton button(&window);
+    QLabel label(&window);
+    QComboBox popup(&window);
+    ChangePresentation1::ShowPushBut(false, &button);
+    EXPECT_FALSE(button.isVisible());
+    EXPECT_FALSE(button.isEnabled());
+    ChangePresentation1::ShowPushBut(true, &button);
+    EXPECT_TRUE(button.isVisible());
+    EXPECT_TRUE(button.isEnabled());
+    ChangePresentation1::EnabStatPop(false, &label, &popup);
+    EXPECT_FALSE(label.isEnabled());
+    EXPECT_FALSE(popup.isEnabled());
+}
+
+TEST_F(StandardControls, DialogButtonsAndTheEditionPicture) {
+    window.resize(400, 200);
+    QPushButton ok(&window), cancel(&window);
+    ok.setGeometry(0, 160, 68, 20);
+    cancel.setGeometry(0, 160, 68, 20);
+    ChangePresentation1::PushButOKPos(&ok, &window);
+    ChangePresentation1::PushButCancelPos(&cancel, &window);
+    EXPECT_EQ(ok.x(), 312);
+    EXPECT_EQ(cancel.x(), 232);
+    EXPECT_EQ(ok.y(), 160);
+
+    BackdropCanvas canvas(&window);
+    canvas.resize(10, 10);
+    ChangePresentation1::CanvPic(&canvas);
+    EXPECT_EQ(canvas.size(), QSize(year7ball2().Width(), year7ball2().Height()));
+    EXPECT_EQ(canvas.Backdrop().image(), year7ball2().image());
+}
+
+TEST(StoredPictureSet, EachPictureIsMadeOnceWithItsSize) {
+    const fw::Picture& first = calcgrey();
+    const fw::Picture& second = calcgrey();
+    EXPECT_EQ(&first, &second);
+    EXPECT_EQ(StoredPictures::LoadCount(QStringLiteral("calcgrey")), 1);
+    for (int number : {168, 169, 170, 171, 172, 177, 178, 179, 180, 181, 182, 183}) {
+        const fw::Picture* p = StoredPictures::ByResourceNumber(number);
+        ASSERT_NE(p, nullptr) << number;
+        EXPECT_EQ(p->Width(), 16) << number;
+        EXPECT_EQ(p->Height(), 16) << number;
+    }
+    EXPECT_EQ(StoredPictures::ByResourceNumber(173), &year7ball2());
+    EXPECT_EQ(StoredPictures::ResourceNumber(QStringLiteral("year7ball2")), 173);
+    EXPECT_EQ(StoredPictures::ByResourceNumber(174), nullptr);
+    EXPECT_EQ(StoredPictures::IconOfIndex(0), &calcgrey());
+    EXPECT_EQ(StoredPictures::IconOfIndex(11), &Rocket16x16No5());
+    EXPECT_EQ(StoredPictures::IconOfIndex(12), nullptr);
+    EXPECT_EQ(StoredPictures::SlotDefault(3), &quadgraph());
+    EXPECT_NE(calcgrey().image(), calcblue().image());
+}
+
+} // namespace

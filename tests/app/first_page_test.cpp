@@ -1,1 +1,109 @@
-#include <gtest/gtest.h>
+// The sign-in window: its Open sets up the results folders before it fills the class
+// choices, and Start stores the student.
+#include "AlgebraCompKestal.h"
+#include "Controls.h"
+#include "FirstPage.h"
+#include "ShellFixture.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+
+using velquin::test::ShellFixture;
+
+namespace {
+
+class SignIn : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveScores = true;
+        K.bSaveQandA = true;
+        writeResource(QStringLiteral("settings/YR7networksettings.txt"),
+                      "<SaveInDirectory>Nil</SaveInDirectory>");
+    }
+    QStringList classes(const FirstPage& page) const {
+        QStringList names;
+        for (int k = 0; k < page.ComboClass->count(); ++k)
+            names << page.ComboClass->itemText(k);
+        return names;
+    }
+};
+
+TEST_F(SignIn, OpenMakesTheFoldersAndOffersTheDefaultClasses) {
+    FirstPage page;
+    EXPECT_TRUE(QFileInfo(prefsPath(QStringLiteral("results/scores"))).isDir());
+    EXPECT_EQ(AlgebraCompKestal::P().UserScoresDir.Path(), prefsPath(QStringLiteral("results/scores")));
+    EXPECT_EQ(classes(page),
+              QStringList({"7A", "7B", "7C", "7D", "7E", "7F", "7G", "7H", "7I", "7J", "7K", "7L"}));
+    EXPECT_TRUE(page.ComboClass->currentText().isEmpty());
+    for (const char* name : {"Canvas1", "EditFirstName", "EditSurname", "ComboClass", "StartButton"})
+        EXPECT_NE(page.findChild<QWidget*>(QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(page.windowTitle(), QStringLiteral("Year 7 Velquin"));
+    EXPECT_TRUE(recorder.shown.empty()) << recorder.headlines().join(QLatin1Char('|')).toStdString();
+}
+
+TEST_F(SignIn, ClassListFileGivesTheClasses) {
+    writeResource(QStringLiteral("settings/YR7classes.txt"),
+                  "<Class Name>7 Red~7 Blue~7 Green</Class Name>\n");
+    FirstPage page;
+    EXPECT_EQ(classes(page), QStringList({"7 Red", "7 Blue", "7 Green"}));
+}
+
+TEST_F(SignIn, UnwritableResultsFolderSwitchesSavingOffAtOpen) {
+    blockWithFile(prefsPath(QStringLiteral("results")));
+    FirstPage page;
+    EXPECT_FALSE(AlgebraCompKestal::P().bSaveScores);
+    EXPECT_FALSE(AlgebraCompKestal::P().bSaveQandA);
+    EXPECT_EQ(recorder.shown.size(), 2u);
+}
+
+TEST_F(SignIn, StartStoresTheStudent) {
+    FirstPage page;
+    QSignalSpy started(&page, &FirstPage::Started);
+    page.EditFirstName->setText(QStringLiteral("  anna "));
+    page.EditSurname->setText(QStringLiteral("smith"));
+    page.ComboClass->setEditText(QStringLiteral("7B"));
+    page.StartButton->click();
+    const auto& K = AlgebraCompKestal::P();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_EQ(K.FirstNameStr, QStringLiteral("anna"));
+    EXPECT_EQ(K.LastNameStr, QStringLiteral("smith"));
+    EXPECT_EQ(K.ClassNameStr, QStringLiteral("7B"));
+    EXPECT_EQ(K.gClassName, QStringLiteral("7B"));
+    EXPECT_EQ(K.gStudentName, QStringLiteral("Smith_Anna"));
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST_F(SignIn, StartRefusesMissingOrUnusableNames) {
+    struct Case {
+        const char* row;
+        const char* first;
+        const char* last;
+        const char* cls;
+        const char* headline;
+    };
+    const Case cases[] = {
+        {"no first name", "  ", "Smith", "7A", "Please enter your first name."},
+        {"no surname", "Anna", "", "7A", "Please enter your surname."},
+        {"underscore in a name", "Anna_Lee", "Smith", "7A", "Your first name cannot be used as typed."},
+        {"path in a surname", "Anna", "../etc", "7A", "Your surname cannot be used as typed."},
+        {"markup in a class", "Anna", "Smith", "<7A>", "Your class cannot be used as typed."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        recorder.shown.clear();
+        AlgebraCompKestal::P().gStudentName.clear();
+        FirstPage page;
+        recorder.shown.clear();
+        page.EditFirstName->setText(QString::fromUtf8(c.first));
+        page.EditSurname->setText(QString::fromUtf8(c.last));
+        page.ComboClass->setEditText(QString::fromUtf8(c.cls));
+        EXPECT_FALSE(page.StartButton_Action());
+        ASSERT_EQ(recorder.shown.size(), 1u);
+        EXPECT_EQ(recorder.shown[0].message.message, QString::fromUtf8(c.headline));
+        EXPECT_TRUE(AlgebraCompKestal::P().gStudentName.isEmpty());
+    }
+}
+
+} // namespace

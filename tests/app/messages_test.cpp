@@ -1,1 +1,140 @@
-#include <gtest/gtest.h>
+// The message routines: texts reach the presenter in their roles, and the desktop's
+// message boxes answer with the role of the button pressed.
+#include "AlgebraCompKestal.h"
+#include "MenuModel.h"
+#include "MessageBoxes.h"
+#include "ShellFixture.h"
+#include "WindowServices.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+using velquin::test::ShellFixture;
+
+namespace {
+
+class MessageRoutines : public ShellFixture {};
+
+TEST_F(MessageRoutines, TextsGoInTheirRoles) {
+    ChangePresentation1::ResComment(QStringLiteral("m"), QStringLiteral("t"), QStringLiteral("e"));
+    QWidget window;
+    ChangePresentation1::ResComWithin(&window, QStringLiteral("m2"), QStringLiteral("t2"),
+                                      QStringLiteral("e2"));
+    recorder.yesNoAnswer = true;
+    EXPECT_TRUE(ChangePresentation1::DialogYesNo(QStringLiteral("m3"), QStringLiteral("e3"),
+                                                 QStringLiteral("t3"), QStringLiteral("Yes"),
+                                                 QStringLiteral("No"), true, nullptr));
+    recorder.threeAnswer = QStringLiteral("Altern");
+    EXPECT_EQ(ChangePresentation1::Dialog3Buttons(&window, QStringLiteral("m4"), QStringLiteral("e4"),
+                                                  QStringLiteral("t4"), QStringLiteral("User Folder"),
+                                                  QStringLiteral("Cancel"), QStringLiteral("Network Folder")),
+              QStringLiteral("Altern"));
+    ChangePresentation1::InformWinMsg(QStringLiteral("Variable set 3"));
+    ASSERT_EQ(recorder.shown.size(), 4u);
+    EXPECT_EQ(recorder.shown[0].message, (ChangePresentation1::Message{"m", "t", "e"}));
+    EXPECT_FALSE(recorder.shown[0].sheet);
+    EXPECT_EQ(recorder.shown[1].message, (ChangePresentation1::Message{"m2", "t2", "e2"}));
+    EXPECT_TRUE(recorder.shown[1].sheet);
+    EXPECT_EQ(recorder.shown[2].message, (ChangePresentation1::Message{"m3", "t3", "e3"}));
+    EXPECT_FALSE(recorder.shown[2].sheet);
+    EXPECT_EQ(recorder.shown[3].message, (ChangePresentation1::Message{"m4", "t4", "e4"}));
+    EXPECT_EQ(recorder.progress, QStringList({"Variable set 3"}));
+}
+
+// Presses a key in the message box once it is up.
+void pressWhenShown(Qt::Key key) {
+    QTimer::singleShot(0, [key] {
+        QWidget* box = nullptr;
+        QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+        if (box) QTest::keyClick(box, key);
+    });
+}
+
+void clickWhenShown(const QString& buttonName) {
+    QTimer::singleShot(0, [buttonName] {
+        QWidget* box = nullptr;
+        QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+        if (!box) return;
+        if (auto* b = box->findChild<QPushButton*>(buttonName)) b->click();
+    });
+}
+
+class DesktopBoxes : public ShellFixture {
+  protected:
+    WidgetMessagePresenter boxes;
+};
+
+TEST_F(DesktopBoxes, MessageBoxLook) {
+    QMessageBox* box = WidgetMessagePresenter::MakeBox(
+        nullptr,
+        ChangePresentation1::Message{"File Read Error.", "File Access...", "It could not be read.  Sorry."});
+    EXPECT_EQ(box->windowTitle(), QStringLiteral("File Access..."));
+    EXPECT_EQ(box->icon(), QMessageBox::Information);
+    EXPECT_TRUE(box->text().contains(QStringLiteral("<b>File Read Error.</b>")));
+    EXPECT_EQ(box->informativeText(), QStringLiteral("It could not be read.  Sorry."));
+    EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
+    delete box;
+}
+
+TEST_F(DesktopBoxes, YesNoReturnAnswersTheDefaultButton) {
+    pressWhenShown(Qt::Key_Return);
+    EXPECT_FALSE(boxes.AskYesNo(nullptr, {"Change details?", "Confirm", ""}, "Yes", "No", false))
+        << "with the action-default flag off, Return chooses No";
+    pressWhenShown(Qt::Key_Return);
+    EXPECT_TRUE(boxes.AskYesNo(nullptr, {"Change details?", "Confirm", ""}, "Yes", "No", true));
+}
+
+TEST_F(DesktopBoxes, ThreeButtonsAnswerByRoleNotCaption) {
+    clickWhenShown(QStringLiteral("CancelButton"));
+    EXPECT_EQ(boxes.AskThree(nullptr, {"Where?", "Revision", ""}, "User Folder", "Cancel", "Network Folder"),
+              QStringLiteral("Cancel"));
+    clickWhenShown(QStringLiteral("AlternButton"));
+    EXPECT_EQ(boxes.AskThree(nullptr, {"Where?", "Revision", ""}, "User Folder", "Cancel", "Network Folder"),
+              QStringLiteral("Altern"));
+    clickWhenShown(QStringLiteral("ActionButton"));
+    EXPECT_EQ(boxes.AskThree(nullptr, {"Where?", "Revision", ""}, "User Folder", "Cancel", "Network Folder"),
+              QStringLiteral("Action"));
+}
+
+TEST_F(MessageRoutines, WindowServicesSetTheirStateBeforeHandingOver) {
+    auto& K = AlgebraCompKestal::P();
+    auto& openers = ChangePresentation1::Openers();
+    MenuItem* asked = nullptr;
+    bool randWhenShown = false;
+    bool showAllWhenShown = false;
+    int closed = 0;
+    openers.showPasswordWindow = [&](MenuItem* item) {
+        asked = item;
+        randWhenShown = K.RandBoolean;
+    };
+    openers.showScores = [&] { showAllWhenShown = K.ShowAll; };
+    openers.closeQuestionsWindow = [&] { ++closed; };
+
+    ChangePresentation1::ToggleOutput2(MainMenuExamplesSheet());
+    EXPECT_EQ(asked, MainMenuExamplesSheet());
+    EXPECT_TRUE(randWhenShown);
+    EXPECT_FALSE(MainMenuExamplesSheet()->Checked()) << "the mark moves only after the right password";
+    ChangePresentation1::CallScores2(MainMenuMisc());
+    EXPECT_EQ(asked, MainMenuMisc());
+    EXPECT_FALSE(randWhenShown);
+    ChangePresentation1::CallScores(true);
+    EXPECT_TRUE(showAllWhenShown);
+    ChangePresentation1::CallScores(false);
+    EXPECT_FALSE(showAllWhenShown);
+
+    K.ChapterHeading = QStringLiteral("Whole Numbers");
+    K.bWsh = K.bSol = true;
+    ChangePresentation1::LeaveQuestionsWindow();
+    EXPECT_EQ(closed, 0);
+    EXPECT_EQ(K.ChapterHeading, QStringLiteral("Whole Numbers"));
+    K.bWsh = false;
+    ChangePresentation1::LeaveQuestionsWindow();
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(K.ChapterHeading.isEmpty());
+    openers = {};
+}
+
+} // namespace
