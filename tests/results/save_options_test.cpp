@@ -1,0 +1,197 @@
+// The save options window's logic: the network save folder (never made when it is
+// missing), rolling back on Cancel, the two settings files, and the class names list.
+#include "AlgebraCompKestal.h"
+#include "Folders.h"
+#include "MLMarkup.h"
+#include "ResultsFixture.h"
+#include "SaveFolders.h"
+#include "SaveOptionsModel.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace velquin::test;
+
+namespace {
+
+class SaveOptionsTest : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        dir->writeFile(QStringLiteral("bin/velquin"), "program");
+        UF::SetExecutableFileForTesting(dir->filePath(QStringLiteral("bin/velquin")));
+        dir->writeFile(kNetworkSettings, (NetworkLine(dir->networkRoot()) + "\n").toUtf8());
+    }
+    void TearDown() override {
+        UF::SetExecutableFileForTesting(QString());
+        ResultsTest::TearDown();
+    }
+    static QString NetworkLine(const fw::FolderItem& f) { return Results::NetworkSettingsLine(f); }
+    const QString kNetworkSettings = QStringLiteral("bin/resources/settings/YR7networksettings.txt");
+    const QString kStandardSave = QStringLiteral("bin/resources/settings/YR7StandardSave.txt");
+    QObject window;
+};
+
+TEST_F(SaveOptionsTest, OpeningShowsTheFolderAndWarnsWithoutRemakingAMissingOne) {
+    Results::SaveOptionsModel m;
+    m.Open();
+    EXPECT_EQ(m.EditDirSaveName, UF::DisplayPath(dir->networkRoot()));
+    EXPECT_FALSE(m.PushSaveChangesEnabled);
+    EXPECT_TRUE(m.RadioStandard);
+
+    QDir(dir->filePath(QStringLiteral("share"))).removeRecursively();
+    Results::SaveOptionsModel gone;
+    gone.Open();
+    EXPECT_TRUE(
+        gone.EditDirSaveName.endsWith(QStringLiteral("  (Warning:  This network folder has been deleted and "
+                                                     "must be restored by using 'Select a Folder')")));
+    EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("share"))).exists());
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    AlgebraCompKestal::P().NetworkRootDir = fw::FolderItem();
+    Results::SaveOptionsModel none;
+    none.Open();
+    EXPECT_EQ(none.EditDirSaveName, QStringLiteral("No Network Save Folder Selected"));
+}
+
+TEST_F(SaveOptionsTest, CancellingTheFolderDialogOrChoosingAMissingFolderChangesNothing) {
+    auto& K = AlgebraCompKestal::P();
+    Results::SaveOptionsModel m;
+    m.Open();
+    m.PushSelectFolder_Action(&window); // cancelled
+    EXPECT_EQ(K.NetworkRootDir, dir->networkRoot());
+    EXPECT_FALSE(m.bSaveChangesNetworkInfo);
+    EXPECT_TRUE(messages.shown.isEmpty());
+
+    dialogs.folderAnswer = fw::FolderItem(dir->filePath(QStringLiteral("nowhere/share2")));
+    m.PushSelectFolder_Action(&window);
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Unable to Create Folder.")});
+    EXPECT_TRUE(messages.shown[0].sheet);
+    EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("nowhere"))).exists());
+    EXPECT_EQ(K.NetworkRootDir, dir->networkRoot());
+    EXPECT_FALSE(m.PushSaveChangesEnabled);
+}
+
+TEST_F(SaveOptionsTest, CancelRollsBackAChosenFolderWithItsFoldersAndSwitches) {
+    auto& K = AlgebraCompKestal::P();
+    K.bSaveToNetwork = false;
+    Results::SaveOptionsModel m;
+    m.Open();
+    QDir().mkpath(dir->filePath(QStringLiteral("share2")));
+    dialogs.folderAnswer = fw::FolderItem(dir->filePath(QStringLiteral("share2")));
+    m.PushSelectFolder_Action(&window);
+    EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("share2/Year 7 Velquin/results/scores"))).exists());
+    EXPECT_EQ(K.NetworkRootDir, dialogs.folderAnswer);
+    EXPECT_TRUE(K.bSaveToNetwork);
+    EXPECT_TRUE(m.bSaveChangesNetworkInfo);
+    EXPECT_TRUE(m.PushSaveChangesEnabled);
+
+    m.RollBack();
+    EXPECT_EQ(K.NetworkRootDir, dir->networkRoot());
+    EXPECT_EQ(K.NetworkScoresDir.Path(), dir->networkScoresPath());
+    EXPECT_FALSE(K.bSaveToNetwork);
+    EXPECT_EQ(dir->readFile(kNetworkSettings), (NetworkLine(dir->networkRoot()) + "\n").toUtf8())
+        << "nothing written";
+}
+
+TEST_F(SaveOptionsTest, SaveChangesWritesBothSettingsFilesAndRebuildsTheFolders) {
+    auto& K = AlgebraCompKestal::P();
+    Results::SaveOptionsModel m;
+    m.Open();
+    m.PushNoFolder_Action();
+    EXPECT_EQ(m.EditDirSaveName, QStringLiteral("No Network Save Folder Selected."));
+    m.SetRadioStandard(false);
+    EXPECT_TRUE(m.bSaveChangesStandardFolder);
+    EXPECT_TRUE(m.PushSaveChanges_Action(&window));
+    EXPECT_EQ(dir->readFile(kNetworkSettings), "<SaveInDirectory>Nil</SaveInDirectory>\n");
+    EXPECT_EQ(dir->readFile(kStandardSave), "<bStandardSave>False</bStandardSave>\n");
+    EXPECT_FALSE(K.bStandardSave);
+    EXPECT_FALSE(K.bSaveToNetwork);
+    // The network arrangement without a network folder switches saving off.
+    EXPECT_TRUE(messages.saw(QStringLiteral("Results Folders Unavailable")));
+    EXPECT_FALSE(K.bSaveScores);
+}
+
+TEST_F(SaveOptionsTest, AChosenFolderIsWrittenAndReadBackAsTheSameFolder) {
+    auto& K = AlgebraCompKestal::P();
+    QDir().mkpath(dir->filePath(QStringLiteral("share2")));
+    Results::SaveOptionsModel m;
+    m.Open();
+    dialogs.folderAnswer = fw::FolderItem(dir->filePath(QStringLiteral("share2")));
+    m.PushSelectFolder_Action(&window);
+    EXPECT_TRUE(m.PushSaveChanges_Action(&window));
+    // The next start reads the file back into the same folder.
+    K.NetworkRootDir = fw::FolderItem();
+    K.bSaveToNetwork = false;
+    AppFolders::SetNetworkDirectories();
+    EXPECT_EQ(K.NetworkRootDir, dialogs.folderAnswer);
+    EXPECT_TRUE(K.bSaveToNetwork);
+}
+
+TEST_F(SaveOptionsTest, AnUnwritableSettingsFileIsReportedAndTheOldOneDecides) {
+    QFile::remove(dir->filePath(kNetworkSettings));
+    QDir().mkpath(dir->filePath(kNetworkSettings)); // a folder where the file must be
+    Results::SaveOptionsModel m;
+    m.Open();
+    m.PushNoFolder_Action();
+    EXPECT_TRUE(m.PushSaveChanges_Action(&window));
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("Unable to Save Changes."));
+    EXPECT_TRUE(messages.shown[0].sheet);
+}
+
+TEST_F(SaveOptionsTest, ChoosingTheCurrentArrangementAgainKeepsSaveChangesEnabledButWritesNothing) {
+    Results::SaveOptionsModel m;
+    m.Open();
+    m.SetRadioStandard(false);
+    m.SetRadioStandard(true);
+    EXPECT_FALSE(m.bSaveChangesStandardFolder);
+    EXPECT_TRUE(m.PushSaveChangesEnabled);
+    EXPECT_TRUE(m.PushSaveChanges_Action(&window));
+    EXPECT_FALSE(QFile::exists(dir->filePath(kStandardSave)));
+}
+
+TEST_F(SaveOptionsTest, ClassNamesList) {
+    Results::SaveOptionsModel m;
+    m.ListClassNames_Open();
+    ASSERT_EQ(m.ListClassNames.size(), 12);
+    EXPECT_EQ(m.ListClassNames.first(), QStringLiteral("7A"));
+    EXPECT_EQ(m.ListClassNames.last(), QStringLiteral("7L"));
+
+    dir->writeFile(QStringLiteral("bin/resources/settings/YR7classes.txt"),
+                   "<Class Name>7R~~7S</Class Name>\n");
+    Results::SaveOptionsModel stored;
+    stored.ListClassNames_Open();
+    EXPECT_EQ(stored.ListClassNames, (QStringList{QStringLiteral("7R"), QString(), QStringLiteral("7S")}));
+
+    m.EditClassName_TextChange(QStringLiteral("7a"));
+    EXPECT_TRUE(m.PushAddEnabled);
+    m.PushAdd_Action(&window);
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Class Already Exists")});
+    EXPECT_EQ(m.ListClassNames.size(), 12);
+
+    m.ListClassNames_Change(1);
+    m.EditClassName_TextChange(QStringLiteral("7Z"));
+    m.PushAdd_Action(&window);
+    EXPECT_EQ(m.ListClassNames[1], QStringLiteral("7Z"));
+    EXPECT_EQ(m.SelectedRow, 1);
+    m.PushUp_Action();
+    EXPECT_EQ(m.ListClassNames.first(), QStringLiteral("7Z"));
+    EXPECT_EQ(m.SelectedRow, 0);
+    EXPECT_FALSE(m.PushUpEnabled);
+    m.ListClassNames_Change(12);
+    EXPECT_FALSE(m.PushDownEnabled);
+    m.PushRemove_Action(&window);
+    EXPECT_EQ(m.ListClassNames.last(), QStringLiteral("7K"));
+    EXPECT_EQ(m.SelectedRow, 11);
+    EXPECT_TRUE(m.bSaveChangesClassesInfo);
+
+    Results::SaveOptionsModel one;
+    one.ListClassNames = {QStringLiteral("7A")};
+    one.ListClassNames_Change(0);
+    one.PushRemove_Action(&window);
+    EXPECT_EQ(one.ListClassNames.size(), 1);
+    EXPECT_TRUE(messages.saw(QStringLiteral("At Least One Class Name Required")));
+}
+
+} // namespace

@@ -1,0 +1,226 @@
+// The student details window's logic: reading the password line, resetting the
+// password (stored as a hash, never shown), and renaming a student's scores file and
+// saved question sets when a teacher corrects the names or the class.
+#include "AlgebraCompKestal.h"
+#include "MLMarkup.h"
+#include "PasswordHash.h"
+#include "ResultsFixture.h"
+#include "StudentDetails.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace velquin::test;
+
+namespace {
+
+TEST(CheckChanges, BuildsTheChangeListInFieldOrder) {
+    using Results::StudentDetails;
+    struct Row {
+        const char* name;
+        bool password, className, surname, firstName;
+        const char* expected;
+    };
+    const Row rows[] = {
+        {"nothing", false, false, false, false, ""},
+        {"password", true, false, false, false, "password"},
+        {"first name and password", true, false, false, true, "first name and password"},
+        {"three", true, true, false, true, "first name, class name and password"},
+        {"all four", true, true, true, true, "first name, surname, class name and password"},
+        {"names", false, false, true, true, "first name and surname"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QString list =
+            StudentDetails::CheckPasswordChange(r.password ? QStringLiteral("new") : QString(), QString());
+        list = StudentDetails::CheckChanges(QStringLiteral("7B"),
+                                            r.className ? QStringLiteral("7C") : QStringLiteral("7b"),
+                                            QStringLiteral("class name"), list);
+        list = StudentDetails::CheckChanges(QStringLiteral("Smith"),
+                                            r.surname ? QStringLiteral("Smyth") : QStringLiteral("smith"),
+                                            QStringLiteral("surname"), list);
+        list = StudentDetails::CheckChanges(QStringLiteral("Anna"),
+                                            r.firstName ? QStringLiteral("Ann") : QStringLiteral("ANNA"),
+                                            QStringLiteral("first name"), list);
+        EXPECT_EQ(list, QString::fromUtf8(r.expected));
+    }
+}
+
+class StudentDetailsTest : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        auto& K = AlgebraCompKestal::P();
+        // Under the network arrangement the user folders are the network ones.
+        K.bStandardSave = false;
+        K.UserScoresDir = K.NetworkScoresDir;
+        K.UserExerDir = K.NetworkExerDir;
+        oldHash = *PasswordHash::Hash(QStringLiteral("Old1"));
+        writeNetworkScores(
+            QStringLiteral("Smith_Anna"),
+            {QStringLiteral("QA,1,2,3,4,First"), ObjectsModule::MLInp(QStringLiteral("Password"), oldHash)});
+        Results::Hooks hooks;
+        hooks.resetAnalysisChoices = [this] { ++resets; };
+        Results::SetHooks(hooks);
+    }
+    void writeNetworkScores(const QString& student, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& t : lines)
+            bytes += UF::EncWrapper(t).toLatin1() + "\r\n";
+        dir->writeFile(scoresRel(student), bytes);
+    }
+    static QString scoresRel(const QString& student, const QString& cls = QStringLiteral("7B")) {
+        return QStringLiteral("share/Year 7 Velquin/results/scores/") +
+               TempResultsDir::scoresName(student, cls);
+    }
+    static QString exerRel(const QString& name) {
+        return QStringLiteral("share/Year 7 Velquin/results/exercises/") + name;
+    }
+    Results::StudentDetails opened() {
+        Results::StudentDetails d;
+        d.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
+        return d;
+    }
+    QString oldHash;
+    int resets = 0;
+    QObject window;
+};
+
+TEST_F(StudentDetailsTest, OpeningReadsTheLastPasswordButNeverShowsIt) {
+    writeNetworkScores(QStringLiteral("Smith_Anna"),
+                       {ObjectsModule::MLInp(QStringLiteral("Password"), QStringLiteral("$argon2id$first")),
+                        QStringLiteral("QA,1,2,3,4,Password quiz"),
+                        ObjectsModule::MLInp(QStringLiteral("Password"), oldHash)});
+    const Results::StudentDetails d = opened();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(d.ChangeEnabled);
+    EXPECT_TRUE(d.HasStoredPassword);
+    EXPECT_EQ(d.sInitialPassword, oldHash);
+    EXPECT_TRUE(d.EditPassword.isEmpty());
+    EXPECT_EQ(d.EditFirstName, QStringLiteral("Anna"));
+    EXPECT_EQ(d.EditSurname, QStringLiteral("Smith"));
+}
+
+TEST_F(StudentDetailsTest, OpeningWithoutAReadableScoresFileLeavesChangeDisabled) {
+    struct Row {
+        const char* name;
+        std::function<void()> arrange;
+        const char* headline;
+    };
+    const Row rows[] = {
+        {"no scores file", [&] { QFile::remove(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))); },
+         "You do not have permission to read the Student's save scores file to obtain the password.  You may "
+         "have "
+         "insufficient read access rights or the file is currently in use."},
+        {"scores folder gone",
+         [&] { dir->blockFolder(QStringLiteral("share/Year 7 Velquin/results/scores")); },
+         "The software was unable to access the Network Save Folder to retrieve the password.  Please try "
+         "again "
+         "later"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        messages.shown.clear();
+        r.arrange();
+        const Results::StudentDetails d = opened();
+        EXPECT_FALSE(d.ChangeEnabled);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].m.message, QString::fromUtf8(r.headline));
+        EXPECT_EQ(messages.shown[0].m.title, QStringLiteral("Teacher"));
+    }
+}
+
+TEST_F(StudentDetailsTest, ResettingThePasswordAppendsOneHashedLine) {
+    Results::StudentDetails d = opened();
+    d.EditPassword = QStringLiteral("NewPass9");
+    messages.answers = {true};
+    d.PushOK_Action(&window);
+    ASSERT_EQ(messages.shown.size(), 2);
+    EXPECT_EQ(messages.shown[0].m.explanation,
+              QStringLiteral("Do you wish to change the student's password?"));
+    EXPECT_EQ(messages.shown[1].m.message,
+              QStringLiteral("The student's password has been successfuly updated."));
+    EXPECT_TRUE(messages.shown[1].sheet);
+    const QStringList lines = dir->scoresLines(scoresRel(QStringLiteral("Smith_Anna")));
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], QStringLiteral("QA,1,2,3,4,First"));
+    const QString stored = ObjectsModule::MLExtractStr(lines[2], QStringLiteral("Password"));
+    EXPECT_TRUE(PasswordHash::Verify(stored, QStringLiteral("NewPass9")));
+    EXPECT_FALSE(lines[2].contains(QStringLiteral("NewPass9")));
+    EXPECT_TRUE(d.EditPassword.isEmpty());
+    EXPECT_EQ(resets, 0) << "nothing renamed";
+}
+
+TEST_F(StudentDetailsTest, CorrectingTheNamesRenamesTheScoresFileAndOnlyThisStudentsSets) {
+    const QString mine = QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+    const QString longer = QStringLiteral("yr7Class7BStudentSmith_AnnabelleChapter_1_Exercise_3.vq7");
+    dir->writeFile(exerRel(mine), "mine");
+    dir->writeFile(exerRel(longer), "someone else's");
+    Results::StudentDetails d = opened();
+    d.EditFirstName = QStringLiteral(" hannah ");
+    d.EditSurname = QStringLiteral("smyth");
+    messages.answers = {true};
+    d.PushOK_Action(&window);
+    EXPECT_EQ(
+        messages.headlines(),
+        (QStringList{
+            QStringLiteral("Confirm Changes to Student Details."),
+            QStringLiteral("The student's scores file has been successfuly updated to reflect the changed "
+                           "first name and surname."),
+            QStringLiteral("Successfully renamed 1 Q & A file.")}));
+    EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smyth_Hannah")))));
+    EXPECT_FALSE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
+    EXPECT_EQ(dir->readFile(exerRel(QStringLiteral("yr7Class7BStudentSmyth_HannahChapter_1_Exercise_3.vq7"))),
+              "mine");
+    EXPECT_EQ(dir->readFile(exerRel(longer)), "someone else's");
+    EXPECT_EQ(d.sInitialFirstName, QStringLiteral(" hannah "));
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(messages.progress.size(), 2);
+}
+
+TEST_F(StudentDetailsTest, ATakenNameRenamesNothingAndPutsTheFieldsBack) {
+    writeNetworkScores(QStringLiteral("Smith_Anna"), {QStringLiteral("QA,1,2,3,4,First")});
+    writeNetworkScores(QStringLiteral("Smith_Annie"), {QStringLiteral("QB,1,2,3,4,Other")});
+    Results::StudentDetails d = opened();
+    d.EditFirstName = QStringLiteral("Annie");
+    messages.answers = {true};
+    d.PushOK_Action(&window);
+    EXPECT_TRUE(
+        messages.saw(QStringLiteral("The software was unable to rename the student's scores file so the "
+                                    "student's details remain unchanged.")));
+    EXPECT_EQ(d.EditFirstName, QStringLiteral("Anna"));
+    EXPECT_EQ(dir->scoresLines(scoresRel(QStringLiteral("Smith_Annie"))),
+              QStringList{QStringLiteral("QB,1,2,3,4,Other")});
+    EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
+}
+
+TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
+    struct Row {
+        const char* name;
+        const char* first;
+        const char* cls;
+        std::deque<bool> answers;
+        const char* headline;
+    };
+    const Row rows[] = {
+        {"letter case only", "ANNA", "7b", {}, "No changes have been made"},
+        {"answered No", "Ann", "7B", {false}, "Confirm Changes to Student Details."},
+        {"a slash in the class", "Anna", "7B/../x", {}, "Invalid Name."},
+        {"an underscore in the name", "An_na", "7B", {}, "Invalid Name."},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        messages.shown.clear();
+        messages.answers = r.answers;
+        Results::StudentDetails d = opened();
+        d.EditFirstName = QString::fromUtf8(r.first);
+        d.EditClass = QString::fromUtf8(r.cls);
+        d.PushOK_Action(&window);
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].m.message, QString::fromUtf8(r.headline));
+        EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
+        EXPECT_EQ(dir->scoresLines(scoresRel(QStringLiteral("Smith_Anna"))).size(), 2);
+    }
+}
+
+} // namespace
