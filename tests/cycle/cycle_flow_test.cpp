@@ -308,6 +308,66 @@ TEST_F(CycleFlowTest, TablesTooSmallForTheSetAreRefused) {
     EXPECT_FALSE(ControlStructure::P().LastError.isEmpty());
 }
 
+// Sets whose stored tables are damaged (as a data file can be): each either runs or is
+// refused with a message; none crashes or hangs.
+TEST_F(CycleFlowTest, DamagedSetsNeverCrash) {
+    struct Case {
+        const char* name;
+        Kind kind;
+        void (*damage)();
+        bool runs;
+    };
+    const Case cases[] = {
+        {"fewer rows than questions", Kind::Interactive, [] { AlgebraCompKestal::P().QuesAry.Redim(1, 7); },
+         false},
+        {"too few columns", Kind::Interactive, [] { AlgebraCompKestal::P().QuesAry.Redim(3, 2); }, false},
+        {"negative question count", Kind::Example, [] { AlgebraCompKestal::P().NumberOfQuestions = -2; },
+         false},
+        {"letters missing", Kind::Interactive, [] { AlgebraCompKestal::P().LetterAskedBefore.Redim(3, 2); },
+         false},
+        {"an empty code", Kind::Interactive, [] { AlgebraCompKestal::P().QuesAry(2, 1).clear(); }, false},
+        {"item number that is no number", Kind::Interactive,
+         [] { AlgebraCompKestal::P().QuesAry(1, 5) = QStringLiteral("abc"); }, true},
+        {"row tables empty", Kind::Interactive,
+         [] {
+             auto& S = AlgebraCompKestal::P();
+             S.ArrayRange.Redim(-1, -1);
+             S.RememberRow.Redim(-1);
+             S.aYPosForDraw.Redim(-1);
+         },
+         true},
+        {"solutions with stored slots out of range", Kind::Solutions,
+         [] {
+             auto& M = MultipleChoiceAnswers::P();
+             M.StoreOrdAr.Redim(5, 3);
+             for (int a = 1; a <= 5; ++a)
+                 for (int b = 1; b <= 3; ++b)
+                     M.StoreOrdAr(a, b) = 9;
+         },
+         true},
+        {"solutions with no stored slots", Kind::Solutions,
+         [] { MultipleChoiceAnswers::P().StoreOrdAr.Redim(0, 0); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CycleTest::ResetAll();
+        CycleTest::InstallAdditionStandIns();
+        ui = ScriptedUi();
+        saving = CountingSaving();
+        CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, c.kind);
+        c.damage();
+        EXPECT_NO_THROW(RunSet());
+        if (c.runs) {
+            EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('\n')).toStdString();
+            EXPECT_EQ(ui.results.size(), 1);
+        } else {
+            EXPECT_EQ(ui.messages.size(), 1);
+            EXPECT_TRUE(ui.results.isEmpty());
+            EXPECT_EQ(saving.scores, 0);
+        }
+    }
+}
+
 // --- A reopened exercise data file ---------------------------------------------------------
 
 TEST_F(CycleFlowTest, ResumingAsksOnlyTheUnansweredRows) {
