@@ -408,9 +408,9 @@ bool QuestionsRenderer::noteGate(Call& c, int& pos) {
     if (!c.hintPass) return !(Is(tok, u"#{") || Is(tok, u"#1"));
 
     auto shiftRows = [&] {
-        c.textRow += c.rShift;
-        c.numRow += c.rShift;
-        c.denRow += c.rShift;
+        c.textRow = std::clamp(c.textRow + c.rShift, -kMaxOffset, kMaxOffset);
+        c.numRow = std::clamp(c.numRow + c.rShift, -kMaxOffset, kMaxOffset);
+        c.denRow = std::clamp(c.denRow + c.rShift, -kMaxOffset, kMaxOffset);
     };
     if (!c.lineHasBrace) {
         // Rows still move as in the drawing pass, so that later notes stand by their lines.
@@ -678,6 +678,9 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
     const int s = c.s;
     auto field = [&](int len) { return fw::Val(Window(c.line, pos + 2, len)); };
     auto move = [&](int len) { return fw::ToInteger(field(len) * s); };
+    // Moves read from fields are at most 999 x scale each; positions are kept within
+    // kMaxOffset so that any number of them cannot overflow.
+    auto bound = [](int& v) { v = std::clamp(v, -kMaxOffset, kMaxOffset); };
 
     if (Is(tok, u"#c") || Is(tok, u"#f")) {
         if (pass == 1) {
@@ -704,6 +707,7 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
     }
     if (Is(tok, u"#h")) {
         c.textRow += move(3);
+        bound(c.textRow);
         pos += 4;
         return true;
     }
@@ -712,6 +716,8 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
             const int d = move(3);
             c.denRow += d;
             c.segStartRow += d;
+            bound(c.denRow);
+            bound(c.segStartRow);
         }
         c.lastTok = QStringLiteral("#o");
         pos += 4;
@@ -723,6 +729,9 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
             c.numRow += d;
             c.denRow += d;
             c.textRow += d;
+            bound(c.numRow);
+            bound(c.denRow);
+            bound(c.textRow);
         }
         c.lastTok = QStringLiteral("#r");
         pos += 4;
@@ -746,6 +755,7 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
     }
     if (Is(tok, u"#k")) {
         HorStart += move(3);
+        bound(HorStart);
         c.lastTok = QStringLiteral("#k");
         pos += 4;
         return true;

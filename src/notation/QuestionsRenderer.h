@@ -79,6 +79,8 @@ class QuestionsRenderer {
     // Longest text the renderer lays out; anything longer (only ever damaged data) is
     // cut, so that one call stays bounded.
     static constexpr int kMaxTextLength = 100000;
+    // Largest distance from the origin that a markup move can put the pen or a row at.
+    static constexpr int kMaxOffset = 1 << 24;
 
   private:
     struct Call;

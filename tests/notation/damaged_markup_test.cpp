@@ -116,9 +116,11 @@ TEST_F(DamagedMarkupTest, LongDamagedLinesStayBounded) {
     const QString manyOpenFractions = QString("!f[1").repeated(5000);
     const QString manyRoots = QString("!r").repeated(5001) + "7";
     const QString oversized = QString("a").repeated(QuestionsRenderer::kMaxTextLength + 500);
-    for (const QString& text : {manyOpenFractions, manyRoots, oversized}) {
+    const QString farMoves = QString("#k999#h999#r999#o999x&").repeated(4000);
+    for (const QString& text : {manyOpenFractions, manyRoots, oversized, farMoves}) {
         fw::RecordingGraphics g(400, 300);
-        ASSERT_NO_THROW(draw(g, text, 100, 0));
+        ASSERT_NO_THROW(draw(g, text, 100, 0, 12));
+        EXPECT_LE(std::abs(renderer->HorStart), QuestionsRenderer::kMaxOffset + 100000);
     }
 }
 
