@@ -243,19 +243,24 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
     c.lineStartOffset = QVector<int>(c.lineCount + 1, 0);
     c.relLineFlag = false;
 
-    // Each drawing pass starts from the text state (bold, italics mode, colour) that its
-    // measuring pass started from, so that what is drawn has the widths that were measured.
+    // Each drawing pass starts from the state (bold, italics mode, colour, an open root,
+    // grid mode) that its measuring pass started from, so that what is drawn has the
+    // widths that were measured even where a switch is left unpaired.
     struct TextState {
         bool bold;
         bool italics;
         QColor colour;
+        bool rootOpen;
+        int gridCell;
     };
     fw::Graphics& g = *c.g;
-    auto keep = [&] { return TextState{g.Bold, bItalicsOn, g.ForeColor}; };
+    auto keep = [&] { return TextState{g.Bold, bItalicsOn, g.ForeColor, c.rootOpen, c.gridCell}; };
     auto restore = [&](const TextState& t) {
         g.Bold = t.bold;
         bItalicsOn = t.italics;
         g.ForeColor = t.colour;
+        c.rootOpen = t.rootOpen;
+        c.gridCell = t.gridCell;
     };
     TextState measuredFrom = keep();
     int savedFrac = 0, savedRoot = 0;

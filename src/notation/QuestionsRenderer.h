@@ -51,8 +51,19 @@ class QuestionsRenderer {
     bool bPrinting = false;
 
     // --- Entry points ---
-    // Measures and draws `text`. Arguments as the question window, printing, the
-    // equation editor and the label routines pass them (see the implementation).
+    // Measures and draws `text` into g.
+    //   row          question row whose per-row extents the call records (a row outside
+    //                the set is drawn but records nothing)
+    //   startX       x at which lines start; -1 means 0
+    //   fixedY       -1, or the text row of every line (labels)
+    //   recordHeight -1, or anything else to record the row's copy height
+    //   rowY         text row of the first line; -1 means 0
+    //   labelFlag    diagram label: text at 13 x scale instead of 15 x scale
+    //   slope        0, or how far the drawing pass lowers a label per pixel of pen x
+    //   scale        1 on screen, PrintScale(...) in print
+    //   offsetY      added to the y of the first line (a question's y on a page)
+    //   hintGap      distance, in units of scale, from the longest working line to notes
+    //   labelCode    question code that selects label sizes (empty for most callers)
     void DrawEq1(fw::Graphics& g, int row, const QString& text, int startX, int fixedY, int recordHeight,
                  int rowY, bool labelFlag, double slope, int scale, int offsetY, int hintGap,
                  const QString& labelCode);

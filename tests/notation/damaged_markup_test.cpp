@@ -10,7 +10,7 @@ using namespace notation_test;
 
 namespace {
 
-const char* const kPieces[] = {
+const char* const kFragments[] = {
     "!f[", "]/[",        "]",        "[",       "!r",    "!r!f[", "^",     "^^",       "#s",
     "#e",  "#L05",       "#L9",      "#y03",    "#z0",   "#y99",  "#{1",   "#}1",      "#{2",
     "#{9", "#{3x-12+05", "#{3",      "#1",      "#2",    "#(2",   "#)9",   "#g255000", "#g999999999",
@@ -26,15 +26,15 @@ const char* const kPieces[] = {
 
 QString randomMarkup(std::mt19937& rng) {
     std::uniform_int_distribution<int> count(0, 60);
-    std::uniform_int_distribution<int> piece(0, int(std::size(kPieces)) - 1);
+    std::uniform_int_distribution<int> fragment(0, int(std::size(kFragments)) - 1);
     std::uniform_int_distribution<int> raw(1, 0x2FF);
     QString text;
     const int n = count(rng);
     for (int i = 0; i < n; ++i) {
-        if (piece(rng) % 9 == 0)
+        if (fragment(rng) % 9 == 0)
             text += QChar(raw(rng));
         else
-            text += QString::fromUtf8(kPieces[piece(rng)]);
+            text += QString::fromUtf8(kFragments[fragment(rng)]);
     }
     return text;
 }

@@ -194,6 +194,15 @@ TEST_F(FractionTest, RootDegreeIsWrittenBesideTheSign) {
     EXPECT_EQ(three.state.ForeColor, QColor(0, 0, 255)); // the text colour; the strokes are black
 }
 
+TEST_F(FractionTest, AnUnclosedRootIsDrawnAsItWasMeasured) {
+    Surface g;
+    draw(g, "!r5&x", 100, 0);
+    // The drawing pass opens the root just as the measuring pass did: the sign is drawn
+    // and the digit stands after it.
+    EXPECT_EQ(g.ops("line").size(), 4);
+    EXPECT_EQ(g.first("5").args[0], 9);
+}
+
 TEST_F(FractionTest, UnclosedRootInAFractionStaysOpenUntilTheNextMarker) {
     Surface g;
     draw(g, "!f[!r2]/[3]&!r", 100, 0);

@@ -203,6 +203,14 @@ TEST_F(GridTest, BarWithoutBracket) {
     EXPECT_TRUE(g.ops("curve").isEmpty());
 }
 
+TEST_F(GridTest, AnUnclosedBlockIsDrawnAsItWasMeasured) {
+    Surface g = grid();
+    g.widths.insert('1', 5);
+    draw(g, "#e1 2&34", 100, 0);
+    EXPECT_EQ(g.first("2").args[0], 18);
+    EXPECT_EQ(g.first("4").args[0], 9); // the block runs on to the end of the text
+}
+
 TEST_F(GridTest, CarryMarkersTakeNoCellButTheirDigitsDo) {
     Surface g = grid();
     draw(g, "#e3#s1#s4^2^^5#e", 100, 0);
