@@ -73,6 +73,7 @@ template <class Body> void RedrawWhile(Body body) {
 // A divisor picked from the pair list that FactorsMacro has just filled.
 inline int PickFactor() {
     const int upper = P().FactorsPairs.Ubound();
+    if (upper < 1) return 1;
     return P().FactorsPairs(GNum(upper, 1, 1));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
-// Number routines of the draws: the values the maths utilities give for random picks,
-// primes, divisors, common factors and multiples. Every random pick takes exactly one
-// number from the shared generator StartRan.
+// The number routines that the draws use, by their short names: the maths utilities
+// (UF) for random picks, primes, divisors, common factors and multiples, and the powers
+// of the rules. Every random pick takes exactly one number from StartRan.
 #include <QString>
 
 namespace DrawUF {

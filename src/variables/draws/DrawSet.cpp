@@ -5,6 +5,8 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <unordered_set>
+
 namespace AlgebraCompKestal {
 
 const DrawTable& TableQAOP();
@@ -164,15 +166,43 @@ void DefineStatsorModeArray() {
     }
 }
 
+namespace {
+
+// A fingerprint of the values and letters that the acceptance check compares.
+std::uint64_t DrawFingerprint() {
+    const auto& k = P();
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
+    for (int value : {k.y, k.z, k.u, k.v, k.w, k.t, k.r, k.s})
+        mix(std::uint32_t(value));
+    for (const QString* letter : {&k.RL1, &k.RL2, &k.RL3})
+        mix(qHash(*letter));
+    return hash;
+}
+
+} // namespace
+
 bool UniqueRandomVariables() {
     auto& k = P();
     auto& services = Services();
+    // The no-repeat rule is given up after kNoRepeatPasses refused passes, or sooner
+    // when the draws have stopped bringing anything new (a rule that draws nothing for
+    // this item, or a code whose few values are all used by earlier questions).
+    std::unordered_set<std::uint64_t> seen;
+    int lastNewPass = 0;
+    bool withoutRepeats = false;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         RandomSign();
         if (!DrawSpecialCode()) DrawByTopic();
-        // Once the code's distinct draws may be used up by the earlier questions, the
-        // question is allowed to repeat one of them rather than wait for ever.
-        if (pass <= kNoRepeatPasses)
+        if (!withoutRepeats) {
+            if (seen.insert(DrawFingerprint()).second) lastNewPass = pass;
+            const int stale = pass - lastNewPass;
+            // A draw that never changes cannot escape a repeat: stop comparing sooner.
+            const int staleLimit =
+                seen.size() == 1 ? kStalePasses / 2 : std::max(kStalePasses, 4 * int(seen.size()));
+            withoutRepeats = pass > kNoRepeatPasses || stale >= staleLimit;
+        }
+        if (!withoutRepeats)
             services.checkRandomVariables();
         else
             services.checkRandomVariablesWithoutRepeats();

@@ -87,9 +87,10 @@ bool DrawByTopic();
 void DefineStatsorModeArray();
 
 // Draws the current question again and again until the acceptance check clears Repeat.
-// After kNoRepeatPasses refused passes the earlier questions of the same code are no
-// longer compared (the no-repeat rule is given up); after kMaxPasses the question is
-// refused for good and the function returns false.
+// After kNoRepeatPasses refused passes, or once kStalePasses (at least four times the
+// number of different draws seen) have passed without a new draw, the earlier questions
+// of the same code are no longer compared (the no-repeat rule is given up); after
+// kMaxPasses the question is refused for good and the function returns false.
 bool UniqueRandomVariables();
 
 // Draws and stores every question of the set in QuesAry. Returns false when a question
@@ -97,6 +98,7 @@ bool UniqueRandomVariables();
 bool Algebra();
 
 inline constexpr int kNoRepeatPasses = 200;
+inline constexpr int kStalePasses = 50;
 inline constexpr int kMaxPasses = 2000;
 // Limit of the redraw loops inside one rule (factor picks, letter pairs, data sets).
 inline constexpr int kInnerLoopLimit = 10000;

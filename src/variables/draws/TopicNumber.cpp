@@ -236,9 +236,15 @@ void LetterIntoRL1() {
     K().RL1 = K().RL;
 }
 
+// Items beyond the graded list of these codes (above 15, above 16) run through the
+// tiers again, so that every item draws fresh values.
+int CycledItem(int listLength) {
+    return (Item() - 1) % listLength + 1;
+}
+
 void FactorTiers2028() {
     auto& k = K();
-    const int i = Item();
+    const int i = CycledItem(15);
     if (i <= 5) {
         k.y = RandSign(9, 2);
         k.z = 1;
@@ -247,7 +253,7 @@ void FactorTiers2028() {
         k.y = RandSign(7, 1);
         SetZ(3, 2, 1);
         k.u = 1;
-    } else if (i <= 15) {
+    } else {
         SetY(4, 2, 1);
         k.z = RandSign(4, 2);
         SetU(4, 2, 1);
@@ -257,7 +263,7 @@ void FactorTiers2028() {
 
 void FactorTiers2131() {
     auto& k = K();
-    const int i = Item();
+    const int i = CycledItem(16);
     if (i <= 4) {
         k.y = RandSign(1, 1);
         k.z = RandSign(1, 1);
@@ -277,7 +283,7 @@ void FactorTiers2131() {
         k.z = 0;
         k.u = 0;
         LetterIntoRL1();
-    } else if (i <= 16) {
+    } else {
         k.y = RandSign(4, 2);
         k.z = RandSign(7, 1);
         k.u = 0;

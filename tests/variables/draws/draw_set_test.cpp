@@ -3,6 +3,8 @@
 // no-repeat rule and, beyond a larger bound, stops the set with a message.
 #include "DrawFixture.h"
 
+#include "QuestionCodeTable.h"
+
 #include <QSet>
 
 using namespace AlgebraCompKestal;
@@ -176,6 +178,39 @@ TEST_F(DrawSetTest, TopicDispatchCallsTheProceduresOfTheTopic) {
     EXPECT_EQ(K().z, 0);
     K().SetQuestion = QStringLiteral("QXYZ1");
     EXPECT_FALSE(DrawByTopic());
+}
+
+} // namespace
+
+namespace {
+
+using RealRulesTest = DrawFixture;
+
+// With the real acceptance rules, codes with plenty of acceptable values never repeat an
+// earlier question of the set in the values that identify a question.
+TEST_F(RealRulesTest, NoRepeatHoldsWhereValuesAllow) {
+    const char* codes[] = {"QWHO1",  "QWHO7",  "QDEC10", "QFDE24", "QTDL30", "QPAI7",
+                           "QVOL17", "QGEO27", "QSLG15", "QRAP18", "QPER18", "QAOP20"};
+    for (const char* code : codes) {
+        SCOPED_TRACE(code);
+        for (int seed = 1; seed <= 5; ++seed) {
+            K().StartRan.SetSeed(std::uint64_t(seed));
+            LayOutSet(QString::fromLatin1(code), 20);
+            ASSERT_TRUE(Algebra());
+            const int fields = QuestionCodeTable::VariableCount(QString::fromLatin1(code));
+            ASSERT_GE(fields, 1);
+            for (int a = 1; a <= 20; ++a)
+                for (int b = a + 1; b <= 20; ++b) {
+                    bool same = true;
+                    for (int c = 1; c <= fields; ++c)
+                        same = same && K().QuestionAskedBefore(a, c) == K().QuestionAskedBefore(b, c);
+                    if (fields == 1)
+                        for (int c = 1; c <= 3; ++c)
+                            same = same && K().LetterAskedBefore(a, c) == K().LetterAskedBefore(b, c);
+                    ASSERT_FALSE(same) << "rows " << a << " and " << b << " seed " << seed;
+                }
+        }
+    }
 }
 
 } // namespace
