@@ -64,6 +64,23 @@ TEST_P(SweepTest, WorksheetWithSolutionsRegeneratesEveryQuestion) {
     }
 }
 
+TEST_P(SweepTest, ExampleSheetsSolveEveryQuestion) {
+    const QString code = GetParam();
+    ui = AnsweringUi();
+    AlgebraCompKestal::P().StartRan.SetSeed(8);
+    ASSERT_TRUE(RunDrawnSet(code, kQuestions, 1, CycleTest::Kind::Example))
+        << ui.messages.join(QLatin1Char('\n')).toStdString();
+    const auto& K = AlgebraCompKestal::P();
+    EXPECT_EQ(K.iLoop, kQuestions + 1);
+    EXPECT_EQ(ui.answerForms, 0);
+    for (int row = 1; row <= kQuestions; ++row) {
+        const QString stored = K.QuesAry(row, 2);
+        EXPECT_TRUE(stored.startsWith(QStringLiteral("#g000000255#b!iExample %1!i#b@").arg(row)))
+            << stored.toStdString();
+        EXPECT_GT(fw::InStr(stored, QStringLiteral("#bSolution:#b")), 0) << "row " << row;
+    }
+}
+
 QStringList SweptCodes() {
     QStringList codes = Codes();
     codes.removeDuplicates();
