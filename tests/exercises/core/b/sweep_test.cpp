@@ -1,0 +1,224 @@
+// Whole sets through the question cycle: the values drawn by the variables library
+// under its rules, every question generated, its five choices built, answered on the
+// scripted answer form and marked, for every question code of these generators and
+// many seeds of the random source.
+#include "CoreExercisesB.h"
+#include "CycleTestSupport.h"
+
+#include "ControlStructure.h"
+#include "CoreContract.h"
+#include "EquationObjects.h"
+#include "ExChos.h"
+#include "MultipleChoiceAnswers.h"
+#include "QuestionCodeTable.h"
+
+#include "AlgebraCompKestal.h"
+#include "DrawServices.h"
+#include "RandomVariables.h"
+#include "fw_numbers.h"
+
+#include <QSet>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Procedure = void (*)();
+
+struct Family {
+    const char* codes; // question codes, separated by spaces
+    const char* choiceCode;
+    Procedure question;
+    Procedure choices;
+    Procedure answer;
+};
+
+const Family kFamilies[] = {
+    {"QROO1 QPTH10 QROO11 QPTH11", "CAROO1", &CoreQuestion::QuestionRootsAndTheirApplications1,
+     &CoreMultipleChoiceAnswers::CreateAnswersRootsAndTheirApplication1,
+     &CoreAnswer::AnswerRootsAndTheirApplications1},
+    {"QROO2 QPTH12", "CAROO2", &CoreQuestion::QuestionRootsAndTheirApplications2,
+     &CoreMultipleChoiceAnswers::CreateAnswersRootsAndTheirApplication2,
+     &CoreAnswer::AnswerRootsAndTheirApplications1},
+    {"QIND1 QROO13 QROO17 QIND29", "CAI1", &CoreQuestion::QuestionIndices1,
+     &CoreMultipleChoiceAnswers::ChoicesCAI1, &CoreAnswer::AnswerIndices1},
+    {"QIND2 QROO19 QIND31", "CAI2", &CoreQuestion::QuestionIndices2,
+     &CoreMultipleChoiceAnswers::CreateAnswersIndices2, &CoreAnswer::AnswerIndices2},
+    {"QIND19 QROO25", "CAI19", &CoreQuestion::QuestionIndices19,
+     &CoreMultipleChoiceAnswers::CreateAnswersIndices19, &CoreAnswer::AnswerIndices19},
+    {"QIND21 QROO26", "CAI21", &CoreQuestion::QuestionIndices21,
+     &CoreMultipleChoiceAnswers::CreateAnswersIndices21, &CoreAnswer::AnswerIndices21},
+    {"QTDL1 QTDL44 QTDL45", "CATDL1", &CoreQuestion::QuestionTheDistributiveLaw1,
+     &CoreMultipleChoiceAnswers::CreateAnswersTheDistributiveLaw1, &CoreAnswer::AnswerTheDistributiveLaw1},
+    {"QTDL4", "CATDL4", &CoreQuestion::QuestionTheDistributiveLaw4,
+     &CoreMultipleChoiceAnswers::CreateAnswersTheDistributiveLaw4, &CoreAnswer::AnswerTheDistributiveLaw4},
+    {"QPAI1 QPAI23", "CAPAI1", &CoreQuestion::QuestionPercentagesAndInterest1,
+     &CoreMultipleChoiceAnswers::ChoicesCAPAI1, &CoreAnswer::AnswerPercentagesAndInterest1},
+    {"QPAI2 QPAI24", "CAPAI2", &CoreQuestion::QuestionPercentagesAndInterest2,
+     &CoreMultipleChoiceAnswers::ChoicesCAPAI2, &CoreAnswer::AnswerPercentagesAndInterest2},
+    {"QPAI3 QPAI25", "CAPAI3", &CoreQuestion::QuestionPercentagesAndInterest3,
+     &CoreMultipleChoiceAnswers::CreateAnswersPercentagesAndInterest3,
+     &CoreAnswer::AnswerPercentagesAndInterest3},
+    {"QPAI4", "CAPAI4", &CoreQuestion::QuestionPercentagesAndInterest4,
+     &CoreMultipleChoiceAnswers::CreateAnswersPercentagesAndInterest4,
+     &CoreAnswer::AnswerPercentagesAndInterest4},
+    {"QPAI5 QPAI27 QPAI28", "CAPAI5", &CoreQuestion::QuestionPercentagesAndInterest5,
+     &CoreMultipleChoiceAnswers::ChoicesCAPAI5, &CoreAnswer::AnswerPercentagesAndInterest5},
+    {"QPAI6 QPAI29", "CAPAI6", &CoreQuestion::QuestionPercentagesAndInterest6,
+     &CoreMultipleChoiceAnswers::ChoicesCAPAI6, &CoreAnswer::AnswerPercentagesAndInterest6},
+    {"QPAI7", "CAPAI7", &CoreQuestion::QuestionPercentagesAndInterest7,
+     &CoreMultipleChoiceAnswers::CreateAnswersPercentagesAndInterest7,
+     &CoreAnswer::AnswerPercentagesAndInterest7},
+    {"QRAP1 QRAP3 QRAP19 QRAP21", "CARAP1", &CoreQuestion::QuestionRatioAndProportion1,
+     &CoreMultipleChoiceAnswers::CreateAnswersRatioAndProportion1, &CoreAnswer::AnswerRatioAndProportion1},
+    {"QRAP2 QRAP20", "CARAP2", &CoreQuestion::QuestionRatioAndProportion2,
+     &CoreMultipleChoiceAnswers::CreateAnswersRatioAndProportion2, &CoreAnswer::AnswerRatioAndProportion2},
+};
+
+constexpr int kQuestions = 50;
+constexpr int kSeeds = 8;
+
+QStringList Codes(const Family& family) {
+    return QString::fromLatin1(family.codes).split(QLatin1Char(' '));
+}
+
+// A scripted student who also keeps, per pass over the set, the question text and the
+// correct slot of every row as the sheet is drawn.
+class RecordingUi : public ScriptedUi {
+  public:
+    struct Row {
+        QString question;
+        int correctSlot = 0;
+        QString correctText;
+    };
+    QList<QMap<int, Row>> passes{QMap<int, Row>()};
+
+    void RestartQuestionsWindow() override {
+        ScriptedUi::RestartQuestionsWindow();
+        passes << QMap<int, Row>();
+    }
+    void RepaintQuestions() override {
+        const auto& K = AlgebraCompKestal::P();
+        const auto& M = MultipleChoiceAnswers::P();
+        if (K.iLoop >= 1 && K.iLoop <= K.NumberOfQuestions && !passes.last().contains(K.iLoop))
+            passes.last().insert(K.iLoop, {K.QuesStr, M.CChoice, M.ArAns(M.CChoice, 1)});
+    }
+};
+
+class CoreBSweepTest : public ::testing::Test {
+  protected:
+    RecordingUi ui;
+    CountingSaving saving;
+
+    void SetUp() override {
+        CycleServices::SetUi(&ui);
+        CycleServices::SetSaving(&saving);
+    }
+    void TearDown() override {
+        CycleServices::SetUi(nullptr);
+        CycleServices::SetSaving(nullptr);
+        ExChos::ClearStandIns();
+    }
+
+    // A fresh session for one set of one code: the procedures of every family stand in
+    // for the dispatch tables, and the values of every row are drawn by the variables
+    // library under the acceptance rules.
+    static void NewSet(const QString& code, quint64 seed, CycleTest::Kind kind) {
+        CycleTest::ResetAll(seed);
+        AlgebraCompKestal::DrawServicesReset();
+        CoreContract::SetQuesF(&EquationObjects::QuesF);
+        for (const Family& family : kFamilies) {
+            for (const QString& c : Codes(family)) {
+                ExChos::SetStandIn(ExChos::Kind::Question, c, family.question);
+                ExChos::SetStandIn(ExChos::Kind::Answer, c, family.answer);
+            }
+            ExChos::SetStandIn(ExChos::Kind::Choices, QString::fromLatin1(family.choiceCode), family.choices);
+        }
+        auto& K = AlgebraCompKestal::P();
+        K.Version = QStringLiteral("year7");
+        K.sComma = QStringLiteral(" ");
+        K.SC = QStringLiteral("$");
+        CycleTest::MakeSet(code, kQuestions, kind);
+        K.QuesAry(0, 1) = code;
+        ASSERT_TRUE(AlgebraCompKestal::Algebra())
+            << AlgebraCompKestal::LastDrawFailure().explanation.toStdString();
+    }
+};
+
+TEST_F(CoreBSweepTest, EveryCodeBelongsToItsChoiceCode) {
+    for (const Family& family : kFamilies)
+        for (const QString& code : Codes(family)) {
+            SCOPED_TRACE(code.toStdString());
+            EXPECT_TRUE(QuestionCodeTable::Contains(code));
+            EXPECT_EQ(QuestionCodeTable::MultipleChoiceCode(code), QString::fromLatin1(family.choiceCode));
+        }
+}
+
+// Every question of every set: five different, non-empty choices, the correct one at
+// its slot, and picking it marked correct; every other question answered wrongly and
+// marked incorrect.
+TEST_F(CoreBSweepTest, SetsOfEveryCodeUnderManySeeds) {
+    for (const Family& family : kFamilies) {
+        for (const QString& code : Codes(family)) {
+            for (quint64 seed = 1; seed <= kSeeds; ++seed) {
+                SCOPED_TRACE(QStringLiteral("%1 seed %2").arg(code).arg(seed).toStdString());
+                ui = RecordingUi();
+                NewSet(code, seed, CycleTest::Kind::Interactive);
+                for (int row = 1; row <= kQuestions; ++row)
+                    ui.script.insert(ui.script.end(),
+                                     {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
+                ControlStructure::CountQuestions();
+
+                ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+                    << ControlStructure::P().LastError.toStdString();
+                ASSERT_EQ(ui.choiceSets.size(), kQuestions);
+                for (int row = 0; row < kQuestions; ++row) {
+                    const QStringList& texts = ui.choiceSets[row];
+                    QSet<QString> distinct;
+                    for (const QString& text : texts) {
+                        EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
+                        distinct.insert(text.toLower());
+                    }
+                    EXPECT_EQ(distinct.size(), 5)
+                        << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
+                }
+                EXPECT_EQ(AlgebraCompKestal::P().Count, kQuestions / 2)
+                    << "the correct choices must be marked correct and the wrong ones incorrect";
+                ASSERT_EQ(ui.responses.size(), kQuestions);
+                for (int row = 0; row < kQuestions; ++row)
+                    EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
+                        << "row " << row + 1;
+            }
+        }
+    }
+}
+
+// A worksheet followed by its solutions generates every question twice from the same
+// values: the solution sheet must ask the same question, with the correct choice in the
+// same slot and reading the same, as the worksheet did.
+TEST_F(CoreBSweepTest, SolutionsRepeatTheWorksheetQuestions) {
+    for (const Family& family : kFamilies) {
+        for (const QString& code : Codes(family)) {
+            for (quint64 seed = 1; seed <= 3; ++seed) {
+                SCOPED_TRACE(QStringLiteral("%1 seed %2").arg(code).arg(seed).toStdString());
+                ui = RecordingUi();
+                NewSet(code, seed, CycleTest::Kind::WorksheetWithSolutions);
+                ControlStructure::CountQuestions();
+                ControlStructure::ScoresAndResults();
+                ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+                    << ControlStructure::P().LastError.toStdString();
+                ASSERT_EQ(ui.passes.size(), 2);
+                ASSERT_EQ(ui.passes[0].size(), kQuestions);
+                ASSERT_EQ(ui.passes[1].size(), kQuestions);
+                for (int row = 1; row <= kQuestions; ++row) {
+                    const auto& sheet = ui.passes[0][row];
+                    const auto& solution = ui.passes[1][row];
+                    EXPECT_EQ(solution.question, sheet.question) << "row " << row;
+                    EXPECT_EQ(solution.correctSlot, sheet.correctSlot) << "row " << row;
+                    EXPECT_EQ(solution.correctText, sheet.correctText) << "row " << row;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
