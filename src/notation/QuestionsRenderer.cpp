@@ -27,20 +27,6 @@ using namespace RendererLists;
 
 namespace {
 
-QuestionsRenderer* s_active = nullptr;
-QuestionsRenderer* s_installed = nullptr;
-
-// Makes the renderer that is drawing the one that its helpers act on, for the length of
-// one call (calls nest: a diagram painter draws its labels inside a call).
-class ActiveRenderer {
-  public:
-    explicit ActiveRenderer(QuestionsRenderer* r) : m_previous(s_active) { s_active = r; }
-    ~ActiveRenderer() { s_active = m_previous; }
-
-  private:
-    QuestionsRenderer* m_previous;
-};
-
 // The per-question arrays are read and written only inside their bounds: a row that
 // is not in the set is drawn but records nothing.
 int rowGet(const fw::Array1<int>& a, int row) {
@@ -139,7 +125,7 @@ bool LineHoldsFraction(const QString& line) {
 void QuestionsRenderer::DrawEq1(fw::Graphics& target, int row, const QString& text, int startX, int fixedY,
                                 int recordHeight, int rowY, bool labelFlag, double slope, int scale,
                                 int offsetY, int hintGap, const QString& labelCode) {
-    ActiveRenderer active(this);
+    Activation active(this);
     auto& K = AlgebraCompKestal::P();
 
     Call c;

@@ -94,6 +94,21 @@ class QuestionsRenderer {
     static constexpr int kMaxOffset = 1 << 24;
 
   private:
+    // Makes a renderer the one its helpers act on for the length of one of its calls
+    // (calls nest: a diagram painter draws its labels inside a call).
+    class Activation {
+      public:
+        explicit Activation(QuestionsRenderer* r) : m_previous(s_active) { s_active = r; }
+        ~Activation() { s_active = m_previous; }
+        Activation(const Activation&) = delete;
+        Activation& operator=(const Activation&) = delete;
+
+      private:
+        QuestionsRenderer* m_previous;
+    };
+    static inline QuestionsRenderer* s_active = nullptr;
+    static inline QuestionsRenderer* s_installed = nullptr;
+
     struct Call;
     void runSegment(Call& c, int k);
     void runLine(Call& c, int pass, int n);

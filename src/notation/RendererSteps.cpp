@@ -353,6 +353,8 @@ void QuestionsRenderer::DrawGraphObj1(fw::Graphics& g, const QString& graphics, 
                                       int yOrigin, int xOrigin) {
     const int n = fw::CountFields(graphics, QStringLiteral("@"));
     if (n < 1) return;
+    // Labels that the painters draw go through this renderer.
+    Activation active(this);
     g.AntiAlias = AlgebraCompKestal::P().bSmoothText;
     for (int k = 1; k <= n; ++k) {
         const QString segment = fw::NthField(graphics, QStringLiteral("@"), k);

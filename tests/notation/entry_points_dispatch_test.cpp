@@ -198,6 +198,24 @@ TEST_F(DispatchTest, SmoothTextSettingReachesThePainters) {
     EXPECT_FALSE(calls[0].antiAlias);
 }
 
+TEST_F(DispatchTest, PaintersDrawTheirLabelsWithTheRendererThatDispatched) {
+    DiagramDispatch::ClearPainters();
+    ASSERT_TRUE(DiagramDispatch::RegisterPainter(
+        "Table",
+        DiagramDispatch::Painter([](fw::Graphics& g, int row, const QString& p, int s, int y, int x) {
+            EquationObjects::Txt(g, row, ObjectsModule::MLExtractStr(p, "Label"), x + 10, y + 20, s);
+        })));
+    QuestionsRenderer printingRenderer;
+    printingRenderer.bPrinting = true;
+    Surface g;
+    printingRenderer.DrawGraphObj1(g, "<o>Table</o><Label>AB</Label>", 1, 2, 100, 50);
+    EXPECT_EQ(printingRenderer.HorStart, 60 + 2 * 18);
+    EXPECT_EQ(renderer->HorStart, 0);
+    EXPECT_EQ(g.first("A").args[0], 60);
+    EXPECT_EQ(g.first("A").args[1], 120 + 10 + 30);
+    EXPECT_EQ(g.first("A").state.ForeColor, QColor(0, 0, 0)); // printed labels are black
+}
+
 TEST(DispatchTable, RegistrationChecksNamesAndForms) {
     DiagramDispatch::ClearPainters();
     EXPECT_EQ(DiagramDispatch::UnregisteredNames().size(), 69);
