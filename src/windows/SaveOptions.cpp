@@ -1,0 +1,292 @@
+#include "SaveOptions.h"
+
+#include "AlgebraCompKestal.h"
+#include "App.h"
+#include "AppMenus.h"
+#include "Controls.h"
+#include "WindowPlacement.h"
+
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QResizeEvent>
+
+namespace {
+
+// The window after its Open event: 710 wide, 416 high, limits 380 to 500 high.
+constexpr int kWidth = 710;
+constexpr int kOpenedHeight = 416;
+constexpr int kMinHeight = 380;
+constexpr int kMaxHeight = 500;
+
+QPointer<SaveOptions>& instanceSlot() {
+    static QPointer<SaveOptions> window;
+    return window;
+}
+
+template <typename T> T* place(T* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QString filterOf(const QString& name, const QString& extension) {
+    return name + QStringLiteral(" (*") + extension + QStringLiteral(")");
+}
+
+} // namespace
+
+SaveOptions* SaveOptions::Instance(QWidget* parent) {
+    if (!instanceSlot()) instanceSlot() = new SaveOptions(parent);
+    return instanceSlot();
+}
+
+SaveOptions* SaveOptions::Current() {
+    return instanceSlot();
+}
+
+SaveOptions::SaveOptions(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SaveOptions"));
+    setWindowTitle(QStringLiteral("Save Options"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    buildControls();
+    if (App* app = App::Instance()) {
+        app->Menus().InstallOn(this);
+        app->Menus().SetWindowHandler(this, QStringLiteral("MenuWindowMinimise"),
+                                      [this] { _MenuWindowMinimise_Action(); });
+    }
+    Open();
+}
+
+SaveOptions::~SaveOptions() = default;
+
+void SaveOptions::buildControls() {
+    PushSelectFolder = place(new CrossPlatPushButtonFont(QStringLiteral("Select a &Folder"), this),
+                             "PushSelectFolder", 576, 237, 114, 20);
+    PushNoFolder = place(new CrossPlatPushButtonFont(QStringLiteral("&No Network Folder"), this),
+                         "PushNoFolder", 424, 237, 140, 20);
+    EditClassName = place(new CrossPlatformEditfield(this), "EditClassName", 128, 316, 200, 22);
+    ListClassNames = place(new CrossPlatformListbox(this), "ListClassNames", 128, 346, 200, 100);
+    PushAdd = place(new CrossPlatPushButtonFont(QStringLiteral("&Add"), this), "PushAdd", 340, 316, 80, 22);
+    PushRemove =
+        place(new CrossPlatPushButtonFont(QStringLiteral("&Remove"), this), "PushRemove", 340, 348, 80, 22);
+    PushSaveChanges = place(new CrossPlatPushButtonFont(QStringLiteral("&Save Changes"), this),
+                            "PushSaveChanges", 576, 376, 114, 20);
+    PushCancel =
+        place(new CrossPlatformPushButton(QStringLiteral("&Cancel"), this), "PushCancel", 496, 376, 68, 20);
+    StaticFolderInfo = place(new CrossPlatformStatic(this), "StaticFolderInfo", 128, 91, 560, 178);
+    StaticFolderInfo->setWordWrap(true);
+    StaticFolderInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // "&&" shows one ampersand in a caption; a label with plain text shows the text as
+    // it is, so the information text is given its shown form.
+    StaticFolderInfo->setTextFormat(Qt::PlainText);
+    StaticFolderInfo->setText(
+        Results::SaveOptionsModel::FolderInfoText().replace(QStringLiteral("&&"), QStringLiteral("&")));
+    EditDirSaveName = place(new QPlainTextEdit(this), "EditDirSaveName", 128, 44, 562, 37);
+    EditDirSaveName->setReadOnly(true);
+    StaticText3 = place(new CrossPlatformStatic(QStringLiteral("Network Save Folder Location:"), this),
+                        "StaticText3", 20, 14, 220, 20);
+    QFont bold = StaticText3->font();
+    bold.setBold(true);
+    StaticText3->setFont(bold);
+    Separator1 = place(new QFrame(this), "Separator1", 20, 270, 670, 4);
+    Separator1->setFrameShape(QFrame::HLine);
+    CrossPlatformStatic1 = place(new CrossPlatformStatic(QStringLiteral("Class Names:"), this),
+                                 "CrossPlatformStatic1", 400, 286, 100, 20);
+    CrossPlatformStatic1->setFont(bold);
+    CrossPlatformStatic2 = place(new CrossPlatformStatic(QStringLiteral("Location:"), this),
+                                 "CrossPlatformStatic2", 20, 45, 100, 20);
+    CrossPlatformStatic2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    CrossPlatformStatic3 = place(new CrossPlatformStatic(QStringLiteral("New Name:"), this),
+                                 "CrossPlatformStatic3", 400, 317, 100, 20);
+    CrossPlatformStatic3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    PushUp = place(new CrossPlatPushButtonFont(QStringLiteral("Move &Up"), this), "PushUp", 340, 380, 80, 22);
+    PushDown =
+        place(new CrossPlatPushButtonFont(QStringLiteral("Move &Down"), this), "PushDown", 340, 412, 80, 22);
+    StaticStudentSaveScores =
+        place(new CrossPlatformStatic(QStringLiteral("Student Save Scores Folder Location:"), this),
+              "StaticStudentSaveScores", 20, 286, 300, 20);
+    StaticStudentSaveScores->setFont(bold);
+    RadioStandard = place(new CrossRadioButton(QStringLiteral("Standard (User Preferences Folder)"), this),
+                          "RadioStandard", 20, 316, 400, 20);
+    RadioNonStandard = place(new CrossRadioButton(QStringLiteral("Non-Standard (Network Save Folder)"), this),
+                             "RadioNonStandard", 20, 344, 400, 20);
+
+    // The class names group is made hidden and disabled; nothing in this window shows it.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{CrossPlatformStatic1, CrossPlatformStatic3, EditClassName,
+                                         ListClassNames, PushAdd, PushRemove, PushUp, PushDown}) {
+        w->setVisible(false);
+        w->setEnabled(false);
+    }
+
+    // Return presses "Select a Folder"; Escape presses Cancel (reject).
+    for (QPushButton* b : findChildren<QPushButton*>())
+        b->setAutoDefault(false);
+    PushSelectFolder->setDefault(true);
+
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             PushSelectFolder, PushNoFolder, EditClassName, ListClassNames, PushAdd, PushRemove,
+             PushSaveChanges, PushCancel, Separator1, CrossPlatformStatic1, CrossPlatformStatic3, PushUp,
+             PushDown, StaticStudentSaveScores, RadioStandard, RadioNonStandard})
+        m_bottomHeld.append({w, kOpenedHeight - w->y()});
+    m_infoBottomGap = kOpenedHeight - (StaticFolderInfo->y() + StaticFolderInfo->height());
+
+    connect(PushSelectFolder, &QPushButton::clicked, this, &SaveOptions::PushSelectFolder_Action);
+    connect(PushNoFolder, &QPushButton::clicked, this, &SaveOptions::PushNoFolder_Action);
+    connect(PushSaveChanges, &QPushButton::clicked, this, &SaveOptions::PushSaveChanges_Action);
+    connect(PushCancel, &QPushButton::clicked, this, &SaveOptions::PushCancel_Action);
+    connect(PushAdd, &QPushButton::clicked, this, &SaveOptions::PushAdd_Action);
+    connect(PushRemove, &QPushButton::clicked, this, &SaveOptions::PushRemove_Action);
+    connect(PushUp, &QPushButton::clicked, this, &SaveOptions::PushUp_Action);
+    connect(PushDown, &QPushButton::clicked, this, &SaveOptions::PushDown_Action);
+    connect(RadioStandard, &QRadioButton::clicked, this, [this] {
+        m_model.SetRadioStandard(true);
+        sync();
+    });
+    connect(RadioNonStandard, &QRadioButton::clicked, this, [this] {
+        m_model.SetRadioStandard(false);
+        sync();
+    });
+    connect(EditClassName, &QLineEdit::textChanged, this, [this](const QString& text) {
+        m_model.EditClassName_TextChange(text);
+        sync();
+    });
+    connect(ListClassNames, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (ListClassNames->signalsBlocked()) return;
+        m_model.ListClassNames_Change(row);
+        sync();
+    });
+}
+
+void SaveOptions::Open() {
+    setMinimumSize(kWidth, kMinHeight);
+    setMaximumSize(kWidth, kMaxHeight);
+    resize(kWidth, kOpenedHeight);
+    PositionObjects::CentreFormRelToScreen(this);
+    m_model.Open();
+    syncList();
+    sync();
+}
+
+void SaveOptions::sync() {
+    EditDirSaveName->setPlainText(m_model.EditDirSaveName);
+    RadioStandard->setChecked(m_model.RadioStandard);
+    RadioNonStandard->setChecked(!m_model.RadioStandard);
+    PushSaveChanges->setEnabled(m_model.PushSaveChangesEnabled);
+    PushAdd->setEnabled(m_model.PushAddEnabled);
+    PushRemove->setEnabled(m_model.PushRemoveEnabled);
+    PushUp->setEnabled(m_model.PushUpEnabled);
+    PushDown->setEnabled(m_model.PushDownEnabled);
+}
+
+void SaveOptions::syncList() {
+    const QSignalBlocker block(ListClassNames);
+    ListClassNames->clear();
+    ListClassNames->addItems(m_model.ListClassNames);
+    ListClassNames->setCurrentRow(m_model.SelectedRow);
+}
+
+void SaveOptions::PushSelectFolder_Action() {
+    m_model.PushSelectFolder_Action(this);
+    sync();
+}
+
+void SaveOptions::PushNoFolder_Action() {
+    m_model.PushNoFolder_Action();
+    sync();
+}
+
+void SaveOptions::PushSaveChanges_Action() {
+    if (!m_model.PushSaveChanges_Action(this)) return;
+    m_saved = true;
+    close();
+}
+
+void SaveOptions::PushCancel_Action() {
+    close();
+}
+
+void SaveOptions::reject() {
+    PushCancel_Action();
+}
+
+void SaveOptions::closeEvent(QCloseEvent* e) {
+    // Cancel, Escape and the close box leave the session as the window found it. The
+    // dialog's own close handling would turn the close into reject() and back.
+    if (!m_saved) m_model.RollBack();
+    QWidget::closeEvent(e);
+}
+
+void SaveOptions::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    const int h = e->size().height();
+    for (const auto& [w, gap] : m_bottomHeld)
+        w->move(w->x(), h - gap);
+    StaticFolderInfo->resize(StaticFolderInfo->width(), qMax(0, h - m_infoBottomGap - StaticFolderInfo->y()));
+}
+
+void SaveOptions::PushAdd_Action() {
+    m_model.PushAdd_Action(this);
+    syncList();
+    sync();
+}
+
+void SaveOptions::PushRemove_Action() {
+    m_model.PushRemove_Action(this);
+    syncList();
+    sync();
+}
+
+void SaveOptions::PushUp_Action() {
+    m_model.PushUp_Action();
+    syncList();
+    sync();
+}
+
+void SaveOptions::PushDown_Action() {
+    m_model.PushDown_Action();
+    syncList();
+    sync();
+}
+
+void SaveOptions::_MenuWindowMinimise_Action() {
+    showMinimized();
+}
+
+fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
+    QFileDialog dialog(nullptr, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    if (!request.initialFolder.IsNull()) dialog.setDirectory(request.initialFolder.Path());
+    dialog.selectFile(request.suggestedName);
+    dialog.setNameFilter(filterOf(request.filterName, request.extension));
+    dialog.setDefaultSuffix(request.extension.mid(1));
+    if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.prompt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return fw::FolderItem(dialog.selectedFiles().first());
+}
+
+fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest& request) {
+    QFileDialog dialog(nullptr, request.title);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    if (!request.initialFolder.IsNull()) dialog.setDirectory(request.initialFolder.Path());
+    dialog.setNameFilter(filterOf(request.filterName, request.extension));
+    if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::LookIn, request.prompt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return fw::FolderItem(dialog.selectedFiles().first());
+}
+
+fw::FolderItem ResultsFileDialogs::SelectFolder(const Results::SelectFolderRequest& request) {
+    QFileDialog dialog(nullptr, request.title);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
+    if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::LookIn, request.prompt);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    return fw::FolderItem(dialog.selectedFiles().first());
+}

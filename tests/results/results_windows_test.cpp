@@ -1,0 +1,154 @@
+// The student details and save options windows, driven by their controls: each control
+// found by its name in a fresh window.
+#include "AlgebraCompKestal.h"
+#include "Folders.h"
+#include "MLMarkup.h"
+#include "PasswordHash.h"
+#include "ResultsFixture.h"
+#include "RetrieveWindow.h"
+#include "SaveOptions.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <functional>
+
+using namespace velquin::test;
+
+namespace {
+
+// Hands the event loop turns until the condition holds (or a generous limit passes).
+bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    return condition();
+}
+
+template <typename T> T* control(QWidget* window, const char* name) {
+    T* c = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+class ResultsWindowsTest : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        dir->writeFile(QStringLiteral("bin/velquin"), "program");
+        UF::SetExecutableFileForTesting(dir->filePath(QStringLiteral("bin/velquin")));
+        dir->writeFile(QStringLiteral("bin/resources/settings/YR7networksettings.txt"),
+                       (Results::NetworkSettingsLine(dir->networkRoot()) + "\n").toUtf8());
+    }
+    void TearDown() override {
+        UF::SetExecutableFileForTesting(QString());
+        ResultsTest::TearDown();
+    }
+};
+
+TEST_F(ResultsWindowsTest, StudentDetailsOffersAResetInsteadOfShowingThePassword) {
+    auto& K = AlgebraCompKestal::P();
+    K.bStandardSave = false;
+    K.UserScoresDir = K.NetworkScoresDir;
+    K.UserExerDir = K.NetworkExerDir;
+    const QString rel = QStringLiteral("share/Year 7 Velquin/results/scores/yr7Class7BStudentSmith_Anna.txt");
+    dir->writeFile(rel, (UF::EncWrapper(ObjectsModule::MLInp(QStringLiteral("Password"),
+                                                             *PasswordHash::Hash(QStringLiteral("Old1")))) +
+                         "\r\n")
+                            .toUtf8());
+    QPointer<RetrieveWindow> w =
+        RetrieveWindow::Instance(QStringLiteral("7B"), QStringLiteral("Smith, Anna"), nullptr);
+    EXPECT_EQ(RetrieveWindow::Instance(QStringLiteral("7C"), QStringLiteral("X, Y"), nullptr), w.data());
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Student Details"));
+    auto* password = control<QLineEdit>(w, "EditPassword");
+    auto* change = control<QPushButton>(w, "PushOK");
+    EXPECT_EQ(control<QLineEdit>(w, "EditSurname")->text(), QStringLiteral("Smith"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditFirstName")->text(), QStringLiteral("Anna"));
+    EXPECT_EQ(control<QLineEdit>(w, "EditClass")->text(), QStringLiteral("7B"));
+    EXPECT_TRUE(password->text().isEmpty());
+    EXPECT_EQ(password->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(change->isEnabled());
+    EXPECT_EQ(change->x(), 300 - change->width() - 20);
+
+    password->setText(QStringLiteral("NewOne"));
+    messages.answers = {true};
+    change->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("The student's password has been successfuly updated.")));
+    const QStringList lines = dir->scoresLines(rel);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(PasswordHash::Verify(ObjectsModule::MLExtractStr(lines[1], QStringLiteral("Password")),
+                                     QStringLiteral("NewOne")));
+    EXPECT_TRUE(password->text().isEmpty());
+
+    w->show();
+    control<QPushButton>(w, "PushCancel")->click();
+    EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
+}
+
+TEST_F(ResultsWindowsTest, SaveOptionsCancelAndTheCloseBoxRollBackTheWindowsChanges) {
+    auto& K = AlgebraCompKestal::P();
+    struct Row {
+        const char* name;
+        std::function<void(SaveOptions*)> close;
+    };
+    const Row rows[] = {
+        {"Cancel", [](SaveOptions* w) { w->findChild<QPushButton*>(QStringLiteral("PushCancel"))->click(); }},
+        {"close box", [](SaveOptions* w) { w->close(); }},
+        {"Escape",
+         [](SaveOptions* w) {
+             QKeyEvent press(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(w, &press);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QPointer<SaveOptions> w = SaveOptions::Instance();
+        w->show();
+        EXPECT_EQ(w->size(), QSize(710, 416));
+        auto* save = control<QPushButton>(w, "PushSaveChanges");
+        EXPECT_FALSE(save->isEnabled());
+        EXPECT_EQ(control<QPlainTextEdit>(w, "EditDirSaveName")->toPlainText(),
+                  UF::DisplayPath(dir->networkRoot()));
+        EXPECT_FALSE(control<QWidget>(w, "ListClassNames")->isVisible());
+        EXPECT_TRUE(control<QPushButton>(w, "PushSelectFolder")->isDefault());
+        control<QPushButton>(w, "PushNoFolder")->click();
+        EXPECT_TRUE(K.NetworkRootDir.IsNull());
+        EXPECT_TRUE(save->isEnabled());
+        control<QRadioButton>(w, "RadioNonStandard")->click();
+        r.close(w);
+        EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
+        EXPECT_EQ(K.NetworkRootDir, dir->networkRoot());
+        EXPECT_TRUE(K.bStandardSave);
+        EXPECT_TRUE(K.bSaveToNetwork);
+    }
+    EXPECT_EQ(dir->readFile(QStringLiteral("bin/resources/settings/YR7networksettings.txt")),
+              (Results::NetworkSettingsLine(dir->networkRoot()) + "\n").toUtf8());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(ResultsWindowsTest, SaveOptionsSaveChangesWritesTheChoiceAndCloses) {
+    QDir().mkpath(dir->filePath(QStringLiteral("share2")));
+    dialogs.folderAnswer = fw::FolderItem(dir->filePath(QStringLiteral("share2")));
+    QPointer<SaveOptions> w = SaveOptions::Instance();
+    w->show();
+    control<QPushButton>(w, "PushSelectFolder")->click();
+    EXPECT_EQ(control<QPlainTextEdit>(w, "EditDirSaveName")->toPlainText(),
+              UF::DisplayPath(dialogs.folderAnswer));
+    control<QPushButton>(w, "PushSaveChanges")->click();
+    EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
+    EXPECT_EQ(AlgebraCompKestal::P().NetworkRootDir, dialogs.folderAnswer);
+    EXPECT_EQ(dir->readFile(QStringLiteral("bin/resources/settings/YR7networksettings.txt")),
+              (Results::NetworkSettingsLine(dialogs.folderAnswer) + "\n").toUtf8());
+}
+
+} // namespace
