@@ -185,6 +185,8 @@ TEST_F(CycleFlowTest, ExampleSheetShowsProgressAndNoWindows) {
     EXPECT_TRUE(ui.responses.isEmpty());
     EXPECT_EQ(ui.progressClosed, 1);
     EXPECT_EQ(ui.lastQuestionShown, 1);
+    EXPECT_EQ(ui.drawStart, 10);
+    EXPECT_EQ(ui.drawEnd, 10);
     EXPECT_EQ(K().iLoop, 11);
     EXPECT_EQ(saving.scores, 0) << "sheets save no score";
     EXPECT_EQ(ui.results.size(), 1);

@@ -93,6 +93,15 @@ bool RunRow() {
     return true;
 }
 
+// ChangePresentation1.DrawLastQuestion: the question window draws the last question.
+void ShowLastQuestion() {
+    const int last = AlgebraCompKestal::P().NumberOfQuestions;
+    FormatModule::P().iDrawStart = last;
+    FormatModule::P().iDrawEnd = last;
+    CycleServices::Ui().SetDrawRange(last, last);
+    CycleServices::Ui().DrawLastQuestion();
+}
+
 void TakeRow() {
     auto& K = AlgebraCompKestal::P();
     K.SetQuestion = K.QuesAry(K.iLoop, 1);
@@ -201,7 +210,7 @@ void CountQuestions() {
 
     if (sheet) {
         CycleServices::Ui().CloseProgress();
-        CycleServices::Ui().DrawLastQuestion();
+        ShowLastQuestion();
     }
 }
 
@@ -256,7 +265,7 @@ void CountQuestions2() {
 
     if (sheet || (K.bQues && K.iCompleted == K.NumberOfQuestions)) {
         CycleServices::Ui().CloseProgress();
-        CycleServices::Ui().DrawLastQuestion();
+        ShowLastQuestion();
     }
 }
 
