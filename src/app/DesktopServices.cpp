@@ -8,9 +8,13 @@
 
 namespace DesktopServices {
 
-void Install() {
+WidgetMessagePresenter& Presenter() {
     static WidgetMessagePresenter presenter;
-    ChangePresentation1::SetMessagePresenter(&presenter);
+    return presenter;
+}
+
+void Install() {
+    ChangePresentation1::SetMessagePresenter(&Presenter());
     ChangePresentation1::SetDocumentOpener([](const QString& target, bool isUrl) {
         return QDesktopServices::openUrl(isUrl ? QUrl(target) : QUrl::fromLocalFile(target));
     });
