@@ -12,6 +12,8 @@ bool finite(double v) {
 
 BoxedGraphics::BoxedGraphics(fw::Graphics& target)
     : m_target(target), m_box(0, 0, target.Width(), target.Height()) {
+    // A surface that does not say its size is not boxed: the device clips alone.
+    if (!(target.Width() > 0 && target.Height() > 0)) m_box = QRectF(-1e9, -1e9, 2e9, 2e9);
     RestoreState(target.SaveState());
     AntiAlias = target.AntiAlias;
 }

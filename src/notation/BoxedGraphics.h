@@ -12,7 +12,8 @@ namespace NotationDraw {
 
 class BoxedGraphics : public fw::Graphics {
   public:
-    // The box is the whole of the wrapped surface.
+    // The box is the whole of the wrapped surface (its Width and Height); a surface of
+    // no size is not boxed.
     explicit BoxedGraphics(fw::Graphics& target);
     // Copies the state back to the wrapped surface, which keeps it after the call.
     ~BoxedGraphics() override;
