@@ -2,8 +2,7 @@
 
 #include "CheckRandomVariables.h"
 #include "SetNoVarAndMultAnsRef.h"
-
-#include <QCoreApplication>
+#include "UF_numbers.h"
 
 namespace AlgebraCompKestal {
 
@@ -17,7 +16,8 @@ DrawServices Defaults() {
     services.progressShow = [](const QString&) {};
     services.progressMessage = [](const QString&) {};
     services.progressClose = [] {};
-    services.yield = [] {};
+    // The same turn as the long loops of the maths utilities take.
+    services.yield = [] { UF::EventLoopTurn(); };
     return services;
 }
 } // namespace

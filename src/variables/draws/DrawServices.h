@@ -1,8 +1,9 @@
 #pragma once
 // The services that drawing a set needs from the layers above and beside it: the
 // acceptance check, the question-code table, the progress window and the turn of the
-// event loop. The defaults call the real acceptance check and code table; the window
-// layer wires the progress and set-preparation services; tests may replace any of them.
+// event loop. The defaults call the real acceptance check and code table and take the
+// maths utilities' turn of the event loop; the question cycle wires the set preparation
+// and the progress window; tests may replace any of them.
 #include <QString>
 #include <functional>
 
@@ -15,7 +16,8 @@ struct DrawServices {
     std::function<void()> checkRandomVariablesWithoutRepeats;
     // Sets TANG and the variable-count flag of SetQuestion.
     std::function<void()> setNoVarAndMultAnsRef;
-    // Once per set before the first draw: row counts, currency symbols, question window.
+    // Once per set before the first draw: the row counts of the answer layout and the
+    // question window (the currency symbols are set by the set driver itself).
     std::function<void()> prepareSet;
     // Progress window: shown with its title, given a message, closed.
     std::function<void(const QString& title)> progressShow;

@@ -1,6 +1,7 @@
 // The set-level driver: sizing the data arrays, the retry loop of one question with its
 // topic dispatch, and drawing every question of a set.
 #include "DrawHelpers.h"
+#include "UF_numbers.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -217,6 +218,7 @@ bool Algebra() {
     auto& services = Services();
     Failure() = DrawFailure{};
     if (services.prepareSet) services.prepareSet();
+    UF::SetCurr();
 
     const int n = std::max(k.NumberOfQuestions, 0);
     k.QuestionAskedBefore.Redim(n, 8);

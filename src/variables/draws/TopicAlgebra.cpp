@@ -544,15 +544,19 @@ const DrawTable& TableQTDL() {
                  K().u = PrimeFactor(5, false);
              }
          }},
+        // Both end with RL = "x"; the set driver draws RL afresh after acceptance, so the
+        // question shows that later letter.
         {{"QTDL44"},
          [] {
              SetY(11, 2, 1);
              SetZ(11, 2, 1);
+             K().RL = QStringLiteral("x");
          }},
         {{"QTDL45"},
          [] {
              SetY(11, 2, 1);
              SetZ(11, 2, -1);
+             K().RL = QStringLiteral("x");
          }},
         {{"QTDL47"},
          [] {

@@ -256,8 +256,11 @@ void AngleGeo33() {
     auto& k = K();
     k.u = RandSign(31, 30);
     SetV(4, 1, 1);
-    const bool sameSide = k.v <= 2;
-    if (sameSide == IsCode("QGEO35")) // the supplement for QGEO35 when v is 1 or 2
+    // z is the angle u turned into 0..180 (u, or 180 + u when negative) or its
+    // supplement; QGEO33 and QGEO34 take the supplement for v = 3 or 4, QGEO35 for v = 1
+    // or 2.
+    const bool firstPair = k.v <= 2;
+    if (firstPair == IsCode("QGEO35"))
         k.z = k.u > 0 ? 180 - k.u : -k.u;
     else
         k.z = k.u > 0 ? k.u : 180 + k.u;
