@@ -394,7 +394,6 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
 // Passes 1 and 2 lay out the working of a line up to its first note; passes 3 and 4
 // lay out only the notes, from the notes column. False ends the line.
 bool QuestionsRenderer::noteGate(Call& c, int& pos) {
-    auto& K = AlgebraCompKestal::P();
     const QString tok = Window(c.line, pos, 2);
     if (!c.hintPass) return !(Is(tok, u"#{") || Is(tok, u"#1"));
 
