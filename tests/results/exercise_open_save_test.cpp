@@ -2,12 +2,15 @@
 // a set saved, reopened and resumed continues where it stopped, with its answers and
 // under the student it belongs to; bad files and refusals change nothing.
 #include "AlgebraCompKestal.h"
+#include "DefaultFolders.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
+#include "Folders.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OutputModes.h"
+#include "Preferences.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 
@@ -379,8 +382,9 @@ TEST_F(OpenSaveTest, SaveAsAsksAgainAndKeepsTheOwnFileOnNo) {
     EXPECT_TRUE(QFile::exists(dir->filePath(QStringLiteral("sheets/mine.vq7"))));
     EXPECT_EQ(K.UserWShDir.Path(), dir->filePath(QStringLiteral("sheets")));
     EXPECT_EQ(K.sWhichFolder, QStringLiteral("UserWShDir"));
-    EXPECT_TRUE(QFile::exists(dir->filePath(QStringLiteral(".config/") + QStringLiteral("UserWShDirPref"))) ||
-                !QDir(dir->filePath(QStringLiteral(".config"))).entryList().isEmpty());
+    EXPECT_EQ(ChangePresentation1::sGetPreference(QStringLiteral("UserWShDir"),
+                                                  QStringLiteral("UserWShDirPref"), QString()),
+              Results::RememberedFolderValue(K.UserWShDir));
 }
 
 TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {
@@ -394,6 +398,42 @@ TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {
     EXPECT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("share"))).exists()) << "a missing share is never made";
+}
+
+} // namespace
+
+namespace {
+
+class RememberedFolderTest : public ResultsTest {};
+
+TEST_F(RememberedFolderTest, ANewFolderIsRememberedAtOnceAndAcrossARestart) {
+    auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem first(dir->filePath(QStringLiteral("sheets")));
+    const fw::FolderItem other(dir->filePath(QStringLiteral("elsewhere")));
+    QDir().mkpath(first.Path());
+    QDir().mkpath(other.Path());
+    K.UserWShDir = first;
+    K.sWhichFolder = QStringLiteral("UserWShDir");
+
+    SCOPED_TRACE("the folder the dialog opened in: nothing stored");
+    ChangePresentation1::UpdateDefaultFolder(first, first);
+    EXPECT_TRUE(ChangePresentation1::sGetPreference(QStringLiteral("UserWShDir"),
+                                                    QStringLiteral("UserWShDirPref"), QString())
+                    .isEmpty());
+
+    ChangePresentation1::UpdateDefaultFolder(first, other);
+    EXPECT_EQ(K.UserWShDir, other);
+    const QString stored = ChangePresentation1::sGetPreference(QStringLiteral("UserWShDir"),
+                                                               QStringLiteral("UserWShDirPref"), QString());
+    EXPECT_EQ(stored, Results::RememberedFolderValue(other));
+    EXPECT_EQ(UF::SetSaveFolderItem(stored), other) << "read back at the next start";
+
+    SCOPED_TRACE("a kind that is not remembered");
+    K.sWhichFolder = QStringLiteral("NetworkExerDir");
+    const fw::FolderItem exer = K.NetworkExerDir;
+    ChangePresentation1::UpdateDefaultFolder(first, other);
+    EXPECT_EQ(K.NetworkExerDir, exer);
+    EXPECT_TRUE(messages.shown.isEmpty());
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -121,6 +122,10 @@ TEST_F(ResultsWindowsTest, SaveOptionsCancelAndTheCloseBoxRollBackTheWindowsChan
                   UF::DisplayPath(dir->networkRoot()));
         EXPECT_FALSE(control<QWidget>(w, "ListClassNames")->isVisible());
         EXPECT_TRUE(control<QPushButton>(w, "PushSelectFolder")->isDefault());
+        EXPECT_TRUE(
+            control<QLabel>(w, "StaticFolderInfo")
+                ->text()
+                .startsWith(QStringLiteral("Results include \"Scores\" and \"Questions & Answers\".")));
         control<QPushButton>(w, "PushNoFolder")->click();
         EXPECT_TRUE(K.NetworkRootDir.IsNull());
         EXPECT_TRUE(save->isEnabled());
