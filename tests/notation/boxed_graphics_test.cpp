@@ -3,6 +3,8 @@
 #include "BoxedGraphics.h"
 #include "NotationTestSupport.h"
 
+#include <QLineF>
+
 using namespace notation_test;
 using NotationDraw::BoxedGraphics;
 
@@ -27,12 +29,10 @@ TEST(BoxedGraphics, ClipsSegmentsToTheBox) {
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         double x1 = r.x1, y1 = r.y1, x2 = r.x2, y2 = r.y2;
-        EXPECT_EQ(BoxedGraphics::ClipSegment(box, x1, y1, x2, y2), r.kept);
-        if (!r.kept) continue;
-        EXPECT_DOUBLE_EQ(x1, r.cx1);
-        EXPECT_DOUBLE_EQ(y1, r.cy1);
-        EXPECT_DOUBLE_EQ(x2, r.cx2);
-        EXPECT_DOUBLE_EQ(y2, r.cy2);
+        const bool kept = BoxedGraphics::ClipSegment(box, x1, y1, x2, y2);
+        EXPECT_EQ(kept, r.kept);
+        const QLineF clipped = kept ? QLineF(x1, y1, x2, y2) : QLineF();
+        EXPECT_EQ(clipped, QLineF(r.cx1, r.cy1, r.cx2, r.cy2));
     }
 }
 

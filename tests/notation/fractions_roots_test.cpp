@@ -121,12 +121,12 @@ TEST_F(FractionTest, RootOverAWholeFraction) {
 TEST_F(FractionTest, BarTakesTheTextColourAndTheRadicalIsBlack) {
     Surface g;
     draw(g, "!r!f[1]/[2]", 100, 50);
-    for (const auto& l : g.ops("line")) {
-        if (l.args[1] == 127 && l.args[3] == 127)
-            EXPECT_EQ(l.state.ForeColor, QColor(0, 0, 255));
-        else
-            EXPECT_EQ(l.state.ForeColor, QColor(0, 0, 0));
-    }
+    const auto lines = g.ops("line");
+    ASSERT_EQ(lines.size(), 5);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(lines[i].state.ForeColor, QColor(0, 0, 0)); // the radical
+    EXPECT_EQ(lines[4].args[1], 127);                         // the fraction bar
+    EXPECT_EQ(lines[4].state.ForeColor, QColor(0, 0, 255));
 }
 
 TEST_F(FractionTest, SignsInsideAFraction) {

@@ -61,16 +61,16 @@ TEST_F(NotesTest, EnlargedBraceSpansRows) {
 TEST_F(NotesTest, EnlargedParenthesesInTheWorking) {
     struct Row {
         const char* code;
-        bool drawn;
+        double parenBaseline; // -1: nothing drawn
         int bAt;
-    } rows[] = {{"#(0", false, 9}, {"#(1", false, 9}, {"#(2", true, 9 + 22}};
+    } rows[] = {{"#(0", -1, 9}, {"#(1", -1, 9}, {"#(2", 120 + 5, 9 + 22}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         Surface g;
         draw(g, QString("a") + r.code + "b", 100, 0);
-        EXPECT_EQ(!g.drawnStrings("(").isEmpty(), r.drawn);
+        const auto paren = g.drawnStrings("(");
+        EXPECT_EQ(paren.isEmpty() ? -1.0 : paren[0].args[1], r.parenBaseline);
         EXPECT_EQ(g.first("b").args[0], r.bAt);
-        if (r.drawn) EXPECT_EQ(g.first("(").args[1], 120 + 5);
     }
 }
 
