@@ -5,7 +5,7 @@ include(GoogleTest)
 function(velquin_test)
   cmake_parse_arguments(VT "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${VT_NAME} ${VT_SOURCES})
-  target_link_libraries(${VT_NAME} PRIVATE ${VT_LIBS} GTest::gtest GTest::gmock GTest::gtest_main velquin_testsupport)
+  target_link_libraries(${VT_NAME} PRIVATE ${VT_LIBS} velquin_testsupport velquin_testmain GTest::gmock GTest::gtest)
   gtest_discover_tests(${VT_NAME}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQUIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
