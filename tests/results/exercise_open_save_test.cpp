@@ -437,3 +437,66 @@ TEST_F(RememberedFolderTest, ANewFolderIsRememberedAtOnceAndAcrossARestart) {
 }
 
 } // namespace
+
+namespace {
+
+class ReopenKindsTest : public OpenSaveTest {};
+
+TEST_F(ReopenKindsTest, FinishedSetsAreOfferedForReviewAndSheetsOpenForAnyone) {
+    auto& K = AlgebraCompKestal::P();
+    MakeInteractiveSet(4);
+    K.iLoop = 5;
+    K.bCallAnswer = true;
+    K.Count = 3;
+    K.TimeTaken = fw::Date::FromTotalSeconds(90);
+    ASSERT_TRUE(ChangePresentation1::ExportWindowOutput(
+        fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))), false));
+    const QString finishedRel =
+        QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+    K.bQues = false;
+    K.bEg = true;
+    ASSERT_TRUE(ChangePresentation1::ExportWindowOutput(
+        fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))), false));
+    const QString sheetRel = QStringLiteral("user/results/exercises/yr7Chapter_1_Example_Set_3.vq7");
+
+    struct Row {
+        const char* name;
+        QString rel;
+        bool showAll;
+        const char* explanation; // "" when no question is asked
+    };
+    const Row rows[] = {
+        {"teacher reviews", finishedRel, true,
+         "Do you wish to review the exercise you have selected which was completed by Anna Smith?"},
+        {"student reviews", finishedRel, false,
+         "Do you wish to review the completed exercise you have selected?"},
+        {"example sheet", sheetRel, false, ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        signIn(QStringLiteral("Jones_Bob"), QStringLiteral("7C"));
+        K.ShowAll = r.showAll;
+        messages.shown.clear();
+        const bool asks = *r.explanation != '\0';
+        if (asks) messages.answers = {true};
+        const int before = runs;
+        QString studentWhileRunning;
+        onRun = [&] { studentWhileRunning = K.gStudentName; };
+        ChangePresentation1::ImportWindowOutput(fw::FolderItem(dir->filePath(r.rel)));
+        EXPECT_EQ(runs, before + 1);
+        if (asks) {
+            ASSERT_EQ(messages.shown.size(), 1);
+            EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("Review Questions & Answers."));
+            EXPECT_EQ(messages.shown[0].m.explanation, QString::fromUtf8(r.explanation));
+            EXPECT_EQ(studentWhileRunning, QStringLiteral("Smith_Anna"));
+        } else {
+            EXPECT_TRUE(messages.shown.isEmpty());
+            EXPECT_EQ(studentWhileRunning, QStringLiteral("Jones_Bob"))
+                << "a sheet never touches the student";
+        }
+        EXPECT_EQ(K.gStudentName, QStringLiteral("Jones_Bob"));
+        EXPECT_EQ(K.gClassName, QStringLiteral("7C"));
+    }
+}
+
+} // namespace
