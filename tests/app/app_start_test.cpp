@@ -155,6 +155,21 @@ TEST_F(ProgramStart, MarksAndCaptionsShowInEveryWindow) {
     delete second;
 }
 
+TEST_F(ProgramStart, ShortcutsReachTheFrontWindowsHandler) {
+    App* app = start();
+    int zoomed = 0;
+    app->Menus().SetWindowHandler(signIn, QStringLiteral("MenuWindowZoom"), [&] { ++zoomed; });
+    signIn->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(signIn));
+    int viewed = 0;
+    app->Menus().SetWindowHandler(signIn, QStringLiteral("ScoresViewScores"), [&] { ++viewed; });
+    QTest::keyClick(signIn, Qt::Key_U, Qt::ControlModifier);
+    EXPECT_EQ(viewed, 1) << "Ctrl+U is View Scores";
+    QTest::keyClick(signIn, Qt::Key_M, Qt::ControlModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return signIn->isMinimized(); }, 2000)) << "Ctrl+M minimises";
+    EXPECT_EQ(zoomed, 0);
+}
+
 TEST_F(ProgramStart, AboutCommandShowsOneAboutWindow) {
     App* app = start();
     app->Menus().Dispatch(QStringLiteral("HelpAbout"), signIn);

@@ -6,6 +6,8 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QTest>
 
 using velquin::test::ShellFixture;
@@ -185,6 +187,13 @@ TEST_F(StandardControls, DialogButtonsAndTheEditionPicture) {
     ChangePresentation1::CanvPic(&canvas);
     EXPECT_EQ(canvas.size(), QSize(year7ball2().Width(), year7ball2().Height()));
     EXPECT_EQ(canvas.Backdrop().image(), year7ball2().image());
+}
+
+TEST(SystemValues, DoubleClickTimeInTicks) {
+    const int ms = QGuiApplication::styleHints()->mouseDoubleClickInterval();
+    EXPECT_EQ(UF::RetrieveDbleClickTime(), ms * 60 / 1000);
+    QWidget hidden;
+    EXPECT_EQ(UF::GetTitleHeight(&hidden), 0) << "no title bar before the window is shown";
 }
 
 TEST(StoredPictureSet, EachPictureIsMadeOnceWithItsSize) {

@@ -134,6 +134,23 @@ TEST_F(MessageRoutines, WindowServicesSetTheirStateBeforeHandingOver) {
     ChangePresentation1::LeaveQuestionsWindow();
     EXPECT_EQ(closed, 1);
     EXPECT_TRUE(K.ChapterHeading.isEmpty());
+
+    int first = 0, last = 0;
+    openers.drawQuestionRows = [&](int a, int b) {
+        first = a;
+        last = b;
+    };
+    K.NumberOfQuestions = 12;
+    ChangePresentation1::DrawLastQuestion();
+    EXPECT_EQ(first, 12);
+    EXPECT_EQ(last, 12);
+
+    QWidget questions, form;
+    questions.setGeometry(100, 60, 700, 500);
+    form.setGeometry(0, 0, 200, 100);
+    openers.questionsWindow = [&] { return &questions; };
+    PositionObjects::PosUserForm(&form);
+    EXPECT_EQ(form.geometry(), QRect(600, 460, 200, 100));
     openers = {};
 }
 
