@@ -77,6 +77,10 @@ inline int PickFactor() {
     return P().FactorsPairs(GNum(upper, 1, 1));
 }
 
+// Makes StatsArray hold at least positions x columns for the current question, keeping
+// its contents; the set driver has normally sized it already (DefineStatsorModeArray).
+void EnsureStatsArray(int positions, int columns);
+
 // Round as the framework has it: to the nearest whole number, half away from zero.
 int RoundWhole(double value);
 

@@ -143,6 +143,15 @@ const std::vector<ArraySize>& ArraySizes() {
 
 } // namespace
 
+void DrawRules::EnsureStatsArray(int positions, int columns) {
+    auto& k = P();
+    const int rows = std::max({k.NumberOfQuestions, k.iLoop, k.StatsArray.Ubound(3), 0});
+    if (k.StatsArray.Ubound(1) >= positions && k.StatsArray.Ubound(2) >= columns &&
+        k.StatsArray.Ubound(3) >= rows)
+        return;
+    GrowStats(positions, columns, rows);
+}
+
 bool DrawByTopic() {
     const QString topic = fw::Mid(P().SetQuestion, 2, 3);
     for (const TopicRow& row : TopicDispatch())

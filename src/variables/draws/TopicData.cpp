@@ -12,6 +12,7 @@ namespace {
 // from an earlier question can never write outside the array.
 template <class Score> int DataSet(int count, Score score, bool copyToColumnTwo = true) {
     auto& k = K();
+    EnsureStatsArray(0, 2);
     const int row = k.iLoop;
     const int last = std::min(count, k.StatsArray.Ubound(1));
     int sum = 0;
@@ -223,6 +224,7 @@ void Sta18() {
 // Four rows of three counts with their totals in StatsArray(row, column, iLoop).
 void TwoWayTable() {
     auto& k = K();
+    EnsureStatsArray(5, 4);
     const int q = k.iLoop;
     const bool third = IsCode("QPRO3");
     if (third) {

@@ -362,6 +362,7 @@ void DecimalComparison() {
 // Five sets of five different integers whose sums differ, kept in StatsArray.
 void FiveSetsWithDifferentSums() {
     auto& k = K();
+    EnsureStatsArray(5, 6);
     const int row = k.iLoop;
     for (k.s = 1; k.s <= 5; ++k.s) {
         for (int attempt = 0; attempt < kInnerLoopLimit; ++attempt) {

@@ -9,6 +9,7 @@ namespace {
 
 void FivePowers() {
     auto& k = K();
+    EnsureStatsArray(10, 2);
     const int row = k.iLoop;
     for (k.q = 1; k.q <= 5; ++k.q) {
         const int base = GNum(8, 2, 1);

@@ -490,6 +490,18 @@ TEST_F(DrawRulesTest, FivePowersAreStoredTwice) {
     EXPECT_EQ(K().q, 6);
 }
 
+TEST_F(DrawRulesTest, DataDrawsCalledOutsideASizedSetStayInsideTheirArrays) {
+    // Bad input must not crash: a draw that keeps data for its question grows the array
+    // it writes when the set driver has not sized it.
+    for (const char* code : {"QROO21", "QPRO3", "QINT2", "QSTA3", "QSTA13"}) {
+        SCOPED_TRACE(code);
+        AlgebraCompKestal::ResetProperties();
+        K().NumberOfQuestions = 1;
+        K().iLoop = 1;
+        EXPECT_NO_THROW(DrawPass(QString::fromLatin1(code), 1));
+    }
+}
+
 // --- The tables agree with each other -----------------------------------------------
 
 TEST(DrawTables, NoCodeStandsInTwoRowsAndSpecialCodesNeverReachTopics) {
