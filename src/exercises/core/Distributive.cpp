@@ -36,7 +36,7 @@ void QuestionTheDistributiveLaw1() {
 void QuestionTheDistributiveLaw4() {
     auto& K = AlgebraCompKestal::P();
     if (fw::TextEquals(K.Version, QStringLiteral("year7"))) K.RL = QStringLiteral("x");
-    K.AP1 = fw::CStr(K.y + K.z) + K.RL;
+    K.AP1 = fw::CStr(double(K.y) + K.z) + K.RL;
     K.AP2 = Signed(double(K.u) * K.y + double(K.v) * K.z);
     K.x = K.AP1 + K.AP2;
     FormatModule::Format1();

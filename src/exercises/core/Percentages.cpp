@@ -22,10 +22,16 @@ double Div(double numerator, double denominator) {
     return denominator == 0 ? 0.0 : numerator / denominator;
 }
 
-// The percentage u + y/z as an improper fraction's numerator u*z + y.
+// The percentage u + y/z as an improper fraction's numerator u*z + y (worked in
+// floating point and taken back as an Integer, so outside values cannot overflow).
 int MixedNumerator() {
     const auto& K = AlgebraCompKestal::P();
-    return K.u * K.z + K.y;
+    return fw::ToInteger(double(K.u) * K.z + K.y);
+}
+
+// The denominator 100 z of the fraction of a mixed percentage, as an Integer.
+int HundredTimesZ() {
+    return fw::ToInteger(100.0 * AlgebraCompKestal::P().z);
 }
 
 } // namespace
@@ -46,7 +52,7 @@ void QuestionPercentagesAndInterest2() {
     auto& K = AlgebraCompKestal::P();
     FormatModule::Format1();
     const int n = MixedNumerator();
-    const int g = UF::SimplifyYZ(n, 100 * K.z);
+    const int g = UF::SimplifyYZ(n, HundredTimesZ());
     K.x = UF::FracNum(Div(n, g), Div(100.0 * K.z, g));
     K.AP1 = UF::MFF(fw::Variant(K.u), K.y, K.z) + QStringLiteral("%");
     CoreContract::AskQuestion(QStringLiteral("!iExpress the percentage ") + K.AP1 +
@@ -108,8 +114,7 @@ void ChoicesCAPAI1() {
 }
 
 void ChoicesCAPAI2() {
-    const auto& K = AlgebraCompKestal::P();
-    CreateAnswersPercentagesAndInterest1(MixedNumerator(), 100 * K.z);
+    CreateAnswersPercentagesAndInterest1(MixedNumerator(), HundredTimesZ());
 }
 
 void CreateAnswersPercentagesAndInterest3() {
@@ -159,7 +164,7 @@ void AnswerPercentagesAndInterest2() {
         const int n = MixedNumerator();
         K.AP2 = UF::FracNum(n, K.z);
         K.AP3 = UF::FracNum(1, 100);
-        const int g = UF::SimplifyYZ(n, 100 * K.z);
+        const int g = UF::SimplifyYZ(n, HundredTimesZ());
         UF::AddToQues(K.AP1 + QStringLiteral(" = ") +
                       UF::Frac(fw::CStr(K.u) + QStringLiteral("#m") + fw::CStr(K.z) + QStringLiteral(" + ") +
                                    fw::CStr(K.y),

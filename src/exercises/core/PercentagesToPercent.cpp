@@ -27,7 +27,7 @@ int FormOfQPAI5() {
     const auto& K = AlgebraCompKestal::P();
     if (K.i == 1) return 2;
     if (K.i == 2) return 1;
-    return fw::Mod(K.y + K.i, 2) == 0 ? 1 : 2;
+    return fw::Mod(fw::Mod(K.y, 2) + fw::Mod(K.i, 2), 2) == 0 ? 1 : 2;
 }
 
 const QString kHundredPercentIsOne = QStringLiteral("#m100%#{1!b100% = 1#}1&");

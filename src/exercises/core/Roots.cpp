@@ -29,7 +29,8 @@ void QuestionRootsAndTheirApplications1() {
     FormatModule::Format1();
     const bool negative = NegativeRoot();
     const QString sign = negative ? QStringLiteral("-") : QString();
-    K.x = negative ? -K.y : K.y;
+    // Negated in floating point and taken back as an Integer, so no value overflows.
+    K.x = negative ? fw::ToInteger(-double(K.y)) : K.y;
     const int square = fw::ToInteger(std::pow(double(K.y), 2.0));
     K.AP1 = sign + UF::Root(square);
     CoreContract::AskQuestion(QStringLiteral("!iFind the value of !i") + K.AP1 + QStringLiteral("."));
@@ -50,15 +51,17 @@ void QuestionRootsAndTheirApplications2() {
 namespace CoreMultipleChoiceAnswers {
 
 // The wrong roots are 1 to 4 away from the root, on a side drawn for each; they never
-// meet each other or the root, so no duplicate check is needed.
+// meet each other or the root. Only a root at the edge of the Integer range (outside
+// data) can be turned back onto another value, so the duplicate check stands guard; for
+// every drawn root it finds nothing to replace.
 void CreateAnswersRootsAndTheirApplication1() {
     const auto& K = AlgebraCompKestal::P();
     using MultipleChoiceAnswers::kNoUpperBound;
     if (NegativeRoot())
-        MultipleChoiceAnswers::CAAIA(-K.y, 1, -35, 1, 0, kNoUpperBound);
+        MultipleChoiceAnswers::CAAIA(-double(K.y), 1, -35, 1, 0, kNoUpperBound);
     else
         MultipleChoiceAnswers::CAAIA(K.y, 1, 1, 1, 0, kNoUpperBound);
-    MultipleChoiceAnswers::ChangeAnsToStr();
+    MultipleChoiceAnswers::CheckThenStr();
 }
 
 // The wrong values are the roots of the number moved by 1, 2, 8 and 10, written with two

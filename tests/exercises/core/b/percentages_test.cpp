@@ -309,6 +309,36 @@ TEST_F(CoreBPercentagesTest, FormOfTheQuestionIsFixedByCodeItemAndValues) {
         << "both forms occur from item 3 on";
 }
 
+// The percentage builder also serves the choice codes whose questions come from other
+// editions: "CAPAI9" moves z and writes a per cent sign, "CAPAI11" moves y and writes
+// the bare number.
+TEST_F(CoreBPercentagesTest, BuilderServesOtherChoiceCodes) {
+    struct Row {
+        const char* name;
+        Procedure builder;
+        int y, z;
+        const char* x;
+        QStringList choices;
+    } rows[] = {
+        {"CAPAI9",
+         &CoreMultipleChoiceAnswers::ChoicesCAPAI9,
+         3,
+         20,
+         "20%",
+         {"20%", "21%", "18%", "25%", "10%"}},
+        {"CAPAI11", &CoreMultipleChoiceAnswers::ChoicesCAPAI11, 7, 3, "7", {"7", "8", "5", "12", "17"}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        SetUp();
+        Draw("QPAI9", row.y, row.z);
+        K().x = QString::fromLatin1(row.x);
+        K().StartRan.Script(kSigns);
+        row.builder();
+        EXPECT_EQ(Choices(), row.choices);
+    }
+}
+
 struct WorksheetRow {
     const char* name;
     Triple triple;
