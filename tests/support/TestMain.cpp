@@ -1,5 +1,6 @@
 // The main of every test program: tests never need a screen, so the offscreen platform
 // is the default also when the test list is read at build time.
+#include <QByteArray>
 #include <QtGlobal>
 #include <gtest/gtest.h>
 
