@@ -1,0 +1,286 @@
+#include "Catalogue.h"
+
+#include "CatalogueTables.h"
+
+#include "AlgebraCompKestal.h"
+#include "Folders.h"
+#include "HelpPages.h"
+#include "MLMarkup.h"
+#include "Messages.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+namespace {
+
+using Catalogue::ChapterRow;
+
+// The chapters of the current edition; only the Year 7 book is carried by this build.
+std::span<const ChapterRow> EditionChapters() {
+    if (fw::TextEquals(AlgebraCompKestal::P().Version, QStringLiteral("year7")))
+        return Catalogue::Year7Chapters();
+    return {};
+}
+
+QString ChapterTitle(int chapter) {
+    const auto chapters = EditionChapters();
+    return QStringLiteral("Chapter %1.  %2")
+        .arg(chapter)
+        .arg(QString::fromLatin1(chapters[chapter - 1].name));
+}
+
+bool ListsCode(const char* codes, const QString& code) {
+    const QString list = QString::fromLatin1(codes);
+    for (const QString& c : list.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        if (fw::TextEquals(c, code)) return true;
+    return false;
+}
+
+// A revision template is one Base64 line; anything much larger is not one.
+constexpr qint64 kMaxTemplateBytes = 1024 * 1024;
+// Fields per selection row of a template: chapter, exercise, start, end, code, marks.
+constexpr int kFieldsPerSelection = 6;
+
+// The questions a template's selections ask: the sum of their ranges, each at most a
+// graded list long; a range that does not read as start <= end adds nothing.
+int TemplateQuestionCount(const QString& selections) {
+    const int fields = fw::CountFields(selections, QStringLiteral("~"));
+    int count = 0;
+    for (int start = 1; start + 3 <= fields; start += kFieldsPerSelection) {
+        const int first = fw::ToInteger(fw::Val(fw::NthField(selections, QStringLiteral("~"), start + 2)));
+        const int last = fw::ToInteger(fw::Val(fw::NthField(selections, QStringLiteral("~"), start + 3)));
+        if (first < 1 || last < first || last > Catalogue::kMaxExerciseRows) continue;
+        count += last - first + 1;
+    }
+    return count;
+}
+
+void AppendReviseRow(const QString& title, const QString& code, int questions, const fw::FolderItem& file) {
+    auto& K = AlgebraCompKestal::P();
+    // Array2 keeps nothing on Redim, so the rows are copied across.
+    const int rows = K.aRevise.Ubound(1) + 1;
+    fw::Array2<fw::Variant> grown(rows, 3);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c <= 3 && c <= K.aRevise.Ubound(2); ++c)
+            grown(r, c) = K.aRevise(r, c);
+    grown(rows, 0) = title;
+    grown(rows, 1) = code;
+    grown(rows, 2) = questions;
+    grown(rows, 3) = file.GetSaveInfo();
+    K.aRevise = grown;
+}
+
+} // namespace
+
+namespace ChangePresentation1 {
+
+fw::Variant ChapterNumber(int index, const QString& heading) {
+    const auto chapters = EditionChapters();
+    const int count = int(chapters.size());
+    if (index == 0) {
+        const QString wanted = heading.isEmpty() ? AlgebraCompKestal::P().ChapterHeading : heading;
+        for (int k = 1; k <= count; ++k)
+            if (fw::TextEquals(ChapterTitle(k), wanted)) return 2 * k - 1;
+        return {};
+    }
+    if (index < 0 || index > 2 * count - 1 || index % 2 == 0) return QString();
+    return ChapterTitle((index + 1) / 2);
+}
+
+QString ExerChos(int row, int column) {
+    const auto chapters = EditionChapters();
+    if (row < 1 || row > Catalogue::kMaxExerciseRows || column < 1) return {};
+    const int chapter = (column + 1) / 2;
+    if (chapter > int(chapters.size())) return {};
+    const auto exercises = chapters[chapter - 1].exercises;
+    if (row > int(exercises.size())) return {};
+    const auto& exercise = exercises[row - 1];
+    return QString::fromLatin1(column % 2 == 1 ? exercise.title : exercise.code);
+}
+
+QString ChapCodeSetQues(const QString& chapterTitle, int column) {
+    if (fw::InStr(chapterTitle, QStringLiteral("Revision")) > 0 &&
+        fw::InStr(chapterTitle, QStringLiteral("Arithmetic Revision")) == 0)
+        return QStringLiteral("QMIS");
+    return fw::Left(ExerChos(1, column + 1), 4);
+}
+
+void AddChapterNames(QStringList& popup) {
+    const auto chapters = EditionChapters();
+    for (int k = 1; k <= int(chapters.size()); ++k)
+        popup << QStringLiteral("%1.  %2").arg(k).arg(QString::fromLatin1(chapters[k - 1].name));
+}
+
+int MaxNumQues() {
+    const QString& code = AlgebraCompKestal::P().SetQuestion;
+    for (const auto& row : Catalogue::ItemCounts())
+        if (fw::TextEquals(code, QString::fromLatin1(row.code))) return row.items;
+    return Catalogue::kUsualItemCount;
+}
+
+int SRec() {
+    return fw::Min(Catalogue::kDefaultQuestions, MaxNumQues());
+}
+
+StartEndQues ResetStartEndQues(int exerciseIndex, int column, int reviseRow) {
+    auto& K = AlgebraCompKestal::P();
+    StartEndQues result;
+    if (exerciseIndex < 0) {
+        K.SetQuestion.clear();
+        K.SubTopicHeading.clear();
+        return result;
+    }
+    result.enabled = true;
+    result.refill = true;
+    int items = 0;
+    int defaultEnd = 0;
+    if (reviseRow >= 0 && reviseRow <= K.aRevise.Ubound(1) && K.aRevise.Ubound(2) >= 2) {
+        K.SubTopicHeading = K.aRevise(reviseRow, 0).StringValue();
+        K.SetQuestion = K.aRevise(reviseRow, 1).StringValue();
+        items = fw::Max(K.aRevise(reviseRow, 2).IntegerValue(), 0);
+        defaultEnd = items;
+    } else {
+        K.SubTopicHeading = ExerChos(exerciseIndex + 1, column);
+        K.SetQuestion = ExerChos(exerciseIndex + 1, column + 1);
+        items = MaxNumQues();
+        defaultEnd = SRec();
+    }
+    // A place with no exercise behind it offers nothing to choose.
+    if (K.SetQuestion.isEmpty()) {
+        result.enabled = false;
+        items = 0;
+    }
+    for (int n = 1; n <= items; ++n)
+        result.numbers << fw::CStr(n);
+    if (items > 0) {
+        result.startIndex = 0;
+        result.endIndex = fw::Min(fw::Max(defaultEnd, 1), items) - 1;
+    }
+    return result;
+}
+
+void GetSavedMiscExerInfo(bool reload) {
+    auto& K = AlgebraCompKestal::P();
+    if (K.aRevise.Ubound(1) >= 0 && !reload) return;
+    K.aRevise.Redim(-1, 3);
+    int rows = GetMiscExerFor_aRevise(UF::GetRevisionFolder(), 0);
+    const fw::FolderItem network = K.NetworkMiscDir;
+    if (!network.IsNull() && network.Exists() && network.Directory() && network.IsReadable())
+        GetMiscExerFor_aRevise(network, rows);
+}
+
+int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow) {
+    auto& K = AlgebraCompKestal::P();
+    if (K.aRevise.Ubound(2) < 3) K.aRevise.Redim(-1, 3);
+    // Rows from firstRow on are replaced by this folder's templates.
+    const int keep = fw::Min(fw::Max(firstRow, 0), K.aRevise.Ubound(1) + 1);
+    if (keep < K.aRevise.Ubound(1) + 1) {
+        fw::Array2<fw::Variant> kept(keep - 1, 3);
+        for (int r = 0; r < keep; ++r)
+            for (int c = 0; c <= 3; ++c)
+                kept(r, c) = K.aRevise(r, c);
+        K.aRevise = kept;
+    }
+    if (folder.IsNull() || !folder.Exists() || !folder.Directory()) return K.aRevise.Ubound(1) + 1;
+    if (!folder.IsReadable()) {
+        ResComment(QStringLiteral("Revision Exercises."), QStringLiteral("Please note..."),
+                   QStringLiteral("The revision exercises in ") + UF::DisplayPath(folder) +
+                       QStringLiteral(" could not be read.  The exercises of the chapters are still "
+                                      "available."));
+        return K.aRevise.Ubound(1) + 1;
+    }
+    const QString marker = Catalogue::TemplateMarker();
+    for (const QString& name : folder.EntryNames()) {
+        if (fw::InStr(name, QStringLiteral(".txt")) == 0) continue;
+        const fw::FolderItem file = folder.Child(name);
+        if (file.IsNull() || file.Directory() || !file.IsReadable()) continue;
+        fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxTemplateBytes);
+        if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) continue;
+        const QString text = UF::DecWrapper(fw::Trim(in.ReadLine()));
+        in.Close();
+        if (fw::InStr(text, marker) == 0) continue;
+        QString title = ObjectsModule::MLExtractStr(text, QStringLiteral("EditHeading1"));
+        if (fw::Trim(title).isEmpty()) continue;
+        const int number = ObjectsModule::MLExtractInt(text, QStringLiteral("AssNumber"));
+        if (number > 0) title = fw::CStr(number) + QStringLiteral(".  ") + title;
+        const QString code = ObjectsModule::MLExtractStr(text, QStringLiteral("AssignToChapterName"));
+        const int questions =
+            TemplateQuestionCount(ObjectsModule::MLExtractStr(text, QStringLiteral("ListSelections")));
+        AppendReviseRow(title, code, questions, file);
+    }
+    return K.aRevise.Ubound(1) + 1;
+}
+
+} // namespace ChangePresentation1
+
+namespace ExChos7 {
+
+QString RelevantPage(const QString& questionCode) {
+    for (const auto& row : Catalogue::Year7ReadingLinks())
+        if (ListsCode(row.codes, questionCode))
+            return QString::fromLatin1(row.section) + QLatin1Char('/') + QString::fromLatin1(row.page);
+    return {};
+}
+
+void RelevantLinks7() {
+    const QString page = RelevantPage(AlgebraCompKestal::P().SetQuestion);
+    if (page.isEmpty()) return;
+    const fw::FolderItem chapter = UF::GetBookChapterFolderItem();
+    fw::FolderItem file;
+    if (!chapter.IsNull() && chapter.Exists() && chapter.IsReadable())
+        file = UF::GetChild(chapter, page.split(QLatin1Char('/')));
+    ChangePresentation1::LaunchHTMLpage(file, QStringLiteral("Support Reading"));
+}
+
+} // namespace ExChos7
+
+namespace ExChos8 {
+void RelevantLinks8() {}
+} // namespace ExChos8
+namespace ExChos9 {
+void RelevantLinks9() {}
+} // namespace ExChos9
+namespace ExChos10 {
+void RelevantLinks10() {}
+} // namespace ExChos10
+
+namespace Catalogue {
+
+void InstallReadingLinks() {
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year7"), ExChos7::RelevantLinks7);
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year8"), ExChos8::RelevantLinks8);
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year9"), ExChos9::RelevantLinks9);
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year10"), ExChos10::RelevantLinks10);
+}
+
+QStringList ExerciseTitles(int chapter) {
+    QStringList titles;
+    for (int row = 1; row <= kMaxExerciseRows; ++row) {
+        const QString title = ChangePresentation1::ExerChos(row, 2 * chapter - 1);
+        if (title.isEmpty()) break;
+        titles << title;
+    }
+    return titles;
+}
+
+QStringList ExerciseCodes(int chapter) {
+    QStringList codes;
+    for (int row = 1; row <= kMaxExerciseRows; ++row) {
+        const QString code = ChangePresentation1::ExerChos(row, 2 * chapter);
+        if (code.isEmpty()) break;
+        codes << code;
+    }
+    return codes;
+}
+
+QStringList AllCodes() {
+    QStringList codes;
+    for (int chapter = 1; chapter <= int(EditionChapters().size()); ++chapter)
+        codes << ExerciseCodes(chapter);
+    return codes;
+}
+
+QString TemplateMarker() {
+    return AlgebraCompKestal::P().YrStr + QStringLiteral("Template File");
+}
+
+} // namespace Catalogue

@@ -1,0 +1,143 @@
+// Saved revision exercises: templates in the program's revision folder and in the
+// network revision folder become rows of aRevise.
+#include "Catalogue.h"
+#include "CatalogueFixture.h"
+#include "MLMarkup.h"
+
+#include <QFile>
+
+using namespace velquin::test;
+
+namespace {
+
+// The decoded text of a template: the marker, then the pairs the loader reads.
+QString TemplateText(const QString& marker, const QString& title, const QString& number,
+                     const QString& chapter, const QString& selections) {
+    return marker + ObjectsModule::MLInp(QStringLiteral("Exercise"), true) +
+           ObjectsModule::MLInp(QStringLiteral("Example"), false) +
+           ObjectsModule::MLInp(QStringLiteral("Worksheet"), false) +
+           ObjectsModule::MLInp(QStringLiteral("Test"), false) +
+           ObjectsModule::MLInp(QStringLiteral("EditHeading1"), title) +
+           ObjectsModule::MLInp(QStringLiteral("AssignToChapterIndex"), 15) +
+           ObjectsModule::MLInp(QStringLiteral("AssignToChapterName"), chapter) +
+           ObjectsModule::MLInp(QStringLiteral("AssNumber"), number) +
+           ObjectsModule::MLInp(QStringLiteral("ListSelections"), selections);
+}
+
+class RevisionTest : public CatalogueFixture {
+  protected:
+    void writeTemplate(const QString& relative, const QString& text) {
+        home->writeFile(relative, (UF::EncWrapper(text) + QStringLiteral("\r\n")).toUtf8());
+    }
+    const QString twoRows =
+        QStringLiteral("1.  Whole Numbers~3.  Addition~1~10~QWHO3~1~4.  Fractions~1.  Fractions~5~8~QARI8~2");
+};
+
+TEST_F(RevisionTest, TemplatesOfTheRevisionFolderBecomeExercises) {
+    writeTemplate(QStringLiteral("prog/resources/revision/Yr7Rev_Ch16_Topic3_Mixed.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Mixed"), QStringLiteral("3"),
+                               QStringLiteral("QMIS"), twoRows));
+    ChangePresentation1::GetSavedMiscExerInfo(false);
+    const auto& R = AlgebraCompKestal::P().aRevise;
+    ASSERT_EQ(R.Ubound(1), 0);
+    EXPECT_EQ(R(0, 0).StringValue(), QStringLiteral("3.  Mixed"));
+    EXPECT_EQ(R(0, 1).StringValue(), QStringLiteral("QMIS"));
+    EXPECT_EQ(R(0, 2).IntegerValue(), 14); // questions 1 to 10 and 5 to 8
+    EXPECT_TRUE(R(0, 3).StringValue().endsWith(QStringLiteral("Yr7Rev_Ch16_Topic3_Mixed.txt")));
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// Files that are not templates of this edition are passed over without a message.
+TEST_F(RevisionTest, FilesThatAreNotTemplatesArePassedOver) {
+    const QString dir = QStringLiteral("prog/resources/revision/");
+    writeTemplate(dir + QStringLiteral("a_year8.txt"),
+                  TemplateText(QStringLiteral("8Template File"), QStringLiteral("Other year"),
+                               QStringLiteral("1"), QStringLiteral("QMIS"), twoRows));
+    writeTemplate(dir + QStringLiteral("b_untitled.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("  "), QStringLiteral("1"),
+                               QStringLiteral("QMIS"), twoRows));
+    writeTemplate(dir + QStringLiteral("c_not_text.dat"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Dat"), QStringLiteral("1"),
+                               QStringLiteral("QMIS"), twoRows));
+    home->writeFile(dir + QStringLiteral("d_garbage.txt"), QByteArray("\xff\xfe not base64 at all \x01", 24));
+    home->writeFile(dir + QStringLiteral("e_empty.txt"), QByteArray());
+    QDir().mkpath(home->filePath(dir + QStringLiteral("f_folder.txt")));
+    writeTemplate(dir + QStringLiteral("g_good.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Good"), QStringLiteral("0"),
+                               QStringLiteral("QFAC"), twoRows));
+    ChangePresentation1::GetSavedMiscExerInfo(true);
+    const auto& R = AlgebraCompKestal::P().aRevise;
+    ASSERT_EQ(R.Ubound(1), 0);
+    // Number 0 puts no number in front of the title.
+    EXPECT_EQ(R(0, 0).StringValue(), QStringLiteral("Good"));
+    EXPECT_EQ(R(0, 1).StringValue(), QStringLiteral("QFAC"));
+}
+
+// Damaged selection lists count only their readable ranges; none crashes.
+TEST_F(RevisionTest, DamagedRangesCountNothing) {
+    struct Row {
+        const char* name;
+        const char* selections;
+        int questions;
+    };
+    const Row rows[] = {
+        {"empty list", "", 0},
+        {"end before start", "1.  W~3.  A~10~2~QWHO3~1", 0},
+        {"words for numbers", "1.  W~3.  A~one~ten~QWHO3~1", 0},
+        {"range past a graded list", "1.  W~3.  A~1~5000~QWHO3~1", 0},
+        {"cut short", "1.  W~3.  A~2", 0},
+        {"one good row of two", "1.  W~3.  A~2~4~QWHO3~1~x~y~z", 3},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeTemplate(QStringLiteral("prog/resources/revision/t.txt"),
+                      TemplateText(QStringLiteral("7Template File"), QStringLiteral("T"), QStringLiteral("1"),
+                                   QStringLiteral("QMIS"), QString::fromLatin1(r.selections)));
+        ChangePresentation1::GetSavedMiscExerInfo(true);
+        ASSERT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), 0);
+        EXPECT_EQ(AlgebraCompKestal::P().aRevise(0, 2).IntegerValue(), r.questions);
+    }
+}
+
+TEST_F(RevisionTest, NetworkTemplatesFollowTheProgramsOwn) {
+    writeTemplate(QStringLiteral("prog/resources/revision/own.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Own"), QStringLiteral("1"),
+                               QStringLiteral("QMIS"), twoRows));
+    writeTemplate(QStringLiteral("network/misc/shared.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Shared"),
+                               QStringLiteral("2"), QStringLiteral("QWHO"), twoRows));
+    AlgebraCompKestal::P().NetworkMiscDir = fw::FolderItem(home->filePath(QStringLiteral("network/misc")));
+    ChangePresentation1::GetSavedMiscExerInfo(false);
+    const auto& R = AlgebraCompKestal::P().aRevise;
+    ASSERT_EQ(R.Ubound(1), 1);
+    EXPECT_EQ(R(0, 0).StringValue(), QStringLiteral("1.  Own"));
+    EXPECT_EQ(R(1, 0).StringValue(), QStringLiteral("2.  Shared"));
+    EXPECT_EQ(R(1, 1).StringValue(), QStringLiteral("QWHO"));
+}
+
+TEST_F(RevisionTest, TheListIsReadOnceUnlessReloaded) {
+    const QString file = QStringLiteral("prog/resources/revision/one.txt");
+    writeTemplate(file, TemplateText(QStringLiteral("7Template File"), QStringLiteral("One"),
+                                     QStringLiteral("1"), QStringLiteral("QMIS"), twoRows));
+    ChangePresentation1::GetSavedMiscExerInfo(false);
+    ASSERT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), 0);
+    QFile::remove(home->filePath(file));
+    ChangePresentation1::GetSavedMiscExerInfo(false);
+    EXPECT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), 0);
+    ChangePresentation1::GetSavedMiscExerInfo(true);
+    EXPECT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), -1);
+}
+
+TEST_F(RevisionTest, AnUnreadableFolderIsReported) {
+    const QString dir = home->filePath(QStringLiteral("prog/resources/revision"));
+    QDir().mkpath(dir);
+    QFile::setPermissions(dir, QFileDevice::WriteOwner);
+    if (QFileInfo(dir).isReadable()) GTEST_SKIP() << "permissions are not enforced here";
+    ChangePresentation1::GetSavedMiscExerInfo(true);
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Revision Exercises."));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Please note..."));
+}
+
+} // namespace
