@@ -1,7 +1,9 @@
 #include "SetsDriver.h"
 
 #include "ControlStructure.h"
+#include "CoreContract.h"
 #include "DefineRowsColumns.h"
+#include "EquationObjects.h"
 #include "ExChos.h"
 #include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
@@ -145,6 +147,8 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 3;
     }
 
+    // Questions are framed as the program frames them.
+    CoreContract::SetQuesF(&EquationObjects::QuesF);
     CaptureUi ui(out);
     CycleServices::SetUi(&ui);
     ControlStructure::CountQuestions();

@@ -257,7 +257,7 @@ TEST_F(CycleFlowTest, RowsThatCannotRunAreRefusedBeforeTheFirstQuestion) {
         {"lower case, not in the table", "qxyz1", "is not a question code"},
         {"no question generator yet", "QDEC1", "no question generator"},
         {"answer generator only", "QAOP7", "no question generator"},
-        {"choice code without a builder", "QROO9", "no question generator"},
+        {"choice code without a builder", "QROO9", "CAA3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

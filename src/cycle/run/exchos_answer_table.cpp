@@ -4,23 +4,26 @@
 // generator. nullptr marks a generator still to come.
 #include "ExChos.h"
 
+#include "CoreExercisesA.h"
+#include "CoreExercisesB.h"
+
 namespace ExChos {
 namespace {
 
 // clang-format off
 // Core answer generators (CoreAnswer), tried first.
 const Entry kCoreAnswers[] = {
-    {"CoreAnswer.AnswerRootsAndTheirApplications1", nullptr, "QROO1 QPTH10 QROO2 QPTH12 QROO11 QPTH11"},
-    {"CoreAnswer.AnswerIndices1", nullptr, "QIND1 QROO13 QROO17 QIND29"},
-    {"CoreAnswer.AnswerIndices2", nullptr, "QIND2 QROO19 QIND31"},
-    {"CoreAnswer.AnswerIndices19", nullptr, "QIND19 QROO25"},
-    {"CoreAnswer.AnswerIndices21", nullptr, "QIND21 QROO26"},
-    {"CoreAnswer.AnswerTheDistributiveLaw1", nullptr, "QTDL1 QTDL44 QTDL45"},
-    {"CoreAnswer.AnswerTheDistributiveLaw4", nullptr, "QTDL4"},
-    {"CoreAnswer.AnswerLinEq1", nullptr, "QFDE1 QFDE2 QFDE3 QFDE17 QFDE28 QFDE29 QFDE34"},
-    {"CoreAnswer.AnswerLinEq4", nullptr, "QFDE4 QFDE18 QFDE30"},
-    {"CoreAnswer.AnswerEquationsInvolvingDivision1", nullptr, "QFDE5 QFDE21 QFDE31"},
-    {"CoreAnswer.AnswerFactors41", nullptr, "QFAC41 QWHO22 QTDL53"},
+    {"CoreAnswer.AnswerRootsAndTheirApplications1", &CoreAnswer::AnswerRootsAndTheirApplications1, "QROO1 QPTH10 QROO2 QPTH12 QROO11 QPTH11"},
+    {"CoreAnswer.AnswerIndices1", &CoreAnswer::AnswerIndices1, "QIND1 QROO13 QROO17 QIND29"},
+    {"CoreAnswer.AnswerIndices2", &CoreAnswer::AnswerIndices2, "QIND2 QROO19 QIND31"},
+    {"CoreAnswer.AnswerIndices19", &CoreAnswer::AnswerIndices19, "QIND19 QROO25"},
+    {"CoreAnswer.AnswerIndices21", &CoreAnswer::AnswerIndices21, "QIND21 QROO26"},
+    {"CoreAnswer.AnswerTheDistributiveLaw1", &CoreAnswer::AnswerTheDistributiveLaw1, "QTDL1 QTDL44 QTDL45"},
+    {"CoreAnswer.AnswerTheDistributiveLaw4", &CoreAnswer::AnswerTheDistributiveLaw4, "QTDL4"},
+    {"CoreAnswer.AnswerLinEq1", &CoreAnswer::AnswerLinEq1, "QFDE1 QFDE2 QFDE3 QFDE17 QFDE28 QFDE29 QFDE34"},
+    {"CoreAnswer.AnswerLinEq4", &CoreAnswer::AnswerLinEq4, "QFDE4 QFDE18 QFDE30"},
+    {"CoreAnswer.AnswerEquationsInvolvingDivision1", &CoreAnswer::AnswerEquationsInvolvingDivision1, "QFDE5 QFDE21 QFDE31"},
+    {"CoreAnswer.AnswerFactors41", &CoreAnswer::AnswerFactors41, "QFAC41 QWHO22 QTDL53"},
     {"CoreAnswer.AnswerGeometry1", nullptr, "QGEO1 QPOL3"},
     {"CoreAnswer.AnswerGeometry3", nullptr, "QGEO3 QPOL7"},
     {"CoreAnswer.AnswerGeometry5", nullptr, "QGEO5 QPOL6"},
@@ -29,25 +32,25 @@ const Entry kCoreAnswers[] = {
     {"CoreAnswer.AnswerGeometry21", nullptr, "QGEO21 QPOL9"},
     {"CoreAnswer.AnswerGeometry22", nullptr, "QGEO22 QGEO29 QGEO30 QGEO32"},
     {"CoreAnswer.AnswerGeometry25", nullptr, "QGEO25 QPOL12 QGEO45"},
-    {"CoreAnswer.AnswerPercentagesAndInterest1", nullptr, "QPAI1 QPAI23"},
-    {"CoreAnswer.AnswerPercentagesAndInterest2", nullptr, "QPAI2 QPAI24"},
-    {"CoreAnswer.AnswerPercentagesAndInterest3", nullptr, "QPAI3 QPAI25"},
-    {"CoreAnswer.AnswerPercentagesAndInterest4", nullptr, "QPAI4"},
-    {"CoreAnswer.AnswerPercentagesAndInterest5", nullptr, "QPAI5 QPAI27 QPAI28"},
-    {"CoreAnswer.AnswerPercentagesAndInterest6", nullptr, "QPAI6 QPAI29"},
-    {"CoreAnswer.AnswerPercentagesAndInterest7", nullptr, "QPAI7"},
-    {"CoreAnswer.AnswerRatioAndProportion1", nullptr, "QRAP1 QRAP3 QRAP19 QRAP21"},
-    {"CoreAnswer.AnswerRatioAndProportion2", nullptr, "QRAP2 QRAP20"},
+    {"CoreAnswer.AnswerPercentagesAndInterest1", &CoreAnswer::AnswerPercentagesAndInterest1, "QPAI1 QPAI23"},
+    {"CoreAnswer.AnswerPercentagesAndInterest2", &CoreAnswer::AnswerPercentagesAndInterest2, "QPAI2 QPAI24"},
+    {"CoreAnswer.AnswerPercentagesAndInterest3", &CoreAnswer::AnswerPercentagesAndInterest3, "QPAI3 QPAI25"},
+    {"CoreAnswer.AnswerPercentagesAndInterest4", &CoreAnswer::AnswerPercentagesAndInterest4, "QPAI4"},
+    {"CoreAnswer.AnswerPercentagesAndInterest5", &CoreAnswer::AnswerPercentagesAndInterest5, "QPAI5 QPAI27 QPAI28"},
+    {"CoreAnswer.AnswerPercentagesAndInterest6", &CoreAnswer::AnswerPercentagesAndInterest6, "QPAI6 QPAI29"},
+    {"CoreAnswer.AnswerPercentagesAndInterest7", &CoreAnswer::AnswerPercentagesAndInterest7, "QPAI7"},
+    {"CoreAnswer.AnswerRatioAndProportion1", &CoreAnswer::AnswerRatioAndProportion1, "QRAP1 QRAP3 QRAP19 QRAP21"},
+    {"CoreAnswer.AnswerRatioAndProportion2", &CoreAnswer::AnswerRatioAndProportion2, "QRAP2 QRAP20"},
     {"CoreAnswer.AnswerPerimeters1", nullptr, "QPER1"},
     {"CoreAnswer.AnswerPerimeters2", nullptr, "QPER2"},
     {"CoreAnswer.AnswerPerimeters3", nullptr, "QPER3"},
     {"CoreAnswer.AnswerAreasOfPlaneFigures7", nullptr, "QAOP7 QAOP20"},
     {"CoreAnswer.AnswerAreasOfPlaneFigures5", nullptr, "QAOP5 QPER38"},
     {"CoreAnswer.AnswerVolumes2", nullptr, "QVOL2 QPER49"},
-    {"CoreAnswer.AnswerArithmetic1", nullptr, "QARI1 QFAC40 QTDL51"},
-    {"CoreAnswer.AnswerArithmetic2", nullptr, "QROO8 QPTH15 QROO9 QPTH16 QROO15"},
-    {"CoreAnswer.AnswerArithmetic5", nullptr, "QARI5 QFAC43 QWHO24"},
-    {"CoreAnswer.AnswerArithmetic6", nullptr, "QARI6 QFAC44 QWHO25"},
+    {"CoreAnswer.AnswerArithmetic1", &CoreAnswer::AnswerArithmetic1, "QARI1 QFAC40 QTDL51"},
+    {"CoreAnswer.AnswerArithmetic2", &CoreAnswer::AnswerArithmetic2, "QROO8 QPTH15 QROO9 QPTH16 QROO15"},
+    {"CoreAnswer.AnswerArithmetic5", &CoreAnswer::AnswerArithmetic5, "QARI5 QFAC43 QWHO24"},
+    {"CoreAnswer.AnswerArithmetic6", &CoreAnswer::AnswerArithmetic6, "QARI6 QFAC44 QWHO25"},
 };
 
 // Year 7 answer generators (Year7Answer): ExChos.Ans7.

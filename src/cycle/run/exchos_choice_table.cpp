@@ -4,6 +4,9 @@
 // so their questions are refused.
 #include "ExChos.h"
 
+#include "CoreExercisesA.h"
+#include "CoreExercisesB.h"
+
 #include "MultipleChoiceAnswers.h"
 
 #include "AlgebraCompKestal.h"
@@ -85,15 +88,15 @@ void ChoicesCAPAI31() {
 // clang-format off
 // Core choice builders (CoreMultipleChoiceAnswers), tried first.
 const Entry kCoreChoices[] = {
-    {"CoreMultipleChoiceAnswers.CreateAnswersRootsAndTheirApplication1", nullptr, "CAROO1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersRootsAndTheirApplication2", nullptr, "CAROO2"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersIndices1(z, AP6)", nullptr, "CAI1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersIndices2", nullptr, "CAI2"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersIndices19", nullptr, "CAI19"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersIndices21", nullptr, "CAI21"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersFactors1", nullptr, "CAF1 CAF42"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersFactors41", nullptr, "CAF41"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersTheDistributiveLaw1", nullptr, "CATDL1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersRootsAndTheirApplication1", &CoreMultipleChoiceAnswers::CreateAnswersRootsAndTheirApplication1, "CAROO1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersRootsAndTheirApplication2", &CoreMultipleChoiceAnswers::CreateAnswersRootsAndTheirApplication2, "CAROO2"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersIndices1(z, AP6)", &CoreMultipleChoiceAnswers::ChoicesCAI1, "CAI1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersIndices2", &CoreMultipleChoiceAnswers::CreateAnswersIndices2, "CAI2"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersIndices19", &CoreMultipleChoiceAnswers::CreateAnswersIndices19, "CAI19"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersIndices21", &CoreMultipleChoiceAnswers::CreateAnswersIndices21, "CAI21"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersFactors1", &CoreMultipleChoiceAnswers::CreateAnswersFactors1, "CAF1 CAF42"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersFactors41", &CoreMultipleChoiceAnswers::CreateAnswersFactors41, "CAF41"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersTheDistributiveLaw1", &CoreMultipleChoiceAnswers::CreateAnswersTheDistributiveLaw1, "CATDL1"},
     {"CoreMultipleChoiceAnswers.CreateAnswersGeometry1", nullptr, "CAG1"},
     {"CoreMultipleChoiceAnswers.CreateAnswersGeometry3", nullptr, "CAG3 CAFUR4"},
     {"CoreMultipleChoiceAnswers.CreateAnswersGeometry5", nullptr, "CAG5"},
@@ -102,32 +105,32 @@ const Entry kCoreChoices[] = {
     {"MultipleChoiceAnswers.CAAIA(x, 10, 1, 1, 0, no bound), CheckThenStr", &ChoicesCAG21, "CAG21"},
     {"CoreMultipleChoiceAnswers.CreateAnswersGeometry22", nullptr, "CAG22"},
     {"CoreMultipleChoiceAnswers.CreateAnswersGeometry25", nullptr, "CAG25"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest1(y, 100)", nullptr, "CAPAI1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest1(u × z + y, z × 100)", nullptr, "CAPAI2"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest3", nullptr, "CAPAI3"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest4", nullptr, "CAPAI4"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(y, \"%\", 1)", nullptr, "CAPAI5"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(y × 100 / z computed in Double and taken as an Integer, \"%\", 1)", nullptr, "CAPAI6"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest7", nullptr, "CAPAI7"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(z, \"%\", 1)", nullptr, "CAPAI9"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(y, empty text, 1)", nullptr, "CAPAI11"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersRatioAndProportion1", nullptr, "CARAP1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersRatioAndProportion2", nullptr, "CARAP2 CARAP4"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest1(y, 100)", &CoreMultipleChoiceAnswers::ChoicesCAPAI1, "CAPAI1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest1(u × z + y, z × 100)", &CoreMultipleChoiceAnswers::ChoicesCAPAI2, "CAPAI2"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest3", &CoreMultipleChoiceAnswers::CreateAnswersPercentagesAndInterest3, "CAPAI3"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest4", &CoreMultipleChoiceAnswers::CreateAnswersPercentagesAndInterest4, "CAPAI4"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(y, \"%\", 1)", &CoreMultipleChoiceAnswers::ChoicesCAPAI5, "CAPAI5"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(y × 100 / z computed in Double and taken as an Integer, \"%\", 1)", &CoreMultipleChoiceAnswers::ChoicesCAPAI6, "CAPAI6"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest7", &CoreMultipleChoiceAnswers::CreateAnswersPercentagesAndInterest7, "CAPAI7"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(z, \"%\", 1)", &CoreMultipleChoiceAnswers::ChoicesCAPAI9, "CAPAI9"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersPercentagesAndInterest5(y, empty text, 1)", &CoreMultipleChoiceAnswers::ChoicesCAPAI11, "CAPAI11"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersRatioAndProportion1", &CoreMultipleChoiceAnswers::CreateAnswersRatioAndProportion1, "CARAP1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersRatioAndProportion2", &CoreMultipleChoiceAnswers::CreateAnswersRatioAndProportion2, "CARAP2 CARAP4"},
     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters1", nullptr, "CAP1"},
     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters2", nullptr, "CAP2"},
     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters3", nullptr, "CAP3"},
     {"CoreMultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures5", nullptr, "CAAOPF5"},
     {"CoreMultipleChoiceAnswers.CreateAnswersVolumes2", nullptr, "CAV2"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersTheDistributiveLaw4", nullptr, "CATDL4"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersTheDistributiveLaw4", &CoreMultipleChoiceAnswers::CreateAnswersTheDistributiveLaw4, "CATDL4"},
     {"CoreMultipleChoiceAnswers.CreateAnswersPythag1(u, UF.UnitString(t))", nullptr, "CAPT1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersLinEq1", nullptr, "CAEIA1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersLinEq2", nullptr, "CAEIS1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersLinEq4", nullptr, "CAEIM1 CAEITOMO1 CAEITOMO2 CAEIWTVAT1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersEquationsInvolvingDivision1", nullptr, "CAEID1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic1", nullptr, "CAA1"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic2", nullptr, "CAA2"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic5", nullptr, "CAA5"},
-    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic6", nullptr, "CAA6"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersLinEq1", &CoreMultipleChoiceAnswers::CreateAnswersLinEq1, "CAEIA1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersLinEq2", &CoreMultipleChoiceAnswers::CreateAnswersLinEq2, "CAEIS1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersLinEq4", &CoreMultipleChoiceAnswers::CreateAnswersLinEq4, "CAEIM1 CAEITOMO1 CAEITOMO2 CAEIWTVAT1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersEquationsInvolvingDivision1", &CoreMultipleChoiceAnswers::CreateAnswersEquationsInvolvingDivision1, "CAEID1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic1", &CoreMultipleChoiceAnswers::CreateAnswersArithmetic1, "CAA1"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic2", &CoreMultipleChoiceAnswers::CreateAnswersArithmetic2, "CAA2"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic5", &CoreMultipleChoiceAnswers::CreateAnswersArithmetic5, "CAA5"},
+    {"CoreMultipleChoiceAnswers.CreateAnswersArithmetic6", &CoreMultipleChoiceAnswers::CreateAnswersArithmetic6, "CAA6"},
 };
 
 // Year 7 choice builders (Year7MultipleChoiceAnswers): ExChos.Mult7.

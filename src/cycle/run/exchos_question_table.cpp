@@ -3,25 +3,28 @@
 // come. "QAOP7" and "QFDE34" have an answer generator but no question generator.
 #include "ExChos.h"
 
+#include "CoreExercisesA.h"
+#include "CoreExercisesB.h"
+
 namespace ExChos {
 namespace {
 
 // clang-format off
 // Core question generators (CoreQuestion), tried first.
 const Entry kCoreQuestions[] = {
-    {"CoreQuestion.QuestionRootsAndTheirApplications1", nullptr, "QROO1 QPTH10 QROO11 QPTH11"},
-    {"CoreQuestion.QuestionRootsAndTheirApplications2", nullptr, "QROO2 QPTH12"},
-    {"CoreQuestion.QuestionIndices1", nullptr, "QIND1 QROO13 QROO17 QIND29"},
-    {"CoreQuestion.QuestionIndices2", nullptr, "QIND2 QROO19 QIND31"},
-    {"CoreQuestion.QuestionIndices19", nullptr, "QIND19 QROO25"},
-    {"CoreQuestion.QuestionIndices21", nullptr, "QIND21 QROO26"},
-    {"CoreQuestion.QuestionTheDistributiveLaw1", nullptr, "QTDL1 QTDL44 QTDL45"},
-    {"CoreQuestion.QuestionTheDistributiveLaw4", nullptr, "QTDL4"},
-    {"CoreQuestion.QuestionLinEq1", nullptr, "QFDE1 QFDE2 QFDE28"},
-    {"CoreQuestion.QuestionLinEq2", nullptr, "QFDE3 QFDE17 QFDE29"},
-    {"CoreQuestion.QuestionLinEq4", nullptr, "QFDE4 QFDE18 QFDE30"},
-    {"CoreQuestion.QuestionEquationsInvolvingDivision1", nullptr, "QFDE5 QFDE21 QFDE31"},
-    {"CoreQuestion.QuestionFactors41", nullptr, "QFAC41 QWHO22 QTDL53"},
+    {"CoreQuestion.QuestionRootsAndTheirApplications1", &CoreQuestion::QuestionRootsAndTheirApplications1, "QROO1 QPTH10 QROO11 QPTH11"},
+    {"CoreQuestion.QuestionRootsAndTheirApplications2", &CoreQuestion::QuestionRootsAndTheirApplications2, "QROO2 QPTH12"},
+    {"CoreQuestion.QuestionIndices1", &CoreQuestion::QuestionIndices1, "QIND1 QROO13 QROO17 QIND29"},
+    {"CoreQuestion.QuestionIndices2", &CoreQuestion::QuestionIndices2, "QIND2 QROO19 QIND31"},
+    {"CoreQuestion.QuestionIndices19", &CoreQuestion::QuestionIndices19, "QIND19 QROO25"},
+    {"CoreQuestion.QuestionIndices21", &CoreQuestion::QuestionIndices21, "QIND21 QROO26"},
+    {"CoreQuestion.QuestionTheDistributiveLaw1", &CoreQuestion::QuestionTheDistributiveLaw1, "QTDL1 QTDL44 QTDL45"},
+    {"CoreQuestion.QuestionTheDistributiveLaw4", &CoreQuestion::QuestionTheDistributiveLaw4, "QTDL4"},
+    {"CoreQuestion.QuestionLinEq1", &CoreQuestion::QuestionLinEq1, "QFDE1 QFDE2 QFDE28"},
+    {"CoreQuestion.QuestionLinEq2", &CoreQuestion::QuestionLinEq2, "QFDE3 QFDE17 QFDE29"},
+    {"CoreQuestion.QuestionLinEq4", &CoreQuestion::QuestionLinEq4, "QFDE4 QFDE18 QFDE30"},
+    {"CoreQuestion.QuestionEquationsInvolvingDivision1", &CoreQuestion::QuestionEquationsInvolvingDivision1, "QFDE5 QFDE21 QFDE31"},
+    {"CoreQuestion.QuestionFactors41", &CoreQuestion::QuestionFactors41, "QFAC41 QWHO22 QTDL53"},
     {"CoreQuestion.QuestionGeometry1", nullptr, "QGEO1 QPOL3"},
     {"CoreQuestion.QuestionGeometry3", nullptr, "QGEO3 QPOL7"},
     {"CoreQuestion.QuestionGeometry5", nullptr, "QGEO5 QPOL6"},
@@ -30,24 +33,24 @@ const Entry kCoreQuestions[] = {
     {"CoreQuestion.QuestionGeometry21", nullptr, "QGEO21 QPOL9"},
     {"CoreQuestion.QuestionGeometry22", nullptr, "QGEO22 QGEO29 QGEO30 QGEO32"},
     {"CoreQuestion.QuestionGeometry25", nullptr, "QGEO25 QPOL12 QGEO45"},
-    {"CoreQuestion.QuestionPercentagesAndInterest1", nullptr, "QPAI1 QPAI23"},
-    {"CoreQuestion.QuestionPercentagesAndInterest2", nullptr, "QPAI2 QPAI24"},
-    {"CoreQuestion.QuestionPercentagesAndInterest3", nullptr, "QPAI3 QPAI25"},
-    {"CoreQuestion.QuestionPercentagesAndInterest4", nullptr, "QPAI4 QPAI26"},
-    {"CoreQuestion.QuestionPercentagesAndInterest5", nullptr, "QPAI5 QPAI27 QPAI28"},
-    {"CoreQuestion.QuestionPercentagesAndInterest6", nullptr, "QPAI6 QPAI29"},
-    {"CoreQuestion.QuestionPercentagesAndInterest7", nullptr, "QPAI7"},
-    {"CoreQuestion.QuestionRatioAndProportion1", nullptr, "QRAP1 QRAP3 QRAP19 QRAP21"},
-    {"CoreQuestion.QuestionRatioAndProportion2", nullptr, "QRAP2 QRAP20"},
+    {"CoreQuestion.QuestionPercentagesAndInterest1", &CoreQuestion::QuestionPercentagesAndInterest1, "QPAI1 QPAI23"},
+    {"CoreQuestion.QuestionPercentagesAndInterest2", &CoreQuestion::QuestionPercentagesAndInterest2, "QPAI2 QPAI24"},
+    {"CoreQuestion.QuestionPercentagesAndInterest3", &CoreQuestion::QuestionPercentagesAndInterest3, "QPAI3 QPAI25"},
+    {"CoreQuestion.QuestionPercentagesAndInterest4", &CoreQuestion::QuestionPercentagesAndInterest4, "QPAI4 QPAI26"},
+    {"CoreQuestion.QuestionPercentagesAndInterest5", &CoreQuestion::QuestionPercentagesAndInterest5, "QPAI5 QPAI27 QPAI28"},
+    {"CoreQuestion.QuestionPercentagesAndInterest6", &CoreQuestion::QuestionPercentagesAndInterest6, "QPAI6 QPAI29"},
+    {"CoreQuestion.QuestionPercentagesAndInterest7", &CoreQuestion::QuestionPercentagesAndInterest7, "QPAI7"},
+    {"CoreQuestion.QuestionRatioAndProportion1", &CoreQuestion::QuestionRatioAndProportion1, "QRAP1 QRAP3 QRAP19 QRAP21"},
+    {"CoreQuestion.QuestionRatioAndProportion2", &CoreQuestion::QuestionRatioAndProportion2, "QRAP2 QRAP20"},
     {"CoreQuestion.QuestionPerimeters1", nullptr, "QPER1"},
     {"CoreQuestion.QuestionPerimeters2", nullptr, "QPER2"},
     {"CoreQuestion.QuestionPerimeters3", nullptr, "QPER3"},
     {"CoreQuestion.QuestionAreasOfPlaneFigures5", nullptr, "QAOP5 QPER38"},
     {"CoreQuestion.QuestionVolumes2", nullptr, "QVOL2 QPER49"},
-    {"CoreQuestion.QuestionArithmetic1", nullptr, "QARI1 QFAC40 QTDL51"},
-    {"CoreQuestion.QuestionArithmetic2", nullptr, "QROO8 QPTH15 QROO9 QPTH16 QROO15"},
-    {"CoreQuestion.QuestionArithmetic5", nullptr, "QARI5 QFAC43 QWHO24"},
-    {"CoreQuestion.QuestionArithmetic6", nullptr, "QARI6 QFAC44 QWHO25"},
+    {"CoreQuestion.QuestionArithmetic1", &CoreQuestion::QuestionArithmetic1, "QARI1 QFAC40 QTDL51"},
+    {"CoreQuestion.QuestionArithmetic2", &CoreQuestion::QuestionArithmetic2, "QROO8 QPTH15 QROO9 QPTH16 QROO15"},
+    {"CoreQuestion.QuestionArithmetic5", &CoreQuestion::QuestionArithmetic5, "QARI5 QFAC43 QWHO24"},
+    {"CoreQuestion.QuestionArithmetic6", &CoreQuestion::QuestionArithmetic6, "QARI6 QFAC44 QWHO25"},
 };
 
 // Year 7 question generators (Year7Question): ExChos.Ques7.
