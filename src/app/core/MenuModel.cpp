@@ -1,5 +1,6 @@
 #include "MenuModel.h"
 
+#include "ShellTables.h"
 #include "fw_strings.h"
 
 #include <QStringList>
@@ -65,51 +66,6 @@ MenuItem* MenuItem::Child(const QString& name) const {
 
 namespace {
 
-struct MenuRow {
-    const char* menu; // the top-level menu the item belongs to; nullptr for a top-level menu
-    const char* name;
-    const char* text;
-    const char* shortcut;
-    MenuItemKind kind;
-};
-
-// The whole tree, top-level menus in order, each followed by its items in order.
-const MenuRow kMenuTree[] = {
-    {nullptr, "MainMenu", "&File", "", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuOpen", "&Open...", "Cmd+O", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuSave", "Save As...", "Cmd+SHIFTS", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuImport", "Import Exercises...", "", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuDash1", "-", "", MenuItemKind::Separator},
-    {"MainMenu", "MainMenuPrint", "&Print...", "Cmd+P", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuPageSetup", "Pa&ge Setup...", "Cmd+SHIFTP", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuDash2", "-", "", MenuItemKind::Separator},
-    {"MainMenu", "MainMenuInteractiveQuestions", "Interactive &Questions", "Cmd+I", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuExamplesSheet", "&Example Sheet", "Cmd+E", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuWorksheetsandSolutions", "Worksheet && &Solutions", "Cmd+W", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuDash3", "-", "", MenuItemKind::Separator},
-    {"MainMenu", "MainMenuMisc", "Create Revision Material...", "Cmd+C", MenuItemKind::Plain},
-    {"MainMenu", "MainMenuDash4", "-", "", MenuItemKind::Separator},
-    {"MainMenu", "FileQuit", "E&xit", "Cmd+Q", MenuItemKind::Quit},
-    {nullptr, "EditMenu", "&Edit", "", MenuItemKind::Plain},
-    {"EditMenu", "EditPrefsMenu", "Preferences...", "", MenuItemKind::Plain},
-    {"EditMenu", "EditEquation", "Equation...", "Cmd+Control+E", MenuItemKind::Plain},
-    {nullptr, "ScoresMenu", "&Results", "", MenuItemKind::Plain},
-    {"ScoresMenu", "ScoresViewScores", "&View Scores...", "Cmd+U", MenuItemKind::Plain},
-    {"ScoresMenu", "ScoresDashBeforeAnalysis", "-", "", MenuItemKind::Separator},
-    {"ScoresMenu", "ScoresTeacherAccess", "&Teacher Analysis...", "Cmd+T", MenuItemKind::Plain},
-    {nullptr, "MenuWindow", "&Window", "", MenuItemKind::Plain},
-    {"MenuWindow", "MenuWindowMinimise", "Minimise", "Cmd+M", MenuItemKind::Plain},
-    {"MenuWindow", "MenuWindowZoom", "Zoom", "", MenuItemKind::Plain},
-    {nullptr, "Help", "&Help", "", MenuItemKind::Plain},
-    {"Help", "HelpManual", "Velquin Help", "Cmd+?", MenuItemKind::Plain},
-    {"Help", "HelpStudyGuide", "Study Guide", "", MenuItemKind::Plain},
-    {"Help", "HelpPrefsMenu", "Preferences...", "Cmd+,", MenuItemKind::Preferences},
-    {"Help", "HelpDash1", "-", "", MenuItemKind::Separator},
-    {"Help", "HelpAbout", "About Velquin", "", MenuItemKind::ApplicationMenu},
-    {"Help", "HelpDash2", "-", "", MenuItemKind::Separator},
-    {"Help", "HelpHome", "Visit velquin.example.org", "", MenuItemKind::Plain},
-};
-
 std::unique_ptr<MenuBar1>& sharedSlot() {
     static std::unique_ptr<MenuBar1> bar;
     return bar;
@@ -128,7 +84,7 @@ MenuItem* sharedItem(const char* name) {
 
 MenuBar1::MenuBar1() : MenuItem(QStringLiteral("MenuBar1"), QString(), QString(), MenuItemKind::Plain) {
     ++constructionCounter();
-    for (const MenuRow& row : kMenuTree) {
+    for (const ShellTables::MenuRow& row : ShellTables::kMenuTree) {
         const bool separator = row.kind == MenuItemKind::Separator;
         auto item =
             std::make_unique<MenuItem>(QString::fromLatin1(row.name), QString::fromLatin1(row.text),
@@ -204,28 +160,11 @@ std::vector<FileType>& registry() {
     return types;
 }
 
-struct FileTypeRow {
-    const char* name;
-    const char* extensions;
-    const char* macType;
-    const char* macCreator;
-};
-
-const FileTypeRow kFileTypes[] = {
-    {"text", "txt", "TEXT", "R*ch"},
-    {"Year 7 Velquin data file", "vq7", "TEXT", "VQX7"},
-    {"CSV (comma delimited)", "csv", "TEXT", "****"},
-    {"Year 8 Velquin data file", "vq8", "TEXT", "VQX8"},
-    {"Year 9 Velquin data file", "vq9", "TEXT", "VQX9"},
-    {"Year 10 Velquin data file", "vq0", "TEXT", "VQX0"},
-    {"special/any", "", "????", "????"},
-    {"MacHelpAlias", "", "????", "????"},
-};
 } // namespace
 
 void _Initialize() {
     registry().clear();
-    for (const auto& row : kFileTypes)
+    for (const auto& row : ShellTables::kFileTypes)
         registry().push_back({QString::fromLatin1(row.name), QString::fromLatin1(row.extensions),
                               QString::fromLatin1(row.macType), QString::fromLatin1(row.macCreator)});
 }
