@@ -1,0 +1,134 @@
+#include "WindowsFixture.h"
+
+#include "AlgebraCompKestal.h"
+#include "EquationEditor.h"
+#include "ExChos.h"
+#include "HelpPages.h"
+#include "InformWindow.h"
+#include "Questions.h"
+#include "WindowServices.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+
+namespace velquin::test {
+
+namespace {
+// How long a step may wait for its dialog, counted in timer ticks of 5 ms.
+constexpr int kTickMs = 5;
+constexpr int kMaxTicks = 2000;
+} // namespace
+
+QStringList RecordingMessages::headlines() const {
+    QStringList h;
+    for (const auto& m : shown)
+        h << m.message;
+    return h;
+}
+
+ModalScript::ModalScript() {
+    m_timer.setInterval(kTickMs);
+    QObject::connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+}
+
+ModalScript::~ModalScript() = default;
+
+void ModalScript::Then(const QString& dialogName, std::function<void(QWidget*)> action) {
+    m_steps.push_back({dialogName, std::move(action)});
+    m_waited = 0;
+    if (!m_timer.isActive()) m_timer.start();
+}
+
+void ModalScript::tick() {
+    if (m_steps.empty()) {
+        m_timer.stop();
+        return;
+    }
+    QWidget* modal = QApplication::activeModalWidget();
+    if (modal && modal->isVisible() && modal->objectName() == m_steps.front().name) {
+        StepItem step = std::move(m_steps.front());
+        m_steps.pop_front();
+        m_waited = 0;
+        seen << step.name;
+        step.action(modal);
+        return;
+    }
+    if (++m_waited > kMaxTicks) {
+        failures << QStringLiteral("%1 never came up (%2 was up)")
+                        .arg(m_steps.front().name, modal ? modal->objectName() : QStringLiteral("nothing"));
+        m_steps.clear();
+        m_timer.stop();
+        if (modal) modal->close();
+    }
+}
+
+void WindowsFixture::SetUp() {
+    home = std::make_unique<TempHome>();
+    CycleTest::ResetAll(11);
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7");
+    K.YrStr = QStringLiteral("7");
+    ChangePresentation1::SetMessagePresenter(&messages);
+    ChangePresentation1::SetDocumentOpener([this](const QString& target, bool) {
+        openedDocuments << target;
+        return true;
+    });
+    CycleServices::SetUi(&ui);
+    CycleServices::SetSaving(&saving);
+    WidgetCycleUi::InstallWindowServices();
+    script = new ModalScript();
+}
+
+void WindowsFixture::TearDown() {
+    if (script) {
+        EXPECT_TRUE(script->failures.isEmpty()) << script->failures.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(script->Done()) << "steps left in the script";
+        delete script;
+        script = nullptr;
+    }
+    Questions::CloseInstance();
+    InformWindow::CloseInstance();
+    if (EquationEditor* e = EquationEditor::Existing()) e->close();
+    Flush();
+    ChangePresentation1::Openers() = ChangePresentation1::WindowOpeners();
+    Questions::Printing() = Questions::PrintHooks();
+    CycleServices::SetUi(nullptr);
+    CycleServices::SetSaving(nullptr);
+    ChangePresentation1::SetMessagePresenter(nullptr);
+    ChangePresentation1::SetDocumentOpener(nullptr);
+    ExChos::ClearStandIns();
+    home.reset();
+}
+
+void WindowsFixture::Click(QWidget* window, const QString& buttonName) {
+    auto* button = Child<QAbstractButton>(window, buttonName);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled()) << buttonName.toStdString() << " is disabled";
+    button->click();
+}
+
+void WindowsFixture::Key(QWidget* window, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(window, &press);
+}
+
+bool WindowsFixture::WaitFor(const std::function<bool()>& condition, int timeoutMs) {
+    QElapsedTimer clock;
+    clock.start();
+    while (!condition()) {
+        if (clock.elapsed() > timeoutMs) return false;
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
+}
+
+void WindowsFixture::Flush() {
+    for (int k = 0; k < 3; ++k) {
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    }
+}
+
+} // namespace velquin::test

@@ -1,0 +1,230 @@
+// The question window: what a paint draws for a range of rows, the title by output
+// kind, the canvas strip, and a real question rendered into an image.
+#include "WindowsFixture.h"
+
+#include "AlgebraCompKestal.h"
+#include "ControlStructure.h"
+#include "DoubleBufferCanvas.h"
+#include "Questions.h"
+#include "fw_graphics.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+
+using namespace velquin::test;
+
+namespace {
+
+class QuestionsWindowTest : public WindowsFixture {
+  protected:
+    // Rows 1..n with one letter as text (the renderer draws character by character):
+    // "a", "b", ... in column 2 and "V", "W", ... in column 3; row r starts at text line
+    // lines[r - 1] and draws at y 11.
+    void MakeRows(const QList<int>& lines) {
+        auto& K = AlgebraCompKestal::P();
+        const int n = int(lines.size());
+        CycleTest::MakeSet(QStringLiteral("QWHO3"), n, CycleTest::Kind::Interactive);
+        for (int r = 1; r <= n; ++r) {
+            K.QuesAry(r, 2) = Text(r);
+            K.QuesAry(r, 3) = Answer(r);
+            K.aYPosForDraw(r) = 11;
+            K.RememberRow(r) = lines[r - 1];
+        }
+    }
+    static QString Text(int r) { return QString(QChar('a' + r - 1)); }
+    static QString Answer(int r) { return QString(QChar('U' + r)); }
+    // The y of the first string of each text drawn, by text.
+    static QMap<QString, double> StringYs(const fw::RecordingGraphics& g) {
+        QMap<QString, double> ys;
+        for (const auto& call : g.strings())
+            if (!ys.contains(call.text)) ys.insert(call.text, call.args.value(1));
+        return ys;
+    }
+};
+
+TEST_F(QuestionsWindowTest, NewWindowPaintsNothingUntilARangeIsSet) {
+    MakeRows({0, 3, 6});
+    Questions* q = Questions::Instance();
+    EXPECT_EQ(q->iDrawStart, 0);
+    EXPECT_EQ(q->iDrawEnd, 0);
+    fw::RecordingGraphics g(760, 520);
+    q->Canvas1_Paint(g, 520);
+    EXPECT_TRUE(g.calls().isEmpty());
+}
+
+TEST_F(QuestionsWindowTest, RowsStackBy22PixelsPerTextLineFromTheFirstPaintedRow) {
+    MakeRows({0, 2, 5, 9, 14});
+    auto& K = AlgebraCompKestal::P();
+    K.aYPosForDraw(4) = 33;
+    Questions* q = Questions::Instance();
+    q->iDrawStart = 3;
+    q->iDrawEnd = 5;
+    fw::RecordingGraphics g(760, 2000);
+    q->Canvas1_Paint(g, 2000);
+    const auto ys = StringYs(g);
+    ASSERT_TRUE(ys.contains(Text(3)) && ys.contains(Text(4)) && ys.contains(Text(5)))
+        << QStringList(ys.keys()).join(',').toStdString();
+    EXPECT_FALSE(ys.contains(Text(2)));
+    // Row 4: aYPosForDraw(4) + 22 x (9 - 5); row 5: 11 + 22 x (14 - 5).
+    EXPECT_DOUBLE_EQ(ys[Text(4)] - ys[Text(3)], (33 - 11) + 22 * 4);
+    EXPECT_DOUBLE_EQ(ys[Text(5)] - ys[Text(3)], 22 * 9);
+}
+
+TEST_F(QuestionsWindowTest, ARowStartingAtOrBelowTheBottomEndsThePaint) {
+    MakeRows({0, 2, 30});
+    Questions* q = Questions::Instance();
+    q->iDrawStart = 1;
+    q->iDrawEnd = 3;
+    // Row 3 starts at 11 + 22 x 30 = 671: at or below a canvas 671 high.
+    fw::RecordingGraphics g(760, 671);
+    q->Canvas1_Paint(g, 671);
+    const auto ys = StringYs(g);
+    EXPECT_TRUE(ys.contains(Text(2)));
+    EXPECT_FALSE(ys.contains(Text(3)));
+}
+
+TEST_F(QuestionsWindowTest, RangesThatDrawNothing) {
+    MakeRows({0, 2, 4});
+    struct Case {
+        const char* name;
+        int start, end;
+    };
+    const Case cases[] = {{"end before start", 3, 2}, {"start zero", 0, 3}, {"end zero", 2, 0}};
+    Questions* q = Questions::Instance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        q->iDrawStart = c.start;
+        q->iDrawEnd = c.end;
+        fw::RecordingGraphics g(760, 520);
+        q->Canvas1_Paint(g, 520);
+        EXPECT_TRUE(g.calls().isEmpty());
+    }
+}
+
+TEST_F(QuestionsWindowTest, RowsBeyondTheSetsTablesAreNotRead) {
+    MakeRows({0, 2});
+    Questions* q = Questions::Instance();
+    q->iDrawStart = 1;
+    q->iDrawEnd = 40; // a range from damaged data
+    fw::RecordingGraphics g(760, 5000);
+    EXPECT_NO_THROW(q->Canvas1_Paint(g, 5000));
+    EXPECT_TRUE(StringYs(g).contains(Text(2)));
+    q->iDrawStart = 7;
+    g.clear();
+    EXPECT_NO_THROW(q->Canvas1_Paint(g, 5000));
+    EXPECT_TRUE(g.calls().isEmpty());
+}
+
+TEST_F(QuestionsWindowTest, TheAnswerPartIsLeftOutOfAWorksheetOnly) {
+    struct Case {
+        const char* name;
+        bool ques, eg, wsh, sol;
+        bool answerPart;
+    };
+    const Case cases[] = {
+        {"interactive", true, false, false, false, true},
+        {"example sheet", false, true, false, false, true},
+        {"worksheet", false, false, true, false, false},
+        {"solutions", false, false, false, true, true},
+        {"worksheet with solutions to follow", false, false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeRows({0});
+        auto& K = AlgebraCompKestal::P();
+        K.bQues = c.ques;
+        K.bEg = c.eg;
+        K.bWsh = c.wsh;
+        K.bSol = c.sol;
+        Questions* q = Questions::Instance();
+        q->iDrawStart = 1;
+        q->iDrawEnd = 1;
+        fw::RecordingGraphics g(760, 520);
+        q->Canvas1_Paint(g, 520);
+        const auto ys = StringYs(g);
+        EXPECT_TRUE(ys.contains(Text(1)));
+        EXPECT_EQ(ys.contains(Answer(1)), c.answerPart);
+        Questions::CloseInstance();
+        Flush();
+    }
+}
+
+TEST_F(QuestionsWindowTest, TitleFollowsTheOutputFlagsInOrder) {
+    struct Case {
+        const char* name;
+        bool ques, eg, wsh, sol;
+        const char* title;
+    };
+    const Case cases[] = {
+        {"interactive", true, false, false, false, "Interactive Questions"},
+        {"worksheet with solutions to follow", false, false, true, true, "Questions"},
+        {"worksheet", false, false, true, false, "Questions"},
+        {"example sheet", false, true, false, false, "Examples"},
+        {"solutions pass", false, false, false, true, "Solutions"},
+        {"no flag", false, false, false, false, "Interactive Questions"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& K = AlgebraCompKestal::P();
+        K.bQues = c.ques;
+        K.bEg = c.eg;
+        K.bWsh = c.wsh;
+        K.bSol = c.sol;
+        K.bCopy = true;
+        Questions* q = Questions::Instance();
+        EXPECT_EQ(q->windowTitle(), QString::fromLatin1(c.title));
+        EXPECT_FALSE(K.bCopy);
+        EXPECT_EQ(q->Renderer().NameFont, QStringLiteral("Times New Roman"));
+        Questions::CloseInstance();
+        Flush();
+    }
+}
+
+TEST_F(QuestionsWindowTest, ClosingGivesAFreshWindowAndTheCanvasKeepsItsStrip) {
+    Questions* first = Questions::Instance();
+    first->iDrawStart = 4;
+    first->iDrawEnd = 4;
+    first->show();
+    first->resize(900, 600);
+    ASSERT_TRUE(WaitFor([&] { return first->Canvas1->width() == first->centralWidget()->width() - 40; }));
+    EXPECT_EQ(first->Canvas1->x(), 40);
+    EXPECT_EQ(first->Canvas1->y(), 0);
+    EXPECT_EQ(first->Canvas1->height(), first->centralWidget()->height());
+    EXPECT_EQ(first->Canvas1->Color1, QColor(128, 255, 255));
+    Questions::CloseInstance();
+    Questions* second = Questions::Instance();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second->iDrawStart, 0);
+    EXPECT_EQ(second->iDrawEnd, 0);
+}
+
+// A question of the running set, drawn on the real canvas into an image under the build
+// folder (questions_window.png), as the student sees it with the answer form up.
+TEST_F(QuestionsWindowTest, RendersAGeneratedQuestionIntoAnImage) {
+    CycleTest::InstallAdditionStandIns();
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, CycleTest::Kind::Interactive);
+    QImage shot;
+    script->Then(QStringLiteral("ButtonAnswerForm"), [&](QWidget* form) {
+        Questions* q = Questions::Existing();
+        ASSERT_NE(q, nullptr);
+        q->resize(800, 520);
+        shot = q->grab().toImage();
+        Click(form, QStringLiteral("PushExit"));
+    });
+    ControlStructure::CountQuestions();
+    ASSERT_FALSE(shot.isNull());
+    const QString path =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("questions_window.png"));
+    EXPECT_TRUE(shot.save(path));
+    // Blue question text on the cyan background: some pixels are neither cyan nor white.
+    int ink = 0;
+    for (int y = 0; y < shot.height(); y += 2)
+        for (int x = 40; x < shot.width(); x += 2) {
+            const QColor c = shot.pixelColor(x, y);
+            if (c.red() < 100 && c.green() < 100) ++ink;
+        }
+    EXPECT_GT(ink, 20);
+}
+
+} // namespace
