@@ -53,10 +53,8 @@ void AppMenus::syncAction(MenuItem* item) {
     if (!action || action->isSeparator()) return;
     action->setText(item->Text());
     action->setEnabled(item->Enabled());
-    // The output-mode items carry a check mark; once an item has been checked it shows
-    // its mark state from then on.
-    if (item->Checked()) action->setCheckable(true);
-    if (action->isCheckable()) action->setChecked(item->Checked());
+    action->setCheckable(item->HasCheckMark() || item->Checked());
+    action->setChecked(item->Checked());
 }
 
 void AppMenus::syncMenu(MenuItem* top) {

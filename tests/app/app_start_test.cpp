@@ -142,6 +142,8 @@ TEST_F(ProgramStart, MarksAndCaptionsShowInEveryWindow) {
     MainMenuExamplesSheet()->SetChecked(true);
     MainMenuInteractiveQuestions()->SetChecked(false);
     QAction* eg = app->Menus().Action(QStringLiteral("MainMenuExamplesSheet"));
+    EXPECT_TRUE(eg->isCheckable());
+    EXPECT_FALSE(app->Menus().Action(QStringLiteral("MainMenuOpen"))->isCheckable());
     EXPECT_TRUE(eg->isChecked());
     EXPECT_FALSE(app->Menus().Action(QStringLiteral("MainMenuInteractiveQuestions"))->isChecked());
     EXPECT_TRUE(

@@ -45,6 +45,10 @@ TEST_F(MenuTree, MenusAndItemsInOrder) {
     EXPECT_EQ(bar.Child("MainMenuDash1")->KeyboardShortcut(), QString());
     EXPECT_TRUE(bar.Child("HelpHome")->Text().startsWith(QStringLiteral("Visit ")));
     EXPECT_TRUE(bar.Child("mainmenuopen")) << "items are found by name ignoring case";
+    for (const char* marked :
+         {"MainMenuInteractiveQuestions", "MainMenuExamplesSheet", "MainMenuWorksheetsandSolutions"})
+        EXPECT_TRUE(bar.Child(marked)->HasCheckMark()) << marked;
+    EXPECT_FALSE(bar.Child("MainMenuMisc")->HasCheckMark());
     EXPECT_EQ(bar.Child("NoSuchItem"), nullptr);
 }
 

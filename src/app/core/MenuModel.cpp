@@ -101,6 +101,8 @@ MenuBar1::MenuBar1() : MenuItem(QStringLiteral("MenuBar1"), QString(), QString()
             }
         }
     }
+    for (const char* name : ShellTables::kCheckMarkItems)
+        if (MenuItem* item = Child(QString::fromLatin1(name))) item->SetHasCheckMark(true);
 }
 
 MenuBar1& MenuBar1::Shared() {

@@ -24,6 +24,9 @@ class MenuItem {
     const QString& KeyboardShortcut() const { return m_shortcut; }
     MenuItemKind Kind() const { return m_kind; }
     bool AutoEnable() const { return m_autoEnable; }
+    // Whether the item shows a check mark at all (the output-mode items).
+    bool HasCheckMark() const { return m_hasCheckMark; }
+    void SetHasCheckMark(bool on) { m_hasCheckMark = on; }
     bool Checked() const { return m_checked; }
     void SetChecked(bool checked);
     bool Enabled() const { return m_enabled; }
@@ -48,6 +51,7 @@ class MenuItem {
     QString m_shortcut;
     MenuItemKind m_kind;
     bool m_autoEnable = true;
+    bool m_hasCheckMark = false;
     bool m_checked = false;
     bool m_enabled = true;
     MenuItem* m_parent = nullptr;

@@ -16,6 +16,8 @@ struct MenuRow {
 };
 // The whole tree, top-level menus in order, each followed by its items in order.
 extern const MenuRow kMenuTree[33];
+// The items that carry a check mark (the output modes).
+extern const char* const kCheckMarkItems[3];
 
 struct FileTypeRow {
     const char* name;

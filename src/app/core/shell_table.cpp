@@ -40,6 +40,9 @@ const MenuRow kMenuTree[33] = {
     {"Help", "HelpHome", "Visit velquin.example.org", "", MenuItemKind::Plain},
 };
 
+const char* const kCheckMarkItems[3] = {"MainMenuInteractiveQuestions", "MainMenuExamplesSheet",
+                                        "MainMenuWorksheetsandSolutions"};
+
 const FileTypeRow kFileTypes[8] = {
     {"text", "txt", "TEXT", "R*ch"},
     {"Year 7 Velquin data file", "vq7", "TEXT", "VQX7"},
