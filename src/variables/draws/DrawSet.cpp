@@ -197,27 +197,29 @@ bool UniqueRandomVariables() {
     auto& services = Services();
     // The no-repeat rule is given up after kNoRepeatPasses refused passes, or sooner
     // when the draws have stopped bringing anything new (a rule that draws nothing for
-    // this item, or a code whose few values are all used by earlier questions).
+    // this item, or a code whose few values are all used by earlier questions). Once the
+    // rule of the code alone refuses every draw and no new draw has come for twice that
+    // long, no later pass can do better: the question is refused for good.
     std::unordered_set<std::uint64_t> seen;
     int lastNewPass = 0;
-    bool withoutRepeats = false;
+    int withoutRepeatsFrom = 0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         RandomSign();
         if (!DrawSpecialCode()) DrawByTopic();
-        if (!withoutRepeats) {
-            if (seen.insert(DrawFingerprint()).second) lastNewPass = pass;
-            const int stale = pass - lastNewPass;
-            // A draw that never changes cannot escape a repeat: stop comparing sooner.
-            const int staleLimit =
-                seen.size() == 1 ? kStalePasses / 2 : std::max(kStalePasses, 4 * int(seen.size()));
-            withoutRepeats = pass > kNoRepeatPasses || stale >= staleLimit;
-        }
-        if (!withoutRepeats)
+        if (seen.insert(DrawFingerprint()).second) lastNewPass = pass;
+        const int stale = pass - lastNewPass;
+        // A draw that never changes gets no second chance: stop comparing sooner.
+        const int staleLimit =
+            seen.size() == 1 ? kStalePasses / 2 : std::max(kStalePasses, 4 * int(seen.size()));
+        if (!withoutRepeatsFrom && (pass > kNoRepeatPasses || stale >= staleLimit)) withoutRepeatsFrom = pass;
+        if (!withoutRepeatsFrom)
             services.checkRandomVariables();
         else
             services.checkRandomVariablesWithoutRepeats();
         YieldTurn();
         if (!k.Repeat) return true;
+        if (withoutRepeatsFrom && pass - withoutRepeatsFrom >= staleLimit && stale >= 2 * staleLimit)
+            return false;
     }
     return false;
 }

@@ -102,8 +102,9 @@ TEST_F(DrawSetTest, ARuleThatNeverAcceptsStopsTheSetWithAMessage) {
     refuseAll = true;
     LayOutSet(QStringLiteral("QWHO7"), 3);
     EXPECT_FALSE(Algebra());
-    EXPECT_EQ(checks, kNoRepeatPasses);
-    EXPECT_EQ(checksWithoutRepeats, kMaxPasses - kNoRepeatPasses);
+    EXPECT_LE(checks, kNoRepeatPasses);
+    EXPECT_GT(checksWithoutRepeats, 0);
+    EXPECT_LE(checks + checksWithoutRepeats, kMaxPasses);
     EXPECT_EQ(K().iLoop, 1);
     const DrawFailure& failure = LastDrawFailure();
     EXPECT_TRUE(failure.failed);
@@ -114,6 +115,15 @@ TEST_F(DrawSetTest, ARuleThatNeverAcceptsStopsTheSetWithAMessage) {
     refuseAll = false;
     EXPECT_TRUE(Algebra());
     EXPECT_FALSE(LastDrawFailure().failed);
+}
+
+TEST_F(DrawSetTest, ADrawThatNeverChangesAndIsRefusedStopsSoon) {
+    // A topic that draws nothing gives the same draw on every pass: once its rule alone
+    // refuses it, waiting for more passes cannot help.
+    refuseAll = true;
+    LayOutSet(QStringLiteral("QSIM3"), 1);
+    EXPECT_FALSE(Algebra());
+    EXPECT_LT(checks + checksWithoutRepeats, 100);
 }
 
 TEST_F(DrawSetTest, EmptySetStillSetsTheStartTime) {
