@@ -65,20 +65,13 @@ class CoreBSweepTest : public ::testing::Test {
         ExChos::ClearStandIns();
     }
 
-    // A fresh session for one set of one code: the procedures of every family stand in
-    // for the dispatch tables, and the values of every row are drawn by the variables
-    // library under the acceptance rules.
+    // A fresh session for one set of one code, run through the program's dispatch
+    // tables; the values of every row are drawn by the variables library under the
+    // acceptance rules.
     static void NewSet(const QString& code, quint64 seed, CycleTest::Kind kind) {
         CycleTest::ResetAll(seed);
         AlgebraCompKestal::DrawServicesReset();
         CoreContract::SetQuesF(&EquationObjects::QuesF);
-        for (const Family& family : kFamilies) {
-            for (const QString& c : Codes(family)) {
-                ExChos::SetStandIn(ExChos::Kind::Question, c, family.question);
-                ExChos::SetStandIn(ExChos::Kind::Answer, c, family.answer);
-            }
-            ExChos::SetStandIn(ExChos::Kind::Choices, QString::fromLatin1(family.choiceCode), family.choices);
-        }
         auto& K = AlgebraCompKestal::P();
         K.Version = QStringLiteral("year7");
         K.sComma = QStringLiteral(" ");
@@ -90,12 +83,20 @@ class CoreBSweepTest : public ::testing::Test {
     }
 };
 
-TEST_F(CoreBSweepTest, EveryCodeBelongsToItsChoiceCode) {
+// Every code belongs to its choice code, and the dispatch tables send it to the three
+// procedures of its family.
+TEST_F(CoreBSweepTest, EveryCodeIsDispatchedToItsProcedures) {
+    ExChos::ClearStandIns();
     for (const Family& family : kFamilies)
         for (const QString& code : Codes(family)) {
             SCOPED_TRACE(code.toStdString());
             EXPECT_TRUE(QuestionCodeTable::Contains(code));
-            EXPECT_EQ(QuestionCodeTable::MultipleChoiceCode(code), QString::fromLatin1(family.choiceCode));
+            const QString choiceCode = QString::fromLatin1(family.choiceCode);
+            EXPECT_EQ(QuestionCodeTable::MultipleChoiceCode(code), choiceCode);
+            EXPECT_EQ(ExChos::Resolve(ExChos::Kind::Question, code), family.question);
+            EXPECT_EQ(ExChos::Resolve(ExChos::Kind::Choices, choiceCode), family.choices);
+            EXPECT_EQ(ExChos::Resolve(ExChos::Kind::Answer, code), family.answer);
+            EXPECT_TRUE(ExChos::WhyUnavailable(code).isEmpty()) << ExChos::WhyUnavailable(code).toStdString();
         }
 }
 
