@@ -397,6 +397,17 @@ TEST_F(CycleFlowTest, ResumingAsksOnlyTheUnansweredRows) {
     EXPECT_GE(ui.results[0].seconds, 30);
 }
 
+TEST_F(CycleFlowTest, AnAnsweredCountBeyondTheSetIsTakenAsTheWholeSet) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, Kind::Interactive);
+    AlgebraCompKestal::P().iCompleted = 40;
+    ControlStructure::CountQuestions2();
+    ControlStructure::ScoresAndResults();
+    EXPECT_EQ(AlgebraCompKestal::P().iCompleted, 3);
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_EQ(saving.scores, 0);
+    EXPECT_EQ(ui.results.size(), 1);
+}
+
 TEST_F(CycleFlowTest, ReopeningAFinishedSetAsksAndSavesNothing) {
     CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, Kind::Interactive);
     auto& S = AlgebraCompKestal::P();

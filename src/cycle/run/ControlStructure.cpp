@@ -222,6 +222,9 @@ void CountQuestions2() {
     K.iLoop = 1;
     K.Count = 0;
     K.QuesStr.clear();
+    // The count of answered questions comes from the data file: outside 0 to the set's
+    // size it would make the score line cover questions that do not exist.
+    K.iCompleted = fw::Max(0, fw::Min(K.iCompleted, fw::Max(K.NumberOfQuestions, 0)));
     P().bSetCompleted = false;
     P().LastError.clear();
     FormatModule::P().bSetLeft = false;
