@@ -136,6 +136,60 @@ TEST_F(DrawRulesTest, ProbabilityPairIsReduced) {
     EXPECT_EQ(K().z, 3);
 }
 
+TEST_F(DrawRulesTest, DivisorPairsOfFour) {
+    // QRAP16: s = 4 has the divisor list 1, 4, 2, 2; entry 3 gives y = 2, z = 2 and
+    // entry 1 gives u = 1, v = 4.
+    Script({kPlus, Pick(4, 97, 4), Pick(3, 4, 1), Pick(1, 4, 1)});
+    DrawPass(QStringLiteral("QRAP16"), 1);
+    EXPECT_EQ(K().s, 4);
+    EXPECT_EQ(K().y, 2);
+    EXPECT_EQ(K().z, 2);
+    EXPECT_EQ(K().u, 1);
+    EXPECT_EQ(K().v, 4);
+    EXPECT_EQ(K().StartRan.ScriptRemaining(), 0);
+}
+
+TEST_F(DrawRulesTest, ThreeFactorsStopAfterFiveTries) {
+    // QFAC39: w = 7 has too few divisors and is redrawn; w = 12 (1, 12, 2, 6, 3, 4) then
+    // gives the factor 2 three times in each of five tries, and the last try stands.
+    QVector<double> script = {kPlus, Pick(7, 55, 6), Pick(12, 55, 6)};
+    for (int draw = 0; draw < 15; ++draw)
+        script << Pick(3, 5, 2);
+    Script(script);
+    DrawPass(QStringLiteral("QFAC39"), 1);
+    EXPECT_EQ(K().w, 12);
+    EXPECT_EQ(K().v, 5);
+    EXPECT_EQ(K().y, 2);
+    EXPECT_EQ(K().z, 2);
+    EXPECT_EQ(K().u, 2);
+    EXPECT_EQ(K().StartRan.ScriptRemaining(), 0);
+}
+
+TEST_F(DrawRulesTest, NinetySplitRedrawsNinetyItself) {
+    // QGEO3: entry 2 of the divisors of 90 is 90 and is drawn again; entry 3 gives y = 2,
+    // then z = Floor(44 * 0.5) + 1 = 23 and u = 45 - 23.
+    Script({kPlus, Pick(2, 11, 1), Pick(3, 11, 1), 0.5, Pick(5, 23, 1)});
+    DrawPass(QStringLiteral("QGEO3"), 1);
+    EXPECT_EQ(K().y, 2);
+    EXPECT_EQ(K().z, 23);
+    EXPECT_EQ(K().u, 22);
+    EXPECT_EQ(K().t, 5);
+}
+
+TEST_F(DrawRulesTest, PatternKindTwoRedrawsEqualSteps) {
+    // QSLG16 kind "2": y = 3, z = 4; the steps r = s = 3 are drawn again as 2 and 5.
+    Script({kPlus, Pick(1, 3, 1), Pick(2, 3, 1), Pick(2, 5, 1), Pick(3, 5, 1), Pick(4, 5, 1), Pick(3, 4, 2),
+            Pick(3, 4, 2), Pick(2, 4, 2), Pick(5, 4, 2)});
+    DrawPass(QStringLiteral("QSLG16"), 1);
+    EXPECT_EQ(K().RL1, QStringLiteral("2"));
+    EXPECT_EQ(K().u, 5);
+    EXPECT_EQ(K().w, 5);
+    EXPECT_EQ(K().t, 9);
+    EXPECT_EQ(K().s, 9);
+    EXPECT_EQ(K().r, 3);
+    EXPECT_EQ(K().v, 4);
+}
+
 // --- Ranges and relations over many passes ------------------------------------------
 
 struct RangeRow {
