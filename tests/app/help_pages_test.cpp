@@ -1,10 +1,13 @@
 // The manual, the study guide and the reading pages: which file is opened, and the
 // message when it cannot be.
 #include "AlgebraCompKestal.h"
+#include "Folders.h"
 #include "HelpPages.h"
+#include "SaveFolders.h"
 #include "ShellFixture.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 using velquin::test::ShellFixture;
 
@@ -114,6 +117,40 @@ TEST_F(HelpPages, ReadingLinksGoToTheEditionsRoutine) {
 TEST_F(HelpPages, HomePageOpensTheAddress) {
     ChangePresentation1::HomePage(QStringLiteral("https://velquin.example.org"));
     EXPECT_EQ(opened, QStringList({QStringLiteral("https://velquin.example.org")}));
+}
+
+} // namespace
+
+namespace {
+
+// The resources folder shipped with the program: the settings it holds give a quiet
+// first start with the standard save, and the manual and the book's contents are there.
+class ShippedResources : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        const QString source = QStringLiteral(VELQUIN_SOURCE_ROOT);
+        // Any file of the source root stands for the program: resources/ is beside it.
+        UF::SetExecutableFileForTesting(source + QStringLiteral("/CMakeLists.txt"));
+        shipped = source + QStringLiteral("/resources");
+    }
+    QString shipped;
+};
+
+TEST_F(ShippedResources, FirstStartIsQuietAndTheManualOpens) {
+    AlgebraCompKestal::P().bSaveScores = true;
+    AppFolders::SetSaveFolders();
+    EXPECT_TRUE(recorder.shown.empty()) << recorder.headlines().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(AlgebraCompKestal::P().bStandardSave);
+    EXPECT_TRUE(AlgebraCompKestal::P().bSaveScores);
+    EXPECT_FALSE(AlgebraCompKestal::P().bSaveToNetwork);
+    EXPECT_EQ(UF::ClassChoices().size(), 12) << "no class list is shipped: the twelve defaults";
+
+    ChangePresentation1::OpenAppleHelp();
+    EXPECT_EQ(opened, QStringList({shipped + QStringLiteral("/MacHelpYear7/index.html")}));
+    EXPECT_TRUE(QFileInfo(shipped + QStringLiteral("/book/index.html")).isFile());
+    EXPECT_TRUE(QFileInfo(shipped + QStringLiteral("/revision")).isDir());
+    EXPECT_TRUE(recorder.shown.empty());
 }
 
 } // namespace
