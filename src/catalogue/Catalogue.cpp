@@ -10,6 +10,9 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QFile>
+#include <optional>
+
 namespace {
 
 using Catalogue::ChapterRow;
@@ -52,6 +55,30 @@ int TemplateQuestionCount(const QString& selections) {
         count += last - first + 1;
     }
     return count;
+}
+
+struct RevisionTemplate {
+    QString title;
+    QString code;
+    int questions = 0;
+};
+
+// A revision template of this edition with a title, or nothing.
+std::optional<RevisionTemplate> ReadRevisionTemplate(const fw::FolderItem& file) {
+    if (file.IsNull() || !file.Exists() || file.Directory() || !file.IsReadable()) return std::nullopt;
+    fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxTemplateBytes);
+    if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) return std::nullopt;
+    const QString text = UF::DecWrapper(fw::Trim(in.ReadLine()));
+    in.Close();
+    if (fw::InStr(text, Catalogue::TemplateMarker()) == 0) return std::nullopt;
+    RevisionTemplate t;
+    t.title = ObjectsModule::MLExtractStr(text, QStringLiteral("EditHeading1"));
+    if (fw::Trim(t.title).isEmpty()) return std::nullopt;
+    const int number = ObjectsModule::MLExtractInt(text, QStringLiteral("AssNumber"));
+    if (number > 0) t.title = fw::CStr(number) + QStringLiteral(".  ") + t.title;
+    t.code = ObjectsModule::MLExtractStr(text, QStringLiteral("AssignToChapterName"));
+    t.questions = TemplateQuestionCount(ObjectsModule::MLExtractStr(text, QStringLiteral("ListSelections")));
+    return t;
 }
 
 void AppendReviseRow(const QString& title, const QString& code, int questions, const fw::FolderItem& file) {
@@ -188,26 +215,64 @@ int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow) {
                                       "available."));
         return K.aRevise.Ubound(1) + 1;
     }
-    const QString marker = Catalogue::TemplateMarker();
     for (const QString& name : folder.EntryNames()) {
         if (fw::InStr(name, QStringLiteral(".txt")) == 0) continue;
         const fw::FolderItem file = folder.Child(name);
-        if (file.IsNull() || file.Directory() || !file.IsReadable()) continue;
-        fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxTemplateBytes);
-        if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) continue;
-        const QString text = UF::DecWrapper(fw::Trim(in.ReadLine()));
-        in.Close();
-        if (fw::InStr(text, marker) == 0) continue;
-        QString title = ObjectsModule::MLExtractStr(text, QStringLiteral("EditHeading1"));
-        if (fw::Trim(title).isEmpty()) continue;
-        const int number = ObjectsModule::MLExtractInt(text, QStringLiteral("AssNumber"));
-        if (number > 0) title = fw::CStr(number) + QStringLiteral(".  ") + title;
-        const QString code = ObjectsModule::MLExtractStr(text, QStringLiteral("AssignToChapterName"));
-        const int questions =
-            TemplateQuestionCount(ObjectsModule::MLExtractStr(text, QStringLiteral("ListSelections")));
-        AppendReviseRow(title, code, questions, file);
+        if (const auto t = ReadRevisionTemplate(file)) AppendReviseRow(t->title, t->code, t->questions, file);
     }
     return K.aRevise.Ubound(1) + 1;
+}
+
+int ImportNewExercises(const fw::FolderItem& from) {
+    auto& K = AlgebraCompKestal::P();
+    const QString title = QStringLiteral("Import Exercises");
+    const fw::FolderItem target = UF::GetRevisionFolder();
+    if (target.IsNull() || !target.Exists() || !target.Directory() || !target.IsWriteable()) {
+        ResComment(
+            QStringLiteral("No Exercises Imported."), title,
+            QStringLiteral("The program's revision folder is missing or cannot be written.  Please ask "
+                           "the IT administrator to give you write permission to it."));
+        return 0;
+    }
+    if (from.IsNull() || !from.Exists() || !from.Directory() || !from.IsReadable()) {
+        ResComment(QStringLiteral("No Exercises Imported."), title,
+                   QStringLiteral("The chosen folder could not be read."));
+        return 0;
+    }
+    GetSavedMiscExerInfo(false);
+    QStringList loaded;
+    for (int r = 0; r <= K.aRevise.Ubound(1) && K.aRevise.Ubound(2) >= 3; ++r)
+        loaded << fw::FolderItem::FromSaveInfo(K.aRevise(r, 3).StringValue()).Name();
+    const QString namePart = QStringLiteral("Yr") + K.YrStr + QStringLiteral("Rev");
+    int copied = 0;
+    for (const QString& name : from.EntryNames()) {
+        if (fw::InStr(name, QStringLiteral(".txt")) == 0 || fw::InStr(name, namePart) == 0) continue;
+        bool known = false;
+        for (const QString& l : loaded)
+            known = known || fw::TextEquals(l, name);
+        if (known) continue;
+        const fw::FolderItem file = from.Child(name);
+        if (!ReadRevisionTemplate(file)) continue;
+        const fw::FolderItem copy = target.Child(name);
+        // A file of that name already in the revision folder is never replaced.
+        if (copy.IsNull() || copy.Exists()) continue;
+        if (QFile::copy(file.Path(), copy.Path())) ++copied;
+    }
+    GetSavedMiscExerInfo(true);
+    if (copied > 0) {
+        ResComment(QStringLiteral("Import Success."), title,
+                   fw::CStr(copied) +
+                       (copied == 1 ? QStringLiteral(" revision exercise has")
+                                    : QStringLiteral(" revision exercises have")) +
+                       QStringLiteral(" been added to the chapters they are assigned to."));
+    } else {
+        ResComment(
+            QStringLiteral("No Exercises Imported."), title,
+            QStringLiteral("The chosen folder holds no revision templates of this year level (files named "
+                           "\"") +
+                namePart + QStringLiteral("...txt\") that are not already loaded."));
+    }
+    return copied;
 }
 
 } // namespace ChangePresentation1

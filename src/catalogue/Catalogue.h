@@ -55,6 +55,11 @@ void GetSavedMiscExerInfo(bool reload);
 // Returns the number of rows aRevise has afterwards. A folder that exists but cannot be
 // read is reported.
 int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow);
+// File > "Import Exercises...": copies into the program's revision folder every revision
+// template of the folder whose name holds ".txt" and "Yr" + YrStr + "Rev" and is not the
+// file of a loaded revision exercise, reloads the list and reports "Import Success." or
+// why nothing was imported. Returns the number of files copied.
+int ImportNewExercises(const fw::FolderItem& from);
 
 } // namespace ChangePresentation1
 

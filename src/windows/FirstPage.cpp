@@ -8,8 +8,17 @@
 #include "Messages.h"
 #include "OutputModes.h"
 #include "SaveFolders.h"
+#include "TopicsScreen.h"
 #include "WindowPlacement.h"
+
+#include "ErrorReports.h"
+#include "MLMarkup.h"
+#include "PasswordHash.h"
+#include "ResultsFiles.h"
+#include "ScoresFile.h"
 #include "fw_strings.h"
+
+#include <QRegularExpressionValidator>
 
 namespace {
 
@@ -24,6 +33,15 @@ constexpr int kFirstRowTop = 130;
 constexpr int kRowStep = 40;
 
 const QString kPleaseNote = QStringLiteral("Please Note...");
+const QString kPasswordTitle = QStringLiteral("Student Password");
+const QString kAllowedCharacters =
+    QStringLiteral("Only letters, digits, spaces, hyphens and apostrophes can be used in names and classes.");
+
+// The characters a name or class may be typed with: they become part of file names.
+QValidator* NameValidator(QObject* parent) {
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}\\p{N} '\\-]*")),
+                                           parent);
+}
 
 template <typename T> T* place(T* control, const char* name, int left, int top, int width, int height) {
     control->setObjectName(QString::fromLatin1(name));
@@ -35,7 +53,6 @@ template <typename T> T* place(T* control, const char* name, int left, int top, 
 
 FirstPage::FirstPage(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FirstPage"));
-    setAttribute(Qt::WA_DeleteOnClose);
     buildControls();
     if (App* app = App::Instance()) {
         app->Menus().InstallOn(this);
@@ -68,10 +85,32 @@ void FirstPage::buildControls() {
                         kFieldLeft, kFirstRowTop + 3 * kRowStep + 10, 68, 20);
     StartButton->setDefault(true);
     connect(StartButton, &QPushButton::clicked, this, [this] {
-        if (StartButton_Action()) emit Started();
+        if (!StartButton_Action() || !CheckStudentPassword()) return;
+        emit Started();
+        ShowContents();
     });
     connect(EditFirstName, &QLineEdit::returnPressed, StartButton, &QPushButton::click);
     connect(EditSurname, &QLineEdit::returnPressed, StartButton, &QPushButton::click);
+
+    // A character that cannot be part of a file name is refused as it is typed, and the
+    // note under the fields says why.
+    StaticNameNote = place(new CrossPlatformStatic(QString(), content), "StaticNameNote", kLabelLeft,
+                           kFirstRowTop + 3 * kRowStep + 40, 400, kRowHeight);
+    StaticNameNote->setStyleSheet(QStringLiteral("color: #b00000;"));
+    for (QLineEdit* field : {static_cast<QLineEdit*>(EditFirstName), static_cast<QLineEdit*>(EditSurname),
+                             ComboClass->lineEdit()}) {
+        if (!field) continue;
+        field->setValidator(NameValidator(field));
+        connect(field, &QLineEdit::inputRejected, this,
+                [this] { StaticNameNote->setText(kAllowedCharacters); });
+        connect(field, &QLineEdit::textEdited, this, [this] { StaticNameNote->clear(); });
+    }
+
+    StaticPastStudents = place(new CrossPlatformStatic(QStringLiteral("Past students:"), content),
+                               "StaticPastStudents", kPictureLeft, kPictureTop + 300, 200, kRowHeight);
+    ListPastStudents = place(new CrossPlatformListbox(content), "ListPastStudents", kPictureLeft,
+                             kPictureTop + 300 + kRowHeight + 4, 700, 170);
+    connect(ListPastStudents, &QListWidget::currentRowChanged, this, [this] { ListPastStudents_Change(); });
 }
 
 void FirstPage::Open() {
@@ -94,8 +133,182 @@ void FirstPage::Open() {
     ComboClass->setCurrentIndex(-1);
     ComboClass->setEditText(QString());
 
+    fillPastStudents();
+
     ChangePresentation1::SetWin800by600(this, false);
     ChangePresentation1::CheckAvailableHeightWidth();
+}
+
+QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresFileNames,
+                                                      const QString& yrStr) {
+    QList<PastStudent> students;
+    const QString prefix = QStringLiteral("yr") + yrStr + QStringLiteral("Class");
+    const QString studentTag = QStringLiteral("Student");
+    const QString extension = QStringLiteral(".txt");
+    for (const QString& name : scoresFileNames) {
+        if (!name.startsWith(prefix, Qt::CaseInsensitive) || !name.endsWith(extension, Qt::CaseInsensitive))
+            continue;
+        const QString rest = name.mid(prefix.size(), name.size() - prefix.size() - extension.size());
+        // The class holds no "_" and the student part has exactly one, so the student tag
+        // that counts is the last one before the "_".
+        const qsizetype underscore = rest.indexOf(QLatin1Char('_'));
+        if (underscore < 0) continue;
+        const qsizetype tag = rest.left(underscore).lastIndexOf(studentTag, -1, Qt::CaseInsensitive);
+        if (tag < 0) continue;
+        const QString className = rest.left(tag);
+        const QString studentFile = rest.mid(tag + studentTag.size());
+        if (!className.isEmpty() && !Results::IsCheckedClassName(className)) continue;
+        if (!Results::IsCheckedStudentFileName(studentFile)) continue;
+        const qsizetype cut = studentFile.indexOf(QLatin1Char('_'));
+        students.append({studentFile.mid(cut + 1), studentFile.left(cut), className});
+    }
+    return students;
+}
+
+void FirstPage::fillPastStudents() {
+    ListPastStudents->clear();
+    const fw::FolderItem scores = AlgebraCompKestal::P().UserScoresDir;
+    QStringList names;
+    if (!scores.IsNull() && scores.Exists() && scores.Directory() && scores.IsReadable())
+        names = scores.EntryNames();
+    m_past = PastStudents(names, AlgebraCompKestal::P().YrStr);
+    for (const PastStudent& p : m_past)
+        ListPastStudents->addItem(
+            p.firstName + QStringLiteral(" ") + p.surname +
+            (p.className.isEmpty() ? QString() : QStringLiteral("  (") + p.className + QStringLiteral(")")));
+}
+
+void FirstPage::ListPastStudents_Change() {
+    const int row = ListPastStudents->currentRow();
+    if (row < 0 || row >= m_past.size()) return;
+    EditFirstName->setText(m_past[row].firstName);
+    EditSurname->setText(m_past[row].surname);
+    ComboClass->setEditText(m_past[row].className);
+    StaticNameNote->clear();
+}
+
+bool FirstPage::CheckStudentPassword() {
+    const auto& K = AlgebraCompKestal::P();
+    if (!K.bSaveToNetwork) return true;
+    const fw::FolderItem folder = K.UserScoresDir;
+    if (folder.IsNull() || !folder.Exists()) {
+        ChangePresentation1::ResComment(
+            QStringLiteral("Unable to Check Your Password."), kPasswordTitle,
+            QStringLiteral(
+                "The scores folder could not be found, so your password cannot be checked.  Please "
+                "tell your teacher about this problem."));
+        return false;
+    }
+    const fw::FolderItem file = folder.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
+    QString stored;
+    if (!file.IsNull() && file.Exists()) {
+        fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+        if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) {
+            UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+            return false;
+        }
+        const Results::ScoresFileContents contents = Results::ReadScoresText(in.ReadAll());
+        in.Close();
+        if (contents.hasPassword) {
+            stored = contents.password;
+            // A password kept in an older form cannot be checked safely; only a reset
+            // by the teacher makes a new, hashed one.
+            if (!PasswordHash::IsHash(stored)) {
+                ChangePresentation1::ResComment(
+                    QStringLiteral("Your Password Must Be Reset."), kPasswordTitle,
+                    QStringLiteral(
+                        "Your password is stored in a form that can no longer be checked.  Please ask "
+                        "your teacher to reset it in the student details."));
+                return false;
+            }
+        }
+    }
+    VerifyPassword window(file.Path(), stored, this);
+    return window.exec() == QDialog::Accepted;
+}
+
+void FirstPage::ShowContents() {
+    TopicsScreen::InstallCycleServices();
+    TopicsScreen* contents = TopicsScreen::Instance();
+    close();
+    contents->show();
+    contents->raise();
+}
+
+VerifyPassword::VerifyPassword(const QString& scoresFilePath, const QString& storedHash, QWidget* parent)
+    : QDialog(parent), m_scoresFile(scoresFilePath), m_storedHash(storedHash) {
+    setObjectName(QStringLiteral("VerifyPassword"));
+    setModal(true);
+    const bool recording = storedHash.isEmpty();
+    setWindowTitle(recording ? QStringLiteral("New Password") : QStringLiteral("Password"));
+    setFixedSize(400, recording ? 170 : 130);
+    StaticPrompt =
+        place(new CrossPlatformStatic(recording ? QStringLiteral("Choose a password and type it twice:")
+                                                : QStringLiteral("Type your password:"),
+                                      this),
+              "StaticPrompt", 20, 16, 360, 22);
+    EditPassword = place(new CrossPlatformEditfield(this), "EditPassword", 20, 46, 360, 24);
+    EditPassword->setEchoMode(QLineEdit::Password);
+    int top = 84;
+    if (recording) {
+        EditPassword2 = place(new CrossPlatformEditfield(this), "EditPassword2", 20, 80, 360, 24);
+        EditPassword2->setEchoMode(QLineEdit::Password);
+        top = 124;
+    }
+    PushCancel =
+        place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel", 224, top, 68, 20);
+    PushOK = place(new CrossPlatformPushButton(QStringLiteral("OK"), this), "PushOK", 312, top, 68, 20);
+    PushOK->setDefault(true);
+    connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });
+    connect(PushCancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void VerifyPassword::PushOK_Action() {
+    const QString typed = EditPassword->text();
+    if (!m_storedHash.isEmpty()) {
+        if (PasswordHash::Verify(m_storedHash, typed)) {
+            accept();
+            return;
+        }
+        EditPassword->clear();
+        ChangePresentation1::ResComment(
+            QStringLiteral("Incorrect Password."), kPasswordTitle,
+            QStringLiteral("The password does not match the one stored for you.  "
+                           "Please type it again, taking care with capital letters."));
+        return;
+    }
+    if (typed.isEmpty()) {
+        ChangePresentation1::ResComment(QStringLiteral("Please enter a password."), kPasswordTitle,
+                                        QStringLiteral("A password keeps your results to yourself."));
+        return;
+    }
+    if (typed != EditPassword2->text()) {
+        EditPassword->clear();
+        EditPassword2->clear();
+        ChangePresentation1::ResComment(QStringLiteral("The Passwords Do Not Match."), kPasswordTitle,
+                                        QStringLiteral("Please type the same password in both fields."));
+        return;
+    }
+    const auto line = PasswordHash::PasswordLineText(typed);
+    const fw::FolderItem file(m_scoresFile);
+    fw::TextOutputStream out;
+    if (line) out = fw::TextOutputStream::Append(file);
+    if (line && out.IsOpen() && out.LastErrorCode() == fw::kNoError) {
+        out.SetDelimiter(fw::kCRLF);
+        out.WriteLine(UF::EncWrapper(*line));
+        if (out.Close()) {
+            ChangePresentation1::ResComment(QStringLiteral("Your password has been successfully stored."),
+                                            kPasswordTitle, QString());
+            accept();
+            return;
+        }
+    }
+    ChangePresentation1::ResComment(
+        QStringLiteral("Unable to Store Your Password."), kPasswordTitle,
+        QStringLiteral(
+            "Your password could not be written to your scores file.  Please tell your teacher about "
+            "this problem."));
+    if (line) UF::CheckFileLastErrorCode(file, out.LastErrorCode());
 }
 
 bool FirstPage::StartButton_Action() {

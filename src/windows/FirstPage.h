@@ -1,15 +1,43 @@
 #pragma once
 // The sign-in window: the edition's picture, the student's first name and surname, the
-// class and the Start button. Each time it opens it sets up the results folders and
-// the saving switches, then fills the class choices.
+// class, the students who have signed in before and the Start button. Each time it
+// opens it sets up the results folders and the saving switches, then fills the class
+// choices and the past students. Names and class become file names, so only plain name
+// characters can be typed. Where results go to a network folder the student's password
+// is checked (or recorded the first time) before the contents window takes over.
+#include <QDialog>
 #include <QMainWindow>
+#include <QStringList>
 
 class BackdropCanvas;
 class CrossPlatformCombo;
 class CrossPlatformEditfield;
 class CrossPlatformPushButton;
 class CrossPlatformStatic;
+class CrossPlatformListbox;
 class QLabel;
+
+// The password window of the sign-in: one field to check a stored password, or two to
+// record a new one. Passwords are kept only as Argon2id hashes in the scores file.
+class VerifyPassword : public QDialog {
+    Q_OBJECT
+  public:
+    // `storedHash` empty: a new password is recorded into `scoresFile`.
+    VerifyPassword(const QString& scoresFilePath, const QString& storedHash, QWidget* parent = nullptr);
+
+    CrossPlatformStatic* StaticPrompt = nullptr;
+    CrossPlatformEditfield* EditPassword = nullptr;
+    CrossPlatformEditfield* EditPassword2 = nullptr;
+    CrossPlatformPushButton* PushOK = nullptr;
+    CrossPlatformPushButton* PushCancel = nullptr;
+
+    // Checks or records the password; closes the window (accepted) when it may go on.
+    void PushOK_Action();
+
+  private:
+    QString m_scoresFile;
+    QString m_storedHash;
+};
 
 class FirstPage : public QMainWindow {
     Q_OBJECT
@@ -25,10 +53,31 @@ class FirstPage : public QMainWindow {
     CrossPlatformEditfield* EditSurname = nullptr;
     CrossPlatformCombo* ComboClass = nullptr;
     CrossPlatformPushButton* StartButton = nullptr;
+    CrossPlatformStatic* StaticNameNote = nullptr;
+    CrossPlatformStatic* StaticPastStudents = nullptr;
+    CrossPlatformListbox* ListPastStudents = nullptr;
 
     // Checks the typed names and class and stores the student in the session. True
     // when the student was stored.
     bool StartButton_Action();
+    // Where results go to a network folder: the password window for the student.
+    // True when the student may go on.
+    bool CheckStudentPassword();
+    // The sign-in is done: the sign-in window closes and the contents window shows.
+    void ShowContents();
+    // A past student chosen in the list fills in the names and the class.
+    void ListPastStudents_Change();
+
+    // The students of the scores folder: "Surname_First" file names with their classes,
+    // read from the names of the scores files ("yr" + YrStr + "Class" + class +
+    // "Student" + surname + "_" + first name + ".txt"); names that do not pass the name
+    // check are left out.
+    struct PastStudent {
+        QString firstName;
+        QString surname;
+        QString className;
+    };
+    static QList<PastStudent> PastStudents(const QStringList& scoresFileNames, const QString& yrStr);
 
   signals:
     // The student has been stored; the contents window takes over from here.
@@ -37,5 +86,7 @@ class FirstPage : public QMainWindow {
   private:
     void Open();
     void buildControls();
+    void fillPastStudents();
     void _MenuWindowMinimise_Action();
+    QList<PastStudent> m_past;
 };

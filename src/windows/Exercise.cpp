@@ -1,0 +1,268 @@
+#include "Exercise.h"
+
+#include "AlgebraCompKestal.h"
+#include "App.h"
+#include "AppMenus.h"
+#include "ControlStructure.h"
+#include "Controls.h"
+#include "ExChos.h"
+#include "Messages.h"
+#include "WindowPlacement.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+#include <QApplication>
+
+namespace {
+
+// Layout of the 520 by 460 chooser.
+constexpr int kWidth = 520;
+constexpr int kHeight = 460;
+constexpr int kMargin = 20;
+constexpr int kListTop = 80;
+constexpr int kListHeight = 260;
+constexpr int kChoiceTop = 360;
+constexpr int kButtonTop = 410;
+
+// Item data of a list row: the aRevise row of a revision exercise, -1 for the catalogue.
+constexpr int kReviseRole = Qt::UserRole;
+constexpr int kCodeRole = Qt::UserRole + 1;
+
+template <typename T> T* place(T* control, const char* name, int left, int top, int width, int height) {
+    control->setObjectName(QString::fromLatin1(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+} // namespace
+
+namespace ChangePresentation1 {
+
+void AddChapterNames(QComboBox* popup) {
+    QStringList rows;
+    AddChapterNames(rows);
+    for (const QString& row : rows) {
+        popup->addItem(row);
+        QCoreApplication::processEvents();
+    }
+}
+
+int ResetStartEndQues(QLabel* startLabel, QLabel* endLabel, QComboBox* startPopup, QComboBox* endPopup,
+                      int exerciseIndex, int column, int reviseRow) {
+    const StartEndQues choices = ResetStartEndQues(exerciseIndex, column, reviseRow);
+    for (QWidget* w : {static_cast<QWidget*>(startLabel), static_cast<QWidget*>(endLabel),
+                       static_cast<QWidget*>(startPopup), static_cast<QWidget*>(endPopup)})
+        if (w) w->setEnabled(choices.enabled);
+    if (!choices.refill) return 0;
+    for (QComboBox* popup : {startPopup, endPopup}) {
+        if (!popup) continue;
+        popup->clear();
+        popup->addItems(choices.numbers);
+    }
+    if (startPopup) startPopup->setCurrentIndex(choices.startIndex);
+    if (endPopup) endPopup->setCurrentIndex(choices.endIndex);
+    return 0;
+}
+
+} // namespace ChangePresentation1
+
+Exercise::Exercise(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("Exercise"));
+    setModal(true);
+    buildControls();
+    if (App* app = App::Instance()) {
+        app->Menus().InstallOn(this);
+        app->Menus().SetWindowHandler(this, QStringLiteral("MenuWindowMinimise"),
+                                      [this] { _MenuWindowMinimise_Action(); });
+    }
+    Open();
+}
+
+std::function<void(int)>& Exercise::ImportMiscExercise() {
+    static std::function<void(int)> run;
+    return run;
+}
+
+void Exercise::ShowChooser() {
+    int reviseRow = -1;
+    {
+        Exercise chooser(QApplication::activeWindow());
+        chooser.exec();
+        reviseRow = chooser.m_pendingReviseRow;
+    }
+    if (reviseRow < 0) return;
+    // A revision exercise runs as a set of its own, after the chooser has closed.
+    if (ImportMiscExercise()) {
+        ImportMiscExercise()(reviseRow);
+        return;
+    }
+    ChangePresentation1::ResComment(
+        QStringLiteral("Revision Exercise Unavailable."), QStringLiteral("Please note..."),
+        QStringLiteral(
+            "Revision exercises cannot be worked in this version of the program.  The exercises of "
+            "the chapter can still be chosen."));
+}
+
+void Exercise::buildControls() {
+    setFixedSize(kWidth, kHeight);
+    StaticTitle = place(new CrossPlatformStatic(QString(), this), "StaticTitle", kMargin, kMargin,
+                        kWidth - 2 * kMargin, 28);
+    QFont heading = StaticTitle->font();
+    heading.setPointSize(16);
+    heading.setBold(true);
+    StaticTitle->setFont(heading);
+    StaticExercise = place(new CrossPlatformStatic(QStringLiteral("Choose an exercise:"), this),
+                           "StaticExercise", kMargin, 56, 300, 20);
+    ListExercises = place(new CrossPlatformListbox(this), "ListExercises", kMargin, kListTop,
+                          kWidth - 2 * kMargin, kListHeight);
+    ListExercises->setSelectionMode(QAbstractItemView::SingleSelection);
+    StaticStartQues = place(new CrossPlatformStatic(QStringLiteral("From question:"), this),
+                            "StaticStartQues", kMargin, kChoiceTop, 110, 22);
+    PopStartQues = place(new CrossPlatPopupMenu(this), "PopStartQues", kMargin + 115, kChoiceTop, 70, 22);
+    StaticEndQues = place(new CrossPlatformStatic(QStringLiteral("to question:"), this), "StaticEndQues",
+                          kMargin + 210, kChoiceTop, 90, 22);
+    PopEndQues = place(new CrossPlatPopupMenu(this), "PopEndQues", kMargin + 305, kChoiceTop, 70, 22);
+    PushCancel = place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel",
+                       kWidth - 2 * kMargin - 2 * 68 - 12, kButtonTop, 68, 20);
+    PushOK = place(new CrossPlatformPushButton(QStringLiteral("OK"), this), "PushOK",
+                   kWidth - kMargin - 68 - 12, kButtonTop, 68, 20);
+    PushOK->setDefault(true);
+
+    connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });
+    connect(PushCancel, &QPushButton::clicked, this, [this] { PushCancel_Action(); });
+    connect(ListExercises, &QListWidget::currentRowChanged, this, [this] { ListExercises_Change(); });
+    connect(ListExercises, &QListWidget::itemDoubleClicked, this, [this] { PushOK_Action(); });
+}
+
+void Exercise::Open() {
+    const auto& K = AlgebraCompKestal::P();
+    setWindowTitle(QStringLiteral("Choose an Exercise"));
+    StaticTitle->setText(K.ChapterHeading);
+    m_column = ChangePresentation1::ChapterNumber(0, QString()).IntegerValue();
+    // Nothing is chosen yet: the range choices wait for an exercise.
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{StaticStartQues, StaticEndQues, PopStartQues, PopEndQues})
+        w->setEnabled(false);
+    fillExercises();
+    selectCurrentExercise();
+}
+
+void Exercise::fillExercises() {
+    ListExercises->clear();
+    if (m_column <= 0) return;
+    // The chapter's exercises, up to the first empty row, offered when they can be worked.
+    for (int row = 1; row <= Catalogue::kMaxExerciseRows; ++row) {
+        const QString title = ChangePresentation1::ExerChos(row, m_column);
+        if (title.isEmpty()) break;
+        const QString code = ChangePresentation1::ExerChos(row, m_column + 1);
+        if (!ExChos::WhyUnavailable(code).isEmpty()) continue;
+        auto* item = new QListWidgetItem(title, ListExercises);
+        item->setData(kReviseRole, -1);
+        item->setData(kCodeRole, code);
+    }
+    // The saved revision exercises filed under this chapter, by their numbers.
+    ChangePresentation1::GetSavedMiscExerInfo(false);
+    const auto& K = AlgebraCompKestal::P();
+    const QString chapterCode = ChangePresentation1::ChapCodeSetQues(
+        ChangePresentation1::ChapterNumber(m_column, QString()).StringValue(), m_column);
+    QList<int> rows;
+    for (int r = 0; r <= K.aRevise.Ubound(1) && K.aRevise.Ubound(2) >= 3; ++r)
+        if (fw::TextEquals(K.aRevise(r, 1).StringValue(), chapterCode)) rows << r;
+    std::stable_sort(rows.begin(), rows.end(), [&K](int a, int b) {
+        return fw::Val(K.aRevise(a, 0).StringValue()) < fw::Val(K.aRevise(b, 0).StringValue());
+    });
+    for (int r : rows) {
+        auto* item = new QListWidgetItem(K.aRevise(r, 0).StringValue(), ListExercises);
+        item->setData(kReviseRole, r);
+        item->setData(kCodeRole, K.aRevise(r, 1).StringValue());
+    }
+}
+
+// A chooser opened for a known exercise (a new attempt from the analysis) selects it: by
+// its question code, or for a revision exercise (a four-character code) by its name.
+void Exercise::selectCurrentExercise() {
+    const auto& K = AlgebraCompKestal::P();
+    const QString wanted = K.SetQuestion;
+    if (wanted.isEmpty()) return;
+    for (int row = 0; row < ListExercises->count(); ++row) {
+        const QListWidgetItem* item = ListExercises->item(row);
+        const bool match = wanted.size() == 4   ? fw::TextEquals(item->text(), K.AP8)
+                           : wanted.size() >= 5 ? fw::TextEquals(item->data(kCodeRole).toString(), wanted)
+                                                : false;
+        if (match) {
+            ListExercises->setCurrentRow(row);
+            return;
+        }
+    }
+}
+
+void Exercise::ListExercises_Change() {
+    const int row = ListExercises->currentRow();
+    const QListWidgetItem* item = row >= 0 ? ListExercises->item(row) : nullptr;
+    const int reviseRow = item ? item->data(kReviseRole).toInt() : -1;
+    // The catalogue place of a catalogue exercise is its row in the chapter's column.
+    int index = -1;
+    if (item && reviseRow < 0) {
+        const QString code = item->data(kCodeRole).toString();
+        for (int r = 1; r <= Catalogue::kMaxExerciseRows; ++r)
+            if (fw::TextEquals(ChangePresentation1::ExerChos(r, m_column + 1), code)) {
+                index = r - 1;
+                break;
+            }
+    } else if (item) {
+        index = row;
+    }
+    ChangePresentation1::ResetStartEndQues(StaticStartQues, StaticEndQues, PopStartQues, PopEndQues, index,
+                                           m_column, reviseRow);
+}
+
+void Exercise::PushOK_Action() {
+    auto& K = AlgebraCompKestal::P();
+    const int row = ListExercises->currentRow();
+    if (row < 0 || K.SetQuestion.isEmpty()) {
+        ChangePresentation1::ResComment(
+            QStringLiteral("No Exercise Chosen."), QStringLiteral("Make a Selection"),
+            QStringLiteral("Please choose an exercise before clicking the OK button."));
+        return;
+    }
+    const int reviseRow = ListExercises->item(row)->data(kReviseRole).toInt();
+    if (reviseRow >= 0) {
+        // A revision exercise runs as a set of its own once the chooser has closed; the
+        // cycle itself goes back to the contents.
+        K.bGotoTopicsScreen = true;
+        m_pendingReviseRow = reviseRow;
+        accept();
+        return;
+    }
+    const int first = fw::ToInteger(fw::Val(PopStartQues->currentText()));
+    const int last = fw::ToInteger(fw::Val(PopEndQues->currentText()));
+    // A range that runs backwards would give a set of no questions or a negative size.
+    if (first < 1 || last < first) {
+        ChangePresentation1::ResComment(
+            QStringLiteral("Invalid Question Range."), QStringLiteral("Make a Selection"),
+            QStringLiteral("The last question must not come before the first question.  Please choose the "
+                           "questions again."));
+        return;
+    }
+    const int n = last - first + 1;
+    K.NumberOfQuestions = n;
+    K.QuesAry.Redim(n, 7);
+    ControlStructure::InitDrawArrays();
+    K.QuesAry(0, 1) = K.SetQuestion;
+    for (int r = 1; r <= n; ++r) {
+        K.QuesAry(r, 1) = K.SetQuestion;
+        K.QuesAry(r, 5) = fw::CStr(first + r - 1);
+    }
+    K.bMiscQues = false;
+    K.bGotoTopicsScreen = false;
+    accept();
+}
+
+void Exercise::PushCancel_Action() {
+    AlgebraCompKestal::P().bGotoTopicsScreen = true;
+    reject();
+}
+
+void Exercise::_MenuWindowMinimise_Action() {
+    showMinimized();
+}

@@ -1,0 +1,63 @@
+#pragma once
+// The exercise chooser: the exercises of the chapter named by ChapterHeading (those
+// that can be worked in this build, then the chapter's saved revision exercises), the
+// first and last question of the range, OK and Cancel. The question cycle shows it
+// modally; OK fills the question set, Cancel leaves bGotoTopicsScreen set so the cycle
+// goes back to the contents.
+#include "Catalogue.h"
+#include "CatalogueTables.h"
+
+#include <QDialog>
+#include <functional>
+
+class CrossPlatformListbox;
+class CrossPlatformPushButton;
+class CrossPlatformStatic;
+class CrossPlatPopupMenu;
+class QComboBox;
+class QLabel;
+
+class Exercise : public QDialog {
+    Q_OBJECT
+  public:
+    explicit Exercise(QWidget* parent = nullptr);
+
+    // Shows a new chooser modally and returns when it closes: the cycle's chooser.
+    static void ShowChooser();
+    // Runs a revision exercise as a set of its own (the revision material installs it).
+    static std::function<void(int reviseRow)>& ImportMiscExercise();
+
+    CrossPlatformStatic* StaticTitle = nullptr;
+    CrossPlatformStatic* StaticExercise = nullptr;
+    CrossPlatformListbox* ListExercises = nullptr;
+    CrossPlatformStatic* StaticStartQues = nullptr;
+    CrossPlatformStatic* StaticEndQues = nullptr;
+    CrossPlatPopupMenu* PopStartQues = nullptr;
+    CrossPlatPopupMenu* PopEndQues = nullptr;
+    CrossPlatformPushButton* PushOK = nullptr;
+    CrossPlatformPushButton* PushCancel = nullptr;
+
+    // The catalogue column of the chapter (2k - 1), 0 when ChapterHeading names none.
+    int ChapterColumn() const { return m_column; }
+
+    void PushOK_Action();
+    void PushCancel_Action();
+    void ListExercises_Change();
+
+  private:
+    void Open();
+    void buildControls();
+    void fillExercises();
+    void selectCurrentExercise();
+    void _MenuWindowMinimise_Action();
+
+    int m_column = 0;
+    int m_pendingReviseRow = -1;
+};
+
+// The widget forms of the catalogue's pop-up routines.
+namespace ChangePresentation1 {
+void AddChapterNames(QComboBox* popup);
+int ResetStartEndQues(QLabel* startLabel, QLabel* endLabel, QComboBox* startPopup, QComboBox* endPopup,
+                      int exerciseIndex, int column, int reviseRow);
+} // namespace ChangePresentation1
