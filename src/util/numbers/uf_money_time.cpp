@@ -27,7 +27,10 @@ void SetCurr() {
     auto& K = AlgebraCompKestal::P();
     // The currency symbol of the user's number format (the default locale, which
     // follows the system's unless the program set another).
-    const QString symbol = QLocale().currencySymbol(QLocale::CurrencySymbol);
+    // A locale without a currency (the "C" locale of a bare system) would leave money
+    // questions without any symbol; the dollar is the program's home currency.
+    QString symbol = QLocale().currencySymbol(QLocale::CurrencySymbol);
+    if (symbol.trimmed().isEmpty()) symbol = QStringLiteral("$");
     if (fw::TextEquals(symbol, kPound)) {
         K.SC = kPound;
         K.SmC = QStringLiteral("p");

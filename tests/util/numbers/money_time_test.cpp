@@ -47,11 +47,11 @@ TEST_F(UfMoneyTime, SetCurrFromTheLocaleSymbol) {
     }
 }
 
-TEST_F(UfMoneyTime, SetCurrWithoutSymbol) {
+TEST_F(UfMoneyTime, SetCurrWithoutALocaleSymbolWritesDollars) {
     LocaleScope scope(QLocale::c());
-    const QString symbol = QLocale::c().currencySymbol(QLocale::CurrencySymbol);
+    ASSERT_TRUE(QLocale::c().currencySymbol(QLocale::CurrencySymbol).isEmpty());
     UF::SetCurr();
-    EXPECT_EQ(K().SC, symbol);
+    EXPECT_EQ(K().SC, QStringLiteral("$"));
     EXPECT_EQ(K().SmC, QStringLiteral("\u00A2"));
 }
 
