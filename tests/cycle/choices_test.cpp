@@ -252,6 +252,27 @@ TEST_F(ChoicesTest, IncorrectFormatWritesTheFourWrongAmounts) {
     }
 }
 
+TEST_F(ChoicesTest, RandomWrongValuesLeaveTheCorrectSlot) {
+    for (int repeat = 0; repeat < 30; ++repeat) {
+        M().ArAnsNum(M().CChoice) = 99;
+        MCA::CreateAnswersRand(4, 10);
+        EXPECT_EQ(M().ArAnsNum(M().CChoice), 99);
+        for (int k = 1; k <= 4; ++k) {
+            EXPECT_GE(Num(k), 4);
+            EXPECT_LE(Num(k), 13);
+        }
+    }
+}
+
+TEST_F(ChoicesTest, MixedFractionChoices) {
+    K().x = QStringLiteral("!f[3]/[4]");
+    MCA::CreateAnswersAdjMixedFracNum(0, 3, 4);
+    EXPECT_EQ(M().ArAns(M().CChoice, 1), QStringLiteral("!f[3]/[4]"));
+    for (int k = 1; k <= 4; ++k)
+        EXPECT_FALSE(Text(k).isEmpty()) << k;
+    EXPECT_EQ(K().x.StringValue(), QStringLiteral("!f[3]/[4]"));
+}
+
 TEST_F(ChoicesTest, NumberLineAnswerNamesTheCorrectLetter) {
     Slots(3, 1, 2, 4, 5);
     MCA::LineAnswer();

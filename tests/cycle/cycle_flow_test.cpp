@@ -166,6 +166,27 @@ TEST_F(CycleFlowTest, ClosingTheLastResponseSavesTheScoreOnce) {
     EXPECT_TRUE(ui.results.isEmpty());
 }
 
+TEST_F(CycleFlowTest, EachRowStartsFromItsOwnDrawsAndAnEmptyDiagram) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, Kind::Interactive);
+    auto& S = AlgebraCompKestal::P();
+    const int drawn[] = {5, 6, 7, 8, 9, 10, 11, 12};
+    for (int c = 1; c <= 8; ++c)
+        S.QuestionAskedBefore(2, c) = drawn[c - 1];
+    const char* letters[] = {"a", "b", "c", "d", "e", "k"};
+    for (int c = 1; c <= 6; ++c)
+        S.LetterAskedBefore(2, c) = QString::fromLatin1(letters[c - 1]);
+    S.iLoop = 2;
+    S.GraphicsStr = QStringLiteral("<o>old</o>");
+    ControlStructure::RetrieveRandomNumbers();
+    EXPECT_EQ(S.GraphicsStr, QString());
+    const int values[] = {S.y, S.z, S.u, S.v, S.w, S.t, S.r, S.s};
+    for (int c = 0; c < 8; ++c)
+        EXPECT_EQ(values[c], drawn[c]) << c;
+    EXPECT_EQ(S.RL1, QStringLiteral("a"));
+    EXPECT_EQ(S.RL5, QStringLiteral("e"));
+    EXPECT_EQ(S.RL, QStringLiteral("k"));
+}
+
 TEST_F(CycleFlowTest, OneQuestionEndsAfterItsContinue) {
     CycleTest::MakeSet(QStringLiteral("QWHO3"), 1, Kind::Interactive);
     RunSet();

@@ -148,6 +148,11 @@ TEST_F(FormatModuleTest, StorageByOutputKind) {
     EXPECT_EQ(K().QuesAry(1, 4), QStringLiteral("<o>g</o>"));
     EXPECT_EQ(K().QuesAry(1, 3), QString()) << "a worksheet alone has no aligned part";
 
+    Question(QStringLiteral("QFAC41"), Kind::WorksheetWithSolutions);
+    K().AP7 = QStringLiteral("{1, 2}");
+    FormatModule::FormPER(K().L4, 0);
+    EXPECT_EQ(K().QuesAry(1, 3), QStringLiteral("#g000000000{1, 2}")) << "its first pass has one";
+
     Question(QStringLiteral("QWHO3"), Kind::Example);
     K().AnsStr = QStringLiteral("solution");
     FormatModule::FormPER(K().L4, 0);
