@@ -8,7 +8,8 @@ function(velquin_test)
   target_link_libraries(${VT_NAME} PRIVATE ${VT_LIBS} velquin_testsupport velquin_testmain GTest::gmock GTest::gtest)
   gtest_discover_tests(${VT_NAME}
     DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQUIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR}"
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+               ENVIRONMENT_MODIFICATION "VELQUIN_TEST_SOURCE_DIR=set:${CMAKE_SOURCE_DIR}"
                TIMEOUT 300)
 endfunction()
 
