@@ -103,7 +103,6 @@ void FirstPage::buildControls() {
         field->setValidator(NameValidator(field));
         connect(field, &QLineEdit::inputRejected, this,
                 [this] { StaticNameNote->setText(kAllowedCharacters); });
-        connect(field, &QLineEdit::textEdited, this, [this] { StaticNameNote->clear(); });
     }
 
     StaticPastStudents = place(new CrossPlatformStatic(QStringLiteral("Past students:"), content),

@@ -10,6 +10,8 @@
 #include "AppMenus.h"
 #include "ControlStructure.h"
 #include "Controls.h"
+#include "CoreContract.h"
+#include "EquationObjects.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "Folders.h"
@@ -76,6 +78,8 @@ void TopicsScreen::InstallCycleServices() {
     static WidgetCycleUi ui;
     static ResultsCycleSaving saving;
     Catalogue::InstallReadingLinks();
+    // The core generators frame their question text through the notation layer.
+    if (!CoreContract::CurrentQuesF()) CoreContract::SetQuesF(&EquationObjects::QuesF);
     // A widget interface that is already installed (the tests' own) keeps its saving;
     // it only needs the chooser.
     if (auto* current = dynamic_cast<WidgetCycleUi*>(&CycleServices::Ui())) {

@@ -20,8 +20,9 @@ class TopicsScreen : public QMainWindow {
 
     // Installs what the main road of the program needs from the windows when no one
     // has: the widget user interface of the question cycle with the exercise chooser,
-    // saving of scores and questions through the results files, the reading links and
-    // the contents window as the results storage's owner of its questions.
+    // saving of scores and questions through the results files, the reading links, the
+    // framing of the core generators' question text and the contents window as the
+    // results storage's owner of its questions.
     static void InstallCycleServices();
 
     CrossPlatformStatic* StaticTitle = nullptr;

@@ -1,0 +1,189 @@
+// The exercise chooser: the exercises of the chapter that can be worked, the range
+// choices, OK filling the question set, the "No Exercise Chosen." message, Cancel, the
+// selection of a known exercise, and the chapter's revision exercises.
+#include "MainRoadFixture.h"
+
+#include "AlgebraCompKestal.h"
+#include "Catalogue.h"
+#include "Controls.h"
+#include "ExChos.h"
+#include "Exercise.h"
+
+using namespace velquin::test;
+
+namespace {
+
+class ChooserTest : public MainRoadFixture {
+  protected:
+    void SetUp() override {
+        MainRoadFixture::SetUp();
+        AlgebraCompKestal::P().ChapterHeading = QStringLiteral("Chapter 3.  Multiples and Factors");
+    }
+    static QStringList Rows(const Exercise& e) {
+        QStringList rows;
+        for (int k = 0; k < e.ListExercises->count(); ++k)
+            rows << e.ListExercises->item(k)->text();
+        return rows;
+    }
+    static int RowOf(const Exercise& e, const QString& title) {
+        for (int k = 0; k < e.ListExercises->count(); ++k)
+            if (e.ListExercises->item(k)->text() == title) return k;
+        return -1;
+    }
+    // The exercises of chapter 3 that this build can run, as the chooser must list them.
+    static QStringList AvailableTitles(int chapter) {
+        QStringList titles;
+        const QStringList all = Catalogue::ExerciseTitles(chapter);
+        const QStringList codes = Catalogue::ExerciseCodes(chapter);
+        for (int k = 0; k < all.size(); ++k)
+            if (ExChos::WhyUnavailable(codes[k]).isEmpty()) titles << all[k];
+        return titles;
+    }
+};
+
+TEST_F(ChooserTest, ListsTheChaptersExercisesThatCanBeWorked) {
+    Exercise chooser;
+    EXPECT_EQ(chooser.objectName(), QStringLiteral("Exercise"));
+    EXPECT_EQ(chooser.StaticTitle->text(), QStringLiteral("Chapter 3.  Multiples and Factors"));
+    EXPECT_EQ(chooser.ChapterColumn(), 5);
+    const QStringList expected = AvailableTitles(3);
+    ASSERT_FALSE(expected.isEmpty()) << "no exercise of chapter 3 can be worked";
+    EXPECT_EQ(Rows(chooser), expected);
+    EXPECT_EQ(chooser.ListExercises->currentRow(), -1);
+    for (const char* name : {"PopStartQues", "PopEndQues", "StaticStartQues", "StaticEndQues"})
+        EXPECT_FALSE(Child<QWidget>(&chooser, QString::fromLatin1(name))->isEnabled()) << name;
+}
+
+TEST_F(ChooserTest, OkWithoutAnExerciseAsksForOneAndStaysOpen) {
+    Exercise chooser;
+    chooser.show();
+    Click(&chooser, QStringLiteral("PushOK"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("No Exercise Chosen."));
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Make a Selection"));
+    EXPECT_EQ(messages.shown[0].explanation,
+              QStringLiteral("Please choose an exercise before clicking the OK button."));
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(chooser.result(), 0);
+}
+
+// Choosing an exercise fills the range choices; OK fills one row per question with the
+// code and the item number, and the cycle may go on.
+TEST_F(ChooserTest, OkFillsTheQuestionSetFromTheRange) {
+    auto& K = AlgebraCompKestal::P();
+    K.bGotoTopicsScreen = true;
+    K.bMiscQues = true;
+    Exercise chooser;
+    chooser.show();
+    const int row = RowOf(chooser, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(row, 0);
+    chooser.ListExercises->setCurrentRow(row);
+    EXPECT_EQ(K.SetQuestion, QStringLiteral("QFAC43"));
+    EXPECT_EQ(K.SubTopicHeading, QStringLiteral("8.  Prime Numbers"));
+    EXPECT_TRUE(chooser.PopStartQues->isEnabled());
+    EXPECT_EQ(chooser.PopStartQues->count(), 50);
+    EXPECT_EQ(chooser.PopStartQues->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(chooser.PopEndQues->currentText(), QStringLiteral("10"));
+    chooser.PopStartQues->setCurrentIndex(4);
+    chooser.PopEndQues->setCurrentIndex(6);
+    Click(&chooser, QStringLiteral("PushOK"));
+
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(chooser.result(), int(QDialog::Accepted));
+    EXPECT_EQ(K.NumberOfQuestions, 3);
+    EXPECT_EQ(K.QuesAry.Ubound(1), 3);
+    EXPECT_EQ(K.QuesAry(0, 1), QStringLiteral("QFAC43"));
+    for (int r = 1; r <= 3; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(K.QuesAry(r, 1), QStringLiteral("QFAC43"));
+        EXPECT_EQ(K.QuesAry(r, 5), QString::number(4 + r));
+    }
+    EXPECT_EQ(K.aYPosForDraw.Ubound(), 3);
+    EXPECT_EQ(K.iQNumAdj, 0);
+    EXPECT_FALSE(K.bGotoTopicsScreen);
+    EXPECT_FALSE(K.bMiscQues);
+}
+
+TEST_F(ChooserTest, ABackwardsRangeIsRefusedAndChangesNothing) {
+    auto& K = AlgebraCompKestal::P();
+    K.bGotoTopicsScreen = true;
+    Exercise chooser;
+    chooser.show();
+    chooser.ListExercises->setCurrentRow(0);
+    chooser.PopStartQues->setCurrentIndex(9);
+    chooser.PopEndQues->setCurrentIndex(2);
+    Click(&chooser, QStringLiteral("PushOK"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Invalid Question Range."));
+    EXPECT_TRUE(chooser.isVisible());
+    EXPECT_EQ(K.NumberOfQuestions, 0);
+    EXPECT_TRUE(K.bGotoTopicsScreen);
+}
+
+TEST_F(ChooserTest, CancelGoesBackToTheContents) {
+    auto& K = AlgebraCompKestal::P();
+    K.bGotoTopicsScreen = true;
+    Exercise chooser;
+    chooser.show();
+    chooser.ListExercises->setCurrentRow(0);
+    Click(&chooser, QStringLiteral("PushCancel"));
+    EXPECT_EQ(chooser.result(), int(QDialog::Rejected));
+    EXPECT_TRUE(K.bGotoTopicsScreen);
+    EXPECT_EQ(K.NumberOfQuestions, 0);
+}
+
+// A new attempt at a known exercise opens with that exercise chosen.
+TEST_F(ChooserTest, OpensWithTheCurrentExerciseChosen) {
+    const QStringList titles = AvailableTitles(3);
+    ASSERT_FALSE(titles.isEmpty());
+    const QString last = titles.last();
+    const QString code = Catalogue::ExerciseCodes(3)[Catalogue::ExerciseTitles(3).indexOf(last)];
+    AlgebraCompKestal::P().SetQuestion = code;
+    Exercise chooser;
+    ASSERT_GE(chooser.ListExercises->currentRow(), 0);
+    EXPECT_EQ(chooser.ListExercises->currentItem()->text(), last);
+    EXPECT_TRUE(chooser.PopEndQues->isEnabled());
+}
+
+TEST_F(ChooserTest, RevisionExercisesOfTheChapterFollowItsExercises) {
+    writeRevisionTemplate(QStringLiteral("b.txt"), QStringLiteral("Factor Mix"), 2, QStringLiteral("QFAC"),
+                          QStringLiteral("3.  M~5.  Factors~1~4~QFAC40~1"));
+    writeRevisionTemplate(QStringLiteral("a.txt"), QStringLiteral("Whole Mix"), 1, QStringLiteral("QWHO"),
+                          QStringLiteral("1.  W~3.  Addition~1~4~QWHO3~1"));
+    writeRevisionTemplate(QStringLiteral("c.txt"), QStringLiteral("First Mix"), 1, QStringLiteral("QFAC"),
+                          QStringLiteral("3.  M~5.  Factors~1~6~QFAC40~1"));
+    Exercise chooser;
+    const QStringList rows = Rows(chooser);
+    const int n = AvailableTitles(3).size();
+    ASSERT_EQ(rows.size(), n + 2);
+    EXPECT_EQ(rows.mid(n), (QStringList{"1.  First Mix", "2.  Factor Mix"}));
+
+    // A revision exercise is chosen again by its name, its code being the chapter's.
+    auto& K = AlgebraCompKestal::P();
+    K.SetQuestion = QStringLiteral("QFAC");
+    K.AP8 = QStringLiteral("2.  Factor Mix");
+    Exercise again;
+    ASSERT_NE(again.ListExercises->currentItem(), nullptr);
+    EXPECT_EQ(again.ListExercises->currentItem()->text(), QStringLiteral("2.  Factor Mix"));
+    EXPECT_EQ(again.PopEndQues->currentText(), QStringLiteral("4"));
+}
+
+// A revision exercise is handed to its own run once the chooser has closed; the cycle
+// itself goes back to the contents.
+TEST_F(ChooserTest, ARevisionExerciseRunsThroughItsOwnRoute) {
+    writeRevisionTemplate(QStringLiteral("c.txt"), QStringLiteral("First Mix"), 1, QStringLiteral("QFAC"),
+                          QStringLiteral("3.  M~5.  Factors~1~6~QFAC40~1"));
+    int ranRow = -2;
+    Exercise::ImportMiscExercise() = [&ranRow](int row) { ranRow = row; };
+    script->Then(QStringLiteral("Exercise"), [](QWidget* w) {
+        auto* e = static_cast<Exercise*>(w);
+        e->ListExercises->setCurrentRow(e->ListExercises->count() - 1);
+        Click(w, QStringLiteral("PushOK"));
+    });
+    Exercise::ShowChooser();
+    Exercise::ImportMiscExercise() = nullptr;
+    EXPECT_EQ(ranRow, 0);
+    EXPECT_TRUE(AlgebraCompKestal::P().bGotoTopicsScreen);
+}
+
+} // namespace

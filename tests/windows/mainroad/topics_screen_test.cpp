@@ -1,0 +1,70 @@
+// The contents window: its chapter buttons, the textbook button, and a chapter button
+// starting an exercise through the cycle with the contents hidden meanwhile.
+#include "MainRoadFixture.h"
+
+#include "AlgebraCompKestal.h"
+#include "Controls.h"
+#include "Exercise.h"
+
+#include <QFileInfo>
+
+using namespace velquin::test;
+
+namespace {
+
+using ContentsWindowTest = MainRoadFixture;
+
+TEST_F(ContentsWindowTest, OneButtonPerChapterAndTheTextbook) {
+    TopicsScreen* t = TopicsScreen::Instance();
+    EXPECT_EQ(TopicsScreen::Instance(), t);
+    EXPECT_EQ(t->objectName(), QStringLiteral("TopicsScreen"));
+    ASSERT_EQ(t->PushChapter.size(), 16);
+    EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter1"))->text(),
+              QStringLiteral("1.  Whole Numbers"));
+    EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter12"))->text(),
+              QStringLiteral("12.  Length and Perimeter"));
+    EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter16"))->text(),
+              QStringLiteral("16.  Revision"));
+    EXPECT_NE(Child<QPushButton>(t, QStringLiteral("PushTextbook")), nullptr);
+}
+
+TEST_F(ContentsWindowTest, TheTextbookButtonOpensTheSupportMaterialContents) {
+    TopicsScreen* t = TopicsScreen::Instance();
+    Click(t, QStringLiteral("PushTextbook"));
+    ASSERT_EQ(openedDocuments.size(), 1);
+    EXPECT_EQ(QFileInfo(openedDocuments[0]).canonicalFilePath(),
+              QFileInfo(resources(QStringLiteral("book/index.html"))).canonicalFilePath());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+TEST_F(ContentsWindowTest, AMissingTextbookIsReported) {
+    QFile::remove(resources(QStringLiteral("book/index.html")));
+    Click(TopicsScreen::Instance(), QStringLiteral("PushTextbook"));
+    EXPECT_TRUE(openedDocuments.isEmpty());
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message,
+              QStringLiteral("Unable to find the Support Material Contents Page."));
+}
+
+// A chapter button names the chapter, hides the contents while the chooser is up, and
+// shows them again when the chooser is cancelled.
+TEST_F(ContentsWindowTest, AChapterButtonOpensTheChooserOfThatChapter) {
+    TopicsScreen* t = TopicsScreen::Instance();
+    t->show();
+    QString chooserTitle;
+    bool contentsHidden = false;
+    script->Then(QStringLiteral("Exercise"), [&](QWidget* w) {
+        chooserTitle = static_cast<Exercise*>(w)->StaticTitle->text();
+        contentsHidden = !TopicsScreen::Existing()->isVisible();
+        Click(w, QStringLiteral("PushCancel"));
+    });
+    Click(t, QStringLiteral("PushChapter4"));
+    EXPECT_EQ(AlgebraCompKestal::P().ChapterHeading, QStringLiteral("Chapter 4.  Fractions"));
+    EXPECT_EQ(chooserTitle, QStringLiteral("Chapter 4.  Fractions"));
+    EXPECT_TRUE(contentsHidden);
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(AlgebraCompKestal::P().bGotoTopicsScreen);
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+} // namespace
