@@ -25,6 +25,7 @@ constexpr int kButtonTop = 164;
 constexpr int kSymbolsLeft = 20;
 constexpr int kContinueLeft = 154;
 constexpr int kScrollWidth = 18;
+// Text sizes of the layout are pixels, as the framework measured them.
 constexpr int kResponseTextSize = 18;
 
 } // namespace
@@ -63,7 +64,7 @@ AnsResponse2::AnsResponse2() : QDialog(nullptr) {
     Label1->setWordWrap(true);
     Label1->setTextFormat(Qt::PlainText);
     QFont f = Label1->font();
-    f.setPointSize(kResponseTextSize);
+    f.setPixelSize(kResponseTextSize);
     f.setBold(false);
     Label1->setFont(f);
     Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));

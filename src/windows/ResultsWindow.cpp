@@ -33,6 +33,7 @@ constexpr int kSheetButtonGap = 16;
 constexpr int kButtonGap = 12;
 constexpr int kViewWidth = 124;
 constexpr int kSolutionsWidth = 140;
+// Text sizes of the layout are pixels, as the framework measured them.
 constexpr int kTextSize = 18;
 
 // Output kinds, tested in this order.
@@ -71,7 +72,7 @@ QLabel* blueText(QWidget* parent, const QString& name) {
     label->setWordWrap(true);
     label->setTextFormat(Qt::PlainText);
     QFont f = label->font();
-    f.setPointSize(kTextSize);
+    f.setPixelSize(kTextSize);
     label->setFont(f);
     label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
     return label;

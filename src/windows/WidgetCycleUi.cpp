@@ -7,6 +7,7 @@
 #include "ResultsWindow.h"
 
 #include "DoubleBufferCanvas.h"
+#include "DrawServices.h"
 #include "Messages.h"
 #include "WindowServices.h"
 
@@ -84,4 +85,9 @@ void WidgetCycleUi::InstallWindowServices() {
     openers.closeQuestionsWindow = [] { Questions::CloseInstance(); };
     openers.drawQuestionRows = [](int first, int last) { ShownQuestions()->ShowRows(first, last); };
     ChangePresentation1::InstallProgressWindow();
+    // Drawing a set's random values reports each question in the progress window.
+    auto& draws = AlgebraCompKestal::Services();
+    draws.progressShow = [](const QString& title) { InformWindow::Instance()->setWindowTitle(title); };
+    draws.progressMessage = [](const QString& message) { InformWindow::Instance()->SetMessage(message); };
+    draws.progressClose = [] { InformWindow::CloseInstance(); };
 }

@@ -27,7 +27,7 @@ class WidgetCycleUi : public CycleUi {
 
     // Installs the window services that other parts of the program call by name
     // (ChangePresentation1.ShowButtonAnswerForm, ShowResult, LeaveQuestionsWindow,
-    // DrawLastQuestion, the question window for placement) and routes InformWinMsg to
-    // the progress window.
+    // DrawLastQuestion, the question window for placement) and routes InformWinMsg and
+    // the progress of drawing a set's values to the progress window.
     static void InstallWindowServices();
 };

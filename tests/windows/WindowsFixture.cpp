@@ -1,6 +1,7 @@
 #include "WindowsFixture.h"
 
 #include "AlgebraCompKestal.h"
+#include "DrawServices.h"
 #include "EquationEditor.h"
 #include "ExChos.h"
 #include "HelpPages.h"
@@ -99,6 +100,7 @@ void WindowsFixture::TearDown() {
     ChangePresentation1::SetMessagePresenter(nullptr);
     ChangePresentation1::SetDocumentOpener(nullptr);
     ExChos::ClearStandIns();
+    AlgebraCompKestal::DrawServicesReset();
     home.reset();
 }
 

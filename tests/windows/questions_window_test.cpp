@@ -4,8 +4,15 @@
 
 #include "AlgebraCompKestal.h"
 #include "ControlStructure.h"
+#include "CoreContract.h"
 #include "DoubleBufferCanvas.h"
+#include "DrawServices.h"
+#include "EquationObjects.h"
+#include "InformWindow.h"
+#include "MultipleChoiceAnswers.h"
 #include "Questions.h"
+#include "RandomVariables.h"
+#include "fw_date.h"
 #include "fw_graphics.h"
 
 #include <QApplication>
@@ -199,32 +206,80 @@ TEST_F(QuestionsWindowTest, ClosingGivesAFreshWindowAndTheCanvasKeepsItsStrip) {
     EXPECT_EQ(second->iDrawEnd, 0);
 }
 
-// A question of the running set, drawn on the real canvas into an image under the build
-// folder (questions_window.png), as the student sees it with the answer form up.
-TEST_F(QuestionsWindowTest, RendersAGeneratedQuestionIntoAnImage) {
-    CycleTest::InstallAdditionStandIns();
-    CycleTest::MakeSet(QStringLiteral("QWHO3"), 2, CycleTest::Kind::Interactive);
-    QImage shot;
-    script->Then(QStringLiteral("ButtonAnswerForm"), [&](QWidget* form) {
+// Real generated questions of an interactive set, drawn on the real canvas and saved
+// under the build folder as the student sees them: the question with the answer form
+// up (questions_window.png, answer_form.png) and the worked solution with the
+// response (solution_window.png, response_window.png).
+TEST_F(QuestionsWindowTest, RendersGeneratedQuestionsIntoImages) {
+    auto& K = AlgebraCompKestal::P();
+    K.sComma = QStringLiteral(",");
+    K.SC = QStringLiteral("$");
+    K.NumberOfQuestions = 2;
+    K.QuesAry.Redim(2, 7);
+    K.QuesAry(1, 1) = QStringLiteral("QPAI2");
+    K.QuesAry(2, 1) = QStringLiteral("QFDE1");
+    K.QuesAry(1, 5) = QStringLiteral("1");
+    K.QuesAry(2, 5) = QStringLiteral("1");
+    K.bQues = true;
+    K.TimeTaken = fw::Date();
+    ControlStructure::InitDrawArrays();
+    QStringList progress;
+    auto& draws = AlgebraCompKestal::Services();
+    const auto message = draws.progressMessage;
+    draws.progressMessage = [&](const QString& text) {
+        message(text);
+        progress << InformWindow::Existing()->windowTitle() + QStringLiteral("|") +
+                        InformWindow::Existing()->sMessage;
+    };
+    ASSERT_TRUE(AlgebraCompKestal::Algebra());
+    // The values were drawn with the progress window up, one line a question.
+    EXPECT_EQ(progress, (QStringList{QStringLiteral("Generating random variables...|Variable set 1"),
+                                     QStringLiteral("Generating random variables...|Variable set 2")}));
+    EXPECT_EQ(InformWindow::Existing(), nullptr);
+    CoreContract::SetQuesF(&EquationObjects::QuesF);
+
+    const QDir out(QCoreApplication::applicationDirPath());
+    QImage question, solution;
+    auto grabQuestions = [] {
         Questions* q = Questions::Existing();
-        ASSERT_NE(q, nullptr);
+        EXPECT_NE(q, nullptr);
         q->resize(800, 520);
-        shot = q->grab().toImage();
-        Click(form, QStringLiteral("PushExit"));
+        return q ? q->grab().toImage() : QImage();
+    };
+    script->Then(QStringLiteral("ButtonAnswerForm"), [&](QWidget* form) {
+        question = grabQuestions();
+        form->grab().save(out.filePath(QStringLiteral("answer_form.png")));
+        Click(form,
+              QStringLiteral("PushAnswer") + QString(QChar('A' + MultipleChoiceAnswers::P().CChoice - 1)));
     });
+    script->Then(QStringLiteral("AnsResponse2"), [&](QWidget* w) {
+        solution = grabQuestions();
+        w->grab().save(out.filePath(QStringLiteral("response_window.png")));
+        Click(w, QStringLiteral("PushContinue"));
+    });
+    script->Then(QStringLiteral("ButtonAnswerForm"),
+                 [&](QWidget* form) { Click(form, QStringLiteral("PushExit")); });
     ControlStructure::CountQuestions();
-    ASSERT_FALSE(shot.isNull());
-    const QString path =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("questions_window.png"));
-    EXPECT_TRUE(shot.save(path));
-    // Blue question text on the cyan background: some pixels are neither cyan nor white.
-    int ink = 0;
-    for (int y = 0; y < shot.height(); y += 2)
-        for (int x = 40; x < shot.width(); x += 2) {
-            const QColor c = shot.pixelColor(x, y);
-            if (c.red() < 100 && c.green() < 100) ++ink;
-        }
-    EXPECT_GT(ink, 20);
+    EXPECT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
+    EXPECT_EQ(K.Count, 1);
+
+    ASSERT_FALSE(question.isNull());
+    ASSERT_FALSE(solution.isNull());
+    EXPECT_TRUE(question.save(out.filePath(QStringLiteral("questions_window.png"))));
+    EXPECT_TRUE(solution.save(out.filePath(QStringLiteral("solution_window.png"))));
+    // Blue and black text on the cyan background, right of the 40-pixel strip.
+    auto ink = [](const QImage& image) {
+        int dark = 0;
+        for (int y = 0; y < image.height(); y += 2)
+            for (int x = 40; x < image.width(); x += 2) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() < 100 && c.green() < 100) ++dark;
+            }
+        return dark;
+    };
+    EXPECT_GT(ink(question), 20);
+    // The worked solution takes more lines than the question with its choices.
+    EXPECT_GT(ink(solution), ink(question));
 }
 
 } // namespace

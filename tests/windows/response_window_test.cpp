@@ -39,6 +39,7 @@ TEST_F(ResponseWindowTest, ShowsTheResponseOverTheCurrentQuestionAlone) {
         EXPECT_EQ(r->PushSymbols->geometry(), QRect(20, 164, 114, 20));
         EXPECT_EQ(r->PushContinue->geometry(), QRect(154, 164, 114, 20));
         EXPECT_EQ(r->ScrollResponse->geometry(), QRect(288, 0, 18, 204));
+        EXPECT_TRUE(r->ScrollResponse->isVisible());
         EXPECT_EQ(r->ScrollResponse->maximum(), 4);
         EXPECT_EQ(r->ScrollResponse->value(), 4);
         EXPECT_EQ(q->iDrawStart, 4);

@@ -12,6 +12,8 @@
 #include "ResultsWindow.h"
 #include "fw_date.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 #include <QScrollBar>
 
@@ -82,6 +84,9 @@ TEST_F(SetFlowTest, ASetOfThreeQuestionsEndsWithTheScorecard) {
         marks = r->Label2->text();
         heading = r->Label1->text();
         title = r->windowTitle();
+        // For a look at the scorecard: scorecard.png under the build folder.
+        w->grab().save(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("scorecard.png")));
         Click(w, QStringLiteral("PushExit"));
     });
     Run();
