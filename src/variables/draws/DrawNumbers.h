@@ -14,9 +14,9 @@ int GNum(int n, int lo, int mult);
 int PrimeFactor(int n, bool exact);
 // The product of two of the first eight primes, each drawn: never prime.
 int RandomPrime();
-// Fills FactorsPairs with the divisors of |n| in pairs (d, n / d) from entry 1; the
-// upper bound is the number of divisors, raised to the next even number; sets
-// CountFactors. 0 is treated as 1 (one divisor), so a pick from the list always exists.
+// Fills FactorsPairs with the divisors of |n| in pairs (d, n / d) from entry 1, as
+// UF::FactorsMacro does, and CountFactors; the upper bound is the number of divisors,
+// raised to the next even number. 0 is treated as 1, so a pick always exists.
 void FactorsMacro(int n);
 // The product of the primes up to 103 common to a and b, with multiplicity (1 when none).
 int SimplifyYZ(int a, int b);

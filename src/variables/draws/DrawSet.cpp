@@ -178,15 +178,27 @@ void DefineStatsorModeArray() {
 
 namespace {
 
-// A fingerprint of the values and letters that the acceptance check compares.
+// A fingerprint of the values and letters that the repeat test compares for the code's
+// variable count (the first n values; the letters where one value identifies a
+// question, or for the three-value codes that name their letter too).
 std::uint64_t DrawFingerprint() {
     const auto& k = P();
+    const bool flags[] = {k.OneVar,  k.TwoVar, k.ThreeVar, k.FourVar,
+                          k.FiveVar, k.SixVar, k.SevenVar, k.EightVar};
+    int fields = 8;
+    for (int n = 0; n < 8; ++n)
+        if (flags[n]) {
+            fields = n + 1;
+            break;
+        }
     std::uint64_t hash = 1469598103934665603ull;
     const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
-    for (int value : {k.y, k.z, k.u, k.v, k.w, k.t, k.r, k.s})
-        mix(std::uint32_t(value));
-    for (const QString* letter : {&k.RL1, &k.RL2, &k.RL3})
-        mix(qHash(*letter));
+    const int values[] = {k.y, k.z, k.u, k.v, k.w, k.t, k.r, k.s};
+    for (int n = 0; n < fields; ++n)
+        mix(std::uint32_t(values[n]));
+    if (fields <= 3)
+        for (const QString* letter : {&k.RL1, &k.RL2, &k.RL3})
+            mix(qHash(*letter));
     return hash;
 }
 

@@ -98,7 +98,7 @@ bool UniqueRandomVariables();
 bool Algebra();
 
 inline constexpr int kNoRepeatPasses = 200;
-inline constexpr int kStalePasses = 50;
+inline constexpr int kStalePasses = 30;
 inline constexpr int kMaxPasses = 2000;
 // Limit of the redraw loops inside one rule (factor picks, letter pairs, data sets).
 inline constexpr int kInnerLoopLimit = 10000;

@@ -1,6 +1,8 @@
 // The drawing primitives, the random letters and the shared perimeter and area
 // sub-draws.
 #include "DrawFixture.h"
+#include "DrawNumbers.h"
+#include "UF_numbers.h"
 
 #include <QSet>
 
@@ -177,6 +179,24 @@ TEST_F(PrimitivesTest, VarPer3WorkedExample) {
     EXPECT_EQ(K().z, 8);
     EXPECT_EQ(K().u, 32);
     EXPECT_EQ(K().v, 3);
+}
+
+} // namespace
+
+namespace {
+
+// The draws' divisor-pair list must be laid out exactly as the maths utility lays it out.
+TEST(DrawNumbers, DivisorPairsMatchTheUtility) {
+    for (int n : {1, 2, 4, 12, 36, 60, 90, 97, 100, -18}) {
+        SCOPED_TRACE(n);
+        AlgebraCompKestal::ResetProperties();
+        UF::FactorsMacro(n);
+        const auto expected = AlgebraCompKestal::P().FactorsPairs;
+        const int count = AlgebraCompKestal::P().CountFactors;
+        DrawUF::FactorsMacro(n);
+        EXPECT_EQ(AlgebraCompKestal::P().FactorsPairs, expected);
+        EXPECT_EQ(AlgebraCompKestal::P().CountFactors, count);
+    }
 }
 
 } // namespace
