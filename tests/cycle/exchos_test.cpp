@@ -143,7 +143,7 @@ TEST_F(ExChosTest, AStandInTakesItsCodesPlaceAndNothingElseRuns) {
     AlgebraCompKestal::P().SetQuestion = QStringLiteral("QWHO1");
     EXPECT_TRUE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));
     EXPECT_EQ(g_year7, 1);
-    // The spec'd year-level dispatchers consult only their own table entries.
+    // The year-level dispatchers consult only their own table entries.
     ExChos::Ques7();
     EXPECT_EQ(g_year7, 1);
     EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QDEC1"))) << "an empty entry runs nothing";

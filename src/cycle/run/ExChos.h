@@ -33,7 +33,7 @@ const Entry* Find(Kind kind, const QString& code);
 // table's; nullptr when none is built.
 Procedure Resolve(Kind kind, const QString& code);
 
-// The spec'd year-level dispatchers: each runs the procedure of its own table when the
+// The year-level dispatchers: each runs the procedure of its own table when the
 // code is there (SetQuestion, or TANG for the choices) and does nothing otherwise.
 void Ques7();
 void Ques7_8();
