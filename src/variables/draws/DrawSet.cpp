@@ -243,7 +243,9 @@ bool Algebra() {
     if (services.prepareSet) services.prepareSet();
     UF::SetCurr();
 
-    const int n = std::max(k.NumberOfQuestions, 0);
+    // Only rows that the question table really holds can be drawn.
+    const int n =
+        k.QuesAry.Ubound(2) >= 5 ? std::clamp(k.NumberOfQuestions, 0, std::max(k.QuesAry.Ubound(1), 0)) : 0;
     k.QuestionAskedBefore.Redim(n, 8);
     k.ArrayRange.Redim(-1, -1);
     k.ArrayRange.Redim(n, 2);

@@ -134,6 +134,14 @@ TEST_F(DrawSetTest, EmptySetStillSetsTheStartTime) {
     EXPECT_EQ(K().QuestionAskedBefore.Ubound(1), 0);
 }
 
+TEST_F(DrawSetTest, ACountBeyondTheQuestionTableDrawsOnlyItsRows) {
+    LayOutSet(QStringLiteral("QWHO7"), 3);
+    K().NumberOfQuestions = 9;
+    EXPECT_NO_THROW(EXPECT_TRUE(Algebra()));
+    EXPECT_EQ(K().iLoop, 4);
+    EXPECT_GE(checks, 3);
+}
+
 TEST_F(DrawSetTest, DataArraysGrowAndKeepEarlierQuestions) {
     K().QuesAry.Redim(3, 7);
     K().NumberOfQuestions = 3;
