@@ -206,6 +206,20 @@ TEST_F(ScorecardTest, PrintFromTheQuestionWindowEndsWithTheScorecard) {
     EXPECT_TRUE(script->Done());
 }
 
+TEST_F(ScorecardTest, PrintFromTheQuestionWindowWhileTheScorecardIsUpBringsItBack) {
+    int prints = 0;
+    Questions::Printing().printQuestionsAndAnswers = [&](const QString&) { ++prints; };
+    Questions* q = Questions::Instance();
+    script->Then(QStringLiteral("ResultsWindow"), [&](QWidget*) { q->MainMenuPrint_Action(); });
+    script->Then(QStringLiteral("ResultsWindow"), [&](QWidget* w) {
+        EXPECT_EQ(prints, 1);
+        Click(w, QStringLiteral("PushExit"));
+    });
+    ResultsWindow::ShowResult();
+    EXPECT_EQ(prints, 1);
+    EXPECT_TRUE(script->Done());
+}
+
 TEST_F(ScorecardTest, SaveAsksTheResultsLayerAndTheScorecardStays) {
     // Without a save dialog the results layer's Save As writes nothing; the scorecard
     // stays up either way.

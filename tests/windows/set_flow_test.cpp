@@ -7,6 +7,8 @@
 #include "ButtonAnswerForm.h"
 #include "ControlStructure.h"
 #include "Controls.h"
+#include "ExChos.h"
+#include "InformWindow.h"
 #include "MultipleChoiceAnswers.h"
 #include "Questions.h"
 #include "ResultsWindow.h"
@@ -194,6 +196,41 @@ TEST_F(SetFlowTest, AWorksheetWithSolutionsShowsTwoScorecards) {
     Run();
     EXPECT_EQ(titles, (QStringList{QStringLiteral("Worksheet Creator"),
                                    QStringLiteral("Worksheet Solutions Creator")}));
+    EXPECT_EQ(Questions::Existing(), nullptr);
+}
+
+// What the progress window showed while each example was made.
+QStringList g_progressSeen;
+ExChos::Procedure g_additionQuestion = nullptr;
+void QuestionNotingProgress() {
+    if (InformWindow* w = InformWindow::Existing())
+        g_progressSeen << w->windowTitle() + QStringLiteral("|") + w->sMessage;
+    g_additionQuestion();
+}
+
+TEST_F(SetFlowTest, AnExampleSheetReportsProgressAndEndsShowingItsLastQuestion) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, CycleTest::Kind::Example);
+    g_additionQuestion = ExChos::Resolve(ExChos::Kind::Question, QStringLiteral("QWHO3"));
+    ASSERT_NE(g_additionQuestion, nullptr);
+    ExChos::SetStandIn(ExChos::Kind::Question, QStringLiteral("QWHO3"), &QuestionNotingProgress);
+    g_progressSeen.clear();
+    QPair<int, int> range;
+    bool progressOpen = true;
+    script->Then(QStringLiteral("ResultsWindow"), [&](QWidget* w) {
+        Questions* q = Questions::Existing();
+        ASSERT_NE(q, nullptr);
+        range = qMakePair(q->iDrawStart, q->iDrawEnd);
+        progressOpen = InformWindow::Existing() != nullptr;
+        EXPECT_EQ(w->windowTitle(), QStringLiteral("Example Sheet Creator"));
+        Click(w, QStringLiteral("PushExit"));
+    });
+    Run();
+    EXPECT_EQ(g_progressSeen, (QStringList{QStringLiteral("Generating...|Example 1"),
+                                           QStringLiteral("Generating...|Example 2"),
+                                           QStringLiteral("Generating...|Example 3")}));
+    EXPECT_EQ(range, qMakePair(3, 3));
+    EXPECT_FALSE(progressOpen);
+    // The sheet is left after its scorecard.
     EXPECT_EQ(Questions::Existing(), nullptr);
 }
 
