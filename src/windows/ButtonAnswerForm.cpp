@@ -257,15 +257,37 @@ void ButtonAnswerForm::BevelOpenProg_Open(int slot) {
     }
 }
 
-void ButtonAnswerForm::BevelOpenProg_Action(int slot) {
-    // A program that has gone since the form opened is simply not started.
-    if (!SlotHasProgram(slot)) return;
-    const QString path = AlgebraCompKestal::P().LaunchFold(slot).Path();
+namespace {
+
+void LaunchWithSystem(const QString& path) {
+    // A program file is started; anything else (an application bundle, a document)
+    // goes to its default application.
     const QFileInfo info(path);
     if (info.isFile() && info.isExecutable())
         QProcess::startDetached(path, {});
     else
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+ButtonAnswerForm::ProgramLauncher& launcherSlot() {
+    static ButtonAnswerForm::ProgramLauncher launcher;
+    return launcher;
+}
+
+} // namespace
+
+void ButtonAnswerForm::SetProgramLauncher(ProgramLauncher launcher) {
+    launcherSlot() = std::move(launcher);
+}
+
+void ButtonAnswerForm::BevelOpenProg_Action(int slot) {
+    // A program that has gone since the form opened is simply not started.
+    if (!SlotHasProgram(slot)) return;
+    const QString path = AlgebraCompKestal::P().LaunchFold(slot).Path();
+    if (launcherSlot())
+        launcherSlot()(path);
+    else
+        LaunchWithSystem(path);
 }
 
 void ButtonAnswerForm::SetButText(const QString& word) {

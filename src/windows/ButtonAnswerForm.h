@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 
 class BevelLaunch;
@@ -64,6 +65,10 @@ class ButtonAnswerForm : public QDialog {
     void ScrollAnswer_ValueChanged(int value);
     void BevelOpenProg_Open(int slot);
     void BevelOpenProg_Action(int slot);
+    // Starts a helper program (or opens a document) with the system; replaceable so that
+    // tests start nothing. nullptr restores the system's.
+    using ProgramLauncher = std::function<void(const QString& path)>;
+    static void SetProgramLauncher(ProgramLauncher launcher);
 
     // Copy Data: enabled for the codes that have data to copy; the text that a press
     // puts on the clipboard (tab-separated columns, one row a line).

@@ -13,6 +13,7 @@
 #include "fw_strings.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
 
@@ -158,6 +159,23 @@ TEST_F(AnswerFormTest, ShownProgramButtonsStandSideBySideInSlotOrder) {
             }
         });
     }
+}
+
+TEST_F(AnswerFormTest, AProgramButtonStartsItsSlotsProgramUnlessItHasGone) {
+    QStringList launched;
+    ButtonAnswerForm::SetProgramLauncher([&](const QString& path) { launched << path; });
+    GivePrograms({1, 3});
+    const QString third = AlgebraCompKestal::P().LaunchFold(3).Path();
+    Answer(QStringLiteral("PushAnswerA"), [&](ButtonAnswerForm* form) {
+        form->BevelOpenProg[3]->click();
+        EXPECT_EQ(launched, QStringList{third});
+        EXPECT_TRUE(form->isVisible());
+        // Removed since the form opened: the button does nothing.
+        QFile::remove(third);
+        form->BevelOpenProg[3]->click();
+        EXPECT_EQ(launched.size(), 1);
+    });
+    ButtonAnswerForm::SetProgramLauncher(nullptr);
 }
 
 TEST_F(AnswerFormTest, TheScrollBarPagesTheQuestionWindowBack) {

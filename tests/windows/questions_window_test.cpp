@@ -3,6 +3,8 @@
 #include "WindowsFixture.h"
 
 #include "AlgebraCompKestal.h"
+#include "App.h"
+#include "AppMenus.h"
 #include "ControlStructure.h"
 #include "CoreContract.h"
 #include "DoubleBufferCanvas.h"
@@ -280,6 +282,31 @@ TEST_F(QuestionsWindowTest, RendersGeneratedQuestionsIntoImages) {
     EXPECT_GT(ink(question), 20);
     // The worked solution takes more lines than the question with its choices.
     EXPECT_GT(ink(solution), ink(question));
+}
+
+TEST_F(QuestionsWindowTest, TheSharedMenuCommandsReachTheWindow) {
+    App* app = App::_NewAppInstance();
+    ASSERT_NE(app, nullptr);
+    int setups = 0, prints = 0;
+    Questions::Printing().doPageSetup = [&] {
+        ++setups;
+        return true;
+    };
+    Questions::Printing().printQuestionsAndAnswers = [&](const QString&) { ++prints; };
+    Questions* q = Questions::Instance();
+    q->show();
+    EXPECT_TRUE(app->Menus().Dispatch(QStringLiteral("MainMenuPageSetup"), q));
+    EXPECT_EQ(setups, 1);
+    script->Then(QStringLiteral("ResultsWindow"), [](QWidget* w) { Click(w, QStringLiteral("PushExit")); });
+    EXPECT_TRUE(app->Menus().Dispatch(QStringLiteral("MainMenuPrint"), q));
+    EXPECT_EQ(prints, 1);
+    EXPECT_TRUE(script->Done());
+    EXPECT_TRUE(app->Menus().Dispatch(QStringLiteral("MenuWindowZoom"), q));
+    EXPECT_TRUE(WaitFor([&] { return q->isMaximized(); }));
+    EXPECT_TRUE(app->Menus().Dispatch(QStringLiteral("MenuWindowMinimise"), q));
+    Questions::CloseInstance();
+    Flush();
+    App::Destroy();
 }
 
 } // namespace
