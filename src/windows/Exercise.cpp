@@ -15,14 +15,15 @@
 
 namespace {
 
-// Layout of the 520 by 460 chooser.
+// Layout of the 520 by 490 chooser, below the shared menu bar.
 constexpr int kWidth = 520;
-constexpr int kHeight = 460;
+constexpr int kHeight = 490;
 constexpr int kMargin = 20;
-constexpr int kListTop = 80;
+constexpr int kTop = 50;
+constexpr int kListTop = kTop + 60;
 constexpr int kListHeight = 260;
-constexpr int kChoiceTop = 360;
-constexpr int kButtonTop = 410;
+constexpr int kChoiceTop = kListTop + kListHeight + 20;
+constexpr int kButtonTop = kChoiceTop + 50;
 
 // Item data of a list row: the aRevise row of a revision exercise, -1 for the catalogue.
 constexpr int kReviseRole = Qt::UserRole;
@@ -105,23 +106,23 @@ void Exercise::ShowChooser() {
 
 void Exercise::buildControls() {
     setFixedSize(kWidth, kHeight);
-    StaticTitle = place(new CrossPlatformStatic(QString(), this), "StaticTitle", kMargin, kMargin,
+    StaticTitle = place(new CrossPlatformStatic(QString(), this), "StaticTitle", kMargin, kTop,
                         kWidth - 2 * kMargin, 28);
     QFont heading = StaticTitle->font();
     heading.setPointSize(16);
     heading.setBold(true);
     StaticTitle->setFont(heading);
     StaticExercise = place(new CrossPlatformStatic(QStringLiteral("Choose an exercise:"), this),
-                           "StaticExercise", kMargin, 56, 300, 20);
+                           "StaticExercise", kMargin, kTop + 34, 300, 20);
     ListExercises = place(new CrossPlatformListbox(this), "ListExercises", kMargin, kListTop,
                           kWidth - 2 * kMargin, kListHeight);
     ListExercises->setSelectionMode(QAbstractItemView::SingleSelection);
     StaticStartQues = place(new CrossPlatformStatic(QStringLiteral("From question:"), this),
-                            "StaticStartQues", kMargin, kChoiceTop, 110, 22);
-    PopStartQues = place(new CrossPlatPopupMenu(this), "PopStartQues", kMargin + 115, kChoiceTop, 70, 22);
+                            "StaticStartQues", kMargin, kChoiceTop, 130, 22);
+    PopStartQues = place(new CrossPlatPopupMenu(this), "PopStartQues", kMargin + 135, kChoiceTop, 70, 22);
     StaticEndQues = place(new CrossPlatformStatic(QStringLiteral("to question:"), this), "StaticEndQues",
-                          kMargin + 210, kChoiceTop, 90, 22);
-    PopEndQues = place(new CrossPlatPopupMenu(this), "PopEndQues", kMargin + 305, kChoiceTop, 70, 22);
+                          kMargin + 230, kChoiceTop, 110, 22);
+    PopEndQues = place(new CrossPlatPopupMenu(this), "PopEndQues", kMargin + 345, kChoiceTop, 70, 22);
     PushCancel = place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel",
                        kWidth - 2 * kMargin - 2 * 68 - 12, kButtonTop, 68, 20);
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("OK"), this), "PushOK",
@@ -130,7 +131,9 @@ void Exercise::buildControls() {
 
     connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });
     connect(PushCancel, &QPushButton::clicked, this, [this] { PushCancel_Action(); });
-    connect(ListExercises, &QListWidget::currentRowChanged, this, [this] { ListExercises_Change(); });
+    // The chosen exercise is the selected row: a row that is only current (as focus
+    // makes the first one) is not a choice.
+    connect(ListExercises, &QListWidget::itemSelectionChanged, this, [this] { ListExercises_Change(); });
     connect(ListExercises, &QListWidget::itemDoubleClicked, this, [this] { PushOK_Action(); });
 }
 
@@ -196,8 +199,13 @@ void Exercise::selectCurrentExercise() {
     }
 }
 
+int Exercise::SelectedRow() const {
+    const auto selected = ListExercises->selectedItems();
+    return selected.isEmpty() ? -1 : ListExercises->row(selected.first());
+}
+
 void Exercise::ListExercises_Change() {
-    const int row = ListExercises->currentRow();
+    const int row = SelectedRow();
     const QListWidgetItem* item = row >= 0 ? ListExercises->item(row) : nullptr;
     const int reviseRow = item ? item->data(kReviseRole).toInt() : -1;
     // The catalogue place of a catalogue exercise is its row in the chapter's column.
@@ -218,7 +226,7 @@ void Exercise::ListExercises_Change() {
 
 void Exercise::PushOK_Action() {
     auto& K = AlgebraCompKestal::P();
-    const int row = ListExercises->currentRow();
+    const int row = SelectedRow();
     if (row < 0 || K.SetQuestion.isEmpty()) {
         ChangePresentation1::ResComment(
             QStringLiteral("No Exercise Chosen."), QStringLiteral("Make a Selection"),

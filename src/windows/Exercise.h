@@ -39,6 +39,8 @@ class Exercise : public QDialog {
 
     // The catalogue column of the chapter (2k - 1), 0 when ChapterHeading names none.
     int ChapterColumn() const { return m_column; }
+    // The place of the chosen exercise in the list, -1 when none is chosen.
+    int SelectedRow() const;
 
     void PushOK_Action();
     void PushCancel_Action();

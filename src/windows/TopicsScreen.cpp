@@ -122,7 +122,7 @@ void TopicsScreen::buildControls() {
     QStringList chapters;
     ChangePresentation1::AddChapterNames(chapters);
     for (int k = 1; k <= chapters.size(); ++k) {
-        auto* button = new CrossPlatformPushButton(chapters[k - 1], content);
+        auto* button = new QPushButton(chapters[k - 1], content);
         button->setObjectName(QStringLiteral("PushChapter%1").arg(k));
         const int column = (k - 1) / kChaptersPerColumn;
         const int row = (k - 1) % kChaptersPerColumn;
@@ -131,7 +131,7 @@ void TopicsScreen::buildControls() {
         connect(button, &QPushButton::clicked, this, [this, k] { PushChapter_Action(k); });
         PushChapter << button;
     }
-    PushTextbook = new CrossPlatformPushButton(QStringLiteral("Textbook"), content);
+    PushTextbook = new QPushButton(QStringLiteral("Textbook"), content);
     PushTextbook->setObjectName(QStringLiteral("PushTextbook"));
     PushTextbook->setGeometry(kColumnLeft[1] + kButtonWidth - 120,
                               kFirstTop + kChaptersPerColumn * kRowStep + 10, 120, 28);

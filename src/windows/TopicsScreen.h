@@ -8,7 +8,7 @@
 #include <QMainWindow>
 #include <QVector>
 
-class CrossPlatformPushButton;
+class QPushButton;
 class CrossPlatformStatic;
 
 class TopicsScreen : public QMainWindow {
@@ -26,8 +26,9 @@ class TopicsScreen : public QMainWindow {
     static void InstallCycleServices();
 
     CrossPlatformStatic* StaticTitle = nullptr;
-    QVector<CrossPlatformPushButton*> PushChapter; // PushChapter1 .. PushChapter16
-    CrossPlatformPushButton* PushTextbook = nullptr;
+    // Large buttons of their own size, not the standard push-button size.
+    QVector<QPushButton*> PushChapter; // PushChapter1 .. PushChapter16
+    QPushButton* PushTextbook = nullptr;
 
     // A chapter button: "Chapter " + its entry becomes ChapterHeading, then an exercise.
     void PushChapter_Action(int chapter);

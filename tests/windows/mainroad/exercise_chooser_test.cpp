@@ -57,6 +57,9 @@ TEST_F(ChooserTest, ListsTheChaptersExercisesThatCanBeWorked) {
 TEST_F(ChooserTest, OkWithoutAnExerciseAsksForOneAndStaysOpen) {
     Exercise chooser;
     chooser.show();
+    // A row that is only current (focus makes the first one current) is not chosen.
+    chooser.ListExercises->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    EXPECT_FALSE(chooser.PopStartQues->isEnabled());
     Click(&chooser, QStringLiteral("PushOK"));
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].message, QStringLiteral("No Exercise Chosen."));
