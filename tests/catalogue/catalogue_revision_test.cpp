@@ -141,3 +141,41 @@ TEST_F(RevisionTest, AnUnreadableFolderIsReported) {
 }
 
 } // namespace
+
+namespace {
+
+// File > "Import Exercises...": templates of this edition named for revision come into
+// the program's revision folder; others, and files already loaded, stay out.
+TEST_F(RevisionTest, ImportingExercisesFromAFolder) {
+    const QString from = QStringLiteral("usb/");
+    writeTemplate(from + QStringLiteral("Yr7Rev_Ch16_Topic1_Mix.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Mix"), QStringLiteral("1"),
+                               QStringLiteral("QMIS"), twoRows));
+    writeTemplate(from + QStringLiteral("Yr8Rev_Ch16_Topic1_Other.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Wrong name"),
+                               QStringLiteral("2"), QStringLiteral("QMIS"), twoRows));
+    writeTemplate(from + QStringLiteral("Yr7Rev_Ch16_Topic3_Year8.txt"),
+                  TemplateText(QStringLiteral("8Template File"), QStringLiteral("Year 8"),
+                               QStringLiteral("3"), QStringLiteral("QMIS"), twoRows));
+    home->writeFile(from + QStringLiteral("Yr7Rev_broken.txt"), "not a template");
+    QDir().mkpath(resources(QStringLiteral("revision")));
+    const fw::FolderItem folder(home->filePath(from));
+
+    EXPECT_EQ(ChangePresentation1::ImportNewExercises(folder), 1);
+    EXPECT_TRUE(QFile::exists(resources(QStringLiteral("revision/Yr7Rev_Ch16_Topic1_Mix.txt"))));
+    EXPECT_FALSE(QFile::exists(resources(QStringLiteral("revision/Yr8Rev_Ch16_Topic1_Other.txt"))));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Import Success."));
+    const auto& R = AlgebraCompKestal::P().aRevise;
+    ASSERT_EQ(R.Ubound(1), 0);
+    EXPECT_EQ(R(0, 0).StringValue(), QStringLiteral("1.  Mix"));
+
+    // Importing again finds nothing new.
+    messages.shown.clear();
+    EXPECT_EQ(ChangePresentation1::ImportNewExercises(folder), 0);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("No Exercises Imported."));
+    EXPECT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), 0);
+}
+
+} // namespace

@@ -5,6 +5,9 @@
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "Exercise.h"
+#include "MenuModel.h"
+#include "OutputModes.h"
+#include "WindowServices.h"
 
 #include <QFileInfo>
 
@@ -65,6 +68,40 @@ TEST_F(ContentsWindowTest, AChapterButtonOpensTheChooserOfThatChapter) {
     EXPECT_TRUE(t->isVisible());
     EXPECT_TRUE(AlgebraCompKestal::P().bGotoTopicsScreen);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// The contents window's menu actions: the output mode, and the teacher's items through
+// the password window with the item that asked.
+TEST_F(ContentsWindowTest, MenuActionsOfTheContents) {
+    TopicsScreen* t = TopicsScreen::Instance();
+    QList<QPair<QString, bool>> passwordAsks; // item name, RandBoolean at the call
+    ChangePresentation1::Openers().showPasswordWindow = [&passwordAsks](MenuItem* item) {
+        passwordAsks << qMakePair(item ? item->Name() : QString(), AlgebraCompKestal::P().RandBoolean);
+    };
+    int scoresShown = 0;
+    ChangePresentation1::Openers().showScores = [&scoresShown] { ++scoresShown; };
+
+    t->_MainMenuExamplesSheet_Action();
+    t->_MainMenuWorksheetsandSolutions_Action();
+    t->_MainMenuMisc_Action();
+    t->_ScoresTeacherAccess_Action();
+    EXPECT_EQ(passwordAsks, (QList<QPair<QString, bool>>{{"MainMenuExamplesSheet", true},
+                                                         {"MainMenuWorksheetsandSolutions", true},
+                                                         {"MainMenuMisc", false},
+                                                         {"ScoresTeacherAccess", false}}));
+    t->_ScoresViewScores_Action();
+    EXPECT_EQ(scoresShown, 1);
+    EXPECT_FALSE(AlgebraCompKestal::P().ShowAll);
+
+    // Interactive questions need no password: the check mark moves at once.
+    ChangePresentation1::ToggleOutput(MainMenuExamplesSheet());
+    t->_MainMenuInteractiveQuestions_Action();
+    EXPECT_TRUE(MainMenuInteractiveQuestions()->Checked());
+    EXPECT_FALSE(MainMenuExamplesSheet()->Checked());
 }
 
 } // namespace
