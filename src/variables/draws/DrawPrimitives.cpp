@@ -90,7 +90,9 @@ void TwoRLS() {
         YieldTurn();
         bool refused = false;
         for (const auto& pair : kRefusedPairs)
-            if (K.RL1 == QLatin1String(pair[0]) && K.RL2 == QLatin1String(pair[1])) refused = true;
+            if (fw::TextEquals(K.RL1, QLatin1String(pair[0])) &&
+                fw::TextEquals(K.RL2, QLatin1String(pair[1])))
+                refused = true;
         if (!refused) break;
     }
     OrderLetters(K.RL1, K.RL2);
