@@ -229,9 +229,10 @@ bool FirstPage::CheckStudentPassword() {
 void FirstPage::ShowContents() {
     TopicsScreen::InstallCycleServices();
     TopicsScreen* contents = TopicsScreen::Instance();
-    close();
+    // The contents show before the sign-in closes, so the program always has a window.
     contents->show();
     contents->raise();
+    close();
 }
 
 VerifyPassword::VerifyPassword(const QString& scoresFilePath, const QString& storedHash, QWidget* parent)
