@@ -337,6 +337,29 @@ QStringList ExerciseCodes(int chapter) {
     return codes;
 }
 
+bool FillExerciseSet(const QString& code, int first, int last) {
+    if (code.isEmpty() || first < 1 || last < first || last > kMaxExerciseRows * kUsualItemCount)
+        return false;
+    int perQuestion = 1;
+    for (const auto& row : ItemsPerQuestion())
+        if (fw::TextEquals(code, QString::fromLatin1(row.code))) perQuestion = row.items;
+    const int firstItem = perQuestion * (first - 1) + 1;
+    const int lastItem = perQuestion * last;
+    const int n = lastItem - firstItem + 1;
+    auto& K = AlgebraCompKestal::P();
+    K.NumberOfQuestions = n;
+    K.QuesAry.Redim(n, 7);
+    K.QuesAry(0, 1) = code;
+    for (int r = 1; r <= n; ++r) {
+        K.QuesAry(r, 1) = code;
+        K.QuesAry(r, 5) = fw::CStr(firstItem + r - 1);
+    }
+    // Items that come several to a question are numbered on from 1 (item 7 of a set
+    // that starts there shows as question 1); every other item shows its own number.
+    K.iQNumAdj = perQuestion > 1 ? 1 - firstItem : 0;
+    return true;
+}
+
 QStringList AllCodes() {
     QStringList codes;
     for (int chapter = 1; chapter <= int(EditionChapters().size()); ++chapter)

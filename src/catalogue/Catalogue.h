@@ -88,6 +88,12 @@ void InstallReadingLinks();
 // The exercises of a chapter (1-based) of the edition, as "title" and "code" lists.
 QStringList ExerciseTitles(int chapter);
 QStringList ExerciseCodes(int chapter);
+// Fills the question set of questions first to last of the exercise `code`: QuesAry
+// (row 0 the exercise code, one row per item with the code and the item number),
+// NumberOfQuestions and iQNumAdj. A code whose question takes k items gives k rows per
+// question, items k(first - 1) + 1 to k * last, numbered on from 1. False (and nothing
+// changed) for an empty code or a range that does not run from 1 upwards.
+bool FillExerciseSet(const QString& code, int first, int last);
 // Every question code of the edition's catalogue, chapter by chapter.
 QStringList AllCodes();
 // The marker that makes a decoded text a revision template of this edition.

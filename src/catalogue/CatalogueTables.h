@@ -34,6 +34,10 @@ inline constexpr int kMaxExerciseRows = 50;
 // items; a shorter list offers all of its items.
 inline constexpr int kDefaultQuestions = 10;
 
+// Codes whose one question takes several consecutive items of the graded list (a
+// question and its follow-up parts).
+std::span<const ItemCountRow> ItemsPerQuestion();
+
 struct ReadingLinkRow {
     const char* codes;   // question codes separated by spaces
     const char* section; // section folder inside the chapter's book folder

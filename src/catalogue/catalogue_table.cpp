@@ -283,6 +283,13 @@ constexpr ItemCountRow kItemCounts[] = {
     {"QPER14", 24},
 };
 
+constexpr ItemCountRow kItemsPerQuestion[] = {
+    {"QRAT8", 2},
+    {"QRAT9", 3},
+    {"QSTA1", 3},
+    {"QIND40", 3},
+};
+
 constexpr ReadingLinkRow kLinks[] = {
     {"QWHO1 QWHO2", "01_whole", "whole.htm"},
     {"QWHO3 QWHO4 QWHO5 QWHO6", "02_addsub", "addsub.htm"},
@@ -333,6 +340,10 @@ std::span<const ChapterRow> Year7Chapters() {
 
 std::span<const ItemCountRow> ItemCounts() {
     return kItemCounts;
+}
+
+std::span<const ItemCountRow> ItemsPerQuestion() {
+    return kItemsPerQuestion;
 }
 
 std::span<const ReadingLinkRow> Year7ReadingLinks() {

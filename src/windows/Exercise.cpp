@@ -252,15 +252,8 @@ void Exercise::PushOK_Action() {
                            "questions again."));
         return;
     }
-    const int n = last - first + 1;
-    K.NumberOfQuestions = n;
-    K.QuesAry.Redim(n, 7);
+    if (!Catalogue::FillExerciseSet(K.SetQuestion, first, last)) return;
     ControlStructure::InitDrawArrays();
-    K.QuesAry(0, 1) = K.SetQuestion;
-    for (int r = 1; r <= n; ++r) {
-        K.QuesAry(r, 1) = K.SetQuestion;
-        K.QuesAry(r, 5) = fw::CStr(first + r - 1);
-    }
     K.bMiscQues = false;
     K.bGotoTopicsScreen = false;
     accept();

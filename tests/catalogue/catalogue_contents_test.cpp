@@ -225,3 +225,64 @@ TEST_F(ContentsTest, StartAndEndChoicesOfARevisionExercise) {
 }
 
 } // namespace
+
+namespace {
+
+// The question set of a range: one row per item, with the code and the item number;
+// codes whose questions take two or three items expand each question.
+TEST_F(ContentsTest, QuestionSetOfARange) {
+    struct Row {
+        const char* name;
+        const char* code;
+        int first;
+        int last;
+        QStringList items;
+        int adjust;
+    };
+    const Row rows[] = {
+        {"one item a question", "QFAC43", 5, 7, {"5", "6", "7"}, 0},
+        {"a single question", "QWHO3", 1, 1, {"1"}, 0},
+        {"two items a question", "QRAT8", 2, 3, {"3", "4", "5", "6"}, -2},
+        {"three items a question", "QSTA1", 3, 4, {"7", "8", "9", "10", "11", "12"}, -6},
+        {"three items from the first", "qind40", 1, 1, {"1", "2", "3"}, 0},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto& K = AlgebraCompKestal::P();
+        ASSERT_TRUE(Catalogue::FillExerciseSet(QString::fromLatin1(r.code), r.first, r.last));
+        ASSERT_EQ(K.NumberOfQuestions, r.items.size());
+        ASSERT_EQ(K.QuesAry.Ubound(1), r.items.size());
+        EXPECT_GE(K.QuesAry.Ubound(2), 7);
+        EXPECT_EQ(K.QuesAry(0, 1), QString::fromLatin1(r.code));
+        for (int k = 1; k <= r.items.size(); ++k) {
+            EXPECT_EQ(K.QuesAry(k, 1), QString::fromLatin1(r.code));
+            EXPECT_EQ(K.QuesAry(k, 5), r.items[k - 1]);
+        }
+        EXPECT_EQ(K.iQNumAdj, r.adjust);
+    }
+}
+
+TEST_F(ContentsTest, RangesThatGiveNoSetChangeNothing) {
+    auto& K = AlgebraCompKestal::P();
+    ASSERT_TRUE(Catalogue::FillExerciseSet(QStringLiteral("QWHO3"), 1, 2));
+    struct Row {
+        const char* name;
+        const char* code;
+        int first;
+        int last;
+    };
+    const Row rows[] = {
+        {"backwards", "QWHO3", 5, 4},
+        {"from zero", "QWHO3", 0, 3},
+        {"negative", "QWHO3", -3, -1},
+        {"no code", "", 1, 3},
+        {"beyond any list", "QWHO3", 1, 1 << 30},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        EXPECT_FALSE(Catalogue::FillExerciseSet(QString::fromLatin1(r.code), r.first, r.last));
+        EXPECT_EQ(K.NumberOfQuestions, 2);
+    }
+}
+
+} // namespace
