@@ -149,15 +149,22 @@ QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresF
             continue;
         const QString rest = name.mid(prefix.size(), name.size() - prefix.size() - extension.size());
         // The class holds no "_" and the student part has exactly one, so the student tag
-        // that counts is the last one before the "_".
+        // comes before the "_"; a class or a surname may itself hold the word, so the
+        // last tag that splits the name into a checked class and student counts.
         const qsizetype underscore = rest.indexOf(QLatin1Char('_'));
         if (underscore < 0) continue;
-        const qsizetype tag = rest.left(underscore).lastIndexOf(studentTag, -1, Qt::CaseInsensitive);
-        if (tag < 0) continue;
-        const QString className = rest.left(tag);
-        const QString studentFile = rest.mid(tag + studentTag.size());
-        if (!className.isEmpty() && !Results::IsCheckedClassName(className)) continue;
-        if (!Results::IsCheckedStudentFileName(studentFile)) continue;
+        QString className;
+        QString studentFile;
+        bool found = false;
+        for (qsizetype tag = rest.left(underscore).lastIndexOf(studentTag, -1, Qt::CaseInsensitive);
+             tag >= 0 && !found;
+             tag = tag > 0 ? rest.left(tag).lastIndexOf(studentTag, -1, Qt::CaseInsensitive) : -1) {
+            className = rest.left(tag);
+            studentFile = rest.mid(tag + studentTag.size());
+            found = (className.isEmpty() || Results::IsCheckedClassName(className)) &&
+                    Results::IsCheckedStudentFileName(studentFile);
+        }
+        if (!found) continue;
         const qsizetype cut = studentFile.indexOf(QLatin1Char('_'));
         students.append({studentFile.mid(cut + 1), studentFile.left(cut), className});
     }

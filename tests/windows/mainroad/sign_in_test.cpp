@@ -63,6 +63,8 @@ TEST_F(SignInTest, PastStudentsAreReadFromScoresFileNames) {
         {"YR7CLASS7ASTUDENTSmith_Jo.TXT", true, "Jo", "Smith", "7A"},
         // A class may itself hold the word; the last tag before the name counts.
         {"yr7ClassStudent GroupStudentKim_Lu.txt", true, "Lu", "Kim", "Student Group"},
+        // A surname that is the word itself.
+        {"yr7Class7BStudentStudent_Sam.txt", true, "Sam", "Student", "7B"},
         {"yr8Class8BStudentLee_Sam.txt", false, "", "", ""},
         {"yr7Class7BStudentLee_Sam.vq7", false, "", "", ""},
         {"yr7Class7BStudentLee_Sam_Extra.txt", false, "", "", ""},
