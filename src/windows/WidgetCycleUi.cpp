@@ -6,6 +6,7 @@
 #include "Questions.h"
 #include "ResultsWindow.h"
 
+#include "DefineRowsColumns.h"
 #include "DoubleBufferCanvas.h"
 #include "DrawServices.h"
 #include "Messages.h"
@@ -85,8 +86,12 @@ void WidgetCycleUi::InstallWindowServices() {
     openers.closeQuestionsWindow = [] { Questions::CloseInstance(); };
     openers.drawQuestionRows = [](int first, int last) { ShownQuestions()->ShowRows(first, last); };
     ChangePresentation1::InstallProgressWindow();
-    // Drawing a set's random values reports each question in the progress window.
+    // Drawing a set's random values reports each question in the progress window, and
+    // first sets the row counts with which the answers lay out their rows in this window
+    // (without them every worked solution claims too few lines and the rows of the set
+    // overlap when paged back).
     auto& draws = AlgebraCompKestal::Services();
+    draws.prepareSet = [] { AlgebraCompKestal::DefineRowsColumns(); };
     draws.progressShow = [](const QString& title) { InformWindow::Instance()->setWindowTitle(title); };
     draws.progressMessage = [](const QString& message) { InformWindow::Instance()->SetMessage(message); };
     draws.progressClose = [] { InformWindow::CloseInstance(); };

@@ -27,7 +27,8 @@ class WidgetCycleUi : public CycleUi {
 
     // Installs the window services that other parts of the program call by name
     // (ChangePresentation1.ShowButtonAnswerForm, ShowResult, LeaveQuestionsWindow,
-    // DrawLastQuestion, the question window for placement) and routes InformWinMsg and
-    // the progress of drawing a set's values to the progress window.
+    // DrawLastQuestion, the question window for placement), routes InformWinMsg and
+    // the progress of drawing a set's values to the progress window, and sets the row
+    // counts of the answer layout before a set's values are drawn.
     static void InstallWindowServices();
 };

@@ -233,7 +233,10 @@ TEST_F(QuestionsWindowTest, RendersGeneratedQuestionsIntoImages) {
         progress << InformWindow::Existing()->windowTitle() + QStringLiteral("|") +
                         InformWindow::Existing()->sMessage;
     };
+    K.L4 = 0;
     ASSERT_TRUE(AlgebraCompKestal::Algebra());
+    // The row counts of the answer layout were set before the draw.
+    EXPECT_EQ(K.L4, 4);
     // The values were drawn with the progress window up, one line a question.
     EXPECT_EQ(progress, (QStringList{QStringLiteral("Generating random variables...|Variable set 1"),
                                      QStringLiteral("Generating random variables...|Variable set 2")}));
