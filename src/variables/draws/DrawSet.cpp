@@ -153,10 +153,11 @@ void DrawRules::EnsureStatsArray(int positions, int columns) {
 }
 
 bool DrawByTopic() {
-    const QString topic = fw::Mid(P().SetQuestion, 2, 3);
+    // The topic is characters 2 to 4 of the code, compared ignoring case.
+    const QStringView topic = QStringView(P().SetQuestion).mid(1, 3);
     for (const TopicRow& row : TopicDispatch())
         for (const char* name : row.topics)
-            if (name && fw::TextEquals(topic, QLatin1String(name))) {
+            if (name && topic.compare(QLatin1String(name), Qt::CaseInsensitive) == 0) {
                 for (auto procedure : row.procedures)
                     procedure();
                 return true;

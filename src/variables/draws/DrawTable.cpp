@@ -14,8 +14,11 @@ DrawTable::DrawTable(std::initializer_list<DrawRow> rows) : m_rows(rows) {
 }
 
 const DrawRow* DrawTable::Find(const QString& code) const {
+    if (code == m_lastCode && !m_lastCode.isNull()) return m_lastRow;
     const auto it = m_index.constFind(code.toUpper());
-    return it == m_index.constEnd() ? nullptr : &m_rows[size_t(*it)];
+    m_lastCode = code;
+    m_lastRow = it == m_index.constEnd() ? nullptr : &m_rows[size_t(*it)];
+    return m_lastRow;
 }
 
 bool DrawTable::Run() const {

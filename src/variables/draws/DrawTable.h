@@ -29,6 +29,9 @@ class DrawTable {
   private:
     std::vector<DrawRow> m_rows;
     QHash<QString, int> m_index; // upper-case code -> row
+    // The retry loop asks for the same code pass after pass: the last answer is kept.
+    mutable QString m_lastCode;
+    mutable const DrawRow* m_lastRow = nullptr;
 };
 
 // The tables, for tests that check they agree with each other.
