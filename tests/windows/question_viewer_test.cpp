@@ -179,4 +179,18 @@ TEST_F(QuestionViewerTest, ASizeTooLargeToMakeIsReportedAsLowMemory) {
                              "applications before trying to copy again."));
 }
 
+TEST_F(QuestionViewerTest, ASetWithoutRowsOpensAndCopiesNothing) {
+    auto& K = AlgebraCompKestal::P();
+    K.NumberOfQuestions = 0;
+    K.QuesAry.Redim(0, 7);
+    K.bWsh = true;
+    K.bScrollOnView = true;
+    K.LastValue = 9;
+    View([&](ViewQuestions* v) {
+        EXPECT_EQ(v->Label1->text(), QStringLiteral("Question "));
+        Click(v, QStringLiteral("PushCopy"));
+    });
+    EXPECT_TRUE(messages.alerts.isEmpty());
+}
+
 } // namespace
