@@ -2,7 +2,9 @@
 #include "AlgebraCompKestal.h"
 #include "App.h"
 #include "DesktopServices.h"
+#include "ExerciseOpening.h"
 #include "FirstPage.h"
+#include "ProgramServices.h"
 
 #include <QApplication>
 
@@ -13,6 +15,7 @@ int main(int argc, char* argv[]) {
     // The session state and its arrays exist before the application object.
     AlgebraCompKestal::P();
     DesktopServices::Install();
+    ProgramServices::Install();
 
     AppHooks hooks;
     hooks.showSignInWindow = [] {
@@ -20,6 +23,7 @@ int main(int argc, char* argv[]) {
         signIn->show();
         return static_cast<QWidget*>(signIn);
     };
+    hooks.importDocument = [](const fw::FolderItem& file) { ChangePresentation1::ImportWindowOutput(file); };
     QStringList documents = QApplication::arguments();
     documents.removeFirst();
     App::StartProgram(hooks, documents);

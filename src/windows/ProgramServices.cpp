@@ -1,0 +1,47 @@
+#include "ProgramServices.h"
+
+#include "AlgebraCompKestal.h"
+#include "ControlStructure.h"
+#include "DefineRowsColumns.h"
+#include "InformWindow.h"
+#include "Questions.h"
+#include "ResultsHooks.h"
+#include "SaveOptions.h"
+#include "TopicsScreen.h"
+#include "UF_numbers.h"
+#include "WindowServices.h"
+
+namespace ProgramServices {
+
+void Install() {
+    // The cycle's widget interface, its saving, the chooser, the framing of question
+    // text, the reading links and the window services.
+    TopicsScreen::InstallCycleServices();
+
+    static ResultsFileDialogs dialogs;
+    Results::SetFileDialogs(&dialogs);
+
+    // A reopened exercise data file runs through the same cycle as a new set.
+    Results::Hooks hooks = Results::CurrentHooks();
+    hooks.defineRowsColumns = [] {
+        AlgebraCompKestal::DefineRowsColumns();
+        UF::SetCurr();
+    };
+    hooks.initDrawArrays = [] { ControlStructure::InitDrawArrays(); };
+    hooks.showQuestionsWindow = [] {
+        Questions* window = Questions::Instance();
+        window->show();
+        window->raise();
+    };
+    hooks.runSavedSet = [] {
+        ControlStructure::CountQuestions2();
+        ControlStructure::ScoresAndResults();
+    };
+    hooks.leaveQuestionsWindow = [] { ChangePresentation1::LeaveQuestionsWindow(); };
+    hooks.closeProgressWindow = [] { InformWindow::CloseInstance(); };
+    if (!hooks.topicsWindow)
+        hooks.topicsWindow = [] { return static_cast<QObject*>(TopicsScreen::Instance()); };
+    Results::SetHooks(hooks);
+}
+
+} // namespace ProgramServices
