@@ -179,29 +179,47 @@ void DefineStatsorModeArray() {
 
 namespace {
 
-// A fingerprint of the values and letters that the repeat test compares for the code's
-// variable count (the first n values; the letters where one value identifies a
-// question, or for the three-value codes that name their letter too).
-std::uint64_t DrawFingerprint() {
+// A fingerprint of a draw: with allFields False, only the values and letters that the
+// repeat test compares for the code's variable count (the first n values; the letters
+// where at most three values identify a question); with allFields True, every value and
+// letter.
+std::uint64_t DrawFingerprint(bool allFields) {
     const auto& k = P();
     const bool flags[] = {k.OneVar,  k.TwoVar, k.ThreeVar, k.FourVar,
                           k.FiveVar, k.SixVar, k.SevenVar, k.EightVar};
     int fields = 8;
-    for (int n = 0; n < 8; ++n)
-        if (flags[n]) {
-            fields = n + 1;
-            break;
-        }
+    if (!allFields)
+        for (int n = 0; n < 8; ++n)
+            if (flags[n]) {
+                fields = n + 1;
+                break;
+            }
     std::uint64_t hash = 1469598103934665603ull;
     const auto mix = [&hash](std::uint64_t value) { hash = (hash ^ value) * 1099511628211ull; };
     const int values[] = {k.y, k.z, k.u, k.v, k.w, k.t, k.r, k.s};
     for (int n = 0; n < fields; ++n)
         mix(std::uint32_t(values[n]));
-    if (fields <= 3)
-        for (const QString* letter : {&k.RL1, &k.RL2, &k.RL3})
+    if (fields <= 3 || allFields)
+        for (const QString* letter : {&k.RL1, &k.RL2, &k.RL3, &k.RL4, &k.RL5})
             mix(qHash(*letter));
     return hash;
 }
+
+// Counts the different draws of one question and the passes since the last new one.
+struct DrawVariety {
+    std::unordered_set<std::uint64_t> seen;
+    int lastNewPass = 0;
+    void Record(std::uint64_t fingerprint, int pass) {
+        if (seen.insert(fingerprint).second) lastNewPass = pass;
+    }
+    int Stale(int pass) const { return pass - lastNewPass; }
+    // How long to wait for a new draw: short when the draw never changes, else four
+    // times the number of different draws (a missing one then shows up with a chance of
+    // about 98 in 100).
+    int Patience() const {
+        return seen.size() == 1 ? kStalePasses / 2 : std::max(kStalePasses, 4 * int(seen.size()));
+    }
+};
 
 } // namespace
 
@@ -209,29 +227,27 @@ bool UniqueRandomVariables() {
     auto& k = P();
     auto& services = Services();
     // The no-repeat rule is given up after kNoRepeatPasses refused passes, or sooner
-    // when the draws have stopped bringing anything new (a rule that draws nothing for
-    // this item, or a code whose few values are all used by earlier questions). Once the
-    // rule of the code alone refuses every draw and no new draw has come for twice that
-    // long, no later pass can do better: the question is refused for good.
-    std::unordered_set<std::uint64_t> seen;
-    int lastNewPass = 0;
+    // when the draws bring nothing new in the fields that the repeat test compares (a
+    // rule that draws nothing for this item, or a code whose few values are all used by
+    // earlier questions). When the whole draw has stopped changing and the code's rule
+    // alone still refuses it, no later pass can do better: the question is refused.
+    DrawVariety compared, whole;
     int withoutRepeatsFrom = 0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         RandomSign();
         if (!DrawSpecialCode()) DrawByTopic();
-        if (seen.insert(DrawFingerprint()).second) lastNewPass = pass;
-        const int stale = pass - lastNewPass;
-        // A draw that never changes gets no second chance: stop comparing sooner.
-        const int staleLimit =
-            seen.size() == 1 ? kStalePasses / 2 : std::max(kStalePasses, 4 * int(seen.size()));
-        if (!withoutRepeatsFrom && (pass > kNoRepeatPasses || stale >= staleLimit)) withoutRepeatsFrom = pass;
+        compared.Record(DrawFingerprint(false), pass);
+        whole.Record(DrawFingerprint(true), pass);
+        if (!withoutRepeatsFrom && (pass > kNoRepeatPasses || compared.Stale(pass) >= compared.Patience()))
+            withoutRepeatsFrom = pass;
         if (!withoutRepeatsFrom)
             services.checkRandomVariables();
         else
             services.checkRandomVariablesWithoutRepeats();
         YieldTurn();
         if (!k.Repeat) return true;
-        if (withoutRepeatsFrom && pass - withoutRepeatsFrom >= staleLimit && stale >= 2 * staleLimit)
+        if (withoutRepeatsFrom && pass - withoutRepeatsFrom >= whole.Patience() &&
+            whole.Stale(pass) >= 2 * whole.Patience())
             return false;
     }
     return false;

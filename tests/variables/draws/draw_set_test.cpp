@@ -126,6 +126,28 @@ TEST_F(DrawSetTest, ADrawThatNeverChangesAndIsRefusedStopsSoon) {
     EXPECT_LT(checks + checksWithoutRepeats, 100);
 }
 
+TEST_F(DrawSetTest, ARuleOnValuesOutsideTheRepeatFieldsIsWaitedFor) {
+    // QWHO11 compared on y and z only (4 different pairs), and a rule that accepts only
+    // u = 9 (one draw in four): once the pairs are used up, the question still waits
+    // for an acceptable u instead of being stopped.
+    Services().setNoVarAndMultAnsRef = [] { K().TwoVar = true; };
+    Services().checkRandomVariables = [] {
+        K().Repeat = K().u != 9;
+        for (int row = 1; row < K().iLoop; ++row)
+            if (K().QuestionAskedBefore(row, 1) == K().y && K().QuestionAskedBefore(row, 2) == K().z)
+                K().Repeat = true;
+    };
+    Services().checkRandomVariablesWithoutRepeats = [] { K().Repeat = K().u != 9; };
+    for (int seed = 1; seed <= 20; ++seed) {
+        SCOPED_TRACE(seed);
+        K().StartRan.SetSeed(std::uint64_t(seed));
+        LayOutSet(QStringLiteral("QWHO11"), 20);
+        ASSERT_TRUE(Algebra());
+        for (int row = 1; row <= 20; ++row)
+            ASSERT_EQ(K().QuestionAskedBefore(row, 3), 9);
+    }
+}
+
 TEST_F(DrawSetTest, EmptySetStillSetsTheStartTime) {
     LayOutSet(QStringLiteral("QWHO7"), 0);
     EXPECT_TRUE(Algebra());
