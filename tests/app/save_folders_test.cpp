@@ -172,13 +172,14 @@ TEST_F(SaveFolders, NetworkOnlyPointsTheUserFoldersAtTheNetwork) {
     EXPECT_TRUE(K.bSaveScores);
 }
 
-TEST_F(SaveFolders, RemovedNetworkFolderIsMadeAgainSilently) {
+TEST_F(SaveFolders, RemovedNetworkFolderIsReportedNotMadeAgain) {
+    // An unmounted share: its folder must not reappear on the local disk.
     networkFolder(network());
     ASSERT_FALSE(QFileInfo::exists(network()));
     AppFolders::SetSaveFolders();
-    EXPECT_TRUE(recorder.shown.empty()) << recorder.headlines().join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(QFileInfo(network(QStringLiteral("Year 7 Velquin/results/scores"))).isDir());
-    EXPECT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
+    EXPECT_EQ(recorder.headlines(), QStringList({kNoNetworkDir}));
+    EXPECT_FALSE(QFileInfo::exists(network()));
+    EXPECT_FALSE(AlgebraCompKestal::P().bSaveToNetwork);
 }
 
 TEST_F(SaveFolders, BlockedFilesFolderSwitchesOnlyNetworkFilesOff) {

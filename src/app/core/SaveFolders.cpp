@@ -37,13 +37,6 @@ bool usable(const fw::FolderItem& f) {
     return !f.IsNull() && f.Exists();
 }
 
-// A missing folder can be made when its parent folder exists and takes new items.
-bool canBeMade(const fw::FolderItem& f) {
-    if (f.IsWriteable()) return true;
-    const fw::FolderItem parent = f.Parent();
-    return !parent.IsNull() && parent.Exists() && parent.Directory() && parent.IsWriteable();
-}
-
 } // namespace
 
 QString EditionFolderName() {
@@ -166,15 +159,10 @@ void CheckNetworkExists() {
     auto& K = AlgebraCompKestal::P();
     if (usable(K.NetworkRootDir)) {
         EstablishNetworkDir(K.NetworkRootDir);
-    } else if (K.NetworkRootDir.IsNull()) {
-        NoNetworkDir();
-    } else if (canBeMade(K.NetworkRootDir)) {
-        K.NetworkRootDir.CreateAsFolder();
-        if (K.NetworkRootDir.LastErrorCode() == fw::kNoError)
-            EstablishNetworkDir(K.NetworkRootDir);
-        else
-            NoNetworkDir();
     } else {
+        // A missing network save folder is never made again here: when a school share
+        // is not mounted, its folder would be made on the local disk and "network"
+        // results would silently stay on this computer. The user is told instead.
         NoNetworkDir();
     }
 }
