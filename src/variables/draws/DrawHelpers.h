@@ -29,6 +29,10 @@ inline bool Odd() {
 inline bool Even() {
     return ItemMod(2) == 0;
 }
+// The common item tier: i <= bound, or i above the threshold with the given remainder.
+inline bool Tier(int bound, int threshold, int m, int remainder) {
+    return Item() <= bound || (Item() > threshold && ItemMod(m) == remainder);
+}
 inline bool IsCode(const char* code) {
     return P().SetQuestion.compare(QLatin1String(code), Qt::CaseInsensitive) == 0;
 }

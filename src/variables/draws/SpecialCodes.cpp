@@ -443,12 +443,6 @@ void PowersOfTen() {
 
 // --- Decimals -----------------------------------------------------------------------
 
-// i <= bound, or i > threshold and i mod m = remainder.
-bool Tier(int bound, int threshold, int m, int remainder) {
-    const int i = Item();
-    return i <= bound || (i > threshold && ItemMod(m) == remainder);
-}
-
 void BothComposite(int n, int lo) {
     K().y = Composite(n, lo);
     K().z = Composite(n, lo);

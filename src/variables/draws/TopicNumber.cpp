@@ -7,11 +7,6 @@ using namespace DrawRules;
 
 namespace {
 
-bool Tier(int bound, int threshold, int m, int remainder) {
-    const int i = Item();
-    return i <= bound || (i > threshold && ItemMod(m) == remainder);
-}
-
 // --- Whole numbers ------------------------------------------------------------------
 
 void NumberInWords() {
