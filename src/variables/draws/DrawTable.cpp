@@ -1,6 +1,7 @@
 #include "DrawTable.h"
 
 #include "AlgebraCompKestal.h"
+#include "RandomVariables.h"
 #include "fw_strings.h"
 
 namespace AlgebraCompKestal {
@@ -24,8 +25,42 @@ const DrawRow* DrawTable::Find(const QString& code) const {
 bool DrawTable::Run() const {
     const DrawRow* row = Find(P().SetQuestion);
     if (!row) return false;
-    row->draw();
+    if (row->draw)
+        row->draw();
+    else
+        DrawPicks(row->picks);
     return true;
+}
+
+void DrawPicks(std::span<const Pick> picks) {
+    for (const Pick& pick : picks) {
+        switch (pick.into) {
+        case Into::y:
+            SetY(pick.count, pick.low, pick.mult);
+            break;
+        case Into::z:
+            SetZ(pick.count, pick.low, pick.mult);
+            break;
+        case Into::u:
+            SetU(pick.count, pick.low, pick.mult);
+            break;
+        case Into::v:
+            SetV(pick.count, pick.low, pick.mult);
+            break;
+        case Into::w:
+            SetW(pick.count, pick.low, pick.mult);
+            break;
+        case Into::t:
+            SetT(pick.count, pick.low, pick.mult);
+            break;
+        case Into::s:
+            SetS(pick.count, pick.low, pick.mult);
+            break;
+        case Into::r:
+            SetR(pick.count, pick.low, pick.mult);
+            break;
+        }
+    }
 }
 
 QStringList DrawTable::Codes() const {

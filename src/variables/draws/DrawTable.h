@@ -1,18 +1,38 @@
 #pragma once
 // A table of draws: rows of question codes, each with the draw that serves them. A
 // procedure runs the row that holds SetQuestion (codes compared ignoring case); no code
-// stands in two rows of one table.
+// stands in two rows of one table. A row either runs its own draw or, when its draw is
+// nothing but whole-number picks with fixed ranges, holds those picks as data.
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <initializer_list>
+#include <span>
 #include <vector>
 
 namespace AlgebraCompKestal {
 
+// The drawn value a pick sets.
+enum class Into { y, z, u, v, w, t, s, r };
+
+// One pick: into = (Floor(count * r) + low) * mult for the next r of StartRan, exactly as
+// the primitives SetY .. SetR draw it.
+struct Pick {
+    Into into;
+    int count;
+    int low;
+    int mult;
+};
+
+// Makes the picks in order, one number of StartRan each.
+void DrawPicks(std::span<const Pick> picks);
+
 struct DrawRow {
+    DrawRow(QStringList codes, void (*draw)()) : codes(std::move(codes)), draw(draw) {}
+    DrawRow(QStringList codes, std::initializer_list<Pick> picks) : codes(std::move(codes)), picks(picks) {}
     QStringList codes;
-    void (*draw)();
+    void (*draw)() = nullptr; // nullptr: the row draws its picks
+    std::vector<Pick> picks;
 };
 
 class DrawTable {

@@ -612,11 +612,11 @@ void RecurringDecimals() {
 
 const DrawTable& SpecialCodeTable() {
     static const DrawTable table{
-        {{"QARI1", "QFAC40", "QTDL51"}, [] { SetY(99, 2, 1); }},
+        {{"QARI1", "QFAC40", "QTDL51"}, {{Into::y, 99, 2, 1}}},
         {{"QARI5", "QFAC43", "QWHO24"}, PrimeAmongProducts},
         {{"QARI6", "QFAC44", "QWHO25"}, ProductOfSmallPrimes},
         {{"QARI7", "QWHO27"}, PowerOfTwoTimesPrimes},
-        {{"QARI14", "QROO12"}, [] { SetY(11, 2, 1); }},
+        {{"QARI14", "QROO12"}, {{Into::y, 11, 2, 1}}},
         {{"QROO17", "QIND29"},
          [] {
              SetY(11, 2, 1);
@@ -643,40 +643,23 @@ const DrawTable& SpecialCodeTable() {
              SetZ(50, 11, 1);
          }},
         {{"QSAR2", "QPER45", "QVOL2", "QPER49", "QTRI28"}, PrismDimensions},
-        {{"QSAR10", "QPER60", "QVOL13", "QPER66"}, [] { SetY(21, 10, 1); }},
+        {{"QSAR10", "QPER60", "QVOL13", "QPER66"}, {{Into::y, 21, 10, 1}}},
         {{"QSAR3", "QPER46", "QVOL6", "QPER50", "QSAR4", "QPER47", "QVOL23"},
-         [] {
-             SetY(14, 20, 1);
-             SetZ(9, 4, 1);
-             SetU(3, 1, 1);
-         }},
+         {{Into::y, 14, 20, 1}, {Into::z, 9, 4, 1}, {Into::u, 3, 1, 1}}},
         {{"QGEO1", "QPOL3"}, IsoscelesAngles},
         {{"QGEO3", "QPOL7"}, SplitNinetyWithLetterPlace},
         {{"QGEO5", "QPOL6"}, LcdAndLetters},
         {{"QGEO25", "QPOL12", "QGEO45"}, RightAngleVariants},
         {{"QGEO13", "QGEO14", "QPOL10"}, ParallelogramAngles},
-        {{"QGEO21", "QPOL9"},
-         [] {
-             SetY(51, 70, 1);
-             SetZ(61, 50, 1);
-             SetU(4, 1, 1);
-         }},
-        {{"QROO18", "QIND30"},
-         [] {
-             SetY(8, 2, 1);
-             SetZ(5, 2, 1);
-         }},
-        {{"QROO19", "QIND31"},
-         [] {
-             SetY(6, 2, 1);
-             SetZ(5, 2, 1);
-         }},
+        {{"QGEO21", "QPOL9"}, {{Into::y, 51, 70, 1}, {Into::z, 61, 50, 1}, {Into::u, 4, 1, 1}}},
+        {{"QROO18", "QIND30"}, {{Into::y, 8, 2, 1}, {Into::z, 5, 2, 1}}},
+        {{"QROO19", "QIND31"}, {{Into::y, 6, 2, 1}, {Into::z, 5, 2, 1}}},
         {{"QROO23", "QIND32"}, PowerOfBase},
         {{"QROO24", "QIND33"}, PowersOfPrimes},
         {{"QIND19", "QROO25"}, StandardFormParts},
         {{"QIND21", "QROO26"}, PowersOfTen},
-        {{"QPRO11", "QROO14"}, [] { SetY(19, 2, 1); }},
-        {{"QFAC36", "QWHO18"}, [] { SetY(19, 2, 1); }},
+        {{"QPRO11", "QROO14"}, {{Into::y, 19, 2, 1}}},
+        {{"QFAC36", "QWHO18"}, {{Into::y, 19, 2, 1}}},
         {{"QFAC37", "QWHO19"}, [] { MinMaxOfTwo(9); }},
         {{"QFAC38", "QWHO20"}, [] { MinMaxOfTwo(Item() <= 10 ? 5 : 11); }},
         {{"QFAC39", "QWHO21"}, ThreeFactorsOfOneNumber},
@@ -690,7 +673,7 @@ const DrawTable& SpecialCodeTable() {
         {{"QDEC20", "QARI29"}, DecimalDivisions},
         {{"QDEC21", "QARI30"}, DecimalRounding},
         {{"QDEC22", "QARI31"}, RecurringDecimals},
-        {{"QPOL1", "QGEO39"}, [] { SetY(6, 1, 1); }},
+        {{"QPOL1", "QGEO39"}, {{Into::y, 6, 1, 1}}},
         {{"QPOL2", "QPOL8", "QGEO40", "QGEO43"}, TriangleAngles},
         {{"QPOL4", "QGEO41"}, IsoscelesWithFactor},
         {{"QPOL5", "QGEO42"}, FactorOfSixty},

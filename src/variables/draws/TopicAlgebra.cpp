@@ -377,11 +377,7 @@ const DrawTable& TableQTDL() {
              K().u = RandSign(8, 2);
              K().y = RandSign(8, 2);
          }},
-        {{"QTDL6", "QTDL7", "QTDL8", "QTDL9"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(10, 1, 1);
-         }},
+        {{"QTDL6", "QTDL7", "QTDL8", "QTDL9"}, {{Into::y, 9, 2, 1}, {Into::z, 10, 1, 1}}},
         {{"QTDL10"},
          [] {
              SetY(9, 2, 1);
@@ -439,13 +435,13 @@ const DrawTable& TableQTDL() {
                  K().u = 5;
              }
          }},
-        {{"QTDL24"}, [] { SetY(17, 1, 1); }},
+        {{"QTDL24"}, {{Into::y, 17, 1, 1}}},
         {{"QTDL25", "QTDL26", "QTDL46"},
          [] {
              SetY(119, 2, 1);
              K().RL1 = RanVarGen(0);
          }},
-        {{"QTDL27"}, [] { SetY(119, 2, 1); }},
+        {{"QTDL27"}, {{Into::y, 119, 2, 1}}},
         {{"QTDL28"},
          [] {
              SetY(11, 2, 1);
@@ -646,16 +642,8 @@ const DrawTable& TableQFDE() {
              else
                  SetY(99, 1, 1);
          }},
-        {{"QFDE5"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(20, 1, 1);
-         }},
-        {{"QFDE21"},
-         [] {
-             SetY(8, 3, 1);
-             SetZ(20, 10, 1);
-         }},
+        {{"QFDE5"}, {{Into::y, 9, 2, 1}, {Into::z, 20, 1, 1}}},
+        {{"QFDE21"}, {{Into::y, 8, 3, 1}, {Into::z, 20, 10, 1}}},
         {{"QFDE6", "QFDE7"},
          [] {
              SetY(11, 2, 1);
@@ -669,28 +657,14 @@ const DrawTable& TableQFDE() {
              K().u = RandSign(12, 1);
              K().v = RandSign(12, 1);
          }},
-        {{"QFDE9"},
-         [] {
-             SetY(3, 2, 1);
-             SetZ(12, 1, 1);
-             SetU(3, 1, 1);
-             SetV(3, 1, -1);
-         }},
-        {{"QFDE10"},
-         [] {
-             SetY(3, 2, 1);
-             SetZ(12, 1, 1);
-             SetU(3, 1, 1);
-             SetV(2, 2, 1);
-         }},
+        {{"QFDE9"}, {{Into::y, 3, 2, 1}, {Into::z, 12, 1, 1}, {Into::u, 3, 1, 1}, {Into::v, 3, 1, -1}}},
+        {{"QFDE10"}, {{Into::y, 3, 2, 1}, {Into::z, 12, 1, 1}, {Into::u, 3, 1, 1}, {Into::v, 2, 2, 1}}},
         {{"QFDE11"},
-         [] {
-             SetY(6, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(3, 2, 1);
-             SetV(2, 3, 1);
-             SetW(2, 2, 1);
-         }},
+         {{Into::y, 6, 1, 1},
+          {Into::z, 12, 1, 1},
+          {Into::u, 3, 2, 1},
+          {Into::v, 2, 3, 1},
+          {Into::w, 2, 2, 1}}},
         {{"QFDE12"},
          [] {
              auto& k = K();
@@ -724,13 +698,7 @@ const DrawTable& TableQFDE() {
              SetZ(7, 1, 1);
              K().u = RandSign(12, 1);
          }},
-        {{"QFDE16"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(7, 1, 1);
-             SetU(6, 1, 1);
-             SetV(6, 1, 1);
-         }},
+        {{"QFDE16"}, {{Into::y, 9, 2, 1}, {Into::z, 7, 1, 1}, {Into::u, 6, 1, 1}, {Into::v, 6, 1, 1}}},
         {{"QFDE22"},
          [] {
              if (Odd()) {
@@ -742,16 +710,8 @@ const DrawTable& TableQFDE() {
              }
          }},
         {{"QFDE23"}, [] { SetY(ItemMod(3) == 1 ? 186 : 86, 15, 1); }},
-        {{"QFDE18", "QFDE31", "QFDE32", "QFDE35"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(10, 1, 1);
-         }},
-        {{"QFDE24", "QFDE25", "QFDE26", "QFDE27"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, 1);
-         }},
+        {{"QFDE18", "QFDE31", "QFDE32", "QFDE35"}, {{Into::y, 9, 2, 1}, {Into::z, 10, 1, 1}}},
+        {{"QFDE24", "QFDE25", "QFDE26", "QFDE27"}, {{Into::y, 11, 2, 1}, {Into::z, 11, 2, 1}}},
         {{"QFDE28", "QFDE29"}, Fde28},
         {{"QFDE30"},
          [] {
@@ -876,25 +836,17 @@ const DrawTable& TableQSLG() {
              SetZ(21, -10, 1);
          }},
         {{"QSLG13"}, [] { K().y = RandSign(10, 1); }},
-        {{"QSLG14"},
-         [] {
-             SetY(16, 20, 1);
-             SetZ(21, 0, 1);
-             SetU(21, 20, 1);
-             SetV(21, 0, 1);
-         }},
+        {{"QSLG14"}, {{Into::y, 16, 20, 1}, {Into::z, 21, 0, 1}, {Into::u, 21, 20, 1}, {Into::v, 21, 0, 1}}},
         {{"QSLG15"},
-         [] {
-             SetY(10, 1, 1);
-             SetZ(10, 1, 1);
-             SetU(10, 1, 1);
-             SetV(10, 1, 1);
-             SetW(10, 1, 1);
-             SetT(10, 1, 1);
-         }},
+         {{Into::y, 10, 1, 1},
+          {Into::z, 10, 1, 1},
+          {Into::u, 10, 1, 1},
+          {Into::v, 10, 1, 1},
+          {Into::w, 10, 1, 1},
+          {Into::t, 10, 1, 1}}},
         {{"QSLG16"}, Slg16},
         {{"QSLG17"}, Slg17},
-        {{"QSLG18"}, [] { SetY(8, 1, 1); }},
+        {{"QSLG18"}, {{Into::y, 8, 1, 1}}},
         {{"QSLG19"},
          [] {
              if (Item() <= 3) {

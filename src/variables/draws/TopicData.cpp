@@ -388,24 +388,22 @@ void VarQSTA() {
 const DrawTable& TableQPRO() {
     static const DrawTable table{
         {{"QPRO1", "QPRO2"},
-         [] {
-             SetY(5, 1, 1);
-             SetZ(11, 20, 1);
-             SetU(6, 20, 1);
-             SetV(6, 15, 1);
-             SetW(6, 5, 1);
-         }},
+         {{Into::y, 5, 1, 1},
+          {Into::z, 11, 20, 1},
+          {Into::u, 6, 20, 1},
+          {Into::v, 6, 15, 1},
+          {Into::w, 6, 5, 1}}},
         {{"QPRO3", "QPRO4"},
          [] {
              SetZ(5, 1, 1);
              SetU(4, 1, 1);
              TwoWayTable();
          }},
-        {{"QPRO5"}, [] { SetY(5, 1, 1); }},
-        {{"QPRO6"}, [] { SetY(16, 1, 1); }},
-        {{"QPRO7"}, [] { SetY(7, 1, 1); }},
-        {{"QPRO8"}, [] { SetY(9, 1, 1); }},
-        {{"QPRO9"}, [] { SetY(5, 6, 1); }},
+        {{"QPRO5"}, {{Into::y, 5, 1, 1}}},
+        {{"QPRO6"}, {{Into::y, 16, 1, 1}}},
+        {{"QPRO7"}, {{Into::y, 7, 1, 1}}},
+        {{"QPRO8"}, {{Into::y, 9, 1, 1}}},
+        {{"QPRO9"}, {{Into::y, 5, 6, 1}}},
         {{"QPRO10"},
          [] {
              if (ItemIsVersion("year8") || ItemIsVersion("year9")) {
@@ -435,9 +433,9 @@ const DrawTable& TableQPRO() {
              SetU(7, 1, 1);
              K().y = PowerPair(K().z, K().u);
          }},
-        {{"QPRO15"}, [] { SetY(11, 2, 1); }},
+        {{"QPRO15"}, {{Into::y, 11, 2, 1}}},
         {{"QPRO16"}, Pro16},
-        {{"QPRO17"}, [] { SetY(10, 1, 1); }},
+        {{"QPRO17"}, {{Into::y, 10, 1, 1}}},
         {{"QPRO18"}, Pro18},
     };
     return table;

@@ -412,9 +412,9 @@ int DrawRules::RoundWhole(double value) {
 
 const DrawTable& TableQPOL() {
     static const DrawTable table{
-        {{"QPOL13"}, [] { SetY(14, 7, 1); }},
+        {{"QPOL13"}, {{Into::y, 14, 7, 1}}},
         {{"QPOL14"}, PolygonAngles14},
-        {{"QPOL15"}, [] { SetY(7, 6, 1); }},
+        {{"QPOL15"}, {{Into::y, 7, 6, 1}}},
         {{"QPOL16"},
          [] {
              K().y = BinaryPattern(3);
@@ -464,21 +464,17 @@ const DrawTable& TableQGEO() {
          }},
         {{"QGEO15"}, AngleGeo15},
         {{"QGEO16"},
-         [] {
-             SetY(4, 1, 1);
-             SetZ(4, 1, 1);
-             SetU(21, 1, 1);
-             SetV(6, 1, 1);
-             SetW(4, 1, 1);
-         }},
+         {{Into::y, 4, 1, 1},
+          {Into::z, 4, 1, 1},
+          {Into::u, 21, 1, 1},
+          {Into::v, 6, 1, 1},
+          {Into::w, 4, 1, 1}}},
         {{"QGEO17"},
-         [] {
-             SetY(3, 1, 1);
-             SetZ(4, 1, 1);
-             SetU(21, 1, 1);
-             SetV(15, 20, 1);
-             SetW(4, 1, 1);
-         }},
+         {{Into::y, 3, 1, 1},
+          {Into::z, 4, 1, 1},
+          {Into::u, 21, 1, 1},
+          {Into::v, 15, 20, 1},
+          {Into::w, 4, 1, 1}}},
         {{"QGEO18", "QGEO19", "QGEO20"}, AngleGeo18},
         {{"QGEO22"}, AngleGeo22},
         {{"QGEO24"}, AngleGeo24},
@@ -497,11 +493,7 @@ const DrawTable& TableQGEO() {
              SetU(2, 1, 1);
              SetV(4, 1, 1);
          }},
-        {{"QGEO31"},
-         [] {
-             SetY(31, 30, 1);
-             SetZ(2, 1, 1);
-         }},
+        {{"QGEO31"}, {{Into::y, 31, 30, 1}, {Into::z, 2, 1, 1}}},
         {{"QGEO32"},
          [] {
              SetY(31, 30, 1);

@@ -1048,11 +1048,7 @@ const DrawTable& TableQVOL() {
              SetU(5, K().z + 1, 1);
              SetR(2, 2, 1);
          }},
-        {{"QVOL12", "QPER65"},
-         [] {
-             SetY(40, 11, 1);
-             SetZ(5, 6, 1);
-         }},
+        {{"QVOL12", "QPER65"}, {{Into::y, 40, 11, 1}, {Into::z, 5, 6, 1}}},
         {{"QVOL14", "QPER67"},
          [] {
              auto& k = K();
@@ -1062,13 +1058,7 @@ const DrawTable& TableQVOL() {
              SetV(k.u - 2, 2, 1);
              SetW(18, 3, 1);
          }},
-        {{"QVOL15"},
-         [] {
-             SetY(5, 2, 1);
-             SetZ(4, 1, 1);
-             SetU(6, 1, 1);
-             SetV(3, 1, 1);
-         }},
+        {{"QVOL15"}, {{Into::y, 5, 2, 1}, {Into::z, 4, 1, 1}, {Into::u, 6, 1, 1}, {Into::v, 3, 1, 1}}},
         {{"QVOL16"},
          [] {
              const int n = Item() <= 3 ? 8 : 19;

@@ -1220,23 +1220,11 @@ const DrawTable& TableQWHO() {
     static const DrawTable table{
         {{"QWHO1"}, NumberInWords},
         {{"QWHO2"}, PlaceValue},
-        {{"QWHO3", "QWHO5"},
-         [] {
-             SetY(9, 1, 1);
-             SetZ(9, 1, 1);
-         }},
+        {{"QWHO3", "QWHO5"}, {{Into::y, 9, 1, 1}, {Into::z, 9, 1, 1}}},
         {{"QWHO4"}, ColumnAddition},
         {{"QWHO6"}, Difference},
-        {{"QWHO7"},
-         [] {
-             SetY(8, 2, 1);
-             SetZ(8, 2, 1);
-         }},
-        {{"QWHO8"},
-         [] {
-             SetY(8, 2, 1);
-             SetZ(90, 10, 1);
-         }},
+        {{"QWHO7"}, {{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}}},
+        {{"QWHO8"}, {{Into::y, 8, 2, 1}, {Into::z, 90, 10, 1}}},
         {{"QWHO9"}, ProductWithTens},
         {{"QWHO10"}, LongMultiplication},
         {{"QWHO11"},
@@ -1245,18 +1233,9 @@ const DrawTable& TableQWHO() {
              K().z = 5;
              K().u = GNum(4, 1, 2) + 1;
          }},
-        {{"QWHO12"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(9, 2, 1);
-         }},
+        {{"QWHO12"}, {{Into::y, 9, 2, 1}, {Into::z, 9, 2, 1}}},
         {{"QWHO13"}, LongDivision},
-        {{"QWHO14"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(8, 2, 1);
-             SetU(8, 2, 1);
-         }},
+        {{"QWHO14"}, {{Into::y, 12, 1, 1}, {Into::z, 8, 2, 1}, {Into::u, 8, 2, 1}}},
         {{"QWHO15"}, Brackets},
         {{"QWHO16"}, MixedOperations},
         {{"QWHO17"}, OperationsWithFractionOf},
@@ -1308,11 +1287,7 @@ const DrawTable& TableQARI() {
              FractionYZ();
              if (IsCode("QARI16")) SetU(11, 2, 1);
          }},
-        {{"QARI18"},
-         [] {
-             SetY(4, 1, 1);
-             SetZ(3949, 51, 1);
-         }},
+        {{"QARI18"}, {{Into::y, 4, 1, 1}, {Into::z, 3949, 51, 1}}},
         {{"QARI19"}, [] { K().y = PrimeFactor(12, false); }},
     };
     return table;
@@ -1359,21 +1334,9 @@ const DrawTable& TableQFAC() {
              SetY(10, 3, 1);
              SetZ(K().y - 2, 2, 1);
          }},
-        {{"QFAC14"},
-         [] {
-             SetY(10, 1, 1);
-             SetZ(10, 1, 1);
-         }},
-        {{"QFAC15"},
-         [] {
-             SetY(10, 1, 1);
-             SetZ(9, 2, 1);
-         }},
-        {{"QFAC16"},
-         [] {
-             SetY(10, 1, -1);
-             SetZ(9, 2, 1);
-         }},
+        {{"QFAC14"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 1, 1}}},
+        {{"QFAC15"}, {{Into::y, 10, 1, 1}, {Into::z, 9, 2, 1}}},
+        {{"QFAC16"}, {{Into::y, 10, 1, -1}, {Into::z, 9, 2, 1}}},
         {{"QFAC17", "QFAC18"},
          [] {
              SetY(9, 1, 1);
@@ -1524,24 +1487,20 @@ void VarQFAC() {
 const DrawTable& TableQDEC() {
     static const DrawTable table{
         {{"QDEC1"},
-         [] {
-             SetY(10, 0, 1);
-             SetZ(10, 0, 1);
-             SetU(10, 0, 1);
-             SetV(10, 0, 1);
-             SetW(10, 0, 1);
-             SetT(5, 1, 1);
-         }},
+         {{Into::y, 10, 0, 1},
+          {Into::z, 10, 0, 1},
+          {Into::u, 10, 0, 1},
+          {Into::v, 10, 0, 1},
+          {Into::w, 10, 0, 1},
+          {Into::t, 5, 1, 1}}},
         {{"QDEC2", "QDEC3"}, DecimalPlaceParts},
         {{"QDEC4"},
-         [] {
-             SetY(10, 0, 1);
-             SetZ(9, 1, 1);
-             SetU(10, 0, 1);
-             SetV(10, 0, 1);
-             SetW(10, 0, 1);
-             SetT(10, 0, 1);
-         }},
+         {{Into::y, 10, 0, 1},
+          {Into::z, 9, 1, 1},
+          {Into::u, 10, 0, 1},
+          {Into::v, 10, 0, 1},
+          {Into::w, 10, 0, 1},
+          {Into::t, 10, 0, 1}}},
         {{"QDEC5"},
          [] {
              SetZ(9, 1, 1);
@@ -1720,31 +1679,21 @@ void VarQDEC() {
 
 const DrawTable& TableQINT() {
     static const DrawTable table{
-        {{"QINT1"},
-         [] {
-             SetY(5, -5, 1);
-             SetZ(9, -5, 1);
-             SetU(11, 18, 1);
-             SetV(10, 21, 1);
-         }},
+        {{"QINT1"}, {{Into::y, 5, -5, 1}, {Into::z, 9, -5, 1}, {Into::u, 11, 18, 1}, {Into::v, 10, 21, 1}}},
         {{"QINT2"}, FiveSetsWithDifferentSums},
         {{"QINT3"},
-         [] {
-             SetY(13, -6, 1);
-             SetZ(4, 1, 1);
-             SetU(13, -6, 1);
-             SetV(13, -6, 1);
-             SetW(13, -6, 1);
-             SetT(13, -6, 1);
-         }},
+         {{Into::y, 13, -6, 1},
+          {Into::z, 4, 1, 1},
+          {Into::u, 13, -6, 1},
+          {Into::v, 13, -6, 1},
+          {Into::w, 13, -6, 1},
+          {Into::t, 13, -6, 1}}},
         {{"QINT4"},
-         [] {
-             SetY(21, -10, 1);
-             SetZ(21, -10, 1);
-             SetU(21, -10, 1);
-             SetV(21, -10, 1);
-             SetW(21, -10, 1);
-         }},
+         {{Into::y, 21, -10, 1},
+          {Into::z, 21, -10, 1},
+          {Into::u, 21, -10, 1},
+          {Into::v, 21, -10, 1},
+          {Into::w, 21, -10, 1}}},
         {{"QINT5"},
          [] {
              const int n = Item() <= 5 ? 9 : 12;
@@ -1759,36 +1708,12 @@ const DrawTable& TableQINT() {
              K().y = std::min(K().u, K().v);
              K().z = std::max(K().u, K().v);
          }},
-        {{"QINT7"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-         }},
-        {{"QINT8"},
-         [] {
-             SetY(10, 1, 1);
-             SetZ(10, 1, 1);
-         }},
-        {{"QINT9"},
-         [] {
-             SetY(10, 1, -1);
-             SetZ(10, 1, -1);
-         }},
-        {{"QINT10"},
-         [] {
-             SetY(10, 1, 1);
-             SetZ(10, 1, -1);
-         }},
-        {{"QINT11"},
-         [] {
-             SetY(10, 1, 1);
-             SetZ(10, 2, 1);
-         }},
-        {{"QINT12"},
-         [] {
-             SetY(10, 1, 1);
-             SetZ(9, 2, -1);
-         }},
+        {{"QINT7"}, {{Into::y, 12, 1, 1}, {Into::z, 12, 1, 1}}},
+        {{"QINT8"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 1, 1}}},
+        {{"QINT9"}, {{Into::y, 10, 1, -1}, {Into::z, 10, 1, -1}}},
+        {{"QINT10"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 1, -1}}},
+        {{"QINT11"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 2, 1}}},
+        {{"QINT12"}, {{Into::y, 10, 1, 1}, {Into::z, 9, 2, -1}}},
         {{"QINT13"},
          [] {
              SetY(10, 1, -1);
@@ -1819,7 +1744,7 @@ void VarQRAT() {
 
 const DrawTable& TableQPAI() {
     static const DrawTable table{
-        {{"QPAI1", "QPAI5", "QPAI27", "QPAI28"}, [] { SetY(96, 4, 1); }},
+        {{"QPAI1", "QPAI5", "QPAI27", "QPAI28"}, {{Into::y, 96, 4, 1}}},
         {{"QPAI3", "QPAI25"}, PercentToDecimal},
         {{"QPAI2", "QPAI4"},
          [] {
@@ -1834,11 +1759,7 @@ const DrawTable& TableQPAI() {
              SetY(K().z - 1, 1, 1);
              Reduce();
          }},
-        {{"QPAI7"},
-         [] {
-             SetY(141, 10, 1);
-             SetZ(200, 30, 1);
-         }},
+        {{"QPAI7"}, {{Into::y, 141, 10, 1}, {Into::z, 200, 30, 1}}},
         {{"QPAI8"},
          [] {
              SetY(76, 25, 1);
@@ -1851,11 +1772,7 @@ const DrawTable& TableQPAI() {
         {{"QPAI9", "QPAI10", "QPAI11", "QPAI13", "QPAI14", "QPAI18", "QPAI19"}, PercentOfAmount},
         {{"QPAI12"}, PercentPAI12},
         {{"QPAI15", "QPAI16", "QPAI17", "QPAI22"}, PercentPAI15},
-        {{"QPAI20"},
-         [] {
-             SetY(97, 4, 100);
-             SetZ(25, 8, 1);
-         }},
+        {{"QPAI20"}, {{Into::y, 97, 4, 100}, {Into::z, 25, 8, 1}}},
         {{"QPAI21"}, PercentPAI21},
         {{"QPAI23"}, [] { SetY(Item() <= 6 ? 10 : 96, Item() <= 6 ? 1 : 4, Item() <= 6 ? 5 : 1); }},
         {{"QPAI24"},
@@ -1893,11 +1810,7 @@ void VarQPAI() {
 const DrawTable& TableQRAP() {
     static const DrawTable table{
         {{"QRAP2", "QRAP7", "QRAP8", "QRAP9", "QRAP20"}, RatioRAP2},
-        {{"QRAP3"},
-         [] {
-             SetY(13, 13, 1);
-             SetZ(12, 2, 1);
-         }},
+        {{"QRAP3"}, {{Into::y, 13, 13, 1}, {Into::z, 12, 2, 1}}},
         {{"QRAP4"},
          [] {
              auto& k = K();
@@ -1935,32 +1848,18 @@ const DrawTable& TableQRAP() {
         {{"QRAP15"}, RatioRAP15},
         {{"QRAP16"}, DivisorPairs},
         {{"QRAP17"}, RatioRAP17},
-        {{"QRAP18"},
-         [] {
-             SetY(7, 1, 1);
-             SetZ(7, 1, 1);
-             SetU(11, 2, 1);
-             SetV(11, 2, 1);
-         }},
+        {{"QRAP18"}, {{Into::y, 7, 1, 1}, {Into::z, 7, 1, 1}, {Into::u, 11, 2, 1}, {Into::v, 11, 2, 1}}},
         {{"QRAP19"},
          [] {
              SetY(Item() <= 5 ? 3 : 12, 2, 1);
              SetZ(12, 2, 1);
          }},
-        {{"QRAP21"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, 1);
-         }},
+        {{"QRAP21"}, {{Into::y, 11, 2, 1}, {Into::z, 11, 2, 1}}},
         {{"QRAP22"}, RatioRAP22},
         {{"QRAP23"}, RatioRAP23},
         {{"QRAP24"}, [] { RatioRAP24Kinds((Item() <= 5 || (Item() >= 11 && Odd())) ? 1 : 2); }},
         {{"QRAP25"}, RatioRAP25},
-        {{"QRAP26"},
-         [] {
-             SetY(8, 2, 1);
-             SetZ(8, 2, 1);
-         }},
+        {{"QRAP26"}, {{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}}},
         {{"QRAP27"}, RatioRAP27},
         {{"QRAP28"}, RatioRAP28},
         {{"QRAP29"},

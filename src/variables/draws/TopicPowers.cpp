@@ -115,9 +115,9 @@ const DrawTable& TableQROO() {
              k.z = (ItemIsVersion("year7") || ItemIsVersion("year8")) ? 1 : k.RSign;
              SetY(880, 110, 1);
          }},
-        {{"QROO3", "QPTH18", "QROO5", "QPTH14", "QROO9", "QPTH16"}, [] { SetY(30, 1, -1); }},
+        {{"QROO3", "QPTH18", "QROO5", "QPTH14", "QROO9", "QPTH16"}, {{Into::y, 30, 1, -1}}},
         {{"QROO4", "QPTH13", "QROO8", "QPTH15", "QROO10", "QPTH17", "QROO11", "QPTH11"},
-         [] { SetY(30, 1, 1); }},
+         {{Into::y, 30, 1, 1}}},
         {{"QROO13"},
          [] {
              SetY(11, 2, 1);
