@@ -80,6 +80,14 @@ template <typename T> class Array2 {
         m_ub2 = ub2;
         m_data = QVector<T>(elementCount({ub1, ub2}), T{});
     }
+    // New bounds, keeping every element whose indices fit in both the old and the new
+    // bounds (the framework's Redim Preserve, here for every dimension).
+    void RedimPreserve(int ub1, int ub2) {
+        Array2 grown(ub1, ub2);
+        for (int a = 0; a <= qMin(ub1, m_ub1); ++a)
+            for (int b = 0; b <= qMin(ub2, m_ub2); ++b) grown(a, b) = (*this)(a, b);
+        *this = std::move(grown);
+    }
     int Ubound(int dimension = 1) const { return dimension == 1 ? m_ub1 : m_ub2; }
     T& operator()(int a, int b) { return m_data[index(a, b)]; }
     const T& operator()(int a, int b) const { return m_data[index(a, b)]; }
@@ -110,6 +118,15 @@ template <typename T> class Array3 {
         m_ub[1] = ub2;
         m_ub[2] = ub3;
         m_data = QVector<T>(elementCount({ub1, ub2, ub3}), T{});
+    }
+    // New bounds, keeping every element whose indices fit in both the old and the new
+    // bounds.
+    void RedimPreserve(int ub1, int ub2, int ub3) {
+        Array3 grown(ub1, ub2, ub3);
+        for (int a = 0; a <= qMin(ub1, m_ub[0]); ++a)
+            for (int b = 0; b <= qMin(ub2, m_ub[1]); ++b)
+                for (int c = 0; c <= qMin(ub3, m_ub[2]); ++c) grown(a, b, c) = (*this)(a, b, c);
+        *this = std::move(grown);
     }
     int Ubound(int dimension = 1) const { return m_ub[qBound(1, dimension, 3) - 1]; }
     T& operator()(int a, int b, int c) { return m_data[index(a, b, c)]; }

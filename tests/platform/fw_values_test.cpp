@@ -254,3 +254,27 @@ TEST(FwArray, BoundsAreInclusiveAndChecked) {
     EXPECT_THROW(c(0, 0, 2), OutOfBounds);
     EXPECT_THROW(c.Redim(1024, 1024, 1024), OutOfBounds);
 }
+
+TEST(FwArray, RedimPreserveKeepsWhatFitsInEveryDimension) {
+    Array2<int> b(2, 1);
+    b(0, 0) = 1;
+    b(2, 1) = 21;
+    b.RedimPreserve(3, 3);
+    EXPECT_EQ(b(0, 0), 1);
+    EXPECT_EQ(b(2, 1), 21) << "an element keeps its indices, not its place in storage";
+    EXPECT_EQ(b(3, 3), 0);
+    b.RedimPreserve(1, 0);
+    EXPECT_EQ(b(0, 0), 1);
+    EXPECT_THROW(b(2, 1), OutOfBounds);
+    EXPECT_THROW(b.RedimPreserve(1 << 20, 1 << 20), OutOfBounds);
+    EXPECT_EQ(b(0, 0), 1) << "a refused size leaves the array as it was";
+
+    Array3<int> c(1, 1, 1);
+    c(1, 1, 1) = 7;
+    c.RedimPreserve(2, 1, 4);
+    EXPECT_EQ(c(1, 1, 1), 7);
+    EXPECT_EQ(c(2, 1, 4), 0);
+    Array3<int> empty;
+    empty.RedimPreserve(0, 0, 0);
+    EXPECT_EQ(empty(0, 0, 0), 0);
+}

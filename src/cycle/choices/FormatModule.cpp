@@ -66,13 +66,8 @@ void EnsureRowArrays() {
     auto& K = AlgebraCompKestal::P();
     const int n = fw::Max(K.NumberOfQuestions, 0);
     // One row past the set, for the leaving path of the last response window.
-    if (K.ArrayRange.Ubound(1) < n + 1 || K.ArrayRange.Ubound(2) < 2) {
-        fw::Array2<int> grown(fw::Max(n + 1, K.ArrayRange.Ubound(1)), 2);
-        for (int a = 0; a <= K.ArrayRange.Ubound(1); ++a)
-            for (int b = 0; b <= fw::Min(2, K.ArrayRange.Ubound(2)); ++b)
-                grown(a, b) = K.ArrayRange(a, b);
-        K.ArrayRange = grown;
-    }
+    if (K.ArrayRange.Ubound(1) < n + 1 || K.ArrayRange.Ubound(2) < 2)
+        K.ArrayRange.RedimPreserve(fw::Max(n + 1, K.ArrayRange.Ubound(1)), 2);
     GrowPreserving(K.RememberRow, n + 1);
     GrowPreserving(K.aYPosForDraw, n);
 }

@@ -25,12 +25,7 @@ void GrowStatsArray(int rows) {
     const int columnBound = std::max(S.Ubound(2), 2);
     const int questionBound = std::max({S.Ubound(3), K.NumberOfQuestions, K.iLoop});
     if (rowBound == S.Ubound(1) && columnBound == S.Ubound(2) && questionBound == S.Ubound(3)) return;
-    fw::Array3<int> grown(rowBound, columnBound, questionBound);
-    for (int r = 0; r <= S.Ubound(1); ++r)
-        for (int c = 0; c <= S.Ubound(2); ++c)
-            for (int q = 0; q <= S.Ubound(3); ++q)
-                grown(r, c, q) = S(r, c, q);
-    S = grown;
+    S.RedimPreserve(rowBound, columnBound, questionBound);
 }
 
 // ModeArray grown to at least `rows` rows for every question of the set, keeping its
@@ -41,11 +36,7 @@ void GrowModeArray(int rows) {
     const int rowBound = std::max(mode.Ubound(1), rows);
     const int questionBound = std::max({mode.Ubound(2), K.NumberOfQuestions, K.iLoop});
     if (rowBound == mode.Ubound(1) && questionBound == mode.Ubound(2)) return;
-    fw::Array2<fw::Variant> grown(rowBound, questionBound);
-    for (int r = 0; r <= mode.Ubound(1); ++r)
-        for (int q = 0; q <= mode.Ubound(2); ++q)
-            grown(r, q) = mode(r, q);
-    mode = grown;
+    mode.RedimPreserve(rowBound, questionBound);
 }
 
 bool InFactorPairs(int value) {
