@@ -145,13 +145,7 @@ void SortArray2(const fw::Array1<double>& values) {
     const int rowBound = std::max(mode.Ubound(1), n);
     const int questionBound = std::max(K.NumberOfQuestions, question);
     if (qsizetype(rowBound + 1) * (questionBound + 1) > fw::kMaxArrayElements) return;
-    if (rowBound != mode.Ubound(1) || questionBound != mode.Ubound(2)) {
-        fw::Array2<fw::Variant> grown(rowBound, questionBound);
-        for (int r = 0; r <= std::min(mode.Ubound(1), rowBound); ++r)
-            for (int c = 0; c <= std::min(mode.Ubound(2), questionBound); ++c)
-                grown(r, c) = mode(r, c);
-        mode = grown;
-    }
+    if (rowBound != mode.Ubound(1) || questionBound != mode.Ubound(2)) mode.RedimPreserve(rowBound, questionBound);
 
     mode(0, question) = fw::Variant(n);
     for (int k = 0; k < n; ++k)
