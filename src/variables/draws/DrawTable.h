@@ -26,6 +26,9 @@ struct Pick {
 
 // Makes the picks in order, one number of StartRan each.
 void DrawPicks(std::span<const Pick> picks);
+inline void DrawPicks(std::initializer_list<Pick> picks) {
+    DrawPicks(std::span<const Pick>(picks.begin(), picks.size()));
+}
 
 struct DrawRow {
     DrawRow(QStringList codes, void (*draw)()) : codes(std::move(codes)), draw(draw) {}

@@ -953,22 +953,16 @@ void RatioRAP10() {
     }
 }
 
-void ThreeDraws(int yn, int ylo, int ym, int zn, int zlo, int zm, int un, int ulo, int um) {
-    SetY(yn, ylo, ym);
-    SetZ(zn, zlo, zm);
-    SetU(un, ulo, um);
-}
-
 void RatioRAP13() {
     switch (ItemMod(3)) {
     case 1:
-        ThreeDraws(4, 5, 1, 11, 10, 1, 11, 10, 1);
+        DrawPicks({{Into::y, 4, 5, 1}, {Into::z, 11, 10, 1}, {Into::u, 11, 10, 1}});
         break;
     case 2:
-        ThreeDraws(11, 10, 1, 6, 20, 1, 11, 5, 1);
+        DrawPicks({{Into::y, 11, 10, 1}, {Into::z, 6, 20, 1}, {Into::u, 11, 5, 1}});
         break;
     default:
-        ThreeDraws(8, 5, 1, 21, 20, 1, 11, 10, 1);
+        DrawPicks({{Into::y, 8, 5, 1}, {Into::z, 21, 20, 1}, {Into::u, 11, 10, 1}});
         break;
     }
 }
@@ -1039,16 +1033,16 @@ void RatioRAP17() {
         DivisorPairs();
         return;
     case 2:
-        ThreeDraws(21, 70, 1, 21, 70, 1, 5, 2, 1);
+        DrawPicks({{Into::y, 21, 70, 1}, {Into::z, 21, 70, 1}, {Into::u, 5, 2, 1}});
         break;
     case 3:
-        ThreeDraws(6, 2, 1, 6, 2, 1, 21, 20, 1);
+        DrawPicks({{Into::y, 6, 2, 1}, {Into::z, 6, 2, 1}, {Into::u, 21, 20, 1}});
         break;
     case 4:
-        ThreeDraws(21, 70, 1, 21, 40, 1, 21, 40, 1);
+        DrawPicks({{Into::y, 21, 70, 1}, {Into::z, 21, 40, 1}, {Into::u, 21, 40, 1}});
         break;
     default:
-        ThreeDraws(11, 2, 1, 8, 2, 1, 11, 2, 1);
+        DrawPicks({{Into::y, 11, 2, 1}, {Into::z, 8, 2, 1}, {Into::u, 11, 2, 1}});
         break;
     }
     k.v = 1;
@@ -1841,8 +1835,8 @@ const DrawTable& TableQRAP() {
              k.w = NoModZero(3);
          }},
         {{"QRAP10"}, RatioRAP10},
-        {{"QRAP11"}, [] { ThreeDraws(8, 2, 1, 9, 2, 1, 9, 2, 1); }},
-        {{"QRAP12"}, [] { ThreeDraws(8, 2, 1, 5, 1, 2, 9, 2, 1); }},
+        {{"QRAP11"}, {{Into::y, 8, 2, 1}, {Into::z, 9, 2, 1}, {Into::u, 9, 2, 1}}},
+        {{"QRAP12"}, {{Into::y, 8, 2, 1}, {Into::z, 5, 1, 2}, {Into::u, 9, 2, 1}}},
         {{"QRAP13"}, RatioRAP13},
         {{"QRAP14"}, RatioRAP14},
         {{"QRAP15"}, RatioRAP15},

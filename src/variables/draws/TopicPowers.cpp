@@ -43,14 +43,6 @@ void BaseRule(int sign, int n, int lo) {
     }
 }
 
-void Draws(std::initializer_list<void (*)(int, int, int)> setters, std::initializer_list<int> args) {
-    auto a = args.begin();
-    for (auto setter : setters) {
-        setter(a[0], a[1], a[2]);
-        a += 3;
-    }
-}
-
 void IndexRule20() {
     auto& k = K();
     if (Item() <= 8)
@@ -136,10 +128,7 @@ const DrawTable& TableQROO() {
              k.y = ascending ? std::min(k.u, k.v) : std::max(k.u, k.v);
              k.z = ascending ? std::max(k.u, k.v) : std::min(k.u, k.v);
          }},
-        {{"QROO20"},
-         [] {
-             Draws({SetY, SetZ, SetU, SetV}, {8, 2, 1, 8, 2, 1, 3, 2, 1, 3, 2, 1});
-         }},
+        {{"QROO20"}, {{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}, {Into::u, 3, 2, 1}, {Into::v, 3, 2, 1}}},
         {{"QROO21", "QROO22"}, FivePowers},
     };
     return table;
@@ -157,31 +146,29 @@ const DrawTable& TableQIND() {
              SetZ(10, 2, 1);
              BaseRule(k.u, 10, 2);
          }},
-        {{"QIND2"},
-         [] {
-             Draws({SetY, SetZ}, {8, 2, 1, 5, 2, 1});
-         }},
-        {{"QIND3"},
-         [] {
-             Draws({SetY, SetZ, SetU}, {8, 2, 1, 6, 1, 1, 6, 1, 1});
-         }},
+        {{"QIND2"}, {{Into::y, 8, 2, 1}, {Into::z, 5, 2, 1}}},
+        {{"QIND3"}, {{Into::y, 8, 2, 1}, {Into::z, 6, 1, 1}, {Into::u, 6, 1, 1}}},
         {{"QIND4"},
          [] {
-             Draws({SetY, SetZ}, {7, 1, 1, 8, 1, 1});
+             DrawPicks({{Into::y, 7, 1, 1}, {Into::z, 8, 1, 1}});
              RandomVariableGenerator(0);
              K().RL1 = K().RL;
          }},
         {{"QIND5", "QIND7"},
          [] {
-             Draws({SetY, SetZ, SetU, SetV, SetW, SetT},
-                   {8, 2, 1, 8, 2, 1, 9, 1, 1, 9, 1, 1, 9, 1, 1, 9, 1, 1});
+             DrawPicks({{Into::y, 8, 2, 1},
+                        {Into::z, 8, 2, 1},
+                        {Into::u, 9, 1, 1},
+                        {Into::v, 9, 1, 1},
+                        {Into::w, 9, 1, 1},
+                        {Into::t, 9, 1, 1}});
              TwoRLS();
          }},
         {{"QIND6"},
          [] {
              K().v = K().RSign;
              BaseRule(K().RSign, 8, 2);
-             Draws({SetZ, SetU}, {12, 1, 1, 6, 2, 1});
+             DrawPicks({{Into::z, 12, 1, 1}, {Into::u, 6, 2, 1}});
          }},
         {{"QIND8"},
          [] {
@@ -195,7 +182,7 @@ const DrawTable& TableQIND() {
         {{"QIND9"},
          [] {
              auto& k = K();
-             Draws({SetY, SetZ, SetW, SetT}, {8, 2, 1, 8, 2, 1, 5, 2, 1, 5, 2, 1});
+             DrawPicks({{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}, {Into::w, 5, 2, 1}, {Into::t, 5, 2, 1}});
              SetU(6, k.w + 1, 1);
              SetV(6, 1, 1);
              SetR(6, k.t + 1, 1);
@@ -205,7 +192,7 @@ const DrawTable& TableQIND() {
         {{"QIND10"},
          [] {
              auto& k = K();
-             Draws({SetY, SetT, SetZ, SetW}, {5, 2, 1, 5, 2, 1, 5, 2, 1, 5, 2, 1});
+             DrawPicks({{Into::y, 5, 2, 1}, {Into::t, 5, 2, 1}, {Into::z, 5, 2, 1}, {Into::w, 5, 2, 1}});
              SetU(3, k.y + 1, 1);
              SetV(3, k.z + 1, 1);
              SetR(3, k.t + 1, 1);
@@ -216,47 +203,55 @@ const DrawTable& TableQIND() {
          [] {
              K().v = K().RSign;
              BaseRule(K().RSign, 8, 2);
-             Draws({SetZ, SetU}, {8, 2, 1, 8, 2, 1});
+             DrawPicks({{Into::z, 8, 2, 1}, {Into::u, 8, 2, 1}});
          }},
         {{"QIND12"},
          [] {
-             Draws({SetY, SetZ, SetU}, {8, 2, 1, 8, 2, 1, 8, 2, 1});
+             DrawPicks({{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}, {Into::u, 8, 2, 1}});
              RandomVariableGenerator(0);
              K().RL1 = K().RL;
          }},
         {{"QIND13"},
          [] {
-             Draws({SetY, SetZ, SetU, SetV}, {5, 2, 1, 5, 2, 1, 5, 2, 1, 5, 2, 1});
+             DrawPicks({{Into::y, 5, 2, 1}, {Into::z, 5, 2, 1}, {Into::u, 5, 2, 1}, {Into::v, 5, 2, 1}});
              RandomVariableGenerator(0);
              K().RL1 = K().RL;
          }},
         {{"QIND14"},
          [] {
-             Draws({SetY, SetZ, SetU, SetV, SetW, SetT, SetR},
-                   {5, 2, 1, 5, 3, 1, 5, 2, 1, 5, 3, 1, 6, 1, 1, 6, 1, 1, 3, 2, 1});
+             DrawPicks({{Into::y, 5, 2, 1},
+                        {Into::z, 5, 3, 1},
+                        {Into::u, 5, 2, 1},
+                        {Into::v, 5, 3, 1},
+                        {Into::w, 6, 1, 1},
+                        {Into::t, 6, 1, 1},
+                        {Into::r, 3, 2, 1}});
              TwoRLS();
          }},
         {{"QIND15", "QIND17"},
          [] {
-             Draws({SetY, SetZ, SetU}, {9, 1, 1, 9, 1, 1, 8, 2, 1});
+             DrawPicks({{Into::y, 9, 1, 1}, {Into::z, 9, 1, 1}, {Into::u, 8, 2, 1}});
              TwoRLS();
          }},
         {{"QIND16"},
          [] {
-             Draws({SetY, SetZ, SetU, SetV}, {9, 1, 1, 9, 1, 1, 3, 2, 1, 2, 5, 1});
+             DrawPicks({{Into::y, 9, 1, 1}, {Into::z, 9, 1, 1}, {Into::u, 3, 2, 1}, {Into::v, 2, 5, 1}});
              TwoRLS();
          }},
         {{"QIND18"},
          [] {
-             Draws({SetY, SetZ, SetU, SetV, SetW, SetT, SetR, SetS},
-                   {8, 2, 1, 5, 1, 1, 5, 1, 1, 8, 2, 1, 3, 2, 1, 3, 2, 1, 3, 2, 1, 8, 2, 1});
+             DrawPicks({{Into::y, 8, 2, 1},
+                        {Into::z, 5, 1, 1},
+                        {Into::u, 5, 1, 1},
+                        {Into::v, 8, 2, 1},
+                        {Into::w, 3, 2, 1},
+                        {Into::t, 3, 2, 1},
+                        {Into::r, 3, 2, 1},
+                        {Into::s, 8, 2, 1}});
              TwoRLS();
          }},
         {{"QIND20"}, IndexRule20},
-        {{"QIND22"},
-         [] {
-             Draws({SetY, SetZ, SetU, SetV}, {8, 2, 1, 8, 2, 1, 9, 1, 1, 9, 1, 1});
-         }},
+        {{"QIND22"}, {{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}, {Into::u, 9, 1, 1}, {Into::v, 9, 1, 1}}},
         {{"QIND23"},
          [] {
              auto& k = K();
@@ -266,14 +261,20 @@ const DrawTable& TableQIND() {
                  SetZ(11, 2, 1);
                  BaseRule(k.u, 11, 2);
              } else {
-                 Draws({SetY, SetZ}, {8, 2, 1, 5, 2, 1});
+                 DrawPicks({{Into::y, 8, 2, 1}, {Into::z, 5, 2, 1}});
                  k.u = 0;
              }
          }},
         {{"QIND24"},
          [] {
-             Draws({SetY, SetZ, SetU, SetV, SetW, SetT, SetR, SetS},
-                   {5, 2, 1, 5, 2, 1, 5, 2, 1, 5, 2, 1, 5, 2, 1, 5, 2, 1, 5, 2, 1, 5, 2, 1});
+             DrawPicks({{Into::y, 5, 2, 1},
+                        {Into::z, 5, 2, 1},
+                        {Into::u, 5, 2, 1},
+                        {Into::v, 5, 2, 1},
+                        {Into::w, 5, 2, 1},
+                        {Into::t, 5, 2, 1},
+                        {Into::r, 5, 2, 1},
+                        {Into::s, 5, 2, 1}});
              TwoRLS();
          }},
         {{"QIND25"},
@@ -281,14 +282,14 @@ const DrawTable& TableQIND() {
              switch (ItemMod(4)) {
              case 1:
              case 2:
-                 Draws({SetY, SetZ}, {9, 2, 1, 3, 1, 1});
+                 DrawPicks({{Into::y, 9, 2, 1}, {Into::z, 3, 1, 1}});
                  K().u = 1;
                  break;
              case 3:
-                 Draws({SetY, SetZ, SetU}, {5, 2, 1, 3, 1, 1, 5, 2, 1});
+                 DrawPicks({{Into::y, 5, 2, 1}, {Into::z, 3, 1, 1}, {Into::u, 5, 2, 1}});
                  break;
              default:
-                 Draws({SetY, SetZ, SetU}, {3, 2, 1, 3, 1, 1, 3, 1, 1});
+                 DrawPicks({{Into::y, 3, 2, 1}, {Into::z, 3, 1, 1}, {Into::u, 3, 1, 1}});
                  break;
              }
          }},
@@ -301,10 +302,7 @@ const DrawTable& TableQIND() {
                  SetZ(8, 2, 1);
          }},
         {{"QIND27"}, IndexRule27},
-        {{"QIND28"},
-         [] {
-             Draws({SetY, SetZ, SetU, SetV}, {89, 11, 1, 89, 11, 1, 3, 2, 1, 3, 2, 1});
-         }},
+        {{"QIND28"}, {{Into::y, 89, 11, 1}, {Into::z, 89, 11, 1}, {Into::u, 3, 2, 1}, {Into::v, 3, 2, 1}}},
         {{"QIND34"},
          [] {
              auto& k = K();
