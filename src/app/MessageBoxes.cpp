@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
@@ -11,7 +12,12 @@ QMessageBox* WidgetMessagePresenter::MakeBox(QObject* sheetOn, const ChangePrese
     box->setWindowTitle(m.title);
     box->setTextFormat(Qt::RichText);
     box->setText(QStringLiteral("<b>") + m.message.toHtmlEscaped() + QStringLiteral("</b>"));
-    box->setInformativeText(m.explanation.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br>")));
+    // The explanation is shown as plain text: its "&", its line breaks and the two spaces
+    // between its sentences appear as written (a rich-text guess would show "&amp;" for a
+    // text without tags and fold the double spaces).
+    box->setInformativeText(m.explanation);
+    if (auto* explanation = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
+        explanation->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("MessageDialog"));
     // A sheet covers only its window; without one the box blocks the whole program.
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);

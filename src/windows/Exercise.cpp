@@ -123,10 +123,13 @@ void Exercise::buildControls() {
     StaticEndQues = place(new CrossPlatformStatic(QStringLiteral("to question:"), this), "StaticEndQues",
                           kMargin + 230, kChoiceTop, 110, 22);
     PopEndQues = place(new CrossPlatPopupMenu(this), "PopEndQues", kMargin + 345, kChoiceTop, 70, 22);
-    PushCancel = place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel",
-                       kWidth - 2 * kMargin - 2 * 68 - 12, kButtonTop, 68, 20);
-    PushOK = place(new CrossPlatformPushButton(QStringLiteral("OK"), this), "PushOK",
-                   kWidth - kMargin - 68 - 12, kButtonTop, 68, 20);
+    PushCancel = place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel", 0,
+                       kButtonTop, 68, 20);
+    PushOK = place(new CrossPlatformPushButton(QStringLiteral("OK"), this), "PushOK", 0, kButtonTop, 68, 20);
+    // The dialogs' shared button places: OK 20 pixels and Cancel 100 pixels in from the
+    // right edge.
+    ChangePresentation1::PushButOKPos(PushOK, this);
+    ChangePresentation1::PushButCancelPos(PushCancel, this);
     PushOK->setDefault(true);
 
     connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });

@@ -31,6 +31,12 @@ constexpr int kFieldWidth = 240;
 constexpr int kRowHeight = 24;
 constexpr int kFirstRowTop = 130;
 constexpr int kRowStep = 40;
+// The note on refused characters, under Start, has room for three wrapped lines; the
+// past students follow it, their list ending where it always has.
+constexpr int kNoteTop = kFirstRowTop + 3 * kRowStep + 40;
+constexpr int kNoteHeight = 3 * kRowHeight;
+constexpr int kPastStudentsTop = kNoteTop + kNoteHeight + 2;
+constexpr int kListBottom = kPictureTop + 300 + kRowHeight + 4 + 170;
 
 const QString kPleaseNote = QStringLiteral("Please Note...");
 const QString kPasswordTitle = QStringLiteral("Student Password");
@@ -93,9 +99,12 @@ void FirstPage::buildControls() {
     connect(EditSurname, &QLineEdit::returnPressed, StartButton, &QPushButton::click);
 
     // A character that cannot be part of a file name is refused as it is typed, and the
-    // note under the fields says why.
+    // note under the fields says why. It spans the labels and fields column and wraps, so
+    // the whole sentence shows above the past students.
     StaticNameNote = place(new CrossPlatformStatic(QString(), content), "StaticNameNote", kLabelLeft,
-                           kFirstRowTop + 3 * kRowStep + 40, 400, kRowHeight);
+                           kNoteTop, kFieldLeft + kFieldWidth - kLabelLeft, kNoteHeight);
+    StaticNameNote->setWordWrap(true);
+    StaticNameNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     StaticNameNote->setStyleSheet(QStringLiteral("color: #b00000;"));
     for (QLineEdit* field : {static_cast<QLineEdit*>(EditFirstName), static_cast<QLineEdit*>(EditSurname),
                              ComboClass->lineEdit()}) {
@@ -106,9 +115,10 @@ void FirstPage::buildControls() {
     }
 
     StaticPastStudents = place(new CrossPlatformStatic(QStringLiteral("Past students:"), content),
-                               "StaticPastStudents", kPictureLeft, kPictureTop + 300, 200, kRowHeight);
-    ListPastStudents = place(new CrossPlatformListbox(content), "ListPastStudents", kPictureLeft,
-                             kPictureTop + 300 + kRowHeight + 4, 700, 170);
+                               "StaticPastStudents", kPictureLeft, kPastStudentsTop, 200, kRowHeight);
+    ListPastStudents =
+        place(new CrossPlatformListbox(content), "ListPastStudents", kPictureLeft,
+              kPastStudentsTop + kRowHeight + 4, 700, kListBottom - (kPastStudentsTop + kRowHeight + 4));
     connect(ListPastStudents, &QListWidget::currentRowChanged, this, [this] { ListPastStudents_Change(); });
 }
 

@@ -88,6 +88,8 @@ ViewQuestions::ViewQuestions() : QDialog(nullptr) {
     SpinButton1->setRange(1, 1);
     SpinButton1->setValue(1);
 
+    PushCopy->installEventFilter(this);
+    PushClose->installEventFilter(this);
     connect(PushCopy, &QPushButton::clicked, this, [this] { PushCopy_Action(); });
     connect(PushClose, &QPushButton::clicked, this, [this] { PushClose_Action(); });
     connect(SpinButton1, &QScrollBar::valueChanged, this, [this](int v) { SpinButton1_ValueChanged(v); });
@@ -161,13 +163,30 @@ void ViewQuestions::SpinButton1_ValueChanged(int value) {
     if (Questions* q = Questions::Existing()) q->ShowRows(row, K.NumberOfQuestions);
 }
 
-void ViewQuestions::keyPressEvent(QKeyEvent* e) {
-    if (e->key() == Qt::Key_Up || e->text() == QChar(kUpArrow))
+bool ViewQuestions::StepByKey(const QKeyEvent* e) {
+    if (e->key() == Qt::Key_Up || e->text() == QChar(kUpArrow)) {
         SpinButton1->setValue(std::max(SpinButton1->minimum(), SpinButton1->value() - 1));
-    else if (e->key() == Qt::Key_Down || e->text() == QChar(kDownArrow))
+        return true;
+    }
+    if (e->key() == Qt::Key_Down || e->text() == QChar(kDownArrow)) {
         SpinButton1->setValue(std::min(SpinButton1->maximum(), SpinButton1->value() + 1));
+        return true;
+    }
+    return false;
+}
+
+void ViewQuestions::keyPressEvent(QKeyEvent* e) {
+    StepByKey(e);
     // Every key goes on as not handled (Return and Escape reach the Close button).
     QDialog::keyPressEvent(e);
+}
+
+bool ViewQuestions::eventFilter(QObject* watched, QEvent* e) {
+    // A push button takes the arrow keys to move the focus, so they would never reach the
+    // window: the buttons hand them to the viewer's stepping instead.
+    if (e->type() == QEvent::KeyPress && (watched == PushClose || watched == PushCopy))
+        if (StepByKey(static_cast<QKeyEvent*>(e))) return true;
+    return QDialog::eventFilter(watched, e);
 }
 
 std::optional<fw::Picture> ViewQuestions::CopyPicture(int row) {

@@ -44,8 +44,12 @@ class ViewQuestions : public QDialog {
   protected:
     void showEvent(QShowEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    // The up and down arrows step the position by one within the set; true when the key
+    // was one of them.
+    bool StepByKey(const QKeyEvent* e);
     void Open();
     // The QuesAry row of a position, or 0 when the position names no row of the set.
     static int RowOf(int position);

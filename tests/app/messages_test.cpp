@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -77,6 +78,28 @@ TEST_F(DesktopBoxes, MessageBoxLook) {
     EXPECT_EQ(box->informativeText(), QStringLiteral("It could not be read.  Sorry."));
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
     delete box;
+}
+
+// The explanation is shown exactly as written: an ampersand stays one character (not
+// "&amp;"), the two spaces between sentences stay two, and a line break stays a break.
+TEST_F(DesktopBoxes, ExplanationIsShownAsWritten) {
+    const QString explanations[] = {
+        QStringLiteral("Your Questions & Answers have been recorded.  Do you wish to save them?"),
+        QStringLiteral("Line one & more.\nLine two <b>not bold</b>."),
+        QStringLiteral("Plain words only."),
+    };
+    for (const QString& explanation : explanations) {
+        SCOPED_TRACE(explanation.toStdString());
+        QMessageBox* box = WidgetMessagePresenter::MakeBox(
+            nullptr, ChangePresentation1::Message{"Save Questions & Answers Again.", "Save", explanation});
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->show();
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel"));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->textFormat(), Qt::PlainText);
+        EXPECT_EQ(label->text(), explanation);
+        delete box;
+    }
 }
 
 TEST_F(DesktopBoxes, YesNoReturnAnswersTheDefaultButton) {

@@ -83,6 +83,26 @@ TEST_F(QuestionViewerTest, ArrowsStepWithinTheSet) {
     EXPECT_EQ(AlgebraCompKestal::P().LastValue, 3);
 }
 
+// A real key press goes to the focused control, which is the Close button when the
+// viewer opens: the arrows still step the set from there, and the focus stays put.
+TEST_F(QuestionViewerTest, ArrowsStepWhileAButtonHasTheFocus) {
+    MakeSet(3, 1, CycleTest::Kind::Interactive);
+    View([&](ViewQuestions* v) {
+        v->PushClose->setFocus();
+        Key(v->PushClose, Qt::Key_Down);
+        EXPECT_EQ(v->SpinButton1->value(), 2);
+        EXPECT_EQ(v->Label1->text(), QStringLiteral("Question 2"));
+        EXPECT_EQ(q->iDrawStart, 2);
+        Key(v->PushClose, Qt::Key_Down);
+        Key(v->PushClose, Qt::Key_Down);
+        EXPECT_EQ(v->SpinButton1->value(), 3);
+        Key(v->PushClose, Qt::Key_Up);
+        EXPECT_EQ(v->SpinButton1->value(), 2);
+        EXPECT_EQ(q->iDrawStart, 2);
+    });
+    EXPECT_EQ(AlgebraCompKestal::P().LastValue, 2);
+}
+
 TEST_F(QuestionViewerTest, ASetOfOneQuestionCannotMove) {
     MakeSet(1, 1, CycleTest::Kind::Interactive);
     View([&](ViewQuestions* v) {

@@ -54,6 +54,17 @@ TEST_F(ChooserTest, ListsTheChaptersExercisesThatCanBeWorked) {
         EXPECT_FALSE(Child<QWidget>(&chooser, QString::fromLatin1(name))->isEnabled()) << name;
 }
 
+// OK and Cancel stand where every dialog of the program has them: OK's right edge 20
+// pixels and Cancel's 100 pixels from the window's right edge, on one row, inside it.
+TEST_F(ChooserTest, OkAndCancelStandAtTheDialogsButtonPlaces) {
+    Exercise chooser;
+    chooser.show();
+    const int w = chooser.width();
+    EXPECT_EQ(chooser.PushOK->geometry(), QRect(w - 20 - 68, chooser.PushOK->y(), 68, 20));
+    EXPECT_EQ(chooser.PushCancel->geometry(), QRect(w - 100 - 68, chooser.PushOK->y(), 68, 20));
+    EXPECT_LE(chooser.PushOK->geometry().bottom(), chooser.height());
+}
+
 TEST_F(ChooserTest, OkWithoutAnExerciseAsksForOneAndStaysOpen) {
     Exercise chooser;
     chooser.show();

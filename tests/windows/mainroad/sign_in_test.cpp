@@ -112,6 +112,23 @@ TEST_F(SignInTest, CharactersThatCannotBeInAFileNameAreRefusedAsTyped) {
     EXPECT_EQ(page->EditSurname->text(), QStringLiteral("O'Neil-Smith 2"));
 }
 
+// The note that explains a refused character is read whole: its wrapped text fits its
+// label, and the label stays inside the window and above the past students.
+TEST_F(SignInTest, TheNoteOnRefusedCharactersShowsWhole) {
+    open();
+    QTest::keyClicks(page->EditFirstName, QStringLiteral("A/"));
+    const QLabel* note = page->StaticNameNote;
+    ASSERT_FALSE(note->text().isEmpty());
+    const int flags = Qt::AlignLeft | (note->wordWrap() ? int(Qt::TextWordWrap) : 0);
+    const QRect needed =
+        note->fontMetrics().boundingRect(QRect(0, 0, note->width(), 10000), flags, note->text());
+    EXPECT_LE(needed.width(), note->width());
+    EXPECT_LE(needed.height(), note->height());
+    EXPECT_LE(note->geometry().right(), note->parentWidget()->width());
+    EXPECT_LE(note->geometry().bottom(), page->StaticPastStudents->geometry().top());
+    EXPECT_LE(note->geometry().right(), page->EditSurname->geometry().right());
+}
+
 TEST_F(SignInTest, StartClosesTheSignInAndShowsTheContents) {
     open();
     fill(QStringLiteral("sam"), QStringLiteral("lee"), QStringLiteral("7B"));
