@@ -64,6 +64,22 @@ inline int PowerPair(int m, int n) {
     return DrawUF::Power(2, m) + DrawUF::Power(2, n);
 }
 
+// The angles of a kite (w = 1) or a rhombus (w = -1): y and u from 6 to 13 and 6 to 10,
+// z and v below them, then two letters; a rhombus keeps its draws but y and u are 1.
+inline void KiteOrRhombus(int w) {
+    auto& k = P();
+    k.w = w;
+    SetY(8, 6, 1);
+    SetU(5, 6, 1);
+    SetZ(k.y - 6, 6, 1);
+    SetV(k.u - 6, 6, 1);
+    if (k.w == -1) {
+        k.y = 1;
+        k.u = 1;
+    }
+    TwoRLS();
+}
+
 // Runs body until it returns false, handing the event loop a turn after every pass; the
 // loop gives up after kInnerLoopLimit passes and leaves the last draw for the
 // acceptance check to judge.

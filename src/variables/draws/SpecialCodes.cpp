@@ -381,17 +381,7 @@ void FactorOfSixty() {
 }
 
 void KiteAndRhombus() {
-    auto& k = K();
-    k.w = Odd() ? 1 : -1;
-    SetY(8, 6, 1);
-    SetU(5, 6, 1);
-    SetZ(k.y - 6, 6, 1);
-    SetV(k.u - 6, 6, 1);
-    if (k.w == -1) {
-        k.y = 1;
-        k.u = 1;
-    }
-    TwoRLS();
+    KiteOrRhombus(Odd() ? 1 : -1);
 }
 
 // --- Powers and roots ---------------------------------------------------------------

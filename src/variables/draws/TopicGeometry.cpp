@@ -107,18 +107,8 @@ void AngleGeo11() {
 }
 
 void AngleGeo15() {
-    auto& k = K();
     const int i = Item();
-    k.w = i == 1 ? 1 : (i == 2 ? -1 : k.RSign);
-    SetY(8, 6, 1);
-    SetU(5, 6, 1);
-    SetZ(k.y - 6, 6, 1);
-    SetV(k.u - 6, 6, 1);
-    if (k.w == -1) {
-        k.y = 1;
-        k.u = 1;
-    }
-    TwoRLS();
+    KiteOrRhombus(i == 1 ? 1 : (i == 2 ? -1 : K().RSign));
 }
 
 void AngleGeo18() {
