@@ -304,13 +304,7 @@ void RightAngleVariants() {
         break;
     case 3:
     case 0: {
-        SetW(8, 2, 1);
-        SetV(k.w - 1, 1, 1);
-        const Triple triple = Euclid(k.w, k.v);
-        k.s = triple.smallLeg;
-        k.r = triple.largeLeg;
-        k.t = triple.hypotenuse;
-        k.y = PowerPair(k.w, k.v);
+        TripleIntoSRT(8);
         k.z = 1;
         k.u = 1;
         k.v = 1;

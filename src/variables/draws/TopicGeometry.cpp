@@ -289,13 +289,7 @@ void Fur1() {
         if (k.y % k.z != 0) k.z = 1;
         break;
     default: {
-        SetW(8, 2, 1);
-        SetV(k.w - 1, 1, 1);
-        const Triple triple = Euclid(k.w, k.v);
-        k.s = triple.smallLeg;
-        k.r = triple.largeLeg;
-        k.t = triple.hypotenuse;
-        k.y = PowerPair(k.w, k.v);
+        TripleIntoSRT(8);
         k.z = 10;
         break;
     }

@@ -479,13 +479,7 @@ void AreaAOP10() {
 
 void AreaAOP11() {
     auto& k = K();
-    SetW(8, 2, 1);
-    SetV(k.w - 1, 1, 1);
-    const Triple triple = Euclid(k.w, k.v);
-    k.s = triple.smallLeg;
-    k.r = triple.largeLeg;
-    k.t = triple.hypotenuse;
-    k.y = PowerPair(k.w, k.v);
+    TripleIntoSRT(8);
     SetZ(2, 1, 1);
 }
 
@@ -607,13 +601,7 @@ void AreaAOP27() {
 
 void VolumeVOL8() {
     auto& k = K();
-    SetW(6, 2, 1);
-    SetV(k.w - 1, 1, 1);
-    const Triple triple = Euclid(k.w, k.v);
-    k.s = triple.smallLeg;
-    k.r = triple.largeLeg;
-    k.t = triple.hypotenuse;
-    k.y = PowerPair(k.w, k.v);
+    TripleIntoSRT(6);
     SetZ(11, 15, 1);
     k.v = GNum(2, 1, 1);
 }
@@ -981,13 +969,7 @@ const DrawTable& TableQSAR() {
         {{"QSAR6", "QPER56", "QSAR8", "QPER58"},
          [] {
              auto& k = K();
-             SetW(8, 2, 1);
-             SetV(k.w - 1, 1, 1);
-             const Triple triple = Euclid(k.w, k.v);
-             k.s = triple.smallLeg;
-             k.r = triple.largeLeg;
-             k.t = triple.hypotenuse;
-             k.y = PowerPair(k.w, k.v);
+             TripleIntoSRT(8);
              if (IsCode("QSAR6") || IsCode("QPER56")) k.RL5 = DrawUF::UnitString(GNum(3, 1, 1));
          }},
         {{"QSAR7", "QPER57"},
