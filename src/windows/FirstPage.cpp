@@ -343,6 +343,13 @@ bool FirstPage::StartButton_Action() {
         EditSurname->setFocus();
         return false;
     }
+    // The class is part of the name of every results file of the student, which is never
+    // made from an empty part: without a class the first score could not be saved.
+    if (className.isEmpty()) {
+        ChangePresentation1::ResComment(QStringLiteral("Please enter your class."), kPleaseNote, QString());
+        ComboClass->setFocus();
+        return false;
+    }
     // The names become the names of the student's files: only plain name characters.
     const QString allowed =
         QStringLiteral("Only letters, digits, spaces, hyphens and apostrophes can be used.  "
@@ -359,7 +366,7 @@ bool FirstPage::StartButton_Action() {
         EditSurname->setFocus();
         return false;
     }
-    if (!className.isEmpty() && !UF::IsCheckedNameText(className)) {
+    if (!UF::IsCheckedNameText(className)) {
         ChangePresentation1::ResComment(QStringLiteral("Your class cannot be used as typed."), kPleaseNote,
                                         allowed);
         ComboClass->setFocus();

@@ -3,6 +3,7 @@
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "FirstPage.h"
+#include "ResultsFiles.h"
 #include "ShellFixture.h"
 
 #include <QFileInfo>
@@ -75,6 +76,33 @@ TEST_F(SignIn, StartStoresTheStudent) {
     EXPECT_TRUE(recorder.shown.empty());
 }
 
+// Whatever the sign-in accepts names results files that can be written: the class and
+// the student file name pass the checks of the scores and exercise files.
+TEST_F(SignIn, AcceptedNamesMakeResultsFileNames) {
+    struct Case {
+        const char* row;
+        const char* first;
+        const char* last;
+        const char* cls;
+    };
+    const Case cases[] = {
+        {"plain", "Anna", "Smith", "7A"},
+        {"apostrophe and hyphen", "Anne-Marie", "O'Neil", "7 Blue"},
+        {"spaces around", "  Sam ", " Lee  ", " 7B "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        FirstPage page;
+        page.EditFirstName->setText(QString::fromUtf8(c.first));
+        page.EditSurname->setText(QString::fromUtf8(c.last));
+        page.ComboClass->setEditText(QString::fromUtf8(c.cls));
+        ASSERT_TRUE(page.StartButton_Action());
+        const auto& K = AlgebraCompKestal::P();
+        EXPECT_TRUE(Results::IsCheckedClassName(K.gClassName)) << K.gClassName.toStdString();
+        EXPECT_TRUE(Results::IsCheckedStudentFileName(K.gStudentName)) << K.gStudentName.toStdString();
+    }
+}
+
 TEST_F(SignIn, StartRefusesMissingOrUnusableNames) {
     struct Case {
         const char* row;
@@ -89,6 +117,8 @@ TEST_F(SignIn, StartRefusesMissingOrUnusableNames) {
         {"underscore in a name", "Anna_Lee", "Smith", "7A", "Your first name cannot be used as typed."},
         {"path in a surname", "Anna", "../etc", "7A", "Your surname cannot be used as typed."},
         {"markup in a class", "Anna", "Smith", "<7A>", "Your class cannot be used as typed."},
+        {"no class", "Anna", "Smith", "", "Please enter your class."},
+        {"a class of spaces", "Anna", "Smith", "   ", "Please enter your class."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
