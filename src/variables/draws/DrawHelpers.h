@@ -94,6 +94,13 @@ inline void KiteOrRhombus(int w) {
     TwoRLS();
 }
 
+// y a divisor of 90 other than 90 (entries 1 to 11 of its pair list), redrawn until so.
+void DivisorOfNinety();
+// z and u two whole parts, z drawn first, with y * (z + u) = 90 for the y drawn above.
+void PartsOfNinety();
+// Both of the above: a right angle split into y equal groups of z + u degrees.
+void SplitNinety();
+
 // Runs body until it returns false, handing the event loop a turn after every pass; the
 // loop gives up after kInnerLoopLimit passes and leaves the last draw for the
 // acceptance check to judge.

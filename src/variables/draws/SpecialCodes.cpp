@@ -245,19 +245,6 @@ void IsoscelesAngles() {
     SetT(23, 1, 1);
 }
 
-// y a divisor of 90 other than 90 (entries 1 to 11 of its pair list), z and u two
-// whole parts with y * (z + u) = 90.
-void SplitNinety() {
-    auto& k = K();
-    DrawUF::FactorsMacro(90);
-    RedrawWhile([&] {
-        k.y = k.FactorsPairs(GNum(11, 1, 1));
-        return k.y == 90;
-    });
-    k.z = int(std::floor((90 / k.y - 1) * DrawUF::Next())) + 1;
-    k.u = 90 / k.y - k.z;
-}
-
 void SplitNinetyWithLetterPlace() {
     SplitNinety();
     SetT(23, 1, 1);

@@ -155,13 +155,7 @@ void AngleGeo24() {
         SetT(26, 1, 1);
         break;
     case 3:
-        DrawUF::FactorsMacro(90);
-        RedrawWhile([&] {
-            k.y = k.FactorsPairs(GNum(11, 1, 1));
-            return k.y == 90;
-        });
-        k.z = int(std::floor((90 / k.y - 1) * DrawUF::Next())) + 1;
-        k.u = 90 / k.y - k.z;
+        SplitNinety();
         k.v = 4;
         SetT(26, 1, 1);
         break;
@@ -325,18 +319,13 @@ void Fur3() {
 
 void Fur4() {
     auto& k = K();
-    DrawUF::FactorsMacro(90);
-    RedrawWhile([&] {
-        k.y = k.FactorsPairs(GNum(11, 1, 1));
-        return k.y == 90;
-    });
+    DivisorOfNinety();
     if (Odd()) {
         k.z = 90 / k.y;
         k.u = 1;
         SetT(31, 30, 1);
     } else {
-        k.z = int(std::floor((90 / k.y - 1) * DrawUF::Next())) + 1;
-        k.u = 90 / k.y - k.z;
+        PartsOfNinety();
     }
 }
 

@@ -1,0 +1,26 @@
+// Draw patterns that several topic procedures and special-code rules share.
+#include "DrawHelpers.h"
+
+namespace AlgebraCompKestal::DrawRules {
+
+void DivisorOfNinety() {
+    auto& k = K();
+    DrawUF::FactorsMacro(90);
+    RedrawWhile([&] {
+        k.y = k.FactorsPairs(GNum(11, 1, 1));
+        return k.y == 90;
+    });
+}
+
+void PartsOfNinety() {
+    auto& k = K();
+    k.z = int(std::floor((90 / k.y - 1) * DrawUF::Next())) + 1;
+    k.u = 90 / k.y - k.z;
+}
+
+void SplitNinety() {
+    DivisorOfNinety();
+    PartsOfNinety();
+}
+
+} // namespace AlgebraCompKestal::DrawRules
