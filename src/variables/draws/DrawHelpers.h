@@ -101,6 +101,10 @@ void PartsOfNinety();
 // Both of the above: a right angle split into y equal groups of z + u degrees.
 void SplitNinety();
 
+// y a factor of number with 1 < y < limit, picked from its pair list, or 1 when number
+// is prime.
+void FactorBelow(int number, int limit);
+
 // Runs body until it returns false, handing the event loop a turn after every pass; the
 // loop gives up after kInnerLoopLimit passes and leaves the last draw for the
 // acceptance check to judge.

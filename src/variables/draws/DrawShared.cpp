@@ -23,4 +23,17 @@ void SplitNinety() {
     PartsOfNinety();
 }
 
+void FactorBelow(int number, int limit) {
+    auto& k = K();
+    DrawUF::FactorsMacro(number);
+    if (k.FactorsPairs.Ubound() <= 2) {
+        k.y = 1;
+        return;
+    }
+    RedrawWhile([&] {
+        k.y = PickFactor();
+        return !(1 < k.y && k.y < limit);
+    });
+}
+
 } // namespace AlgebraCompKestal::DrawRules

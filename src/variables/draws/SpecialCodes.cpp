@@ -330,20 +330,6 @@ void TriangleAngles() {
     if (IsCode("QPOL8") || IsCode("QGEO43")) TwoRLS();
 }
 
-// A factor y of z with 1 < y < limit, or 1 when z is prime.
-void FactorBelow(int number, int limit) {
-    auto& k = K();
-    DrawUF::FactorsMacro(number);
-    if (k.FactorsPairs.Ubound() <= 2) {
-        k.y = 1;
-        return;
-    }
-    RedrawWhile([&] {
-        k.y = PickFactor();
-        return !(1 < k.y && k.y < limit);
-    });
-}
-
 void IsoscelesWithFactor() {
     auto& k = K();
     SetZ(29, 30, 1);

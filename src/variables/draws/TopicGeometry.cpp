@@ -225,15 +225,7 @@ void FactorOfAngle(int number) {
         k.y = 1;
         return;
     }
-    DrawUF::FactorsMacro(number);
-    if (k.FactorsPairs.Ubound() <= 2) {
-        k.y = 1;
-        return;
-    }
-    RedrawWhile([&] {
-        k.y = PickFactor();
-        return !(1 < k.y && k.y < number);
-    });
+    FactorBelow(number, number);
 }
 
 void AngleGeo33() {

@@ -478,7 +478,6 @@ void AreaAOP10() {
 }
 
 void AreaAOP11() {
-    auto& k = K();
     TripleIntoSRT(8);
     SetZ(2, 1, 1);
 }
