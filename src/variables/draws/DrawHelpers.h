@@ -105,6 +105,10 @@ void SplitNinety();
 // is prime.
 void FactorBelow(int number, int limit);
 
+// An isosceles triangle: base angles y = z from 30 to 64, apex u = 180 - y - z, then v
+// from 1 to 3 and w from 1 to 21.
+void IsoscelesTriangle();
+
 // Runs body until it returns false, handing the event loop a turn after every pass; the
 // loop gives up after kInnerLoopLimit passes and leaves the last draw for the
 // acceptance check to judge.

@@ -36,4 +36,13 @@ void FactorBelow(int number, int limit) {
     });
 }
 
+void IsoscelesTriangle() {
+    auto& k = K();
+    SetY(35, 30, 1);
+    k.z = k.y;
+    k.u = 180 - k.y - k.z;
+    SetV(3, 1, 1);
+    SetW(21, 1, 1);
+}
+
 } // namespace AlgebraCompKestal::DrawRules

@@ -236,12 +236,7 @@ void MeasurementMixture() {
 // --- Angles and polygons ------------------------------------------------------------
 
 void IsoscelesAngles() {
-    auto& k = K();
-    SetY(35, 30, 1);
-    k.z = k.y;
-    k.u = 180 - k.y - k.z;
-    SetV(3, 1, 1);
-    SetW(21, 1, 1);
+    IsoscelesTriangle();
     SetT(23, 1, 1);
 }
 

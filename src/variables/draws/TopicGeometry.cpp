@@ -140,11 +140,7 @@ void AngleGeo24() {
     auto& k = K();
     switch (ItemMod(5)) {
     case 1:
-        SetY(35, 30, 1);
-        k.z = k.y;
-        k.u = 180 - k.y - k.z;
-        SetV(3, 1, 1);
-        SetW(21, 1, 1);
+        IsoscelesTriangle();
         SetT(26, 1, 1);
         break;
     case 2:
