@@ -7,7 +7,9 @@
 #include "WindowPlacement.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -257,11 +259,26 @@ void SaveOptions::_MenuWindowMinimise_Action() {
     showMinimized();
 }
 
+QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder) {
+    // A remembered folder that has gone (or a documents folder never made) opens the
+    // nearest folder above it that exists, else the home folder, never the folder the
+    // program happened to be started from.
+    QString path = folder.IsNull() ? QString() : folder.Path();
+    while (!path.isEmpty()) {
+        const QFileInfo info(path);
+        if (info.isDir()) return info.absoluteFilePath();
+        const QString parent = info.absolutePath();
+        if (parent == info.absoluteFilePath()) break;
+        path = parent;
+    }
+    return QDir::homePath();
+}
+
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
     QFileDialog dialog(nullptr, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    if (!request.initialFolder.IsNull()) dialog.setDirectory(request.initialFolder.Path());
+    dialog.setDirectory(StartFolder(request.initialFolder));
     dialog.selectFile(request.suggestedName);
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     dialog.setDefaultSuffix(request.extension.mid(1));
@@ -274,7 +291,7 @@ fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest
     QFileDialog dialog(nullptr, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!request.initialFolder.IsNull()) dialog.setDirectory(request.initialFolder.Path());
+    dialog.setDirectory(StartFolder(request.initialFolder));
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::LookIn, request.prompt);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};

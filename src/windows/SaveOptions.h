@@ -93,4 +93,6 @@ class ResultsFileDialogs : public Results::FileDialogs {
     fw::FolderItem ChooseSaveFile(const Results::SaveFileRequest& request) override;
     fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& request) override;
     fw::FolderItem SelectFolder(const Results::SelectFolderRequest& request) override;
+    // The folder a save or open dialog starts in for a requested folder.
+    static QString StartFolder(const fw::FolderItem& folder);
 };
