@@ -109,6 +109,10 @@ void FactorBelow(int number, int limit);
 // from 1 to 3 and w from 1 to 21.
 void IsoscelesTriangle();
 
+// Four values near y for comparing and ordering: z, u, v and w each y plus or minus 1
+// to 9 (a sign then a size each), then t a sign of its own.
+void NeighboursOfY();
+
 // Runs body until it returns false, handing the event loop a turn after every pass; the
 // loop gives up after kInnerLoopLimit passes and leaves the last draw for the
 // acceptance check to judge.

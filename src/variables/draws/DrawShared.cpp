@@ -45,4 +45,13 @@ void IsoscelesTriangle() {
     SetW(21, 1, 1);
 }
 
+void NeighboursOfY() {
+    auto& k = K();
+    k.z = k.y + RandSign(9, 1);
+    k.u = k.y + RandSign(9, 1);
+    k.v = k.y + RandSign(9, 1);
+    k.w = k.y + RandSign(9, 1);
+    k.t = RandSign(1, 1);
+}
+
 } // namespace AlgebraCompKestal::DrawRules

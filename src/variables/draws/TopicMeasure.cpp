@@ -135,15 +135,6 @@ void KnownLengths(int m, const int* fixed, int fixedCount) {
     }
 }
 
-void NeighbourLengths() {
-    auto& k = K();
-    k.z = k.y + RandSign(9, 1);
-    k.u = k.y + RandSign(9, 1);
-    k.v = k.y + RandSign(9, 1);
-    k.w = k.y + RandSign(9, 1);
-    k.t = RandSign(1, 1);
-}
-
 void CompareLengths(bool wordProblem) {
     switch (ItemMod(3)) {
     case 1:
@@ -160,7 +151,7 @@ void CompareLengths(bool wordProblem) {
         break;
     }
     if (wordProblem) SetS(6, 11, 1);
-    NeighbourLengths();
+    NeighboursOfY();
 }
 
 void MetricUnits20() {

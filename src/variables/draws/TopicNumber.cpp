@@ -338,18 +338,13 @@ void DecimalPlaceParts() {
 }
 
 void DecimalComparison() {
-    auto& k = K();
     if (Tier(4, 10, 3, 1))
         SetY(88, 11, 10);
     else if (Tier(8, 10, 3, 2))
         SetY(888, 111, 10);
     else
         SetY(8888, 1111, 10);
-    k.z = k.y + RandSign(9, 1);
-    k.u = k.y + RandSign(9, 1);
-    k.v = k.y + RandSign(9, 1);
-    k.w = k.y + RandSign(9, 1);
-    k.t = RandSign(1, 1);
+    NeighboursOfY();
 }
 
 // --- Integers -----------------------------------------------------------------------
