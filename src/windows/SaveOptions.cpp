@@ -11,6 +11,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
@@ -274,6 +276,25 @@ QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder) {
     return QDir::homePath();
 }
 
+namespace {
+
+// The dialog's prompt is a wrapped line of its own under the file type row, so the
+// file name field and the folder list keep their full width (as a field's label it
+// squeezed the field until a file name no longer showed).
+void addPrompt(QFileDialog& dialog, const QString& prompt) {
+    if (prompt.isEmpty()) return;
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* label = new QLabel(prompt, &dialog);
+    label->setObjectName(QStringLiteral("StaticPrompt"));
+    label->setWordWrap(true);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+        grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
+    else
+        dialog.setLabelText(QFileDialog::LookIn, prompt);
+}
+
+} // namespace
+
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
     QFileDialog dialog(nullptr, request.title);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -282,7 +303,7 @@ fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest
     dialog.selectFile(request.suggestedName);
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     dialog.setDefaultSuffix(request.extension.mid(1));
-    if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::FileName, request.prompt);
+    addPrompt(dialog, request.prompt);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return fw::FolderItem(dialog.selectedFiles().first());
 }
@@ -293,7 +314,7 @@ fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(StartFolder(request.initialFolder));
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
-    if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::LookIn, request.prompt);
+    addPrompt(dialog, request.prompt);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return fw::FolderItem(dialog.selectedFiles().first());
 }
@@ -303,7 +324,7 @@ fw::FolderItem ResultsFileDialogs::SelectFolder(const Results::SelectFolderReque
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
-    if (!request.prompt.isEmpty()) dialog.setLabelText(QFileDialog::LookIn, request.prompt);
+    addPrompt(dialog, request.prompt);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
     return fw::FolderItem(dialog.selectedFiles().first());
 }

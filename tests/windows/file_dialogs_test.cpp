@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
 using namespace velquin::test;
@@ -61,6 +63,45 @@ TEST_F(FileDialogsTest, TheOpenDialogOfAMissingFolderOpensAboveIt) {
     EXPECT_TRUE(dialogs.ChooseOpenFile(request).IsNull());
     QDir::setCurrent(workingFolder);
     EXPECT_EQ(shownIn, QDir(root + QStringLiteral("/Documents")).canonicalPath());
+}
+
+// The prompt is shown whole on a line of its own, and the name field still shows a
+// whole suggested file name.
+TEST_F(FileDialogsTest, TheSaveDialogsPromptLeavesRoomForTheFileName) {
+    Results::SaveFileRequest request;
+    request.initialFolder = fw::FolderItem(home->path());
+    request.suggestedName =
+        QStringLiteral("yr7Class7AStudentO'Neil-Smith_Anne-MarieChapter_11_Exercise_4.vq7");
+    request.title = QStringLiteral("Save Questions and Answers As...");
+    request.prompt =
+        QStringLiteral("Saving all questions and answers in a folder called \"exercises\" is recommended.");
+    request.filterName = QStringLiteral("Year 7 Velquin data file");
+    request.extension = QStringLiteral(".vq7");
+    int fieldWidth = 0;
+    int nameWidth = 0;
+    QString promptShown;
+    bool promptWhole = false;
+    QTimer::singleShot(0, [&] {
+        WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            fieldWidth = field->width();
+            nameWidth = field->fontMetrics().horizontalAdvance(request.suggestedName);
+        }
+        if (auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("StaticPrompt"))) {
+            promptShown = prompt->isVisible() ? prompt->text() : QString();
+            promptWhole = prompt->heightForWidth(prompt->width()) <= prompt->height() ||
+                          prompt->fontMetrics().horizontalAdvance(prompt->text()) <= prompt->width();
+        }
+        dialog->reject();
+    });
+    ResultsFileDialogs dialogs;
+    EXPECT_TRUE(dialogs.ChooseSaveFile(request).IsNull());
+    EXPECT_GT(nameWidth, 0);
+    EXPECT_GE(fieldWidth, nameWidth);
+    EXPECT_EQ(promptShown, request.prompt);
+    EXPECT_TRUE(promptWhole);
 }
 
 } // namespace
