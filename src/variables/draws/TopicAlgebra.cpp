@@ -39,17 +39,37 @@ void Tdl17() {
     k.RL3 = RanVarGen(0);
 }
 
-void Tdl33() {
+// Items 1 and 3 of every four draw u again with a sign, item 4 draws y again with a sign.
+void SignOneTermByItem() {
     auto& k = K();
-    SetY(12, 1, 1);
-    SetZ(12, 1, 1);
-    SetU(12, 1, 1);
     const int m = ItemMod(4);
     if (m == 1 || m == 3)
         k.u = RandSign(12, 1);
     else if (m == 0)
         k.y = RandSign(12, 1);
-    k.RL1 = LetterOrX(Item() <= 4);
+}
+
+// z, u and v signed from 1 to 12; odd items make v 1 and keep w 1, even items draw w
+// signed; then two letters.
+void SignedTermsAndLetters() {
+    auto& k = K();
+    k.z = RandSign(12, 1);
+    k.u = RandSign(12, 1);
+    k.v = RandSign(12, 1);
+    k.w = 1;
+    if (Odd())
+        k.v = 1;
+    else
+        k.w = RandSign(12, 1);
+    TwoRLS();
+}
+
+void Tdl33() {
+    SetY(12, 1, 1);
+    SetZ(12, 1, 1);
+    SetU(12, 1, 1);
+    SignOneTermByItem();
+    K().RL1 = LetterOrX(Item() <= 4);
 }
 
 void Tdl34() {
@@ -66,17 +86,8 @@ void Tdl34() {
 }
 
 void Tdl35() {
-    auto& k = K();
     SetY(12, 1, 1);
-    k.z = RandSign(12, 1);
-    k.u = RandSign(12, 1);
-    k.v = RandSign(12, 1);
-    k.w = 1;
-    if (Odd())
-        k.v = 1;
-    else
-        k.w = RandSign(12, 1);
-    TwoRLS();
+    SignedTermsAndLetters();
 }
 
 void NeighbourLetters(int position) {
@@ -105,11 +116,7 @@ void Tdl48() {
     if (q >= 1 && q <= 5) {
         k.RL1 = RanVarGen(0);
     } else if (q >= 6 && q <= 11) {
-        const int m = ItemMod(4);
-        if (m == 1 || m == 3)
-            k.u = RandSign(12, 1);
-        else if (m == 0)
-            k.y = RandSign(12, 1);
+        SignOneTermByItem();
         k.RL1 = RanVarGen(0);
     } else if (q >= 12 && q <= 18) {
         k.ThreeVar = false;
@@ -118,15 +125,7 @@ void Tdl48() {
     } else {
         k.ThreeVar = false;
         k.FiveVar = true;
-        k.z = RandSign(12, 1);
-        k.u = RandSign(12, 1);
-        k.v = RandSign(12, 1);
-        k.w = 1;
-        if (Odd())
-            k.v = 1;
-        else
-            k.w = RandSign(12, 1);
-        TwoRLS();
+        SignedTermsAndLetters();
     }
 }
 
