@@ -8,9 +8,20 @@ using namespace DrawRules;
 
 namespace {
 
-void SetFlags(bool two, bool three) {
-    K().TwoVar = two;
-    K().ThreeVar = three;
+// One shape of a perimeter question: which variable count identifies it and its draw.
+struct ShapeDraw {
+    bool twoVar;
+    bool threeVar;
+    void (*draw)();
+};
+// The shapes taken in turn by the item number: items 1, 4, 7 .. the first, items 2, 5,
+// 8 .. the second, items 3, 6, 9 .. the third.
+void ShapeByItem(const ShapeDraw (&shapes)[3]) {
+    const int m = ItemMod(3);
+    const ShapeDraw& shape = shapes[m == 0 ? 2 : m - 1];
+    K().TwoVar = shape.twoVar;
+    K().ThreeVar = shape.threeVar;
+    shape.draw();
 }
 
 // --- Length and perimeter -----------------------------------------------------------
@@ -822,20 +833,7 @@ const DrawTable& TableQPERQPTH() {
         {{"QPER3"}, VarPer3},
         {{"QPER5"},
          [] {
-             switch (ItemMod(3)) {
-             case 1:
-                 SetFlags(true, false);
-                 VarPer1();
-                 break;
-             case 2:
-                 SetFlags(false, true);
-                 VarPer2();
-                 break;
-             default:
-                 SetFlags(true, false);
-                 VarAOP7();
-                 break;
-             }
+             ShapeByItem({{true, false, VarPer1}, {false, true, VarPer2}, {true, false, VarAOP7}});
          }},
         {{"QPER11"},
          [] {
@@ -885,20 +883,7 @@ const DrawTable& TableQPERQPTH() {
          }},
         {{"QPER30"},
          [] {
-             switch (ItemMod(3)) {
-             case 1:
-                 SetFlags(true, false);
-                 VarPer1();
-                 break;
-             case 2:
-                 SetFlags(false, true);
-                 VarPer2();
-                 break;
-             default:
-                 SetFlags(false, true);
-                 VarPer3();
-                 break;
-             }
+             ShapeByItem({{true, false, VarPer1}, {false, true, VarPer2}, {false, true, VarPer3}});
          }},
         {{"QPER35"},
          [] {
