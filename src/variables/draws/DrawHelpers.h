@@ -67,32 +67,11 @@ inline int PowerPair(int m, int n) {
 // A right triangle with whole sides: w from 2 to wCount + 1, v from 1 to w - 1, then
 // s, r, t the small leg, large leg and hypotenuse of Euclid's formula and y the record
 // of the pair (w, v).
-inline void TripleIntoSRT(int wCount) {
-    auto& k = P();
-    SetW(wCount, 2, 1);
-    SetV(k.w - 1, 1, 1);
-    const Triple triple = Euclid(k.w, k.v);
-    k.s = triple.smallLeg;
-    k.r = triple.largeLeg;
-    k.t = triple.hypotenuse;
-    k.y = PowerPair(k.w, k.v);
-}
+void TripleIntoSRT(int wCount);
 
 // The angles of a kite (w = 1) or a rhombus (w = -1): y and u from 6 to 13 and 6 to 10,
 // z and v below them, then two letters; a rhombus keeps its draws but y and u are 1.
-inline void KiteOrRhombus(int w) {
-    auto& k = P();
-    k.w = w;
-    SetY(8, 6, 1);
-    SetU(5, 6, 1);
-    SetZ(k.y - 6, 6, 1);
-    SetV(k.u - 6, 6, 1);
-    if (k.w == -1) {
-        k.y = 1;
-        k.u = 1;
-    }
-    TwoRLS();
-}
+void KiteOrRhombus(int w);
 
 // y a divisor of 90 other than 90 (entries 1 to 11 of its pair list), redrawn until so.
 void DivisorOfNinety();

@@ -3,6 +3,31 @@
 
 namespace AlgebraCompKestal::DrawRules {
 
+void TripleIntoSRT(int wCount) {
+    auto& k = K();
+    SetW(wCount, 2, 1);
+    SetV(k.w - 1, 1, 1);
+    const Triple triple = Euclid(k.w, k.v);
+    k.s = triple.smallLeg;
+    k.r = triple.largeLeg;
+    k.t = triple.hypotenuse;
+    k.y = PowerPair(k.w, k.v);
+}
+
+void KiteOrRhombus(int w) {
+    auto& k = K();
+    k.w = w;
+    SetY(8, 6, 1);
+    SetU(5, 6, 1);
+    SetZ(k.y - 6, 6, 1);
+    SetV(k.u - 6, 6, 1);
+    if (k.w == -1) {
+        k.y = 1;
+        k.u = 1;
+    }
+    TwoRLS();
+}
+
 void DivisorOfNinety() {
     auto& k = K();
     DrawUF::FactorsMacro(90);
