@@ -4,6 +4,7 @@
 #include "ControlStructure.h"
 #include "DefineRowsColumns.h"
 #include "InformWindow.h"
+#include "MenuModel.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
@@ -12,6 +13,27 @@
 #include "WindowServices.h"
 
 namespace ProgramServices {
+
+void DisableCommandsWithoutWindows(bool preferencesWindow) {
+    const auto& openers = ChangePresentation1::Openers();
+    const bool password = bool(openers.showPasswordWindow);
+    const bool scores = bool(openers.showScores);
+    const bool printing = bool(Questions::Printing().printQuestionsAndAnswers);
+    const bool pageSetup = bool(Questions::Printing().doPageSetup);
+    const struct {
+        const char* item;
+        bool available;
+    } commands[] = {
+        {"MainMenuExamplesSheet", password},      {"MainMenuWorksheetsandSolutions", password},
+        {"MainMenuMisc", password},               {"ScoresTeacherAccess", password},
+        {"ScoresViewScores", scores},             {"MainMenuPrint", printing},
+        {"MainMenuPageSetup", pageSetup},         {"EditPrefsMenu", preferencesWindow},
+        {"HelpPrefsMenu", preferencesWindow},
+    };
+    MenuBar1& bar = MenuBar1::Shared();
+    for (const auto& command : commands)
+        if (MenuItem* item = bar.Child(QString::fromLatin1(command.item))) item->SetEnabled(command.available);
+}
 
 void Install() {
     // The cycle's widget interface, its saving, the chooser, the framing of question
@@ -42,6 +64,8 @@ void Install() {
     if (!hooks.topicsWindow)
         hooks.topicsWindow = [] { return static_cast<QObject*>(TopicsScreen::Instance()); };
     Results::SetHooks(hooks);
+
+    DisableCommandsWithoutWindows(false);
 }
 
 } // namespace ProgramServices

@@ -9,4 +9,11 @@ namespace ProgramServices {
 // links, the results files' hooks and file dialogs. Safe to call more than once.
 void Install();
 
+// Greys out the menu commands whose windows this version does not have yet (the
+// teacher-password window, the analysis window, printing, the preferences window), so
+// that choosing one never silently does nothing; a command comes back by itself once
+// its window is installed. Called by Install; `preferencesWindow` says whether the
+// application object has a preferences window to show.
+void DisableCommandsWithoutWindows(bool preferencesWindow);
+
 } // namespace ProgramServices
