@@ -2,6 +2,9 @@
 // the empty procedures of the topics that draw nothing in this edition.
 #include "DrawHelpers.h"
 
+#include <limits>
+#include <vector>
+
 namespace AlgebraCompKestal {
 
 using namespace DrawRules;
@@ -669,84 +672,62 @@ void VolumeVOL17() {
     }
 }
 
-bool Late(int threshold, int m, std::initializer_list<int> remainders) {
-    if (Item() < threshold) return false;
-    const int remainder = ItemMod(m);
-    for (int value : remainders)
-        if (value == remainder) return true;
-    return false;
+// One rung of a volume ladder: taken for the items up to lastItem or, from item 26 on,
+// for the items whose remainder by the ladder's modulus is one of late. The rung picks
+// y = (Floor(yCount * r) + yLow) * yMult and sets the places r and s.
+struct VolumeRung {
+    int lastItem;
+    std::vector<int> late;
+    int yCount;
+    int yLow;
+    int yMult;
+    int r;
+    int s;
+};
+constexpr int kEveryItem = std::numeric_limits<int>::max();
+
+// Runs the first rung that the item takes.
+void VolumeLadder(int m, const std::vector<VolumeRung>& rungs) {
+    auto& k = K();
+    const int i = Item();
+    for (const VolumeRung& rung : rungs) {
+        const bool late =
+            i >= 26 && std::find(rung.late.begin(), rung.late.end(), ItemMod(m)) != rung.late.end();
+        if (i <= rung.lastItem || late) {
+            SetY(rung.yCount, rung.yLow, rung.yMult);
+            k.r = rung.r;
+            k.s = rung.s;
+            return;
+        }
+    }
 }
 
 void VolumeVOL18() {
-    auto& k = K();
-    k.r = 1;
-    k.s = 3;
-    const int i = Item();
-    if (i <= 3 || Late(26, 9, {1}))
-        SetY(89, 11, 1);
-    else if (i <= 5 || Late(26, 9, {2}))
-        SetY(289, 111, 1);
-    else if (i == 6 || Late(26, 9, {3})) {
-        SetY(99, 1, 1);
-        k.r = 2;
-    } else if (i <= 9 || Late(26, 9, {4})) {
-        SetY(90, 11, 1);
-        k.r = 2;
-    } else if (i <= 11 || Late(26, 9, {5}))
-        SetY(289, 111, 1);
-    else if (i == 12 || Late(26, 9, {6})) {
-        SetY(700, 201, 1);
-        k.r = 0;
-    } else if (i <= 20 || Late(26, 9, {7, 8})) {
-        SetY(124, 2, 1);
-        k.r = 0;
-        k.s = 0;
-    } else {
-        SetY(399, 201, 5);
-        k.r = 3;
-    }
+    static const std::vector<VolumeRung> rungs = {
+        // lastItem, late, yCount, yLow, yMult, r, s
+        {3, {1}, 89, 11, 1, 1, 3},     {5, {2}, 289, 111, 1, 1, 3},         {6, {3}, 99, 1, 1, 2, 3},
+        {9, {4}, 90, 11, 1, 2, 3},     {11, {5}, 289, 111, 1, 1, 3},        {12, {6}, 700, 201, 1, 0, 3},
+        {20, {7, 8}, 124, 2, 1, 0, 0}, {kEveryItem, {}, 399, 201, 5, 3, 3},
+    };
+    VolumeLadder(9, rungs);
 }
 
 void VolumeVOL19() {
-    auto& k = K();
-    k.r = 0;
-    k.s = 3;
-    const int i = Item();
-    if (i <= 2 || Late(26, 11, {1}))
-        SetY(97, 3, 1);
-    else if (i <= 4 || Late(26, 11, {2})) {
-        SetY(89, 11, 1);
-        k.r = 1;
-    } else if (i <= 6 || Late(26, 11, {3})) {
-        SetY(889, 111, 1);
-        k.r = 2;
-    } else if (i <= 8 || Late(26, 11, {4})) {
-        SetY(889, 111, 1);
-        k.r = 3;
-    } else if (i <= 10) {
-        SetY(8, 2, 1);
-        k.s = 6;
-    } else if (i <= 12 || Late(26, 11, {5})) {
-        SetY(89, 11, 1);
-        k.r = 1;
-        k.s = 6;
-    } else if (i <= 14 || Late(26, 11, {6})) {
-        SetY(889, 111, 1);
-        k.r = 2;
-        k.s = 6;
-    } else if (i <= 16 || Late(26, 11, {7})) {
-        SetY(8889, 1111, 1);
-        k.r = 3;
-        k.s = 6;
-    } else if (i <= 18 || Late(26, 11, {8})) {
-        SetY(89, 11, 1);
-        k.r = 2;
-    } else if (i <= 20 || Late(26, 11, {9})) {
-        SetY(889, 111, 1);
-        k.r = 1;
-    } else {
-        SetY(199, 21, 5);
-    }
+    static const std::vector<VolumeRung> rungs = {
+        // lastItem, late, yCount, yLow, yMult, r, s
+        {2, {1}, 97, 3, 1, 0, 3},
+        {4, {2}, 89, 11, 1, 1, 3},
+        {6, {3}, 889, 111, 1, 2, 3},
+        {8, {4}, 889, 111, 1, 3, 3},
+        {10, {}, 8, 2, 1, 0, 6},
+        {12, {5}, 89, 11, 1, 1, 6},
+        {14, {6}, 889, 111, 1, 2, 6},
+        {16, {7}, 8889, 1111, 1, 3, 6},
+        {18, {8}, 89, 11, 1, 2, 3},
+        {20, {9}, 889, 111, 1, 1, 3},
+        {kEveryItem, {}, 199, 21, 5, 0, 3},
+    };
+    VolumeLadder(11, rungs);
 }
 
 void VolumeVOL20() {
