@@ -153,34 +153,38 @@ void Exercise::Open() {
     selectCurrentExercise();
 }
 
-void Exercise::fillExercises() {
-    ListExercises->clear();
-    if (m_column <= 0) return;
+QList<Exercise::Offered> Exercise::OfferedExercises(int column) {
+    QList<Offered> offered;
+    if (column <= 0) return offered;
     // The chapter's exercises, up to the first empty row, offered when they can be worked.
     for (int row = 1; row <= Catalogue::kMaxExerciseRows; ++row) {
-        const QString title = ChangePresentation1::ExerChos(row, m_column);
+        const QString title = ChangePresentation1::ExerChos(row, column);
         if (title.isEmpty()) break;
-        const QString code = ChangePresentation1::ExerChos(row, m_column + 1);
+        const QString code = ChangePresentation1::ExerChos(row, column + 1);
         if (!ExChos::WhyUnavailable(code).isEmpty()) continue;
-        auto* item = new QListWidgetItem(title, ListExercises);
-        item->setData(kReviseRole, -1);
-        item->setData(kCodeRole, code);
+        offered << Offered{title, code, -1};
     }
     // The saved revision exercises filed under this chapter, by their numbers.
     ChangePresentation1::GetSavedMiscExerInfo(false);
     const auto& K = AlgebraCompKestal::P();
     const QString chapterCode = ChangePresentation1::ChapCodeSetQues(
-        ChangePresentation1::ChapterNumber(m_column, QString()).StringValue(), m_column);
+        ChangePresentation1::ChapterNumber(column, QString()).StringValue(), column);
     QList<int> rows;
     for (int r = 0; r <= K.aRevise.Ubound(1) && K.aRevise.Ubound(2) >= 3; ++r)
         if (fw::TextEquals(K.aRevise(r, 1).StringValue(), chapterCode)) rows << r;
     std::stable_sort(rows.begin(), rows.end(), [&K](int a, int b) {
         return fw::Val(K.aRevise(a, 0).StringValue()) < fw::Val(K.aRevise(b, 0).StringValue());
     });
-    for (int r : rows) {
-        auto* item = new QListWidgetItem(K.aRevise(r, 0).StringValue(), ListExercises);
-        item->setData(kReviseRole, r);
-        item->setData(kCodeRole, K.aRevise(r, 1).StringValue());
+    for (int r : rows) offered << Offered{K.aRevise(r, 0).StringValue(), K.aRevise(r, 1).StringValue(), r};
+    return offered;
+}
+
+void Exercise::fillExercises() {
+    ListExercises->clear();
+    for (const Offered& entry : OfferedExercises(m_column)) {
+        auto* item = new QListWidgetItem(entry.title, ListExercises);
+        item->setData(kReviseRole, entry.reviseRow);
+        item->setData(kCodeRole, entry.code);
     }
 }
 

@@ -37,6 +37,18 @@ class Exercise : public QDialog {
     CrossPlatformPushButton* PushOK = nullptr;
     CrossPlatformPushButton* PushCancel = nullptr;
 
+    // One entry of the chooser's list: a catalogue exercise (reviseRow -1) or a saved
+    // revision exercise (its row of aRevise).
+    struct Offered {
+        QString title;
+        QString code;
+        int reviseRow = -1;
+    };
+    // What the chooser offers for the chapter of catalogue column `column` (2k - 1): the
+    // exercises that can be worked in this build, then the chapter's saved revision
+    // exercises by their numbers.
+    static QList<Offered> OfferedExercises(int column);
+
     // The catalogue column of the chapter (2k - 1), 0 when ChapterHeading names none.
     int ChapterColumn() const { return m_column; }
     // The place of the chosen exercise in the list, -1 when none is chosen.

@@ -163,6 +163,17 @@ void TopicsScreen::Open() {
     ChangePresentation1::SetWin800by600(this, false);
 }
 
+void TopicsScreen::RefreshChapterButtons() {
+    for (int k = 1; k <= PushChapter.size(); ++k)
+        PushChapter[k - 1]->setEnabled(!Exercise::OfferedExercises(2 * k - 1).isEmpty());
+}
+
+void TopicsScreen::showEvent(QShowEvent* event) {
+    // Revision exercises may have been imported or saved since the window was last shown.
+    RefreshChapterButtons();
+    QMainWindow::showEvent(event);
+}
+
 void TopicsScreen::PushChapter_Action(int chapter) {
     if (chapter < 1 || chapter > PushChapter.size()) return;
     AlgebraCompKestal::P().ChapterHeading = QStringLiteral("Chapter ") + PushChapter[chapter - 1]->text();

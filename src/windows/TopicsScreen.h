@@ -32,6 +32,9 @@ class TopicsScreen : public QMainWindow {
 
     // A chapter button: "Chapter " + its entry becomes ChapterHeading, then an exercise.
     void PushChapter_Action(int chapter);
+    // A chapter button is enabled only when its chapter offers an exercise that can be
+    // worked (or a saved revision exercise), so no chapter opens an empty chooser.
+    void RefreshChapterButtons();
     void PushTextbook_Action();
     // The start of an exercise from the contents.
     void CallExerciseWindow();
@@ -48,6 +51,9 @@ class TopicsScreen : public QMainWindow {
     bool _ScoresTeacherAccess_Action();
     bool _MenuWindowMinimise_Action();
     bool _MenuWindowZoom_Action();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
 
   private:
     explicit TopicsScreen(QWidget* parent = nullptr);

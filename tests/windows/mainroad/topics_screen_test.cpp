@@ -61,13 +61,26 @@ TEST_F(ContentsWindowTest, AChapterButtonOpensTheChooserOfThatChapter) {
         contentsHidden = !TopicsScreen::Existing()->isVisible();
         Click(w, QStringLiteral("PushCancel"));
     });
-    Click(t, QStringLiteral("PushChapter4"));
-    EXPECT_EQ(AlgebraCompKestal::P().ChapterHeading, QStringLiteral("Chapter 4.  Fractions"));
-    EXPECT_EQ(chooserTitle, QStringLiteral("Chapter 4.  Fractions"));
+    Click(t, QStringLiteral("PushChapter3"));
+    EXPECT_EQ(AlgebraCompKestal::P().ChapterHeading, QStringLiteral("Chapter 3.  Multiples and Factors"));
+    EXPECT_EQ(chooserTitle, QStringLiteral("Chapter 3.  Multiples and Factors"));
     EXPECT_TRUE(contentsHidden);
     EXPECT_TRUE(t->isVisible());
     EXPECT_TRUE(AlgebraCompKestal::P().bGotoTopicsScreen);
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A chapter none of whose exercises can be worked yet is greyed out rather than
+// opening an empty chooser.
+TEST_F(ContentsWindowTest, OnlyChaptersWithExercisesToWorkCanBeOpened) {
+    TopicsScreen* t = TopicsScreen::Instance();
+    t->show();
+    for (int k = 1; k <= t->PushChapter.size(); ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(t->PushChapter[k - 1]->isEnabled(), !Exercise::OfferedExercises(2 * k - 1).isEmpty());
+    }
+    EXPECT_TRUE(t->PushChapter[2]->isEnabled()) << "chapter 3 has core exercises";
+    EXPECT_FALSE(t->PushChapter[3]->isEnabled()) << "chapter 4 has none yet";
 }
 
 } // namespace
