@@ -24,40 +24,21 @@ void NumberInWords() {
         SetY(9000000, 1000000, 1);
 }
 
+// The digits y, z, u, v, w, t, r of a number, highest place first: items 1, 4, 7 .. have
+// five digits, items 2, 5, 8 .. six, items 3, 6, 9 .. seven. The places above the number
+// are 0, its first digit 1 to 9 and the others 0 to 9; s is a place inside the number.
 void PlaceValue() {
     auto& k = K();
-    switch (ItemMod(3)) {
-    case 1:
-        k.y = 0;
-        k.z = 0;
-        SetU(9, 1, 1);
-        SetV(10, 0, 1);
-        SetW(10, 0, 1);
-        SetT(10, 0, 1);
-        SetR(10, 0, 1);
-        SetS(5, 3, 1);
-        break;
-    case 2:
-        k.y = 0;
-        SetZ(9, 1, 1);
-        SetU(10, 0, 1);
-        SetV(10, 0, 1);
-        SetW(10, 0, 1);
-        SetT(10, 0, 1);
-        SetR(10, 0, 1);
-        SetS(6, 2, 1);
-        break;
-    default:
-        SetY(9, 1, 1);
-        SetZ(10, 0, 1);
-        SetU(10, 0, 1);
-        SetV(10, 0, 1);
-        SetW(10, 0, 1);
-        SetT(10, 0, 1);
-        SetR(10, 0, 1);
-        SetS(7, 1, 1);
-        break;
+    const int m = ItemMod(3);
+    const int unused = m == 1 ? 2 : (m == 2 ? 1 : 0);
+    int* const digits[] = {&k.y, &k.z, &k.u, &k.v, &k.w, &k.t, &k.r};
+    for (int place = 0; place < 7; ++place) {
+        if (place < unused)
+            *digits[place] = 0;
+        else
+            *digits[place] = place == unused ? GNum(9, 1, 1) : GNum(10, 0, 1);
     }
+    SetS(7 - unused, 1 + unused, 1);
 }
 
 void ColumnAddition() {
