@@ -304,17 +304,10 @@ void DecimalPlaceParts() {
     else if (Tier(6, 15, 5, 2)) {
     } else if (Tier(9, 15, 5, 3))
         SetV(9, 1, 1);
-    else if (Tier(12, 15, 5, 4)) {
-        k.y = 0;
-        SetZ(10, 0, 1);
-        SetU(10, 0, 1);
-        SetV(10, 0, 1);
-        SetW(10, 0, 1);
-    } else {
-        SetZ(10, 0, 1);
-        SetU(10, 0, 1);
-        SetV(10, 0, 1);
-        SetW(10, 0, 1);
+    else {
+        // The last two tiers draw four digits from 0 to 9; in the fourth y is 0.
+        if (Tier(12, 15, 5, 4)) k.y = 0;
+        DrawPicks({{Into::z, 10, 0, 1}, {Into::u, 10, 0, 1}, {Into::v, 10, 0, 1}, {Into::w, 10, 0, 1}});
     }
 }
 
