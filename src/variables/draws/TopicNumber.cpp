@@ -237,6 +237,15 @@ void FactorTiers2028() {
     }
 }
 
+// Moves letter n (RL3 .. RL5) down into the letters before it, which are in order, so
+// that RL1 .. RLn read in alphabetical order.
+void InsertLetterInOrder(int n) {
+    auto& k = K();
+    QString* const letters[] = {&k.RL1, &k.RL2, &k.RL3, &k.RL4, &k.RL5};
+    for (int j = n - 1; j >= 1; --j)
+        OrderLetters(*letters[j - 1], *letters[j]);
+}
+
 void FactorTiers2131() {
     auto& k = K();
     const int i = CycledItem(16);
@@ -247,8 +256,7 @@ void FactorTiers2131() {
         k.v = RandSign(1, 1);
         TwoRLS();
         k.RL3 = RanVarGen(GNum(23, 1, 1));
-        OrderLetters(k.RL2, k.RL3);
-        OrderLetters(k.RL1, k.RL2);
+        InsertLetterInOrder(3);
     } else if (i <= 8) {
         k.y = RandSign(9, 2);
         SetZ(9, 2, 1);
@@ -276,17 +284,11 @@ void FactorLetters30() {
     TwoRLS();
     k.RL3 = RanVarGen(k.u);
     k.RL4 = RanVarGen(k.v);
-    OrderLetters(k.RL2, k.RL3);
-    OrderLetters(k.RL1, k.RL2);
-    OrderLetters(k.RL3, k.RL4);
-    OrderLetters(k.RL2, k.RL3);
-    OrderLetters(k.RL1, k.RL2);
+    InsertLetterInOrder(3);
+    InsertLetterInOrder(4);
     if (ItemMod(2) == 0) {
         k.RL5 = RanVarGen(GNum(23, 1, 1));
-        OrderLetters(k.RL4, k.RL5);
-        OrderLetters(k.RL3, k.RL4);
-        OrderLetters(k.RL2, k.RL3);
-        OrderLetters(k.RL1, k.RL2);
+        InsertLetterInOrder(5);
     }
 }
 
