@@ -77,6 +77,17 @@ TEST_F(DrawRulesTest, PythagoreanTripleFromTwoAndOne) {
     EXPECT_EQ(K().y, 768);
 }
 
+TEST_F(DrawRulesTest, PickRowsFillTheirValuesInOrder) {
+    // QFDE9's row holds its picks as data: y from 2 to 4, z from 1 to 12, u from 1 to 3,
+    // then v from -1 to -3, drawn one after another.
+    Script({kPlus, Pick(3, 3, 2), Pick(7, 12, 1), Pick(2, 3, 1), Pick(2, 3, 1)});
+    DrawPass(QStringLiteral("QFDE9"), 1);
+    EXPECT_EQ(K().y, 3);
+    EXPECT_EQ(K().z, 7);
+    EXPECT_EQ(K().u, 2);
+    EXPECT_EQ(K().v, -2);
+}
+
 TEST_F(DrawRulesTest, FractionIsReducedToLowestTerms) {
     // QPAI2 with z = 6 and y = 4 stores 2/3.
     Script({kPlus, Pick(6, 7, 2), Pick(5, 9, 2), Pick(4, 5, 1)});
