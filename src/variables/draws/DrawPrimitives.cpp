@@ -3,6 +3,7 @@
 #include "DrawNumbers.h"
 #include "DrawServices.h"
 #include "RandomVariables.h"
+#include "UF_words_table.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
@@ -66,8 +67,6 @@ namespace {
 // "x" stands where the alphabet has f and l, and again in its own place.
 const char* const kLetters25[] = {"a", "b", "c", "d", "e", "x", "g", "h", "i", "j", "k", "x", "m",
                                   "n", "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
-const char* const kLetters23[] = {"a", "b", "c", "d", "e", "g", "h", "i", "j", "k", "m", "n",
-                                  "p", "q", "r", "s", "t", "u", "v", "w", "x", "y", "z"};
 // Drawn pairs that read as units (cm, km, hr): refused in the order drawn.
 const char* const kRefusedPairs[][2] = {{"c", "m"}, {"k", "m"}, {"h", "r"}};
 } // namespace
@@ -79,7 +78,7 @@ void RandomVariableGenerator(int n) {
 
 QString RanVarGen(int n) {
     if (n == 0) n = DrawUF::GNum(23, 1, 1);
-    return QString::fromLatin1(kLetters23[qBound(1, n, 23) - 1]);
+    return QString::fromLatin1(UF::WordTables::kPronumerals[qBound(1, n, 23) - 1]);
 }
 
 void TwoRLS() {
