@@ -15,12 +15,14 @@
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "Folders.h"
+#include "FormatModule.h"
 #include "HelpPages.h"
 #include "MenuModel.h"
 #include "Messages.h"
 #include "OutputModes.h"
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
+#include "UserFunc7and8.h"
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 
@@ -80,6 +82,8 @@ void TopicsScreen::InstallCycleServices() {
     Catalogue::InstallReadingLinks();
     // The core generators frame their question text through the notation layer.
     if (!CoreContract::CurrentQuesF()) CoreContract::SetQuesF(&EquationObjects::QuesF);
+    // The column layouts that close their own worked answer reach the cycle's FormPER.
+    if (!UserFunc7and8::CurrentFormPER()) UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     // A widget interface that is already installed (the tests' own) keeps its saving;
     // it only needs the chooser.
     if (auto* current = dynamic_cast<WidgetCycleUi*>(&CycleServices::Ui())) {
