@@ -6,9 +6,11 @@
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "FirstPage.h"
+#include "FormatModule.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
 #include "ScoresFile.h"
+#include "UserFunc7and8.h"
 
 #include <QFile>
 #include <QTest>
@@ -132,11 +134,14 @@ TEST_F(SignInTest, TheNoteOnRefusedCharactersShowsWhole) {
 TEST_F(SignInTest, StartClosesTheSignInAndShowsTheContents) {
     open();
     fill(QStringLiteral("sam"), QStringLiteral("lee"), QStringLiteral("7B"));
+    UserFunc7and8::SetFormPER(nullptr);
     Click(page, QStringLiteral("StartButton"));
     EXPECT_FALSE(page->isVisible());
     ASSERT_NE(TopicsScreen::Existing(), nullptr);
     EXPECT_TRUE(TopicsScreen::Existing()->isVisible());
     EXPECT_EQ(AlgebraCompKestal::P().gStudentName, QStringLiteral("Lee_Sam"));
+    // The column layouts that close their own worked answer reach the cycle's FormPER.
+    EXPECT_EQ(UserFunc7and8::CurrentFormPER(), &FormatModule::FormPER);
 }
 
 class PasswordTest : public SignInTest {
