@@ -5,6 +5,7 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace UserFunc7and8 {
