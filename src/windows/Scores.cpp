@@ -53,6 +53,7 @@ constexpr int kTableGap = 16;
 constexpr int kScrollAboveLegend = 20;
 constexpr int kDateRowBelowChapter = 12;
 constexpr int kStudentRow = 3;
+constexpr int kDesignTextPixels = 12;
 
 const QString kLevelClassAggregate = QStringLiteral("Class Aggregate Performance");
 const QString kLevelClassIndividual = QStringLiteral("Class Individual Performance");
@@ -226,7 +227,6 @@ void Scores::buildControls() {
     History->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     History->horizontalHeader()->setSectionsClickable(true);
     History->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Controls::SetTextSize(History, Controls::kStandardTextSize);
 
     ExerciseScroll = new QScrollBar(Qt::Horizontal, m_content);
     place(ExerciseScroll, {"ExerciseScroll", 20, 414, 760, 16});
@@ -442,10 +442,10 @@ void Scores::CrossPlatPosPushBut() {
 
 void Scores::PosLegend() {
     const int top = pushExit->y() - kLegendAboveButtons - RectRevReq->height();
-    // The right-hand pair keeps its distance to the right edge.
-    const int fromRight = kDesignWidth - 527;
-    RectOutPer->move(m_content->width() - fromRight, top);
-    StaticOutPer->move(RectOutPer->x() + 23, top);
+    // The right-hand pair keeps the distance of its text's end to the right edge.
+    const int textEndFromRight = kDesignWidth - (550 + 224);
+    StaticOutPer->move(m_content->width() - textEndFromRight - StaticOutPer->width(), top);
+    RectOutPer->move(StaticOutPer->x() - (550 - 527), top);
     RectRevReq->move(RectRevReq->x(), top);
     StaticRevReq->move(StaticRevReq->x(), top);
     // The middle pair is centred in the space between the other two.
@@ -467,6 +467,34 @@ void Scores::SizeHistoryListbox() {
         ExerciseScroll->move(20, top + height);
     }
     History->setGeometry(20, top, width, std::max(height, 40));
+}
+
+void Scores::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (m_shown) return;
+    m_shown = true;
+    // The controls have applied their standard look as they were first shown. The
+    // design layout is measured for text of 12 pixels, so the window's texts keep that
+    // size, and the four wide buttons get their width back.
+    for (QWidget* w : m_content->findChildren<QWidget*>()) {
+        if (qobject_cast<QPushButton*>(w) || w->parentWidget() != m_content) continue;
+        QFont f = w->font();
+        f.setPixelSize(kDesignTextPixels);
+        w->setFont(f);
+    }
+    QFont headerFont = History->horizontalHeader()->font();
+    headerFont.setPixelSize(kDesignTextPixels);
+    History->horizontalHeader()->setFont(headerFont);
+    History->verticalHeader()->setDefaultSectionSize(QFontMetrics(History->font()).height() + 6);
+    for (CrossPlatformPushButton* b : {pushOptionsOrExport, pushExportAsCSV, pushPrint, pushRetrieve})
+        b->resize(kWideButton, b->height());
+    // Legend texts are never cut off.
+    for (CrossPlatformStatic* l : {StaticRevReq, StaticSatisfactory, StaticOutPer})
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    CrossPlatPosPushBut();
+    PosLegend();
+    SizeHistoryListbox();
+    showGrid();
 }
 
 void Scores::resizeEvent(QResizeEvent* e) {

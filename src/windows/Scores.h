@@ -144,6 +144,7 @@ class Scores : public QMainWindow {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
   private:
     Scores();
@@ -165,4 +166,5 @@ class Scores : public QMainWindow {
     int m_sortColumn = -1;
     bool m_sortAscending = true;
     bool m_opening = false;
+    bool m_shown = false;
 };
