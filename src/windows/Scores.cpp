@@ -14,6 +14,7 @@
 #include "Messages.h"
 #include "OutputModes.h"
 #include "Preferences.h"
+#include "Questions.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "RetrieveWindow.h"
@@ -130,7 +131,7 @@ void LegendRect::paintEvent(QPaintEvent*) {
 Scores::Services& Scores::Hooks() {
     static Services services{
         nullptr,
-        nullptr,
+        [] { return Questions::Printing().doPageSetup ? Questions::Printing().doPageSetup() : false; },
         [] { ControlStructure::PrimaryQuesCycle(); },
         [](const fw::FolderItem& file) { ChangePresentation1::ImportWindowOutput(file); },
     };
@@ -290,6 +291,7 @@ void Scores::buildControls() {
     for (QComboBox* p : {PopToMM, PopToYYYY})
         connect(p, &QComboBox::currentIndexChanged, this, [this] { DateTo_Change(); });
     connect(History, &QTableWidget::cellClicked, this, [this](int r, int c) { History_CellClick(r, c); });
+    connect(History, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { History_DoubleClick(r, c); });
     connect(History->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { History_SortColumn(c); });
     connect(ExerciseScroll, &QScrollBar::valueChanged, this, [this] { ExerciseScroll_ValueChanged(); });
@@ -744,7 +746,8 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
             progressShown = true;
         }
         ChangePresentation1::InformWinMsg(text);
-        QCoreApplication::processEvents();
+        // A turn for painting only: a choice made during a load would start another.
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     };
 
     const Results::AnalysisResult result = Results::LoadAnalysis(input);
@@ -902,6 +905,21 @@ void Scores::History_SortColumn(int column) {
 
 void Scores::History_CellClick(int row, int column) {
     if (!m_clicks.Click(row, m_clock.elapsed(), QApplication::doubleClickInterval())) return;
+    History_DoubleClick(row, column);
+}
+
+void Scores::History_DoubleClick(int row, int column) {
+    // The list tells a double click of the mouse itself, and its clicks reach
+    // History_CellClick too: one double click acts once.
+    const qint64 now = m_clock.elapsed();
+    if (row == m_lastDoubleRow && now - m_lastDoubleAt <= QApplication::doubleClickInterval()) return;
+    m_lastDoubleRow = row;
+    actOnDoubleClick(row, column);
+    // Stamped after any dialog or exercise the double click started.
+    m_lastDoubleAt = m_clock.elapsed();
+}
+
+void Scores::actOnDoubleClick(int row, int column) {
     auto& K = AlgebraCompKestal::P();
     const QString first = Grid.Cell(row, 0);
     if (Grid.studentLayout) {

@@ -121,7 +121,12 @@ class Scores : public QMainWindow {
     void LoadScore(const std::optional<Results::LoadRequest>& request, bool print);
 
     // Table.
+    // Every click; the second click on the same row within the double-click interval
+    // is a double click.
     void History_CellClick(int row, int column);
+    // A double click: a class table's student name goes to that student; a saved
+    // question set opens; in the student's own table a new attempt is offered.
+    void History_DoubleClick(int row, int column);
     void History_SortColumn(int column);
     void ExerciseScroll_ValueChanged();
     QColor BandColour(Results::Band band) const;
@@ -158,6 +163,7 @@ class Scores : public QMainWindow {
     void showGrid();
     void paintBands();
     void applyWidths(const QString& widths);
+    void actOnDoubleClick(int row, int column);
     int levelIndex() const;
 
     QWidget* m_content = nullptr;
@@ -167,4 +173,6 @@ class Scores : public QMainWindow {
     bool m_sortAscending = true;
     bool m_opening = false;
     bool m_shown = false;
+    int m_lastDoubleRow = -1;
+    qint64 m_lastDoubleAt = -1000000;
 };

@@ -6,7 +6,10 @@
 #include "PasswordHash.h"
 #include "Preferences.h"
 #include "ResultsFixture.h"
+#include "MenuModel.h"
+#include "ProgramServices.h"
 #include "RetrieveWindow.h"
+#include "WindowServices.h"
 #include "Scores.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
@@ -17,6 +20,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -354,4 +358,131 @@ TEST_F(AnalysisWindow, ExitRemembersAnEarlierStartOfThePeriod) {
     Scores* again = open(true);
     EXPECT_EQ(control<QComboBox>(again, "PopFromYYYY")->currentText(), QStringLiteral("2019"));
     EXPECT_EQ(control<QComboBox>(again, "PopFromMM")->currentText(), QStringLiteral("March"));
+}
+
+TEST_F(AnalysisWindow, LevelsListFilesAndForceAttempts) {
+    Scores* w = open(true);
+    auto* level = control<QComboBox>(w, "ScoreLevel");
+    auto* all = control<QRadioButton>(w, "RadioAll");
+    auto* recent = control<QRadioButton>(w, "RadioRecent");
+    auto* history = control<QTableWidget>(w, "History");
+    choose(level, QStringLiteral("Student"));
+    EXPECT_TRUE(control<QComboBox>(w, "PopClass")->isVisible());
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Student:"));
+    recent->click();
+    EXPECT_TRUE(recent->isChecked());
+    // The aggregate levels count every attempt.
+    choose(level, QStringLiteral("Class Aggregate Performance"));
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_FALSE(all->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(w, "PopClass")->isVisible());
+    // The year level loads as soon as a chapter is chosen, every class together.
+    choose(level, QStringLiteral("Year 7 Aggregate Performance"));
+    EXPECT_FALSE(control<QComboBox>(w, "PopClassStud")->isEnabled());
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Class:"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("23"));
+    // A sort, then the "Exercise" heading brings back the chapter's order.
+    history->horizontalHeader()->sectionClicked(3);
+    EXPECT_NE(history->item(0, 0)->text(), QStringLiteral("1.  Whole Numbers"));
+    history->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(history->item(0, 0)->text(), QStringLiteral("1.  Whole Numbers"));
+    EXPECT_EQ(history->item(history->rowCount() - 1, 0)->text(), QStringLiteral("Overall"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(AnalysisWindow, EmptyScoresFolderAndMissingNetworkFolder) {
+    auto& K = AlgebraCompKestal::P();
+    // No network scores folder: told once per run, the user's own folder is read.
+    K.NetworkScoresDir = fw::FolderItem(dir->filePath(QStringLiteral("no/such/folder")));
+    K.bSaveToNetwork = false;
+    Scores* w = open(true);
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Aggregate Performance"));
+    EXPECT_TRUE(messages.saw(QStringLiteral("No Scores Saved.")));
+    EXPECT_EQ(control<QComboBox>(w, "PopClassStud")->count(), 0);
+
+    dir->writeScoresFile(QStringLiteral("Adams_Zoe"), {scoreLine("QWHO2", 3, 4, 40, at(2021, 1, 5), "2.  Whole Numbers")},
+                         QStringLiteral("7C"));
+    messages.shown.clear();
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    auto* history = control<QTableWidget>(w, "History");
+    ASSERT_GT(history->rowCount(), 3);
+    EXPECT_EQ(history->item(1, 3)->text(), QStringLiteral("75%"));
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Network Directory Can't Be Established")});
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0 + 1);
+    EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Network Directory Can't Be Established"),
+                                                 QStringLiteral("No scores have been saved in the selected Chapter.")}));
+    EXPECT_EQ(history->rowCount(), 0);
+}
+
+TEST_F(AnalysisWindow, CsvToAFolderThatCannotTakeItLeavesNoFile) {
+    Scores* w = open(true);
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    dir->blockFolder(QStringLiteral("Documents"));
+    dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("Documents/out.csv")));
+    control<QPushButton>(w, "pushExportAsCSV")->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Save Error Occurred.")));
+    EXPECT_FALSE(QFile::exists(dialogs.saveAnswer.Path()));
+}
+
+TEST_F(AnalysisWindow, ZoomLaysOutButtonsLegendAndTable) {
+    Scores* w = open(true);
+    w->resize(1000, 760);
+    ASSERT_TRUE(waitFor([w] { return w->centralWidget()->height() > 600; }));
+    const int height = w->centralWidget()->height();
+    const int width = w->centralWidget()->width();
+    auto* exitButton = control<QPushButton>(w, "pushExit");
+    auto* print = control<QPushButton>(w, "pushPrint");
+    auto* rect = control<QWidget>(w, "RectRevReq");
+    auto* history = control<QTableWidget>(w, "History");
+    EXPECT_EQ(exitButton->y(), height - 40);
+    EXPECT_EQ(print->x() + print->width(), width - 20);
+    EXPECT_EQ(print->width(), 136);
+    EXPECT_EQ(exitButton->width(), 68);
+    EXPECT_EQ(rect->y(), exitButton->y() - 20 - rect->height());
+    EXPECT_EQ(history->y() + history->height(), rect->y() - 16);
+    EXPECT_EQ(history->width(), width - 40);
+}
+
+TEST_F(AnalysisWindow, ViewScoresIsOfferedOnceTheWindowIsInstalled) {
+    ProgramServices::Install();
+    ChangePresentation1::SetMessagePresenter(&messages);
+    Results::SetFileDialogs(&dialogs);
+    MenuItem* viewScores = MenuBar1::Shared().Child(QStringLiteral("ScoresViewScores"));
+    ASSERT_NE(viewScores, nullptr);
+    EXPECT_TRUE(viewScores->Enabled());
+    ChangePresentation1::CallScores(false);
+    ASSERT_NE(Scores::Existing(), nullptr);
+    EXPECT_TRUE(Scores::Existing()->isVisible());
+    EXPECT_FALSE(Scores::Existing()->ShowAllView);
+}
+
+TEST_F(AnalysisWindow, AMouseDoubleClickAsksOnce) {
+    auto& K = AlgebraCompKestal::P();
+    K.gClassName = QStringLiteral("7A");
+    K.gStudentName = QStringLiteral("Smith_John");
+    dir->writeScoresFile(QStringLiteral("Smith_John"), {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
+                         QStringLiteral("7A"));
+    Scores* w = open(false);
+    auto* history = control<QTableWidget>(w, "History");
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    const QPoint p = history->visualItemRect(history->item(2, 0)).center();
+    QWidget* viewport = history->viewport();
+    auto send = [&](QEvent::Type type) {
+        QMouseEvent e(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    messages.answers = {false};
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].m.explanation, QStringLiteral("Do you wish to attempt Exercise 3.  Addition?"));
+    EXPECT_TRUE(exercisesRun.isEmpty());
 }
