@@ -9,6 +9,7 @@
 #include "MenuModel.h"
 #include "ProgramServices.h"
 #include "RetrieveWindow.h"
+#include "SaveOptions.h"
 #include "WindowServices.h"
 #include "Scores.h"
 #include "fw_date.h"
@@ -24,6 +25,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <functional>
 
@@ -485,4 +487,75 @@ TEST_F(AnalysisWindow, AMouseDoubleClickAsksOnce) {
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].m.explanation, QStringLiteral("Do you wish to attempt Exercise 3.  Addition?"));
     EXPECT_TRUE(exercisesRun.isEmpty());
+}
+
+TEST_F(AnalysisWindow, TheStartOfThePeriodNeverFollowsItsEnd) {
+    Scores* w = open(true);
+    auto* fromYear = control<QComboBox>(w, "PopFromYYYY");
+    auto* fromMonth = control<QComboBox>(w, "PopFromMM");
+    auto* toYear = control<QComboBox>(w, "PopToYYYY");
+    auto* toMonth = control<QComboBox>(w, "PopToMM");
+    EXPECT_EQ(fromYear->currentText(), QStringLiteral("2005"));
+    EXPECT_EQ(fromMonth->currentText(), QStringLiteral("January"));
+    choose(toYear, QStringLiteral("2011"));
+    choose(toMonth, QStringLiteral("May"));
+    choose(fromMonth, QStringLiteral("May"));
+    choose(fromYear, QStringLiteral("2012"));
+    EXPECT_EQ(toYear->currentText(), QStringLiteral("2012"));
+    EXPECT_EQ(toMonth->currentText(), QStringLiteral("May"));
+    // December of the start against January of the end moves the whole start, month too.
+    choose(fromMonth, QStringLiteral("December"));
+    EXPECT_EQ(toMonth->currentText(), QStringLiteral("December"));
+    choose(toYear, QStringLiteral("2010"));
+    EXPECT_EQ(fromYear->currentText(), QStringLiteral("2010"));
+    EXPECT_EQ(fromMonth->currentText(), QStringLiteral("December"));
+    EXPECT_EQ(w->FromDate, Results::RangeStartSeconds(QStringLiteral("2010"), 11));
+    EXPECT_EQ(w->ToDate, Results::RangeEndSeconds(QStringLiteral("2010"), 11));
+}
+
+TEST_F(AnalysisWindow, ARangeWithoutScoresLeavesNothingToReload) {
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    choose(control<QComboBox>(w, "PopFromYYYY"), QStringLiteral("2021"));
+    EXPECT_TRUE(messages.saw(QStringLiteral("No scores have been saved in the selected Chapter.")));
+    EXPECT_EQ(history->rowCount(), 0);
+    EXPECT_FALSE(w->LastLoad.has_value());
+    // The heading's reload has nothing to repeat: the table stays empty.
+    history->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(history->rowCount(), 0);
+}
+
+TEST_F(AnalysisWindow, ExerciseColumnsOfAClassTablePage) {
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    auto* scroll = control<QScrollBar>(w, "ExerciseScroll");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    const int n = history->columnCount() - 2;
+    ASSERT_GE(n, w->iClassExToShow);
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_EQ(scroll->minimum(), 1);
+    EXPECT_EQ(scroll->maximum(), n - w->iClassExToShow + 1);
+    EXPECT_FALSE(history->isColumnHidden(1));
+    EXPECT_TRUE(history->isColumnHidden(w->iClassExToShow + 1));
+    scroll->setValue(2);
+    EXPECT_TRUE(history->isColumnHidden(1));
+    EXPECT_FALSE(history->isColumnHidden(2));
+    EXPECT_FALSE(history->isColumnHidden(w->iClassExToShow + 1));
+    EXPECT_FALSE(history->isColumnHidden(n + 1)) << "Overall stays";
+    EXPECT_FALSE(history->isColumnHidden(0));
+}
+
+TEST_F(AnalysisWindow, SaveOptionsOpensBesideTheAnalysis) {
+    Scores* w = open(true);
+    control<QPushButton>(w, "pushOptionsOrExport")->click();
+    QPointer<SaveOptions> options = SaveOptions::Current();
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    delete options.data();
 }
