@@ -33,8 +33,8 @@ struct School {
                 QByteArray bytes;
                 for (int l = 0; l < kLinesPerFile; ++l) {
                     // Chapters 1 to 8 in turn, so an eighth of the lines are of chapter 1.
-                    const QString topic = QStringList{"QWHO", "QPOW", "QFAC", "QFRA", "QALG", "QDEC", "QEQU",
-                                                      "QANG"}[l % 8];
+                    const QString topic =
+                        QStringList{"QWHO", "QPOW", "QFAC", "QFRA", "QALG", "QDEC", "QEQU", "QANG"}[l % 8];
                     const int ex = 1 + (l / 8) % 23;
                     const QString text = QStringLiteral("%1%2,%3,10,%4,%5,%2.  Exercise %2")
                                              .arg(topic)

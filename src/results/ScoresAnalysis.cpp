@@ -173,7 +173,8 @@ bool LoadRequest::Matches(const ScoresFileParts& name) const {
     case AnalysisLevel::ClassIndividual:
         return !className.isEmpty() && fw::TextEquals(name.className, className);
     case AnalysisLevel::Student:
-        return !className.isEmpty() && !studentFileName.isEmpty() && fw::TextEquals(name.className, className) &&
+        return !className.isEmpty() && !studentFileName.isEmpty() &&
+               fw::TextEquals(name.className, className) &&
                fw::TextEquals(name.studentFileName, studentFileName);
     }
     return false;
@@ -211,7 +212,8 @@ void StudentEntry::Merge(const ScoreLineFields& line, bool allAttempts) {
     const auto found = m_index.constFind(key);
     if (found == m_index.constEnd()) {
         m_index.insert(key, int(m_records.size()));
-        m_records.push_back({line.code, line.correct, line.answered, line.seconds, line.savedAt, line.heading});
+        m_records.push_back(
+            {line.code, line.correct, line.answered, line.seconds, line.savedAt, line.heading});
         return;
     }
     ScoreRecord& r = m_records[*found];
@@ -275,8 +277,9 @@ HistoryGrid BuildExerciseLayout(const StudentEntry& entry, const ChapterExercise
     HistoryGrid grid;
     grid.onFile = onFile;
     grid.exerciseCount = exercises.Count();
-    grid.headings = {QStringLiteral("Exercise"), QStringLiteral("Correct"), QStringLiteral("Attempts"),
-                     kScoreHeading, QStringLiteral("Time/Question"), kHiddenTime};
+    grid.headings = {QStringLiteral("Exercise"),      QStringLiteral("Correct"),
+                     QStringLiteral("Attempts"),      kScoreHeading,
+                     QStringLiteral("Time/Question"), kHiddenTime};
     if (onFile) grid.headings << QStringLiteral("On File") << QString();
     grid.columnCount = onFile ? 7 : 5;
     const int width = int(grid.headings.size());
@@ -435,9 +438,10 @@ int ClassExercisesToShow(int listWidth) {
 // ---- Saved question sets -------------------------------------------------------------
 
 QString ExpectedDataFileName(const QString& yrStr, const QString& className, const QString& studentFileName,
-                             const QString& chapterPopText, const QString& exerciseName, const QString& fileExt) {
-    const QString chapterPart =
-        fw::Replace(QStringLiteral("Chapter ") + beforeDot(chapterPopText), QStringLiteral(" "), QStringLiteral("_"));
+                             const QString& chapterPopText, const QString& exerciseName,
+                             const QString& fileExt) {
+    const QString chapterPart = fw::Replace(QStringLiteral("Chapter ") + beforeDot(chapterPopText),
+                                            QStringLiteral(" "), QStringLiteral("_"));
     const QString number = exerciseName.contains(QLatin1Char('.')) ? beforeDot(exerciseName) : QString();
     return QStringLiteral("yr") + yrStr + QStringLiteral("Class") + className + kStudent + studentFileName +
            chapterPart + QStringLiteral("_Exercise_") + number + fileExt;
@@ -538,7 +542,8 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
         }
         const fw::FolderItem item = folder.Child(match.fileName);
         if (item.IsNull() || !item.Exists() || item.Directory() || !item.IsReadable()) {
-            result.failures.push_back({item, item.IsNull() ? int(fw::kNotFound) : int(fw::kAccessDenied), false});
+            result.failures.push_back(
+                {item, item.IsNull() ? int(fw::kNotFound) : int(fw::kAccessDenied), false});
             continue;
         }
         fw::TextInputStream in = fw::TextInputStream::Open(item, kMaxResultsFileBytes);
@@ -592,7 +597,8 @@ bool DoubleClickTracker::Click(int row, qint64 atMs, int intervalMs) {
 // ---- CSV export ----------------------------------------------------------------------
 
 QString CsvCell(const QString& text) {
-    static const QRegularExpression plainNumber(QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
+    static const QRegularExpression plainNumber(
+        QStringLiteral("^[+-]?(\\d+(\\.\\d*)?|\\.\\d+)([eE][+-]?\\d+)?$"));
     if (plainNumber.match(text).hasMatch()) return text;
     QString t = text;
     static const QString formulaStarts = QStringLiteral("=+-@\t\r");
@@ -611,7 +617,8 @@ int ExportedColumnCount(const QStringList& headings) {
     return int(headings.size());
 }
 
-QString AnalysisCsvText(const CsvTitles& titles, const QStringList& headings, const QVector<QStringList>& rows) {
+QString AnalysisCsvText(const CsvTitles& titles, const QStringList& headings,
+                        const QVector<QStringList>& rows) {
     const int c = std::max(1, ExportedColumnCount(headings));
     const QString tail(c - 1, QLatin1Char(','));
     const QString crlf = QStringLiteral("\r\n");
@@ -621,7 +628,8 @@ QString AnalysisCsvText(const CsvTitles& titles, const QStringList& headings, co
     if (titles.levelIndex == 3) analysis += QStringLiteral(" in Class ") + titles.classText;
     if (titles.levelIndex >= 1) analysis += titles.attemptsText;
     titleLine(analysis);
-    if (titles.levelIndex == 1 || titles.levelIndex == 2) titleLine(QStringLiteral("Class:  ") + titles.classStudText);
+    if (titles.levelIndex == 1 || titles.levelIndex == 2)
+        titleLine(QStringLiteral("Class:  ") + titles.classStudText);
     if (titles.levelIndex == 3) titleLine(QStringLiteral("Student:  ") + titles.classStudText);
     titleLine(QStringLiteral("Chapter:  ") + titles.chapterText);
     out += tail + crlf;
@@ -647,7 +655,8 @@ QString CsvFileName(const QString& yrStr, const CsvTitles& titles) {
         name += QStringLiteral("_class") + titles.classStudText + QStringLiteral("_individual");
         break;
     case 3:
-        name += QStringLiteral("_class") + titles.classText + QStringLiteral("_student") + titles.classStudText;
+        name +=
+            QStringLiteral("_class") + titles.classText + QStringLiteral("_student") + titles.classStudText;
         break;
     default:
         break;

@@ -202,7 +202,8 @@ int ClassExercisesToShow(int listWidth);
 // The name an interactive question set of the exercise was saved under:
 // yr7Class7BStudentLee_SamChapter_1_Exercise_3.vq7.
 QString ExpectedDataFileName(const QString& yrStr, const QString& className, const QString& studentFileName,
-                             const QString& chapterPopText, const QString& exerciseName, const QString& fileExt);
+                             const QString& chapterPopText, const QString& exerciseName,
+                             const QString& fileExt);
 
 // ---- Loading -------------------------------------------------------------------------
 
@@ -270,7 +271,8 @@ struct CsvTitles {
 };
 // Every line ended by CR LF: the title lines padded to the column count, an empty line
 // of that many fields, the headings, the rows.
-QString AnalysisCsvText(const CsvTitles& titles, const QStringList& headings, const QVector<QStringList>& rows);
+QString AnalysisCsvText(const CsvTitles& titles, const QStringList& headings,
+                        const QVector<QStringList>& rows);
 QString CsvFileName(const QString& yrStr, const CsvTitles& titles);
 // Written to a temporary file renamed over the target on success only.
 bool WriteCsvFile(const fw::FolderItem& file, const QString& text, int* code);

@@ -4,8 +4,8 @@
 #include "App.h"
 #include "AppMenus.h"
 #include "Catalogue.h"
-#include "Controls.h"
 #include "ControlStructure.h"
+#include "Controls.h"
 #include "ErrorReports.h"
 #include "Exercise.h"
 #include "ExerciseOpening.h"
@@ -201,15 +201,18 @@ void Scores::buildControls() {
         return b;
     };
     const Qt::Alignment right = Qt::AlignRight;
-    StaticLevel = label({"StaticLevel", 20, 16, 178, 20}, QStringLiteral("Select the Level of Analysis:"), right);
+    StaticLevel =
+        label({"StaticLevel", 20, 16, 178, 20}, QStringLiteral("Select the Level of Analysis:"), right);
     ScoreLevel = popup({"ScoreLevel", 206, 14, 266, 20});
     StaticOfClass = label({"StaticOfClass", 480, 16, 52, 20}, QStringLiteral("of Class:"), right);
     StaticOfClass->hide();
     PopClass = popup({"PopClass", 540, 14, 140, 20});
     PopClass->hide();
-    StaticClassStud = label({"StaticClassStud", 20, 48, 178, 20}, QStringLiteral("Select a Class or Student:"), right);
+    StaticClassStud =
+        label({"StaticClassStud", 20, 48, 178, 20}, QStringLiteral("Select a Class or Student:"), right);
     PopClassStud = popup({"PopClassStud", 206, 46, 266, 20});
-    StaticChapter = label({"StaticChapter", 20, 80, 178, 20}, QStringLiteral("Select a Chapter for Analysis:"), right);
+    StaticChapter =
+        label({"StaticChapter", 20, 80, 178, 20}, QStringLiteral("Select a Chapter for Analysis:"), right);
     PopChapters = popup({"PopChapters", 206, 78, 266, 20});
     RadioAll = new CrossRadioButton(QStringLiteral("All Attempts"), m_content);
     place(RadioAll, {"RadioAll", 524, 80, 95, 20});
@@ -241,11 +244,13 @@ void Scores::buildControls() {
     pushRetrieve->setEnabled(false);
     pushPrint = button({"pushPrint", 346, 488, 110, 20}, QStringLiteral("&Print Scores..."));
     pushExportAsCSV = button({"pushExportAsCSV", 468, 488, 110, 20}, QStringLiteral("&Save as CSV File..."));
-    pushOptionsOrExport = button({"pushOptionsOrExport", 590, 488, 110, 20}, QStringLiteral("Save &Options..."));
+    pushOptionsOrExport =
+        button({"pushOptionsOrExport", 590, 488, 110, 20}, QStringLiteral("Save &Options..."));
     pushExit = button({"pushExit", 712, 488, 68, 20}, QStringLiteral("&Exit"));
     pushExit->setDefault(true);
     // Return and Escape act as Exit.
-    for (const QKeySequence key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+    for (const QKeySequence key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { pushExit_Action(); });
 
     RectRevReq = new LegendRect(QColor(255, 255, 255), m_content);
@@ -255,10 +260,12 @@ void Scores::buildControls() {
     RectOutPer = new LegendRect(QColor(255, 255, 0), m_content);
     place(RectOutPer, {"RectOutPer", 527, 462, 15, 15});
     const Qt::Alignment left = Qt::AlignLeft;
-    StaticRevReq = label({"StaticRevReq", 44, 461, 154, 16}, QStringLiteral("Revision required (0-49%)"), left);
-    StaticSatisfactory =
-        label({"StaticSatisfactory", 267, 461, 219, 16}, QStringLiteral("Satisfactory performance  (50%-79%)"), left);
-    StaticOutPer = label({"StaticOutPer", 550, 462, 224, 16}, QStringLiteral("Outstanding performance (80%-100%)"), left);
+    StaticRevReq =
+        label({"StaticRevReq", 44, 461, 154, 16}, QStringLiteral("Revision required (0-49%)"), left);
+    StaticSatisfactory = label({"StaticSatisfactory", 267, 461, 219, 16},
+                               QStringLiteral("Satisfactory performance  (50%-79%)"), left);
+    StaticOutPer = label({"StaticOutPer", 550, 462, 224, 16},
+                         QStringLiteral("Outstanding performance (80%-100%)"), left);
     for (CrossPlatformStatic* l : {StaticRevReq, StaticSatisfactory, StaticOutPer}) {
         QPalette p = l->palette();
         p.setColor(QPalette::WindowText, QColor(0, 0, 255));
@@ -273,7 +280,8 @@ void Scores::buildControls() {
 
     // The standard look is applied now rather than when first shown, so that the
     // opening lays out the sizes it will keep.
-    for (CrossPlatformPushButton* b : {pushRetrieve, pushPrint, pushExportAsCSV, pushOptionsOrExport, pushExit})
+    for (CrossPlatformPushButton* b :
+         {pushRetrieve, pushPrint, pushExportAsCSV, pushOptionsOrExport, pushExit})
         b->resize(68, 20);
     for (QWidget* w : m_content->findChildren<QWidget*>())
         if (qobject_cast<CrossPlatformStatic*>(w) || qobject_cast<CrossPlatPopupMenu*>(w) ||
@@ -291,7 +299,8 @@ void Scores::buildControls() {
     for (QComboBox* p : {PopToMM, PopToYYYY})
         connect(p, &QComboBox::currentIndexChanged, this, [this] { DateTo_Change(); });
     connect(History, &QTableWidget::cellClicked, this, [this](int r, int c) { History_CellClick(r, c); });
-    connect(History, &QTableWidget::cellDoubleClicked, this, [this](int r, int c) { History_DoubleClick(r, c); });
+    connect(History, &QTableWidget::cellDoubleClicked, this,
+            [this](int r, int c) { History_DoubleClick(r, c); });
     connect(History->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { History_SortColumn(c); });
     connect(ExerciseScroll, &QScrollBar::valueChanged, this, [this] { ExerciseScroll_ValueChanged(); });
@@ -344,8 +353,9 @@ void Scores::Open() {
         PopClass->move(PopClass->x(), 0);
     } else {
         bOnFile = false;
-        setRows(ScoreLevel, QStringList{QStringLiteral("Year ") + K.YrStr + QStringLiteral(" Aggregate Performance"),
-                             kLevelClassAggregate, kLevelClassIndividual, kLevelStudent});
+        setRows(ScoreLevel,
+                QStringList{QStringLiteral("Year ") + K.YrStr + QStringLiteral(" Aggregate Performance"),
+                            kLevelClassAggregate, kLevelClassIndividual, kLevelStudent});
         if (!K.bStandardSave) pushRetrieve->show();
     }
     RadioAll->move(RadioAll->x(), PopChapters->y() - 1);
@@ -355,8 +365,9 @@ void Scores::Open() {
 
     // History opens with the exercise layout's headings.
     Grid = {};
-    Grid.headings = {QStringLiteral("Exercise"), QStringLiteral("Correct"), QStringLiteral("Attempts"),
-                     QStringLiteral("Score"), QStringLiteral("Time/Question"), QStringLiteral("Hidden Time")};
+    Grid.headings = {QStringLiteral("Exercise"),      QStringLiteral("Correct"),
+                     QStringLiteral("Attempts"),      QStringLiteral("Score"),
+                     QStringLiteral("Time/Question"), QStringLiteral("Hidden Time")};
     if (bOnFile) Grid.headings << QStringLiteral("On File") << QString();
     Grid.columnCount = bOnFile ? 7 : 5;
     iClassExToShow = 11;
@@ -438,7 +449,8 @@ void Scores::CrossPlatPosPushBut() {
     }
     pushExit->move(x - kButtonGap - pushExit->width(), pushExit->y());
     const int y = m_content->height() - kButtonRowFromBottom;
-    for (CrossPlatformPushButton* b : {pushExit, pushExportAsCSV, pushOptionsOrExport, pushPrint, pushRetrieve})
+    for (CrossPlatformPushButton* b :
+         {pushExit, pushExportAsCSV, pushOptionsOrExport, pushPrint, pushRetrieve})
         b->move(b->x(), y);
 }
 
@@ -528,7 +540,8 @@ void Scores::ScoreLevel_Change() {
     ChangePresentation1::VisiblePop(false, PopClass);
     StaticOfClass->hide();
     const QString level = chosenText(ScoreLevel);
-    const bool individual = fw::TextEquals(level, ScoreLevel->itemText(2)) || fw::TextEquals(level, ScoreLevel->itemText(3));
+    const bool individual =
+        fw::TextEquals(level, ScoreLevel->itemText(2)) || fw::TextEquals(level, ScoreLevel->itemText(3));
     RadioAll->setEnabled(individual);
     RadioRecent->setEnabled(individual);
     if (!individual) RadioAll->setChecked(true);
@@ -557,7 +570,8 @@ void Scores::GetRelevantFiles() {
     const auto& K = AlgebraCompKestal::P();
     if (K.FileArrayStr.Ubound() < 1) {
         message(this, QStringLiteral("No Scores Saved."), kTeacher,
-                QStringLiteral("No student scores have been recorded in the directory specified under Save Options."));
+                QStringLiteral(
+                    "No student scores have been recorded in the directory specified under Save Options."));
         return;
     }
     const QStringList names = K.FileArrayStr.data().mid(1);
@@ -661,7 +675,8 @@ void Scores::LoadPrintScores(bool print) {
                 message(this, QStringLiteral("Please select a Class."), kTeacher);
                 return;
             }
-            request.level = level == 1 ? Results::AnalysisLevel::ClassAggregate : Results::AnalysisLevel::ClassIndividual;
+            request.level =
+                level == 1 ? Results::AnalysisLevel::ClassAggregate : Results::AnalysisLevel::ClassIndividual;
             request.className = chosenText(PopClassStud);
         } else if (level == kStudentRow) {
             if (!chosen(PopClassStud)) {
@@ -670,17 +685,20 @@ void Scores::LoadPrintScores(bool print) {
             }
             request.level = Results::AnalysisLevel::Student;
             request.className = chosenText(PopClass);
-            request.studentFileName = fw::Replace(chosenText(PopClassStud), QStringLiteral(", "), QStringLiteral("_"));
+            request.studentFileName =
+                fw::Replace(chosenText(PopClassStud), QStringLiteral(", "), QStringLiteral("_"));
         } else {
             request.level = Results::AnalysisLevel::Year;
         }
     }
     if (!chosen(PopChapters)) {
-        message(this, QStringLiteral("Please select a Chapter to analyse."), QStringLiteral("No Chapter was selected."));
+        message(this, QStringLiteral("Please select a Chapter to analyse."),
+                QStringLiteral("No Chapter was selected."));
         return;
     }
     const QString chapter = chosenText(PopChapters);
-    request.chapterColumn = ChangePresentation1::ChapterNumber(0, QStringLiteral("Chapter ") + chapter).IntegerValue();
+    request.chapterColumn =
+        ChangePresentation1::ChapterNumber(0, QStringLiteral("Chapter ") + chapter).IntegerValue();
     DeleteHistoryItems();
     request.chapterCode = fw::Left(ChangePresentation1::ExerChos(1, request.chapterColumn + 1), 4);
     if (request.chapterCode.isEmpty() && fw::InStr(chapter, QStringLiteral(".  Revision")) > 0)
@@ -709,9 +727,9 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     QVector<Results::RevisionExercise> revisions;
     for (int r = 0; r <= K.aRevise.Ubound(1) && K.aRevise.Ubound(2) >= 1; ++r)
         revisions.push_back({K.aRevise(r, 0).StringValue(), K.aRevise(r, 1).StringValue()});
-    ChapterExercises = Results::GetAllChapterExerNames(
-        names, codes, fw::InStr(chapter, QStringLiteral(".  Revision")) > 0,
-        ChangePresentation1::ChapCodeSetQues(chapter, column), revisions);
+    ChapterExercises =
+        Results::GetAllChapterExerNames(names, codes, fw::InStr(chapter, QStringLiteral(".  Revision")) > 0,
+                                        ChangePresentation1::ChapCodeSetQues(chapter, column), revisions);
 
     Results::AnalysisInput input;
     input.request = *request;
@@ -725,11 +743,13 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         input.scoresFolder = K.NetworkScoresDir;
         if (input.scoresFolder.IsNull() || !input.scoresFolder.Exists()) {
             if (!K.bNetworkIssueWarning) {
-                message(this, QStringLiteral("Network Directory Can't Be Established"), QStringLiteral("Network Issue"),
-                        QStringLiteral("Either no network directory has been set up under Save Options or the network "
-                                       "is temporarily down.  In the meantime, your own application data directory "
-                                       "will be used to examine your own scores.  Please consult the teacher manual "
-                                       "and/or your IT administrator to establish this network feature."));
+                message(this, QStringLiteral("Network Directory Can't Be Established"),
+                        QStringLiteral("Network Issue"),
+                        QStringLiteral(
+                            "Either no network directory has been set up under Save Options or the network "
+                            "is temporarily down.  In the meantime, your own application data directory "
+                            "will be used to examine your own scores.  Please consult the teacher manual "
+                            "and/or your IT administrator to establish this network feature."));
                 K.bNetworkIssueWarning = true;
             }
             input.scoresFolder = K.UserScoresDir;
@@ -760,25 +780,28 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
                     QStringLiteral("Read Contents Error"));
         else
             message(this,
-                    QStringLiteral("Unable to read a scores file.  The file may be currently in use or you may have "
-                                   "insufficent rights to read the file."),
+                    QStringLiteral(
+                        "Unable to read a scores file.  The file may be currently in use or you may have "
+                        "insufficent rights to read the file."),
                     QStringLiteral("Read Error"));
         UF::CheckFileLastErrorCode(f.item, f.code);
     }
     switch (result.status) {
     case Results::LoadStatus::FolderMissing:
         message(this,
-                QStringLiteral("No Network Save Folder has been set for this computer or it may be disabled for you for "
-                               "this session.  Access to results folders may be denied if you logged in incorrectly "
-                               "when starting the software.  Please ask the network IT administrator to check that "
-                               "the Network Save Folder has been established."),
+                QStringLiteral(
+                    "No Network Save Folder has been set for this computer or it may be disabled for you for "
+                    "this session.  Access to results folders may be denied if you logged in incorrectly "
+                    "when starting the software.  Please ask the network IT administrator to check that "
+                    "the Network Save Folder has been established."),
                 kNetworkSaveFolder);
         return;
     case Results::LoadStatus::FolderUnreadable:
         message(this,
-                QStringLiteral("You don't have permission to read the directory currently used to save scores.  This "
-                               "may occur in a school network environment.  Please inform the school's IT "
-                               "administrator."),
+                QStringLiteral(
+                    "You don't have permission to read the directory currently used to save scores.  This "
+                    "may occur in a school network environment.  Please inform the school's IT "
+                    "administrator."),
                 kNetworkSaveFolder);
         return;
     case Results::LoadStatus::NoMatch:
@@ -793,8 +816,9 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     }
     if (result.exerciseFolderUnreadable)
         message(this,
-                QStringLiteral("Unable to read the results folder containing exercises.  You may have insufficent "
-                               "rights to read the folder."),
+                QStringLiteral(
+                    "Unable to read the results folder containing exercises.  You may have insufficent "
+                    "rights to read the folder."),
                 QStringLiteral("Read Error"));
     Grid = result.grid;
     m_sortColumn = -1;
@@ -899,7 +923,8 @@ void Scores::History_SortColumn(int column) {
     m_sortColumn = column;
     Results::SortHistory(Grid, column, m_sortAscending);
     showGrid();
-    History->horizontalHeader()->setSortIndicator(column, m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
+    History->horizontalHeader()->setSortIndicator(column,
+                                                  m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     History->horizontalHeader()->setSortIndicatorShown(true);
 }
 
@@ -950,13 +975,13 @@ void Scores::actOnDoubleClick(int row, int column) {
         return;
     }
     const int exercise = Grid.exerciseOfRow.value(row);
-    if (ShowAllView || !Grid.Cell(row, Results::kColOnFile).isEmpty() || first.isEmpty() || first == kOverall ||
-        exercise < 1)
+    if (ShowAllView || !Grid.Cell(row, Results::kColOnFile).isEmpty() || first.isEmpty() ||
+        first == kOverall || exercise < 1)
         return;
-    if (!ChangePresentation1::DialogYesNo(QStringLiteral("Start New Exercise"),
-                                          QStringLiteral("Do you wish to attempt Exercise ") + first + QStringLiteral("?"),
-                                          QStringLiteral("New Exercise"), QStringLiteral("Yes"), QStringLiteral("No"),
-                                          true, this))
+    if (!ChangePresentation1::DialogYesNo(
+            QStringLiteral("Start New Exercise"),
+            QStringLiteral("Do you wish to attempt Exercise ") + first + QStringLiteral("?"),
+            QStringLiteral("New Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, this))
         return;
     // The exercise of the clicked row, wherever a sort has put that row.
     ChangePresentation1::AllFalse();
@@ -1031,18 +1056,20 @@ void Scores::ExportScoreCSV() {
     if (file.IsNull()) return;
     if (!Results::CanWriteFile(file)) {
         message(this, kSaveError, kFileSaveError,
-                QStringLiteral("An error has occurred.  Cannot export scores to specified directory.  The likely "
-                               "cause of this error is the current user login does not have write permission access "
-                               "to the directory specified or the file name selected currently exists and the file is "
-                               "being used by another program or user."));
+                QStringLiteral(
+                    "An error has occurred.  Cannot export scores to specified directory.  The likely "
+                    "cause of this error is the current user login does not have write permission access "
+                    "to the directory specified or the file name selected currently exists and the file is "
+                    "being used by another program or user."));
         return;
     }
     int code = 0;
     if (!Results::WriteCsvFile(file, Results::AnalysisCsvText(titles, Grid.headings, Grid.rows), &code)) {
         message(this, kSaveError, kFileSaveError,
-                QStringLiteral("A write error occurred whilst exporting scores data to a file.  The likely cause of "
-                               "this error is the file name selected currently exists and the file is being used by "
-                               "another program or user."));
+                QStringLiteral(
+                    "A write error occurred whilst exporting scores data to a file.  The likely cause of "
+                    "this error is the file name selected currently exists and the file is being used by "
+                    "another program or user."));
         UF::CheckFileLastErrorCode(file, code);
     }
 }

@@ -52,8 +52,8 @@ class Scores : public QMainWindow {
     struct Services {
         std::function<void(Scores*)> sendScoresToPrinter;
         std::function<bool()> doPageSetup;
-        std::function<void()> runExercise;                         // ControlStructure::PrimaryQuesCycle
-        std::function<void(const fw::FolderItem&)> openSavedSet;   // ImportWindowOutput
+        std::function<void()> runExercise;                       // ControlStructure::PrimaryQuesCycle
+        std::function<void(const fw::FolderItem&)> openSavedSet; // ImportWindowOutput
     };
     static Services& Hooks();
 

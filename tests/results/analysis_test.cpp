@@ -1,10 +1,10 @@
 // The analysis of past performance over fixture folders of scores files: which files a
 // level takes, how their lines are read, filtered and merged, the two table layouts,
 // bands, sorting, the on-file search and the CSV export.
+#include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
 #include "ResultsFixture.h"
 #include "ScoresAnalysis.h"
-#include "AlgebraCompKestal.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
 
@@ -31,9 +31,10 @@ QString line(const QString& code, int correct, int answered, double seconds, dou
 
 ChapterExercises chapterOne() {
     ChapterExercises ex;
-    ex.names = {QStringLiteral("1.  Place Value"), QStringLiteral("2.  Rounding"), QStringLiteral("3.  Addition"),
-                QStringLiteral("24. Mixed Revision")};
-    ex.codes = {QStringLiteral("QWHO1"), QStringLiteral("QWHO2"), QStringLiteral("QWHO3"), QStringLiteral("QWHO")};
+    ex.names = {QStringLiteral("1.  Place Value"), QStringLiteral("2.  Rounding"),
+                QStringLiteral("3.  Addition"), QStringLiteral("24. Mixed Revision")};
+    ex.codes = {QStringLiteral("QWHO1"), QStringLiteral("QWHO2"), QStringLiteral("QWHO3"),
+                QStringLiteral("QWHO")};
     return ex;
 }
 
@@ -45,19 +46,20 @@ class AnalysisFolder : public ::testing::Test {
         AlgebraCompKestal::ResetProperties();
         dir = std::make_unique<TempResultsDir>();
         const double may = at(2020, 5, 10);
-        dir->writeScoresFile(QStringLiteral("Smith_John"), {line("QWHO1", 8, 10, 100, may, "1.  Place Value")},
-                             QStringLiteral("7A"));
+        dir->writeScoresFile(QStringLiteral("Smith_John"),
+                             {line("QWHO1", 8, 10, 100, may, "1.  Place Value")}, QStringLiteral("7A"));
         dir->writeScoresFile(QStringLiteral("Smith_Jo"), {line("QWHO1", 1, 10, 100, may, "1.  Place Value")},
                              QStringLiteral("7A"));
-        dir->writeScoresFile(QStringLiteral("Smith_John"), {line("QWHO1", 2, 10, 100, may, "1.  Place Value")},
-                             QStringLiteral("7AB"));
+        dir->writeScoresFile(QStringLiteral("Smith_John"),
+                             {line("QWHO1", 2, 10, 100, may, "1.  Place Value")}, QStringLiteral("7AB"));
         dir->writeScoresFile(QStringLiteral("Lee_Kim"), {line("QWHO2", 5, 5, 50, may, "2.  Rounding")},
                              QStringLiteral("7B"));
         // Names that do not parse hold a line that would show if they were read.
         const QByteArray hostile = UF::EncWrapper(line("QWHO1", 1000, 1000, 1, may, "x")).toLatin1() + "\r\n";
-        for (const char* odd : {"yr7Class.txt", "yr7ClassStudent.txt", "yr7Class7AStudent.txt", "yr7Class7A.txt",
-                                "yr7Class7AStudentSmith.txt", "._yr7Class7AStudentSmith_John.txt",
-                                "yr8Class7AStudentSmith_John.txt", "yr7Class7A_StudentSmith_John.txt", "x.txt", "yr7"})
+        for (const char* odd :
+             {"yr7Class.txt", "yr7ClassStudent.txt", "yr7Class7AStudent.txt", "yr7Class7A.txt",
+              "yr7Class7AStudentSmith.txt", "._yr7Class7AStudentSmith_John.txt",
+              "yr8Class7AStudentSmith_John.txt", "yr7Class7A_StudentSmith_John.txt", "x.txt", "yr7"})
             dir->writeFile(QStringLiteral("user/results/scores/") + QString::fromLatin1(odd), hostile);
         QDir().mkpath(dir->filePath(QStringLiteral("user/results/scores/yr7Class7CStudentDir_Folder.txt")));
     }
@@ -109,11 +111,12 @@ TEST(ScoresFileNames, PartsOfNamesThatParse) {
 }
 
 TEST(ScoresFileNames, OddNamesAreSkippedWithoutCrashing) {
-    for (const char* odd : {"", "y", "yr7", "yr7Class", "yr7Class.txt", "yr7ClassStudent.txt", "yr7ClassStudentA_B.txt",
-                            "yr7Class7AStudent.txt", "yr7Class7AStudentSmith.txt", "yr7Class7AStudent_Anna.txt",
-                            "yr7Class7AStudentSmith_.txt", "yr7Class7AStudentA_B_C.txt", "yr7Class7AStudentA_B.txt.bak",
-                            "yr8Class7AStudentA_B.txt", "._yr7Class7AStudentA_B.txt", "yr7Class7<AStudentA_B.txt",
-                            "yr7Class 7AStudentA_B.txt", "yr7Class7AStudentA~_B.txt"}) {
+    for (const char* odd :
+         {"", "y", "yr7", "yr7Class", "yr7Class.txt", "yr7ClassStudent.txt", "yr7ClassStudentA_B.txt",
+          "yr7Class7AStudent.txt", "yr7Class7AStudentSmith.txt", "yr7Class7AStudent_Anna.txt",
+          "yr7Class7AStudentSmith_.txt", "yr7Class7AStudentA_B_C.txt", "yr7Class7AStudentA_B.txt.bak",
+          "yr8Class7AStudentA_B.txt", "._yr7Class7AStudentA_B.txt", "yr7Class7<AStudentA_B.txt",
+          "yr7Class 7AStudentA_B.txt", "yr7Class7AStudentA~_B.txt"}) {
         SCOPED_TRACE(odd);
         EXPECT_FALSE(ParseScoresFileName(QString::fromUtf8(odd), QStringLiteral("7")).has_value());
     }
@@ -134,26 +137,32 @@ TEST(ScoresLists, ClassesAndStudentsSortedOnce) {
 TEST(ChapterExerciseList, RevisionExercisesFollowInNumberOrder) {
     const QStringList names = {"1.  Place Value", "2.  Rounding", ""};
     const QStringList codes = {"QWHO1", "QWHO2", ""};
-    const QVector<RevisionExercise> revisions = {{"30. Late", "QWHO"}, {"24. Early", "QWHO"}, {"5.  Other", "QPOW"},
-                                                 {"24. Same", "qwho"}};
-    const ChapterExercises ex = GetAllChapterExerNames(names, codes, false, QStringLiteral("QWHO"), revisions);
-    EXPECT_EQ(ex.names, (QStringList{"1.  Place Value", "2.  Rounding", "24. Early", "24. Same", "30. Late"}));
+    const QVector<RevisionExercise> revisions = {
+        {"30. Late", "QWHO"}, {"24. Early", "QWHO"}, {"5.  Other", "QPOW"}, {"24. Same", "qwho"}};
+    const ChapterExercises ex =
+        GetAllChapterExerNames(names, codes, false, QStringLiteral("QWHO"), revisions);
+    EXPECT_EQ(ex.names,
+              (QStringList{"1.  Place Value", "2.  Rounding", "24. Early", "24. Same", "30. Late"}));
     EXPECT_EQ(ex.codes, (QStringList{"QWHO1", "QWHO2", "QWHO", "QWHO", "QWHO"}));
     EXPECT_EQ(ex.Key(2), QStringLiteral("QWHO2"));
     EXPECT_EQ(ex.Key(3), QStringLiteral("24. Early"));
     EXPECT_EQ(ex.Key(0), QString());
     EXPECT_EQ(ex.Key(6), QString());
 
-    const ChapterExercises revision = GetAllChapterExerNames(names, codes, true, QStringLiteral("QMIS"),
-                                                             {{"2.  B", "QMIS"}, {"1.  A", "QMIS"}, {"3.  C", "QWHO"}});
+    const ChapterExercises revision =
+        GetAllChapterExerNames(names, codes, true, QStringLiteral("QMIS"),
+                               {{"2.  B", "QMIS"}, {"1.  A", "QMIS"}, {"3.  C", "QWHO"}});
     EXPECT_EQ(revision.names, (QStringList{"1.  A", "2.  B"}));
     EXPECT_EQ(GetCodeOrName2(QStringLiteral("QMIS"), QStringLiteral("any")), QStringLiteral("any"));
-    EXPECT_EQ(GetCodeOrName2(QStringLiteral("QWHO3"), QStringLiteral("3.  Addition")), QStringLiteral("QWHO3"));
+    EXPECT_EQ(GetCodeOrName2(QStringLiteral("QWHO3"), QStringLiteral("3.  Addition")),
+              QStringLiteral("QWHO3"));
 }
 
 TEST(DateRange, FirstAndLastSecondOfTheMonths) {
-    EXPECT_EQ(RangeStartSeconds(QStringLiteral("2010"), 2), fw::Date::FromParts(2010, 3, 1, 0, 0, 1).TotalSeconds());
-    EXPECT_EQ(RangeEndSeconds(QStringLiteral("2012"), 1), fw::Date::FromParts(2012, 2, 29, 23, 59, 59).TotalSeconds());
+    EXPECT_EQ(RangeStartSeconds(QStringLiteral("2010"), 2),
+              fw::Date::FromParts(2010, 3, 1, 0, 0, 1).TotalSeconds());
+    EXPECT_EQ(RangeEndSeconds(QStringLiteral("2012"), 1),
+              fw::Date::FromParts(2012, 2, 29, 23, 59, 59).TotalSeconds());
     EXPECT_EQ(RangeEndSeconds(QStringLiteral("2011"), 11),
               fw::Date::FromParts(2011, 12, 31, 23, 59, 59).TotalSeconds());
     // No year, or one that is not a number or too early, counts as 2005.
@@ -166,8 +175,8 @@ TEST(DateRange, FirstAndLastSecondOfTheMonths) {
 TEST(ScoreLines, FieldsOfHostileAndOddLines) {
     EXPECT_FALSE(ReadScoreLineText(QStringLiteral("<Password>x</Password>")).has_value());
     EXPECT_FALSE(ReadScoreLineText(QStringLiteral("QWHO1,1,2,3,4,<Password>")).has_value());
-    for (const char* bad : {"QWHO1,11,10,5,5,x", "QWHO1,-1,10,5,5,x", "QWHO1,1,-10,5,5,x", "QWHO1,1,10,-5,5,x",
-                            "QWHO1,1,10,1e999,5,x", "QWHO1,1,10,5,1e999,x"})
+    for (const char* bad : {"QWHO1,11,10,5,5,x", "QWHO1,-1,10,5,5,x", "QWHO1,1,-10,5,5,x",
+                            "QWHO1,1,10,-5,5,x", "QWHO1,1,10,1e999,5,x", "QWHO1,1,10,5,1e999,x"})
         EXPECT_FALSE(ReadScoreLineText(QString::fromLatin1(bad)).has_value()) << bad;
     const auto five = ReadScoreLineText(QStringLiteral("QWHO1,3,4,60,100"));
     ASSERT_TRUE(five.has_value());
@@ -187,7 +196,10 @@ TEST_F(AnalysisFolder, StudentLevelReadsExactlyThatStudentsFile) {
         const char* cls;
         const char* student;
         const char* correct;
-    } cases[] = {{"7A", "Smith_Jo", "1"}, {"7A", "Smith_John", "8"}, {"7a", "smith_john", "8"}, {"7AB", "Smith_John", "2"}};
+    } cases[] = {{"7A", "Smith_Jo", "1"},
+                 {"7A", "Smith_John", "8"},
+                 {"7a", "smith_john", "8"},
+                 {"7AB", "Smith_John", "2"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.cls) + " " + c.student);
         const AnalysisResult r = LoadAnalysis(
@@ -225,8 +237,8 @@ TEST_F(AnalysisFolder, AnEmptyOrStaleChoiceMatchesNothing) {
     };
     for (const AnalysisInput& in : cases) {
         const AnalysisResult r = LoadAnalysis(in);
-        EXPECT_EQ(r.status, LoadStatus::NoMatch) << in.request.className.toStdString() << "/"
-                                                 << in.request.studentFileName.toStdString();
+        EXPECT_EQ(r.status, LoadStatus::NoMatch)
+            << in.request.className.toStdString() << "/" << in.request.studentFileName.toStdString();
         EXPECT_TRUE(r.grid.rows.isEmpty());
     }
 }
@@ -304,15 +316,15 @@ TEST_F(AnalysisLines, AllAttemptsAddUpAndLastAttemptIsTheLatestSaved) {
 TEST_F(AnalysisLines, DateBoundsChapterAndExerciseFilters) {
     const double from = at(2020, 3, 1), to = at(2020, 3, 31);
     const QStringList lines = {
-        line("QWHO1", 1, 1, 10, from, "1.  Place Value"),       // at the start: counts
-        line("QWHO1", 1, 1, 10, to, "1.  Place Value"),         // at the end: counts
-        line("QWHO1", 0, 1, 10, from - 1, "1.  Place Value"),   // a second early
-        line("QWHO1", 0, 1, 10, to + 1, "1.  Place Value"),     // a second late
-        line("QPOW1", 0, 1, 10, from, "1.  Squares"),           // another chapter
-        line("QWHO9", 0, 1, 10, from, "9.  Not in the list"),   // not an exercise of it
-        line("QWHO", 2, 4, 10, from, "24. Mixed Revision"),     // revision, known by its heading
-        line("QWHO", 0, 4, 10, from, "24. Mixed, Revision"),    // heading cut at its comma
-        line("QWHO1,0,1,10", 0, 1, 10, from, "<Password>"),     // password line
+        line("QWHO1", 1, 1, 10, from, "1.  Place Value"),     // at the start: counts
+        line("QWHO1", 1, 1, 10, to, "1.  Place Value"),       // at the end: counts
+        line("QWHO1", 0, 1, 10, from - 1, "1.  Place Value"), // a second early
+        line("QWHO1", 0, 1, 10, to + 1, "1.  Place Value"),   // a second late
+        line("QPOW1", 0, 1, 10, from, "1.  Squares"),         // another chapter
+        line("QWHO9", 0, 1, 10, from, "9.  Not in the list"), // not an exercise of it
+        line("QWHO", 2, 4, 10, from, "24. Mixed Revision"),   // revision, known by its heading
+        line("QWHO", 0, 4, 10, from, "24. Mixed, Revision"),  // heading cut at its comma
+        line("QWHO1,0,1,10", 0, 1, 10, from, "<Password>"),   // password line
         QStringLiteral("not a score line at all"),
     };
     const AnalysisResult r = analyseLines(*dir, lines, true, from, to);
@@ -334,7 +346,8 @@ TEST_F(AnalysisLines, NothingInRangeOrOnlyAPasswordStoresNothing) {
     EXPECT_EQ(analyseLines(*dir, {line("QWHO1", 1, 1, 1, at(2001, 1, 1), "1.  Place Value")}).status,
               LoadStatus::NoRecords);
     // Bytes that are not Base64 at all.
-    dir->writeFile(QStringLiteral("user/results/scores/") + TempResultsDir::scoresName(QStringLiteral("Smith_Anna")),
+    dir->writeFile(QStringLiteral("user/results/scores/") +
+                       TempResultsDir::scoresName(QStringLiteral("Smith_Anna")),
                    QByteArray("\x00\xff\r\n,,,,,\r\n\r\n====\r\n", 18));
     AnalysisInput in;
     in.request.level = AnalysisLevel::Year;
@@ -401,8 +414,8 @@ TEST(HistoryGrid, ExerciseLayoutColumnsAndTimes) {
     ex.names[1].clear(); // an exercise without a name is labelled by its key
     const HistoryGrid g = BuildExerciseLayout(entry, ex, true);
     EXPECT_EQ(g.columnCount, 7);
-    EXPECT_EQ(g.headings.mid(0, 7),
-              (QStringList{"Exercise", "Correct", "Attempts", "Score", "Time/Question", "Hidden Time", "On File"}));
+    EXPECT_EQ(g.headings.mid(0, 7), (QStringList{"Exercise", "Correct", "Attempts", "Score", "Time/Question",
+                                                 "Hidden Time", "On File"}));
     EXPECT_EQ(g.Cell(0, kColTime), QStringLiteral("1 min, 15 sec"));
     EXPECT_EQ(g.Cell(0, kColHiddenTime), QStringLiteral("75"));
     EXPECT_EQ(g.Cell(1, kColExercise), QStringLiteral("QWHO2"));
@@ -450,8 +463,12 @@ TEST(HistoryGrid, Bands) {
     const struct {
         const char* text;
         Band band;
-    } cases[] = {{"0%", Band::Revision},        {"49%", Band::Revision},     {"50%", Band::Satisfactory},
-                 {"79%", Band::Satisfactory},   {"80%", Band::Outstanding},  {"100%", Band::Outstanding},
+    } cases[] = {{"0%", Band::Revision},
+                 {"49%", Band::Revision},
+                 {"50%", Band::Satisfactory},
+                 {"79%", Band::Satisfactory},
+                 {"80%", Band::Outstanding},
+                 {"100%", Band::Outstanding},
                  {"", Band::None}};
     for (const auto& c : cases)
         EXPECT_EQ(BandOf(QString::fromLatin1(c.text)), c.band) << c.text;
@@ -475,17 +492,20 @@ TEST(HistoryGrid, ColumnWidths) {
 }
 
 TEST_F(AnalysisLines, SavedQuestionSetsAreMarkedOnFile) {
-    const QString expected = ExpectedDataFileName(QStringLiteral("7"), QStringLiteral("7B"), QStringLiteral("Lee_Sam"),
-                                                  QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Addition"),
-                                                  QStringLiteral(".vq7"));
+    const QString expected = ExpectedDataFileName(
+        QStringLiteral("7"), QStringLiteral("7B"), QStringLiteral("Lee_Sam"),
+        QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Addition"), QStringLiteral(".vq7"));
     EXPECT_EQ(expected, QStringLiteral("yr7Class7BStudentLee_SamChapter_1_Exercise_3.vq7"));
     EXPECT_EQ(ExpectedDataFileName("7", "7B", "Lee_Sam", "12.  Length and Perimeter", "No dot", ".vq7"),
               QStringLiteral("yr7Class7BStudentLee_SamChapter_12_Exercise_.vq7"));
 
-    dir->writeScoresFile(QStringLiteral("Smith_Anna"), {line("QWHO1", 1, 1, 1, at(2020, 1, 1), "1.  Place Value")});
+    dir->writeScoresFile(QStringLiteral("Smith_Anna"),
+                         {line("QWHO1", 1, 1, 1, at(2020, 1, 1), "1.  Place Value")});
     // Exercise 3 has no score but a saved set whose name differs only in letter case.
-    dir->writeFile(QStringLiteral("user/results/exercises/YR7CLASS7BSTUDENTSMITH_ANNACHAPTER_1_EXERCISE_3.VQ7"), "x");
-    dir->writeFile(QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnieChapter_1_Exercise_1.vq7"), "x");
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/YR7CLASS7BSTUDENTSMITH_ANNACHAPTER_1_EXERCISE_3.VQ7"), "x");
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnieChapter_1_Exercise_1.vq7"), "x");
     AnalysisInput in;
     in.request.level = AnalysisLevel::Student;
     in.request.className = QStringLiteral("7B");
@@ -504,7 +524,8 @@ TEST_F(AnalysisLines, SavedQuestionSetsAreMarkedOnFile) {
     ASSERT_EQ(r.status, LoadStatus::Loaded);
     EXPECT_EQ(r.grid.Cell(0, kColOnFile), QString());
     EXPECT_EQ(r.grid.Cell(2, kColOnFile), QStringLiteral("Yes"));
-    EXPECT_EQ(r.grid.Cell(2, kColFileName), QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"));
+    EXPECT_EQ(r.grid.Cell(2, kColFileName),
+              QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"));
     EXPECT_EQ(r.grid.Cell(2, kColCorrect), QString());
     EXPECT_FALSE(r.exerciseFolderUnreadable);
 
@@ -620,11 +641,13 @@ TEST(CsvExport, LinesOfTheClassIndividualAnalysis) {
 }
 
 TEST(CsvExport, TitleLinesAndNamesByLevel) {
-    const QStringList headings = {"Exercise", "Correct", "Attempts", "Score", "Time/Question", "Hidden Time", "On File"};
+    const QStringList headings = {"Exercise",      "Correct",     "Attempts", "Score",
+                                  "Time/Question", "Hidden Time", "On File"};
     CsvTitles year;
     year.levelText = QStringLiteral("Year 7 Aggregate Performance");
     year.chapterText = QStringLiteral("16.  Revision");
-    const QVector<QStringList> y = parseCsv(AnalysisCsvText(year, headings, {{"Overall", "1", "2", "50%", "5 sec", "5", ""}}));
+    const QVector<QStringList> y =
+        parseCsv(AnalysisCsvText(year, headings, {{"Overall", "1", "2", "50%", "5 sec", "5", ""}}));
     ASSERT_EQ(y.size(), 5);
     EXPECT_EQ(y[0][0], QStringLiteral("Analysis:  Year 7 Aggregate Performance"));
     EXPECT_EQ(y[1][0], QStringLiteral("Chapter:  16.  Revision"));
@@ -643,14 +666,16 @@ TEST(CsvExport, TitleLinesAndNamesByLevel) {
     ASSERT_EQ(s.size(), 5);
     EXPECT_EQ(s[0][0], QStringLiteral("Analysis:  Student in Class 7B (Last Attempt)"));
     EXPECT_EQ(s[1], (QStringList{"Student:  Smith, Anna", "", "", "", ""}));
-    EXPECT_EQ(CsvFileName(QStringLiteral("7"), student), QStringLiteral("yr7_class7B_studentSmith_Anna_chapter_4.csv"));
+    EXPECT_EQ(CsvFileName(QStringLiteral("7"), student),
+              QStringLiteral("yr7_class7B_studentSmith_Anna_chapter_4.csv"));
 
     CsvTitles aggregate = year;
     aggregate.levelIndex = 1;
     aggregate.levelText = QStringLiteral("Class Aggregate Performance");
     aggregate.classStudText = QStringLiteral("7B");
     aggregate.chapterText = QStringLiteral("3.  Multiples and Factors");
-    EXPECT_EQ(CsvFileName(QStringLiteral("7"), aggregate), QStringLiteral("yr7_class7B_aggregate_chapter_3.csv"));
+    EXPECT_EQ(CsvFileName(QStringLiteral("7"), aggregate),
+              QStringLiteral("yr7_class7B_aggregate_chapter_3.csv"));
 }
 
 TEST(CsvExport, WrittenWholeOrNotAtAll) {

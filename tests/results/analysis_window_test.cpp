@@ -3,15 +3,15 @@
 // CSV; a student's own table with a new attempt; a class table leading to a student.
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
+#include "MenuModel.h"
 #include "PasswordHash.h"
 #include "Preferences.h"
-#include "ResultsFixture.h"
-#include "MenuModel.h"
 #include "ProgramServices.h"
+#include "ResultsFixture.h"
 #include "RetrieveWindow.h"
 #include "SaveOptions.h"
-#include "WindowServices.h"
 #include "Scores.h"
+#include "WindowServices.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
 
@@ -53,7 +53,8 @@ double at(int year, int month, int day) {
     return fw::Date::FromParts(year, month, day, 12, 0, 0).TotalSeconds();
 }
 
-QString scoreLine(const char* code, int correct, int answered, int seconds, double savedAt, const char* heading) {
+QString scoreLine(const char* code, int correct, int answered, int seconds, double savedAt,
+                  const char* heading) {
     return QStringLiteral("%1,%2,%3,%4,%5,%6")
         .arg(QString::fromLatin1(code))
         .arg(correct)
@@ -126,6 +127,7 @@ class AnalysisWindow : public ResultsTest {
         if (Scores* w = Scores::Existing()) delete w;
         Scores::Hooks().runExercise = nullptr;
         Scores::Hooks().openSavedSet = nullptr;
+        Scores::Hooks().sendScoresToPrinter = nullptr;
         ResultsTest::TearDown();
     }
 
@@ -217,7 +219,8 @@ TEST_F(AnalysisWindow, TeacherFiltersByClassAndDateSortsAndExportsCsv) {
     control<QPushButton>(w, "pushExportAsCSV")->click();
     ASSERT_EQ(dialogs.saves.size(), 1);
     EXPECT_EQ(dialogs.saves[0].suggestedName, QStringLiteral("yr7_class7A_aggregate_chapter_1.csv"));
-    const QVector<QStringList> csv = parseCsv(QString::fromUtf8(dir->readFile(QStringLiteral("Documents/out.csv"))));
+    const QVector<QStringList> csv =
+        parseCsv(QString::fromUtf8(dir->readFile(QStringLiteral("Documents/out.csv"))));
     ASSERT_EQ(csv.size(), 5 + history->rowCount());
     EXPECT_EQ(csv[0][0], QStringLiteral("Analysis:  Class Aggregate Performance"));
     EXPECT_EQ(csv[1][0], QStringLiteral("Class:  7A"));
@@ -276,7 +279,8 @@ TEST_F(AnalysisWindow, StudentsNewAttemptRunsTheClickedRowsExercise) {
                           QStringLiteral("<Password>") + PasswordHash::Hash(QStringLiteral("pw")).value() +
                               QStringLiteral("</Password>")},
                          QStringLiteral("7A"));
-    dir->writeFile(QStringLiteral("user/results/exercises/yr7Class7AStudentSmith_JohnChapter_1_Exercise_2.vq7"), "x");
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/yr7Class7AStudentSmith_JohnChapter_1_Exercise_2.vq7"), "x");
     Scores* w = open(false);
     EXPECT_FALSE(control<QComboBox>(w, "ScoreLevel")->isVisible());
     EXPECT_FALSE(control<QPushButton>(w, "pushExportAsCSV")->isVisible());
@@ -298,7 +302,8 @@ TEST_F(AnalysisWindow, StudentsNewAttemptRunsTheClickedRowsExercise) {
     w->History_CellClick(row, 2);
     w->History_CellClick(row, 2);
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].m.explanation, QStringLiteral("Do you wish to attempt Exercise ") + name + "?");
+    EXPECT_EQ(messages.shown[0].m.explanation,
+              QStringLiteral("Do you wish to attempt Exercise ") + name + "?");
     EXPECT_EQ(exercisesRun, QStringList{QStringLiteral("QWHO3")});
     EXPECT_EQ(K.ChapterHeading, QStringLiteral("Chapter 1.  Whole Numbers"));
     EXPECT_TRUE(w->isVisible());
@@ -353,9 +358,10 @@ TEST_F(AnalysisWindow, ExitRemembersAnEarlierStartOfThePeriod) {
     QPointer<Scores> guard(w);
     control<QPushButton>(w, "pushExit")->click();
     ASSERT_TRUE(waitFor([&guard] { return guard.isNull(); }));
-    const double stored = ChangePresentation1::GetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"),
-                                                             fw::Variant(0.0), QStringLiteral("Double"))
-                              .DoubleValue();
+    const double stored =
+        ChangePresentation1::GetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"),
+                                           fw::Variant(0.0), QStringLiteral("Double"))
+            .DoubleValue();
     EXPECT_EQ(stored, double(qint64(fw::Date::FromParts(2019, 3, 1, 0, 0, 1).TotalSeconds())));
     Scores* again = open(true);
     EXPECT_EQ(control<QComboBox>(again, "PopFromYYYY")->currentText(), QStringLiteral("2019"));
@@ -404,7 +410,8 @@ TEST_F(AnalysisWindow, EmptyScoresFolderAndMissingNetworkFolder) {
     EXPECT_TRUE(messages.saw(QStringLiteral("No Scores Saved.")));
     EXPECT_EQ(control<QComboBox>(w, "PopClassStud")->count(), 0);
 
-    dir->writeScoresFile(QStringLiteral("Adams_Zoe"), {scoreLine("QWHO2", 3, 4, 40, at(2021, 1, 5), "2.  Whole Numbers")},
+    dir->writeScoresFile(QStringLiteral("Adams_Zoe"),
+                         {scoreLine("QWHO2", 3, 4, 40, at(2021, 1, 5), "2.  Whole Numbers")},
                          QStringLiteral("7C"));
     messages.shown.clear();
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
@@ -414,8 +421,9 @@ TEST_F(AnalysisWindow, EmptyScoresFolderAndMissingNetworkFolder) {
     EXPECT_EQ(history->item(1, 3)->text(), QStringLiteral("75%"));
     EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Network Directory Can't Be Established")});
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0 + 1);
-    EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Network Directory Can't Be Established"),
-                                                 QStringLiteral("No scores have been saved in the selected Chapter.")}));
+    EXPECT_EQ(messages.headlines(),
+              (QStringList{QStringLiteral("Network Directory Can't Be Established"),
+                           QStringLiteral("No scores have been saved in the selected Chapter.")}));
     EXPECT_EQ(history->rowCount(), 0);
 }
 
@@ -466,7 +474,8 @@ TEST_F(AnalysisWindow, AMouseDoubleClickAsksOnce) {
     auto& K = AlgebraCompKestal::P();
     K.gClassName = QStringLiteral("7A");
     K.gStudentName = QStringLiteral("Smith_John");
-    dir->writeScoresFile(QStringLiteral("Smith_John"), {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
+    dir->writeScoresFile(QStringLiteral("Smith_John"),
+                         {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
                          QStringLiteral("7A"));
     Scores* w = open(false);
     auto* history = control<QTableWidget>(w, "History");
@@ -485,7 +494,8 @@ TEST_F(AnalysisWindow, AMouseDoubleClickAsksOnce) {
     send(QEvent::MouseButtonDblClick);
     send(QEvent::MouseButtonRelease);
     ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].m.explanation, QStringLiteral("Do you wish to attempt Exercise 3.  Addition?"));
+    EXPECT_EQ(messages.shown[0].m.explanation,
+              QStringLiteral("Do you wish to attempt Exercise 3.  Addition?"));
     EXPECT_TRUE(exercisesRun.isEmpty());
 }
 
@@ -558,4 +568,38 @@ TEST_F(AnalysisWindow, SaveOptionsOpensBesideTheAnalysis) {
     EXPECT_TRUE(options->isVisible());
     EXPECT_TRUE(w->isVisible());
     delete options.data();
+}
+
+TEST_F(AnalysisWindow, PrintLoadsWhatIsMissingThenPrints) {
+    int printed = 0;
+    int rowsPrinted = -1;
+    Scores::Hooks().sendScoresToPrinter = [&](Scores* s) {
+        ++printed;
+        rowsPrinted = s->History->rowCount();
+    };
+    Scores* w = open(true);
+    auto* print = control<QPushButton>(w, "pushPrint");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Please select a level of score history analysis.")));
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Aggregate Performance"));
+    print->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Please select a Class.")));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7B"));
+    print->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Please select a Chapter to analyse.")));
+    EXPECT_EQ(printed, 0);
+    // Choices complete: the chapter loads the table; emptied again, Print loads and prints.
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    const int rows = w->History->rowCount();
+    ASSERT_GT(rows, 3);
+    print->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(rowsPrinted, rows);
+    w->RadioAll_Action(); // empties the table and loads it again
+    w->History->setRowCount(0);
+    print->click();
+    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(w->History->rowCount(), rows);
+    Scores::Hooks().sendScoresToPrinter = nullptr;
 }
