@@ -527,6 +527,7 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     for (const Match& match : matches) {
         ++k;
         if (input.progress) input.progress(QStringLiteral("Searching scores file ") + QString::number(k));
+        if (input.progress) input.progress(QStringLiteral("Match Found"));
         int e = 0;
         if (perStudent) {
             const QString key = folded(match.parsed.displayName);
@@ -536,8 +537,12 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
                 entries.push_back({});
                 entries.back().displayName = match.parsed.displayName;
                 entryOfName.insert(key, e);
+                if (input.progress)
+                    input.progress(QStringLiteral("Adding Student ") + QString::number(e + 1));
             } else {
                 e = *found;
+                if (input.progress)
+                    input.progress(QStringLiteral("Matched file with Student ") + QString::number(e + 1));
             }
         }
         const fw::FolderItem item = folder.Child(match.fileName);

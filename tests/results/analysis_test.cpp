@@ -3,6 +3,7 @@
 // bands, sorting, the on-file search and the CSV export.
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
+#include "ResultsFiles.h"
 #include "ResultsFixture.h"
 #include "ScoresAnalysis.h"
 #include "fw_date.h"
@@ -694,4 +695,25 @@ TEST(CsvExport, WrittenWholeOrNotAtAll) {
     ASSERT_TRUE(WriteCsvFile(target, QStringLiteral("c\r\n"), &code));
     EXPECT_EQ(dir.readFile(QStringLiteral("out.csv")), QByteArray("c\r\n"));
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.csv"});
+}
+
+TEST_F(AnalysisFolder, AnOversizedFileIsReportedAndTheOthersStillLoad) {
+    QFile big(dir->filePath(QStringLiteral("user/results/scores/yr7Class7AStudentBig_Bertha.txt")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxResultsFileBytes + 1));
+    big.close();
+    AnalysisInput in = input(AnalysisLevel::ClassIndividual, QStringLiteral("7A"));
+    QStringList progress;
+    in.progress = [&progress](const QString& text) { progress << text; };
+    const AnalysisResult r = LoadAnalysis(in);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    ASSERT_EQ(r.failures.size(), 1);
+    EXPECT_TRUE(r.failures[0].contents);
+    EXPECT_EQ(r.failures[0].item.Name(), QStringLiteral("yr7Class7AStudentBig_Bertha.txt"));
+    // Bertha has an entry but no scores; the two others are read.
+    EXPECT_EQ(r.grid.rows.size(), 3);
+    EXPECT_EQ(r.grid.Cell(0, 0), QStringLiteral("Big, Bertha"));
+    EXPECT_EQ(r.grid.Cell(0, 5), QString());
+    EXPECT_EQ(progress.filter(QStringLiteral("Adding Student ")),
+              (QStringList{"Adding Student 1", "Adding Student 2", "Adding Student 3"}));
 }
