@@ -72,7 +72,7 @@ QPointer<Scores>& instance() {
     return window;
 }
 
-struct ControlSpec {
+struct ControlPlace {
     const char* name;
     int left, top, width, height;
 };
@@ -180,22 +180,22 @@ void Scores::buildControls() {
     resize(kDesignWidth, kDesignHeight);
     setMinimumSize(kMinWidth, kMinHeight);
 
-    auto place = [](QWidget* w, const ControlSpec& s) {
+    auto place = [](QWidget* w, const ControlPlace& s) {
         w->setObjectName(QString::fromLatin1(s.name));
         w->setGeometry(s.left, s.top, s.width, s.height);
     };
-    auto label = [&](const ControlSpec& s, const QString& text, Qt::Alignment align) {
+    auto label = [&](const ControlPlace& s, const QString& text, Qt::Alignment align) {
         auto* l = new CrossPlatformStatic(text, m_content);
         place(l, s);
         l->setAlignment(align | Qt::AlignVCenter);
         return l;
     };
-    auto popup = [&](const ControlSpec& s) {
+    auto popup = [&](const ControlPlace& s) {
         auto* p = new CrossPlatPopupMenu(m_content);
         place(p, s);
         return p;
     };
-    auto button = [&](const ControlSpec& s, const QString& text) {
+    auto button = [&](const ControlPlace& s, const QString& text) {
         auto* b = new CrossPlatformPushButton(text, m_content);
         place(b, s);
         return b;
