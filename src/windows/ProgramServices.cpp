@@ -8,6 +8,7 @@
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
+#include "Scores.h"
 #include "TopicsScreen.h"
 #include "UF_numbers.h"
 #include "WindowServices.h"
@@ -65,6 +66,7 @@ void Install() {
         hooks.topicsWindow = [] { return static_cast<QObject*>(TopicsScreen::Instance()); };
     Results::SetHooks(hooks);
 
+    Scores::InstallOpener();
     DisableCommandsWithoutWindows(false);
 }
 

@@ -1,0 +1,93 @@
+// A school's year of scores: 1,000 scores files of 200 lines each, 40 classes of 25
+// students. Times the analysis from choosing a class (or the whole year) to the filled
+// table: listing the folder, matching the names, reading and decoding every line of the
+// matched files, filtering, merging and building the history table. Aim: under 1 s.
+#include "MLMarkup.h"
+#include "ScoresAnalysis.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int kClasses = 40;
+constexpr int kStudentsPerClass = 25;
+constexpr int kLinesPerFile = 200;
+
+struct School {
+    QTemporaryDir dir;
+    Results::ChapterExercises exercises;
+    School() {
+        for (int e = 1; e <= 23; ++e) {
+            exercises.names << QStringLiteral("%1.  Exercise %1").arg(e);
+            exercises.codes << QStringLiteral("QWHO%1").arg(e);
+        }
+        const double start = fw::Date::FromParts(2020, 1, 1).TotalSeconds();
+        for (int c = 0; c < kClasses; ++c)
+            for (int s = 0; s < kStudentsPerClass; ++s) {
+                QByteArray bytes;
+                for (int l = 0; l < kLinesPerFile; ++l) {
+                    // Chapters 1 to 8 in turn, so an eighth of the lines are of chapter 1.
+                    const QString topic =
+                        QStringList{"QWHO", "QPOW", "QFAC", "QFRA", "QALG", "QDEC", "QEQU", "QANG"}[l % 8];
+                    const int ex = 1 + (l / 8) % 23;
+                    const QString text = QStringLiteral("%1%2,%3,10,%4,%5,%2.  Exercise %2")
+                                             .arg(topic)
+                                             .arg(ex)
+                                             .arg((l * 7 + s) % 11)
+                                             .arg(60 + l)
+                                             .arg(fw::CStr(start + l * 86400.0));
+                    bytes += UF::EncWrapper(text).toLatin1() + "\r\n";
+                }
+                QFile f(dir.filePath(QStringLiteral("yr7Class7%1StudentStudent%2_Name%3.txt")
+                                         .arg(QChar('A' + c % 26))
+                                         .arg(c)
+                                         .arg(QChar('a' + s))));
+                if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+            }
+    }
+};
+
+School& school() {
+    static School s;
+    return s;
+}
+
+Results::AnalysisInput input(Results::AnalysisLevel level, const QString& cls) {
+    Results::AnalysisInput in;
+    in.request.level = level;
+    in.request.className = cls;
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.fromSeconds = fw::Date::FromParts(2005, 1, 1).TotalSeconds();
+    in.request.toSeconds = fw::Date::FromParts(2030, 1, 1).TotalSeconds();
+    in.exercises = school().exercises;
+    in.scoresFolder = fw::FolderItem(school().dir.path());
+    in.yrStr = QStringLiteral("7");
+    return in;
+}
+
+void BM_AnalyseWholeYear(benchmark::State& state) {
+    const Results::AnalysisInput in = input(Results::AnalysisLevel::Year, {});
+    for (auto _ : state) {
+        const Results::AnalysisResult r = Results::LoadAnalysis(in);
+        if (r.matchedFiles != kClasses * kStudentsPerClass) state.SkipWithError("not every file matched");
+        benchmark::DoNotOptimize(r.grid.rows.size());
+    }
+    state.SetItemsProcessed(state.iterations() * kClasses * kStudentsPerClass * kLinesPerFile);
+}
+BENCHMARK(BM_AnalyseWholeYear)->Unit(benchmark::kMillisecond);
+
+void BM_AnalyseClassStudentByStudent(benchmark::State& state) {
+    // Class 7A holds the students of classes 0 and 26: 50 files.
+    const Results::AnalysisInput in = input(Results::AnalysisLevel::ClassIndividual, QStringLiteral("7A"));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Results::LoadAnalysis(in).grid.rows.size());
+}
+BENCHMARK(BM_AnalyseClassStudentByStudent)->Unit(benchmark::kMillisecond);
+
+} // namespace

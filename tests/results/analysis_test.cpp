@@ -1,0 +1,719 @@
+// The analysis of past performance over fixture folders of scores files: which files a
+// level takes, how their lines are read, filtered and merged, the two table layouts,
+// bands, sorting, the on-file search and the CSV export.
+#include "AlgebraCompKestal.h"
+#include "MLMarkup.h"
+#include "ResultsFiles.h"
+#include "ResultsFixture.h"
+#include "ScoresAnalysis.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace Results;
+using velquin::test::TempResultsDir;
+
+namespace {
+
+double at(int year, int month, int day, int hour = 12) {
+    return fw::Date::FromParts(year, month, day, hour, 0, 0).TotalSeconds();
+}
+
+QString line(const QString& code, int correct, int answered, double seconds, double savedAt,
+             const QString& heading) {
+    return QStringLiteral("%1,%2,%3,%4,%5,%6")
+        .arg(code)
+        .arg(correct)
+        .arg(answered)
+        .arg(fw::CStr(seconds), fw::CStr(savedAt), heading);
+}
+
+ChapterExercises chapterOne() {
+    ChapterExercises ex;
+    ex.names = {QStringLiteral("1.  Place Value"), QStringLiteral("2.  Rounding"),
+                QStringLiteral("3.  Addition"), QStringLiteral("24. Mixed Revision")};
+    ex.codes = {QStringLiteral("QWHO1"), QStringLiteral("QWHO2"), QStringLiteral("QWHO3"),
+                QStringLiteral("QWHO")};
+    return ex;
+}
+
+// A folder of scores files of several classes, with students whose names extend
+// others' and names that do not parse.
+class AnalysisFolder : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AlgebraCompKestal::ResetProperties();
+        dir = std::make_unique<TempResultsDir>();
+        const double may = at(2020, 5, 10);
+        dir->writeScoresFile(QStringLiteral("Smith_John"),
+                             {line("QWHO1", 8, 10, 100, may, "1.  Place Value")}, QStringLiteral("7A"));
+        dir->writeScoresFile(QStringLiteral("Smith_Jo"), {line("QWHO1", 1, 10, 100, may, "1.  Place Value")},
+                             QStringLiteral("7A"));
+        dir->writeScoresFile(QStringLiteral("Smith_John"),
+                             {line("QWHO1", 2, 10, 100, may, "1.  Place Value")}, QStringLiteral("7AB"));
+        dir->writeScoresFile(QStringLiteral("Lee_Kim"), {line("QWHO2", 5, 5, 50, may, "2.  Rounding")},
+                             QStringLiteral("7B"));
+        // Names that do not parse hold a line that would show if they were read.
+        const QByteArray hostile = UF::EncWrapper(line("QWHO1", 1000, 1000, 1, may, "x")).toLatin1() + "\r\n";
+        for (const char* odd :
+             {"yr7Class.txt", "yr7ClassStudent.txt", "yr7Class7AStudent.txt", "yr7Class7A.txt",
+              "yr7Class7AStudentSmith.txt", "._yr7Class7AStudentSmith_John.txt",
+              "yr8Class7AStudentSmith_John.txt", "yr7Class7A_StudentSmith_John.txt", "x.txt", "yr7"})
+            dir->writeFile(QStringLiteral("user/results/scores/") + QString::fromLatin1(odd), hostile);
+        QDir().mkpath(dir->filePath(QStringLiteral("user/results/scores/yr7Class7CStudentDir_Folder.txt")));
+    }
+
+    AnalysisInput input(AnalysisLevel level, const QString& cls = {}, const QString& student = {}) const {
+        AnalysisInput in;
+        in.request.level = level;
+        in.request.className = cls;
+        in.request.studentFileName = student;
+        in.request.chapterCode = QStringLiteral("QWHO");
+        in.request.chapterColumn = 1;
+        in.request.fromSeconds = at(2005, 1, 1, 0);
+        in.request.toSeconds = at(2030, 1, 1, 0);
+        in.exercises = chapterOne();
+        in.scoresFolder = dir->userScores();
+        in.exerciseFolder = dir->userExer();
+        in.yrStr = QStringLiteral("7");
+        in.fileExt = QStringLiteral(".vq7");
+        in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+        return in;
+    }
+
+    std::unique_ptr<TempResultsDir> dir;
+};
+
+} // namespace
+
+TEST(ScoresFileNames, PartsOfNamesThatParse) {
+    const struct {
+        const char* name;
+        const char* cls;
+        const char* student;
+        const char* display;
+    } cases[] = {
+        {"yr7Class7BStudentSmith_Anna.txt", "7B", "Smith_Anna", "Smith, Anna"},
+        {"YR7CLASS7bstudentLee_Kim.TXT", "7b", "Lee_Kim", "Lee, Kim"},
+        {"yr7Class7 Blue-2StudentO'Neil_Mary Jo.txt", "7 Blue-2", "O'Neil_Mary Jo", "O'Neil, Mary Jo"},
+        // The class is cut at the first "Student": a class holding it shifts the split.
+        {"yr7ClassAStudentStudentX_Y.txt", "A", "StudentX_Y", "StudentX, Y"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto parsed = ParseScoresFileName(QString::fromUtf8(c.name), QStringLiteral("7"));
+        ASSERT_TRUE(parsed.has_value());
+        EXPECT_EQ(parsed->className, QString::fromUtf8(c.cls));
+        EXPECT_EQ(parsed->studentFileName, QString::fromUtf8(c.student));
+        EXPECT_EQ(parsed->displayName, QString::fromUtf8(c.display));
+    }
+}
+
+TEST(ScoresFileNames, OddNamesAreSkippedWithoutCrashing) {
+    for (const char* odd :
+         {"", "y", "yr7", "yr7Class", "yr7Class.txt", "yr7ClassStudent.txt", "yr7ClassStudentA_B.txt",
+          "yr7Class7AStudent.txt", "yr7Class7AStudentSmith.txt", "yr7Class7AStudent_Anna.txt",
+          "yr7Class7AStudentSmith_.txt", "yr7Class7AStudentA_B_C.txt", "yr7Class7AStudentA_B.txt.bak",
+          "yr8Class7AStudentA_B.txt", "._yr7Class7AStudentA_B.txt", "yr7Class7<AStudentA_B.txt",
+          "yr7Class 7AStudentA_B.txt", "yr7Class7AStudentA~_B.txt"}) {
+        SCOPED_TRACE(odd);
+        EXPECT_FALSE(ParseScoresFileName(QString::fromUtf8(odd), QStringLiteral("7")).has_value());
+    }
+}
+
+TEST(ScoresLists, ClassesAndStudentsSortedOnce) {
+    const RelevantFiles files = GetRelevantFiles(
+        {QStringLiteral("yr7Class7BStudentSmith_Anna.txt"), QStringLiteral("yr7Class7AStudentJones_Tom.txt"),
+         QStringLiteral("yr7Class7bStudentLee_Kim.txt"), QStringLiteral("yr7Class7BStudentlee_kim.txt"),
+         QStringLiteral("notascoresfile.txt")},
+        QStringLiteral("7"));
+    EXPECT_EQ(files.classes, (QStringList{"7A", "7B"}));
+    EXPECT_EQ(files.rows.size(), 4);
+    EXPECT_EQ(StudentsOfClass(files.rows, QStringLiteral("7B")), (QStringList{"Lee, Kim", "Smith, Anna"}));
+    EXPECT_EQ(StudentsOfClass(files.rows, QStringLiteral("7C")), QStringList());
+}
+
+TEST(ChapterExerciseList, RevisionExercisesFollowInNumberOrder) {
+    const QStringList names = {"1.  Place Value", "2.  Rounding", ""};
+    const QStringList codes = {"QWHO1", "QWHO2", ""};
+    const QVector<RevisionExercise> revisions = {
+        {"30. Late", "QWHO"}, {"24. Early", "QWHO"}, {"5.  Other", "QPOW"}, {"24. Same", "qwho"}};
+    const ChapterExercises ex =
+        GetAllChapterExerNames(names, codes, false, QStringLiteral("QWHO"), revisions);
+    EXPECT_EQ(ex.names,
+              (QStringList{"1.  Place Value", "2.  Rounding", "24. Early", "24. Same", "30. Late"}));
+    EXPECT_EQ(ex.codes, (QStringList{"QWHO1", "QWHO2", "QWHO", "QWHO", "QWHO"}));
+    EXPECT_EQ(ex.Key(2), QStringLiteral("QWHO2"));
+    EXPECT_EQ(ex.Key(3), QStringLiteral("24. Early"));
+    EXPECT_EQ(ex.Key(0), QString());
+    EXPECT_EQ(ex.Key(6), QString());
+
+    const ChapterExercises revision =
+        GetAllChapterExerNames(names, codes, true, QStringLiteral("QMIS"),
+                               {{"2.  B", "QMIS"}, {"1.  A", "QMIS"}, {"3.  C", "QWHO"}});
+    EXPECT_EQ(revision.names, (QStringList{"1.  A", "2.  B"}));
+    EXPECT_EQ(GetCodeOrName2(QStringLiteral("QMIS"), QStringLiteral("any")), QStringLiteral("any"));
+    EXPECT_EQ(GetCodeOrName2(QStringLiteral("QWHO3"), QStringLiteral("3.  Addition")),
+              QStringLiteral("QWHO3"));
+}
+
+TEST(DateRange, FirstAndLastSecondOfTheMonths) {
+    EXPECT_EQ(RangeStartSeconds(QStringLiteral("2010"), 2),
+              fw::Date::FromParts(2010, 3, 1, 0, 0, 1).TotalSeconds());
+    EXPECT_EQ(RangeEndSeconds(QStringLiteral("2012"), 1),
+              fw::Date::FromParts(2012, 2, 29, 23, 59, 59).TotalSeconds());
+    EXPECT_EQ(RangeEndSeconds(QStringLiteral("2011"), 11),
+              fw::Date::FromParts(2011, 12, 31, 23, 59, 59).TotalSeconds());
+    // No year, or one that is not a number or too early, counts as 2005.
+    for (const char* year : {"", "abc", "1999"})
+        EXPECT_EQ(RangeStartSeconds(QString::fromLatin1(year), 0),
+                  fw::Date::FromParts(2005, 1, 1, 0, 0, 1).TotalSeconds())
+            << year;
+}
+
+TEST(ScoreLines, FieldsOfHostileAndOddLines) {
+    EXPECT_FALSE(ReadScoreLineText(QStringLiteral("<Password>x</Password>")).has_value());
+    EXPECT_FALSE(ReadScoreLineText(QStringLiteral("QWHO1,1,2,3,4,<Password>")).has_value());
+    for (const char* bad : {"QWHO1,11,10,5,5,x", "QWHO1,-1,10,5,5,x", "QWHO1,1,-10,5,5,x",
+                            "QWHO1,1,10,-5,5,x", "QWHO1,1,10,1e999,5,x", "QWHO1,1,10,5,1e999,x"})
+        EXPECT_FALSE(ReadScoreLineText(QString::fromLatin1(bad)).has_value()) << bad;
+    const auto five = ReadScoreLineText(QStringLiteral("QWHO1,3,4,60,100"));
+    ASSERT_TRUE(five.has_value());
+    EXPECT_EQ(five->heading, QString());
+    const auto cut = ReadScoreLineText(QStringLiteral("QWHO1,3,4,60.5,100,3.  Addition, and more"));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_EQ(cut->heading, QStringLiteral("3.  Addition"));
+    EXPECT_EQ(cut->seconds, 60.5);
+    const auto empty = ReadScoreLineText(QString());
+    ASSERT_TRUE(empty.has_value());
+    EXPECT_EQ(empty->savedAt, 0);
+}
+
+TEST_F(AnalysisFolder, StudentLevelReadsExactlyThatStudentsFile) {
+    // Smith_Jo must not read Smith_John, and 7A must not read 7AB.
+    const struct {
+        const char* cls;
+        const char* student;
+        const char* correct;
+    } cases[] = {{"7A", "Smith_Jo", "1"},
+                 {"7A", "Smith_John", "8"},
+                 {"7a", "smith_john", "8"},
+                 {"7AB", "Smith_John", "2"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.cls) + " " + c.student);
+        const AnalysisResult r = LoadAnalysis(
+            input(AnalysisLevel::Student, QString::fromLatin1(c.cls), QString::fromLatin1(c.student)));
+        ASSERT_EQ(r.status, LoadStatus::Loaded);
+        EXPECT_EQ(r.matchedFiles, 1);
+        EXPECT_EQ(r.grid.Cell(0, kColCorrect), QString::fromLatin1(c.correct));
+    }
+}
+
+TEST_F(AnalysisFolder, ClassLevelsTakeExactlyTheClass) {
+    const AnalysisResult a = LoadAnalysis(input(AnalysisLevel::ClassAggregate, QStringLiteral("7A")));
+    ASSERT_EQ(a.status, LoadStatus::Loaded);
+    EXPECT_EQ(a.matchedFiles, 2);
+    EXPECT_EQ(a.grid.Cell(0, kColCorrect), QStringLiteral("9"));
+    EXPECT_EQ(a.grid.Cell(0, kColAttempts), QStringLiteral("20"));
+
+    const AnalysisResult year = LoadAnalysis(input(AnalysisLevel::Year));
+    ASSERT_EQ(year.status, LoadStatus::Loaded);
+    EXPECT_EQ(year.matchedFiles, 4);
+    EXPECT_TRUE(year.failures.isEmpty());
+    const int overall = int(year.grid.rows.size()) - 1;
+    EXPECT_EQ(year.grid.Cell(overall, kColCorrect), QStringLiteral("16"));
+    EXPECT_EQ(year.grid.Cell(overall, kColAttempts), QStringLiteral("35"));
+}
+
+TEST_F(AnalysisFolder, AnEmptyOrStaleChoiceMatchesNothing) {
+    const AnalysisInput cases[] = {
+        input(AnalysisLevel::ClassAggregate),
+        input(AnalysisLevel::ClassIndividual),
+        input(AnalysisLevel::Student, QStringLiteral("7A")),
+        input(AnalysisLevel::Student, {}, QStringLiteral("Smith_John")),
+        input(AnalysisLevel::ClassAggregate, QStringLiteral("7Z")),
+        input(AnalysisLevel::Student, QStringLiteral("7A"), QStringLiteral("Smith_Johnny")),
+    };
+    for (const AnalysisInput& in : cases) {
+        const AnalysisResult r = LoadAnalysis(in);
+        EXPECT_EQ(r.status, LoadStatus::NoMatch)
+            << in.request.className.toStdString() << "/" << in.request.studentFileName.toStdString();
+        EXPECT_TRUE(r.grid.rows.isEmpty());
+    }
+}
+
+TEST_F(AnalysisFolder, FoldersThatCannotBeRead) {
+    AnalysisInput missing = input(AnalysisLevel::Year);
+    missing.scoresFolder = fw::FolderItem(dir->filePath(QStringLiteral("nowhere")));
+    EXPECT_EQ(LoadAnalysis(missing).status, LoadStatus::FolderMissing);
+    missing.scoresFolder = fw::FolderItem();
+    EXPECT_EQ(LoadAnalysis(missing).status, LoadStatus::FolderMissing);
+}
+
+TEST_F(AnalysisFolder, ClassIndividualGivesOneRowPerStudentSortedByName) {
+    const AnalysisResult r = LoadAnalysis(input(AnalysisLevel::ClassIndividual, QStringLiteral("7A")));
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    ASSERT_TRUE(r.grid.studentLayout);
+    ASSERT_EQ(r.grid.rows.size(), 2);
+    EXPECT_EQ(r.grid.Cell(0, 0), QStringLiteral("Smith, Jo"));
+    EXPECT_EQ(r.grid.Cell(1, 0), QStringLiteral("Smith, John"));
+    EXPECT_EQ(r.grid.Cell(1, 1), QStringLiteral("80%"));
+    EXPECT_EQ(r.grid.headings, (QStringList{"Student Name", "Ex.1", "Ex.2", "Ex.3", "Ex.4", "Overall"}));
+    EXPECT_EQ(r.grid.columnCount, 6);
+}
+
+namespace {
+
+// One student of class 7B with these line texts, analysed at the student level.
+AnalysisResult analyseLines(const TempResultsDir& dir, const QStringList& lines, bool allAttempts = true,
+                            double from = 0, double to = 0) {
+    dir.writeScoresFile(QStringLiteral("Smith_Anna"), lines);
+    AnalysisInput in;
+    in.request.level = AnalysisLevel::Student;
+    in.request.className = QStringLiteral("7B");
+    in.request.studentFileName = QStringLiteral("Smith_Anna");
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.allAttempts = allAttempts;
+    in.request.fromSeconds = from ? from : at(2005, 1, 1, 0);
+    in.request.toSeconds = to ? to : at(2030, 1, 1, 0);
+    in.exercises = chapterOne();
+    in.scoresFolder = dir.userScores();
+    in.yrStr = QStringLiteral("7");
+    return LoadAnalysis(in);
+}
+
+} // namespace
+
+class AnalysisLines : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        AlgebraCompKestal::ResetProperties();
+        dir = std::make_unique<TempResultsDir>();
+    }
+    std::unique_ptr<TempResultsDir> dir;
+};
+
+TEST_F(AnalysisLines, AllAttemptsAddUpAndLastAttemptIsTheLatestSaved) {
+    // The later attempt is written first: the last line read is not the last attempt.
+    const QStringList lines = {line("QWHO3", 9, 10, 200, at(2020, 6, 2), "3.  Addition"),
+                               line("QWHO3", 7, 10, 300, at(2020, 6, 1), "3.  Addition")};
+    const AnalysisResult all = analyseLines(*dir, lines, true);
+    ASSERT_EQ(all.status, LoadStatus::Loaded);
+    EXPECT_EQ(all.grid.Cell(2, kColCorrect), QStringLiteral("16"));
+    EXPECT_EQ(all.grid.Cell(2, kColAttempts), QStringLiteral("20"));
+    EXPECT_EQ(all.grid.Cell(2, kColScore), QStringLiteral("80%"));
+    EXPECT_EQ(all.grid.Cell(2, kColTime), QStringLiteral("25 sec"));
+    EXPECT_EQ(all.grid.Cell(2, kColHiddenTime), QStringLiteral("25"));
+
+    const AnalysisResult last = analyseLines(*dir, lines, false);
+    ASSERT_EQ(last.status, LoadStatus::Loaded);
+    EXPECT_EQ(last.grid.Cell(2, kColCorrect), QStringLiteral("9"));
+    EXPECT_EQ(last.grid.Cell(2, kColScore), QStringLiteral("90%"));
+    EXPECT_EQ(last.grid.Cell(2, kColTime), QStringLiteral("20 sec"));
+}
+
+TEST_F(AnalysisLines, DateBoundsChapterAndExerciseFilters) {
+    const double from = at(2020, 3, 1), to = at(2020, 3, 31);
+    const QStringList lines = {
+        line("QWHO1", 1, 1, 10, from, "1.  Place Value"),     // at the start: counts
+        line("QWHO1", 1, 1, 10, to, "1.  Place Value"),       // at the end: counts
+        line("QWHO1", 0, 1, 10, from - 1, "1.  Place Value"), // a second early
+        line("QWHO1", 0, 1, 10, to + 1, "1.  Place Value"),   // a second late
+        line("QPOW1", 0, 1, 10, from, "1.  Squares"),         // another chapter
+        line("QWHO9", 0, 1, 10, from, "9.  Not in the list"), // not an exercise of it
+        line("QWHO", 2, 4, 10, from, "24. Mixed Revision"),   // revision, known by its heading
+        line("QWHO", 0, 4, 10, from, "24. Mixed, Revision"),  // heading cut at its comma
+        line("QWHO1,0,1,10", 0, 1, 10, from, "<Password>"),   // password line
+        QStringLiteral("not a score line at all"),
+    };
+    const AnalysisResult r = analyseLines(*dir, lines, true, from, to);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_EQ(r.grid.Cell(0, kColCorrect), QStringLiteral("2"));
+    EXPECT_EQ(r.grid.Cell(0, kColAttempts), QStringLiteral("2"));
+    EXPECT_EQ(r.grid.Cell(3, kColExercise), QStringLiteral("24. Mixed Revision"));
+    EXPECT_EQ(r.grid.Cell(3, kColScore), QStringLiteral("50%"));
+    EXPECT_EQ(r.grid.Cell(1, kColCorrect), QString());
+    const int overall = int(r.grid.rows.size()) - 1;
+    EXPECT_EQ(r.grid.Cell(overall, kColExercise), QStringLiteral("Overall"));
+    EXPECT_EQ(r.grid.Cell(overall, kColCorrect), QStringLiteral("4"));
+    EXPECT_EQ(r.grid.Cell(overall, kColAttempts), QStringLiteral("6"));
+    EXPECT_EQ(r.grid.Cell(overall, kColScore), QStringLiteral("67%"));
+}
+
+TEST_F(AnalysisLines, NothingInRangeOrOnlyAPasswordStoresNothing) {
+    EXPECT_EQ(analyseLines(*dir, {QStringLiteral("<Password>abc</Password>")}).status, LoadStatus::NoRecords);
+    EXPECT_EQ(analyseLines(*dir, {line("QWHO1", 1, 1, 1, at(2001, 1, 1), "1.  Place Value")}).status,
+              LoadStatus::NoRecords);
+    // Bytes that are not Base64 at all.
+    dir->writeFile(QStringLiteral("user/results/scores/") +
+                       TempResultsDir::scoresName(QStringLiteral("Smith_Anna")),
+                   QByteArray("\x00\xff\r\n,,,,,\r\n\r\n====\r\n", 18));
+    AnalysisInput in;
+    in.request.level = AnalysisLevel::Year;
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.toSeconds = at(2030, 1, 1);
+    in.exercises = chapterOne();
+    in.scoresFolder = dir->userScores();
+    in.yrStr = QStringLiteral("7");
+    EXPECT_EQ(LoadAnalysis(in).status, LoadStatus::NoRecords);
+}
+
+TEST_F(AnalysisLines, NoQuestionsAnsweredGivesAnEmptyScoreAndNoBand) {
+    const AnalysisResult r = analyseLines(*dir, {line("QWHO2", 0, 0, 40, at(2020, 1, 1), "2.  Rounding")});
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_EQ(r.grid.Cell(1, kColAttempts), QStringLiteral("0"));
+    EXPECT_EQ(r.grid.Cell(1, kColScore), QString());
+    EXPECT_EQ(BandOf(BandTextOfCell(r.grid, 1, kColExercise)), Band::None);
+    // The raw seconds stay when there is no question to divide by.
+    EXPECT_EQ(r.grid.Cell(1, kColTime), QStringLiteral("40"));
+    const int overall = int(r.grid.rows.size()) - 1;
+    EXPECT_EQ(r.grid.Cell(overall, kColScore), QString());
+}
+
+TEST_F(AnalysisLines, MoreThanFiftyRecordsAreAllKept) {
+    QStringList lines;
+    for (int h = 1; h <= 60; ++h)
+        lines << line("QWHO1", 1, 2, 10, at(2020, 1, 1) + h, QStringLiteral("Heading %1").arg(h));
+    const AnalysisResult r = analyseLines(*dir, lines);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    // The row shows the last record; all sixty are in the student's records.
+    EXPECT_EQ(r.grid.Cell(0, kColAttempts), QStringLiteral("2"));
+
+    StudentEntry entry;
+    for (const QString& t : lines)
+        entry.Merge(*ReadScoreLineText(t), true);
+    ASSERT_EQ(entry.Records().size(), 60);
+    ChapterExercises ex = chapterOne();
+    entry.displayName = QStringLiteral("Smith, Anna");
+    const HistoryGrid g = BuildStudentLayout({entry}, ex);
+    EXPECT_EQ(g.Cell(0, 1), QStringLiteral("50%"));
+    EXPECT_EQ(g.Cell(0, 5), QStringLiteral("50%"));
+}
+
+TEST(HistoryGrid, StudentLayoutOverallIsTotalCorrectOverTotalAnswered) {
+    StudentEntry entry;
+    entry.displayName = QStringLiteral("Lee, Kim");
+    entry.Merge(*ReadScoreLineText(QStringLiteral("QWHO1,1,1,10,5,1.  Place Value")), true);
+    entry.Merge(*ReadScoreLineText(QStringLiteral("QWHO2,1,3,10,5,2.  Rounding")), true);
+    StudentEntry none;
+    none.displayName = QStringLiteral("Adams, Zoe");
+    const HistoryGrid g = BuildStudentLayout({entry, none}, chapterOne());
+    ASSERT_EQ(g.rows.size(), 2);
+    EXPECT_EQ(g.rows[0], (QStringList{"Adams, Zoe", "", "", "", "", ""}));
+    EXPECT_EQ(g.rows[1], (QStringList{"Lee, Kim", "100%", "33%", "", "", "50%"}));
+    // The name takes the band of the overall score; an empty exercise cell has none.
+    EXPECT_EQ(BandTextOfCell(g, 1, 0), QStringLiteral("50%"));
+    EXPECT_EQ(BandOf(BandTextOfCell(g, 1, 3)), Band::None);
+}
+
+TEST(HistoryGrid, ExerciseLayoutColumnsAndTimes) {
+    StudentEntry entry;
+    entry.Merge(*ReadScoreLineText(QStringLiteral("QWHO1,1,2,150,5,1.  Place Value")), true);
+    ChapterExercises ex = chapterOne();
+    ex.names[1].clear(); // an exercise without a name is labelled by its key
+    const HistoryGrid g = BuildExerciseLayout(entry, ex, true);
+    EXPECT_EQ(g.columnCount, 7);
+    EXPECT_EQ(g.headings.mid(0, 7), (QStringList{"Exercise", "Correct", "Attempts", "Score", "Time/Question",
+                                                 "Hidden Time", "On File"}));
+    EXPECT_EQ(g.Cell(0, kColTime), QStringLiteral("1 min, 15 sec"));
+    EXPECT_EQ(g.Cell(0, kColHiddenTime), QStringLiteral("75"));
+    EXPECT_EQ(g.Cell(1, kColExercise), QStringLiteral("QWHO2"));
+    EXPECT_EQ(g.Cell(4, kColExercise), QStringLiteral("Overall"));
+    EXPECT_EQ(g.Cell(4, kColTime), QStringLiteral("1 min, 15 sec"));
+    EXPECT_EQ(g.Cell(4, kColOnFile), QString());
+    EXPECT_EQ(g.exerciseOfRow, (QVector<int>{1, 2, 3, 4, 0}));
+    EXPECT_EQ(BuildExerciseLayout(entry, ex, false).columnCount, 5);
+}
+
+TEST(HistoryGrid, SortingComparesNumbers) {
+    HistoryGrid g;
+    g.headings = {"Exercise", "Correct", "Attempts", "Score", "Time/Question", "Hidden Time"};
+    g.rows = {{"b", "10", "12", "10%", "1 min, 5 sec", "65"},
+              {"A", "9", "9", "9%", "59 sec", "59"},
+              {"c", "", "", "", "", ""},
+              {"d", "100", "100", "100%", "2 min", "120"}};
+    g.exerciseOfRow = {1, 2, 3, 4};
+    const struct {
+        int column;
+        bool ascending;
+        QStringList firstCells;
+    } cases[] = {
+        {1, true, {"c", "A", "b", "d"}},  // the first number column: 9 before 10 before 100
+        {3, true, {"c", "A", "b", "d"}},  // 9% before 10%
+        {4, true, {"c", "A", "b", "d"}},  // by the hidden seconds, not the text
+        {0, true, {"A", "b", "c", "d"}},  // names as text ignoring case
+        {2, false, {"d", "b", "A", "c"}}, // descending puts empty cells last
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.column);
+        HistoryGrid sorted = g;
+        SortHistory(sorted, c.column, c.ascending);
+        QStringList first;
+        for (const QStringList& row : sorted.rows)
+            first << row[0];
+        EXPECT_EQ(first, c.firstCells);
+        // The exercise of each row travels with it.
+        for (int i = 0; i < sorted.rows.size(); ++i)
+            EXPECT_EQ(sorted.exerciseOfRow[i], g.exerciseOfRow[g.rows.indexOf(sorted.rows[i])]);
+    }
+}
+
+TEST(HistoryGrid, Bands) {
+    const struct {
+        const char* text;
+        Band band;
+    } cases[] = {{"0%", Band::Revision},
+                 {"49%", Band::Revision},
+                 {"50%", Band::Satisfactory},
+                 {"79%", Band::Satisfactory},
+                 {"80%", Band::Outstanding},
+                 {"100%", Band::Outstanding},
+                 {"", Band::None}};
+    for (const auto& c : cases)
+        EXPECT_EQ(BandOf(QString::fromLatin1(c.text)), c.band) << c.text;
+    // The band follows the rounded percentage as shown.
+    EXPECT_EQ(ScoreText(0.796), QStringLiteral("80%"));
+    EXPECT_EQ(ScoreText(2.0 / 3), QStringLiteral("67%"));
+    EXPECT_EQ(ScoreText(0), QStringLiteral("0%"));
+    EXPECT_EQ(ScoreText(std::nullopt), QString());
+}
+
+TEST(HistoryGrid, ColumnWidths) {
+    EXPECT_EQ(DefaultColumnWidths(false), QStringLiteral("*,52,62,52,92"));
+    EXPECT_EQ(DefaultColumnWidths(true), QStringLiteral("*,52,62,52,92,0,50"));
+    EXPECT_EQ(StudentLayoutWidths(8), QStringLiteral("*,45,45,45,45,45,45,45,45,47"));
+    EXPECT_EQ(ColWidFunc(4, 14, 11), QStringLiteral("*,0,0,0,45,45,45,45,45,45,45,45,45,45,45,47"));
+    EXPECT_EQ(ColWidFunc(2, 14, 11), QStringLiteral("*,0,45,45,45,45,45,45,45,45,45,45,45,0,0,47"));
+    EXPECT_EQ(ColWidFunc(1, 3, 11), QStringLiteral("*,45,45,45,47"));
+    EXPECT_EQ(ClassExercisesToShow(700), 11);
+    EXPECT_EQ(ClassExercisesToShow(900), 14);
+    EXPECT_EQ(ClassExercisesToShow(0), 11);
+}
+
+TEST_F(AnalysisLines, SavedQuestionSetsAreMarkedOnFile) {
+    const QString expected = ExpectedDataFileName(
+        QStringLiteral("7"), QStringLiteral("7B"), QStringLiteral("Lee_Sam"),
+        QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Addition"), QStringLiteral(".vq7"));
+    EXPECT_EQ(expected, QStringLiteral("yr7Class7BStudentLee_SamChapter_1_Exercise_3.vq7"));
+    EXPECT_EQ(ExpectedDataFileName("7", "7B", "Lee_Sam", "12.  Length and Perimeter", "No dot", ".vq7"),
+              QStringLiteral("yr7Class7BStudentLee_SamChapter_12_Exercise_.vq7"));
+
+    dir->writeScoresFile(QStringLiteral("Smith_Anna"),
+                         {line("QWHO1", 1, 1, 1, at(2020, 1, 1), "1.  Place Value")});
+    // Exercise 3 has no score but a saved set whose name differs only in letter case.
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/YR7CLASS7BSTUDENTSMITH_ANNACHAPTER_1_EXERCISE_3.VQ7"), "x");
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnieChapter_1_Exercise_1.vq7"), "x");
+    AnalysisInput in;
+    in.request.level = AnalysisLevel::Student;
+    in.request.className = QStringLiteral("7B");
+    in.request.studentFileName = QStringLiteral("Smith_Anna");
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.toSeconds = at(2030, 1, 1);
+    in.exercises = chapterOne();
+    in.scoresFolder = dir->userScores();
+    in.exerciseFolder = dir->userExer();
+    in.onFileColumn = true;
+    in.searchOnFile = true;
+    in.yrStr = QStringLiteral("7");
+    in.fileExt = QStringLiteral(".vq7");
+    in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+    AnalysisResult r = LoadAnalysis(in);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_EQ(r.grid.Cell(0, kColOnFile), QString());
+    EXPECT_EQ(r.grid.Cell(2, kColOnFile), QStringLiteral("Yes"));
+    EXPECT_EQ(r.grid.Cell(2, kColFileName),
+              QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"));
+    EXPECT_EQ(r.grid.Cell(2, kColCorrect), QString());
+    EXPECT_FALSE(r.exerciseFolderUnreadable);
+
+    // Without the preference the column stays empty; without the folder it is reported.
+    in.searchOnFile = false;
+    EXPECT_EQ(LoadAnalysis(in).grid.Cell(2, kColOnFile), QString());
+    in.searchOnFile = true;
+    in.exerciseFolder = fw::FolderItem(dir->filePath(QStringLiteral("missing")));
+    r = LoadAnalysis(in);
+    EXPECT_TRUE(r.exerciseFolderUnreadable);
+    EXPECT_EQ(r.grid.Cell(2, kColOnFile), QString());
+}
+
+TEST(DoubleClicks, BothClicksOnOneRowWithinTheInterval) {
+    DoubleClickTracker t;
+    EXPECT_FALSE(t.Click(2, 1000, 400));
+    EXPECT_TRUE(t.Click(2, 1300, 400));
+    EXPECT_FALSE(t.Click(2, 1400, 400)); // a third click starts afresh
+    EXPECT_FALSE(t.Click(3, 1500, 400)); // another row
+    EXPECT_FALSE(t.Click(3, 2000, 400)); // too late
+    EXPECT_TRUE(t.Click(3, 2400, 400));
+    EXPECT_FALSE(t.Click(-1, 2500, 400));
+    EXPECT_FALSE(t.Click(-1, 2600, 400));
+}
+
+TEST(CsvExport, CellsAreQuotedAndFormulasNeutralised) {
+    const struct {
+        const char* in;
+        const char* out;
+    } cases[] = {
+        {"plain", "plain"},
+        {"", ""},
+        {"12", "12"},
+        {"-5", "-5"},
+        {"+3.5", "+3.5"},
+        {"80%", "80%"},
+        {"1 min, 15 sec", "\"1 min, 15 sec\""},
+        {"say \"hi\"", "\"say \"\"hi\"\"\""},
+        {"two\nlines", "\"two\nlines\""},
+        {"=SUM(A1:A2)", "'=SUM(A1:A2)"},
+        {"+cmd", "'+cmd"},
+        {"-2+3", "'-2+3"},
+        {"@x", "'@x"},
+        {"\tx", "'\tx"},
+        {"\rx", "\"'\rx\""},
+        {"=1,2", "\"'=1,2\""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CsvCell(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
+}
+
+namespace {
+
+// A strict RFC 4180 reader, as spreadsheet programs read the file.
+QVector<QStringList> parseCsv(const QString& text) {
+    QVector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                cell += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ',') {
+            row << cell;
+            cell.clear();
+        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row << cell;
+            rows << row;
+            row.clear();
+            cell.clear();
+            ++i;
+        } else {
+            cell += ch;
+        }
+    }
+    EXPECT_FALSE(quoted);
+    EXPECT_TRUE(cell.isEmpty() && row.isEmpty()) << "the last line has no CR LF";
+    return rows;
+}
+
+} // namespace
+
+TEST(CsvExport, LinesOfTheClassIndividualAnalysis) {
+    CsvTitles t;
+    t.levelIndex = 2;
+    t.levelText = QStringLiteral("Class Individual Performance");
+    t.attemptsText = QStringLiteral(" (All Attempts)");
+    t.classStudText = QStringLiteral("7B");
+    t.chapterText = QStringLiteral("1.  Whole Numbers");
+    const QStringList headings = {"Student Name", "Ex.1", "Ex.2", "Overall"};
+    const QVector<QStringList> rows = {{"Smith, Anna", "50%", "", "50%"}, {"=cmd|' /C calc'!A0", "", "", ""}};
+    const QString text = AnalysisCsvText(t, headings, rows);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Analysis:  Class Individual Performance (All Attempts),,,\r\n"
+                                               "Class:  7B,,,\r\nChapter:  1.  Whole Numbers,,,\r\n,,,\r\n"
+                                               "Student Name,Ex.1,Ex.2,Overall\r\n")));
+    const QVector<QStringList> back = parseCsv(text);
+    ASSERT_EQ(back.size(), 7);
+    for (const QStringList& row : back)
+        EXPECT_EQ(row.size(), 4);
+    EXPECT_EQ(back[5], rows[0]);
+    EXPECT_EQ(back[6][0], QStringLiteral("'=cmd|' /C calc'!A0"));
+    EXPECT_EQ(CsvFileName(QStringLiteral("7"), t), QStringLiteral("yr7_class7B_individual_chapter_1.csv"));
+}
+
+TEST(CsvExport, TitleLinesAndNamesByLevel) {
+    const QStringList headings = {"Exercise",      "Correct",     "Attempts", "Score",
+                                  "Time/Question", "Hidden Time", "On File"};
+    CsvTitles year;
+    year.levelText = QStringLiteral("Year 7 Aggregate Performance");
+    year.chapterText = QStringLiteral("16.  Revision");
+    const QVector<QStringList> y =
+        parseCsv(AnalysisCsvText(year, headings, {{"Overall", "1", "2", "50%", "5 sec", "5", ""}}));
+    ASSERT_EQ(y.size(), 5);
+    EXPECT_EQ(y[0][0], QStringLiteral("Analysis:  Year 7 Aggregate Performance"));
+    EXPECT_EQ(y[1][0], QStringLiteral("Chapter:  16.  Revision"));
+    EXPECT_EQ(y[3], (QStringList{"Exercise", "Correct", "Attempts", "Score", "Time/Question"}));
+    EXPECT_EQ(y[4], (QStringList{"Overall", "1", "2", "50%", "5 sec"}));
+    EXPECT_EQ(CsvFileName(QStringLiteral("7"), year), QStringLiteral("yr7_chapter_16.csv"));
+
+    CsvTitles student;
+    student.levelIndex = 3;
+    student.levelText = QStringLiteral("Student");
+    student.attemptsText = QStringLiteral(" (Last Attempt)");
+    student.classText = QStringLiteral("7B");
+    student.classStudText = QStringLiteral("Smith, Anna");
+    student.chapterText = QStringLiteral("4.  Fractions");
+    const QVector<QStringList> s = parseCsv(AnalysisCsvText(student, headings, {}));
+    ASSERT_EQ(s.size(), 5);
+    EXPECT_EQ(s[0][0], QStringLiteral("Analysis:  Student in Class 7B (Last Attempt)"));
+    EXPECT_EQ(s[1], (QStringList{"Student:  Smith, Anna", "", "", "", ""}));
+    EXPECT_EQ(CsvFileName(QStringLiteral("7"), student),
+              QStringLiteral("yr7_class7B_studentSmith_Anna_chapter_4.csv"));
+
+    CsvTitles aggregate = year;
+    aggregate.levelIndex = 1;
+    aggregate.levelText = QStringLiteral("Class Aggregate Performance");
+    aggregate.classStudText = QStringLiteral("7B");
+    aggregate.chapterText = QStringLiteral("3.  Multiples and Factors");
+    EXPECT_EQ(CsvFileName(QStringLiteral("7"), aggregate),
+              QStringLiteral("yr7_class7B_aggregate_chapter_3.csv"));
+}
+
+TEST(CsvExport, WrittenWholeOrNotAtAll) {
+    velquin::test::TempDir dir;
+    const fw::FolderItem target(dir.filePath(QStringLiteral("out.csv")));
+    int code = -1;
+    ASSERT_TRUE(WriteCsvFile(target, QStringLiteral("a,b\r\n"), &code));
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(dir.readFile(QStringLiteral("out.csv")), QByteArray("a,b\r\n"));
+    // A folder that does not exist: nothing is written and the error is told.
+    const fw::FolderItem nowhere(dir.filePath(QStringLiteral("missing/out.csv")));
+    EXPECT_FALSE(WriteCsvFile(nowhere, QStringLiteral("x"), &code));
+    EXPECT_NE(code, 0);
+    EXPECT_FALSE(QFile::exists(nowhere.Path()));
+    // Replacing a file keeps no trace of the old text.
+    ASSERT_TRUE(WriteCsvFile(target, QStringLiteral("c\r\n"), &code));
+    EXPECT_EQ(dir.readFile(QStringLiteral("out.csv")), QByteArray("c\r\n"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"out.csv"});
+}
+
+TEST_F(AnalysisFolder, AnOversizedFileIsReportedAndTheOthersStillLoad) {
+    QFile big(dir->filePath(QStringLiteral("user/results/scores/yr7Class7AStudentBig_Bertha.txt")));
+    ASSERT_TRUE(big.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(big.resize(kMaxResultsFileBytes + 1));
+    big.close();
+    AnalysisInput in = input(AnalysisLevel::ClassIndividual, QStringLiteral("7A"));
+    QStringList progress;
+    in.progress = [&progress](const QString& text) { progress << text; };
+    const AnalysisResult r = LoadAnalysis(in);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    ASSERT_EQ(r.failures.size(), 1);
+    EXPECT_TRUE(r.failures[0].contents);
+    EXPECT_EQ(r.failures[0].item.Name(), QStringLiteral("yr7Class7AStudentBig_Bertha.txt"));
+    // Bertha has an entry but no scores; the two others are read.
+    EXPECT_EQ(r.grid.rows.size(), 3);
+    EXPECT_EQ(r.grid.Cell(0, 0), QStringLiteral("Big, Bertha"));
+    EXPECT_EQ(r.grid.Cell(0, 5), QString());
+    EXPECT_EQ(progress.filter(QStringLiteral("Adding Student ")),
+              (QStringList{"Adding Student 1", "Adding Student 2", "Adding Student 3"}));
+}

@@ -1,0 +1,605 @@
+// The analysis window on the offscreen platform, driven through its controls found by
+// name: a teacher's class analysis filtered by class and date, sorted and exported as
+// CSV; a student's own table with a new attempt; a class table leading to a student.
+#include "AlgebraCompKestal.h"
+#include "MLMarkup.h"
+#include "MenuModel.h"
+#include "PasswordHash.h"
+#include "Preferences.h"
+#include "ProgramServices.h"
+#include "ResultsFixture.h"
+#include "RetrieveWindow.h"
+#include "SaveOptions.h"
+#include "Scores.h"
+#include "WindowServices.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <functional>
+
+using namespace velquin::test;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition) {
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition() && timer.elapsed() < 5000) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+    return condition();
+}
+
+template <typename T> T* control(QWidget* window, const char* name) {
+    T* c = window->findChild<T*>(QString::fromLatin1(name));
+    EXPECT_NE(c, nullptr) << name;
+    return c;
+}
+
+double at(int year, int month, int day) {
+    return fw::Date::FromParts(year, month, day, 12, 0, 0).TotalSeconds();
+}
+
+QString scoreLine(const char* code, int correct, int answered, int seconds, double savedAt,
+                  const char* heading) {
+    return QStringLiteral("%1,%2,%3,%4,%5,%6")
+        .arg(QString::fromLatin1(code))
+        .arg(correct)
+        .arg(answered)
+        .arg(seconds)
+        .arg(fw::CStr(savedAt), QString::fromLatin1(heading));
+}
+
+QVector<QStringList> parseCsv(const QString& text) {
+    QVector<QStringList> rows;
+    QStringList row;
+    QString cell;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (quoted) {
+            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
+                cell += '"';
+                ++i;
+            } else if (ch == '"') {
+                quoted = false;
+            } else {
+                cell += ch;
+            }
+        } else if (ch == '"') {
+            quoted = true;
+        } else if (ch == ',') {
+            row << cell;
+            cell.clear();
+        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+            row << cell;
+            rows << row;
+            row.clear();
+            cell.clear();
+            ++i;
+        } else {
+            cell += ch;
+        }
+    }
+    EXPECT_FALSE(quoted);
+    return rows;
+}
+
+QStringList column(QTableWidget* t, int c) {
+    QStringList out;
+    for (int r = 0; r < t->rowCount(); ++r)
+        out << (t->item(r, c) ? t->item(r, c)->text() : QString());
+    return out;
+}
+
+class AnalysisWindow : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        auto& K = AlgebraCompKestal::P();
+        K.Version = QStringLiteral("year7");
+        K.bShowOnFile = true;
+        Scores::Hooks().runExercise = [this] { exercisesRun << AlgebraCompKestal::P().SetQuestion; };
+        Scores::Hooks().openSavedSet = [this](const fw::FolderItem& f) { setsOpened << f.Name(); };
+        const double may = at(2020, 5, 10), sep = at(2020, 9, 10);
+        writeNetwork("Smith_John", "7A",
+                     {scoreLine("QWHO1", 4, 10, 200, may, "1.  Whole Numbers"),
+                      scoreLine("QWHO1", 9, 10, 100, sep, "1.  Whole Numbers"),
+                      scoreLine("QWHO3", 1, 10, 600, sep, "3.  Addition")});
+        writeNetwork("Smith_Jo", "7A", {scoreLine("QWHO2", 6, 10, 50, sep, "2.  Whole Numbers")});
+        writeNetwork("Smith_John", "7AB", {scoreLine("QWHO1", 0, 10, 10, sep, "1.  Whole Numbers")});
+        writeNetwork("Lee_Kim", "7B", {scoreLine("QWHO1", 10, 10, 10, sep, "1.  Whole Numbers")});
+    }
+    void TearDown() override {
+        if (Scores* w = Scores::Existing()) delete w;
+        Scores::Hooks().runExercise = nullptr;
+        Scores::Hooks().openSavedSet = nullptr;
+        Scores::Hooks().sendScoresToPrinter = nullptr;
+        ResultsTest::TearDown();
+    }
+
+    void writeNetwork(const char* student, const char* cls, const QStringList& lines) const {
+        QByteArray bytes;
+        for (const QString& t : lines)
+            bytes += UF::EncWrapper(t).toLatin1() + "\r\n";
+        dir->writeFile(QStringLiteral("share/Year 7 Velquin/results/scores/") +
+                           TempResultsDir::scoresName(QString::fromLatin1(student), QString::fromLatin1(cls)),
+                       bytes);
+    }
+
+    Scores* open(bool teacher) {
+        AlgebraCompKestal::P().ShowAll = teacher;
+        Scores* w = Scores::Instance();
+        w->show();
+        EXPECT_TRUE(waitFor([w] { return w->isVisible(); }));
+        return w;
+    }
+
+    static void choose(QComboBox* popup, const QString& text) {
+        const int i = popup->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        popup->setCurrentIndex(i);
+    }
+
+    void save(QWidget* w, const char* png) {
+        const QString path = QStringLiteral("/tmp/velquin_") + QString::fromLatin1(png);
+        w->grab().save(path);
+    }
+
+    QStringList exercisesRun;
+    QStringList setsOpened;
+};
+
+} // namespace
+
+TEST_F(AnalysisWindow, TeacherFiltersByClassAndDateSortsAndExportsCsv) {
+    Scores* w = open(true);
+    auto* level = control<QComboBox>(w, "ScoreLevel");
+    auto* classStud = control<QComboBox>(w, "PopClassStud");
+    auto* chapters = control<QComboBox>(w, "PopChapters");
+    auto* history = control<QTableWidget>(w, "History");
+    ASSERT_EQ(level->count(), 4);
+    EXPECT_EQ(level->itemText(0), QStringLiteral("Year 7 Aggregate Performance"));
+    EXPECT_EQ(level->currentIndex(), -1);
+
+    choose(level, QStringLiteral("Class Aggregate Performance"));
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Class:"));
+    QStringList classes;
+    for (int i = 0; i < classStud->count(); ++i)
+        classes << classStud->itemText(i);
+    EXPECT_EQ(classes, (QStringList{"7A", "7AB", "7B"}));
+    EXPECT_FALSE(control<QRadioButton>(w, "RadioRecent")->isEnabled());
+
+    choose(classStud, QStringLiteral("7A"));
+    EXPECT_EQ(history->rowCount(), 0) << "nothing loads before a chapter is chosen";
+    chapters->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    // All dates: class 7A only (Smith_John twice and Smith_Jo), never 7AB.
+    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("13"));
+    EXPECT_EQ(history->item(0, 2)->text(), QStringLiteral("20"));
+
+    // From June 2020: the May attempt drops out.
+    choose(control<QComboBox>(w, "PopFromYYYY"), QStringLiteral("2020"));
+    choose(control<QComboBox>(w, "PopFromMM"), QStringLiteral("June"));
+    ASSERT_GT(history->rowCount(), 3);
+    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("9"));
+    EXPECT_EQ(history->item(0, 3)->text(), QStringLiteral("90%"));
+    EXPECT_EQ(history->item(1, 3)->text(), QStringLiteral("60%"));
+    EXPECT_EQ(history->item(2, 3)->text(), QStringLiteral("10%"));
+    const int last = history->rowCount() - 1;
+    EXPECT_EQ(history->item(last, 0)->text(), QStringLiteral("Overall"));
+    EXPECT_EQ(history->item(last, 3)->text(), QStringLiteral("53%"));
+    EXPECT_TRUE(history->item(last, 0)->font().bold());
+    // Bands from the legend: 90% outstanding (yellow), 60% satisfactory (green).
+    EXPECT_EQ(history->item(0, 0)->background().color(), QColor(255, 255, 0));
+    EXPECT_EQ(history->item(1, 4)->background().color(), QColor(0, 255, 0));
+    save(w, "analysis_class.png");
+
+    // Sort by the hidden seconds of "Time/Question": 5 s, 10 s, 60 s; empty rows first.
+    history->horizontalHeader()->sectionClicked(4);
+    QStringList times = column(history, 4);
+    times.removeAll(QString());
+    EXPECT_EQ(times, (QStringList{"5 sec", "10 sec", "25 sec", "1 min"}));
+
+    // Export: the file parses back to the title lines and the table's cells.
+    dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("Documents/out.csv")));
+    control<QPushButton>(w, "pushExportAsCSV")->click();
+    ASSERT_EQ(dialogs.saves.size(), 1);
+    EXPECT_EQ(dialogs.saves[0].suggestedName, QStringLiteral("yr7_class7A_aggregate_chapter_1.csv"));
+    const QVector<QStringList> csv =
+        parseCsv(QString::fromUtf8(dir->readFile(QStringLiteral("Documents/out.csv"))));
+    ASSERT_EQ(csv.size(), 5 + history->rowCount());
+    EXPECT_EQ(csv[0][0], QStringLiteral("Analysis:  Class Aggregate Performance"));
+    EXPECT_EQ(csv[1][0], QStringLiteral("Class:  7A"));
+    EXPECT_EQ(csv[2][0], QStringLiteral("Chapter:  1.  Whole Numbers"));
+    EXPECT_EQ(csv[4], (QStringList{"Exercise", "Correct", "Attempts", "Score", "Time/Question"}));
+    for (int r = 0; r < history->rowCount(); ++r) {
+        ASSERT_EQ(csv[5 + r].size(), 5);
+        for (int c = 0; c < 5; ++c)
+            EXPECT_EQ(csv[5 + r][c], history->item(r, c)->text()) << r << "," << c;
+    }
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(AnalysisWindow, CsvWithAnEmptyTableAsksForTheChoices) {
+    Scores* w = open(true);
+    dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("Documents/none.csv")));
+    control<QPushButton>(w, "pushExportAsCSV")->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Please make your performance analysis selections.")));
+    EXPECT_TRUE(dialogs.saves.isEmpty());
+}
+
+TEST_F(AnalysisWindow, ClassTableLeadsToTheStudentDoubleClicked) {
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_EQ(history->rowCount(), 2);
+    EXPECT_EQ(column(history, 0), (QStringList{"Smith, Jo", "Smith, John"}));
+    EXPECT_EQ(history->horizontalHeaderItem(1)->text(), QStringLiteral("Ex.1"));
+    save(w, "analysis_students.png");
+
+    // Clicks on two rows are not a double click.
+    w->History_CellClick(0, 0);
+    w->History_CellClick(1, 0);
+    EXPECT_EQ(control<QComboBox>(w, "ScoreLevel")->currentIndex(), 2);
+    w->History_CellClick(1, 0);
+    EXPECT_EQ(control<QComboBox>(w, "ScoreLevel")->currentText(), QStringLiteral("Student"));
+    EXPECT_EQ(control<QComboBox>(w, "PopClass")->currentText(), QStringLiteral("7A"));
+    EXPECT_EQ(control<QComboBox>(w, "PopClassStud")->currentText(), QStringLiteral("Smith, John"));
+    ASSERT_GT(history->rowCount(), 3);
+    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("13"));
+    EXPECT_EQ(history->columnCount(), 8);
+    EXPECT_FALSE(history->isColumnHidden(6)) << "the On File column at the student level";
+    EXPECT_TRUE(history->isColumnHidden(5));
+}
+
+TEST_F(AnalysisWindow, StudentsNewAttemptRunsTheClickedRowsExercise) {
+    auto& K = AlgebraCompKestal::P();
+    K.gClassName = QStringLiteral("7A");
+    K.gStudentName = QStringLiteral("Smith_John");
+    // The student's own scores are in the user's folder.
+    dir->writeScoresFile(QStringLiteral("Smith_John"),
+                         {scoreLine("QWHO1", 9, 10, 100, at(2020, 9, 1), "1.  Whole Numbers"),
+                          scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition"),
+                          QStringLiteral("<Password>") + PasswordHash::Hash(QStringLiteral("pw")).value() +
+                              QStringLiteral("</Password>")},
+                         QStringLiteral("7A"));
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/yr7Class7AStudentSmith_JohnChapter_1_Exercise_2.vq7"), "x");
+    Scores* w = open(false);
+    EXPECT_FALSE(control<QComboBox>(w, "ScoreLevel")->isVisible());
+    EXPECT_FALSE(control<QPushButton>(w, "pushExportAsCSV")->isVisible());
+    auto* history = control<QTableWidget>(w, "History");
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    EXPECT_EQ(history->item(1, 6)->text(), QStringLiteral("Yes"));
+    save(w, "analysis_student.png");
+
+    // Sort by score so that row 0 is no longer exercise 1; the asked and the run
+    // exercise are both the clicked row's.
+    history->horizontalHeader()->sectionClicked(3);
+    int row = -1;
+    for (int r = 0; r < history->rowCount(); ++r)
+        if (history->item(r, 3)->text() == QStringLiteral("10%")) row = r;
+    ASSERT_GE(row, 0);
+    const QString name = history->item(row, 0)->text();
+    messages.answers = {true};
+    w->History_CellClick(row, 2);
+    w->History_CellClick(row, 2);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].m.explanation,
+              QStringLiteral("Do you wish to attempt Exercise ") + name + "?");
+    EXPECT_EQ(exercisesRun, QStringList{QStringLiteral("QWHO3")});
+    EXPECT_EQ(K.ChapterHeading, QStringLiteral("Chapter 1.  Whole Numbers"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_GT(history->rowCount(), 3) << "reloaded after the exercise";
+
+    // A saved set opens instead of asking; the Overall row asks nothing.
+    messages.shown.clear();
+    int yes = -1, overall = -1;
+    for (int r = 0; r < history->rowCount(); ++r) {
+        if (history->item(r, 6)->text() == QStringLiteral("Yes")) yes = r;
+        if (history->item(r, 0)->text() == QStringLiteral("Overall")) overall = r;
+    }
+    w->History_CellClick(yes, 0);
+    w->History_CellClick(yes, 0);
+    EXPECT_EQ(setsOpened, QStringList{QStringLiteral("yr7Class7AStudentSmith_JohnChapter_1_Exercise_2.vq7")});
+    w->History_CellClick(overall, 0);
+    w->History_CellClick(overall, 0);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(exercisesRun.size(), 1);
+}
+
+TEST_F(AnalysisWindow, RetrievePasswordOffersAResetNeverThePassword) {
+    auto& K = AlgebraCompKestal::P();
+    K.bStandardSave = false;
+    writeNetwork("Lee_Kim", "7B",
+                 {QStringLiteral("<Password>") + PasswordHash::Hash(QStringLiteral("secret")).value() +
+                      QStringLiteral("</Password>"),
+                  scoreLine("QWHO1", 10, 10, 10, at(2020, 9, 1), "1.  Whole Numbers")});
+    Scores* w = open(true);
+    auto* retrieve = control<QPushButton>(w, "pushRetrieve");
+    EXPECT_TRUE(retrieve->isVisible());
+    EXPECT_FALSE(retrieve->isEnabled());
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Student"));
+    choose(control<QComboBox>(w, "PopClass"), QStringLiteral("7B"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("Lee, Kim"));
+    EXPECT_TRUE(retrieve->isEnabled());
+    retrieve->click();
+    QPointer<RetrieveWindow> details = RetrieveWindow::Current();
+    ASSERT_TRUE(details);
+    EXPECT_EQ(details->findChild<QLineEdit*>(QStringLiteral("EditPassword"))->text(), QString());
+    EXPECT_EQ(details->findChild<QLineEdit*>(QStringLiteral("EditSurname"))->text(), QStringLiteral("Lee"));
+    details->close();
+    delete details.data();
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Aggregate Performance"));
+    EXPECT_FALSE(retrieve->isEnabled());
+}
+
+TEST_F(AnalysisWindow, ExitRemembersAnEarlierStartOfThePeriod) {
+    Scores* w = open(true);
+    choose(control<QComboBox>(w, "PopFromYYYY"), QStringLiteral("2019"));
+    choose(control<QComboBox>(w, "PopFromMM"), QStringLiteral("March"));
+    QPointer<Scores> guard(w);
+    control<QPushButton>(w, "pushExit")->click();
+    ASSERT_TRUE(waitFor([&guard] { return guard.isNull(); }));
+    const double stored =
+        ChangePresentation1::GetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"),
+                                           fw::Variant(0.0), QStringLiteral("Double"))
+            .DoubleValue();
+    EXPECT_EQ(stored, double(qint64(fw::Date::FromParts(2019, 3, 1, 0, 0, 1).TotalSeconds())));
+    Scores* again = open(true);
+    EXPECT_EQ(control<QComboBox>(again, "PopFromYYYY")->currentText(), QStringLiteral("2019"));
+    EXPECT_EQ(control<QComboBox>(again, "PopFromMM")->currentText(), QStringLiteral("March"));
+}
+
+TEST_F(AnalysisWindow, LevelsListFilesAndForceAttempts) {
+    Scores* w = open(true);
+    auto* level = control<QComboBox>(w, "ScoreLevel");
+    auto* all = control<QRadioButton>(w, "RadioAll");
+    auto* recent = control<QRadioButton>(w, "RadioRecent");
+    auto* history = control<QTableWidget>(w, "History");
+    choose(level, QStringLiteral("Student"));
+    EXPECT_TRUE(control<QComboBox>(w, "PopClass")->isVisible());
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Student:"));
+    recent->click();
+    EXPECT_TRUE(recent->isChecked());
+    // The aggregate levels count every attempt.
+    choose(level, QStringLiteral("Class Aggregate Performance"));
+    EXPECT_TRUE(all->isChecked());
+    EXPECT_FALSE(all->isEnabled());
+    EXPECT_FALSE(control<QComboBox>(w, "PopClass")->isVisible());
+    // The year level loads as soon as a chapter is chosen, every class together.
+    choose(level, QStringLiteral("Year 7 Aggregate Performance"));
+    EXPECT_FALSE(control<QComboBox>(w, "PopClassStud")->isEnabled());
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Class:"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("23"));
+    // A sort, then the "Exercise" heading brings back the chapter's order.
+    history->horizontalHeader()->sectionClicked(3);
+    EXPECT_NE(history->item(0, 0)->text(), QStringLiteral("1.  Whole Numbers"));
+    history->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(history->item(0, 0)->text(), QStringLiteral("1.  Whole Numbers"));
+    EXPECT_EQ(history->item(history->rowCount() - 1, 0)->text(), QStringLiteral("Overall"));
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(AnalysisWindow, EmptyScoresFolderAndMissingNetworkFolder) {
+    auto& K = AlgebraCompKestal::P();
+    // No network scores folder: told once per run, the user's own folder is read.
+    K.NetworkScoresDir = fw::FolderItem(dir->filePath(QStringLiteral("no/such/folder")));
+    K.bSaveToNetwork = false;
+    Scores* w = open(true);
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Aggregate Performance"));
+    EXPECT_TRUE(messages.saw(QStringLiteral("No Scores Saved.")));
+    EXPECT_EQ(control<QComboBox>(w, "PopClassStud")->count(), 0);
+
+    dir->writeScoresFile(QStringLiteral("Adams_Zoe"),
+                         {scoreLine("QWHO2", 3, 4, 40, at(2021, 1, 5), "2.  Whole Numbers")},
+                         QStringLiteral("7C"));
+    messages.shown.clear();
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    auto* history = control<QTableWidget>(w, "History");
+    ASSERT_GT(history->rowCount(), 3);
+    EXPECT_EQ(history->item(1, 3)->text(), QStringLiteral("75%"));
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Network Directory Can't Be Established")});
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0 + 1);
+    EXPECT_EQ(messages.headlines(),
+              (QStringList{QStringLiteral("Network Directory Can't Be Established"),
+                           QStringLiteral("No scores have been saved in the selected Chapter.")}));
+    EXPECT_EQ(history->rowCount(), 0);
+}
+
+TEST_F(AnalysisWindow, CsvToAFolderThatCannotTakeItLeavesNoFile) {
+    Scores* w = open(true);
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    dir->blockFolder(QStringLiteral("Documents"));
+    dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("Documents/out.csv")));
+    control<QPushButton>(w, "pushExportAsCSV")->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Save Error Occurred.")));
+    EXPECT_FALSE(QFile::exists(dialogs.saveAnswer.Path()));
+}
+
+TEST_F(AnalysisWindow, ZoomLaysOutButtonsLegendAndTable) {
+    Scores* w = open(true);
+    w->resize(1000, 760);
+    ASSERT_TRUE(waitFor([w] { return w->centralWidget()->height() > 600; }));
+    const int height = w->centralWidget()->height();
+    const int width = w->centralWidget()->width();
+    auto* exitButton = control<QPushButton>(w, "pushExit");
+    auto* print = control<QPushButton>(w, "pushPrint");
+    auto* rect = control<QWidget>(w, "RectRevReq");
+    auto* history = control<QTableWidget>(w, "History");
+    EXPECT_EQ(exitButton->y(), height - 40);
+    EXPECT_EQ(print->x() + print->width(), width - 20);
+    EXPECT_EQ(print->width(), 136);
+    EXPECT_EQ(exitButton->width(), 68);
+    EXPECT_EQ(rect->y(), exitButton->y() - 20 - rect->height());
+    EXPECT_EQ(history->y() + history->height(), rect->y() - 16);
+    EXPECT_EQ(history->width(), width - 40);
+}
+
+TEST_F(AnalysisWindow, ViewScoresIsOfferedOnceTheWindowIsInstalled) {
+    ProgramServices::Install();
+    ChangePresentation1::SetMessagePresenter(&messages);
+    Results::SetFileDialogs(&dialogs);
+    MenuItem* viewScores = MenuBar1::Shared().Child(QStringLiteral("ScoresViewScores"));
+    ASSERT_NE(viewScores, nullptr);
+    EXPECT_TRUE(viewScores->Enabled());
+    ChangePresentation1::CallScores(false);
+    ASSERT_NE(Scores::Existing(), nullptr);
+    EXPECT_TRUE(Scores::Existing()->isVisible());
+    EXPECT_FALSE(Scores::Existing()->ShowAllView);
+}
+
+TEST_F(AnalysisWindow, AMouseDoubleClickAsksOnce) {
+    auto& K = AlgebraCompKestal::P();
+    K.gClassName = QStringLiteral("7A");
+    K.gStudentName = QStringLiteral("Smith_John");
+    dir->writeScoresFile(QStringLiteral("Smith_John"),
+                         {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
+                         QStringLiteral("7A"));
+    Scores* w = open(false);
+    auto* history = control<QTableWidget>(w, "History");
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    const QPoint p = history->visualItemRect(history->item(2, 0)).center();
+    QWidget* viewport = history->viewport();
+    auto send = [&](QEvent::Type type) {
+        QMouseEvent e(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(viewport, &e);
+    };
+    messages.answers = {false};
+    send(QEvent::MouseButtonPress);
+    send(QEvent::MouseButtonRelease);
+    send(QEvent::MouseButtonDblClick);
+    send(QEvent::MouseButtonRelease);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].m.explanation,
+              QStringLiteral("Do you wish to attempt Exercise 3.  Addition?"));
+    EXPECT_TRUE(exercisesRun.isEmpty());
+}
+
+TEST_F(AnalysisWindow, TheStartOfThePeriodNeverFollowsItsEnd) {
+    Scores* w = open(true);
+    auto* fromYear = control<QComboBox>(w, "PopFromYYYY");
+    auto* fromMonth = control<QComboBox>(w, "PopFromMM");
+    auto* toYear = control<QComboBox>(w, "PopToYYYY");
+    auto* toMonth = control<QComboBox>(w, "PopToMM");
+    EXPECT_EQ(fromYear->currentText(), QStringLiteral("2005"));
+    EXPECT_EQ(fromMonth->currentText(), QStringLiteral("January"));
+    choose(toYear, QStringLiteral("2011"));
+    choose(toMonth, QStringLiteral("May"));
+    choose(fromMonth, QStringLiteral("May"));
+    choose(fromYear, QStringLiteral("2012"));
+    EXPECT_EQ(toYear->currentText(), QStringLiteral("2012"));
+    EXPECT_EQ(toMonth->currentText(), QStringLiteral("May"));
+    // December of the start against January of the end moves the whole start, month too.
+    choose(fromMonth, QStringLiteral("December"));
+    EXPECT_EQ(toMonth->currentText(), QStringLiteral("December"));
+    choose(toYear, QStringLiteral("2010"));
+    EXPECT_EQ(fromYear->currentText(), QStringLiteral("2010"));
+    EXPECT_EQ(fromMonth->currentText(), QStringLiteral("December"));
+    EXPECT_EQ(w->FromDate, Results::RangeStartSeconds(QStringLiteral("2010"), 11));
+    EXPECT_EQ(w->ToDate, Results::RangeEndSeconds(QStringLiteral("2010"), 11));
+}
+
+TEST_F(AnalysisWindow, ARangeWithoutScoresLeavesNothingToReload) {
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    choose(control<QComboBox>(w, "PopFromYYYY"), QStringLiteral("2021"));
+    EXPECT_TRUE(messages.saw(QStringLiteral("No scores have been saved in the selected Chapter.")));
+    EXPECT_EQ(history->rowCount(), 0);
+    EXPECT_FALSE(w->LastLoad.has_value());
+    // The heading's reload has nothing to repeat: the table stays empty.
+    history->horizontalHeader()->sectionClicked(0);
+    EXPECT_EQ(history->rowCount(), 0);
+}
+
+TEST_F(AnalysisWindow, ExerciseColumnsOfAClassTablePage) {
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    auto* scroll = control<QScrollBar>(w, "ExerciseScroll");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    const int n = history->columnCount() - 2;
+    ASSERT_GE(n, w->iClassExToShow);
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_EQ(scroll->minimum(), 1);
+    EXPECT_EQ(scroll->maximum(), n - w->iClassExToShow + 1);
+    EXPECT_FALSE(history->isColumnHidden(1));
+    EXPECT_TRUE(history->isColumnHidden(w->iClassExToShow + 1));
+    scroll->setValue(2);
+    EXPECT_TRUE(history->isColumnHidden(1));
+    EXPECT_FALSE(history->isColumnHidden(2));
+    EXPECT_FALSE(history->isColumnHidden(w->iClassExToShow + 1));
+    EXPECT_FALSE(history->isColumnHidden(n + 1)) << "Overall stays";
+    EXPECT_FALSE(history->isColumnHidden(0));
+}
+
+TEST_F(AnalysisWindow, SaveOptionsOpensBesideTheAnalysis) {
+    Scores* w = open(true);
+    control<QPushButton>(w, "pushOptionsOrExport")->click();
+    QPointer<SaveOptions> options = SaveOptions::Current();
+    ASSERT_TRUE(options);
+    EXPECT_TRUE(options->isVisible());
+    EXPECT_TRUE(w->isVisible());
+    delete options.data();
+}
+
+TEST_F(AnalysisWindow, PrintLoadsWhatIsMissingThenPrints) {
+    int printed = 0;
+    int rowsPrinted = -1;
+    Scores::Hooks().sendScoresToPrinter = [&](Scores* s) {
+        ++printed;
+        rowsPrinted = s->History->rowCount();
+    };
+    Scores* w = open(true);
+    auto* print = control<QPushButton>(w, "pushPrint");
+    ASSERT_TRUE(print->isEnabled());
+    print->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Please select a level of score history analysis.")));
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Aggregate Performance"));
+    print->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Please select a Class.")));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7B"));
+    print->click();
+    EXPECT_TRUE(messages.saw(QStringLiteral("Please select a Chapter to analyse.")));
+    EXPECT_EQ(printed, 0);
+    // Choices complete: the chapter loads the table; emptied again, Print loads and prints.
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    const int rows = w->History->rowCount();
+    ASSERT_GT(rows, 3);
+    print->click();
+    EXPECT_EQ(printed, 1);
+    EXPECT_EQ(rowsPrinted, rows);
+    w->RadioAll_Action(); // empties the table and loads it again
+    w->History->setRowCount(0);
+    print->click();
+    EXPECT_EQ(printed, 2);
+    EXPECT_EQ(w->History->rowCount(), rows);
+    Scores::Hooks().sendScoresToPrinter = nullptr;
+}
