@@ -33,32 +33,7 @@ bool DrawTable::Run() const {
     return true;
 }
 
-int Num::Get() const {
-    if (!fromValue) return add;
-    const auto& k = P();
-    switch (value) {
-    case Into::y:
-        return k.y + add;
-    case Into::z:
-        return k.z + add;
-    case Into::u:
-        return k.u + add;
-    case Into::v:
-        return k.v + add;
-    case Into::w:
-        return k.w + add;
-    case Into::t:
-        return k.t + add;
-    case Into::s:
-        return k.s + add;
-    case Into::r:
-        return k.r + add;
-    }
-    return add;
-}
-
-namespace {
-int& Value(Into into) {
+static int& Value(Into into) {
     auto& k = P();
     switch (into) {
     case Into::y:
@@ -80,7 +55,11 @@ int& Value(Into into) {
     }
     return k.r;
 }
-} // namespace
+
+int Num::Get() const {
+    if (!fromValue) return add;
+    return times * Value(value) + add;
+}
 
 void DrawPicks(std::span<const Pick> picks) {
     for (const Pick& pick : picks) {
@@ -107,6 +86,16 @@ void DrawPicks(std::span<const Pick> picks) {
         case Make::remainder:
             Value(pick.into) = ItemMod(pick.count.Get());
             break;
+        case Make::cycle:
+            Value(pick.into) = DrawUF::NoModZero(pick.count.Get());
+            break;
+        case Make::tensAndUnits: {
+            const int count = pick.count.Get();
+            const int low = pick.low.Get();
+            const int tens = DrawUF::GNum(count, low, 10);
+            Value(pick.into) = tens + DrawUF::GNum(pick.mult, 1, 1);
+            break;
+        }
         case Make::call:
             if (pick.call) pick.call();
             break;

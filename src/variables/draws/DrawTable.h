@@ -19,18 +19,31 @@ namespace AlgebraCompKestal {
 // The drawn value a step sets.
 enum class Into { y, z, u, v, w, t, s, r };
 
-// A number of a step: a constant, or an earlier drawn value plus a constant.
+// The values by their own short names, for the rows of a table:
+// `using namespace DrawValues;` inside a table's function.
+namespace DrawValues {
+inline constexpr Into y = Into::y, z = Into::z, u = Into::u, v = Into::v, w = Into::w, t = Into::t,
+                      s = Into::s, r = Into::r;
+} // namespace DrawValues
+
+// A number of a step: a constant, or an earlier drawn value times a factor plus a
+// constant.
 struct Num {
     constexpr Num(int constant) : add(constant) {}
-    constexpr Num(Into value, int add) : fromValue(true), value(value), add(add) {}
+    constexpr Num(Into value, int times, int add) : fromValue(true), value(value), times(times), add(add) {}
     bool fromValue = false;
     Into value = Into::y;
+    int times = 1;
     int add = 0;
     int Get() const;
 };
 // The drawn value `value` plus add, read when the step is made.
 constexpr Num Of(Into value, int add = 0) {
-    return Num(value, add);
+    return Num(value, 1, add);
+}
+// times * value + add.
+constexpr Num Times(int times, Into value, int add = 0) {
+    return Num(value, times, add);
 }
 
 // What a step makes.
@@ -40,6 +53,9 @@ enum class Make {
     signedPick, // into = a fresh sign (one number) times low .. low + count - 1 (one number)
     passSign,  // into = the sign of the pass (RSign)
     remainder, // into = the item number mod count (0 .. count - 1)
+    cycle,     // into = the item number mod count, or count when that is 0
+    tensAndUnits, // into = a multiple of ten, (Floor(count * r) + low) * 10, plus a units
+                  // digit 1 .. mult (two numbers, the tens first)
     call,      // runs a procedure
 };
 
@@ -63,6 +79,12 @@ constexpr Pick PassSign(Into into) {
 }
 constexpr Pick ItemRemainder(Into into, int m) {
     return {into, m, 0, 1, Make::remainder};
+}
+constexpr Pick ItemCycle(Into into, int m) {
+    return {into, m, 0, 1, Make::cycle};
+}
+constexpr Pick TensAndUnits(Into into, Num count, Num low, int units = 9) {
+    return {into, count, low, units, Make::tensAndUnits};
 }
 constexpr Pick Call(void (*procedure)()) {
     return {Into::y, 0, 0, 1, Make::call, procedure};
