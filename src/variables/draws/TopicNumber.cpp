@@ -459,12 +459,7 @@ const DrawTable& TableQWHO() {
          {If(ItemTier(5, 10, 2, 1), {{y, 9, 1, 10}, {z, 90, 10, 1}}),
           Else({{y, 9, 1, 100}, TensAndUnits(z, 90, 10)})}},
         {{"QWHO10"}, LongMultiplication},
-        {{"QWHO11"},
-         [] {
-             SetY(4, 1, 2);
-             K().z = 5;
-             K().u = GNum(4, 1, 2) + 1;
-         }},
+        {{"QWHO11"}, {{y, 4, 1, 2}, Fix(z, 5), {u, 4, 1, 2}, Fix(u, Of(u, 1))}},
         {{"QWHO12"}, {{Into::y, 9, 2, 1}, {Into::z, 9, 2, 1}}},
         {{"QWHO13"},
          {If(ItemTier(5, 10, 2, 1), {{y, 4, 2, 1}, {z, 221, 30, 1}}), Else({{y, 4, 6, 1}, {z, 70, 30, 1}})}},
@@ -492,45 +487,15 @@ void VarQWHO() {
 const DrawTable& TableQARI() {
     using namespace DrawValues;
     static const DrawTable table{
-        {{"QARI8", "QARI9", "QARI10"},
-         [] {
-             SetZ(11, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             SetU(8, 2, 1);
-         }},
+        {{"QARI8", "QARI9", "QARI10"}, {{z, 11, 2, 1}, {y, Of(z, -1), 1, 1}, {u, 8, 2, 1}}},
         {{"QARI11", "QARI20"},
-         [] {
-             SetZ(6, 2, 1);
-             SetU(4, 2, 1);
-             SetW(6, 2, 1);
-             SetT(4, 2, 1);
-             FractionYZ();
-             FractionVW();
-         }},
+         {{z, 6, 2, 1}, {u, 4, 2, 1}, {w, 6, 2, 1}, {t, 4, 2, 1}, Call(FractionYZ), Call(FractionVW)}},
         {{"QARI12", "QARI21"},
-         [] {
-             SetT(4, 1, 1);
-             SetZ(6, 2, 1);
-             FractionYZ();
-             SetU(3, K().t + 2, 1);
-             SetW(6, 2, 1);
-             FractionVW();
-         }},
+         {{t, 4, 1, 1}, {z, 6, 2, 1}, Call(FractionYZ), {u, 3, Of(t, 2), 1}, {w, 6, 2, 1}, Call(FractionVW)}},
         {{"QARI13", "QARI17", "QARI22", "QARI23"},
-         [] {
-             SetZ(6, 2, 1);
-             FractionYZ();
-             SetU(6, 1, 1);
-             SetW(6, 2, 1);
-             FractionVW();
-             SetT(6, 1, 1);
-         }},
-        {{"QARI15", "QARI16"},
-         [] {
-             SetZ(12, 2, 1);
-             FractionYZ();
-             if (IsCode("QARI16")) SetU(11, 2, 1);
-         }},
+         {{z, 6, 2, 1}, Call(FractionYZ), {u, 6, 1, 1}, {w, 6, 2, 1}, Call(FractionVW), {t, 6, 1, 1}}},
+        {{"QARI15"}, {{z, 12, 2, 1}, Call(FractionYZ)}},
+        {{"QARI16"}, {{z, 12, 2, 1}, Call(FractionYZ), {u, 11, 2, 1}}},
         {{"QARI18"}, {{Into::y, 4, 1, 1}, {Into::z, 3949, 51, 1}}},
         {{"QARI19"}, [] { K().y = PrimeFactor(12, false); }},
     };
@@ -543,23 +508,9 @@ void VarQARI() {
 const DrawTable& TableQFAC() {
     using namespace DrawValues;
     static const DrawTable table{
-        {{"QFAC3"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-         }},
-        {{"QFAC4", "QFAC5"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-             SetU(9, 2, 1);
-             ReduceUZ();
-         }},
-        {{"QFAC6", "QFAC7"},
-         [] {
-             K().y = K().RSign;
-             TwoRLS();
-         }},
+        {{"QFAC3"}, {Signed(y, 9, 2), Signed(z, 9, 2)}},
+        {{"QFAC4", "QFAC5"}, {Signed(y, 9, 2), Signed(z, 9, 2), {u, 9, 2, 1}, Call(ReduceUZ)}},
+        {{"QFAC6", "QFAC7"}, {PassSign(y), Call(TwoRLS)}},
         {{"QFAC8"},
          [] {
              K().y = K().RSign;
@@ -568,45 +519,16 @@ const DrawTable& TableQFAC() {
              K().RL3 = K().RL;
          }},
         {{"QFAC9"}, RepUniqueRanVar1},
-        {{"QFAC10", "QFAC11"},
-         [] {
-             K().y = RandSign(19, 2);
-             SetZ(19, 2, 1);
-             TwoRLS();
-         }},
-        {{"QFAC13"},
-         [] {
-             SetY(10, 3, 1);
-             SetZ(K().y - 2, 2, 1);
-         }},
+        {{"QFAC10", "QFAC11"}, {Signed(y, 19, 2), {z, 19, 2, 1}, Call(TwoRLS)}},
+        {{"QFAC13"}, {{y, 10, 3, 1}, {z, Of(y, -2), 2, 1}}},
         {{"QFAC14"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 1, 1}}},
         {{"QFAC15"}, {{Into::y, 10, 1, 1}, {Into::z, 9, 2, 1}}},
         {{"QFAC16"}, {{Into::y, 10, 1, -1}, {Into::z, 9, 2, 1}}},
-        {{"QFAC17", "QFAC18"},
-         [] {
-             SetY(9, 1, 1);
-             SetZ(8, 2, 1);
-             SetU(8, 2, 1);
-             LetterIntoRL1();
-         }},
+        {{"QFAC17", "QFAC18"}, {{y, 9, 1, 1}, {z, 8, 2, 1}, {u, 8, 2, 1}, Call(LetterIntoRL1)}},
         {{"QFAC19"},
-         [] {
-             auto& k = K();
-             if (Tier(5, 10, 2, 1)) {
-                 SetY(9, 1, -1);
-                 SetZ(8, 2, 1);
-                 SetU(3, 2, 1);
-                 k.v = 1;
-                 k.w = 1;
-             } else {
-                 k.y = RandSign(5, 1);
-                 k.z = RandSign(5, 1);
-                 SetU(3, 2, 1);
-                 SetV(3, 2, 1);
-                 SetW(3, 2, 1);
-             }
-             LetterIntoRL1();
-         }},
+         {If(ItemTier(5, 10, 2, 1), {{y, 9, 1, -1}, {z, 8, 2, 1}, {u, 3, 2, 1}, Fix(v, 1), Fix(w, 1)}),
+          Else({Signed(y, 5, 1), Signed(z, 5, 1), {u, 3, 2, 1}, {v, 3, 2, 1}, {w, 3, 2, 1}}),
+          Do({Call(LetterIntoRL1)})}},
         // Items beyond the graded list of fifteen run through the tiers again.
         {{"QFAC20", "QFAC28"},
          {If(ItemsMod(15, {1, 2, 3, 4, 5}), {Signed(y, 9, 2), Fix(z, 1), Fix(u, 1)}),
@@ -624,16 +546,8 @@ const DrawTable& TableQFAC() {
           ElseIf(ItemsMod(16, {9, 10, 11, 12}), {{y, 7, 1, 1}, Fix(z, 0), Fix(u, 0), Call(LetterIntoRL1)}),
           Else({Signed(y, 4, 2), Signed(z, 7, 1), Fix(u, 0), Call(TwoRLS)})}},
         {{"QFAC22"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-             if (Tier(5, 15, 3, 1))
-                 K().u = 1;
-             else {
-                 SetU(9, 2, 1);
-                 ReduceUZ();
-             }
-         }},
+         {Do({Signed(y, 9, 2), Signed(z, 9, 2)}), If(ItemTier(5, 15, 3, 1), {Fix(u, 1)}),
+          Else({{u, 9, 2, 1}, Call(ReduceUZ)})}},
         {{"QFAC24"},
          [] {
              auto& k = K();
@@ -649,39 +563,14 @@ const DrawTable& TableQFAC() {
              }
          }},
         {{"QFAC25"},
-         [] {
-             const int i = Item();
-             if (i < 4 || (i > 9 && ItemMod(3) == 1))
-                 RepUniqueRanVar1();
-             else {
-                 K().y = RandSign(19, 2);
-                 SetZ(19, 2, 1);
-                 TwoRLS();
-             }
-         }},
+         {If(ItemTier(3, 9, 3, 1), {Call(RepUniqueRanVar1)}),
+          Else({Signed(y, 19, 2), {z, 19, 2, 1}, Call(TwoRLS)})}},
         {{"QFAC26"},
-         [] {
-             auto& k = K();
-             LetterIntoRL1();
-             if (Tier(5, 15, 3, 1)) {
-                 SetY(6, 2, 1);
-                 k.z = RandSign(10, 1);
-                 SetU(6, 2, 1);
-                 k.v = 0;
-                 k.w = RandSign(1, 1);
-             } else if (Tier(10, 15, 3, 2)) {
-                 SetY(6, 2, 1);
-                 SetZ(6, 2, 1);
-                 k.u = 1;
-                 k.v = 1;
-                 TwoRLS();
-             } else {
-                 SetY(8, 2, 1);
-                 k.z = RandSign(4, 1);
-                 SetU(8, 2, 1);
-                 k.v = RandSign(4, 1);
-             }
-         }},
+         {Do({Call(LetterIntoRL1)}),
+          If(ItemTier(5, 15, 3, 1),
+             {{y, 6, 2, 1}, Signed(z, 10, 1), {u, 6, 2, 1}, Fix(v, 0), Signed(w, 1, 1)}),
+          ElseIf(ItemTier(10, 15, 3, 2), {{y, 6, 2, 1}, {z, 6, 2, 1}, Fix(u, 1), Fix(v, 1), Call(TwoRLS)}),
+          Else({{y, 8, 2, 1}, Signed(z, 4, 1), {u, 8, 2, 1}, Signed(v, 4, 1)})}},
         {{"QFAC27"},
          [] {
              auto& k = K();
@@ -702,14 +591,8 @@ const DrawTable& TableQFAC() {
          }},
         {{"QFAC30"}, FactorLetters30},
         {{"QFAC32"},
-         [] {
-             auto& k = K();
-             k.y = RandSign(9, 2);
-             SetZ(10, 1, 1);
-             k.u = 1;
-             if (Item() >= 11) SetU(2, 2, 1);
-             TwoRLS();
-         }},
+         {Do({Signed(y, 9, 2), {z, 10, 1, 1}, Fix(u, 1)}), If(ItemsFrom(11), {{u, 2, 2, 1}}),
+          Do({Call(TwoRLS)})}},
         {{"QFAC33"},
          [] {
              auto& k = K();
@@ -769,176 +652,54 @@ const DrawTable& TableQDEC() {
           {Into::w, 10, 0, 1},
           {Into::t, 10, 0, 1}}},
         {{"QDEC5"},
-         [] {
-             SetZ(9, 1, 1);
-             if (Tier(5, 15, 3, 1))
-                 SetY(98, 1, 1);
-             else if (Tier(10, 15, 3, 2))
-                 K().y = Composite(9, 1, 8);
-             else
-                 K().y = Composite(88, 11, 8);
-         }},
+         {Do({{z, 9, 1, 1}}), If(ItemTier(5, 15, 3, 1), {{y, 98, 1, 1}}),
+          ElseIf(ItemTier(10, 15, 3, 2), {TensAndUnits(y, 9, 1, 8)}), Else({TensAndUnits(y, 88, 11, 8)})}},
         {{"QDEC6"},
          {If(ItemTier(4, 10, 3, 1), {{y, 88, 11, 10}}), ElseIf(ItemTier(8, 10, 3, 2), {{y, 888, 111, 10}}),
           Else({{y, 8888, 1111, 10}}), Do({Call(NeighboursOfY)})}},
         {{"QDEC10"},
-         [] {
-             auto& k = K();
-             if (Tier(5, 20, 5, 1)) {
-                 k.y = Composite(9, 1);
-                 SetZ(8, 2, 1);
-             } else if (Tier(10, 20, 5, 2)) {
-                 k.y = Composite(9, 1);
-                 SetZ(9, 11, 1);
-             } else if (Tier(15, 20, 5, 3)) {
-                 k.y = Composite(80, 20);
-                 k.z = Composite(7, 2);
-             } else if (Tier(18, 20, 5, 4)) {
-                 k.y = Composite(301, 300);
-                 k.z = Composite(7, 2);
-             } else {
-                 k.y = Composite(5001, 3000);
-                 k.z = Composite(51, 20);
-             }
-         }},
+         {If(ItemTier(5, 20, 5, 1), {TensAndUnits(y, 9, 1), {z, 8, 2, 1}}),
+          ElseIf(ItemTier(10, 20, 5, 2), {TensAndUnits(y, 9, 1), {z, 9, 11, 1}}),
+          ElseIf(ItemTier(15, 20, 5, 3), {TensAndUnits(y, 80, 20), TensAndUnits(z, 7, 2)}),
+          ElseIf(ItemTier(18, 20, 5, 4), {TensAndUnits(y, 301, 300), TensAndUnits(z, 7, 2)}),
+          Else({TensAndUnits(y, 5001, 3000), TensAndUnits(z, 51, 20)})}},
         {{"QDEC11"},
-         [] {
-             auto& k = K();
-             if (Tier(5, 20, 5, 1)) {
-                 k.y = Composite(9, 1);
-                 k.z = 1;
-                 k.u = 1;
-             } else if (Tier(8, 20, 5, 2)) {
-                 k.y = Composite(81, 10);
-                 k.z = 2;
-                 k.u = 2;
-             } else if (Tier(10, 20, 5, 3)) {
-                 k.y = Composite(8001, 1000);
-                 k.z = 2;
-                 k.u = 3;
-             } else if (Tier(15, 20, 5, 4)) {
-                 k.y = Composite(800001, 100000);
-                 k.z = 3;
-                 SetU(5, 4, 1);
-             } else {
-                 k.y = Composite(800001, 100000);
-                 k.z = 4;
-                 SetU(5, 4, 1);
-             }
-         }},
+         {If(ItemTier(5, 20, 5, 1), {TensAndUnits(y, 9, 1), Fix(z, 1), Fix(u, 1)}),
+          ElseIf(ItemTier(8, 20, 5, 2), {TensAndUnits(y, 81, 10), Fix(z, 2), Fix(u, 2)}),
+          ElseIf(ItemTier(10, 20, 5, 3), {TensAndUnits(y, 8001, 1000), Fix(z, 2), Fix(u, 3)}),
+          ElseIf(ItemTier(15, 20, 5, 4), {TensAndUnits(y, 800001, 100000), Fix(z, 3), {u, 5, 4, 1}}),
+          Else({TensAndUnits(y, 800001, 100000), Fix(z, 4), {u, 5, 4, 1}})}},
         {{"QDEC12"},
-         [] {
-             if (Tier(5, 30, 6, 1))
-                 K().y = Composite(300, 1);
-             else if (Tier(10, 30, 6, 2))
-                 SetY(89000, 1001, 1);
-             else if (Tier(15, 30, 6, 3))
-                 K().y = Composite(99, 1);
-             else if (Tier(20, 30, 6, 4))
-                 SetY(8999, 1001, 1);
-             else if (Tier(25, 30, 6, 5))
-                 SetY(8999, 1001, 1);
-             else
-                 SetY(7976, 25, 1);
-         }},
+         {If(ItemTier(5, 30, 6, 1), {TensAndUnits(y, 300, 1)}),
+          ElseIf(ItemTier(10, 30, 6, 2), {{y, 89000, 1001, 1}}),
+          ElseIf(ItemTier(15, 30, 6, 3), {TensAndUnits(y, 99, 1)}),
+          ElseIf(ItemTier(20, 30, 6, 4), {{y, 8999, 1001, 1}}),
+          ElseIf(ItemTier(25, 30, 6, 5), {{y, 8999, 1001, 1}}), Else({{y, 7976, 25, 1}})}},
         {{"QDEC13"},
-         [] {
-             auto& k = K();
-             k.y = Composite(9, 1);
-             k.z = 1;
-             SetU(8, 2, 1);
-             k.v = 3;
-             if (Tier(5, 15, 5, 1))
-                 k.v = 1;
-             else if (Tier(8, 15, 5, 2))
-                 k.v = 2;
-             else if (Tier(10, 15, 5, 3))
-                 k.u = Composite(3, 1);
-             else if (Tier(12, 15, 5, 4)) {
-                 k.y = Composite(501, 100);
-                 k.z = 2;
-                 k.u = Composite(3, 1);
-             } else {
-                 SetY(9999, 1, 1);
-                 k.z = 4;
-             }
-         }},
+         {Do({TensAndUnits(y, 9, 1), Fix(z, 1), {u, 8, 2, 1}, Fix(v, 3)}),
+          If(ItemTier(5, 15, 5, 1), {Fix(v, 1)}), ElseIf(ItemTier(8, 15, 5, 2), {Fix(v, 2)}),
+          ElseIf(ItemTier(10, 15, 5, 3), {TensAndUnits(u, 3, 1)}),
+          ElseIf(ItemTier(12, 15, 5, 4), {TensAndUnits(y, 501, 100), Fix(z, 2), TensAndUnits(u, 3, 1)}),
+          Else({{y, 9999, 1, 1}, Fix(z, 4)})}},
         {{"QDEC16"},
-         [] {
-             auto& k = K();
-             k.y = Composite(4, 1);
-             SetZ(5, 2, 1);
-             k.u = 10;
-             if (Item() <= 2)
-                 k.z = 2;
-             else if (Item() <= 4) {
-                 k.y = Composite(2, 1);
-                 k.z = 3;
-             } else if (Tier(10, 25, 3, 2)) {
-             } else if (Tier(20, 25, 3, 0)) {
-                 k.y = Composite(9, 1);
-                 SetZ(8, 2, 1);
-             } else {
-                 k.y = Composite(51, 10);
-                 k.u = 100;
-             }
-         }},
+         {Do({TensAndUnits(y, 4, 1), {z, 5, 2, 1}, Fix(u, 10)}), If(ItemsUpTo(2), {Fix(z, 2)}),
+          ElseIf(ItemsUpTo(4), {TensAndUnits(y, 2, 1), Fix(z, 3)}), ElseIf(ItemTier(10, 25, 3, 2), {}),
+          ElseIf(ItemTier(20, 25, 3, 0), {TensAndUnits(y, 9, 1), {z, 8, 2, 1}}),
+          Else({TensAndUnits(y, 51, 10), Fix(u, 100)})}},
         {{"QDEC17"},
-         [] {
-             auto& k = K();
-             k.y = Composite(701, 200);
-             k.z = 1;
-             k.u = 1;
-             const int i = Item();
-             if (i <= 2)
-                 k.y = Composite(71, 20);
-             else if (i <= 6)
-                 k.z = 2;
-             else if (i <= 10)
-                 k.u = 2;
-             else if (i <= 15) {
-                 k.y = Composite(90, 1);
-                 k.u = 3;
-             } else {
-                 k.y = Composite(999, 1);
-                 SetU(4, 1, 1);
-             }
-         }},
+         {Do({TensAndUnits(y, 701, 200), Fix(z, 1), Fix(u, 1)}), If(ItemsUpTo(2), {TensAndUnits(y, 71, 20)}),
+          ElseIf(ItemsUpTo(6), {Fix(z, 2)}), ElseIf(ItemsUpTo(10), {Fix(u, 2)}),
+          ElseIf(ItemsUpTo(15), {TensAndUnits(y, 90, 1), Fix(u, 3)}),
+          Else({TensAndUnits(y, 999, 1), {u, 4, 1, 1}})}},
         {{"QDEC18"},
-         [] {
-             auto& k = K();
-             SetY(9899, 101, 1);
-             k.z = 3;
-             if (Tier(4, 20, 6, 1))
-                 k.z = 2;
-             else if (Tier(8, 20, 6, 2)) {
-             } else if (Tier(11, 20, 6, 3)) {
-                 SetY(89, 11, 1);
-                 k.z = 1;
-             } else if (Tier(14, 20, 6, 4) || Tier(17, 20, 6, 5)) {
-             } else {
-                 SetY(899, 101, 1);
-                 k.z = 2;
-             }
-         }},
+         {Do({{y, 9899, 101, 1}, Fix(z, 3)}), If(ItemTier(4, 20, 6, 1), {Fix(z, 2)}),
+          ElseIf(ItemTier(8, 20, 6, 2), {}), ElseIf(ItemTier(11, 20, 6, 3), {{y, 89, 11, 1}, Fix(z, 1)}),
+          ElseIf(ItemTier(14, 20, 6, 4), {}), ElseIf(ItemTier(17, 20, 6, 5), {}),
+          Else({{y, 899, 101, 1}, Fix(z, 2)})}},
         {{"QDEC19"},
-         [] {
-             auto& k = K();
-             SetY(8, 2, 1);
-             if (Tier(4, 10, 3, 1)) {
-                 k.z = 1;
-                 k.u = Composite(25, 15);
-                 k.v = 100;
-             } else if (Tier(8, 10, 3, 2)) {
-                 k.z = 2;
-                 k.u = Composite(181, 10);
-                 k.v = 1000;
-             } else {
-                 k.z = 3;
-                 k.u = Composite(2401, 100);
-                 k.v = 10000;
-             }
-         }},
+         {Do({{y, 8, 2, 1}}), If(ItemTier(4, 10, 3, 1), {Fix(z, 1), TensAndUnits(u, 25, 15), Fix(v, 100)}),
+          ElseIf(ItemTier(8, 10, 3, 2), {Fix(z, 2), TensAndUnits(u, 181, 10), Fix(v, 1000)}),
+          Else({Fix(z, 3), TensAndUnits(u, 2401, 100), Fix(v, 10000)})}},
     };
     return table;
 }
@@ -965,11 +726,7 @@ const DrawTable& TableQINT() {
           {Into::v, 21, -10, 1},
           {Into::w, 21, -10, 1}}},
         {{"QINT5"},
-         [] {
-             const int n = Item() <= 5 ? 9 : 12;
-             SetY(n, 1, -1);
-             SetZ(n, 1, -1);
-         }},
+         {If(ItemsUpTo(5), {{y, 9, 1, -1}, {z, 9, 1, -1}}), Else({{y, 12, 1, -1}, {z, 12, 1, -1}})}},
         {{"QINT6"},
          [] {
              const int n = Item() <= 15 ? 9 : 12;
@@ -985,10 +742,7 @@ const DrawTable& TableQINT() {
         {{"QINT11"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 2, 1}}},
         {{"QINT12"}, {{Into::y, 10, 1, 1}, {Into::z, 9, 2, -1}}},
         {{"QINT13"},
-         [] {
-             SetY(10, 1, -1);
-             SetZ(9, 2, Tier(5, 10, 2, 1) ? -1 : 1);
-         }},
+         {Do({{y, 10, 1, -1}}), If(ItemTier(5, 10, 2, 1), {{z, 9, 2, -1}}), Else({{z, 9, 2, 1}})}},
     };
     return table;
 }
@@ -1061,29 +815,11 @@ const DrawTable& TableQPAI() {
     static const DrawTable table{
         {{"QPAI1", "QPAI5", "QPAI27", "QPAI28"}, {{Into::y, 96, 4, 1}}},
         {{"QPAI3", "QPAI25"}, PercentToDecimal},
-        {{"QPAI2", "QPAI4"},
-         [] {
-             SetZ(7, 2, 1);
-             SetU(9, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             Reduce();
-         }},
-        {{"QPAI6", "QPAI29", "QPAI30"},
-         [] {
-             SetZ(50, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             Reduce();
-         }},
+        {{"QPAI2", "QPAI4"}, {{z, 7, 2, 1}, {u, 9, 2, 1}, {y, Of(z, -1), 1, 1}, Call(Reduce)}},
+        {{"QPAI6", "QPAI29", "QPAI30"}, {{z, 50, 2, 1}, {y, Of(z, -1), 1, 1}, Call(Reduce)}},
         {{"QPAI7"}, {{Into::y, 141, 10, 1}, {Into::z, 200, 30, 1}}},
         {{"QPAI8"},
-         [] {
-             SetY(76, 25, 1);
-             SetZ(71, 5, 1);
-             if (Item() <= 4)
-                 K().u = NoModZero(4);
-             else
-                 SetU(4, 1, 1);
-         }},
+         {Do({{y, 76, 25, 1}, {z, 71, 5, 1}}), If(ItemsUpTo(4), {ItemCycle(u, 4)}), Else({{u, 4, 1, 1}})}},
         {{"QPAI9", "QPAI10", "QPAI11", "QPAI13", "QPAI14", "QPAI18", "QPAI19"}, PercentOfAmount},
         {{"QPAI12"},
          {Do({{y, 101, 200, 2}}), If(Items(1, 2), {{z, 5, 5, 1}}), ElseIf(Items(3, 4), {{z, 5, 10, 1}}),
@@ -1098,36 +834,19 @@ const DrawTable& TableQPAI() {
           ElseIf(Items(3, 3), {{y, 10, 31, 100}}), ElseIf(Items(4, 4), {{y, 10, 41, 100}}),
           ElseIf(Items(5, 5), {{y, 10, 51, 100}}), ElseIf(Items(6, 6), {{y, 10, 61, 100}}),
           ElseIf(Items(7, 7), {{y, 30, 71, 100}}), Else({{y, 97, 4, 100}})}},
-        {{"QPAI23"}, [] { SetY(Item() <= 6 ? 10 : 96, Item() <= 6 ? 1 : 4, Item() <= 6 ? 5 : 1); }},
+        {{"QPAI23"}, {If(ItemsUpTo(6), {{y, 10, 1, 5}}), Else({{y, 96, 4, 1}})}},
         {{"QPAI24"},
-         [] {
-             if (Item() <= 3)
-                 K().z = 2;
-             else
-                 SetZ(7, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             SetU(11, 2, 1);
-             Reduce();
-         }},
+         {If(ItemsUpTo(3), {Fix(z, 2)}), Else({{z, 7, 2, 1}}),
+          Do({{y, Of(z, -1), 1, 1}, {u, 11, 2, 1}, Call(Reduce)})}},
         {{"QPAI26"}, PercentPAI26},
-        {{"QPAI31"},
-         [] {
-             SetZ(49, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             SetU(11, 2, 1);
-             Reduce();
-         }},
+        {{"QPAI31"}, {{z, 49, 2, 1}, {y, Of(z, -1), 1, 1}, {u, 11, 2, 1}, Call(Reduce)}},
         {{"QPAI32"},
          {Do({{s, 22, 1, 1}}), If(ItemsMod(5, {1}), {{y, 71, 30, 1}, {z, 7, 9, 1}}),
           If(ItemsMod(5, {2}), {{y, 171, 30, 1}, {z, 5, 1, 1}}),
           If(ItemsMod(5, {3}), {{y, 121, 30, 1}, {z, 41, 30, 1}}),
           If(ItemsMod(5, {4}), {{y, 4, 7, 1}, {z, 51, 40, 1}}),
           If(ItemsMod(5, {0}), {{y, 81, 170, 1}, {z, 16, 5, 1}})}},
-        {{"QPAI33"},
-         [] {
-             SetZ(17, 2, 5);
-             SetY(K().z - 1, 1, 1);
-         }},
+        {{"QPAI33"}, {{z, 17, 2, 5}, {y, Of(z, -1), 1, 1}}},
         {{"QPAI34"},
          {Do({{z, 5, 1, 1}}), If(ItemTier(5, 25, 5, 1), {{z, 4, 1, 1}, {y, Times(20, z, -1), 1, 5}}),
           ElseIf(ItemTier(10, 25, 5, 2), {{z, 4, 1, 1}, {y, Times(9, z, -1), 1, 10}, Fix(z, Times(90, z))}),
@@ -1212,11 +931,7 @@ const DrawTable& TableQRAP() {
           ElseIf(ItemsMod(5, {4}), {{y, 21, 70, 1}, {z, 21, 40, 1}, {u, 21, 40, 1}, Fix(v, 1)}),
           Else({{y, 11, 2, 1}, {z, 8, 2, 1}, {u, 11, 2, 1}, Fix(v, 1)})}},
         {{"QRAP18"}, {{Into::y, 7, 1, 1}, {Into::z, 7, 1, 1}, {Into::u, 11, 2, 1}, {Into::v, 11, 2, 1}}},
-        {{"QRAP19"},
-         [] {
-             SetY(Item() <= 5 ? 3 : 12, 2, 1);
-             SetZ(12, 2, 1);
-         }},
+        {{"QRAP19"}, {If(ItemsUpTo(5), {{y, 3, 2, 1}}), Else({{y, 12, 2, 1}}), Do({{z, 12, 2, 1}})}},
         {{"QRAP21"}, {{Into::y, 11, 2, 1}, {Into::z, 11, 2, 1}}},
         {{"QRAP22"}, RatioRAP22},
         {{"QRAP23"}, RatioRAP23},
@@ -1235,15 +950,8 @@ const DrawTable& TableQRAP() {
           ElseIf(ItemsMod(5, {4}), {{u, 8, 2, 1}}), ElseIf(ItemsMod(5, {0}), {{u, 2, 1, 100}})}},
         {{"QRAP28"}, RatioRAP28},
         {{"QRAP29"},
-         [] {
-             if (ItemMod(5) >= 1 && ItemMod(5) <= 3) {
-                 SetY(109, 2, 1);
-                 SetZ(14, 2, 1);
-             } else {
-                 SetY(8, 2, 1000);
-                 SetZ(8, 2, 1);
-             }
-         }},
+         {If(ItemsMod(5, {1, 2, 3}), {{y, 109, 2, 1}, {z, 14, 2, 1}}),
+          Else({{y, 8, 2, 1000}, {z, 8, 2, 1}})}},
         {{"QRAP30"},
          [] {
              auto& k = K();
