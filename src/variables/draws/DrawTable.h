@@ -122,6 +122,13 @@ constexpr When ItemsFrom(int first) {
 constexpr When ItemTier(int bound, int threshold, int m, int remainder) {
     return {When::Test::tier, bound, threshold, m, 1u << remainder};
 }
+// i <= bound, or i above threshold with i mod m one of the remainders.
+constexpr When ItemTier(int bound, int threshold, int m, std::initializer_list<int> remainders) {
+    unsigned bits = 0;
+    for (int r : remainders)
+        bits |= 1u << r;
+    return {When::Test::tier, bound, threshold, m, bits};
+}
 // i mod m is one of the remainders (0 .. m - 1).
 constexpr When ItemsMod(int m, std::initializer_list<int> remainders) {
     unsigned bits = 0;
