@@ -86,6 +86,9 @@ void DrawPicks(std::span<const Pick> picks) {
         case Make::remainder:
             Value(pick.into) = ItemMod(pick.count.Get());
             break;
+        case Make::item:
+            Value(pick.into) = P().i + pick.count.Get();
+            break;
         case Make::cycle:
             Value(pick.into) = DrawUF::NoModZero(pick.count.Get());
             break;

@@ -54,6 +54,7 @@ enum class Make {
     passSign,  // into = the sign of the pass (RSign)
     remainder, // into = the item number mod count (0 .. count - 1)
     cycle,     // into = the item number mod count, or count when that is 0
+    item,      // into = the item number plus count
     tensAndUnits, // into = a multiple of ten, (Floor(count * r) + low) * 10, plus a units
                   // digit 1 .. mult (two numbers, the tens first)
     call,      // runs a procedure
@@ -79,6 +80,9 @@ constexpr Pick PassSign(Into into) {
 }
 constexpr Pick ItemRemainder(Into into, int m) {
     return {into, m, 0, 1, Make::remainder};
+}
+constexpr Pick ItemNumber(Into into, int add = 0) {
+    return {into, add, 0, 1, Make::item};
 }
 constexpr Pick ItemCycle(Into into, int m) {
     return {into, m, 0, 1, Make::cycle};

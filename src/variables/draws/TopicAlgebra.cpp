@@ -450,11 +450,7 @@ const DrawTable& TableQFDE() {
          {If(ItemsMod(4, {1}), {{y, 7, 4, 1}, {z, 13, 8, 1}}),
           ElseIf(ItemsMod(4, {2}), {{y, 8, 1, 10}, {z, 21, 20, 1}}),
           Else({{y, 241, 60, 10}, {z, 241, 60, 10}, {u, 22, 1, 1}})}},
-        {{"QFDE36"},
-         [] {
-             SetY(15, 6, 1);
-             K().z = Item() + 1;
-         }},
+        {{"QFDE36"}, {{y, 15, 6, 1}, ItemNumber(z, 1)}},
         {{"QFDE37"}, Fde37},
     };
     return table;
