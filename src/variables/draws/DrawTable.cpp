@@ -1,6 +1,7 @@
 #include "DrawTable.h"
 
 #include "AlgebraCompKestal.h"
+#include "DrawNumbers.h"
 #include "RandomVariables.h"
 #include "fw_strings.h"
 
@@ -28,38 +29,107 @@ bool DrawTable::Run() const {
     if (row->draw)
         row->draw();
     else
-        DrawPicks(row->picks);
+        DrawBlocks(row->blocks);
     return true;
+}
+
+static int& Value(Into into) {
+    auto& k = P();
+    switch (into) {
+    case Into::y:
+        return k.y;
+    case Into::z:
+        return k.z;
+    case Into::u:
+        return k.u;
+    case Into::v:
+        return k.v;
+    case Into::w:
+        return k.w;
+    case Into::t:
+        return k.t;
+    case Into::s:
+        return k.s;
+    case Into::r:
+        break;
+    }
+    return k.r;
+}
+
+int Num::Get() const {
+    if (!fromValue) return add;
+    return times * Value(value) + add;
 }
 
 void DrawPicks(std::span<const Pick> picks) {
     for (const Pick& pick : picks) {
-        switch (pick.into) {
-        case Into::y:
-            SetY(pick.count, pick.low, pick.mult);
-            break;
-        case Into::z:
-            SetZ(pick.count, pick.low, pick.mult);
-            break;
-        case Into::u:
-            SetU(pick.count, pick.low, pick.mult);
-            break;
-        case Into::v:
-            SetV(pick.count, pick.low, pick.mult);
-            break;
-        case Into::w:
-            SetW(pick.count, pick.low, pick.mult);
-            break;
-        case Into::t:
-            SetT(pick.count, pick.low, pick.mult);
-            break;
-        case Into::s:
-            SetS(pick.count, pick.low, pick.mult);
-            break;
-        case Into::r:
-            SetR(pick.count, pick.low, pick.mult);
+        switch (pick.make) {
+        case Make::pick: {
+            // Both numbers are read before the draw, so a pick may read its own value.
+            const int count = pick.count.Get();
+            const int low = pick.low.Get();
+            Value(pick.into) = DrawUF::GNum(count, low, pick.mult);
             break;
         }
+        case Make::fix:
+            Value(pick.into) = pick.count.Get();
+            break;
+        case Make::signedPick: {
+            const int count = pick.count.Get();
+            const int low = pick.low.Get();
+            Value(pick.into) = RandSign(count, low);
+            break;
+        }
+        case Make::passSign:
+            Value(pick.into) = P().RSign;
+            break;
+        case Make::remainder:
+            Value(pick.into) = ItemMod(pick.count.Get());
+            break;
+        case Make::item:
+            Value(pick.into) = P().i + pick.count.Get();
+            break;
+        case Make::cycle:
+            Value(pick.into) = DrawUF::NoModZero(pick.count.Get());
+            break;
+        case Make::tensAndUnits: {
+            const int count = pick.count.Get();
+            const int low = pick.low.Get();
+            const int tens = DrawUF::GNum(count, low, 10);
+            Value(pick.into) = tens + DrawUF::GNum(pick.mult, 1, 1);
+            break;
+        }
+        case Make::call:
+            if (pick.call) pick.call();
+            break;
+        }
+    }
+}
+
+bool When::Holds() const {
+    const int i = P().i;
+    const auto remainderListed = [&] { return (remainders >> ItemMod(m)) & 1u; };
+    switch (test) {
+    case Test::always:
+        return true;
+    case Test::range:
+        return first <= i && i <= last;
+    case Test::tier:
+        return i <= first || (i > last && remainderListed());
+    case Test::remainder:
+        return remainderListed();
+    }
+    return false;
+}
+
+void DrawBlocks(std::span<const Block> blocks) {
+    bool chainTaken = false;
+    for (const Block& block : blocks) {
+        if (block.orElse && chainTaken) continue;
+        if (!block.orElse) chainTaken = false;
+        if (!block.when.Holds()) continue;
+        chainTaken = true;
+        DrawPicks(block.picks);
     }
 }
 

@@ -452,8 +452,9 @@ TEST_F(DrawRulesTest, DataSetsAreSummedAndCopied) {
             for (int q = 1; q <= K().y; ++q) {
                 const int score = K().StatsArray(q, 1, 1);
                 ASSERT_TRUE(Between(score, row.lo, row.hi)) << score;
-                if (QLatin1String(row.code) == QLatin1String("QSTA3"))
+                if (QLatin1String(row.code) == QLatin1String("QSTA3")) {
                     ASSERT_TRUE(Between(score, K().u, K().u + 39));
+                }
                 ASSERT_EQ(K().StatsArray(q, 2, 1), score);
                 sum += score;
             }
