@@ -11,6 +11,7 @@
 #include <QSet>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <sodium.h>
 
 using namespace velquin::test;
 
@@ -242,6 +243,34 @@ TEST(PasswordHash, HashesVerifyWithCaseKeptAndNothingElseVerifies) {
     EXPECT_TRUE(PasswordHash::IsPasswordLine(*line));
     EXPECT_FALSE(PasswordHash::IsPasswordLine(QStringLiteral("QA,1,1,1,1,Password practice")));
 }
+
+TEST(PasswordHash, OnlyTheProgramsOwnCostsAreAcceptedSoAnEditedHashCannotStallSignIn) {
+    const auto own = PasswordHash::Hash(QStringLiteral("Secret7"));
+    ASSERT_TRUE(own.has_value());
+    ASSERT_TRUE(own->contains(QStringLiteral("m=65536,")) && own->contains(QStringLiteral("t=2,")))
+        << own->toStdString();
+    char weak[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(weak, "Secret7", 7, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    QString costly = *own;
+    costly.replace(QStringLiteral("m=65536,"), QStringLiteral("m=2097152,"));
+    QString slow = *own;
+    slow.replace(QStringLiteral("t=2,"), QStringLiteral("t=4000,"));
+    struct Row {
+        const char* name;
+        QString stored;
+    };
+    const Row rows[] = {
+        {"2 GiB of memory", costly},
+        {"4000 passes", slow},
+        {"weaker costs than the program's own", QString::fromLatin1(weak)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(PasswordHash::IsHash(row.stored));
+        EXPECT_FALSE(PasswordHash::Verify(row.stored, QStringLiteral("Secret7")));
+    }
+}
+
 
 TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCopy) {
     // Each round starts without a network copy, and every computer saves at the same
