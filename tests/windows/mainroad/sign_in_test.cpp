@@ -144,6 +144,27 @@ TEST_F(SignInTest, StartClosesTheSignInAndShowsTheContents) {
     EXPECT_EQ(UserFunc7and8::CurrentFormPER(), &FormatModule::FormPER);
 }
 
+TEST_F(SignInTest, NamesAreStoredInOneSpellingAndANameTooLongForAFileIsRefusedAtStart) {
+    // "José" typed with a combining accent is the student of the precomposed name.
+    open();
+    fill(QStringLiteral("Jose\u0301"), QStringLiteral("Lee"), QStringLiteral("7B"));
+    Click(page, QStringLiteral("StartButton"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(AlgebraCompKestal::P().gStudentName, QStringLiteral("Lee_Jos\u00e9"));
+    EXPECT_EQ(AlgebraCompKestal::P().FirstNameStr, QStringLiteral("Jos\u00e9"));
+    page->close();
+    delete page;
+    page = nullptr;
+
+    // Each "é" takes two bytes of a file name: 100 of them pass the 255-byte limit.
+    open();
+    fill(QString(100, QChar(0xE9)), QStringLiteral("Lee"), QStringLiteral("7B"));
+    Click(page, QStringLiteral("StartButton"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Your name is too long."));
+    EXPECT_TRUE(page->isVisible());
+}
+
 class PasswordTest : public SignInTest {
   protected:
     void SetUp() override {
