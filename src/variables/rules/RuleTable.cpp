@@ -40,7 +40,7 @@ std::span<const RuleRow> RulesFor(int variableCount) {
 
 namespace {
 
-using RuleIndex = QHash<QString, RejectFn>;
+using RuleIndex = QHash<QString, const RuleRow*>;
 
 // Codes are upper-cased once here, so a lookup ignores letter case as the framework's
 // text comparison does. Each code stands in one row of its table (a test says so).
@@ -49,7 +49,7 @@ RuleIndex BuildIndex(int variableCount) {
     for (const RuleRow& row : RulesFor(variableCount)) {
         const QStringList codes = QString::fromLatin1(row.codes).split(u' ', Qt::SkipEmptyParts);
         for (const QString& code : codes)
-            index.insert(code.toUpper(), row.reject);
+            index.insert(code.toUpper(), &row);
     }
     return index;
 }
@@ -66,8 +66,13 @@ const RuleIndex& IndexFor(int variableCount) {
 
 } // namespace
 
-RejectFn FindRule(int variableCount, const QString& questionCode) {
+const RuleRow* FindRuleRow(int variableCount, const QString& questionCode) {
     return IndexFor(variableCount).value(fw::Trim(questionCode).toUpper(), nullptr);
+}
+
+RejectFn FindRule(int variableCount, const QString& questionCode) {
+    const RuleRow* row = FindRuleRow(variableCount, questionCode);
+    return row ? row->reject : nullptr;
 }
 
 void ApplyRule(int variableCount) {

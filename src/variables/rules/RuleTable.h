@@ -33,6 +33,8 @@ std::span<const RuleRow> RulesFor(int variableCount);
 // The rule of a question code within one variable count, or nullptr when the code
 // has no rule there. Codes are matched whole, ignoring letter case.
 RejectFn FindRule(int variableCount, const QString& questionCode);
+// The row that holds the code's rule within one variable count, or nullptr.
+const RuleRow* FindRuleRow(int variableCount, const QString& questionCode);
 
 // Applies the rule of SetQuestion for the count: Repeat becomes True when the rule
 // rejects the draw and is otherwise left as it is.
