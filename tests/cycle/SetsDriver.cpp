@@ -127,7 +127,8 @@ void ExplainRule(QTextStream& out, const QString& code, int variableCount) {
     const VariableRules::RuleRow* row = VariableRules::FindRuleRow(variableCount, code);
     out << "rule: ";
     if (row)
-        out << "row \"" << row->codes << "\" of the " << variableCount << "-variable rules\n";
+        out << "row \"" << row->codes << "\" of the " << VariableRules::TopicOf(row)->name
+            << " rules, variable count " << variableCount << "\n";
     else
         out << "none (every draw is accepted)\n";
 }

@@ -116,6 +116,10 @@ TEST_F(SetsDriverTest, ExplainNamesWhereEachPieceLives) {
           "answer: CoreAnswer.AnswerAreasOfPlaneFigures7 (core Areas table, not built yet)"}},
         {"QFDE34", {"question: none in any table", "answer: CoreAnswer.AnswerLinEq1 (core LinEq table)"}},
         {"QROO9", {"choice code: CAA3", "choices: none in any table"}},
+        // A rule shared across topics stands in the table of its first code.
+        {"QFAC43",
+         {"draw: special codes, row \"QARI5 QFAC43 QWHO24\" (its own routine)",
+          "rule: row \"QARI5 QFAC43 QWHO24\" of the QARI rules, variable count 1"}},
         {"qwho22", {"code: QWHO22", "question: CoreQuestion.QuestionFactors41 (core Factors table)"}},
     };
     for (const auto& c : cases) {
