@@ -112,7 +112,7 @@ void ExplainDraws(QTextStream& out, const QString& code) {
     auto describe = [&](const QString& table, const AlgebraCompKestal::DrawRow& row) {
         out << "draw: " << table << ", row \"" << row.codes.join(QLatin1Char(' ')) << "\" ("
             << (row.draw ? QStringLiteral("its own routine")
-                         : QStringLiteral("%1 picks held as data").arg(row.picks.size()))
+                         : QStringLiteral("%1 blocks of picks held as data").arg(row.blocks.size()))
             << ")\n";
         ++found;
     };
