@@ -201,6 +201,13 @@ struct TopicTableEntry {
 // Every topic procedure's table by procedure name ("VarQAOP", ...).
 std::vector<TopicTableEntry> TopicTables();
 
+// A row's draw as text: its blocks with their items and steps, or "a procedure".
+QString DescribeRow(const DrawRow& row);
+// The draw of a code as text, after the name of the table that holds it ("special
+// codes", or the topic procedure such as "VarQWHO"); the empty text when no table
+// holds the code.
+QString DescribeDraw(const QString& code);
+
 // Helpers for rule bodies.
 bool ItemIsVersion(const char* edition);
 // i mod k (i is at least 1 in a set).
