@@ -133,6 +133,101 @@ void DrawBlocks(std::span<const Block> blocks) {
     }
 }
 
+namespace {
+
+const char* ValueName(Into into) {
+    static const char* const names[] = {"y", "z", "u", "v", "w", "t", "s", "r"};
+    return names[int(into)];
+}
+
+QString NumText(const Num& num) {
+    if (!num.fromValue) return QString::number(num.add);
+    QString text = num.times == 1
+                       ? QString()
+                       : (num.times == -1 ? QStringLiteral("-") : QString::number(num.times) + '*');
+    text += QLatin1String(ValueName(num.value));
+    if (num.add > 0) text += '+' + QString::number(num.add);
+    if (num.add < 0) text += QString::number(num.add);
+    return text;
+}
+
+QString PickText(const Pick& pick) {
+    const QString into = QLatin1String(ValueName(pick.into)) + QStringLiteral(" = ");
+    const QString range = QStringLiteral("pick %1 from %2").arg(NumText(pick.count), NumText(pick.low));
+    switch (pick.make) {
+    case Make::pick:
+        return into + range + (pick.mult == 1 ? QString() : QStringLiteral(" times %1").arg(pick.mult));
+    case Make::fix:
+        return into + NumText(pick.count);
+    case Make::signedPick:
+        return into + QStringLiteral("sign * ") + range;
+    case Make::passSign:
+        return into + QStringLiteral("the pass's sign");
+    case Make::remainder:
+        return into + QStringLiteral("i mod ") + NumText(pick.count);
+    case Make::cycle:
+        return into + QStringLiteral("i mod %1 (%1 for 0)").arg(NumText(pick.count));
+    case Make::item: {
+        const int add = pick.count.add;
+        return into + QStringLiteral("i") +
+               (add > 0 ? QStringLiteral("+%1").arg(add) : (add < 0 ? QString::number(add) : QString()));
+    }
+    case Make::tensAndUnits:
+        return into + QStringLiteral("10 * (%1) + pick %2 from 1").arg(range).arg(pick.mult);
+    case Make::call:
+        return QStringLiteral("a procedure");
+    }
+    return {};
+}
+
+QString RemainderText(const When& when) {
+    QStringList remainders;
+    for (int r = 0; r < 32; ++r)
+        if ((when.remainders >> r) & 1u) remainders << QString::number(r);
+    return QStringLiteral("i mod %1 in {%2}").arg(when.m).arg(remainders.join(QStringLiteral(", ")));
+}
+
+QString WhenText(const When& when) {
+    switch (when.test) {
+    case When::Test::always:
+        return QString();
+    case When::Test::range:
+        if (when.first <= -2147483647) return QStringLiteral("i <= %1").arg(when.last);
+        if (when.last >= 2147483647) return QStringLiteral("i >= %1").arg(when.first);
+        return QStringLiteral("%1 <= i <= %2").arg(when.first).arg(when.last);
+    case When::Test::tier:
+        return QStringLiteral("i <= %1 or (i > %2 and %3)")
+            .arg(when.first)
+            .arg(when.last)
+            .arg(RemainderText(when));
+    case When::Test::remainder:
+        return RemainderText(when);
+    }
+    return QString();
+}
+
+} // namespace
+
+QString DescribeRow(const DrawRow& row) {
+    if (row.draw) return QStringLiteral("a procedure");
+    QStringList parts;
+    for (const Block& block : row.blocks) {
+        QStringList steps;
+        for (const Pick& pick : block.picks)
+            steps << PickText(pick);
+        const QString body = steps.isEmpty() ? QStringLiteral("nothing") : steps.join(QStringLiteral(", "));
+        const QString when = WhenText(block.when);
+        if (block.orElse)
+            parts << (when.isEmpty() ? QStringLiteral("else: ")
+                                     : QStringLiteral("else if ") + when + QStringLiteral(": ")) +
+                         body;
+        else
+            parts << (when.isEmpty() ? QString() : QStringLiteral("if ") + when + QStringLiteral(": ")) +
+                         body;
+    }
+    return parts.join(QStringLiteral("; "));
+}
+
 QStringList DrawTable::Codes() const {
     QStringList codes;
     for (const DrawRow& row : m_rows)

@@ -48,16 +48,16 @@ constexpr Num Times(int times, Into value, int add = 0) {
 
 // What a step makes.
 enum class Make {
-    pick,      // into = (Floor(count * r) + low) * mult for the next r of StartRan
-    fix,       // into = count
-    signedPick, // into = a fresh sign (one number) times low .. low + count - 1 (one number)
-    passSign,  // into = the sign of the pass (RSign)
-    remainder, // into = the item number mod count (0 .. count - 1)
-    cycle,     // into = the item number mod count, or count when that is 0
-    item,      // into = the item number plus count
+    pick,         // into = (Floor(count * r) + low) * mult for the next r of StartRan
+    fix,          // into = count
+    signedPick,   // into = a fresh sign (one number) times low .. low + count - 1 (one number)
+    passSign,     // into = the sign of the pass (RSign)
+    remainder,    // into = the item number mod count (0 .. count - 1)
+    cycle,        // into = the item number mod count, or count when that is 0
+    item,         // into = the item number plus count
     tensAndUnits, // into = a multiple of ten, (Floor(count * r) + low) * 10, plus a units
                   // digit 1 .. mult (two numbers, the tens first)
-    call,      // runs a procedure
+    call,         // runs a procedure
 };
 
 // One step. {Into::y, 30, 1, 1} is a pick; the functions below make the others.
@@ -133,7 +133,7 @@ constexpr When ItemTier(int bound, int threshold, int m, std::initializer_list<i
         bits |= 1u << r;
     return {When::Test::tier, bound, threshold, m, bits};
 }
-// i mod m is one of the remainders (0 .. m - 1).
+// i mod m is one of the remainders (0 .. m - 1); m is at most 32.
 constexpr When ItemsMod(int m, std::initializer_list<int> remainders) {
     unsigned bits = 0;
     for (int r : remainders)
@@ -166,8 +166,10 @@ void DrawBlocks(std::span<const Block> blocks);
 
 struct DrawRow {
     DrawRow(QStringList codes, void (*draw)()) : codes(std::move(codes)), draw(draw) {}
-    DrawRow(QStringList codes, std::initializer_list<Pick> picks) : codes(std::move(codes)), blocks{Do(picks)} {}
-    DrawRow(QStringList codes, std::initializer_list<Block> blocks) : codes(std::move(codes)), blocks(blocks) {}
+    DrawRow(QStringList codes, std::initializer_list<Pick> picks)
+        : codes(std::move(codes)), blocks{Do(picks)} {}
+    DrawRow(QStringList codes, std::initializer_list<Block> blocks)
+        : codes(std::move(codes)), blocks(blocks) {}
     QStringList codes;
     void (*draw)() = nullptr; // nullptr: the row draws its blocks
     std::vector<Block> blocks;
@@ -200,6 +202,13 @@ struct TopicTableEntry {
 };
 // Every topic procedure's table by procedure name ("VarQAOP", ...).
 std::vector<TopicTableEntry> TopicTables();
+
+// A row's draw as text: its blocks with their items and steps, or "a procedure".
+QString DescribeRow(const DrawRow& row);
+// The draw of a code as text, after the name of the table that holds it ("special
+// codes", or the topic procedure such as "VarQWHO"); the empty text when no table
+// holds the code.
+QString DescribeDraw(const QString& code);
 
 // Helpers for rule bodies.
 bool ItemIsVersion(const char* edition);

@@ -320,35 +320,11 @@ const DrawTable& TableQTDL() {
              K().RL1 = RanVarGen(K().u);
              K().RL2 = RanVarGen(K().v);
          }},
-        {{"QTDL38"},
-         [] {
-             SetY(20, 1, 1);
-             SetZ(20, 1, 1);
-             SetU(22, 1, 1);
-             NeighbourLetters(K().u);
-         }},
-        {{"QTDL39"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(22, 1, 1);
-             NeighbourLetters(K().u);
-         }},
+        {{"QTDL38"}, {{y, 20, 1, 1}, {z, 20, 1, 1}, {u, 22, 1, 1}, Call([] { NeighbourLetters(K().u); })}},
+        {{"QTDL39"}, {{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 22, 1, 1}, Call([] { NeighbourLetters(K().u); })}},
         {{"QTDL40"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(12, 1, 1);
-             SetV(3, 1, 1);
-             NeighbourLetters(K().v);
-         }},
-        {{"QTDL41"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(12, 1, 1);
-             Tdl41Letters();
-         }},
+         {{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 12, 1, 1}, {v, 3, 1, 1}, Call([] { NeighbourLetters(K().v); })}},
+        {{"QTDL41"}, {{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 12, 1, 1}, Call(Tdl41Letters)}},
         {{"QTDL42"}, {{y, 11, 2, 1}, {z, 11, 2, 1}, Call(RanVarIntoRL1)}},
         {{"QTDL43"},
          {Do({{y, 11, 2, 1}, Call(RanVarIntoRL1)}), If(ItemTier(10, 20, 2, 1), {{z, 11, 2, 1}, Fix(u, 1)}),

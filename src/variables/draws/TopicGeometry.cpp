@@ -385,11 +385,7 @@ const DrawTable& TableQGEO() {
         {{"QGEO9"},
          {{y, 15, 30, 1}, Fix(z, Times(2, y)), Fix(u, Times(-3, y, 180)), {v, 3, 1, 1}, {t, 26, 1, 1}}},
         {{"QGEO11"}, AngleGeo11},
-        {{"QGEO12"},
-         [] {
-             AngleGeo11();
-             TwoRLS();
-         }},
+        {{"QGEO12"}, {Call(AngleGeo11), Call(TwoRLS)}},
         {{"QGEO15"},
          {If(Items(1, 1), {Fix(w, 1)}), ElseIf(Items(2, 2), {Fix(w, -1)}), Else({PassSign(w)}),
           Do({Call([] { KiteOrRhombus(K().w); })})}},

@@ -511,13 +511,10 @@ const DrawTable& TableQFAC() {
         {{"QFAC3"}, {Signed(y, 9, 2), Signed(z, 9, 2)}},
         {{"QFAC4", "QFAC5"}, {Signed(y, 9, 2), Signed(z, 9, 2), {u, 9, 2, 1}, Call(ReduceUZ)}},
         {{"QFAC6", "QFAC7"}, {PassSign(y), Call(TwoRLS)}},
-        {{"QFAC8"},
-         [] {
-             K().y = K().RSign;
-             TwoRLS();
-             RandomVariableGenerator(0);
-             K().RL3 = K().RL;
-         }},
+        {{"QFAC8"}, {PassSign(y), Call(TwoRLS), Call([] {
+                         RandomVariableGenerator(0);
+                         K().RL3 = K().RL;
+                     })}},
         {{"QFAC9"}, RepUniqueRanVar1},
         {{"QFAC10", "QFAC11"}, {Signed(y, 19, 2), {z, 19, 2, 1}, Call(TwoRLS)}},
         {{"QFAC13"}, {{y, 10, 3, 1}, {z, Of(y, -2), 2, 1}}},
@@ -579,16 +576,9 @@ const DrawTable& TableQFAC() {
              SetU(8, 2, 1);
              LetterIntoRL1();
          }},
-        {{"QFAC29"},
-         [] {
-             auto& k = K();
-             SetY(4, 2, 1);
-             k.z = RandSign(6, 1);
-             SetU(3, 1, 1);
-             k.v = RandSign(6, 1);
-             k.w = RandSign(4, 1);
-             k.RL1 = QStringLiteral("x");
-         }},
+        {{"QFAC29"}, {{y, 4, 2, 1}, Signed(z, 6, 1), {u, 3, 1, 1}, Signed(v, 6, 1), Signed(w, 4, 1), Call([] {
+                          K().RL1 = QStringLiteral("x");
+                      })}},
         {{"QFAC30"}, FactorLetters30},
         {{"QFAC32"},
          {Do({Signed(y, 9, 2), {z, 10, 1, 1}, Fix(u, 1)}), If(ItemsFrom(11), {{u, 2, 2, 1}}),

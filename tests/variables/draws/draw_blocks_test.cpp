@@ -46,9 +46,9 @@ TEST_F(DrawBlocksTest, TheFirstMatchingBlockOfEachChainRuns) {
 
 TEST_F(DrawBlocksTest, StepsTakeTheirNumbersInOrder) {
     static const AlgebraCompKestal::Pick steps[] = {
-        {Into::y, 5, 3, 2},             // (3 .. 7) * 2
+        {Into::y, 5, 3, 2},               // (3 .. 7) * 2
         {Into::z, Of(Into::y, -4), 1, 1}, // 1 .. y - 4
-        Signed(Into::u, 3, 2),          // sign, then 2 .. 4
+        Signed(Into::u, 3, 2),            // sign, then 2 .. 4
         PassSign(Into::v),
         ItemRemainder(Into::w, 4),
         Call([] { P().s = P().z * 100; }),
@@ -65,6 +65,33 @@ TEST_F(DrawBlocksTest, StepsTakeTheirNumbersInOrder) {
     EXPECT_EQ(K().s, 300);
     // Five numbers were taken: the next is the sixth of the script.
     EXPECT_EQ(K().StartRan.Number(), 0.5);
+}
+
+} // namespace
+
+namespace {
+
+// The text of a code's draw names its table and reads its blocks in order.
+TEST(DescribeDrawTest, ReadsTheRowOfACode) {
+    const struct {
+        const char* code;
+        const char* expected;
+    } cases[] = {
+        {"QWHO1", "VarQWHO: if i <= 5: y = pick 90 from 10; else if i <= 10 or (i > 30 and i mod 5 in {1}): "
+                  "y = pick 900 from 100; "},
+        {"QFDE36", "VarQFDE: y = pick 15 from 6, z = i+1"},
+        {"QPER11", "VarQPERQPTH: y = pick 80 from 20, z = pick 40 from 20, u = pick 81 from z+20"},
+        {"QPER36", "special codes: a procedure, r = pick 3 from 1"},
+        {"QGEO9",
+         "VarQGEO: y = pick 15 from 30, z = 2*y, u = -3*y+180, v = pick 3 from 1, t = pick 26 from 1"},
+        {"QROO21", "VarQROO: a procedure"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        EXPECT_TRUE(DescribeDraw(QString::fromLatin1(c.code)).startsWith(QString::fromLatin1(c.expected)))
+            << DescribeDraw(QString::fromLatin1(c.code)).toStdString();
+    }
+    EXPECT_EQ(DescribeDraw(QStringLiteral("QXYZ1")), QString());
 }
 
 } // namespace
