@@ -5,6 +5,7 @@
 #include "DefineRowsColumns.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
+#include "PrefsWindow.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
@@ -65,7 +66,14 @@ void Install() {
         hooks.topicsWindow = [] { return static_cast<QObject*>(TopicsScreen::Instance()); };
     Results::SetHooks(hooks);
 
-    DisableCommandsWithoutWindows(false);
+    DisableCommandsWithoutWindows(true);
+}
+
+void ShowPreferences() {
+    PrefsWindow* window = PrefsWindow::Instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace ProgramServices
