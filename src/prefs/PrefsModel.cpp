@@ -56,7 +56,8 @@ QString SlotValue(int n) {
     const auto& K = AlgebraCompKestal::P();
     const fw::FolderItem& program = K.LaunchFold(n);
     if (program.IsNull()) return {};
-    return ObjectsModule::MLInp(QStringLiteral("GetSaveInfo"), fw::Variant(UF::EncWrapper(program.GetSaveInfo()))) +
+    return ObjectsModule::MLInp(QStringLiteral("GetSaveInfo"),
+                                fw::Variant(UF::EncWrapper(program.GetSaveInfo()))) +
            ObjectsModule::MLInp(QStringLiteral("Hor"), fw::Variant(K.LaunchHor(n))) +
            ObjectsModule::MLInp(QStringLiteral("Ver"), fw::Variant(K.LaunchVer(n))) +
            ObjectsModule::MLInp(QStringLiteral("IconIndex"), fw::Variant(K.LaunchIconIndex(n)));

@@ -110,7 +110,8 @@ bool holdsValue(const QString& text, const QString& key, const QString& type) {
     if (open == 0 || close < open + 2 + fw::Len(key)) return false;
     const QString value = ObjectsModule::MLExtractStr(text, key);
     if (fw::TextEquals(type, QStringLiteral("Boolean")))
-        return fw::TextEquals(value, QStringLiteral("True")) || fw::TextEquals(value, QStringLiteral("False"));
+        return fw::TextEquals(value, QStringLiteral("True")) ||
+               fw::TextEquals(value, QStringLiteral("False"));
     if (fw::TextEquals(type, QStringLiteral("Double"))) {
         bool ok = true;
         if (!fw::Trim(value).isEmpty()) fw::Trim(value).toDouble(&ok);
@@ -127,8 +128,8 @@ void DispProbPrefRead(const QString& key, const QString& fileName) {
     ResComment(QStringLiteral("Damaged Preference File."), QStringLiteral("Preferences"),
                QStringLiteral("The preference file \"") + fileName +
                    QStringLiteral("\" could not be read, so ") +
-                   (label.isEmpty() ? QStringLiteral("its setting") : QStringLiteral("the ") + label +
-                                                                           QStringLiteral(" setting")) +
+                   (label.isEmpty() ? QStringLiteral("its setting")
+                                    : QStringLiteral("the ") + label + QStringLiteral(" setting")) +
                    QStringLiteral(" has its default value for this session.  Choosing the setting again "
                                   "stores it afresh."));
 }

@@ -6,8 +6,8 @@
 #include "WindowPlacement.h"
 
 #include <QCoreApplication>
-#include <QFrame>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -34,9 +34,8 @@ void yieldToEventLoop() {
 void fitWrappedText(QLabel* label) {
     QFont font = label->font();
     for (int guard = 0; guard < 20; ++guard) {
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), 100000),
-                                                             int(label->alignment()) | Qt::TextWordWrap,
-                                                             label->text());
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text());
         if (needed.height() <= label->height() || font.pointSizeF() <= 7) break;
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
@@ -106,12 +105,13 @@ void GetIconWindow::buildControls() {
     StaticText2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     SlideVerOffset = slider("SlideVerOffset", 74);
     StaticVer = label("StaticVer", QStringLiteral("0"), 346, 70, 24, 20);
-    StaticText4 = label("StaticText4",
-                        QStringLiteral("Use the horizontal and vertical icon image offsets so at least one of "
-                                       "the icons below appears to be visually centered in a button.  Then "
-                                       "click the button to select that icon to represent the application "
-                                       "that will be launched.  Confirm your choice by clicking OK.\n"),
-                        20, 102, 350, 60);
+    StaticText4 =
+        label("StaticText4",
+              QStringLiteral("Use the horizontal and vertical icon image offsets so at least one of "
+                             "the icons below appears to be visually centered in a button.  Then "
+                             "click the button to select that icon to represent the application "
+                             "that will be launched.  Confirm your choice by clicking OK.\n"),
+              20, 102, 350, 60);
     StaticText4->setWordWrap(true);
     StaticText4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fitWrappedText(StaticText4);
@@ -165,7 +165,8 @@ void GetIconWindow::Open() {
     ChangePresentation1::PushButOKPos(PushOK, this);
     ChangePresentation1::PushButCancelPos(PushCancel, this);
     for (int i = 0; i < kStoredIcons; ++i)
-        if (const fw::Picture* picture = StoredPictures::IconOfIndex(i)) IconButtons[i]->ShowPicture(*picture);
+        if (const fw::Picture* picture = StoredPictures::IconOfIndex(i))
+            IconButtons[i]->ShowPicture(*picture);
     for (int i = 0; i < kIcons; ++i) {
         IconButtons[i]->iMyIconIndex = i;
         if (i >= kStoredIcons) drawProgramMember(i);
@@ -212,8 +213,8 @@ void GetIconWindow::BevelIconDisp_Action(int k) {
         const int slot = K.iBevel;
         const fw::FolderItem program =
             slot >= 0 && slot <= K.LaunchFold.Ubound() ? K.LaunchFold(slot) : fw::FolderItem();
-        BevelSelected->AppPicture =
-            BevelLaunch::ProgramIcon(program, k, BevelSelected->iHorIconOffset, BevelSelected->iVerIconOffset);
+        BevelSelected->AppPicture = BevelLaunch::ProgramIcon(program, k, BevelSelected->iHorIconOffset,
+                                                             BevelSelected->iVerIconOffset);
         BevelSelected->ShowPicture(BevelSelected->AppPicture);
     }
     BevelSelected->repaint();

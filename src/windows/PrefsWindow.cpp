@@ -49,9 +49,8 @@ void yieldToEventLoop() {
 void fitWrappedText(QLabel* label) {
     QFont font = label->font();
     for (int guard = 0; guard < 20; ++guard) {
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), 100000),
-                                                             int(label->alignment()) | Qt::TextWordWrap,
-                                                             label->text());
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text());
         if (needed.height() <= label->height() || font.pointSizeF() <= 7) break;
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
@@ -197,7 +196,8 @@ void PrefsWindow::StaticText1_Open() {
 
 void PrefsWindow::EditProg1_Open(int n) {
     const auto& K = AlgebraCompKestal::P();
-    EditProg1[n]->setPlainText(PrefsWindowLogic::SlotFilled(n) ? UF::DisplayPath(K.LaunchFold(n)) : kNoProgram);
+    EditProg1[n]->setPlainText(PrefsWindowLogic::SlotFilled(n) ? UF::DisplayPath(K.LaunchFold(n))
+                                                               : kNoProgram);
 }
 
 void PrefsWindow::BevelAssign_Open(int n) {
@@ -287,7 +287,8 @@ void PrefsWindow::PushAssign_Action(int n) {
     if (n < 0 || n >= kSlots) return;
     Results::OpenFileRequest request;
     // The folder of installed programs, else the user's documents.
-    fw::FolderItem start = UF::GetChild(fw::FolderItem(QStringLiteral("/")), {QStringLiteral("usr"), QStringLiteral("bin")});
+    fw::FolderItem start =
+        UF::GetChild(fw::FolderItem(QStringLiteral("/")), {QStringLiteral("usr"), QStringLiteral("bin")});
     if (start.IsNull() || !start.Exists() || !start.IsReadable()) start = UF::CrossPlatDocFolder();
     request.initialFolder = start;
     request.title = QStringLiteral("Select a Program");

@@ -80,7 +80,8 @@ TEST_F(PreferenceFiles, ADamagedFileGivesTheDefaultWithAMessage) {
         recorder.shown.clear();
         const QString key = QString::fromLatin1(row.key);
         store(key + "Pref", row.bytes);
-        const fw::Variant got = GetPreference(key, key + "Pref", fw::Variant(true), QString::fromLatin1(row.type));
+        const fw::Variant got =
+            GetPreference(key, key + "Pref", fw::Variant(true), QString::fromLatin1(row.type));
         EXPECT_TRUE(got.BooleanValue());
         ASSERT_EQ(recorder.shown.size(), 1u);
         EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Damaged Preference File."));

@@ -167,10 +167,8 @@ TEST_F(StartUp, StoredIconValuesOutOfRangeGiveTheSlotsOwnPictureUnshifted) {
         bool kept;
     };
     const Row rows[] = {
-        {"edges of the ranges", -16, 16, 35, true},
-        {"offset beyond the picture", 17, 0, 12, false},
-        {"offset far below", 0, -1000000, 12, false},
-        {"icon index past the last", 0, 0, 36, false},
+        {"edges of the ranges", -16, 16, 35, true},   {"offset beyond the picture", 17, 0, 12, false},
+        {"offset far below", 0, -1000000, 12, false}, {"icon index past the last", 0, 0, 36, false},
         {"negative icon index", 0, 0, -1, false},
     };
     for (const Row& row : rows) {

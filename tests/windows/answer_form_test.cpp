@@ -37,8 +37,7 @@ class AnswerFormTest : public WindowsFixture {
     // Program programSlots holding an existing file.
     void GivePrograms(std::initializer_list<int> programSlots) {
         auto& K = AlgebraCompKestal::P();
-        for (int slot : programSlots)
-        {
+        for (int slot : programSlots) {
             const QString path = home->writeFile(QStringLiteral("prog%1").arg(slot), "#!/bin/sh\n");
             QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
             K.LaunchFold(slot) = fw::FolderItem(path);

@@ -133,14 +133,15 @@ TEST_F(PrefsWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
     const struct {
         QWidget* control;
         int top;
-    } page2[] = {{w->StaticSave, 50},     {w->CheckSaveScores, 78}, {w->CheckSaveQandA, 106},
-                 {w->CheckShowOnFile, 134}, {w->StaticNumber, 178}, {w->CheckComma, 206},
-                 {w->StaticSmooth, 250},  {w->CheckSmooth, 278}};
+    } page2[] = {{w->StaticSave, 50},       {w->CheckSaveScores, 78}, {w->CheckSaveQandA, 106},
+                 {w->CheckShowOnFile, 134}, {w->StaticNumber, 178},   {w->CheckComma, 206},
+                 {w->StaticSmooth, 250},    {w->CheckSmooth, 278}};
     for (const auto& row : page2)
         EXPECT_EQ(at(row.control), QPoint(100, row.top)) << row.control->objectName().toStdString();
     EXPECT_EQ(w->CheckShowOnFile->text(), QStringLiteral("Show Questions && Answers \"On File\""));
     // The captions fit their boxes.
-    for (QCheckBox* c : {w->CheckSaveScores, w->CheckSaveQandA, w->CheckShowOnFile, w->CheckComma, w->CheckSmooth})
+    for (QCheckBox* c :
+         {w->CheckSaveScores, w->CheckSaveQandA, w->CheckShowOnFile, w->CheckComma, w->CheckSmooth})
         EXPECT_LE(c->sizeHint().width(), c->width()) << c->objectName().toStdString();
 
     // Pictures of both windows for a look, when asked for.
@@ -163,7 +164,8 @@ TEST_F(PrefsWindowTest, EveryChangedSettingComesBackFromTheFilesAtTheNextStart) 
     EXPECT_TRUE(w->PushClear[0]->isEnabled());
     EXPECT_TRUE(w->EditProg1[0]->toPlainText().endsWith(QStringLiteral(":programs:old calculator")));
 
-    for (QCheckBox* c : {w->CheckSmooth, w->CheckSaveScores, w->CheckSaveQandA, w->CheckShowOnFile, w->CheckComma})
+    for (QCheckBox* c :
+         {w->CheckSmooth, w->CheckSaveScores, w->CheckSaveQandA, w->CheckShowOnFile, w->CheckComma})
         c->click();
     // Slot 1 emptied, slot 3 given a program and its own icon, slot 5 a program.
     messages.yesNoAnswer = true;
@@ -196,7 +198,8 @@ TEST_F(PrefsWindowTest, EveryChangedSettingComesBackFromTheFilesAtTheNextStart) 
     K.YrStr = QStringLiteral("7");
     AppStart::RestoreSettings();
     AppStart::RestoreHelperSlots();
-    EXPECT_FALSE(ChangePresentation1::bGetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), true));
+    EXPECT_FALSE(ChangePresentation1::bGetPreference(QStringLiteral("SmoothText"),
+                                                     QStringLiteral("SmoothPref"), true));
     EXPECT_FALSE(K.bSaveScores);
     EXPECT_FALSE(K.bSaveQandA);
     EXPECT_FALSE(K.bShowOnFile);
@@ -262,7 +265,8 @@ TEST_F(PrefsWindowTest, OnlyAProgramFileCanFillASlotAndAnEmptySlotHasNoIconToCho
     dialogs.answers = {program(QStringLiteral("notes.txt"), false), fw::FolderItem(home->path())};
     Click(w, QStringLiteral("PushAssign(0)"));
     Click(w, QStringLiteral("PushAssign(0)"));
-    EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Not a Program."), QStringLiteral("Not a Program.")}));
+    EXPECT_EQ(messages.headlines(),
+              (QStringList{QStringLiteral("Not a Program."), QStringLiteral("Not a Program.")}));
     EXPECT_TRUE(K.LaunchFold(0).IsNull());
     EXPECT_EQ(w->EditProg1[0]->toPlainText(), QStringLiteral("No program selected."));
     // A cancelled dialog changes nothing and says nothing.
