@@ -421,7 +421,7 @@ void TextOutputStream::Write(const QString& text) {
 
 namespace {
 
-// Holds an advisory lock on an appended file while one piece of text goes in, so that
+// Holds an advisory lock on an appended file while one text goes in, so that
 // two programs appending to one file (a student on two computers) never interleave
 // their checks, writes and cut-backs. Waits a bounded time; an unlocked append still
 // goes ahead rather than losing the line.

@@ -13,9 +13,9 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
-#include <unistd.h>
 #include <exception>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Results {
 

@@ -5,6 +5,7 @@
 #include "DefineRowsColumns.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
+#include "PrefsWindow.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
@@ -67,7 +68,14 @@ void Install() {
     Results::SetHooks(hooks);
 
     Scores::InstallOpener();
-    DisableCommandsWithoutWindows(false);
+    DisableCommandsWithoutWindows(true);
+}
+
+void ShowPreferences() {
+    PrefsWindow* window = PrefsWindow::Instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace ProgramServices

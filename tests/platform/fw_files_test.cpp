@@ -34,7 +34,6 @@ class FileSizeLimit {
     rlimit m_old{};
 };
 
-
 // A small tmpfs mounted for one test and filled to the last byte, so every write to it
 // fails as on a full disk. Needs root; Why() says why it could not be had.
 class FullDisk {

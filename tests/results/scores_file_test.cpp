@@ -9,9 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QSet>
+#include <sodium.h>
 #include <sys/wait.h>
 #include <unistd.h>
-#include <sodium.h>
 
 using namespace velquin::test;
 
@@ -250,7 +250,8 @@ TEST(PasswordHash, OnlyTheProgramsOwnCostsAreAcceptedSoAnEditedHashCannotStallSi
     ASSERT_TRUE(own->contains(QStringLiteral("m=65536,")) && own->contains(QStringLiteral("t=2,")))
         << own->toStdString();
     char weak[crypto_pwhash_STRBYTES];
-    ASSERT_EQ(crypto_pwhash_str(weak, "Secret7", 7, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN), 0);
+    ASSERT_EQ(crypto_pwhash_str(weak, "Secret7", 7, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN),
+              0);
     QString costly = *own;
     costly.replace(QStringLiteral("m=65536,"), QStringLiteral("m=2097152,"));
     QString slow = *own;
@@ -270,7 +271,6 @@ TEST(PasswordHash, OnlyTheProgramsOwnCostsAreAcceptedSoAnEditedHashCannotStallSi
         EXPECT_FALSE(PasswordHash::Verify(row.stored, QStringLiteral("Secret7")));
     }
 }
-
 
 TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCopy) {
     // Each round starts without a network copy, and every computer saves at the same
@@ -326,7 +326,8 @@ TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCop
         }
         for (int c = 0; c < kComputers; ++c)
             for (int k = 0; k < kSaves; ++k)
-                EXPECT_EQ(seen.value(QStringLiteral("computer %1 save %2").arg(c).arg(k)), 1) << c << " " << k;
+                EXPECT_EQ(seen.value(QStringLiteral("computer %1 save %2").arg(c).arg(k)), 1)
+                    << c << " " << k;
         EXPECT_EQ(seen.size(), kComputers * kSaves);
         // Nothing half-made is left beside it.
         EXPECT_EQ(QDir(dir->networkScoresPath()).entryList(QDir::Files | QDir::Hidden).size(), 1);

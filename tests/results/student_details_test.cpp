@@ -210,7 +210,9 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         {"a file name over 255 bytes",
          "Annaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
-         "7B", {}, "Name Too Long."},
+         "7B",
+         {},
+         "Name Too Long."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -226,7 +228,6 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         EXPECT_EQ(dir->scoresLines(scoresRel(QStringLiteral("Smith_Anna"))).size(), 2);
     }
 }
-
 
 TEST_F(StudentDetailsTest, ANameTypedWithACombiningAccentIsStoredPrecomposed) {
     Results::StudentDetails d = opened();
