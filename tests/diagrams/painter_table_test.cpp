@@ -1,0 +1,123 @@
+// The painter table and the list of names not built yet agree with each other and with
+// what the generators put into graphics strings.
+#include "DiagramTestSupport.h"
+#include "SetsDriver.h"
+
+#include "ExChos.h"
+
+#include <QDir>
+#include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTemporaryDir>
+
+namespace {
+
+TEST(PainterTable, EveryNameIsInExactlyOneListOnce) {
+    QSet<QString> seen;
+    for (const auto& e : Diagrams::PainterTable()) {
+        SCOPED_TRACE(e.name.toString().toStdString());
+        EXPECT_NE(e.painter, nullptr);
+        EXPECT_FALSE(seen.contains(e.name.toString().toLower()));
+        seen.insert(e.name.toString().toLower());
+    }
+    for (const QStringView name : Diagrams::NotYetBuilt()) {
+        SCOPED_TRACE(name.toString().toStdString());
+        EXPECT_FALSE(seen.contains(name.toString().toLower())); // built names leave this list
+        seen.insert(name.toString().toLower());
+    }
+}
+
+TEST(PainterTable, InstallPutsTheTableIntoTheDispatch) {
+    DiagramDispatch::InstallTable({});
+    EXPECT_EQ(DiagramDispatch::Find(u"Compass"), nullptr);
+    Diagrams::Install();
+    EXPECT_NE(DiagramDispatch::Find(u"compass"), nullptr);
+    EXPECT_EQ(DiagramDispatch::Find(u"Cube"), nullptr); // not built: draws nothing
+    DiagramDispatch::InstallTable({});
+}
+
+// Names of a set that stand in neither list.
+QStringList Uncovered(const QSet<QString>& names) {
+    QSet<QString> known;
+    for (const auto& e : Diagrams::PainterTable())
+        known.insert(e.name.toString().toLower());
+    for (const QStringView name : Diagrams::NotYetBuilt())
+        known.insert(name.toString().toLower());
+    QStringList out;
+    for (const QString& name : names)
+        if (!known.contains(name.toLower())) out << name;
+    return out;
+}
+
+TEST(PainterTable, CoverageNamesWhatNoListHolds) {
+    EXPECT_EQ(Uncovered({"Compass", "cube", "Spiral"}), QStringList{"Spiral"});
+}
+
+// Every object name that any runnable generator writes, over a few seeds, has a painter
+// or stands in the list of names not built yet.
+TEST(PainterTable, EveryDiagramAGeneratorWritesIsCovered) {
+    static const QRegularExpression object("<o>(.*?)</o>");
+    QSet<QString> emitted;
+    const QStringList codes = ExChos::RunnableCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    for (const QString& code : codes) {
+        for (const int seed : {3, 11}) {
+            QString text, errors;
+            QTextStream out(&text), err(&errors);
+            RunSets({"--code", code, "--count", "6", "--seed", QString::number(seed)}, out, err);
+            out.flush();
+            for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+                const QString graphics =
+                    QJsonDocument::fromJson(line.toUtf8()).object().value("graphics").toString();
+                for (auto m = object.globalMatch(graphics); m.hasNext();)
+                    emitted.insert(m.next().captured(1));
+            }
+        }
+    }
+    EXPECT_EQ(Uncovered(emitted), QStringList()) << "no painter and not listed";
+}
+
+} // namespace
+
+namespace {
+
+// The driver's pictures: one file a question, named by code, item and place in the set,
+// showing the question with its five lettered choices.
+TEST(SetsDriverPictures, PngFolderGetsOnePictureAQuestion) {
+    const QStringList codes = ExChos::RunnableCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    const QString code = codes.first();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("pictures");
+    QString text, errors;
+    QTextStream out(&text), err(&errors);
+    ASSERT_EQ(RunSets({"--code", code, "--count", "3", "--first-item", "4", "--seed", "5", "--png", folder},
+                      out, err),
+              0)
+        << errors.toStdString();
+    for (int n = 1; n <= 3; ++n) {
+        const QString file = QDir(folder).filePath(QString("%1-%2-%3.png").arg(code).arg(3 + n).arg(n));
+        SCOPED_TRACE(file.toStdString());
+        const QImage picture(file);
+        ASSERT_FALSE(picture.isNull());
+        // Question and five choice rows: well over six rows of 22 pixels.
+        EXPECT_GT(picture.height(), 6 * 22);
+        EXPECT_GT(picture.width(), 40);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+TEST(SetsDriverPictures, PngNeedsAFolder) {
+    QString text, errors;
+    QTextStream out(&text), err(&errors);
+    EXPECT_EQ(RunSets({"--code", "QARI1", "--png"}, out, err), 2);
+    EXPECT_EQ(RunSets({"--png", "--code", "QARI1"}, out, err), 2);
+    err.flush();
+    EXPECT_TRUE(errors.contains("--png needs a folder"));
+}
+
+} // namespace
