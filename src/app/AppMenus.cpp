@@ -150,6 +150,18 @@ bool AppMenus::Answerable(const QString& itemName, QWidget* front) const {
 
 void AppMenus::RefreshForFront(QWidget* front) {
     QWidget* window = front ? front->window() : QApplication::activeWindow();
+    if (!window) {
+        // No window is active (no window manager gave the focus): the one window on the
+        // screen that carries the menus is the one in front.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && m_windowHandlers.contains(top)) {
+                if (window) {
+                    window = nullptr;
+                    break;
+                }
+                window = top;
+            }
+    }
     // A window without the shared menus (a message box, a dialog) leaves them as they
     // were set for the window under it.
     if (window && !m_windowHandlers.contains(window) && !window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))

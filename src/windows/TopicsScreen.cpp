@@ -138,7 +138,7 @@ void TopicsScreen::buildControls() {
     connect(PushTextbook, &QPushButton::clicked, this, [this] { PushTextbook_Action(); });
     // The window never shrinks below what shows every chapter and the textbook button.
     const QRect used = content->childrenRect();
-    content->setMinimumSize(used.right() + 1 + 10, used.bottom() + 1 + 10);
+    content->setMinimumSize(used.right() + 1 + 10, used.bottom() + 1 + 2);
 }
 
 void TopicsScreen::installMenuHandlers() {
