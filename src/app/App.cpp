@@ -9,6 +9,7 @@
 #include "SaveFolders.h"
 #include "Startup.h"
 
+#include <QApplication>
 #include <QTimer>
 #include <QWidget>
 #include <exception>
@@ -69,6 +70,10 @@ App* App::StartProgram(const AppHooks& hooks, const QStringList& documents) {
 }
 
 void App::Open() {
+    // A message shown before the sign-in window is the only window while it is up:
+    // closing it must not end the program, which always goes on to sign-in.
+    const bool quitOnLast = QApplication::quitOnLastWindowClosed();
+    QApplication::setQuitOnLastWindowClosed(false);
     try {
         AppStart::RestoreSession();
         SetHelpBookAlias();
@@ -80,6 +85,7 @@ void App::Open() {
             QStringLiteral("Student"), QString());
     }
     showSignIn();
+    QApplication::setQuitOnLastWindowClosed(quitOnLast);
 }
 
 void App::showSignIn() {

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
+#include <QWindow>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
@@ -13,6 +15,9 @@
 AppMenus::AppMenus(MenuBar1& bar, QObject* parent) : QObject(parent), m_bar(bar) {
     build();
     m_bar.SetObserver([this](MenuItem* changed) { sync(changed); });
+    // Items are enabled for the window in front: when it changes, and as a menu opens.
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        connect(gui, &QGuiApplication::focusWindowChanged, this, [this] { RefreshForFront(); });
 }
 
 AppMenus::~AppMenus() {
@@ -41,6 +46,7 @@ void AppMenus::build() {
         MenuItem* top = m_bar.Item(m);
         auto menu = std::make_unique<QMenu>(top->Text());
         menu->setObjectName(top->Name());
+        connect(menu.get(), &QMenu::aboutToShow, this, [this] { RefreshForFront(); });
         m_menuByName.insert(top->Name(), menu.get());
         for (int k = 0; k < top->Count(); ++k)
             menu->addAction(makeAction(top->Item(k)));
@@ -52,7 +58,7 @@ void AppMenus::syncAction(MenuItem* item) {
     QAction* action = m_actions.value(item->Name());
     if (!action || action->isSeparator()) return;
     action->setText(item->Text());
-    action->setEnabled(item->Enabled());
+    action->setEnabled(item->Enabled() && Answerable(item->Name(), m_front));
     action->setCheckable(item->HasCheckMark() || item->Checked());
     action->setChecked(item->Checked());
 }
@@ -124,10 +130,45 @@ void AppMenus::SetWindowHandler(QWidget* window, const QString& itemName, std::f
     if (!m_windowHandlers.contains(window))
         connect(window, &QObject::destroyed, this, [this, window] { m_windowHandlers.remove(window); });
     m_windowHandlers[window].insert(itemName, std::move(handler));
+    if (MenuItem* item = m_bar.Child(itemName)) syncAction(item);
 }
 
 void AppMenus::SetAppHandler(const QString& itemName, std::function<void()> handler) {
     m_appHandlers.insert(itemName, std::move(handler));
+    if (MenuItem* item = m_bar.Child(itemName)) syncAction(item);
+}
+
+bool AppMenus::Answerable(const QString& itemName, QWidget* front) const {
+    // With no window in front nothing is known to be unanswered.
+    if (!front) return true;
+    const MenuItem* item = m_bar.Child(itemName);
+    if (item && item->Kind() == MenuItemKind::Quit) return true;
+    if (m_appHandlers.contains(itemName)) return true;
+    const auto w = m_windowHandlers.constFind(front);
+    return w != m_windowHandlers.constEnd() && w->contains(itemName);
+}
+
+void AppMenus::RefreshForFront(QWidget* front) {
+    QWidget* window = front ? front->window() : QApplication::activeWindow();
+    if (!window) {
+        // No window is active (no window manager gave the focus): the one window on the
+        // screen that carries the menus is the one in front.
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->isVisible() && m_windowHandlers.contains(top)) {
+                if (window) {
+                    window = nullptr;
+                    break;
+                }
+                window = top;
+            }
+    }
+    // A window without the shared menus (a message box, a dialog) leaves them as they
+    // were set for the window under it.
+    if (window && !m_windowHandlers.contains(window) && !window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    m_front = window;
+    for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it)
+        if (MenuItem* item = m_bar.Child(it.key())) syncAction(item);
 }
 
 bool AppMenus::Dispatch(const QString& itemName, QWidget* front) {

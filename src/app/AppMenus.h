@@ -38,6 +38,10 @@ class AppMenus : public QObject {
     // Answers the item as if chosen while `front` is the front window (nullptr: the
     // active window). True when some handler answered.
     bool Dispatch(const QString& itemName, QWidget* front = nullptr);
+    // Enables each item that the tree enables and that some handler answers while
+    // `front` (nullptr: the active window) is in front: an item that nothing would
+    // answer is greyed, as the framework's auto-enabled items are.
+    void RefreshForFront(QWidget* front = nullptr);
 
   private:
     void build();
@@ -45,6 +49,7 @@ class AppMenus : public QObject {
     void syncMenu(MenuItem* menu);
     void syncAction(MenuItem* item);
     QAction* makeAction(MenuItem* item);
+    bool Answerable(const QString& itemName, QWidget* front) const;
 
     MenuBar1& m_bar;
     std::vector<std::unique_ptr<QMenu>> m_menus;
@@ -52,4 +57,5 @@ class AppMenus : public QObject {
     QHash<QString, QAction*> m_actions;
     QHash<QString, std::function<void()>> m_appHandlers;
     QHash<QWidget*, QHash<QString, std::function<void()>>> m_windowHandlers;
+    QPointer<QWidget> m_front; // the window the items were last enabled for
 };

@@ -1,5 +1,6 @@
 #include "MessageBoxes.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -7,7 +8,11 @@
 
 QMessageBox* WidgetMessagePresenter::MakeBox(QObject* sheetOn, const ChangePresentation1::Message& m) {
     QWidget* parent = qobject_cast<QWidget*>(sheetOn);
-    auto* box = new QMessageBox(parent ? parent->window() : nullptr);
+    // Without a window to cover the box still stands centred over the window in front
+    // (the screen's centre when there is none); it blocks the whole program.
+    QWidget* over = parent ? parent->window() : QApplication::activeWindow();
+    if (!parent && over && qobject_cast<QMessageBox*>(over)) over = nullptr;
+    auto* box = new QMessageBox(over);
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(m.title);
     box->setTextFormat(Qt::RichText);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QStyleHints>
 #include <QWidget>
 
@@ -37,9 +38,15 @@ void Apply(QWidget* window, const Rect& r) {
 namespace UF {
 
 int GetTitleHeight(const QWidget* window) {
-    if (!window || !window->isWindow() || !window->isVisible()) return 0;
-    const int h = window->geometry().top() - window->frameGeometry().top();
-    return h > 0 ? h : 0;
+    if (!window || !window->isWindow() || window->windowFlags().testFlag(Qt::FramelessWindowHint)) return 0;
+    if (window->isVisible()) {
+        const int h = window->geometry().top() - window->frameGeometry().top();
+        if (h > 0) return h;
+    }
+    // Before the window manager has framed the window its bar is not measurable yet:
+    // the style's title-bar height stands in, so that a window placed now keeps its
+    // title bar on the screen.
+    return window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
 }
 
 int RetrieveDbleClickTime() {

@@ -15,8 +15,9 @@ void Apply(QWidget* window, const Rect& r);
 } // namespace Placement
 
 namespace UF {
-// Height of the window's title bar: the frame's top edge to the content's, 0 before the
-// window is shown or where the system draws no frame.
+// Height of the window's title bar: the frame's top edge to the content's once the
+// window is shown and framed, the style's title-bar height before; 0 for a frameless
+// window.
 int GetTitleHeight(const QWidget* window);
 // The double-click interval in ticks (sixtieths of a second).
 int RetrieveDbleClickTime();

@@ -281,6 +281,18 @@ constexpr ItemCountRow kItemCounts[] = {
     {"QPOL1", 6}, {"QGEO39", 6},
     {"QPOL5", 10},
     {"QPER14", 24},
+    // Codes whose drawn values make fewer different questions than fifty: a set never
+    // offers more questions than it can make without repeating one.
+    {"QWHO11", 16},
+    {"QARI14", 11},
+    {"QGEO42", 10},
+    {"QROO1", 20},
+    {"QROO12", 11},
+    {"QROO13", 11},
+    {"QROO14", 19},
+    {"QROO15", 19},
+    {"QROO19", 30},
+    {"QFAC43", 27},
 };
 
 constexpr ItemCountRow kItemsPerQuestion[] = {

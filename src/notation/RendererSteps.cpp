@@ -239,14 +239,15 @@ void QuestionsRenderer::fractionStep(Call& c, int& pos, bool rootOverFraction) {
                             c.numRow, s);
             p += 2;
         } else if (Is(tokA, u"#g")) {
-            // A colour inside a fraction is applied and takes no width.
+            // A colour inside a fraction is applied and takes no width. While measuring,
+            // the width rule above has already passed over its ten characters.
             if (drawing) {
                 auto component = [&](int at) {
                     return std::clamp(fw::ToInteger(fw::Val(Window(c.line, p + at, 3))), 0, 255);
                 };
                 g.ForeColor = QColor(component(2), component(5), component(8));
+                p += 10;
             }
-            p += 10;
         }
         if (!drawing) continue;
 

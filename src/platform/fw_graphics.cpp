@@ -1,7 +1,10 @@
 #include "fw_graphics.h"
 
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPaintDevice>
 #include <QPainter>
 #include <QPainterPath>
@@ -59,8 +62,29 @@ bool PainterGraphics::ready() const {
     return m_painter && m_painter->isActive();
 }
 
+QString ResolvedTextFamily(const QString& family) {
+    static QHash<QString, QString> resolved;
+    const auto found = resolved.constFind(family);
+    if (found != resolved.constEnd()) return *found;
+    static const QString serif = [] {
+        QFont probe(QStringLiteral("Times New Roman"));
+        probe.setStyleHint(QFont::Serif);
+        return QFontInfo(probe).family();
+    }();
+    const QString result = !family.isEmpty() && QFontDatabase::hasFamily(family) ? family : serif;
+    resolved.insert(family, result);
+    return result;
+}
+
+QFont TextFontOf(const QString& family) {
+    QFont font;
+    font.setFamilies({ResolvedTextFamily(family)});
+    font.setStyleHint(QFont::Serif);
+    return font;
+}
+
 QFont PainterGraphics::currentFont() const {
-    QFont font(TextFont);
+    QFont font = TextFontOf(TextFont);
     // The framework's text size is in its points, one pixel each on the screen it was
     // made for; the size is converted so that a size-12 text is 12 device pixels high
     // whatever the device's resolution.

@@ -17,6 +17,12 @@ Random Random::FromClock() {
 void Random::SetSeed(std::uint64_t seed) {
     m_seed = seed;
     m_engine.seed(seed);
+    // A different start from the same seed, so the two streams never run in step.
+    m_sideEngine.seed(seed ^ 0x9E3779B97F4A7C15ull);
+}
+
+double Random::SideNumber() {
+    return double(m_sideEngine() >> 11) * 0x1.0p-53;
 }
 
 double Random::Number() {

@@ -27,9 +27,15 @@ class Random {
     void Script(const QVector<double>& values);
     int ScriptRemaining() const { return m_script.size() - m_scriptPos; }
 
+    // Uniform in [0, 1) from a second stream that SetSeed seeds from the same seed: for
+    // chance that must not move the main sequence (a seeded run draws the same values
+    // whether or not it also took numbers from here). Scripts do not apply to it.
+    double SideNumber();
+
   private:
     std::uint64_t m_seed = 0;
     std::mt19937_64 m_engine;
+    std::mt19937_64 m_sideEngine;
     QVector<double> m_script;
     int m_scriptPos = 0;
 };

@@ -232,7 +232,7 @@ void PainterGraphics::paintObject(const Object2D& shape, int depth) {
     } else if (shape.kind() == Object2D::Kind::String) {
         const auto& s = static_cast<const StringShape&>(shape);
         if (!s.Text.isEmpty() && drawsInterior(s)) {
-            QFont font(s.TextFont);
+            QFont font = TextFontOf(s.TextFont);
             const QPaintDevice* device = m_painter->device();
             const int dpi = device && device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
             font.setPointSizeF(effectiveTextSize(s.TextSize) * 72.0 / dpi);

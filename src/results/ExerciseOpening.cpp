@@ -62,6 +62,9 @@ fw::FolderItem chooseFile() {
         initial = network ? UF::RetrieveRightNetworkFold() : UF::RetrieveRightUserFold();
     } else {
         initial = UF::RetrieveRightUserFold();
+        // Until a folder has been chosen here, the dialog starts where leaving a set
+        // early saves it: the student's exercises folder.
+        if (!Results::IsUsableFolder(initial)) initial = K.UserExerDir;
     }
     Results::OpenFileRequest request;
     request.initialFolder = initial;

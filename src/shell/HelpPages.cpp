@@ -26,6 +26,15 @@ bool openDocument(const QString& target, bool isUrl) {
     return openerSlot()(target, isUrl);
 }
 
+// A page or document that the system would not open (no web browser or viewer is
+// installed for it) is reported, so that the command does not seem to do nothing.
+void openDocumentOrSay(const QString& target) {
+    if (openDocument(target, false)) return;
+    ResComment(QStringLiteral("Unable to Open the Page."), QStringLiteral("No Web Browser"),
+               QStringLiteral("No web browser or other program could be opened to show ") + target +
+                   QStringLiteral(".  Please ask the IT administrator to install a web browser."));
+}
+
 bool usable(const fw::FolderItem& f) {
     return !f.IsNull() && f.Exists();
 }
@@ -67,7 +76,7 @@ void LaunchHelpManual(const fw::FolderItem& startPage) {
                        "the IT administrator about this problem."));
         return;
     }
-    openDocument(startPage.Path(), false);
+    openDocumentOrSay(startPage.Path());
 }
 
 void LaunchHTMLpage(const fw::FolderItem& page, const QString& pageTitle) {
@@ -89,7 +98,7 @@ void LaunchHTMLpage(const fw::FolderItem& page, const QString& pageTitle) {
                                "about this issue."));
         return;
     }
-    openDocument(page.Path(), false);
+    openDocumentOrSay(page.Path());
 }
 
 void Glossary() {
@@ -133,7 +142,7 @@ void OpenStudyGuide() {
                            "Please notify the IT administrator about this issue."));
         return;
     }
-    openDocument(item.Path(), false);
+    openDocumentOrSay(item.Path());
 }
 
 } // namespace ChangePresentation1

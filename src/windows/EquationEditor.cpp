@@ -1,5 +1,7 @@
 #include "EquationEditor.h"
 
+#include "WindowPlacement.h"
+
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "DoubleBufferCanvas.h"
@@ -102,6 +104,12 @@ EquationEditor::EquationEditor() : QWidget(nullptr, Qt::Window) {
     connect(EditField1, &QPlainTextEdit::textChanged, this, [this] { EditField1_TextChange(); });
     connect(PushCopy, &QPushButton::clicked, this, [this] { PushCopy_Action(); });
     connect(PushClose, &QPushButton::clicked, this, [this] { PushClose_Action(); });
+    // Centred in the screen's available area, its title bar on the screen.
+    const Placement::Screen screen = Placement::MainScreen();
+    const int title = UF::GetTitleHeight(this);
+    const int left = screen.AvailableLeft + std::max(0, (screen.AvailableWidth - width()) / 2);
+    const int top = screen.AvailableTop + title + std::max(0, (screen.AvailableHeight - title - height()) / 2);
+    setGeometry(left, top, width(), height());
     Open();
 }
 

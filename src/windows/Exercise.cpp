@@ -11,9 +11,24 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QStyledItemDelegate>
 #include <QApplication>
 
 namespace {
+
+// Draws the current row of a list like any other unless it is selected: the focus
+// frame of a row that is only current looks like a choice that was never made.
+class ChosenRowsOnlyDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        if (!option->state.testFlag(QStyle::State_Selected)) option->state &= ~QStyle::State_HasFocus;
+    }
+};
+
 
 // Layout of the 520 by 490 chooser, below the shared menu bar.
 constexpr int kWidth = 520;
@@ -137,6 +152,9 @@ void Exercise::buildControls() {
     // The chosen exercise is the selected row: a row that is only current (as focus
     // makes the first one) is not a choice.
     connect(ListExercises, &QListWidget::itemSelectionChanged, this, [this] { ListExercises_Change(); });
+    // The row that is only current (the first, once the list has the focus) is not
+    // chosen, so it is drawn as no other row: only a chosen row is marked.
+    ListExercises->setItemDelegate(new ChosenRowsOnlyDelegate(ListExercises));
     connect(ListExercises, &QListWidget::itemDoubleClicked, this, [this] { PushOK_Action(); });
 }
 

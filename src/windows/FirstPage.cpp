@@ -19,6 +19,7 @@
 #include "fw_strings.h"
 
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 
 namespace {
 
@@ -95,6 +96,7 @@ void FirstPage::buildControls() {
         emit Started();
         ShowContents();
     });
+    // Return starts from every field: the names, the class and the past students.
     connect(EditFirstName, &QLineEdit::returnPressed, StartButton, &QPushButton::click);
     connect(EditSurname, &QLineEdit::returnPressed, StartButton, &QPushButton::click);
 
@@ -112,6 +114,9 @@ void FirstPage::buildControls() {
         field->setValidator(NameValidator(field));
         connect(field, &QLineEdit::inputRejected, this,
                 [this] { StaticNameNote->setText(kAllowedCharacters); });
+        // A refused character never enters a field, so the next accepted edit clears
+        // the note.
+        connect(field, &QLineEdit::textEdited, this, [this] { StaticNameNote->clear(); });
     }
 
     StaticPastStudents = place(new CrossPlatformStatic(QStringLiteral("Past students:"), content),
@@ -120,6 +125,14 @@ void FirstPage::buildControls() {
         place(new CrossPlatformListbox(content), "ListPastStudents", kPictureLeft,
               kPastStudentsTop + kRowHeight + 4, 700, kListBottom - (kPastStudentsTop + kRowHeight + 4));
     connect(ListPastStudents, &QListWidget::currentRowChanged, this, [this] { ListPastStudents_Change(); });
+    // The class box hands its keys on to its own field, so Return is taken before either
+    // sees it; the list of past students has no Return of its own.
+    for (QWidget* field : {static_cast<QWidget*>(ComboClass), static_cast<QWidget*>(ListPastStudents)})
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter}) {
+            auto* start = new QShortcut(QKeySequence(key), field);
+            start->setContext(Qt::WidgetWithChildrenShortcut);
+            connect(start, &QShortcut::activated, StartButton, &QPushButton::click);
+        }
 }
 
 void FirstPage::Open() {

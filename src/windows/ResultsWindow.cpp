@@ -15,6 +15,7 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QPalette>
 #include <QPointer>
 
 namespace {
@@ -57,11 +58,15 @@ Kind KindOfSet() {
             QStringLiteral("Exercise ")};
 }
 
+// The panels and their text keep their colours in every state of the window (active,
+// behind a dialog, disabled): the colours are set for every colour group.
 QFrame* whitePanel(QWidget* parent, const QString& name) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
-    panel->setStyleSheet(
-        QStringLiteral("QFrame#%1 { background: white; border: 1px solid white; }").arg(name));
+    QPalette palette = panel->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    panel->setPalette(palette);
+    panel->setAutoFillBackground(true);
     return panel;
 }
 
@@ -74,7 +79,9 @@ QLabel* blueText(QWidget* parent, const QString& name) {
     QFont f = label->font();
     f.setPixelSize(kTextSize);
     label->setFont(f);
-    label->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    label->setPalette(palette);
     return label;
 }
 
@@ -219,6 +226,8 @@ void ResultsWindow::Open() {
         PushSolutions->resize(kSolutionsWidth, PushSolutions->height());
     }
     PosButtons();
+    // Printing is offered only where the program can print.
+    PushPrint->setEnabled(bool(Questions::Printing().printQuestionsAndAnswers));
 
     if (fw::InStr(K.ChapterHeading, QStringLiteral("Test")) == 0) {
         Label1->setText(K.ChapterHeading + fw::kLineEnd + kind.headingPrefix + K.SubTopicHeading);

@@ -140,6 +140,9 @@ void TopicsScreen::buildControls() {
     PushTextbook->setGeometry(kColumnLeft[1] + kButtonWidth - 120,
                               kFirstTop + kChaptersPerColumn * kRowStep + 10, 120, 28);
     connect(PushTextbook, &QPushButton::clicked, this, [this] { PushTextbook_Action(); });
+    // The window never shrinks below what shows every chapter and the textbook button.
+    const QRect used = content->childrenRect();
+    content->setMinimumSize(used.right() + 1 + 10, used.bottom() + 1 + 2);
 }
 
 void TopicsScreen::installMenuHandlers() {

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QStyle>
 #include <QStyleHints>
 #include <QTest>
 
@@ -192,8 +193,23 @@ TEST_F(StandardControls, DialogButtonsAndTheEditionPicture) {
 TEST(SystemValues, DoubleClickTimeInTicks) {
     const int ms = QGuiApplication::styleHints()->mouseDoubleClickInterval();
     EXPECT_EQ(UF::RetrieveDbleClickTime(), ms * 60 / 1000);
+}
+
+// A window placed before it is framed must still leave room for its title bar.
+TEST(SystemValues, TitleHeightBeforeTheWindowIsFramed) {
     QWidget hidden;
-    EXPECT_EQ(UF::GetTitleHeight(&hidden), 0) << "no title bar before the window is shown";
+    const int styleBar = hidden.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &hidden);
+    EXPECT_GT(styleBar, 0);
+    EXPECT_EQ(UF::GetTitleHeight(&hidden), styleBar);
+    QWidget frameless(nullptr, Qt::FramelessWindowHint);
+    EXPECT_EQ(UF::GetTitleHeight(&frameless), 0);
+    QWidget child(&hidden);
+    EXPECT_EQ(UF::GetTitleHeight(&child), 0);
+    hidden.show();
+    EXPECT_GT(UF::GetTitleHeight(&hidden), 0);
+    // Placed by the rules, the content starts below the available top by the bar.
+    ChangePresentation1::SetWinFitEntire(&hidden);
+    EXPECT_EQ(hidden.geometry().top(), Placement::MainScreen().AvailableTop + UF::GetTitleHeight(&hidden));
 }
 
 TEST(StoredPictureSet, EachPictureIsMadeOnceWithItsSize) {

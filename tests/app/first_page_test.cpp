@@ -7,7 +7,11 @@
 #include "ShellFixture.h"
 
 #include <QFileInfo>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QTest>
 
 using velquin::test::ShellFixture;
 
@@ -133,6 +137,52 @@ TEST_F(SignIn, StartRefusesMissingOrUnusableNames) {
         ASSERT_EQ(recorder.shown.size(), 1u);
         EXPECT_EQ(recorder.shown[0].message.message, QString::fromUtf8(c.headline));
         EXPECT_TRUE(AlgebraCompKestal::P().gStudentName.isEmpty());
+    }
+}
+
+// Return in any field of the sign-in starts, as the Start button does.
+TEST_F(SignIn, ReturnStartsFromEveryField) {
+    struct Case {
+        const char* field;
+        Qt::Key key;
+    } cases[] = {{"EditFirstName", Qt::Key_Return}, {"EditSurname", Qt::Key_Return},
+                 {"ComboClass", Qt::Key_Return},    {"ComboClass", Qt::Key_Enter},
+                 {"ListPastStudents", Qt::Key_Return}, {"ListPastStudents", Qt::Key_Enter}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.field) + (c.key == Qt::Key_Enter ? " Enter" : " Return"));
+        FirstPage page;
+        page.show();
+        QSignalSpy started(&page, &FirstPage::Started);
+        page.EditFirstName->setText(QStringLiteral("Anna"));
+        page.EditSurname->setText(QStringLiteral("Smith"));
+        page.ComboClass->setEditText(QStringLiteral("7A"));
+        QWidget* field = page.findChild<QWidget*>(QString::fromLatin1(c.field));
+        ASSERT_NE(field, nullptr);
+        if (auto* combo = qobject_cast<QComboBox*>(field)) field = combo->lineEdit();
+        page.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&page));
+        field->setFocus();
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClick(field, c.key);
+        EXPECT_EQ(started.count(), 1);
+        page.close();
+    }
+}
+
+// The note about refused characters stays only until the next accepted edit.
+TEST_F(SignIn, TheRefusedCharacterNoteGoesWithTheNextAcceptedEdit) {
+    FirstPage page;
+    page.show();
+    QLabel* note = page.findChild<QLabel*>(QStringLiteral("StaticNameNote"));
+    ASSERT_NE(note, nullptr);
+    for (QLineEdit* field : {static_cast<QLineEdit*>(page.EditFirstName), static_cast<QLineEdit*>(page.EditSurname),
+                             page.ComboClass->lineEdit()}) {
+        SCOPED_TRACE(field->parent()->objectName().toStdString() + "/" + field->objectName().toStdString());
+        QTest::keyClicks(field, QStringLiteral("A/"));
+        EXPECT_EQ(field->text(), QStringLiteral("A"));
+        EXPECT_FALSE(note->text().isEmpty());
+        QTest::keyClick(field, Qt::Key_Backspace);
+        EXPECT_TRUE(note->text().isEmpty());
     }
 }
 

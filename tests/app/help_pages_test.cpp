@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 
 using velquin::test::ShellFixture;
 
@@ -95,6 +96,53 @@ TEST_F(HelpPages, ChapterFoldersAndTheSymbolsPage) {
               QStringList({resourcesPath(QStringLiteral("book/year7/ch07_linear/symbols/symbols.htm"))}));
     K.SetQuestion = QStringLiteral("QMIS4");
     EXPECT_TRUE(UF::GetBookChapterFolderItem().IsNull());
+}
+
+// Where the desktop opens nothing (no web browser or viewer installed), the user is
+// told so instead of the command seeming to do nothing.
+TEST_F(HelpPages, APageThatNothingCanOpenIsReported) {
+    writeResource(QStringLiteral("MacHelpYear7/index.html"), "<html></html>");
+    writeResource(QStringLiteral("Year 7 Study Guide.pdf"), "%PDF-1.4");
+    writeResource(QStringLiteral("book/year7/ch07_linear/symbols/symbols.htm"), "<html></html>");
+    writeResource(QStringLiteral("book/index.html"), "<html></html>");
+    AlgebraCompKestal::P().SetQuestion = QStringLiteral("QFDE12");
+    struct Row {
+        const char* name;
+        std::function<void()> command;
+        const char* page;
+    } rows[] = {
+        {"manual", [] { ChangePresentation1::OpenAppleHelp(); }, "MacHelpYear7/index.html"},
+        {"study guide", [] { ChangePresentation1::OpenStudyGuide(); }, "Year 7 Study Guide.pdf"},
+        {"symbols", [] { ChangePresentation1::Glossary(); }, "book/year7/ch07_linear/symbols/symbols.htm"},
+        {"reading page",
+         [this] {
+             ChangePresentation1::LaunchHTMLpage(fw::FolderItem(resourcesPath(QStringLiteral("book/index.html"))),
+                                                 QStringLiteral("Support Material Contents"));
+         },
+         "book/index.html"},
+    };
+    for (const bool opens : {true, false}) {
+        ChangePresentation1::SetDocumentOpener([this, opens](const QString& target, bool) {
+            opened << target;
+            return opens;
+        });
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (opens ? " opens" : " opens nothing"));
+            recorder.shown.clear();
+            opened.clear();
+            r.command();
+            EXPECT_EQ(opened, QStringList({resourcesPath(QString::fromLatin1(r.page))}));
+            if (opens) {
+                EXPECT_TRUE(recorder.shown.empty());
+            } else {
+                ASSERT_EQ(recorder.shown.size(), 1u);
+                EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Unable to Open the Page."));
+                EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("No Web Browser"));
+                EXPECT_TRUE(recorder.shown[0].message.explanation.contains(
+                    resourcesPath(QString::fromLatin1(r.page))));
+            }
+        }
+    }
 }
 
 TEST_F(HelpPages, ReadingLinksGoToTheEditionsRoutine) {

@@ -7,6 +7,8 @@
 #include "WindowServices.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -120,6 +122,33 @@ TEST_F(DesktopBoxes, ThreeButtonsAnswerByRoleNotCaption) {
     clickWhenShown(QStringLiteral("ActionButton"));
     EXPECT_EQ(boxes.AskThree(nullptr, {"Where?", "Revision", ""}, "User Folder", "Cancel", "Network Folder"),
               QStringLiteral("Action"));
+}
+
+// Every box stands centred over the window in front, whether or not it is a sheet of
+// that window.
+TEST_F(DesktopBoxes, BoxesAreCentredOverTheWindowInFront) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.setGeometry(available.left() + 10, available.top() + 30, available.width() * 3 / 5,
+                       available.height() * 4 / 5);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (QObject* sheetOn : {static_cast<QObject*>(nullptr), static_cast<QObject*>(&window)}) {
+        SCOPED_TRACE(sheetOn ? "sheet" : "no sheet");
+        QPoint boxCentre;
+        QTimer::singleShot(0, [&boxCentre] {
+            QWidget* box = nullptr;
+            QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+            if (!box) return;
+            boxCentre = box->frameGeometry().center();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        boxes.ShowMessage(sheetOn, {"Centred?", "Where", ""});
+        const QPoint windowCentre = window.frameGeometry().center();
+        EXPECT_LE(std::abs(boxCentre.x() - windowCentre.x()), 4) << boxCentre.x() << " " << windowCentre.x();
+        EXPECT_LE(std::abs(boxCentre.y() - windowCentre.y()), 4) << boxCentre.y() << " " << windowCentre.y();
+    }
 }
 
 TEST_F(MessageRoutines, WindowServicesSetTheirStateBeforeHandingOver) {

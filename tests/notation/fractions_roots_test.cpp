@@ -129,6 +129,43 @@ TEST_F(FractionTest, BarTakesTheTextColourAndTheRadicalIsBlack) {
     EXPECT_EQ(lines[4].state.ForeColor, QColor(0, 0, 255));
 }
 
+// A colour code takes no width: a coloured fraction has the bar, the parts and what
+// follows it where the same fraction without colour has them.
+TEST_F(FractionTest, ColourCodesInAFractionTakeNoWidth) {
+    struct Row {
+        const char* name;
+        QString coloured;
+        QString plain;
+        QColor digitColour; // the colour of the "3"
+    } rows[] = {
+        {"numerator starts coloured", "!f[#g0000000001234]/[1]x", "!f[1234]/[1]x", QColor(0, 0, 0)},
+        {"colour inside the numerator", "!f[12#g2550000003456]/[1]x", "!f[123456]/[1]x", QColor(255, 0, 0)},
+        {"denominator coloured", "!f[1]/[#g0002550001234]x", "!f[1]/[1234]x", QColor(0, 255, 0)},
+        {"both parts coloured", "!f[#g255000000123]/[#g0000002553456]x", "!f[123]/[3456]x",
+         QColor(255, 0, 0)},
+    };
+    const auto bar = [](const Surface& g) {
+        const auto lines = g.ops("line");
+        return lines.isEmpty() ? QVector<double>{} : lines.last().args;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface plain, coloured;
+        draw(plain, r.plain, 100, 50);
+        draw(coloured, r.coloured, 100, 50);
+        const QVector<double> plainBar = bar(plain);
+        ASSERT_EQ(plainBar.size(), 4);
+        EXPECT_GT(plainBar[2] - plainBar[0], 30);
+        EXPECT_EQ(bar(coloured), plainBar);
+        EXPECT_EQ(coloured.first("x").args, plain.first("x").args);
+        for (const char* digit : {"1", "3", "4"})
+            EXPECT_EQ(coloured.first(digit).args, plain.first(digit).args) << digit;
+        EXPECT_EQ(coloured.first("3").state.ForeColor, r.digitColour);
+        EXPECT_TRUE(coloured.drawnStrings("#").isEmpty());
+        EXPECT_TRUE(coloured.drawnStrings("g").isEmpty());
+    }
+}
+
 TEST_F(FractionTest, SignsInsideAFraction) {
     Surface g;
     draw(g, "!f[2#m3]/[1]", 100, 0);

@@ -2,6 +2,7 @@
 // state mapping, and pictures that really change where they are drawn on.
 #include "fw_graphics.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -195,6 +196,35 @@ TEST_F(FwGraphics, PainterSurfaceMapsTheState) {
     // An inactive painter draws nothing.
     g.FillRect(0, 0, 200, 100);
     EXPECT_EQ(img.pixelColor(199, 99), QColor(Qt::white));
+}
+
+// Text is drawn in one serif family: the program's text font as the system resolves it,
+// and the same family for any font that is not installed, never the default sans.
+TEST_F(FwGraphics, MissingFontsFallBackToTheOneSerifFamily) {
+    QFont serifProbe(QStringLiteral("Times New Roman"));
+    serifProbe.setStyleHint(QFont::Serif);
+    const QString serif = QFontInfo(serifProbe).family();
+    QFont sansProbe(QStringLiteral("No Such Family Velquin"));
+    sansProbe.setStyleHint(QFont::SansSerif);
+    const QString sans = QFontInfo(sansProbe).family();
+    ASSERT_NE(serif, sans) << "this system has no separate serif face to check with";
+
+    QImage img(200, 100, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    PainterGraphics g(&painter, 200, 100);
+    for (const char* family : {"Times New Roman", "No Such Family Velquin", "Another Missing Face", ""}) {
+        SCOPED_TRACE(family);
+        g.TextFont = QString::fromLatin1(family);
+        g.DrawString(QStringLiteral("of \u221A9."), 10, 50);
+        EXPECT_EQ(QFontInfo(painter.font()).family(), serif);
+        EXPECT_EQ(QFontInfo(TextFontOf(g.TextFont)).family(), serif);
+    }
+    // An installed family is used as it is.
+    const QString installed = sans;
+    g.TextFont = installed;
+    g.DrawString(QStringLiteral("x"), 10, 50);
+    EXPECT_EQ(QFontInfo(painter.font()).family(), installed);
 }
 
 TEST_F(FwGraphics, PenHangsBelowTheLineAndOutlinesStayInsideTheirBox) {

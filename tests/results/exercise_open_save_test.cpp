@@ -163,6 +163,24 @@ TEST_F(OpenSaveTest, TheOwnerOpensFromTheDialogWithoutAQuestionWhateverTheLetter
     EXPECT_EQ(AlgebraCompKestal::P().gExportFoldItem, dialogs.openAnswer);
 }
 
+// File > Open finds the work that leaving early saved: until the student has opened
+// from a folder of their own, the dialog starts in the exercises folder.
+TEST_F(OpenSaveTest, TheOpenDialogStartsInTheExercisesFolder) {
+    saveUnfinishedSet();
+    signIn(QStringLiteral("Smith_Anna"), QStringLiteral("7B"));
+    auto& K = AlgebraCompKestal::P();
+    K.UserCustomExerDir = fw::FolderItem();
+    ASSERT_TRUE(QFile::exists(K.UserExerDir.Path() + QStringLiteral("/") + kSavedName));
+    ChangePresentation1::ImportWindowOutput(fw::FolderItem());
+    ASSERT_EQ(dialogs.opens.size(), 1);
+    EXPECT_EQ(dialogs.opens[0].initialFolder.Path(), K.UserExerDir.Path());
+    // A folder opened from before is where the next dialog starts.
+    K.UserCustomExerDir = fw::FolderItem(dir->path());
+    ChangePresentation1::ImportWindowOutput(fw::FolderItem());
+    ASSERT_EQ(dialogs.opens.size(), 2);
+    EXPECT_EQ(dialogs.opens[1].initialFolder.Path(), dir->path());
+}
+
 TEST_F(OpenSaveTest, RefusalsAndBadFilesLeaveTheSessionAndTheStudentAsTheyWere) {
     saveUnfinishedSet();
     const fw::FolderItem good(dir->filePath(kSavedRel));

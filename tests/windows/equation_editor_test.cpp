@@ -6,10 +6,12 @@
 #include "Controls.h"
 #include "DoubleBufferCanvas.h"
 #include "EquationEditor.h"
+#include "WindowPlacement.h"
 #include "fw_graphics.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -67,6 +69,21 @@ TEST_F(EquationEditorTest, OpensEmptyAndDrawsNothingBeforeTyping) {
     EXPECT_TRUE(g.calls().isEmpty());
     // Choosing the menu item again brings the same window forward.
     EXPECT_EQ(EquationEditor::Instance(), e);
+}
+
+// The editor opens inside the screen's available area with room for its title bar.
+TEST_F(EquationEditorTest, OpensInsideTheScreen) {
+    EquationEditor* e = EquationEditor::Instance();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect g = e->geometry();
+    EXPECT_GE(g.top(), available.top() + UF::GetTitleHeight(e));
+    EXPECT_GE(g.left(), available.left());
+    EXPECT_LE(g.right(), std::max(available.right(), available.left() + g.width() - 1));
+    EXPECT_LE(g.bottom(), std::max(available.bottom(), g.top() + g.height() - 1));
+    // Centred across.
+    if (available.width() >= g.width()) {
+        EXPECT_LE(std::abs(g.center().x() - available.center().x()), 1);
+    }
 }
 
 TEST_F(EquationEditorTest, OpeningAndDrawingLeaveTheSessionsSetAlone) {

@@ -12,11 +12,14 @@
 #include "EquationObjects.h"
 #include "InformWindow.h"
 #include "MultipleChoiceAnswers.h"
+#include "ProgramServices.h"
 #include "Questions.h"
 #include "RandomVariables.h"
+#include "TopicsScreen.h"
 #include "fw_date.h"
 #include "fw_graphics.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -308,6 +311,50 @@ TEST_F(QuestionsWindowTest, TheSharedMenuCommandsReachTheWindow) {
     EXPECT_TRUE(WaitFor([&] { return q->isMaximized(); }));
     EXPECT_TRUE(app->Menus().Dispatch(QStringLiteral("MenuWindowMinimise"), q));
     Questions::CloseInstance();
+    Flush();
+    App::Destroy();
+}
+
+// An item is offered only where something answers it: Save As in the question window
+// and not in the contents, Print only while the program can print.
+TEST_F(QuestionsWindowTest, MenuItemsAreGreyedWhereNothingAnswersThem) {
+    App* app = App::_NewAppInstance();
+    ASSERT_NE(app, nullptr);
+    AppMenus& menus = app->Menus();
+    menus.SetAppHandler(QStringLiteral("HelpAbout"), [] {});
+    Questions::Printing().printQuestionsAndAnswers = nullptr;
+    ProgramServices::DisableCommandsWithoutWindows(false);
+    TopicsScreen* contents = TopicsScreen::Instance();
+    contents->show();
+    Questions* q = Questions::Instance();
+    q->show();
+    struct Row {
+        const char* item;
+        bool inContents;
+        bool inQuestions;
+    } rows[] = {
+        {"MainMenuSave", false, true},
+        {"MainMenuOpen", true, false},
+        {"MainMenuPrint", false, false},
+        {"HelpAbout", true, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.item);
+        QAction* action = menus.Action(QString::fromLatin1(r.item));
+        ASSERT_NE(action, nullptr);
+        menus.RefreshForFront(contents);
+        EXPECT_EQ(action->isEnabled(), r.inContents);
+        menus.RefreshForFront(q);
+        EXPECT_EQ(action->isEnabled(), r.inQuestions);
+    }
+    Questions::Printing().printQuestionsAndAnswers = [](const QString&) {};
+    ProgramServices::DisableCommandsWithoutWindows(false);
+    menus.RefreshForFront(q);
+    EXPECT_TRUE(menus.Action(QStringLiteral("MainMenuPrint"))->isEnabled());
+    Questions::Printing().printQuestionsAndAnswers = nullptr;
+    ProgramServices::DisableCommandsWithoutWindows(false);
+    Questions::CloseInstance();
+    contents->close();
     Flush();
     App::Destroy();
 }

@@ -9,7 +9,9 @@
 #include "fw_date.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
+#include <functional>
 
 using namespace velquin::test;
 
@@ -98,6 +100,49 @@ TEST_F(ScorecardTest, StudentScorecardAfterInteractiveQuestions) {
     // Exit leaves the question window.
     EXPECT_EQ(Questions::Existing(), nullptr);
     EXPECT_TRUE(K.ChapterHeading.isEmpty());
+}
+
+// The heading and the marks stay on their white panels while another window is in
+// front (a dialog over the scorecard), exactly as they are drawn while it is active.
+TEST_F(ScorecardTest, PanelsPaintTheSameWhetherActiveOrNot) {
+    Show(QStringLiteral("PushExit"), [&](ResultsWindow* w) {
+        w->activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return w->isActiveWindow(); }));
+        const QImage active = w->grab().toImage();
+        QDialog over(w);
+        over.resize(200, 100);
+        over.show();
+        over.activateWindow();
+        ASSERT_TRUE(WaitFor([&] { return !w->isActiveWindow(); }));
+        const QImage inactive = w->grab().toImage();
+        for (QWidget* part : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->Label2),
+                              static_cast<QWidget*>(w->Rectangle1), static_cast<QWidget*>(w->Rectangle2)}) {
+            SCOPED_TRACE(part->objectName().toStdString());
+            const QRect r(part->mapTo(w, QPoint(0, 0)) * w->devicePixelRatio(), part->size() * w->devicePixelRatio());
+            EXPECT_EQ(active.copy(r), inactive.copy(r));
+        }
+        // The marks are drawn in blue on the panel.
+        const QRect marks(w->Label2->mapTo(w, QPoint(0, 0)), w->Label2->size());
+        bool blue = false;
+        for (int y = marks.top(); y <= marks.bottom() && !blue; ++y)
+            for (int x = marks.left(); x <= marks.right() && !blue; ++x) {
+                const QColor c = inactive.pixelColor(x, y);
+                blue = c.blue() > 200 && c.red() < 100 && c.green() < 100;
+            }
+        EXPECT_TRUE(blue);
+        over.close();
+    });
+}
+
+// Printing is offered on the scorecard only where the program can print.
+TEST_F(ScorecardTest, PrintIsGreyedWhilePrintingIsNotAvailable) {
+    for (const bool printing : {false, true}) {
+        SCOPED_TRACE(printing ? "printing" : "no printing");
+        Questions::Printing().printQuestionsAndAnswers =
+            printing ? std::function<void(const QString&)>([](const QString&) {}) : nullptr;
+        Show(QStringLiteral("PushExit"), [&](ResultsWindow* w) { EXPECT_EQ(w->PushPrint->isEnabled(), printing); });
+    }
+    Questions::Printing().printQuestionsAndAnswers = nullptr;
 }
 
 TEST_F(ScorecardTest, ExampleSheetCreatorHasNoMarks) {

@@ -30,11 +30,12 @@ double AIA(double value, double step, int lowest, int highest) {
 
 QString ShuffleStr(const QString& text) {
     // Whole characters (a surrogate pair stays together), in a Fisher-Yates order
-    // drawn from the shared generator so that a seeded run repeats.
+    // drawn from the shared generator's side stream: a seeded run repeats, and the
+    // values drawn after a shuffle are those that would have been drawn without it.
     QList<uint> characters = text.toUcs4();
     auto& ran = AlgebraCompKestal::P().StartRan;
     for (qsizetype last = characters.size() - 1; last > 0; --last) {
-        const qsizetype pick = qsizetype(fw::Floor(double(last + 1) * ran.Number()));
+        const qsizetype pick = qsizetype(fw::Floor(double(last + 1) * ran.SideNumber()));
         std::swap(characters[last], characters[qBound<qsizetype>(0, pick, last)]);
     }
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()), characters.size());

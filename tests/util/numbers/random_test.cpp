@@ -93,6 +93,23 @@ TEST_F(UfRandom, ShuffleIsRepeatableFromTheSeed) {
     EXPECT_EQ(UF::ShuffleStr(QStringLiteral("PQRSTUVW")), first);
 }
 
+// A shuffle takes nothing from the shared draws: what is drawn after it, seeded or
+// scripted, is what would have been drawn without it.
+TEST_F(UfRandom, ShuffleLeavesTheSharedDrawsAlone) {
+    K().StartRan.SetSeed(11);
+    const double unshuffled[] = {K().StartRan.Number(), K().StartRan.Number()};
+    K().StartRan.SetSeed(11);
+    const QString shuffled = UF::ShuffleStr(QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(shuffled.size(), 8);
+    EXPECT_EQ(K().StartRan.Number(), unshuffled[0]);
+    EXPECT_EQ(K().StartRan.Number(), unshuffled[1]);
+
+    script({0.25, 0.75});
+    UF::ShuffleStr(QStringLiteral("ABCDEFGH"));
+    EXPECT_EQ(K().StartRan.ScriptRemaining(), 2);
+    EXPECT_EQ(UF::GNum(4, 1, 1), 2);
+}
+
 TEST_F(UfRandom, ProductTexts) {
     EXPECT_EQ(UF::RandExp2(1, 5), QStringLiteral("5"));
     EXPECT_EQ(UF::RandExp2(3, 5), QStringLiteral("3#m5"));

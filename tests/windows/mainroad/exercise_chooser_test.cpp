@@ -8,6 +8,8 @@
 #include "Controls.h"
 #include "ExChos.h"
 #include "Exercise.h"
+#include <QListWidget>
+#include <QTest>
 
 using namespace velquin::test;
 
@@ -81,6 +83,27 @@ TEST_F(ChooserTest, OkWithoutAnExerciseAsksForOneAndStaysOpen) {
     EXPECT_EQ(chooser.result(), 0);
 }
 
+// A row that is only current looks like every other row; a chosen row is marked.
+TEST_F(ChooserTest, OnlyAChosenRowLooksChosen) {
+    Exercise chooser;
+    chooser.show();
+    chooser.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+    QListWidget* list = chooser.ListExercises;
+    ASSERT_GT(list->count(), 1);
+    list->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasFocus());
+    list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+    ASSERT_TRUE(list->selectedItems().isEmpty());
+    const QImage onlyCurrent = list->grab().toImage();
+    list->selectionModel()->clearCurrentIndex();
+    const QImage nothing = list->grab().toImage();
+    EXPECT_EQ(onlyCurrent, nothing);
+    list->setCurrentRow(0);
+    ASSERT_EQ(list->selectedItems().size(), 1);
+    EXPECT_NE(list->grab().toImage(), nothing);
+}
+
 // Choosing an exercise fills the range choices; OK fills one row per question with the
 // code and the item number, and the cycle may go on.
 TEST_F(ChooserTest, OkFillsTheQuestionSetFromTheRange) {
@@ -95,7 +118,7 @@ TEST_F(ChooserTest, OkFillsTheQuestionSetFromTheRange) {
     EXPECT_EQ(K.SetQuestion, QStringLiteral("QFAC43"));
     EXPECT_EQ(K.SubTopicHeading, QStringLiteral("8.  Prime Numbers"));
     EXPECT_TRUE(chooser.PopStartQues->isEnabled());
-    EXPECT_EQ(chooser.PopStartQues->count(), 50);
+    EXPECT_EQ(chooser.PopStartQues->count(), 27); // the different primes it can ask for
     EXPECT_EQ(chooser.PopStartQues->currentText(), QStringLiteral("1"));
     EXPECT_EQ(chooser.PopEndQues->currentText(), QStringLiteral("10"));
     chooser.PopStartQues->setCurrentIndex(4);

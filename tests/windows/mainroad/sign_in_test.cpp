@@ -105,9 +105,13 @@ TEST_F(SignInTest, ChoosingAPastStudentFillsTheFields) {
 TEST_F(SignInTest, CharactersThatCannotBeInAFileNameAreRefusedAsTyped) {
     open();
     page->EditFirstName->setFocus();
-    QTest::keyClicks(page->EditFirstName, QStringLiteral("An_n/e"));
-    EXPECT_EQ(page->EditFirstName->text(), QStringLiteral("Anne"));
+    QTest::keyClicks(page->EditFirstName, QStringLiteral("An_n/"));
+    EXPECT_EQ(page->EditFirstName->text(), QStringLiteral("Ann"));
     EXPECT_FALSE(page->StaticNameNote->text().isEmpty());
+    // The note goes with the next character the field takes.
+    QTest::keyClicks(page->EditFirstName, QStringLiteral("e"));
+    EXPECT_EQ(page->EditFirstName->text(), QStringLiteral("Anne"));
+    EXPECT_TRUE(page->StaticNameNote->text().isEmpty());
     QTest::keyClicks(page->ComboClass, QStringLiteral("7<B>"));
     EXPECT_EQ(page->ComboClass->currentText(), QStringLiteral("7B"));
     QTest::keyClicks(page->EditSurname, QStringLiteral("O'Neil-Smith 2"));

@@ -31,6 +31,23 @@ TEST_F(ContentsWindowTest, OneButtonPerChapterAndTheTextbook) {
     EXPECT_NE(Child<QPushButton>(t, QStringLiteral("PushTextbook")), nullptr);
 }
 
+// However small the window is made, every chapter button and the textbook button show
+// whole.
+TEST_F(ContentsWindowTest, ShrinkingTheWindowKeepsEveryChapterInSight) {
+    TopicsScreen* t = TopicsScreen::Instance();
+    t->show();
+    for (const QSize size : {QSize(200, 150), QSize(790, 590), QSize(10, 10)}) {
+        SCOPED_TRACE(size.width());
+        t->resize(size);
+        QWidget* content = t->centralWidget();
+        ASSERT_NE(content, nullptr);
+        QList<QPushButton*> buttons(t->PushChapter.begin(), t->PushChapter.end());
+        buttons << Child<QPushButton>(t, QStringLiteral("PushTextbook"));
+        for (QPushButton* b : buttons)
+            EXPECT_TRUE(content->rect().contains(b->geometry())) << b->objectName().toStdString();
+    }
+}
+
 TEST_F(ContentsWindowTest, TheTextbookButtonOpensTheSupportMaterialContents) {
     TopicsScreen* t = TopicsScreen::Instance();
     Click(t, QStringLiteral("PushTextbook"));
