@@ -5,6 +5,9 @@
 #include "AlgebraCompKestal.h"
 
 #include <QCoreApplication>
+#include <QThread>
+
+#include <chrono>
 
 namespace UF {
 
@@ -25,10 +28,22 @@ void EventLoopTurn() {
         hook();
         return;
     }
+    // Without an application object there are no events; the test driver, the tests
+    // and the benchmarks have one but never run its loop, and nothing there waits.
+    if (QCoreApplication::instance() == nullptr) return;
+    // One clock read when the last turn is recent: a long loop calls this thousands of
+    // times a second, and every real turn polls the window system.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point lastTurn{};
+    static bool turnedBefore = false;
+    const Clock::time_point now = Clock::now();
+    if (turnedBefore && now - lastTurn < kEventLoopSlice) return;
     // A turn taken inside another turn (an event handler that itself runs a long
     // loop) would nest event processing without bound; the inner one is skipped.
     static bool inTurn = false;
-    if (inTurn || QCoreApplication::instance() == nullptr) return;
+    if (inTurn || QThread::currentThread()->loopLevel() == 0) return;
+    turnedBefore = true;
+    lastTurn = now;
     inTurn = true;
     QCoreApplication::processEvents();
     inTurn = false;
