@@ -367,7 +367,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
-            const std::string name = run.benchmark_name();
+            std::string name = run.benchmark_name();
+            if (const auto cut = name.find("/min_time:"); cut != std::string::npos) name.erase(cut);
             double us = run.GetAdjustedRealTime();
             us *= run.time_unit == benchmark::kMillisecond ? 1000.0
                   : run.time_unit == benchmark::kNanosecond ? 0.001
