@@ -77,12 +77,13 @@ struct DrawnFields {
 // arrays is never a repeat.
 bool RepeatsRow(const AlgebraCompKestal::Properties& K, int row, RepeatFields fields, const DrawnFields& drawn) {
     if (row > K.QuesAry.Ubound(1) || K.QuesAry.Ubound(2) < 1) return false;
-    if (!fw::TextEquals(K.QuesAry(row, 1), K.SetQuestion)) return false;
     if (fields.values > 0 &&
         (row > K.QuestionAskedBefore.Ubound(1) || K.QuestionAskedBefore.Ubound(2) < fields.values))
         return false;
+    // The numbers first: they rule out nearly every row before any text is compared.
     for (int column = 1; column <= fields.values; ++column)
         if (drawn.values[column - 1] != K.QuestionAskedBefore(row, column)) return false;
+    if (!fw::TextEquals(K.QuesAry(row, 1), K.SetQuestion)) return false;
     if (fields.letters > 0 &&
         (row > K.LetterAskedBefore.Ubound(1) || K.LetterAskedBefore.Ubound(2) < fields.letters))
         return false;
