@@ -20,8 +20,14 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
+# The end-to-end set benchmark first, then every other one.
 bench: build
-	@for b in $(BUILD_DIR)/bench/velquin_bench_*; do [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; done; true
+	@first=$(BUILD_DIR)/bench/cycle/velquin_bench_cycle; \
+	for b in $$first $$(find $(BUILD_DIR)/bench -type f -name 'velquin_bench_*' -perm -u+x | sort); do \
+	  if [ "$$b" = "$$first" ] && [ -n "$$done_first" ]; then continue; fi; \
+	  [ "$$b" = "$$first" ] && done_first=1; \
+	  [ -x "$$b" ] && QT_QPA_PLATFORM=offscreen "$$b"; \
+	done; true
 
 clean:
 	rm -rf $(BUILD_DIR)

@@ -1,27 +1,157 @@
-// Generating, laying out and marking a 20-question interactive set with a stand-in
-// generator: the answer form and the response window answer at once, so the figure is
-// the cycle's own work (dispatch, slots, choices, layout, marking, rows). Aim: < 5 ms.
+// A question set worked end to end as the program works it: for every runnable code,
+// the draws, the question, choice and answer generators, marking, the worked solution,
+// and the question window's paint of every screen into an image of the window's size.
+//
+//   Set20/CODE     a set of 20 answered correctly, every screen painted (aim: median over
+//                  codes under 10 ms, slowest code under 30 ms)
+//   Screen/CODE    the screens of that set painted again, per screen
+//   Floor/CODE     the same glyphs in the same fonts drawn with a bare QPainter::drawText,
+//                  fonts made beforehand, per screen (aim: Screen within 3x of Floor)
+//   Solution/CODE  the last worked solution of the set laid out and drawn into an image
+//                  (aim: under 0.3 ms)
+//   Grow/CODE/N    a set of N drawn and generated as the example-sheet driver does it,
+//                  without painting (aim: time per question at 200 and 1,000 within 1.5x
+//                  of the time per question at 20)
+//
+// After the runs a summary prints per code and the median, p99 and slowest five.
 #include "ControlStructure.h"
+#include "CoreContract.h"
 #include "CycleUi.h"
 #include "DefineRowsColumns.h"
+#include "DoubleBufferCanvas.h"
+#include "EquationObjects.h"
 #include "ExChos.h"
 #include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
+#include "Questions.h"
+#include "QuestionsRenderer.h"
 
 #include "AlgebraCompKestal.h"
+#include "DrawServices.h"
+#include "RandomVariables.h"
+#include "fw_graphics.h"
 #include "fw_numbers.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QHash>
+#include <QImage>
+#include <QPainter>
 #include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
-class InstantUi final : public CycleUi {
+// ---------------------------------------------------------------------------------
+// What the screens draw, kept for the floor figure
+// ---------------------------------------------------------------------------------
+
+struct Glyphs {
+    QString text;
+    QPointF at;
+    int font = 0; // index into the fonts of the recording
+    QColor colour;
+};
+struct Screen {
+    int first = 0, last = 0;
+    std::vector<Glyphs> glyphs;
+};
+
+// A surface that draws through another and notes every text it draws with its font.
+class NotingGraphics final : public fw::Graphics {
   public:
+    NotingGraphics(fw::PainterGraphics& target, std::vector<Glyphs>& out, std::vector<QFont>& fonts)
+        : m_t(target), m_out(out), m_fonts(fonts) {}
+    double Width() const override { return m_t.Width(); }
+    double Height() const override { return m_t.Height(); }
+    double StringWidth(const QString& s) override { return sync().StringWidth(s); }
+    double TextHeight() override { return sync().TextHeight(); }
+    double TextAscent() override { return sync().TextAscent(); }
+    void DrawString(const QString& s, double x, double y) override {
+        sync().DrawString(s, x, y);
+        m_out.push_back({s, QPointF(x, y), fontIndex(), ForeColor});
+    }
+    void DrawRotatedString(const QString& s, double x, double y, double d) override {
+        sync().DrawRotatedString(s, x, y, d);
+    }
+    void DrawLine(double a, double b, double c, double d) override { sync().DrawLine(a, b, c, d); }
+    void DrawRect(double x, double y, double w, double h) override { sync().DrawRect(x, y, w, h); }
+    void FillRect(double x, double y, double w, double h) override { sync().FillRect(x, y, w, h); }
+    void ClearRect(double x, double y, double w, double h) override { sync().ClearRect(x, y, w, h); }
+    void DrawOval(double x, double y, double w, double h) override { sync().DrawOval(x, y, w, h); }
+    void FillOval(double x, double y, double w, double h) override { sync().FillOval(x, y, w, h); }
+    void DrawPolygon(const QVector<QPointF>& p) override { sync().DrawPolygon(p); }
+    void FillPolygon(const QVector<QPointF>& p) override { sync().FillPolygon(p); }
+    void DrawPolyline(const QVector<QPointF>& p) override { sync().DrawPolyline(p); }
+    void DrawArc(double x, double y, double w, double h, double a, double b) override {
+        sync().DrawArc(x, y, w, h, a, b);
+    }
+    void FillPie(double x, double y, double w, double h, double a, double b) override {
+        sync().FillPie(x, y, w, h, a, b);
+    }
+    void DrawCurve(QPointF a, QPointF b, QPointF c, QPointF d) override { sync().DrawCurve(a, b, c, d); }
+    void DrawPicture(const fw::Picture& p, double x, double y) override { sync().DrawPicture(p, x, y); }
+    void DrawPictureScaled(const fw::Picture& p, double x, double y, double w, double h) override {
+        sync().DrawPictureScaled(p, x, y, w, h);
+    }
+    void DrawObject(const fw::Object2D& shape, double dx, double dy) override {
+        sync().DrawObject(shape, dx, dy);
+    }
+
+  private:
+    fw::PainterGraphics& sync() {
+        m_t.RestoreState(SaveState());
+        m_t.AntiAlias = AntiAlias;
+        return m_t;
+    }
+    // The font the surface draws with: the size in the device's pixels.
+    int fontIndex() {
+        QFont font(TextFont);
+        const QPaintDevice* device = m_t.painter()->device();
+        const int dpi = device->logicalDpiY() > 0 ? device->logicalDpiY() : 72;
+        font.setPointSizeF((TextSize > 0 ? TextSize : 12) * 72.0 / dpi);
+        if (!AntiAlias) font.setStyleStrategy(QFont::NoAntialias);
+        font.setBold(Bold);
+        font.setItalic(Italic);
+        font.setUnderline(Underline);
+        for (size_t k = 0; k < m_fonts.size(); ++k)
+            if (m_fonts[k] == font) return int(k);
+        m_fonts.push_back(font);
+        return int(m_fonts.size()) - 1;
+    }
+    fw::PainterGraphics& m_t;
+    std::vector<Glyphs>& m_out;
+    std::vector<QFont>& m_fonts;
+};
+
+// ---------------------------------------------------------------------------------
+// The user: answers every question correctly and continues; every repaint of the
+// question window paints it into an image of the window's size
+// ---------------------------------------------------------------------------------
+
+class PaintingUi final : public CycleUi {
+  public:
+    explicit PaintingUi(bool paint) : m_paint(paint) {}
+    QImage image;
+    std::vector<std::pair<int, int>> ranges;
+    QStringList messages;
+
     void ShowProgress(const QString&, const QString&) override {}
     void CloseProgress() override {}
-    void SetDrawRange(int, int) override {}
-    void RepaintQuestions() override {}
-    void DrawLastQuestion() override {}
+    void SetDrawRange(int first, int last) override {
+        if (!m_paint) return;
+        Questions* q = Questions::Instance();
+        q->iDrawStart = first;
+        q->iDrawEnd = last;
+    }
+    void RepaintQuestions() override { paint(); }
+    void DrawLastQuestion() override { paint(); }
     void RestartQuestionsWindow() override {}
     void LeaveQuestionsWindow() override {}
     std::optional<fw::Variant> AskAnswer() override {
@@ -30,64 +160,314 @@ class InstantUi final : public CycleUi {
     }
     bool ShowResponse(const QString&) override { return true; }
     void ShowResult(const ScoreCard&) override {}
-    void ShowMessage(const QString&, const QString&, const QString&) override {}
+    void ShowMessage(const QString& headline, const QString&, const QString& explanation) override {
+        messages << headline + QStringLiteral(" ") + explanation;
+    }
     void ShowExerciseChooser() override {}
+
+  private:
+    void paint() {
+        if (!m_paint) return;
+        Questions* q = Questions::Instance();
+        ranges.emplace_back(q->iDrawStart, q->iDrawEnd);
+        PaintScreen(*q, image, nullptr, nullptr);
+    }
+    bool m_paint;
+
+  public:
+    // The double-buffered paint of Canvas1: the buffer filled with the window's
+    // background, then the rows drawn.
+    static void PaintScreen(Questions& q, QImage& image, std::vector<Glyphs>* noted, std::vector<QFont>* fonts) {
+        image.fill(Questions::Background());
+        QPainter painter(&image);
+        fw::PainterGraphics g(&painter, q.Canvas1->width(), q.Canvas1->height());
+        g.ForeColor = QColor(0, 0, 0);
+        if (noted) {
+            NotingGraphics n(g, *noted, *fonts);
+            n.ForeColor = g.ForeColor;
+            q.Canvas1_Paint(n, q.Canvas1->height());
+        } else {
+            q.Canvas1_Paint(g, q.Canvas1->height());
+        }
+    }
 };
 
-void AdditionQuestion() {
-    auto& K = AlgebraCompKestal::P();
-    FormatModule::Format1();
-    K.x = K.y + K.z;
-    K.QuesStr = QStringLiteral("#g000000255#b%1.#b#g000000000@!iFind %2 + %3.!i").arg(K.i).arg(K.y).arg(K.z);
-}
-
-void AdditionAnswer() {
-    auto& K = AlgebraCompKestal::P();
-    FormatModule::UAFR();
-    K.AnsStr = K.QuesStr + QStringLiteral("@&&#g000000255#bSolution:#b#g000000000@&%1 + %2 = %3")
-                               .arg(K.y)
-                               .arg(K.z)
-                               .arg(K.x.StringValue());
-    FormatModule::FormPER(K.L4, 0);
-}
-
-void PrepareSet(int n) {
-    auto& K = AlgebraCompKestal::P();
-    K.NumberOfQuestions = n;
-    K.QuesAry.Redim(n, 7);
-    K.QuestionAskedBefore.Redim(n, 8);
-    K.LetterAskedBefore.Redim(n, 6);
-    K.ArrayRange.Redim(n, 2);
-    K.RememberRow.Redim(n);
-    for (int row = 1; row <= n; ++row) {
-        K.QuesAry(row, 1) = QStringLiteral("QWHO3");
-        K.QuesAry(row, 5) = fw::CStr(row);
-        K.QuestionAskedBefore(row, 1) = 100 + row;
-        K.QuestionAskedBefore(row, 2) = 3 * row;
-    }
-    ControlStructure::InitDrawArrays();
-    K.bQues = true;
-    K.Count = 0;
-}
-
-void BM_InteractiveSetOf20(benchmark::State& state) {
+// A set of `count` questions of one code, seeded, as the chooser leaves it: interactive
+// when `interactive`, else an example sheet as the driver makes it.
+bool PrepareSet(const QString& code, int count, quint64 seed, bool interactive) {
     AlgebraCompKestal::ResetProperties();
     MultipleChoiceAnswers::ResetProperties();
+    FormatModule::ResetProperties();
+    ControlStructure::ResetProperties();
+    auto& K = AlgebraCompKestal::P();
+    K.StartRan.SetSeed(seed);
+    K.Version = QStringLiteral("year7");
+    K.sComma = QStringLiteral(" ");
+    K.SC = QStringLiteral("$");
+    K.bSmoothText = true;
     AlgebraCompKestal::DefineRowsColumns();
-    AlgebraCompKestal::P().StartRan.SetSeed(7);
-    ExChos::SetStandIn(ExChos::Kind::Question, QStringLiteral("QWHO3"), &AdditionQuestion);
-    ExChos::SetStandIn(ExChos::Kind::Answer, QStringLiteral("QWHO3"), &AdditionAnswer);
-    InstantUi ui;
-    CycleServices::SetUi(&ui);
-    for (auto _ : state) {
-        PrepareSet(20);
-        ControlStructure::CountQuestions();
-        benchmark::DoNotOptimize(AlgebraCompKestal::P().Count);
+    K.bQues = interactive;
+    K.bEg = !interactive;
+    K.NumberOfQuestions = count;
+    K.QuesAry.Redim(count, 7);
+    K.QuesAry(0, 1) = code;
+    for (int row = 1; row <= count; ++row) {
+        K.QuesAry(row, 1) = code;
+        K.QuesAry(row, 5) = fw::CStr(row);
     }
-    if (AlgebraCompKestal::P().Count != 20) state.SkipWithError("the set did not run to its end");
-    CycleServices::SetUi(nullptr);
-    ExChos::ClearStandIns();
+    ControlStructure::InitDrawArrays();
+    return AlgebraCompKestal::Algebra();
 }
-BENCHMARK(BM_InteractiveSetOf20)->Unit(benchmark::kMicrosecond);
+
+bool RunSet(PaintingUi& ui) {
+    CycleServices::SetUi(&ui);
+    ControlStructure::CountQuestions();
+    CycleServices::SetUi(nullptr);
+    return ControlStructure::P().LastError.isEmpty() && ui.messages.isEmpty();
+}
+
+QImage WindowImage() {
+    Questions* q = Questions::Instance();
+    QImage image(q->size(), QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
+void BM_Set20(benchmark::State& state, QString code) {
+    PaintingUi ui(true);
+    ui.image = WindowImage();
+    quint64 seed = 1;
+    for (auto _ : state) {
+        ui.ranges.clear();
+        if (!PrepareSet(code, 20, seed++, true) || !RunSet(ui)) {
+            state.SkipWithError("the set did not run to its end");
+            return;
+        }
+        if (AlgebraCompKestal::P().Count != 20) {
+            state.SkipWithError("a correct answer was marked wrong");
+            return;
+        }
+    }
+    state.counters["screens"] = double(ui.ranges.size());
+}
+
+// The screens of one set of the code, as the cycle painted them, with their glyphs.
+struct Recorded {
+    std::vector<Screen> screens;
+    std::vector<QFont> fonts;
+    QString lastSolution;
+    int lastRow = 0;
+};
+
+bool Record(const QString& code, Recorded& out) {
+    PaintingUi ui(true);
+    ui.image = WindowImage();
+    if (!PrepareSet(code, 20, 1, true) || !RunSet(ui)) return false;
+    Questions* q = Questions::Instance();
+    for (const auto& [first, last] : ui.ranges) {
+        Screen s{first, last, {}};
+        q->iDrawStart = first;
+        q->iDrawEnd = last;
+        PaintingUi::PaintScreen(*q, ui.image, &s.glyphs, &out.fonts);
+        out.screens.push_back(std::move(s));
+    }
+    out.lastSolution = AlgebraCompKestal::P().AnsStr;
+    out.lastRow = AlgebraCompKestal::P().NumberOfQuestions;
+    return true;
+}
+
+void BM_Screen(benchmark::State& state, QString code) {
+    Recorded rec;
+    if (!Record(code, rec) || rec.screens.empty()) {
+        state.SkipWithError("the set did not run to its end");
+        return;
+    }
+    Questions* q = Questions::Instance();
+    QImage image = WindowImage();
+    for (auto _ : state)
+        for (const Screen& s : rec.screens) {
+            q->iDrawStart = s.first;
+            q->iDrawEnd = s.last;
+            PaintingUi::PaintScreen(*q, image, nullptr, nullptr);
+        }
+    state.SetItemsProcessed(state.iterations() * qint64(rec.screens.size()));
+    state.counters["us_per_screen"] = benchmark::Counter(
+        double(rec.screens.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Floor(benchmark::State& state, QString code) {
+    Recorded rec;
+    if (!Record(code, rec) || rec.screens.empty()) {
+        state.SkipWithError("the set did not run to its end");
+        return;
+    }
+    QImage image = WindowImage();
+    for (auto _ : state)
+        for (const Screen& s : rec.screens) {
+            image.fill(Questions::Background());
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::TextAntialiasing, true);
+            int font = -1;
+            QColor colour;
+            for (const Glyphs& g : s.glyphs) {
+                if (g.font != font) {
+                    font = g.font;
+                    painter.setFont(rec.fonts[size_t(font)]);
+                }
+                if (g.colour != colour) {
+                    colour = g.colour;
+                    painter.setPen(colour);
+                }
+                painter.drawText(g.at, g.text);
+            }
+        }
+    state.counters["us_per_screen"] = benchmark::Counter(
+        double(rec.screens.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void BM_Solution(benchmark::State& state, QString code) {
+    Recorded rec;
+    if (!Record(code, rec)) {
+        state.SkipWithError("the set did not run to its end");
+        return;
+    }
+    QImage image = WindowImage();
+    QuestionsRenderer renderer;
+    for (auto _ : state) {
+        image.fill(Questions::Background());
+        QPainter painter(&image);
+        fw::PainterGraphics g(&painter, image.width(), image.height());
+        renderer.DrawEq1(g, rec.lastRow, rec.lastSolution, -1, -1, 0, 11, false, 0.0, 1, 0, 50, QString());
+    }
+}
+
+void BM_Grow(benchmark::State& state, QString code) {
+    const int count = int(state.range(0));
+    PaintingUi ui(false);
+    quint64 seed = 1;
+    for (auto _ : state) {
+        if (!PrepareSet(code, count, seed++, false) || !RunSet(ui)) {
+            state.SkipWithError("the set did not run to its end");
+            return;
+        }
+    }
+    state.counters["us_per_question"] = benchmark::Counter(
+        double(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// ---------------------------------------------------------------------------------
+// The summary
+// ---------------------------------------------------------------------------------
+
+class SummaryReporter final : public benchmark::ConsoleReporter {
+  public:
+    // name -> real time per iteration in microseconds, or the per-item counter
+    std::map<std::string, double> figures;
+
+    void ReportRuns(const std::vector<Run>& runs) override {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run& run : runs) {
+            if (run.error_occurred) continue;
+            std::string name = run.benchmark_name();
+            if (const auto cut = name.find("/min_time:"); cut != std::string::npos) name.erase(cut);
+            double us = run.GetAdjustedRealTime();
+            us *= run.time_unit == benchmark::kMillisecond ? 1000.0
+                  : run.time_unit == benchmark::kNanosecond ? 0.001
+                  : run.time_unit == benchmark::kSecond     ? 1e6
+                                                             : 1.0;
+            if (auto it = run.counters.find("us_per_screen"); it != run.counters.end())
+                us = it->second.value * 1e6;
+            if (auto it = run.counters.find("us_per_question"); it != run.counters.end())
+                us = it->second.value * 1e6;
+            figures[name] = us;
+        }
+    }
+
+    void Summarise(const QStringList& codes) const {
+        auto get = [&](const std::string& name) {
+            auto it = figures.find(name);
+            return it == figures.end() ? -1.0 : it->second;
+        };
+        std::printf("\n%-8s %9s %10s %10s %7s %10s %8s %8s\n", "code", "set20 ms", "screen us", "floor us",
+                    "x floor", "solut. us", "200/20", "1000/20");
+        std::vector<std::pair<double, std::string>> sets, ratios, growth;
+        for (const QString& c : codes) {
+            const std::string code = c.toStdString();
+            const double setUs = get("Set20/" + code);
+            const double set = setUs >= 0 ? setUs / 1000.0 : -1;
+            const double screen = get("Screen/" + code);
+            const double floor = get("Floor/" + code);
+            const double solution = get("Solution/" + code);
+            const double g20 = get("Grow/" + code + "/20");
+            const double g200 = get("Grow/" + code + "/200");
+            const double g1000 = get("Grow/" + code + "/1000");
+            if (std::max({setUs, screen, floor, solution, g20, g200, g1000}) < 0) continue; // not run
+            const double ratio = floor > 0 ? screen / floor : -1;
+            const double r200 = g20 > 0 && g200 > 0 ? g200 / g20 : -1;
+            const double r1000 = g20 > 0 && g1000 > 0 ? g1000 / g20 : -1;
+            std::printf("%-8s %9.2f %10.1f %10.1f %7.2f %10.1f %8.2f %8.2f\n", code.c_str(), set, screen, floor,
+                        ratio, solution, r200, r1000);
+            if (set >= 0) sets.emplace_back(set, code);
+            if (ratio >= 0) ratios.emplace_back(ratio, code);
+            growth.emplace_back(std::max(r200, r1000), code);
+        }
+        auto quantile = [](std::vector<std::pair<double, std::string>> v, double q) {
+            if (v.empty()) return -1.0;
+            std::sort(v.begin(), v.end());
+            const size_t at = std::min(v.size() - 1, size_t(q * double(v.size() - 1) + 0.5));
+            return v[at].first;
+        };
+        std::printf("\nset of 20: median %.2f ms, p99 %.2f ms; screen/floor: median %.2f, p99 %.2f; "
+                    "growth (worse of 200/20 and 1000/20): median %.2f, p99 %.2f\n",
+                    quantile(sets, 0.5), quantile(sets, 0.99), quantile(ratios, 0.5), quantile(ratios, 0.99),
+                    quantile(growth, 0.5), quantile(growth, 0.99));
+        std::sort(sets.rbegin(), sets.rend());
+        std::printf("slowest sets of 20:");
+        for (size_t k = 0; k < std::min<size_t>(5, sets.size()); ++k)
+            std::printf(" %s %.2f ms", sets[k].second.c_str(), sets[k].first);
+        std::sort(growth.rbegin(), growth.rend());
+        std::printf("\nfastest-growing:");
+        for (size_t k = 0; k < std::min<size_t>(5, growth.size()); ++k)
+            std::printf(" %s %.2f", growth[k].second.c_str(), growth[k].first);
+        std::printf("\n");
+    }
+};
 
 } // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+
+    // The wiring the program installs for a set: generators, framing of question text,
+    // and the row counts set before the draws.
+    ExChos::Install();
+    CoreContract::SetQuesF(&EquationObjects::QuesF);
+    AlgebraCompKestal::DrawServicesReset();
+    AlgebraCompKestal::Services().prepareSet = [] { AlgebraCompKestal::DefineRowsColumns(); };
+    Questions::Instance();
+
+    const QStringList codes = ExChos::RunnableCodes();
+    for (const QString& code : codes) {
+        const std::string c = code.toStdString();
+        benchmark::RegisterBenchmark(("Set20/" + c).c_str(), BM_Set20, code)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Screen/" + c).c_str(), BM_Screen, code)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Floor/" + c).c_str(), BM_Floor, code)->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark(("Solution/" + c).c_str(), BM_Solution, code)
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Grow/" + c).c_str(), BM_Grow, code)
+            ->Arg(20)
+            ->Arg(200)
+            ->Arg(1000)
+            ->Unit(benchmark::kMillisecond)
+            ->MinTime(0.2);
+    }
+
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    SummaryReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    reporter.Summarise(codes);
+    benchmark::Shutdown();
+    return 0;
+}

@@ -10,6 +10,7 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <cmath>
+#include <vector>
 
 namespace fw {
 
@@ -32,6 +33,83 @@ constexpr int kMaxPictureSide = 16384;
 constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
 
 } // namespace
+
+// ---------------------------------------------------------------------------------
+// Fonts made once
+//
+// Making a QFont and its QFontMetricsF costs far more than drawing a glyph, and the
+// notation renderer measures every character on its own. Each thread keeps the fonts
+// of the text states it has drawn in, per device resolution, with their metrics and the
+// widths of the short texts measured in them. The cache is bounded: past its size it
+// starts again (surfaces keep the entry they use alive).
+
+struct PainterGraphics::FontEntry {
+    QString family;
+    double size = 0;
+    bool bold = false, italic = false, underline = false, antiAlias = true;
+    int dpi = 0; // 0: no device
+    QFont font;
+    QFontMetricsF metrics{QFont()};
+    double height = 0;
+    double ascent = 0;
+    QHash<QString, double> widths;
+
+    bool Matches(const Graphics& g, int deviceDpi) const {
+        return size == g.TextSize && bold == g.Bold && italic == g.Italic && underline == g.Underline &&
+               antiAlias == g.AntiAlias && dpi == deviceDpi && family == g.TextFont;
+    }
+    double Width(const QString& text) {
+        // Short texts (characters, numbers, labels) come back again and again.
+        constexpr int kLongestKept = 16;
+        constexpr int kMostKept = 4096;
+        if (text.size() > kLongestKept) return metrics.horizontalAdvance(text);
+        const auto found = widths.constFind(text);
+        if (found != widths.constEnd()) return *found;
+        if (widths.size() >= kMostKept) widths.clear();
+        const double w = metrics.horizontalAdvance(text);
+        widths.insert(text, w);
+        return w;
+    }
+};
+
+namespace {
+std::vector<std::shared_ptr<PainterGraphics::FontEntry>>& fontCache() {
+    thread_local std::vector<std::shared_ptr<PainterGraphics::FontEntry>> entries;
+    return entries;
+}
+constexpr size_t kMostFonts = 64;
+} // namespace
+
+PainterGraphics::FontEntry& PainterGraphics::fontEntry() {
+    if (m_dpi < 0) {
+        const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+        m_dpi = device ? (device->logicalDpiY() > 0 ? device->logicalDpiY() : 72) : 0;
+    }
+    if (m_font && m_font->Matches(*this, m_dpi)) return *m_font;
+    auto& entries = fontCache();
+    for (const auto& entry : entries)
+        if (entry->Matches(*this, m_dpi)) {
+            m_font = entry;
+            return *m_font;
+        }
+    if (entries.size() >= kMostFonts) entries.clear();
+    auto entry = std::make_shared<FontEntry>();
+    entry->family = TextFont;
+    entry->size = TextSize;
+    entry->bold = Bold;
+    entry->italic = Italic;
+    entry->underline = Underline;
+    entry->antiAlias = AntiAlias;
+    entry->dpi = m_dpi;
+    entry->font = currentFont();
+    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
+    entry->metrics = device ? QFontMetricsF(entry->font, device) : QFontMetricsF(entry->font);
+    entry->height = entry->metrics.height();
+    entry->ascent = entry->metrics.ascent();
+    entries.push_back(entry);
+    m_font = std::move(entry);
+    return *m_font;
+}
 
 // ---------------------------------------------------------------------------------
 // PainterGraphics
@@ -100,7 +178,11 @@ QFont PainterGraphics::currentFont() const {
 }
 
 void PainterGraphics::applyFont() {
-    m_painter->setFont(currentFont());
+    fontEntry();
+    if (m_appliedFont != m_font) {
+        m_painter->setFont(m_font->font);
+        m_appliedFont = m_font;
+    }
     m_painter->setPen(QPen(ForeColor));
     m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
 }
@@ -122,21 +204,15 @@ void PainterGraphics::applyFill() {
 }
 
 double PainterGraphics::StringWidth(const QString& text) {
-    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
-    const QFontMetricsF fm = device ? QFontMetricsF(currentFont(), device) : QFontMetricsF(currentFont());
-    return fm.horizontalAdvance(text);
+    return fontEntry().Width(text);
 }
 
 double PainterGraphics::TextHeight() {
-    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
-    const QFontMetricsF fm = device ? QFontMetricsF(currentFont(), device) : QFontMetricsF(currentFont());
-    return fm.height();
+    return fontEntry().height;
 }
 
 double PainterGraphics::TextAscent() {
-    const QPaintDevice* device = m_painter ? m_painter->device() : nullptr;
-    const QFontMetricsF fm = device ? QFontMetricsF(currentFont(), device) : QFontMetricsF(currentFont());
-    return fm.ascent();
+    return fontEntry().ascent;
 }
 
 void PainterGraphics::DrawString(const QString& text, double x, double y) {

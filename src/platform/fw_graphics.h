@@ -133,11 +133,21 @@ class PainterGraphics : public Graphics {
     void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
     void DrawObject(const Object2D& shape, double dx, double dy) override;
 
-    QPainter* painter() const { return m_painter; }
+    // Whoever draws on the painter directly may change its font: the surface sets its
+    // own again before its next text.
+    QPainter* painter() const {
+        m_appliedFont.reset();
+        return m_painter;
+    }
+
+    // A font and its metrics, made once per text state and device resolution and kept
+    // for the thread (see fw_graphics.cpp).
+    struct FontEntry;
 
   private:
     bool ready() const;
     QFont currentFont() const;
+    FontEntry& fontEntry();
     void applyPen();
     void applyFill();
     void applyFont();
@@ -147,6 +157,9 @@ class PainterGraphics : public Graphics {
     QPainter* m_painter;
     double m_width;
     double m_height;
+    int m_dpi = -1;                              // the device's vertical resolution, read once
+    std::shared_ptr<FontEntry> m_font;           // the entry of the last text state measured
+    mutable std::shared_ptr<const FontEntry> m_appliedFont; // the entry whose font the painter holds
 };
 
 // Records every draw call with fixed glyph metrics, for layout tests: each character

@@ -14,6 +14,7 @@
 
 #include <QString>
 #include <QVector>
+#include <chrono>
 #include <functional>
 
 namespace UF {
@@ -22,9 +23,12 @@ namespace UF {
 // Shared helpers of the UF loops and draws
 // ---------------------------------------------------------------------------
 
-// The long loops hand the event loop a turn once per step. By default that is
-// QCoreApplication::processEvents when an application object exists (nothing
-// otherwise); tests install a counter. An empty function restores the default.
+// The long loops offer the event loop a turn once per step. By default the offer is
+// taken (QCoreApplication::processEvents) only while an event loop runs and only when
+// kEventLoopSlice has passed since the last turn; any other offer costs one clock read,
+// and where no event loop runs (the test driver, tests, benchmarks) nothing is done.
+// Tests install a counter. An empty function restores the default.
+inline constexpr std::chrono::milliseconds kEventLoopSlice{15};
 void SetEventLoopTurn(std::function<void()> turn);
 void EventLoopTurn();
 

@@ -5,6 +5,9 @@
 #include "AlgebraCompKestal.h"
 
 #include <QCoreApplication>
+#include <QThread>
+
+#include <chrono>
 
 namespace UF {
 
@@ -25,10 +28,21 @@ void EventLoopTurn() {
         hook();
         return;
     }
-    // A turn taken inside another turn (an event handler that itself runs a long
-    // loop) would nest event processing without bound; the inner one is skipped.
+    // Without an application object there are no events; the test driver, the tests
+    // and the benchmarks have one but never run its loop, and nothing there waits. A
+    // turn taken inside another turn (an event handler that itself runs a long loop)
+    // would nest event processing without bound; the inner one is skipped.
     static bool inTurn = false;
-    if (inTurn || QCoreApplication::instance() == nullptr) return;
+    if (inTurn || QCoreApplication::instance() == nullptr || QThread::currentThread()->loopLevel() == 0) return;
+    // One clock read when the last turn is recent: a long loop offers thousands of
+    // turns a second, and every real turn polls the window system.
+    using Clock = std::chrono::steady_clock;
+    static Clock::time_point lastTurn{};
+    static bool turnedBefore = false;
+    const Clock::time_point now = Clock::now();
+    if (turnedBefore && now - lastTurn < kEventLoopSlice) return;
+    turnedBefore = true;
+    lastTurn = now;
     inTurn = true;
     QCoreApplication::processEvents();
     inTurn = false;

@@ -6,6 +6,8 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QSet>
+
 #include <unordered_set>
 
 namespace AlgebraCompKestal {
@@ -230,25 +232,37 @@ struct DrawVariety {
     }
 };
 
+// The codes of the set being drawn that have given up the no-repeat rule once: their
+// supply of different draws is used up, so their later questions are drawn without it
+// from the first pass instead of spending the same hundreds of refused passes again.
+QSet<QString>& CodesWithoutRepeats() {
+    static QSet<QString> codes;
+    return codes;
+}
+
 } // namespace
 
 bool UniqueRandomVariables() {
     auto& k = P();
     auto& services = Services();
+    if (k.iLoop <= 1) CodesWithoutRepeats().clear();
+    const QString code = k.SetQuestion.toUpper();
     // The no-repeat rule is given up after kNoRepeatPasses refused passes, or sooner
     // when the draws bring nothing new in the fields that the repeat test compares (a
     // rule that draws nothing for this item, or a code whose few values are all used by
     // earlier questions). When the whole draw has stopped changing and the code's rule
     // alone still refuses it, no later pass can do better: the question is refused.
     DrawVariety compared, whole;
-    int withoutRepeatsFrom = 0;
+    int withoutRepeatsFrom = CodesWithoutRepeats().contains(code) ? 1 : 0;
     for (int pass = 1; pass <= kMaxPasses; ++pass) {
         RandomSign();
         if (!DrawSpecialCode()) DrawByTopic();
         compared.Record(DrawFingerprint(false), pass);
         whole.Record(DrawFingerprint(true), pass);
-        if (!withoutRepeatsFrom && (pass > kNoRepeatPasses || compared.Stale(pass) >= compared.Patience()))
+        if (!withoutRepeatsFrom && (pass > kNoRepeatPasses || compared.Stale(pass) >= compared.Patience())) {
             withoutRepeatsFrom = pass;
+            CodesWithoutRepeats().insert(code);
+        }
         if (!withoutRepeatsFrom)
             services.checkRandomVariables();
         else
@@ -283,6 +297,7 @@ bool Algebra() {
     k.StatsArray.Redim(-1, -1, -1);
     k.ModeArray.Redim(-1, -1);
     k.Count = 0;
+    CodesWithoutRepeats().clear();
 
     for (k.iLoop = 1; k.iLoop <= n; ++k.iLoop) {
         if (k.iLoop == 1) services.progressShow(QStringLiteral("Generating random variables..."));

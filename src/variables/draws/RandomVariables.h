@@ -89,8 +89,9 @@ void DefineStatsorModeArray();
 // Draws the current question again and again until the acceptance check clears Repeat.
 // After kNoRepeatPasses refused passes, or once kStalePasses (at least four times the
 // number of different draws seen) have passed without a new draw, the earlier questions
-// of the same code are no longer compared (the no-repeat rule is given up); after
-// kMaxPasses the question is refused for good and the function returns false.
+// of the same code are no longer compared (the no-repeat rule is given up), and for
+// the rest of the set that code's questions are drawn without it from the first pass;
+// after kMaxPasses the question is refused for good and the function returns false.
 bool UniqueRandomVariables();
 
 // Draws and stores every question of the set in QuesAry. Returns false when a question

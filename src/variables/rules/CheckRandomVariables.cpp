@@ -65,23 +65,30 @@ RepeatFields FieldsFor(int variableCount, const QString& code) {
     }
 }
 
+// The fields of the current draw that the repeat test compares.
+struct DrawnFields {
+    std::array<int, 8> values;
+    std::array<QString, 3> letters;
+    explicit DrawnFields(const AlgebraCompKestal::Properties& K)
+        : values{K.y, K.z, K.u, K.v, K.w, K.t, K.r, K.s}, letters{K.RL1, K.RL2, K.RL3} {}
+};
+
 // True when the draw repeats the stored row k of the set. A row outside the stored
 // arrays is never a repeat.
-bool RepeatsRow(const AlgebraCompKestal::Properties& K, int row, RepeatFields fields) {
+bool RepeatsRow(const AlgebraCompKestal::Properties& K, int row, RepeatFields fields, const DrawnFields& drawn) {
     if (row > K.QuesAry.Ubound(1) || K.QuesAry.Ubound(2) < 1) return false;
-    if (!fw::TextEquals(K.QuesAry(row, 1), K.SetQuestion)) return false;
     if (fields.values > 0 &&
         (row > K.QuestionAskedBefore.Ubound(1) || K.QuestionAskedBefore.Ubound(2) < fields.values))
         return false;
-    const std::array<int, 8> drawn = {K.y, K.z, K.u, K.v, K.w, K.t, K.r, K.s};
+    // The numbers first: they rule out nearly every row before any text is compared.
     for (int column = 1; column <= fields.values; ++column)
-        if (drawn[column - 1] != K.QuestionAskedBefore(row, column)) return false;
+        if (drawn.values[column - 1] != K.QuestionAskedBefore(row, column)) return false;
+    if (!fw::TextEquals(K.QuesAry(row, 1), K.SetQuestion)) return false;
     if (fields.letters > 0 &&
         (row > K.LetterAskedBefore.Ubound(1) || K.LetterAskedBefore.Ubound(2) < fields.letters))
         return false;
-    const std::array<QString, 3> letters = {K.RL1, K.RL2, K.RL3};
     for (int column = 1; column <= fields.letters; ++column)
-        if (!fw::TextEquals(letters[column - 1], K.LetterAskedBefore(row, column))) return false;
+        if (!fw::TextEquals(drawn.letters[column - 1], K.LetterAskedBefore(row, column))) return false;
     return true;
 }
 
@@ -145,17 +152,27 @@ void CheckRandomVariables() {
         return;
     }
 
+    // Each earlier row is compared in turn; after the first row that the draw does not
+    // repeat, the rule (and the letter test of "QTDL12" and "QTDL14") decides, and only
+    // there: a rule reads nothing but the draw and stores only what it derives from the
+    // draw, so asking it again at every later row, as a row-by-row check would, gives
+    // the same answer and leaves the same values, at a cost that grew with the set.
     const RepeatFields fields = FieldsFor(count, K.SetQuestion);
     const bool lettersMustDiffer = IsCode(K.SetQuestion, "QTDL12") || IsCode(K.SetQuestion, "QTDL14");
+    DrawnFields drawn(K);
     for (int row = 1; row <= K.iLoop - 1; ++row) {
-        if (RepeatsRow(K, row, fields)) {
+        if (RepeatsRow(K, row, fields, drawn)) {
             K.Repeat = true;
             return;
         }
         K.Repeat = false;
-        if (lettersMustDiffer && fw::TextEquals(K.RL1, K.RL2)) K.Repeat = true;
-        CallRuleProcedure(count);
-        if (K.Repeat) return;
+        if (row == 1) {
+            if (lettersMustDiffer && fw::TextEquals(K.RL1, K.RL2)) K.Repeat = true;
+            CallRuleProcedure(count);
+            if (K.Repeat) return;
+            // Later rows are compared with what the rule left.
+            drawn = DrawnFields(K);
+        }
         EventLoopTurn();
     }
 }

@@ -98,6 +98,37 @@ TEST_F(DrawSetTest, UsedUpValuesGiveUpTheNoRepeatRuleAndTheSetFinishes) {
     EXPECT_GT(checksWithoutRepeats, 0);
 }
 
+// Once a code has given up the no-repeat rule, the rest of its set is drawn without it
+// from the first pass: a long set of a code with six values costs one pass a question
+// from then on, not hundreds. The next set starts with the rule again.
+TEST_F(DrawSetTest, ACodeThatUsedUpItsValuesDrawsTheRestOfItsSetInOnePassEach) {
+    struct Counts {
+        int checks, without;
+    };
+    QList<Counts> before; // counts as each question starts
+    Services().progressMessage = [&](const QString&) { before << Counts{checks, checksWithoutRepeats}; };
+    const int n = 60;
+    LayOutSet(QStringLiteral("QPOL1"), n);
+    ASSERT_TRUE(Algebra());
+    ASSERT_EQ(before.size(), n);
+    before << Counts{checks, checksWithoutRepeats};
+    int firstGivenUp = 0;
+    for (int q = 1; q <= n && !firstGivenUp; ++q)
+        if (before[q].without > before[q - 1].without) firstGivenUp = q;
+    ASSERT_GT(firstGivenUp, 6) << "six different values come first";
+    ASSERT_LT(firstGivenUp, n);
+    for (int q = firstGivenUp + 1; q <= n; ++q) {
+        SCOPED_TRACE(q);
+        EXPECT_EQ(before[q].checks, before[q - 1].checks) << "no pass with the repeat test";
+        EXPECT_EQ(before[q].without, before[q - 1].without + 1) << "accepted at the first pass";
+    }
+
+    const int checksSoFar = checks;
+    LayOutSet(QStringLiteral("QPOL1"), 2);
+    ASSERT_TRUE(Algebra());
+    EXPECT_GT(checks, checksSoFar) << "a new set compares its questions again";
+}
+
 TEST_F(DrawSetTest, ARuleThatNeverAcceptsStopsTheSetWithAMessage) {
     refuseAll = true;
     LayOutSet(QStringLiteral("QWHO7"), 3);

@@ -1,9 +1,11 @@
 // The acceptance check as the redraw loop sees it: the repeat test against the earlier
 // rows of the set, the rule of the flag, and the turns handed to the event loop.
 #include "RuleCases.h"
+#include "RuleTable.h"
 #include "SetNoVarAndMultAnsRef.h"
 
 #include <array>
+#include <cstdint>
 
 using namespace velquin::test;
 
@@ -337,7 +339,8 @@ TEST_F(CheckRandomVariablesTest, WithoutTheRepeatTestOnlyTheRuleDecides) {
     EXPECT_TRUE(AlgebraCompKestal::P().Repeat);
 }
 
-// A rule runs once per earlier row; its decision and what it stores do not change.
+// The rule is asked once, at the first earlier row; a rule that stores values stores
+// them as it would at every row.
 TEST_F(CheckRandomVariablesTest, RepeatedRuleCallsDecideAndStoreTheSame) {
     StoreRow(1, "QWHO3", {1, 2});
     StoreRow(2, "QWHO3", {3, 4});
@@ -353,6 +356,58 @@ TEST_F(CheckRandomVariablesTest, RepeatedRuleCallsDecideAndStoreTheSame) {
     Draw(4, "QSUR1", 1, {3, 9, 1, 2, 4});
     EXPECT_TRUE(Check());
     EXPECT_EQ(K.s, 9);
+}
+
+// The check asks a code's rule once however many rows the set has, which is sound only
+// while every rule, asked again about the same draw, decides the same and leaves the same
+// values. Every rule of every table is asked twice about a spread of draws.
+TEST_F(CheckRandomVariablesTest, EveryRuleAskedAgainDecidesAndStoresTheSame) {
+    struct Snapshot {
+        bool repeat;
+        Values values;
+        QString ap2;
+        std::array<int, 7> digits;
+        bool operator==(const Snapshot&) const = default;
+    };
+    auto& K = AlgebraCompKestal::P();
+    auto snapshot = [&] {
+        Snapshot s{K.Repeat, {K.y, K.z, K.u, K.v, K.w, K.t, K.r, K.s}, K.AP2, {}};
+        for (int k = 1; k <= 7; ++k)
+            s.digits[size_t(k - 1)] = K.StatsArray(k, 1, K.iLoop);
+        return s;
+    };
+    const std::array<Letters, 3> letterSets = {Letters{"a", "b", "c"}, Letters{"m", "m", "x"},
+                                               Letters{"p", "q", "m"}};
+    int asked = 0, rejected = 0, accepted = 0;
+    std::uint32_t seed = 12345;
+    auto next = [&seed](int low, int high) {
+        seed = seed * 1664525u + 1013904223u;
+        return low + int((seed >> 8) % std::uint32_t(high - low + 1));
+    };
+    for (int count = 1; count <= 8; ++count)
+        for (const VariableRules::RuleRow& row : VariableRules::RulesFor(count))
+            for (const QString& code : QString::fromLatin1(row.codes).split(u' ', Qt::SkipEmptyParts))
+                for (int draw = 0; draw < 24; ++draw) {
+                    const QByteArray name = code.toLatin1();
+                    SCOPED_TRACE(name.constData());
+                    SCOPED_TRACE(draw);
+                    Values values;
+                    for (int& v : values)
+                        v = draw < 12 ? next(0, 12) : next(-20, 120);
+                    Draw(2, name.constData(), count, values, letterSets[size_t(draw % 3)], 1 + draw % 6);
+                    K.AP2.clear();
+                    K.Repeat = false;
+                    VariableRules::ApplyRule(count);
+                    const Snapshot once = snapshot();
+                    VariableRules::ApplyRule(count);
+                    EXPECT_EQ(snapshot(), once);
+                    ++asked;
+                    (once.repeat ? rejected : accepted) += 1;
+                }
+    // The spread reaches both answers, so a rule that changed its mind would show.
+    EXPECT_GT(asked, 100);
+    EXPECT_GT(rejected, 0);
+    EXPECT_GT(accepted, 0);
 }
 
 // A set drawn row by row with the repeat test: no two rows of one code share their
