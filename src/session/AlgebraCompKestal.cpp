@@ -35,6 +35,30 @@ Properties& P() {
     return properties;
 }
 
-void ResetProperties() { P() = Properties(); }
+void ResetProperties() {
+    P() = Properties();
+}
+
+StudentPart& Student() {
+    return P();
+}
+SettingsPart& Settings() {
+    return P();
+}
+FoldersPart& Folders() {
+    return P();
+}
+RunningSetPart& RunningSet() {
+    return P();
+}
+DrawPart& Drawn() {
+    return P();
+}
+QuestionTextPart& QuestionText() {
+    return P();
+}
+LayoutPart& Layout() {
+    return P();
+}
 
 } // namespace AlgebraCompKestal

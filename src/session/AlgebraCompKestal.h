@@ -14,14 +14,22 @@
 
 namespace AlgebraCompKestal {
 
-struct Properties {
-    // Student (filled at sign-in).
+// The properties in named parts. Properties inherits every part, so K.x reads as it
+// always did; a routine that needs only some parts can take them by their accessors
+// (Drawn(), QuestionText(), ...) and say so in its signature.
+
+// The student at the keyboard.
+struct StudentPart {
+    // Filled at sign-in.
     QString FirstNameStr;
     QString LastNameStr;
     QString ClassNameStr;
     QString gStudentName;
     QString gClassName;
+};
 
+// The edition and the settings in memory.
+struct SettingsPart {
     // Edition (set once at start-up).
     QString Version;
     QString YrStr;
@@ -43,7 +51,10 @@ struct Properties {
     fw::Array1<int> LaunchHor;
     fw::Array1<int> LaunchVer;
     fw::Array1<int> LaunchIconIndex;
+};
 
+// Folders and saving.
+struct FoldersPart {
     // Folders and saving.
     fw::FolderItem UserResultsDir, UserScoresDir, UserExerDir;
     fw::FolderItem UserCustomExerDir, UserEgDir, UserWShDir, UserSolDir, UserMiscDir;
@@ -59,7 +70,10 @@ struct Properties {
     fw::Array1<QString> FileArrayStr;
     bool ShowAll = false;
     bool bNetworkIssueWarning = false;
+};
 
+// The running exercise: the set, its progress, its marks and the output flags.
+struct RunningSetPart {
     // Running exercise.
     QString ChapterHeading;
     QString SubTopicHeading;
@@ -96,7 +110,10 @@ struct Properties {
     bool bEg = false;
     bool bWsh = false;
     bool bSol = false;
+};
 
+// The drawn values and letters of the current question, and the one random generator.
+struct DrawPart {
     // Drawn values and letters of the current question.
     int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
     QString RL, RL1, RL2, RL3, RL4, RL5;
@@ -111,7 +128,11 @@ struct Properties {
     fw::Array3<int> StatsArray;
     fw::Array2<fw::Variant> ModeArray;
     fw::Array2<double> XYDataArray;
+};
 
+// The texts of the current question: question, correct answer, display pieces, worked
+// solution, diagram and response.
+struct QuestionTextPart {
     // Text carriers of the current question.
     QString QuesStr;
     fw::Variant x;
@@ -129,7 +150,10 @@ struct Properties {
     int FixedInt = 0;
     int CountFactors = 0;
     bool PowerFlag = false;
+};
 
+// Row counts and the answer layout, and the drawing arrays of the question window.
+struct LayoutPart {
     // Row counts and answer layout: L1 is 0 and each of L2 to L25 holds its own number
     // once DefineRowsColumns has run; all are 0 before.
     int L1 = 0, L2 = 0, L3 = 0, L4 = 0, L5 = 0, L6 = 0, L7 = 0, L8 = 0, L9 = 0;
@@ -147,7 +171,15 @@ struct Properties {
     fw::Array1<int> aMinWidthForDraw;
     fw::Array1<int> aFinalCanvasWidthForDraw;
     fw::Array1<int> aHeightForCopy;
+};
 
+struct Properties : StudentPart,
+                    SettingsPart,
+                    FoldersPart,
+                    RunningSetPart,
+                    DrawPart,
+                    QuestionTextPart,
+                    LayoutPart {
     // Number-theory work tables.
     fw::Array1<int> FactorArray;
     fw::Array1<int> FactorsPairs;
@@ -164,5 +196,14 @@ struct Properties {
 Properties& P();
 // Start values again, arrays created by their initialisers (tests only).
 void ResetProperties();
+
+// One part of the one instance.
+StudentPart& Student();
+SettingsPart& Settings();
+FoldersPart& Folders();
+RunningSetPart& RunningSet();
+DrawPart& Drawn();
+QuestionTextPart& QuestionText();
+LayoutPart& Layout();
 
 } // namespace AlgebraCompKestal

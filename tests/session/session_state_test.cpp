@@ -68,4 +68,29 @@ TEST_F(SessionStateTest, NumericAnswerEqualsTextThatSpellsTheSameNumber) {
     EXPECT_FALSE(K.x == K.Answer);
 }
 
+// A part is a view of the one instance, not a copy: what a routine writes through a
+// part is what every other reader of the properties sees, and a reset clears it.
+TEST_F(SessionStateTest, PartsAreViewsOfTheOneInstance) {
+    using namespace AlgebraCompKestal;
+    Drawn().y = 17;
+    QuestionText().QuesStr = QStringLiteral("Find y.");
+    RunningSet().SetQuestion = QStringLiteral("QWHO3");
+    Student().FirstNameStr = QStringLiteral("Ada");
+    Settings().sComma = QStringLiteral(" ");
+    Layout().Adjdown = 2;
+    Folders().bStandardSave = true;
+    const Properties& K = P();
+    EXPECT_EQ(K.y, 17);
+    EXPECT_EQ(K.QuesStr, QStringLiteral("Find y."));
+    EXPECT_EQ(K.SetQuestion, QStringLiteral("QWHO3"));
+    EXPECT_EQ(K.FirstNameStr, QStringLiteral("Ada"));
+    EXPECT_EQ(K.sComma, QStringLiteral(" "));
+    EXPECT_EQ(K.Adjdown, 2);
+    EXPECT_TRUE(K.bStandardSave);
+    ResetProperties();
+    EXPECT_EQ(Drawn().y, 0);
+    EXPECT_TRUE(QuestionText().QuesStr.isEmpty());
+    EXPECT_FALSE(Folders().bStandardSave);
+}
+
 } // namespace
