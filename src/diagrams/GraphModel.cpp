@@ -1,6 +1,5 @@
 #include "GraphModel.h"
 
-#include "MLMarkup.h"
 #include "UF_numbers.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -91,26 +90,30 @@ constexpr TagRow<QString> kStringTags[] = {
     {"PassAP2", &GraphSettings::PassAP2},
 };
 
-bool HasClosingMark(const QString& params, const char* tag) {
-    return fw::InStr(params, QStringLiteral("</") + QLatin1String(tag) + QLatin1Char('>')) > 0;
-}
-
 double SafePow(double base, double exponent) { return std::pow(base, exponent); }
 
 bool Finite(double v) { return std::isfinite(v); }
 
 } // namespace
 
-GraphSettings ReadGraphSettings(const QString& params) {
+GraphSettings ReadGraphSettings(const DiagramDispatch::TagReader& tags) {
     GraphSettings s;
-    for (const auto& row : kIntTags)
-        if (HasClosingMark(params, row.tag)) s.*row.member = MLExtractInt(params, QLatin1String(row.tag));
-    for (const auto& row : kBoolTags)
-        if (HasClosingMark(params, row.tag)) s.*row.member = MLExtractBool(params, QLatin1String(row.tag));
-    for (const auto& row : kStringTags)
-        if (HasClosingMark(params, row.tag)) s.*row.member = MLExtractStr(params, QLatin1String(row.tag));
+    for (const auto& row : kIntTags) {
+        const QString name = QString::fromLatin1(row.tag);
+        s.*row.member = tags.Int(name, s.*row.member);
+    }
+    for (const auto& row : kBoolTags) {
+        const QString name = QString::fromLatin1(row.tag);
+        s.*row.member = tags.Bool(name, s.*row.member);
+    }
+    for (const auto& row : kStringTags) {
+        const QString name = QString::fromLatin1(row.tag);
+        s.*row.member = tags.Str(name, s.*row.member);
+    }
     return s;
 }
+
+GraphSettings ReadGraphSettings(const QString& params) { return ReadGraphSettings(DiagramDispatch::TagReader(params)); }
 
 // --- Tables ---------------------------------------------------------------------------------
 

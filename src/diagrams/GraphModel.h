@@ -7,6 +7,8 @@
 // A Graph object may come from a saved exercise file, so nothing here trusts it: table
 // sizes are capped before anything is allocated, cells outside a table read 0, and
 // every loop has a bound that does not depend on the data being sensible.
+#include "DiagramCall.h"
+
 #include <QString>
 
 #include <array>
@@ -79,6 +81,7 @@ struct GraphSettings {
 
 // Reads the settings: a tag takes the value of its first pair, and only when its
 // closing mark is present; a tag without one keeps its default.
+GraphSettings ReadGraphSettings(const DiagramDispatch::TagReader& tags);
 GraphSettings ReadGraphSettings(const QString& params);
 
 // A table of Doubles with rows 0..rows and columns 0..columns (row 0 and column 0 are

@@ -1,13 +1,12 @@
 #include "GraphPainter.h"
 
+#include "DrawPrimitives.h"
 #include "EquationObjects.h"
 #include "GraphModel.h"
 #include "UF_diagram.h"
 #include "UF_numbers.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
-
-#include <QColor>
 
 #include <algorithm>
 #include <cmath>
@@ -38,40 +37,27 @@ bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
 
 bool Finite(double v) { return std::isfinite(v); }
 
-QColor Colour(int rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+// --- Drawing in device units, through the shared primitives ----------------------------------
 
-// --- Drawing in device units -------------------------------------------------------------
+// Every device position goes through the one checked conversion; an element with a
+// position that is not a number draws nothing.
+bool Dev(double v, int& out) { return Diagrams::ToDevice(v, out); }
 
 void Line(fw::Graphics& g, double x1, double y1, double x2, double y2, int colour, int width) {
-    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
-    g.ForeColor = Colour(colour);
-    g.PenWidth = width;
-    g.PenHeight = width;
-    g.DrawLine(fw::ToInteger(x1), fw::ToInteger(y1), fw::ToInteger(x2), fw::ToInteger(y2));
+    int a, b, c, d;
+    if (!Dev(x1, a) || !Dev(y1, b) || !Dev(x2, c) || !Dev(y2, d)) return;
+    DrawLineObj2D(g, a, b, c, d, colour, width, 1, 0, 0);
 }
 
-// A disc or circle of diameter d centred on (x, y); 2 units smaller when the border
-// width is not 1.
-void Dot(fw::Graphics& g, double x, double y, int d, int border, bool filled, int fill, int borderWidth) {
-    if (!Finite(x) || !Finite(y)) return;
-    const int size = borderWidth != 1 ? d - 2 : d;
-    if (size < 1) return;
-    const double left = fw::ToInteger(x) - size / 2.0;
-    const double top = fw::ToInteger(y) - size / 2.0;
-    if (filled) {
-        g.ForeColor = Colour(fill);
-        g.FillOval(left, top, size, size);
-    }
-    g.ForeColor = Colour(border);
-    g.PenWidth = borderWidth;
-    g.PenHeight = borderWidth;
-    g.DrawOval(left, top, size, size);
+// A disc or circle of diameter d centred on (x, y), border `scale` wide.
+void Dot(fw::Graphics& g, double x, double y, int d, int border, bool filled, int fill, int scale) {
+    int a, b;
+    if (!Dev(x, a) || !Dev(y, b)) return;
+    DrawOval2D(g, a, b, d, d, border, filled, fill, 1, 100, scale, 1);
 }
 
-// A box from its top-left corner; pulled in (centre + 1, size - 3) when the border
-// width is not 1. A negative size is drawn the other way from the corner.
-void Box(fw::Graphics& g, double left, double top, double w, double h, int border, int fill, int borderWidth) {
-    if (!Finite(left) || !Finite(top) || !Finite(w) || !Finite(h)) return;
+// A box from its top-left corner; a negative size is drawn the other way from the corner.
+void Box(fw::Graphics& g, double left, double top, double w, double h, int border, int fill, int scale) {
     if (w < 0) {
         left += w;
         w = -w;
@@ -80,77 +66,16 @@ void Box(fw::Graphics& g, double left, double top, double w, double h, int borde
         top += h;
         h = -h;
     }
-    if (borderWidth != 1) {
-        const int cx = fw::ToInteger(left + w / 2 + 1);
-        const int cy = fw::ToInteger(top + h / 2 + 1);
-        w -= 3;
-        h -= 3;
-        if (w < 1 || h < 1) return;
-        left = cx - w / 2;
-        top = cy - h / 2;
-    }
-    g.ForeColor = Colour(fill);
-    g.FillRect(left, top, w, h);
-    g.ForeColor = Colour(border);
-    g.PenWidth = borderWidth;
-    g.PenHeight = borderWidth;
-    g.DrawRect(left, top, w, h);
-}
-
-// An arrowhead with its tip at (tx, ty) pointing away from (fx, fy), `size` long.
-void Head(fw::Graphics& g, double tx, double ty, double fx, double fy, int colour, int size, bool filled, int width) {
-    const double dx = tx - fx;
-    const double dy = ty - fy;
-    const double len = std::hypot(dx, dy);
-    if (!(len > 0) || size < 1) return;
-    const double ux = dx / len;
-    const double uy = dy / len;
-    const double bx = tx - ux * size;
-    const double by = ty - uy * size;
-    const double half = std::tan(M_PI / 6) * size;
-    const QPointF a(std::round(bx - uy * half), std::round(by + ux * half));
-    const QPointF b(std::round(bx + uy * half), std::round(by - ux * half));
-    const QPointF tip(tx, ty);
-    g.ForeColor = Colour(colour);
-    if (filled) {
-        g.PenWidth = g.PenHeight = 2 * width;
-        g.FillPolygon({tip, a, b});
-    } else {
-        g.PenWidth = g.PenHeight = width;
-        g.DrawLine(tip.x(), tip.y(), a.x(), a.y());
-        g.DrawLine(tip.x(), tip.y(), b.x(), b.y());
-    }
+    int l, t, wi, hi;
+    if (!Dev(left, l) || !Dev(top, t) || !Dev(w, wi) || !Dev(h, hi)) return;
+    DrawRect2D(g, l, t, wi, hi, border, fill, 100, scale, 1);
 }
 
 void Arrow(fw::Graphics& g, double x1, double y1, double x2, double y2, bool headAt1, bool headAt2, int colour,
            int headSize, bool filled, int width) {
-    if (!Finite(x1) || !Finite(y1) || !Finite(x2) || !Finite(y2)) return;
-    x1 = fw::ToInteger(x1);
-    y1 = fw::ToInteger(y1);
-    x2 = fw::ToInteger(x2);
-    y2 = fw::ToInteger(y2);
-    Line(g, x2, y2, x1, y1, colour, width);
-    if (headAt1) Head(g, x1, y1, x2, y2, colour, headSize, filled, width);
-    if (headAt2) Head(g, x2, y2, x1, y1, colour, headSize, filled, width);
-}
-
-// Text reading up the page, blue, on a patch of the background, centred on (x - 2s, y).
-void VerticalText(fw::Graphics& g, const QString& text, int x, int y, int scale, int background) {
-    const auto saved = g.SaveState();
-    g.TextFont = QStringLiteral("Times New Roman");
-    g.TextSize = 15 * scale;
-    g.Bold = false;
-    g.Italic = false;
-    const double w = g.StringWidth(text);
-    const double h = g.TextHeight();
-    const double cx = x - 2 * scale;
-    g.ForeColor = Colour(scale >= 2 ? kWhite : background);
-    g.FillRect(cx - h / 2, y - w / 2, h, w);
-    g.ForeColor = Colour(kBlue);
-    g.DrawRotatedString(text, cx + g.TextAscent() / 2, y + w / 2, 270);
-    g.RestoreState(saved);
-    g.TextFont = QStringLiteral("Times New Roman");
-    g.TextSize = 15 * scale;
+    int a, b, c, d;
+    if (!Dev(x1, a) || !Dev(y1, b) || !Dev(x2, c) || !Dev(y2, d)) return;
+    DrawArrowHead(g, a, b, c, d, headAt2, colour, headSize, false, headAt1, filled, width, 1, 0, 1);
 }
 
 // --- One paint ------------------------------------------------------------------------------
@@ -479,7 +404,7 @@ void DrawAxisTitles(Paint& p) {
               p.exPos + (gp.BoxLength + double(p.set.ExtraMargin) * s) / 2,
               p.f.XAxisY + (13.0 + std::clamp(p.set.AdjXAxisText, -kMaxDesignSize, kMaxDesignSize)) * s);
     if (!p.set.YAxisText.isEmpty())
-        VerticalText(p.g, p.set.YAxisText, fw::ToInteger(p.exPos - 12 * s),
+        DrawVerticalString(p.g, p.set.YAxisText, fw::ToInteger(p.exPos - 12 * s),
                      fw::ToInteger((p.f.XAxisY + p.eyPos + gp.TitleGap + gp.Margin) / 2), s, kWhite);
 }
 
@@ -749,10 +674,13 @@ void DrawSeries(Paint& p) {
     DrawScaleMarks(p);
 }
 
-void Draw(fw::Graphics& g, int row, const QString& params, int scale, int yOrigin, int xOrigin) {
+void Draw(fw::Graphics& g, int row, const DiagramDispatch::TagReader& tags, int scale, int yOrigin, int xOrigin) {
     if (scale < 1 || scale > kMaxScale) return;
-    Paint p(g, row, scale, ReadGraphSettings(params));
+    Paint p(g, row, scale, ReadGraphSettings(tags));
     GraphSettings& set = p.set;
+    const auto saved = g.SaveState();
+    // On worksheets the object moves right of the question's number.
+    AdjXPosWsh(g, set.XPos, set.QuesNum);
     p.xPos = fw::ToInteger(double(set.XPos) * scale + xOrigin);
     p.yPos = fw::ToInteger(double(set.YPos) * scale + yOrigin);
     p.xy = FillGraphTable(set.XYCoordDim1, set.XYCoordDim2, set.XYCoordinates);
@@ -764,7 +692,6 @@ void Draw(fw::Graphics& g, int row, const QString& params, int scale, int yOrigi
     p.rowsPerGraph = set.NumberGraphs >= 1 ? p.xy.Rows() / set.NumberGraphs : p.xy.Rows();
     p.bar = BarLabels(set.BarGraphXLblData);
 
-    const auto saved = g.SaveState();
     for (p.series = 1; p.series <= p.nSeries; ++p.series) DrawSeries(p);
     if (set.ShowYequalX2) DrawLegend(p);
     g.RestoreState(saved);
@@ -774,10 +701,27 @@ void Draw(fw::Graphics& g, int row, const QString& params, int scale, int yOrigi
 
 void DrawGraph(fw::Graphics& g, int questionRow, const QString& params, int scale, int yOrigin, int xOrigin) {
     try {
-        Draw(g, questionRow, params, scale, yOrigin, xOrigin);
+        Draw(g, questionRow, DiagramDispatch::TagReader(params), scale, yOrigin, xOrigin);
     } catch (const std::exception&) {
         // A damaged object draws what it drew so far; the rest of the page still draws.
     }
 }
+
+} // namespace ObjectsModule
+
+namespace Diagrams {
+
+void PaintGraph(fw::Graphics& g, const DiagramDispatch::Call& call) {
+    try {
+        ObjectsModule::Draw(g, call.row, call.tags, call.scale, call.yOrigin, call.xOrigin);
+    } catch (const std::exception&) {
+    }
+}
+
+void PaintHalfPlane(fw::Graphics&, const DiagramDispatch::Call&) {}
+
+} // namespace Diagrams
+
+namespace ObjectsModule {
 
 } // namespace ObjectsModule

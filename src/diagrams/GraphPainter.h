@@ -8,6 +8,7 @@
 // screen, the printed page and a copied picture show the same graph. A malformed object
 // (read from a saved file) draws nothing for a series whose ranges or frame it cannot
 // make, and nothing ever leaves the painter as an exception.
+#include "DiagramCall.h"
 #include "fw_graphics.h"
 
 #include <QString>
@@ -19,3 +20,12 @@ namespace ObjectsModule {
 void DrawGraph(fw::Graphics& g, int questionRow, const QString& params, int scale, int yOrigin, int xOrigin);
 
 } // namespace ObjectsModule
+
+namespace Diagrams {
+
+// The painter table's rows: "Graph", and "HalfPlane", which reads nothing and draws
+// nothing.
+void PaintGraph(fw::Graphics& g, const DiagramDispatch::Call& call);
+void PaintHalfPlane(fw::Graphics& g, const DiagramDispatch::Call& call);
+
+} // namespace Diagrams

@@ -1,5 +1,7 @@
 #include "BoxedGraphics.h"
 
+#include <QTransform>
+
 #include <cmath>
 
 namespace NotationDraw {
@@ -196,6 +198,45 @@ void BoxedGraphics::DrawPictureScaled(const fw::Picture& picture, double x, doub
     if (!touches(QRectF(x, y, w, h))) return;
     sync();
     m_target.DrawPictureScaled(picture, x, y, w, h);
+}
+
+} // namespace NotationDraw
+
+namespace NotationDraw {
+
+bool BoxedGraphics::extent(const fw::Object2D& shape, double dx, double dy, QRectF& out) {
+    QRectF r;
+    if (shape.kind() == fw::Object2D::Kind::Group) {
+        if (shape.Rotation != 0) return false;
+        const auto& group = static_cast<const fw::Group2D&>(shape);
+        for (const auto& item : group.Items()) {
+            QRectF part;
+            if (!item || !extent(*item, dx + shape.X, dy + shape.Y, part)) return false;
+            r = r.isNull() ? part : r.united(part);
+        }
+        out = r;
+        return true;
+    }
+    if (shape.kind() == fw::Object2D::Kind::String) {
+        const auto& text = static_cast<const fw::StringShape&>(shape);
+        const double size = text.TextSize > 0 ? text.TextSize : 12;
+        const double w = std::max(size, 0.75 * size * text.Text.size());
+        r = QRectF(-w, -w, 2 * w, 2 * w);
+    } else {
+        r = shape.OutlinePath().boundingRect().united(shape.InteriorPath().boundingRect());
+        const double pen = std::max(0.0, shape.BorderWidth);
+        r.adjust(-pen, -pen, pen, pen);
+        if (shape.Rotation != 0) r = QTransform().rotateRadians(shape.Rotation).mapRect(r);
+    }
+    out = r.translated(shape.X + dx, shape.Y + dy);
+    return true;
+}
+
+void BoxedGraphics::DrawObject(const fw::Object2D& shape, double dx, double dy) {
+    QRectF r;
+    if (extent(shape, dx, dy, r) && !touches(r)) return;
+    sync();
+    m_target.DrawObject(shape, dx, dy);
 }
 
 } // namespace NotationDraw

@@ -39,6 +39,9 @@ class BoxedGraphics : public fw::Graphics {
     void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) override;
     void DrawPicture(const fw::Picture& picture, double x, double y) override;
     void DrawPictureScaled(const fw::Picture& picture, double x, double y, double w, double h) override;
+    // A vector shape goes to the wrapped surface whole (so that it stays one shape)
+    // unless it lies wholly outside the box.
+    void DrawObject(const fw::Object2D& shape, double dx, double dy) override;
 
     fw::Graphics& target() { return m_target; }
     const QRectF& box() const { return m_box; }
@@ -50,6 +53,9 @@ class BoxedGraphics : public fw::Graphics {
     void sync();
     bool touches(const QRectF& r) const;
     bool touches(const QVector<QPointF>& points) const;
+    // The device area a shape covers, its outline's width included; false when it
+    // cannot be told (the shape then counts as touching).
+    bool extent(const fw::Object2D& shape, double dx, double dy, QRectF& out);
     fw::Graphics& m_target;
     QRectF m_box;
 };

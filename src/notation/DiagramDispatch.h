@@ -1,43 +1,24 @@
 #pragma once
-// The table from diagram object names to their painters. The notation library knows
-// the 69 object names of a graphics string but none of the painters: the diagram code
-// fills the table once at wiring time (from the program's start-up and from test set-up)
-// with RegisterPainter; a name whose painter has not been registered draws nothing.
-#include "fw_graphics.h"
+// The dispatch of diagram objects to their painters. The notation library knows no
+// painter: the program's wiring installs the diagram layer's table once (tests install
+// theirs); a name with no painter in the table draws nothing.
+#include "DiagramCall.h"
 
 #include <QString>
-#include <QStringList>
-#include <QStringView>
-#include <array>
-#include <functional>
+#include <span>
 
 namespace DiagramDispatch {
 
-// A painter: g, question row, parameters (the object's ML markup after its tag), scale,
-// y origin, x origin.
-using Painter = std::function<void(fw::Graphics&, int, const QString&, int, int, int)>;
-// The triangle painter takes a line width between the y origin and the x origin.
-using PainterWithLineWidth = std::function<void(fw::Graphics&, int, const QString&, int, int, int, int)>;
+// Installs the table of painters by object name; an empty span removes it. The table
+// must outlive its use (the diagram layer's is a static array).
+void InstallTable(std::span<const Entry> table);
+std::span<const Entry> InstalledTable();
 
-struct ObjectName {
-    QStringView name;
-    QStringView painter; // the painter's name, for reading and for wiring checks
-    bool lineWidth;      // the painter takes the extra line width (passed as 1)
-};
+// The painter of a name (ignoring case), or nullptr.
+Painter Find(QStringView name);
 
-// The object names in the order in which they are tested.
-extern const std::array<ObjectName, 69> kObjectNames;
-
-// Binds a painter to an object name of the table; false (and nothing bound) for a name
-// that is not in the table or a painter of the wrong form for the name.
-bool RegisterPainter(const QString& name, Painter painter);
-bool RegisterPainter(const QString& name, PainterWithLineWidth painter);
-// Forgets every painter (tests).
-void ClearPainters();
-// Names of the table that have no painter yet.
-QStringList UnregisteredNames();
-
-// Draws one object with its painter; false when the name has no painter.
+// Draws one object with its painter; false when the name has no painter. The surface's
+// text and pen state is put back afterwards, whatever the painter did.
 bool Dispatch(fw::Graphics& g, const QString& name, int row, const QString& parameters, int scale,
               int yOrigin, int xOrigin);
 

@@ -297,6 +297,19 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
         c.segStartRow += 9 * s;
 }
 
+// The debug outline of one laid-out line: its box from the row top to one row below,
+// between the pen's start and end, and its baseline, in thin magenta.
+void QuestionsRenderer::outlineLine(fw::Graphics& g, int left, int top, int right, int baseline, int s) {
+    const fw::Graphics::State kept = g.SaveState();
+    g.ForeColor = QColor(255, 0, 255);
+    g.PenWidth = 1;
+    g.PenHeight = 1;
+    const int width = std::max(right - left, 1);
+    g.DrawRect(left, top, width, 22 * s);
+    g.DrawLine(left, baseline, left + width, baseline);
+    g.RestoreState(kept);
+}
+
 void QuestionsRenderer::runLine(Call& c, int pass, int n) {
     auto& K = AlgebraCompKestal::P();
     fw::Graphics& g = *c.g;
@@ -373,11 +386,15 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
     c.lineHasOne = facts.holdsOne;
     c.labelDotPos = facts.labelDotPos;
 
+    const int outlineLeft = HorStart;
+    const int outlineTop = c.textRow;
+    const int outlineBaseline = c.textRow + TGap + fw::ToInteger(g.TextHeight());
     for (int pos = 1; pos <= c.len; ++pos) {
         if (!noteGate(c, pos)) break;
         if (pos > c.len) break;
         characterStep(c, pass, n, pos);
     }
+    if (DebugOutline && pass == 2) outlineLine(g, outlineLeft, outlineTop, HorStart, outlineBaseline, s);
 
     // Line end.
     c.textRow = c.denRow;

@@ -49,6 +49,9 @@ class QuestionsRenderer {
     // Set by the printing code for the drawing on the page: text defaults to black, the
     // per-row extents are not recorded and erasing uses white.
     bool bPrinting = false;
+    // Layout aid: every renderer outlines each laid-out line (its box and its baseline)
+    // in magenta, diagram labels included. Off in the program; set by hand or by tools.
+    static inline bool DebugOutline = false;
 
     // --- Entry points ---
     // Measures and draws `text` into g.
@@ -121,4 +124,5 @@ class QuestionsRenderer {
     void ordinaryCharacter(Call& c, const QString& ch);
     void commonTail(Call& c, int n);
     void crossFigure(Call& c, int pos);
+    static void outlineLine(fw::Graphics& g, int left, int top, int right, int baseline, int s);
 };

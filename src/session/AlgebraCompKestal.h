@@ -153,11 +153,6 @@ struct Properties {
     fw::Array1<int> FactorsPairs;
     fw::Array2<int> FirstFourPrimes;
 
-    // Geometry scratch of the diagram painters.
-    double Adj = 0, VertexB = 0;
-    double NewHor = 0, NewVer = 0;
-    double RNum = 0;
-
     // Scratch shared by routines (never carries a value from one call to the next).
     float p = 0;
     int q = 0;

@@ -3,6 +3,7 @@
 #include "AlgebraCompKestal.h"
 #include "ControlStructure.h"
 #include "DefineRowsColumns.h"
+#include "DiagramPainters.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
 #include "Questions.h"
@@ -37,6 +38,9 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
 }
 
 void Install() {
+    // The diagram painters, by object name, for the renderer's graphics strings.
+    Diagrams::Install();
+
     // The cycle's widget interface, its saving, the chooser, the framing of question
     // text, the reading links and the window services.
     TopicsScreen::InstallCycleServices();

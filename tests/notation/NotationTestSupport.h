@@ -70,7 +70,7 @@ class NotationFixture : public ::testing::Test {
     }
     void TearDown() override {
         QuestionsRenderer::Install(nullptr);
-        DiagramDispatch::ClearPainters();
+        DiagramDispatch::InstallTable({});
     }
     // The question window's canvas call for the text of row 1 at y `rowY`.
     void draw(fw::Graphics& g, const QString& text, int rowY = 100, int startX = -1, int scale = 1) {

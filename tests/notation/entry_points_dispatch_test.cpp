@@ -115,6 +115,35 @@ TEST_F(FramingTest, LabelEntryPointsUseTheInstalledRenderer) {
     EXPECT_EQ(g.first("A").args[0], 91);
 }
 
+// --- Debug outline ---
+
+TEST_F(FramingTest, DebugOutlineDrawsEachLineBoxAndBaselineOnlyWhenSwitchedOn) {
+    const auto magenta = [](const Surface& g, const QString& op) {
+        QVector<fw::DrawCall> out;
+        for (const fw::DrawCall& c : g.calls())
+            if (c.op == op && c.state.ForeColor == QColor(255, 0, 255)) out << c;
+        return out;
+    };
+    Surface plain;
+    EquationObjects::Txt(plain, 1, "AB&CD", 100, 40, 1);
+    EXPECT_TRUE(magenta(plain, "rect").isEmpty());
+
+    QuestionsRenderer::DebugOutline = true;
+    Surface g;
+    EquationObjects::Txt(g, 1, "AB&CD", 100, 40, 1);
+    QuestionsRenderer::DebugOutline = false;
+    const auto boxes = magenta(g, "rect");
+    const auto lines = magenta(g, "line");
+    ASSERT_EQ(boxes.size(), 2); // one box a line
+    ASSERT_EQ(lines.size(), 2);
+    const fw::DrawCall a = g.first("A");
+    EXPECT_EQ(boxes[0].args[0], a.args[0]);              // starts where the text starts
+    EXPECT_EQ(boxes[0].args[1], 40);                     // the row top of a label
+    EXPECT_EQ(boxes[0].args[2], g.StringWidth("AB"));    // as wide as the text
+    EXPECT_EQ(lines[0].args[1], a.args[1]);              // the baseline the text stands on
+    EXPECT_EQ(g.first("A").state.ForeColor, plain.first("A").state.ForeColor); // text colour kept
+}
+
 // --- Diagram dispatch ---
 
 struct PainterCall {
@@ -124,66 +153,88 @@ struct PainterCall {
     bool antiAlias;
 };
 
+std::vector<PainterCall> g_calls;
+
+template <const char16_t* Name>
+void Recorder(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    g_calls.push_back({QString::fromUtf16(Name), c.row, c.scale, c.yOrigin, c.lineWidth, c.xOrigin,
+                       c.tags.Text(), g.AntiAlias});
+}
+void Failing(fw::Graphics& g, const DiagramDispatch::Call&) {
+    g.ForeColor = QColor(255, 0, 0);
+    throw std::runtime_error("damaged parameters");
+}
+void Labelling(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    EquationObjects::Txt(g, c.row, c.tags.Str(u"Label"), c.xOrigin + 10, c.yOrigin + 20, c.scale);
+}
+
+constexpr char16_t kSquare[] = u"Square";
+constexpr char16_t kKite[] = u"Kite";
+constexpr char16_t kTriangle[] = u"DrawTriangle";
+constexpr char16_t kHalfPlane[] = u"HalfPlane";
+constexpr char16_t kCube[] = u"Cube";
+
+const DiagramDispatch::Entry kTestTable[] = {
+    {u"Square", &Recorder<kSquare>},       {u"Kite", &Recorder<kKite>},
+    {u"DrawTriangle", &Recorder<kTriangle>}, {u"HalfPlane", &Recorder<kHalfPlane>},
+    {u"Cube", &Recorder<kCube>},           {u"Circle", &Failing},
+    {u"Table", &Labelling},                {u"Pyramid", nullptr},
+};
+
 class DispatchTest : public NotationFixture {
   protected:
     void SetUp() override {
         NotationFixture::SetUp();
-        calls.clear();
-        for (const auto& object : DiagramDispatch::kObjectNames) {
-            const QString name = object.name.toString();
-            if (object.lineWidth) {
-                ASSERT_TRUE(DiagramDispatch::RegisterPainter(
-                    name,
-                    DiagramDispatch::PainterWithLineWidth(
-                        [this, name](fw::Graphics& g, int row, const QString& p, int s, int y, int w, int x) {
-                            calls.push_back({name, row, s, y, w, x, p, g.AntiAlias});
-                        })));
-            } else {
-                ASSERT_TRUE(DiagramDispatch::RegisterPainter(
-                    name, DiagramDispatch::Painter(
-                              [this, name](fw::Graphics& g, int row, const QString& p, int s, int y, int x) {
-                                  if (name == "Circle") throw std::runtime_error("damaged parameters");
-                                  calls.push_back({name, row, s, y, 0, x, p, g.AntiAlias});
-                              })));
-            }
-        }
+        g_calls.clear();
+        DiagramDispatch::InstallTable(kTestTable);
     }
-    std::vector<PainterCall> calls;
 };
 
 TEST_F(DispatchTest, EveryObjectGoesToThePainterOfItsName) {
     Surface g;
     renderer->DrawGraphObj1(g, "<o>Square</o><XPos>10</XPos><YPos>20</YPos>", 1, 2, 300, 40);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].painter, "Square");
-    EXPECT_EQ(calls[0].parameters, "<XPos>10</XPos><YPos>20</YPos>");
-    EXPECT_EQ(ObjectsModule::MLExtractInt(calls[0].parameters, "YPos"), 20);
-    EXPECT_EQ(calls[0].row, 1);
-    EXPECT_EQ(calls[0].scale, 2);
-    EXPECT_EQ(calls[0].yOrigin, 300);
-    EXPECT_EQ(calls[0].xOrigin, 40);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].painter, "Square");
+    EXPECT_EQ(g_calls[0].parameters, "<XPos>10</XPos><YPos>20</YPos>");
+    EXPECT_EQ(g_calls[0].row, 1);
+    EXPECT_EQ(g_calls[0].scale, 2);
+    EXPECT_EQ(g_calls[0].yOrigin, 300);
+    EXPECT_EQ(g_calls[0].xOrigin, 40);
+    EXPECT_EQ(g_calls[0].lineWidth, 1);
 }
 
 TEST_F(DispatchTest, ObjectsAreDrawnInOrderAndUnknownOnesAreSkipped) {
     Surface g;
-    renderer->DrawGraphObj1(
-        g, "<o>Kite</o><A>1</A>@<o>Kyte</o><A>2</A>@@no tag@<o>DrawTriangle</o><A>3</A>@<o>halfplane</o>", 1,
-        1, 0, 0);
-    ASSERT_EQ(calls.size(), 3u);
-    EXPECT_EQ(calls[0].painter, "Kite");
-    EXPECT_EQ(calls[1].painter, "DrawTriangle");
-    EXPECT_EQ(calls[1].lineWidth, 1);
-    EXPECT_EQ(calls[1].parameters, "<A>3</A>");
-    EXPECT_EQ(calls[2].painter, "HalfPlane"); // names match ignoring case
+    renderer->DrawGraphObj1(g,
+                            "<o>Kite</o><A>1</A>@<o>Kyte</o><A>2</A>@@no tag@<o>DrawTriangle</o><A>3</A>@"
+                            "<o>Pyramid</o>@<o>halfplane</o>",
+                            1, 1, 0, 0);
+    ASSERT_EQ(g_calls.size(), 3u);
+    EXPECT_EQ(g_calls[0].painter, "Kite");
+    EXPECT_EQ(g_calls[1].painter, "DrawTriangle");
+    EXPECT_EQ(g_calls[1].parameters, "<A>3</A>");
+    EXPECT_EQ(g_calls[2].painter, "HalfPlane"); // names match ignoring case
+    fw::RecordingGraphics r;
+    EXPECT_FALSE(DiagramDispatch::Dispatch(r, "Pyramid", 0, "", 1, 0, 0)); // known, not built
+    EXPECT_FALSE(DiagramDispatch::Dispatch(r, "NoSuchObject", 0, "", 1, 0, 0));
 }
 
-TEST_F(DispatchTest, APainterThatFailsLeavesTheRestDrawn) {
+TEST_F(DispatchTest, APainterThatFailsLeavesTheRestDrawnAndTheStateAsItWas) {
     Surface g;
     g.ForeColor = QColor(0, 0, 255);
     renderer->DrawGraphObj1(g, "<o>Circle</o><R>x</R>@<o>Cube</o>", 1, 1, 0, 0);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_EQ(calls[0].painter, "Cube");
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].painter, "Cube");
     EXPECT_EQ(g.ForeColor, QColor(0, 0, 255));
+}
+
+TEST_F(DispatchTest, ScaleBelowOneReachesPaintersAsOne) {
+    fw::RecordingGraphics g;
+    ASSERT_TRUE(DiagramDispatch::Dispatch(g, "Cube", 1, "", 0, 0, 0));
+    ASSERT_TRUE(DiagramDispatch::Dispatch(g, "Cube", 1, "", -3, 0, 0));
+    ASSERT_EQ(g_calls.size(), 2u);
+    EXPECT_EQ(g_calls[0].scale, 1);
+    EXPECT_EQ(g_calls[1].scale, 1);
 }
 
 TEST_F(DispatchTest, SmoothTextSettingReachesThePainters) {
@@ -191,20 +242,14 @@ TEST_F(DispatchTest, SmoothTextSettingReachesThePainters) {
     g.AntiAlias = true;
     renderer->DrawGraphObj1(g, "", 1, 1, 0, 0);
     EXPECT_TRUE(g.AntiAlias); // an empty string touches nothing
-    EXPECT_TRUE(calls.empty());
+    EXPECT_TRUE(g_calls.empty());
     K().bSmoothText = false;
     renderer->DrawGraphObj1(g, "<o>Cube</o>", 1, 1, 0, 0);
-    ASSERT_EQ(calls.size(), 1u);
-    EXPECT_FALSE(calls[0].antiAlias);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_FALSE(g_calls[0].antiAlias);
 }
 
 TEST_F(DispatchTest, PaintersDrawTheirLabelsWithTheRendererThatDispatched) {
-    DiagramDispatch::ClearPainters();
-    ASSERT_TRUE(DiagramDispatch::RegisterPainter(
-        "Table",
-        DiagramDispatch::Painter([](fw::Graphics& g, int row, const QString& p, int s, int y, int x) {
-            EquationObjects::Txt(g, row, ObjectsModule::MLExtractStr(p, "Label"), x + 10, y + 20, s);
-        })));
     QuestionsRenderer printingRenderer;
     printingRenderer.bPrinting = true;
     Surface g;
@@ -216,34 +261,42 @@ TEST_F(DispatchTest, PaintersDrawTheirLabelsWithTheRendererThatDispatched) {
     EXPECT_EQ(g.first("A").state.ForeColor, QColor(0, 0, 0)); // printed labels are black
 }
 
-TEST(DispatchTable, RegistrationChecksNamesAndForms) {
-    DiagramDispatch::ClearPainters();
-    EXPECT_EQ(DiagramDispatch::UnregisteredNames().size(), 69);
-    EXPECT_FALSE(DiagramDispatch::RegisterPainter(
-        "NoSuchObject", DiagramDispatch::Painter([](fw::Graphics&, int, const QString&, int, int, int) {})));
-    EXPECT_FALSE(DiagramDispatch::RegisterPainter(
-        "DrawTriangle", DiagramDispatch::Painter([](fw::Graphics&, int, const QString&, int, int, int) {})));
-    EXPECT_FALSE(DiagramDispatch::RegisterPainter(
-        "Square", DiagramDispatch::PainterWithLineWidth(
-                      [](fw::Graphics&, int, const QString&, int, int, int, int) {})));
-    EXPECT_TRUE(DiagramDispatch::RegisterPainter(
-        "Square", DiagramDispatch::Painter([](fw::Graphics&, int, const QString&, int, int, int) {})));
-    EXPECT_EQ(DiagramDispatch::UnregisteredNames().size(), 68);
-    EXPECT_FALSE(DiagramDispatch::UnregisteredNames().contains("Square"));
-    fw::RecordingGraphics g;
-    EXPECT_FALSE(DiagramDispatch::Dispatch(g, "Cube", 0, "", 1, 0, 0)); // no painter yet
-    DiagramDispatch::ClearPainters();
+// --- The tag reader over an object's markup ---
+
+TEST(TagReader, ReadsOnlyTagsTheScanMeetsWithTheirFirstPair) {
+    const DiagramDispatch::TagReader r("<o>X</o><XPos>10</XPos><xpos>99</xpos><Flag>true</Flag><L>a b</L>"
+                                       "<Flag2>yes</Flag2><Num>12abc</Num>");
+    EXPECT_EQ(r.Int(u"XPos", 5), 10);
+    EXPECT_EQ(r.Int(u"YPos", 5), 5); // absent: the default
+    EXPECT_TRUE(r.Bool(u"Flag", false));
+    EXPECT_FALSE(r.Bool(u"Flag2", true)); // only "True" is true
+    EXPECT_TRUE(r.Bool(u"Missing", true));
+    EXPECT_EQ(r.Str(u"L"), "a b");
+    EXPECT_EQ(r.Dbl(u"Num", 0), 12);
 }
 
-TEST(DispatchTable, NamesAreUniqueAndEachHasAPainterName) {
-    QStringList names;
-    for (const auto& o : DiagramDispatch::kObjectNames) {
-        SCOPED_TRACE(o.name.toString().toStdString());
-        EXPECT_FALSE(names.contains(o.name.toString(), Qt::CaseInsensitive));
-        names << o.name.toString();
-        EXPECT_TRUE(o.painter.endsWith(QString("Draw") + o.name.toString()) ||
-                    o.painter == u"ObjectsModule.DrawTriangle");
+TEST(TagReader, DamagedMarkupEndsTheScanAndBoundsNumbers) {
+    const struct {
+        const char* name;
+        QString markup;
+        int xpos;
+    } cases[] = {
+        {"closing tag without its end", "<XPos>7</XPos><YPos>3</YPo", 7},
+        {"only an opening of a closing tag", "</", 0},
+        {"closing before opening", "</XPos>4<XPos>", 0},
+        {"huge number", "<XPos>1e300</XPos>", int(DiagramDispatch::TagReader::kMaxNumber)},
+        {"huge negative number", "<XPos>-1e300</XPos>", -int(DiagramDispatch::TagReader::kMaxNumber)},
+        {"not a number", "<XPos>abc</XPos>", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiagramDispatch::TagReader r(c.markup);
+        EXPECT_EQ(r.Int(u"XPos", 0), c.xpos);
     }
+    const DiagramDispatch::TagReader unfinished("<YPos>3</YPo");
+    EXPECT_EQ(unfinished.Int(u"YPos", -1), -1); // its closing tag was never met
+    const DiagramDispatch::TagReader longText(QString(100000, QLatin1Char('<')) + "<X>1</X>");
+    EXPECT_LE(longText.Text().size(), DiagramDispatch::TagReader::kMaxText);
 }
 
 } // namespace

@@ -1,0 +1,33 @@
+#pragma once
+// The writers of the diagram objects that generators put into graphics strings: each
+// returns "<o>" + name + "</o>" followed by its ML pairs in a fixed order, then the
+// caller's extra pairs. Text only (Qt Core), so generators use them without linking
+// the painters; the painters read the same tags back.
+#include <QString>
+
+namespace ObjectsModule {
+
+// DrawTriangle: the eight pairs XPos, YPos, SideA, SideB, SideC, SideALength,
+// SideBLength, SideCLength, then `extra`.
+QString ParamDrawTriangle(int xPos, int yPos, double sideA, double sideB, double sideC, const QString& sideALength,
+                          const QString& sideBLength, const QString& sideCLength, const QString& extra);
+// CongruentDegreeTriangle: XPos, YPos, SideA, AngleB, AngleC, AngleA, `extra`, then
+// LocalQues = the current question code.
+QString ParamCongruentDegreeTriangle(int xPos, int yPos, double sideA, double angleB, double angleC, double angleA,
+                                     const QString& extra);
+// CompAngles and SuppAngles: XPos, YPos, SideA, QuesNum = the current row, `extra`.
+QString ParamCompAngles(int xPos, int yPos, double sideA, const QString& extra);
+QString ParamSuppAngles(int xPos, int yPos, double sideA, const QString& extra);
+// PointAngles: all nine pairs, QuesNum last; no extra pairs.
+QString ParamPointAngles(int xPos, int yPos, double sideA, int angleB, int angleC, const QString& labelAngleA,
+                         const QString& labelAngleB, const QString& labelAngleC);
+// VertOppAngles: XPos, YPos, SideA, Height, AngleTheta, AngleBeta, `extra`.
+QString ParamVertOppAngles(int xPos, int yPos, double sideA, int height, double angleTheta, double angleBeta,
+                           const QString& extra);
+// GeometricLines: XPos, YPos, SideA, Height, AngleTheta, AngleBeta, QuesNum, `extra`.
+QString ParamGeometricLines(int xPos, int yPos, double sideA, double height, double angleTheta, double angleBeta,
+                            const QString& extra);
+// Compass: XPos, YPos, `extra`, then PassY, PassZ, PassU, PassV = the drawn y, z, u, v.
+QString ParamCompass(int xPos, int yPos, const QString& extra);
+
+} // namespace ObjectsModule

@@ -1,0 +1,77 @@
+#pragma once
+// One small fixture object per painter (and a few variants), with the box its ink must
+// stay in when drawn at scale 1 into the gallery picture. The fuzz test mutates them.
+#include <QRect>
+#include <QString>
+#include <vector>
+
+namespace DiagramTest {
+
+struct Fixture {
+    QString file;   // the gallery picture's name
+    QString object; // the object name
+    QString params; // its markup after "<o>name</o>"
+    QRect box;      // where its ink belongs, device units at scale 1
+};
+
+inline const std::vector<Fixture>& Fixtures() {
+    static const std::vector<Fixture> fixtures = {
+        {"DrawTriangle", "DrawTriangle",
+         "<XPos>60</XPos><YPos>220</YPos><SideA>220</SideA><SideB>176</SideB><SideC>132</SideC>"
+         "<SideALength>5</SideALength><SideBLength>4</SideBLength><SideCLength>3</SideCLength>"
+         "<UnitStr> !icm!i</UnitStr><ShowRightAngleA>True</ShowRightAngleA><DashedSideB>True</DashedSideB>",
+         QRect(53, 108, 233, 134)},
+        {"CongruentDegreeTriangle", "CongruentDegreeTriangle",
+         "<XPos>60</XPos><YPos>230</YPos><SideA>240</SideA><AngleB>50</AngleB><AngleC>60</AngleC><AngleA>70</AngleA>"
+         "<LabelAngleA>x!d</LabelAngleA>"
+         "<ShowTwoAngleMarkers>True</ShowTwoAngleMarkers><ShowThreeAngles>True</ShowThreeAngles>",
+         QRect(48, 39, 262, 209)},
+        {"CongruentDegreeTriangle-flipped", "CongruentDegreeTriangle",
+         "<XPos>300</XPos><YPos>60</YPos><SideA>200</SideA><AngleB>45</AngleB><AngleC>45</AngleC><AngleA>90</AngleA>"
+         "<HFlipHdl>-1</HFlipHdl><VFlipHdl>-1</VFlipHdl><ShowAngleMarker>True</ShowAngleMarker>"
+         "<bPointVertexA>True</bPointVertexA><ShowRightAngleA>True</ShowRightAngleA><LabelAngleB>45!d</LabelAngleB>"
+         "<LabelAngleC>45!d</LabelAngleC>",
+         QRect(89, 39, 221, 138)},
+        {"CompAngles", "CompAngles",
+         "<XPos>100</XPos><YPos>220</YPos><SideA>150</SideA><AngleB>35</AngleB><LabelAngleB>x!d</LabelAngleB>",
+         QRect(93, 64, 163, 163)},
+        {"CompAngles-right", "CompAngles",
+         "<XPos>100</XPos><YPos>220</YPos><SideA>150</SideA><AngleC>40</AngleC><LabelAngleC>y!d</LabelAngleC>"
+         "<LblAngleHor>False</LblAngleHor>",
+         QRect(94, 64, 163, 163)},
+        {"SuppAngles", "SuppAngles",
+         "<XPos>250</XPos><YPos>220</YPos><SideA>150</SideA><AngleB>50</AngleB><LabelAngleB>x!d</LabelAngleB>",
+         QRect(94, 99, 312, 128)},
+        {"PointAngles", "PointAngles",
+         "<XPos>150</XPos><YPos>150</YPos><SideA>100</SideA><AngleB>40</AngleB><AngleC>50</AngleC>"
+         "<LabelAngleA>x!d</LabelAngleA><LabelAngleB>130!d</LabelAngleB><LabelAngleC>140!d</LabelAngleC>",
+         QRect(179, 67, 154, 178)},
+        {"VertOppAngles", "VertOppAngles",
+         "<XPos>100</XPos><YPos>150</YPos><SideA>300</SideA><Height>80</Height><AngleTheta>60</AngleTheta>"
+         "<AngleBeta>60</AngleBeta><ShowAngle3>True</ShowAngle3><ShowAngle4>True</ShowAngle4><Label4>x</Label4>"
+         "<DegStr></DegStr>",
+         QRect(94, 64, 312, 172)},
+        {"GeometricLines", "GeometricLines",
+         "<XPos>100</XPos><YPos>100</YPos><SideA>300</SideA><Height>100</Height><AngleTheta>60</AngleTheta>"
+         "<AngleBeta>60</AngleBeta><ShowAngle1>True</ShowAngle1><ShowAngle3>True</ShowAngle3><Label1>2x</Label1>",
+         QRect(94, 27, 312, 245)},
+        {"Compass", "Compass",
+         "<XPos>100</XPos><YPos>40</YPos><Direction>NE</Direction><DiagLabel></DiagLabel><AngNearNS>40</AngNearNS>"
+         "<BearAns>40</BearAns><ShowAns>True</ShowAns><Bord>40</Bord>",
+         QRect(77, 17, 181, 195)},
+        {"Compass-south-east-bearing", "Compass",
+         "<XPos>100</XPos><YPos>40</YPos><Direction>SE</Direction><DiagLabel></DiagLabel><AngNearWE>15</AngNearWE>"
+         "<BearAns>105</BearAns><ShowAns>True</ShowAns><Bord>40</Bord><BearLbl>105</BearLbl>",
+         QRect(77, 17, 181, 140)},
+        {"Compass-two-directions", "Compass",
+         "<XPos>100</XPos><YPos>20</YPos><AngleA>50</AngleA><DirAngle2>40</DirAngle2><VerLabel2>5 !ikm!i</VerLabel2>"
+         "<HorLabel>4 !ikm!i</HorLabel>",
+         QRect(77, 0, 153, 214)},
+        {"Compass-route", "Compass",
+         "<XPos>100</XPos><YPos>40</YPos><Direction>NW</Direction><PassY>4</PassY><PassZ>3</PassZ><PassU>5</PassU>",
+         QRect(77, 17, 153, 141)},
+    };
+    return fixtures;
+}
+
+} // namespace DiagramTest
