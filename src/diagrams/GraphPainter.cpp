@@ -121,6 +121,9 @@ struct Paint {
         EquationObjects::Txt2(g, row, text, fw::ToInteger(x), fw::ToInteger(y), s, labelCode);
     }
     bool InVerticalRange(double v) const { return Finite(v) && v >= f.VMin && v <= f.VMax; }
+    bool InHorizontalRange(double v) const { return Finite(v) && v >= f.HMin && v <= f.HMax; }
+    // Points read from another series' columns may lie outside this box's ranges.
+    bool InRanges(double x, double y) const { return InHorizontalRange(x) && InVerticalRange(y); }
     void YTick(double y) { Line(g, f.YAxisX - 3 * s, y, f.YAxisX + 3 * s, y, kBlack, s); }
     void XTick(double x) { Line(g, x, f.XAxisY - 3 * s, x, f.XAxisY + 3 * s, kBlack, s); }
     void BlueDot(double x, double y, int d) { Dot(g, x, y, d, kBlue, true, kBlue, s); }
@@ -183,7 +186,7 @@ void DrawJoinedPoints(Paint& p) {
         } else if (sl19) {
             p.Txt(letter, cx + 2 * s, cy - 11 * s);
         }
-        if (sl16 && r == rows)
+        if (sl16 && r == rows && p.InRanges(p.xy.At(1, 1), p.xy.At(1, 2)))
             Line(p.g, p.f.MapX(p.xy.At(1, 1)), p.f.MapY(p.xy.At(1, 2)), cx, cy, kBlue, s);
         p.prevX = cx;
         p.prevY = cy;
@@ -195,6 +198,7 @@ void DrawScatteredPoints(Paint& p) {
     const bool lettered = IsOneOf(p.code(), {"QSLG15", "QSLG21"});
     const int nudge = s == 1 ? 0 : 1;
     for (int r = 1; r <= p.xy.Rows(); ++r) {
+        if (!p.InRanges(p.xy.At(r, 1), p.xy.At(r, 2))) continue;
         const double cx = p.f.MapX(p.xy.At(r, 1));
         const double cy = p.f.MapY(p.xy.At(r, 2));
         p.BlueDot(cx, cy, 4 * s);
@@ -217,7 +221,12 @@ void DrawColumns(Paint& p) {
         // A value below 0 gives a negative height: the column hangs down from the axis.
         const int barHeight = fw::ToInteger(p.f.XAxisY - cy);
         if (r == 1) barWidth = fw::ToInteger((cx - p.f.YAxisX) / 2);
-        Box(p.g, cx - barWidth, cy, barWidth, barHeight, kBlue, kBlue, s);
+        // A column never reaches past the box's inner edges.
+        double left = cx - barWidth, right = cx;
+        if (left > right) std::swap(left, right);
+        left = std::max(left, p.exPos + p.gaps.Margin);
+        right = std::min(right, p.exPos + p.gaps.BoxLength - p.gaps.Margin);
+        if (right > left) Box(p.g, left, cy, right - left, barHeight, kBlue, kBlue, s);
         if (r <= 3) p.Txt(QStringLiteral("#c") + p.bar[std::size_t(r)] + QStringLiteral("#c"), cx - barWidth / 2,
                           p.f.XAxisY - 8 * s);
     }
@@ -288,6 +297,7 @@ void DrawCurveMarks(Paint& p) {
 
     if (p.set.bShowIntersect) {
         for (int j : whole) {
+            if (!p.InHorizontalRange(j)) continue;
             const double v1 = UF::RoundTo(cv.First(j), 3);
             const double v2 = UF::RoundTo(cv.Second(j), 3);
             if (!Finite(v1) || v1 != v2 || !p.InVerticalRange(v1)) continue;
@@ -329,7 +339,7 @@ void DrawCurveMarks(Paint& p) {
     }
     for (int j : whole) {
         const double v = UF::RoundTo(cv.First(j), 3);
-        if (v != 0 || j == 0) continue;
+        if (v != 0 || j == 0 || !p.InHorizontalRange(j)) continue;
         const double px = p.f.MapX(j);
         if (p.set.ExcludeXICs) Dot(p.g, px, p.f.XAxisY, 6 * s, kBlue, true, fill, s);
         else p.XTick(px);
@@ -401,7 +411,7 @@ void DrawAxisTitles(Paint& p) {
     }
     if (!p.set.XAxisText.isEmpty())
         p.Txt(QStringLiteral("#c") + p.set.XAxisText + QStringLiteral("#c"),
-              p.exPos + (gp.BoxLength + double(p.set.ExtraMargin) * s) / 2,
+              p.exPos + (gp.BoxLength + double(std::clamp(p.set.ExtraMargin, 0, 11)) * s) / 2,
               p.f.XAxisY + (13.0 + std::clamp(p.set.AdjXAxisText, -kMaxDesignSize, kMaxDesignSize)) * s);
     if (!p.set.YAxisText.isEmpty())
         DrawVerticalString(p.g, p.set.YAxisText, fw::ToInteger(p.exPos - 12 * s),
@@ -502,6 +512,7 @@ void CurveScale(Paint& p) {
         p.YTick(y);
     };
     for (int j : CurveTickValues(c.XLo, c.XHi, p.set.TickSize)) {
+        if (!p.InHorizontalRange(j)) continue;
         const double x = p.f.MapX(j);
         if (j != 0) {
             p.XTick(x);
@@ -638,8 +649,9 @@ bool SeriesFrame(Paint& p) {
         if (p.xy.Rows() < 1) return false;
         DataSeriesRanges(p.r, p.xy, p.xCol, p.yCol, code);
     }
-    return MakePlotFrame(p.f, p.r, p.exPos, p.eyPos, p.gaps, std::clamp(p.set.ExtraMargin, -kMaxDesignSize, kMaxDesignSize),
-                         p.s);
+    // The extra margin moves the vertical axis and the first point at most across the
+    // axis strip, so they stay inside the box.
+    return MakePlotFrame(p.f, p.r, p.exPos, p.eyPos, p.gaps, std::clamp(p.set.ExtraMargin, 0, 11), p.s);
 }
 
 void DrawSeries(Paint& p) {
@@ -717,8 +729,6 @@ void PaintGraph(fw::Graphics& g, const DiagramDispatch::Call& call) {
     } catch (const std::exception&) {
     }
 }
-
-void PaintHalfPlane(fw::Graphics&, const DiagramDispatch::Call&) {}
 
 } // namespace Diagrams
 

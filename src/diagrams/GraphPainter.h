@@ -23,9 +23,7 @@ void DrawGraph(fw::Graphics& g, int questionRow, const QString& params, int scal
 
 namespace Diagrams {
 
-// The painter table's rows: "Graph", and "HalfPlane", which reads nothing and draws
-// nothing.
+// The painter table's row of "Graph".
 void PaintGraph(fw::Graphics& g, const DiagramDispatch::Call& call);
-void PaintHalfPlane(fw::Graphics& g, const DiagramDispatch::Call& call);
 
 } // namespace Diagrams

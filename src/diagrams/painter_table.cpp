@@ -21,7 +21,6 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"GeometricLines", &PaintGeometricLines},
     {u"Compass", &PaintCompass},
     {u"Graph", &PaintGraph},
-    {u"HalfPlane", &PaintHalfPlane},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -37,7 +36,7 @@ const QStringView kNotYetBuilt[] = {
     u"Quadrilateral", u"Cylinder", u"TriangularPrism", u"PieChart",
     u"GravelPath1", u"GravelPath2", u"NumberLine", u"CrossMult",
     u"PythagTriangle", u"TrigCone", u"CompFig2", u"CompFig3",
-    u"AngDep", u"Cuboid3D", u"Canal",
+    u"AngDep", u"Cuboid3D", u"HalfPlane", u"Canal",
     u"TreeDiagram", u"GraphicalRep", u"ConstructStemplot", u"BoxPlot",
     u"SimilarTriangles", u"SimilarTriangles2", u"SimilarTriangles3", u"SimilarTriangles4",
     u"TangentCircle", u"TangentCircle2", u"AngleCentre", u"AngleCentre2",
