@@ -278,6 +278,8 @@ void TraceCurve(Paint& p, int column, double exponent, int colour, bool dashed) 
 void DrawTP(Paint& p) {
     const int s = p.s;
     const double a = p.cv.A1, h = p.cv.H1, k = p.cv.K1;
+    // A vertex outside the box's ranges would be drawn outside the box.
+    if (!p.InRanges(-h, k)) return;
     const double tx = p.f.MapX(-h);
     const double ty = p.f.MapY(k);
     if (!Finite(tx) || !Finite(ty)) return;
