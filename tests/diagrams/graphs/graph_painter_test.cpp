@@ -3,6 +3,9 @@
 // columns below the axis, and repaints that give the same picture.
 #include "DiagramTestSupport.h"
 
+#include <QImage>
+#include <QPainter>
+
 
 
 namespace {
@@ -230,7 +233,9 @@ TEST_F(GraphPainter, ColumnsBelowTheAxisHangDownInsideTheBox) {
 TEST_F(GraphPainter, RepaintsWriteTheSameScaleNumbers) {
     const QString params =
         "<XPos>0</XPos><YPos>0</YPos><XYCoordDim1>4</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
-        "<XYCoordinates>1;2;2;6;3;4;4;8</XYCoordinates><LocalQues>QSTA11</LocalQues><HorVer>False</HorVer>"
+        // Row 1 (x 0.5) is no multiple of the step, so the scale's running value never
+        // starts from row 1: it must not carry over from the paint before.
+        "<XYCoordinates>0.5;2;2;6;3;4;4;8</XYCoordinates><LocalQues>QSTA11</LocalQues><HorVer>False</HorVer>"
         "<TickSize>1</TickSize>";
     auto first = Recorder();
     Paint(first, "Graph", params);
@@ -238,6 +243,7 @@ TEST_F(GraphPainter, RepaintsWriteTheSameScaleNumbers) {
     Paint(second, "Graph", params);
     EXPECT_FALSE(Texts(first).isEmpty());
     EXPECT_EQ(Texts(first), Texts(second));
+    EXPECT_EQ(LabelBoxes(first), LabelBoxes(second));
 }
 
 TEST_F(GraphPainter, MalformedSeriesDrawNothing) {
@@ -258,5 +264,41 @@ TEST_F(GraphPainter, MalformedSeriesDrawNothing) {
         auto g = Recorder();
         Paint(g, "Graph", QString::fromLatin1(c.params));
         EXPECT_TRUE(g.calls().isEmpty()) << c.name;
+    }
+}
+
+TEST_F(GraphPainter, FiveChoicesPictureAtScreenAndPrintScale) {
+    // The five lettered point sets of a straight-line question, drawn into a picture at
+    // scale 1 and 2: all ink falls inside the five boxes (and their titles above them).
+    const QString params =
+        "<XPos>10</XPos><YPos>30</YPos><XYCoordDim1>3</XYCoordDim1><XYCoordDim2>10</XYCoordDim2>"
+        "<XYCoordinates>1;2;3;4;5;6;2;1;4;3;6;5;0;0;2;2;4;4;1;1;2;4;3;9;5;5;6;6;7;7</XYCoordinates>"
+        "<LocalQues>QSLG17</LocalQues><TickSize>2</TickSize><PassU>1</PassU>";
+    for (int scale : {1, 2}) {
+        QImage image(540 * scale, 450 * scale, QImage::Format_ARGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            fw::PainterGraphics g(&painter, image.width(), image.height());
+            DiagramDispatch::Dispatch(g, "Graph", 1, params, scale, 0, 0);
+        }
+        image.save(QStringLiteral(GRAPH_TEST_OUTPUT_DIR "/five-choices-scale%1.png").arg(scale));
+        QVector<QRect> boxes;
+        for (int s = 1; s <= 5; ++s) {
+            const int left = (10 + (s <= 3 ? s - 1 : s - 4) * 174) * scale;
+            const int top = (s <= 3 ? 30 : 227) * scale;
+            // The frame's pen is centred on its edge: one unit of it lies outside.
+            boxes << QRect(left - scale, top - 16 * scale, 170 * scale + 1, 209 * scale + 1);
+        }
+        int ink = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                if (image.pixel(x, y) == qRgb(255, 255, 255)) continue;
+                ++ink;
+                bool inside = false;
+                for (const QRect& b : boxes) inside |= b.contains(x, y);
+                ASSERT_TRUE(inside) << "ink at " << x << "," << y << " scale " << scale;
+            }
+        EXPECT_GT(ink, 1000 * scale);
     }
 }
