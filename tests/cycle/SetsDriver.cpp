@@ -14,7 +14,13 @@
 #include "RandomVariables.h"
 #include "fw_numbers.h"
 
+#include "DiagramPainters.h"
+#include "QuestionsRenderer.h"
+
+#include <QDir>
+#include <QImage>
 #include <QJsonArray>
+#include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -22,10 +28,35 @@ namespace {
 
 // An example sheet shows no window; each finished row is repainted once, which is when
 // the question, its choices and its worked solution are all current.
+// One question as the question window paints its row: the diagram, then the question
+// text with its five lettered choices; cut to what was drawn plus a margin.
+QImage PictureOfRow(int row) {
+    const auto& K = AlgebraCompKestal::P();
+    constexpr int kWidth = 900, kHeight = 1400, kHintOffset = 50, kMargin = 10;
+    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
+    image.fill(QuestionsRenderer::BackColour());
+    const int rowY = K.aYPosForDraw.Ubound() >= row ? K.aYPosForDraw(row) : 11;
+    {
+        QPainter painter(&image);
+        fw::PainterGraphics g(&painter, kWidth, kHeight);
+        QuestionsRenderer renderer;
+        renderer.DrawGraphObj1(g, K.GraphicsStr, row, 1, rowY, 0);
+        renderer.DrawEq1(g, row, FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), -1, -1,
+                         0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
+    }
+    const QRgb back = QuestionsRenderer::BackColour().rgb();
+    int bottom = 0, right = 0;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            if (image.pixel(x, y) != back) bottom = std::max(bottom, y), right = std::max(right, x);
+    return image.copy(0, 0, std::min(kWidth, right + kMargin), std::min(kHeight, bottom + kMargin));
+}
+
 class CaptureUi final : public CycleUi {
   public:
-    explicit CaptureUi(QTextStream& out) : m_out(out) {}
+    explicit CaptureUi(QTextStream& out, QString pngFolder = {}) : m_out(out), m_pngFolder(std::move(pngFolder)) {}
     QStringList messages;
+    QStringList failedPictures;
 
     void ShowProgress(const QString&, const QString&) override {}
     void CloseProgress() override {}
@@ -49,6 +80,12 @@ class CaptureUi final : public CycleUi {
             {QStringLiteral("graphics"), K.GraphicsStr},
         };
         m_out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << '\n';
+        if (!m_pngFolder.isEmpty()) {
+            // CODE-ITEM-N.png: the question code, its item number and its place in the set.
+            const QString name = QStringLiteral("%1-%2-%3.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop);
+            const QString path = QDir(m_pngFolder).filePath(name);
+            if (!PictureOfRow(K.iLoop).save(path)) failedPictures << path;
+        }
     }
     void DrawLastQuestion() override {}
     void RestartQuestionsWindow() override {}
@@ -63,6 +100,7 @@ class CaptureUi final : public CycleUi {
 
   private:
     QTextStream& m_out;
+    QString m_pngFolder;
     int m_lastRow = 0;
 };
 
@@ -80,7 +118,7 @@ bool ReadNumber(const QStringList& arguments, int& k, int& value, QTextStream& e
 } // namespace
 
 int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
-    QString code;
+    QString code, pngFolder;
     int count = 20, seed = 7, firstItem = 1;
     bool list = false;
     for (int k = 0; k < arguments.size(); ++k) {
@@ -89,6 +127,12 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             list = true;
         } else if (a == QStringLiteral("--code") && k + 1 < arguments.size()) {
             code = arguments[++k].trimmed().toUpper();
+        } else if (a == QStringLiteral("--png")) {
+            if (k + 1 >= arguments.size() || arguments[k + 1].startsWith(QStringLiteral("--"))) {
+                err << "--png needs a folder\n";
+                return 2;
+            }
+            pngFolder = arguments[++k];
         } else if (a == QStringLiteral("--count")) {
             if (!ReadNumber(arguments, k, count, err)) return 2;
         } else if (a == QStringLiteral("--seed")) {
@@ -97,7 +141,7 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             if (!ReadNumber(arguments, k, firstItem, err)) return 2;
         } else {
             err << "unknown argument \"" << a << "\"\n"
-                << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] | --list\n";
+                << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png DIR] | --list\n";
             return 2;
         }
     }
@@ -108,7 +152,7 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 0;
     }
     if (code.isEmpty()) {
-        err << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] | --list\n";
+        err << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png DIR] | --list\n";
         return 2;
     }
     const QString reason = ExChos::WhyUnavailable(code);
@@ -147,13 +191,22 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 3;
     }
 
-    // Questions are framed as the program frames them.
+    if (!pngFolder.isEmpty() && !QDir().mkpath(pngFolder)) {
+        err << "cannot make the folder " << pngFolder << '\n';
+        return 2;
+    }
+    // Questions are framed as the program frames them; diagrams drawn by the painters.
     CoreContract::SetQuesF(&EquationObjects::QuesF);
-    CaptureUi ui(out);
+    Diagrams::Install();
+    CaptureUi ui(out, pngFolder);
     CycleServices::SetUi(&ui);
     ControlStructure::CountQuestions();
     CycleServices::SetUi(nullptr);
     out.flush();
+    if (!ui.failedPictures.isEmpty()) {
+        err << "could not write " << ui.failedPictures.join(QStringLiteral(", ")) << '\n';
+        return 3;
+    }
     if (!ControlStructure::P().LastError.isEmpty()) {
         err << ControlStructure::P().LastError << '\n';
         return 3;

@@ -1,7 +1,9 @@
 #pragma once
 // The command-line test driver of the question cycle: generates a set of one question
 // code headlessly, as an example sheet, and prints one JSON object a question.
-//   velquin-sets --code QWHO3 [--count 20] [--seed 7] [--first-item N]
+//   velquin-sets --code QWHO3 [--count 20] [--seed 7] [--first-item N] [--png DIR]
+//     --png DIR also writes DIR/CODE-ITEM-N.png: each question as the question window
+//     paints its row (question text with its choices, answer part and diagram).
 //   velquin-sets --list
 #include <QStringList>
 #include <QTextStream>

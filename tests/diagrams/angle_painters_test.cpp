@@ -1,6 +1,7 @@
 // The angle diagrams, drawn through the installed painter table: their worked examples
 // of lines and label anchors (label boxes come from the renderer's debug outline).
 #include "DiagramTestSupport.h"
+#include "DiagramFixtures.h"
 #include "DiagramParams.h"
 
 #include <cmath>
@@ -243,6 +244,66 @@ TEST_F(AnglePainters, CompassMarginMovesTheCentreInEveryQuadrant) {
         const QPointF cb = Shapes(b, fw::Object2D::Kind::Oval).last().at;
         EXPECT_EQ(cb - ca, QPointF(14, 14));
     }
+}
+
+} // namespace
+
+namespace {
+
+using namespace DiagramTest;
+
+class PainterManners : public PainterFixture {};
+
+// Painters change font, size, bold and pen colour as they draw (the worksheet offset
+// and the labels do); the surface gets back what it had.
+TEST_F(PainterManners, TheSurfaceStateComesBackAfterEveryPainter) {
+    auto& K = AlgebraCompKestal::P();
+    K.bQues = false;
+    K.bWsh = true;
+    K.QuesAry(1, 6) = "12";
+    for (const auto& entry : Diagrams::PainterTable()) {
+        SCOPED_TRACE(entry.name.toString().toStdString());
+        fw::RecordingGraphics g = Recorder();
+        g.TextFont = "Liberation Sans";
+        g.TextSize = 9;
+        g.Bold = false;
+        g.ForeColor = QColor(0, 128, 0);
+        g.PenWidth = 3;
+        QString params;
+        for (const Fixture& f : Fixtures())
+            if (f.object == entry.name.toString()) params = f.params + "<QuesNum>1</QuesNum>";
+        ASSERT_TRUE(DiagramDispatch::Dispatch(g, entry.name.toString(), 1, params, 2, 0, 0));
+        EXPECT_FALSE(g.calls().isEmpty());
+        EXPECT_EQ(g.TextFont, "Liberation Sans");
+        EXPECT_EQ(g.TextSize, 9);
+        EXPECT_FALSE(g.Bold);
+        EXPECT_EQ(g.ForeColor, QColor(0, 128, 0));
+        EXPECT_EQ(g.PenWidth, 3);
+    }
+}
+
+// On worksheets the diagrams that carry a question number move right by its width;
+// the vertically opposite angles diagram carries none and stays.
+TEST_F(PainterManners, WorksheetOffsetMovesNumberedDiagramsOnly) {
+    auto& K = AlgebraCompKestal::P();
+    K.QuesAry(1, 6) = "12";
+    const QString comp = "<XPos>500</XPos><YPos>200</YPos><SideA>100</SideA><AngleB>35</AngleB><QuesNum>1</QuesNum>";
+    const QString vert = "<XPos>500</XPos><YPos>100</YPos><SideA>200</SideA><Height>66</Height><AngleTheta>60</AngleTheta>"
+                         "<QuesNum>1</QuesNum>";
+    fw::RecordingGraphics screenComp = Recorder(), screenVert = Recorder();
+    Paint(screenComp, "CompAngles", comp);
+    Paint(screenVert, "VertOppAngles", vert);
+    K.bQues = false;
+    K.bWsh = true;
+    fw::RecordingGraphics sheetComp = Recorder(), sheetVert = Recorder();
+    Paint(sheetComp, "CompAngles", comp);
+    Paint(sheetVert, "VertOppAngles", vert);
+    fw::RecordingGraphics measure = Recorder();
+    measure.Bold = true;
+    measure.TextSize = 15; // the number is measured bold at size 15
+    const double shift = measure.StringWidth("12.  ");
+    EXPECT_EQ(Segments(sheetComp).last().line.x1() - Segments(screenComp).last().line.x1(), int(shift));
+    EXPECT_EQ(Segments(sheetVert).first().line, Segments(screenVert).first().line);
 }
 
 } // namespace

@@ -11,20 +11,27 @@ namespace {
 
 using namespace DiagramTest;
 
-class Gallery : public PainterFixture {};
+// Screen (scale 1) and print (scale 2: every length, offset, width and text doubles,
+// so the box does too, give or take the pen and the rounding of text metrics).
+class Gallery : public PainterFixture, public ::testing::WithParamInterface<int> {};
 
-TEST_F(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
-    const QString folder = QStringLiteral(DIAGRAMS_TEST_OUTPUT_DIR) + "/gallery";
+TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
+    const int scale = GetParam();
+    const QString folder = QStringLiteral(DIAGRAMS_TEST_OUTPUT_DIR) + (scale == 1 ? "/gallery" : "/gallery-print");
     QDir().mkpath(folder);
     QStringList drawnNames;
-    for (const Fixture& f : Fixtures()) {
-        SCOPED_TRACE(f.file.toStdString());
-        QImage image(480, 320, QImage::Format_ARGB32);
+    for (const Fixture& fixture : Fixtures()) {
+        SCOPED_TRACE(fixture.file.toStdString());
+        Fixture f = fixture;
+        if (scale > 1)
+            f.box = QRect(f.box.left() * scale, f.box.top() * scale, f.box.width() * scale, f.box.height() * scale)
+                        .adjusted(-2 * scale, -2 * scale, 2 * scale, 2 * scale);
+        QImage image(480 * scale, 320 * scale, QImage::Format_ARGB32);
         image.fill(Qt::white);
         {
             QPainter painter(&image);
             fw::PainterGraphics g(&painter, image.width(), image.height());
-            ASSERT_TRUE(DiagramDispatch::Dispatch(g, f.object, 1, f.params, 1, 0, 0));
+            ASSERT_TRUE(DiagramDispatch::Dispatch(g, f.object, 1, f.params, scale, 0, 0));
         }
         QRect ink;
         for (int y = 0; y < image.height(); ++y)
@@ -47,5 +54,8 @@ TEST_F(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
     for (const auto& entry : Diagrams::PainterTable())
         EXPECT_TRUE(drawnNames.contains(entry.name.toString())) << entry.name.toString().toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, Gallery, ::testing::Values(1, 2),
+                         [](const auto& info) { return info.param == 1 ? "Screen" : "Print"; });
 
 } // namespace

@@ -5,7 +5,10 @@
 
 #include "ExChos.h"
 
+#include <QDir>
+#include <QImage>
 #include <QJsonDocument>
+#include <QTemporaryDir>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
@@ -36,14 +39,26 @@ TEST(PainterTable, InstallPutsTheTableIntoTheDispatch) {
     DiagramDispatch::InstallTable({});
 }
 
-// Every object name that any runnable generator writes, over a few seeds, has a painter
-// or stands in the list of names not built yet.
-TEST(PainterTable, EveryDiagramAGeneratorWritesIsCovered) {
+// Names of a set that stand in neither list.
+QStringList Uncovered(const QSet<QString>& names) {
     QSet<QString> known;
     for (const auto& e : Diagrams::PainterTable())
         known.insert(e.name.toString().toLower());
     for (const QStringView name : Diagrams::NotYetBuilt())
         known.insert(name.toString().toLower());
+    QStringList out;
+    for (const QString& name : names)
+        if (!known.contains(name.toLower())) out << name;
+    return out;
+}
+
+TEST(PainterTable, CoverageNamesWhatNoListHolds) {
+    EXPECT_EQ(Uncovered({"Compass", "cube", "Spiral"}), QStringList{"Spiral"});
+}
+
+// Every object name that any runnable generator writes, over a few seeds, has a painter
+// or stands in the list of names not built yet.
+TEST(PainterTable, EveryDiagramAGeneratorWritesIsCovered) {
     static const QRegularExpression object("<o>(.*?)</o>");
     QSet<QString> emitted;
     const QStringList codes = ExChos::RunnableCodes();
@@ -61,8 +76,45 @@ TEST(PainterTable, EveryDiagramAGeneratorWritesIsCovered) {
             }
         }
     }
-    for (const QString& name : emitted)
-        EXPECT_TRUE(known.contains(name.toLower())) << name.toStdString() << " has no painter and is not listed";
+    EXPECT_EQ(Uncovered(emitted), QStringList()) << "no painter and not listed";
+}
+
+} // namespace
+
+namespace {
+
+// The driver's pictures: one file a question, named by code, item and place in the set,
+// showing the question with its five lettered choices.
+TEST(SetsDriverPictures, PngFolderGetsOnePictureAQuestion) {
+    const QStringList codes = ExChos::RunnableCodes();
+    ASSERT_FALSE(codes.isEmpty());
+    const QString code = codes.first();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("pictures");
+    QString text, errors;
+    QTextStream out(&text), err(&errors);
+    ASSERT_EQ(RunSets({"--code", code, "--count", "3", "--first-item", "4", "--seed", "5", "--png", folder}, out, err), 0)
+        << errors.toStdString();
+    for (int n = 1; n <= 3; ++n) {
+        const QString file = QDir(folder).filePath(QString("%1-%2-%3.png").arg(code).arg(3 + n).arg(n));
+        SCOPED_TRACE(file.toStdString());
+        const QImage picture(file);
+        ASSERT_FALSE(picture.isNull());
+        // Question and five choice rows: well over six rows of 22 pixels.
+        EXPECT_GT(picture.height(), 6 * 22);
+        EXPECT_GT(picture.width(), 40);
+    }
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+}
+
+TEST(SetsDriverPictures, PngNeedsAFolder) {
+    QString text, errors;
+    QTextStream out(&text), err(&errors);
+    EXPECT_EQ(RunSets({"--code", "QARI1", "--png"}, out, err), 2);
+    EXPECT_EQ(RunSets({"--png", "--code", "QARI1"}, out, err), 2);
+    err.flush();
+    EXPECT_TRUE(errors.contains("--png needs a folder"));
 }
 
 } // namespace

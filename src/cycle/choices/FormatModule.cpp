@@ -98,27 +98,25 @@ void ChangeDrawStartQuesNumberForAnswer() {
     if (ContinuesPreviousItem()) P().iDrawStart = AlgebraCompKestal::P().iLoop;
 }
 
-void Format2() {
+QString ChoicesSeparator() {
     using namespace FormatModuleCodes;
-    auto& K = AlgebraCompKestal::P();
-    const auto& M = MultipleChoiceAnswers::P();
+    const auto& K = AlgebraCompKestal::P();
     const QString code = K.SetQuestion;
-
     // A fraction's taller line already parts the question from its choices, so a line
     // break is enough; the listed codes always get an empty line.
-    bool emptyLine = InList(EmptyLineBeforeChoices(), code) || (Is(code, "QRAT9") && fw::Mod(K.i, 9) == 2);
-    const QString separator = (fw::InStr(1, K.QuesStr, QStringLiteral("!f")) > 0 && !emptyLine)
-                                  ? QStringLiteral("&")
-                                  : QStringLiteral("&&");
+    const bool emptyLine = InList(EmptyLineBeforeChoices(), code) || (Is(code, "QRAT9") && fw::Mod(K.i, 9) == 2);
+    return (fw::InStr(1, K.QuesStr, QStringLiteral("!f")) > 0 && !emptyLine) ? QStringLiteral("&")
+                                                                              : QStringLiteral("&&");
+}
 
-    if (!InList(OwnChoices(), code)) MultipleChoiceAnswers::SetupMultipleChoiceAnswers();
-
-    const bool keep = InList(ChoicesKeptOnSheets(), code);
-    if (!K.bQues && !keep) return;
-
+QString LayOutWithChoices(bool plainChoices, const QString& separator) {
+    using namespace FormatModuleCodes;
+    const auto& K = AlgebraCompKestal::P();
+    const auto& M = MultipleChoiceAnswers::P();
+    const QString code = K.SetQuestion;
     QString laid = K.QuesStr + QStringLiteral("@") + separator;
     for (int k = 0; k < 5; ++k) {
-        if (keep && !K.bQues)
+        if (plainChoices)
             laid += M.ArAns(k + 1, 1);
         else
             laid += QStringLiteral("!i#b") + fw::Chr(65 + k) + QStringLiteral("#b#i!i") + M.ArAns(k + 1, 1);
@@ -138,6 +136,23 @@ void Format2() {
         laid = K.QuesStr + QStringLiteral("@") + Repeat(QStringLiteral("&"), 19);
     else
         laid += QStringLiteral("&&");
+
+    return laid;
+}
+
+void Format2() {
+    using namespace FormatModuleCodes;
+    auto& K = AlgebraCompKestal::P();
+    const QString code = K.SetQuestion;
+
+    // The separator is chosen from the question as the generator left it.
+    const QString separator = ChoicesSeparator();
+    if (!InList(OwnChoices(), code)) MultipleChoiceAnswers::SetupMultipleChoiceAnswers();
+
+    const bool keep = InList(ChoicesKeptOnSheets(), code);
+    if (!K.bQues && !keep) return;
+
+    QString laid = LayOutWithChoices(keep && !K.bQues, separator);
 
     if (keep) {
         K.QuesStr = laid.left(laid.size() - 2);

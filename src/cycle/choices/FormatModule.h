@@ -25,6 +25,13 @@ void Format1();
 // Layout of the current question with its choices; in interactive mode the question
 // row is stored and the answer form asked.
 void Format2();
+// The break between a question (QuesStr as it stands) and its choices: one line after
+// a fraction, else an empty line.
+QString ChoicesSeparator();
+// The question text (QuesStr) with its five choices laid out below it, as Format2 gives
+// the question window: each choice lettered A to E in bold, or plain when
+// `plainChoices`, then the blank rows the code's diagram or working needs.
+QString LayOutWithChoices(bool plainChoices, const QString& separator);
 // The question window's first question to draw while a question is asked, and while
 // its response is shown.
 void SetDrawStartQuesNumber();
