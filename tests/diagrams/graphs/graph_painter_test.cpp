@@ -4,6 +4,7 @@
 #include "DiagramTestSupport.h"
 
 #include <QImage>
+#include <functional>
 #include <QPainter>
 
 
@@ -300,5 +301,81 @@ TEST_F(GraphPainter, FiveChoicesPictureAtScreenAndPrintScale) {
                 ASSERT_TRUE(inside) << "ink at " << x << "," << y << " scale " << scale;
             }
         EXPECT_GT(ink, 1000 * scale);
+    }
+}
+
+namespace {
+
+int BlueSegments(const fw::RecordingGraphics& g) {
+    int n = 0;
+    for (const Seg& s : Segments(g)) n += s.colour == QColor(0, 0, 255) ? 1 : 0;
+    return n;
+}
+
+int Dots(const fw::RecordingGraphics& g, double diameter) {
+    int n = 0;
+    for (const Placed& p : Shapes(g, fw::Object2D::Kind::Oval)) {
+        const auto& o = static_cast<const fw::OvalShape&>(*p.shape);
+        n += o.Width == diameter && o.FillColor == QColor(0, 0, 255) && o.Fill > 0 ? 1 : 0;
+    }
+    return n;
+}
+
+} // namespace
+
+TEST_F(GraphPainter, CurveFamiliesByTheNumbers) {
+    const QString box = "<XPos>0</XPos><YPos>0</YPos><XYCoordDim2>2</XYCoordDim2><HorVer>False</HorVer>"
+                        "<ShowParabola>True</ShowParabola>";
+    struct Case {
+        const char* name;
+        const char* params;
+        std::function<int(const fw::RecordingGraphics&)> measure;
+        int expected;
+    };
+    const Case cases[] = {
+        // 122 samples drawn 3 on, 3 off, starting with a dash: 20 whole rounds and 2 more.
+        {"dashed trace", "<XYCoordDim1>2</XYCoordDim1><XYCoordinates>-3;1;3;2</XYCoordinates><LocalQues>QPAR1</LocalQues>"
+                         "<ShowDashedLine>True</ShowDashedLine>",
+         BlueSegments, 62},
+        {"straight line is one segment", "<XYCoordDim1>2</XYCoordDim1><XYCoordinates>-3;2;3;1</XYCoordinates>"
+                                         "<LocalQues>QPAR1</LocalQues><ShowDashedLine>True</ShowDashedLine>",
+         BlueSegments, 1},
+        // Operator 0: every point of the 13 x 13 lattice (pitch 10 over 122 units) is dotted.
+        {"whole region dotted", "<XYCoordDim1>3</XYCoordDim1><XYCoordinates>-3;1;3;0;0;-4</XYCoordinates>"
+                                "<LocalQues>QPAR18</LocalQues><ShowReqRegion>True</ShowReqRegion>",
+         [](const fw::RecordingGraphics& g) { return Dots(g, 2); }, 169},
+        // 2^x over -3..3: 1, 2, 4 and 8 are marked; 0.125, 0.25 and 0.5 are not.
+        {"exponential values", "<XYCoordDim1>2</XYCoordDim1><XYCoordinates>-3;2;3;1</XYCoordinates>"
+                               "<LocalQues>QIND39</LocalQues><TickSize>1</TickSize>",
+         [](const fw::RecordingGraphics& g) { return int(TickYs(g, 6).size()); }, 4},
+        {"exponential ticks", "<XYCoordDim1>2</XYCoordDim1><XYCoordinates>-3;2;3;1</XYCoordinates>"
+                              "<LocalQues>QIND39</LocalQues><TickSize>2</TickSize>",
+         [](const fw::RecordingGraphics& g) { return int(TickXs(g, 6).size()); }, 2},
+        // x^2 and 2 - x^2 meet at x = -1 and 1: two black dots.
+        {"intersections", "<XYCoordDim1>4</XYCoordDim1><XYCoordinates>-3;1;3;-1;0;2;0;2</XYCoordinates>"
+                          "<LocalQues>QPAR15</LocalQues><bShowIntersect>True</bShowIntersect>",
+         [](const fw::RecordingGraphics& g) {
+             int n = 0;
+             for (const Placed& p : Shapes(g, fw::Object2D::Kind::Oval))
+                 n += static_cast<const fw::OvalShape&>(*p.shape).FillColor == QColor(0, 0, 0) ? 1 : 0;
+             return n;
+         },
+         2},
+        {"legend of another code is its frame alone", "<XYCoordDim1>2</XYCoordDim1><XYCoordinates>-3;1;3;2</XYCoordinates>"
+                                                      "<LocalQues>QPAR1</LocalQues><ShowYequalX2>True</ShowYequalX2>",
+         [](const fw::RecordingGraphics& g) {
+             int n = 0;
+             for (const Placed& p : Shapes(g, fw::Object2D::Kind::Rect)) {
+                 const auto& r = static_cast<const fw::RectShape&>(*p.shape);
+                 n += r.Width == 100 && r.Height == 50 ? 1 : 0;
+             }
+             return n;
+         },
+         1},
+    };
+    for (const Case& c : cases) {
+        auto g = Recorder();
+        Paint(g, "Graph", box + QString::fromLatin1(c.params));
+        EXPECT_EQ(c.measure(g), c.expected) << c.name;
     }
 }
