@@ -379,3 +379,37 @@ TEST_F(GraphPainter, CurveFamiliesByTheNumbers) {
         EXPECT_EQ(c.measure(g), c.expected) << c.name;
     }
 }
+
+TEST_F(GraphPainter, PointGraphsNumberTheirOwnCoordinates) {
+    // The worked solutions' straight-line graph: six points, every coordinate marked.
+    auto g = Recorder();
+    Paint(g, "Graph",
+          "<XPos>-495</XPos><YPos>0</YPos><XYCoordDim1>6</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+          "<XYCoordinates>0;1;1;3;2;5;3;7;4;9;5;11</XYCoordinates><LocalQues>QSLG19</LocalQues>"
+          "<IntCChoice>2</IntCChoice><BoxLength>250</BoxLength><ShowCorrect>True</ShowCorrect><HorVer>False</HorVer>"
+          "<TickSize>1</TickSize><OneGraph>True</OneGraph><TitleGap>5</TitleGap>");
+    // Box at 17; plot from (40, 28), 204 long; x 0..10, y -0.88..11.
+    const double vMin = -0.08 * 11;
+    auto mapX = [](double x) { return std::floor(40 + 204 * x / 10); };
+    auto mapY = [&](double y) { return std::floor(28 + 204 * (1 - (y - vMin) / (11 - vMin))); };
+    const double axisX = 40, axisY = std::trunc(28 + 204 * (1 - (0 - vMin) / (11 - vMin)));
+    const QVector<QRectF> boxes = LabelBoxes(g);
+    for (int x = 0; x <= 5; ++x) {
+        const int y = 2 * x + 1;
+        if (x != 0) EXPECT_TRUE(HasLabel(boxes, {Align::Centre, mapX(x) + 2, axisY - 2})) << x;
+        EXPECT_TRUE(HasLabel(boxes, {Align::End, axisX - 4, mapY(y) - 15})) << y;
+    }
+    EXPECT_EQ(TickXs(g, 6).size(), 5);
+    EXPECT_EQ(TickYs(g, 6).size(), 6);
+
+    // Rate graphs number the hours of the day from PassV.
+    auto rate = Recorder();
+    Paint(rate, "Graph",
+          "<XPos>0</XPos><YPos>0</YPos><XYCoordDim1>3</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+          "<XYCoordinates>1;20;2;35;3;50</XYCoordinates><LocalQues>QRAT9</LocalQues><PassV>11</PassV>"
+          "<TickSize>1</TickSize><HorVer>False</HorVer>");
+    const QString text = Joined(rate);
+    EXPECT_TRUE(text.contains("11 am")) << text.toStdString();
+    EXPECT_TRUE(text.contains("12 pm")) << text.toStdString();
+    EXPECT_TRUE(text.contains("1 pm")) << text.toStdString();
+}
