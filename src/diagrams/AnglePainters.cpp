@@ -52,9 +52,10 @@ void DesignLine(fw::Graphics& g, double x1, double y1, double x2, double y2, con
 
 void Construction(fw::Graphics& g, const DiagramDispatch::Call& c, int x, int y, double sideA, double angleB,
                   double angleC, const QString& extra) {
-    ObjectsModule::DrawCongruentDegreeTriangle(
-        g, c.row, ObjectsModule::ParamCongruentDegreeTriangle(x, y, sideA, angleB, angleC, 180 - angleB - angleC, extra),
-        c.scale, c.yOrigin, c.xOrigin);
+    ObjectsModule::DrawCongruentDegreeTriangle(g, c.row,
+                                               ObjectsModule::ParamCongruentDegreeTriangle(
+                                                   x, y, sideA, angleB, angleC, 180 - angleB - angleC, extra),
+                                               c.scale, c.yOrigin, c.xOrigin);
 }
 
 int FarAngle(int theta) {
@@ -96,7 +97,8 @@ void PaintCompAngles(fw::Graphics& g, const DiagramDispatch::Call& c) {
         Construction(g, c, xPos, yPos, sideA, phi, theta,
                      off + MLInp("ShowAngleSum", false) + MLInp("DrawComplexExtAngQues", false) +
                          MLInp("LabelAngleC", baseLabel) + MLInp("ShowSideC", false));
-        if (!upperLabel.isEmpty()) SlopedLabel(g, c.row, F(upperLabel), Trunc(X + (sideA - 1) * s), Y - 26.0 * s, slope, s);
+        if (!upperLabel.isEmpty())
+            SlopedLabel(g, c.row, F(upperLabel), Trunc(X + (sideA - 1) * s), Y - 26.0 * s, slope, s);
         DesignLine(g, Trunc(xPos + sideA), yPos, Trunc(xPos + sideA), Trunc(yPos - sideA), c);
     }
 }
@@ -124,11 +126,13 @@ void PaintSuppAngles(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const int phi = FarAngle(theta);
     const QString off = MLInp("ShowTicks", false) + MLInp("ShowVertLabels", false);
     if (!right) {
-        Construction(g, c, xPos, yPos, sideA, theta, phi, off + MLInp("LabelAngleB", inner) + MLInp("ShowSideB", false));
+        Construction(g, c, xPos, yPos, sideA, theta, phi,
+                     off + MLInp("LabelAngleB", inner) + MLInp("ShowSideB", false));
         if (!outer.isEmpty()) Label(g, c.row, F(outer), X, Y - 26.0 * s, s);
         DesignLine(g, xPos, yPos, Trunc(xPos - sideA), yPos, c);
     } else {
-        Construction(g, c, xPos, yPos, sideA, phi, theta, off + MLInp("LabelAngleC", inner) + MLInp("ShowSideC", false));
+        Construction(g, c, xPos, yPos, sideA, phi, theta,
+                     off + MLInp("LabelAngleC", inner) + MLInp("ShowSideC", false));
         Label(g, c.row, outer, Trunc(X + (sideA + 2) * s), Y - 26.0 * s, s);
         DesignLine(g, Trunc(xPos + sideA), yPos, Trunc(xPos + 2 * sideA), yPos, c);
     }
@@ -147,7 +151,8 @@ void PaintPointAngles(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const QString off = MLInp("ShowTicks", false) + MLInp("ShowVertLabels", false);
 
     const int bl = FarAngle(angleC);
-    Construction(g, c, xPos, yPos, sideA, bl, angleC, off + MLInp("ShowSideA", false) + MLInp("ShowSideC", false));
+    Construction(g, c, xPos, yPos, sideA, bl, angleC,
+                 off + MLInp("ShowSideA", false) + MLInp("ShowSideC", false));
     const QString labelC = t.Str(u"LabelAngleC");
     if (!labelC.isEmpty()) Label(g, c.row, F(labelC), Trunc(X + (sideA - 1) * s), Y - 8.0 * s, s);
     const int cr = FarAngle(angleB);
@@ -163,7 +168,8 @@ void PaintPointAngles(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const double w = g.StringWidth(labelA);
     const double shift = std::floor(w * k / tC);
     if (s > 1) Y -= s;
-    if (std::isfinite(shift)) SlopedLabel(g, c.row, labelA, Trunc(X + (sideA - shift + 4) * s), Y - 24.0 * s, -k, s);
+    if (std::isfinite(shift))
+        SlopedLabel(g, c.row, labelA, Trunc(X + (sideA - shift + 4) * s), Y - 24.0 * s, -k, s);
     DesignLine(g, Trunc(xPos + sideA), yPos, Trunc(xPos + sideA), Trunc(yPos + sideA - 11), c);
 }
 
@@ -178,7 +184,9 @@ void PaintVertOppAngles(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const double d = height / tn;
     DesignLine(g, xPos, yPos, Trunc(xPos + sideA), yPos, c);
     // A zero slope angle has no run: the crossing line is left out.
-    if (std::isfinite(d)) DesignLine(g, Trunc(xPos + sideA / 2 - d), yPos + height, Trunc(xPos + sideA / 2 + d), yPos - height, c);
+    if (std::isfinite(d))
+        DesignLine(g, Trunc(xPos + sideA / 2 - d), yPos + height, Trunc(xPos + sideA / 2 + d), yPos - height,
+                   c);
 
     const double X = double(xPos) * s + c.xOrigin;
     double Y = double(yPos) * s + c.yOrigin;
@@ -196,9 +204,9 @@ void PaintVertOppAngles(fw::Graphics& g, const DiagramDispatch::Call& c) {
         {positive ? M + 4.0 * s : M + 20.0 * s / tn, Y - 26.0 * s},
         {positive ? M : M - 22.0 * s / tn, Y - 6.0 * s},
     };
-    const double values[5] = {0, positive ? angleBeta : angleBeta + 180, positive ? angleBeta : angleBeta + 180,
-                              positive ? 180 - angleBeta : std::abs(angleBeta),
-                              positive ? 180 - angleBeta : std::abs(angleBeta)};
+    const double values[5] = {
+        0, positive ? angleBeta : angleBeta + 180, positive ? angleBeta : angleBeta + 180,
+        positive ? 180 - angleBeta : std::abs(angleBeta), positive ? 180 - angleBeta : std::abs(angleBeta)};
     for (int n = 1; n <= 4; ++n) {
         if (!t.Bool(QStringLiteral("ShowAngle%1").arg(n), false)) continue;
         const QString label = t.Str(QStringLiteral("Label%1").arg(n));
@@ -221,8 +229,10 @@ void PaintGeometricLines(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const double run = height / tn;
     constexpr double k73 = 7.0 / 3;
     double shift = 0;
-    if (theta > 0 && sideA < run * k73 + sideA / 5) shift = sideA * 0.8 - run * k73;
-    else if (theta < 0 && sideA < std::abs(run * k73) + sideA / 5) shift = std::abs(sideA * 0.8 + run * k73);
+    if (theta > 0 && sideA < run * k73 + sideA / 5)
+        shift = sideA * 0.8 - run * k73;
+    else if (theta < 0 && sideA < std::abs(run * k73) + sideA / 5)
+        shift = std::abs(sideA * 0.8 + run * k73);
     const double start = theta > 0 ? sideA / 5 : sideA * 4 / 5;
     const int X = Trunc(double(xPos) * s + c.xOrigin), Y = Trunc(double(yPos) * s + c.yOrigin);
     const double L = sideA * s, H = height * s, Fs = run * s;
@@ -232,7 +242,8 @@ void PaintGeometricLines(fw::Graphics& g, const DiagramDispatch::Call& c) {
     int lower;
     if (ToDevice(Y + H, lower)) ObjectsModule::DrawArrowHeadLine(g, X, lower, L, 0, 1, 0, s);
     int a, b, d, e;
-    if (ToDevice(D, a) && ToDevice(Y + H * 5 / 3, b) && ToDevice(D + Fs * k73, d) && ToDevice(Y - H * 2 / 3, e))
+    if (ToDevice(D, a) && ToDevice(Y + H * 5 / 3, b) && ToDevice(D + Fs * k73, d) &&
+        ToDevice(Y - H * 2 / 3, e))
         ObjectsModule::DrawLine(g, a, b, d, e, false, 5, 3, 1, 1, 0, s, 1, 0, 0);
 
     const bool positive = theta > 0;

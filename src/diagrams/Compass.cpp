@@ -48,24 +48,30 @@ void PaintCompass(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const int passY = t.Int(u"PassY", 0), passZ = t.Int(u"PassZ", 0), passU = t.Int(u"PassU", 0);
     const int passV = t.Int(u"PassV", 0);
 
-    const bool south = fw::TextEquals(direction, QStringLiteral("SE")) || fw::TextEquals(direction, QStringLiteral("SW"));
-    const bool west = fw::TextEquals(direction, QStringLiteral("NW")) || fw::TextEquals(direction, QStringLiteral("SW"));
+    const bool south =
+        fw::TextEquals(direction, QStringLiteral("SE")) || fw::TextEquals(direction, QStringLiteral("SW"));
+    const bool west =
+        fw::TextEquals(direction, QStringLiteral("NW")) || fw::TextEquals(direction, QStringLiteral("SW"));
     const int ns = south ? -1 : 1, ew = west ? -1 : 1;
     const QString align = west ? QStringLiteral("#f") : QString();
     const QString prefix = west ? QStringLiteral(" ") : QString();
 
     enum class Figure { TwoDirection, BearingLine, TrueBearing, Route } figure;
-    if (angleA >= 1) figure = Figure::TwoDirection;
-    else if (nearWE >= 1 || nearNS >= 1) figure = Figure::BearingLine;
-    else if (t.Bool(u"Bearing", false)) figure = Figure::TrueBearing;
-    else figure = Figure::Route;
+    if (angleA >= 1)
+        figure = Figure::TwoDirection;
+    else if (nearWE >= 1 || nearNS >= 1)
+        figure = Figure::BearingLine;
+    else if (t.Bool(u"Bearing", false))
+        figure = Figure::TrueBearing;
+    else
+        figure = Figure::Route;
     // When both bearing-line angles are given, the angle to the west-east axis rules the
     // layout and the figure alike.
     const bool withWE = nearWE >= 1;
 
     // A route needs 0 < PassY < PassU and 0 <= PassZ < PassU; any other draws no figure.
-    const bool route = figure == Figure::Route && passU > 0 && passY > 0 && passY < passU && passZ >= 0 &&
-                       passZ < passU;
+    const bool route =
+        figure == Figure::Route && passU > 0 && passY > 0 && passY < passU && passZ >= 0 && passZ < passU;
     double rise = 0, drop = 0, rise2 = 0, drop2 = 0;
     switch (figure) {
     case Figure::TwoDirection:
@@ -93,7 +99,8 @@ void PaintCompass(fw::Graphics& g, const DiagramDispatch::Call& c) {
         break;
     }
     // A rise that is not finite (an angle of 90° from the axis) leaves no figure to lay out.
-    if (!std::isfinite(rise) || !std::isfinite(rise2) || !std::isfinite(drop) || !std::isfinite(drop2)) return;
+    if (!std::isfinite(rise) || !std::isfinite(rise2) || !std::isfinite(drop) || !std::isfinite(drop2))
+        return;
 
     int cx, cy, ox, oy, left, top;
     if (!ToDevice(west ? Trunc(xPos + (sideA + bord)) : double(xPos) + bord, cx) ||
@@ -104,11 +111,13 @@ void PaintCompass(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const int labelX = s == 1 ? ox + 1 : ox;
     const int labelRow = oy - 17 * s;
 
-    const QString lettered = QStringLiteral("<ShowTicks>False</ShowTicks><ShowVertLabels>True</ShowVertLabels>");
+    const QString lettered =
+        QStringLiteral("<ShowTicks>False</ShowTicks><ShowVertLabels>True</ShowVertLabels>");
     const QString bare = QStringLiteral("<ShowTicks>False</ShowTicks><ShowVertLabels>False</ShowVertLabels>");
     auto triangle = [&](double angleB, double angleAtApex, const QString& tags) {
         ObjectsModule::DrawCongruentDegreeTriangle(
-            g, c.row, ObjectsModule::ParamCongruentDegreeTriangle(cx, cy, sideA, angleB, 90, angleAtApex, tags), s,
+            g, c.row,
+            ObjectsModule::ParamCongruentDegreeTriangle(cx, cy, sideA, angleB, 90, angleAtApex, tags), s,
             c.yOrigin, c.xOrigin);
     };
     auto circle = [&] { ObjectsModule::DrawOval2D(g, ox, oy, 10 * s, 10 * s, 0, false, 0, 1, 100, s, 1); };
@@ -127,15 +136,17 @@ void PaintCompass(fw::Graphics& g, const DiagramDispatch::Call& c) {
         triangle(90 - angleA, angleA,
                  lettered + MLInp("GetIndex", 25) + MLInp("LabelAngleA", prefix + fw::CStr(angleA) + "!d") +
                      MLInp("ShowRightAngle", true) + MLInp("DashedSideB", t.Bool(u"DashedSideB", false)) +
-                     MLInp("ShowVerLabB", false) + MLInp("ShowVerLabC", t.Bool(u"ShowVerLabC", true)) + flips(ns) +
-                     MLInp("OverRideVertexA", t.Str(u"OverRideVertexA")) + MLInp("bPointVertexA", true));
+                     MLInp("ShowVerLabB", false) + MLInp("ShowVerLabC", t.Bool(u"ShowVerLabC", true)) +
+                     flips(ns) + MLInp("OverRideVertexA", t.Str(u"OverRideVertexA")) +
+                     MLInp("bPointVertexA", true));
         const double lx = west ? ox - 3 : ox + 2;
         direct(align + fw::CStr(angleA) + "!d" + align, lx, south ? oy - 7 * s : oy - 26 * s,
                -ns * TanDeg(90 - angleA));
         circle();
         if (dirAngle2 >= 1) {
             triangle(90 - dirAngle2, dirAngle2,
-                     lettered + MLInp("GetIndex", 1) + MLInp("LabelAngleA", prefix + fw::CStr(dirAngle2) + "!d") +
+                     lettered + MLInp("GetIndex", 1) +
+                         MLInp("LabelAngleA", prefix + fw::CStr(dirAngle2) + "!d") +
                          MLInp("ShowRightAngle", true) + MLInp("DashedSideB", t.Bool(u"DashedSideB", false)) +
                          MLInp("ShowVerLabB", false) + MLInp("ShowVerLabC", false) + flips(-ns) +
                          MLInp("OverRideVertexA", "C") + MLInp("bPointVertexA", true));
@@ -146,11 +157,13 @@ void PaintCompass(fw::Graphics& g, const DiagramDispatch::Call& c) {
     }
     case Figure::BearingLine: {
         if (t.Bool(u"ShowAns", false)) redArc();
-        const QString common = MLInp("ShowSideA", false) + MLInp("ShowSideB", false) + MLInp("ShowVerLabB", false) +
-                               MLInp("ShowVerLabC", false) + flips(ns) + MLInp("bPointVertexA", true);
+        const QString common = MLInp("ShowSideA", false) + MLInp("ShowSideB", false) +
+                               MLInp("ShowVerLabB", false) + MLInp("ShowVerLabC", false) + flips(ns) +
+                               MLInp("bPointVertexA", true);
         if (withWE) {
             triangle(nearWE, 90 - nearWE,
-                     lettered + MLInp("GetIndex", 13) + MLInp("LabelAngleB", fw::CStr(nearWE) + "!d") + common);
+                     lettered + MLInp("GetIndex", 13) + MLInp("LabelAngleB", fw::CStr(nearWE) + "!d") +
+                         common);
         } else {
             triangle(90 - nearNS, nearNS, lettered + MLInp("GetIndex", 13) + common);
             direct(align + fw::CStr(nearNS) + "!d" + align, west ? ox - 2.0 * s : ox + 3.0 * s,
@@ -162,9 +175,9 @@ void PaintCompass(fw::Graphics& g, const DiagramDispatch::Call& c) {
     case Figure::TrueBearing:
         redArc();
         triangle(passV, 90 - passV,
-                 lettered + MLInp("GetIndex", 25) + MLInp("LabelAngleB", "#t") + MLInp("ShowRightAngle", true) +
-                     MLInp("ShowVerLabB", false) + flips(ns) + MLInp("DashedSideC", t.Bool(u"DashedSideC", false)) +
-                     MLInp("bPointVertexA", true));
+                 lettered + MLInp("GetIndex", 25) + MLInp("LabelAngleB", "#t") +
+                     MLInp("ShowRightAngle", true) + MLInp("ShowVerLabB", false) + flips(ns) +
+                     MLInp("DashedSideC", t.Bool(u"DashedSideC", false)) + MLInp("bPointVertexA", true));
         circle();
         break;
     case Figure::Route:
@@ -193,7 +206,8 @@ void PaintCompass(fw::Graphics& g, const DiagramDispatch::Call& c) {
     label(QStringLiteral("#c!iS!i#c"), labelX, Trunc(top + (2.0 * bord + rise2 + rise - 6) * s));
     label(QStringLiteral("!iE!i"), Trunc(left + (sideA + 2.0 * bord + 4) * s), labelRow);
     label(QStringLiteral("#f!iW!i#f"), left - 3 * s, labelRow);
-    const QString horLabel = t.Str(u"HorLabel"), verLabel = t.Str(u"VerLabel"), verLabel2 = t.Str(u"VerLabel2");
+    const QString horLabel = t.Str(u"HorLabel"), verLabel = t.Str(u"VerLabel"),
+                  verLabel2 = t.Str(u"VerLabel2");
     const QString diagLabel = t.Str(u"DiagLabel", QStringLiteral("x !ikm!i"));
     if (!horLabel.isEmpty())
         label("#c" + horLabel + "#c", Trunc(labelX + sideA / 2 * ew * s), labelRow + 8 * ns * s);

@@ -73,8 +73,10 @@ void DrawLineObj2D(fw::Graphics& g, int x1, int y1, int x2, int y2, int colour, 
     line->Border = 100;
     line->BorderColor = Rgb(colour);
     line->BorderWidth = lineWidth;
-    if (group) group->Append(line);
-    else g.DrawObject(*line, 0, 0);
+    if (group)
+        group->Append(line);
+    else
+        g.DrawObject(*line, 0, 0);
 }
 
 void DrawOval2D(fw::Graphics& g, int x, int y, int w, int h, int borderColour, bool filled, int fillColour,
@@ -120,7 +122,8 @@ void DrawRect2D(fw::Graphics& g, int left, int top, int w, int h, int borderColo
     // The pull-in depends on the line width, not on the scale.
     const bool thin = lineWidth == 1;
     int cx, cy;
-    if (!ToDevice(left + w / 2.0 + (thin ? 0 : 1), cx) || !ToDevice(top + h / 2.0 + (thin ? 0 : 1), cy)) return;
+    if (!ToDevice(left + w / 2.0 + (thin ? 0 : 1), cx) || !ToDevice(top + h / 2.0 + (thin ? 0 : 1), cy))
+        return;
     DrawRightAngle2(g, cx, cy, thin ? w : w - 3, thin ? h : h - 3, borderColour, fillColour, fillPercent,
                     lineWidth * scale);
 }
@@ -141,9 +144,12 @@ void DrawPolygon(fw::Graphics& g, int x, int y, int sides, int radius, int copie
     // The exact step, so that the last vertex comes back to the first.
     const double step = 2 * kPi / sides;
     double start = step;
-    if (sides == 3) start = step + kThird;
-    else if (sides == 4 || sides == 8 || sides == 12) start = step + kPi / sides;
-    else if (sides == 5 || sides == 7) start = step - kPi / 2;
+    if (sides == 3)
+        start = step + kThird;
+    else if (sides == 4 || sides == 8 || sides == 12)
+        start = step + kPi / sides;
+    else if (sides == 5 || sides == 7)
+        start = step - kPi / 2;
     fw::FigureShape figure;
     QPointF previous;
     for (int k = 0; k <= sides; ++k) {
@@ -197,8 +203,8 @@ void DrawPolyShape2D(fw::Graphics& g, int borderColour, int fillColour, int fill
     g.DrawObject(figure, 0, 0);
 }
 
-void DrawLine(fw::Graphics& g, int x1, int y1, int x2, int y2, bool dashed, int dashLength, int gapLength, int,
-              int, int colour, int lineWidth, int scale, int yOrigin, int xOrigin) {
+void DrawLine(fw::Graphics& g, int x1, int y1, int x2, int y2, bool dashed, int dashLength, int gapLength,
+              int, int, int colour, int lineWidth, int scale, int yOrigin, int xOrigin) {
     if (!dashed) {
         DrawLineObj2D(g, x1, y1, x2, y2, colour, lineWidth, scale, yOrigin, xOrigin);
         return;
@@ -222,20 +228,23 @@ void DrawLine(fw::Graphics& g, int x1, int y1, int x2, int y2, bool dashed, int 
     }
     const double r = std::hypot(bx - px, by - py);
     if (r == 0) return;
-    if (r < D) Segment(g, Trunc(px), Trunc(py), bx, by, colour, lineWidth);
-    else Segment(g, Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s), colour, lineWidth);
+    if (r < D)
+        Segment(g, Trunc(px), Trunc(py), bx, by, colour, lineWidth);
+    else
+        Segment(g, Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s), colour, lineWidth);
 }
 
-void DrawArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, bool headAtPoint2, int colour, int headSize,
-                   bool dashed, bool headAtPoint1, bool filled, int lineWidth, int scale, int yOrigin,
-                   int dashUnit) {
-    DrawLine(g, x2, y2, x1, y1, dashed, 5 * dashUnit, 3 * dashUnit, 1, 1, colour, lineWidth, scale, yOrigin, 0);
+void DrawArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, bool headAtPoint2, int colour,
+                   int headSize, bool dashed, bool headAtPoint1, bool filled, int lineWidth, int scale,
+                   int yOrigin, int dashUnit) {
+    DrawLine(g, x2, y2, x1, y1, dashed, 5 * dashUnit, 3 * dashUnit, 1, 1, colour, lineWidth, scale, yOrigin,
+             0);
     if (headAtPoint1) ArrowHead(g, x1, y1, x2, y2, colour, headSize, filled, lineWidth, scale, yOrigin);
     if (headAtPoint2) ArrowHead(g, x2, y2, x1, y1, colour, headSize, filled, lineWidth, scale, yOrigin);
 }
 
-void ArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, int colour, int size, bool filled, int lineWidth,
-               int scale, int yOrigin) {
+void ArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, int colour, int size, bool filled,
+               int lineWidth, int scale, int yOrigin) {
     // Two points that coincide give no direction: no head.
     if (x1 == x2 && y1 == y2) return;
     const double theta = std::atan2(double(y1) - y2, double(x1) - x2);
@@ -267,17 +276,19 @@ void ArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, int colour, int 
     }
 }
 
-void DrawArrowHeadLine(fw::Graphics& g, int x, int y, double dx, double dy, int direction, int colour, int width) {
+void DrawArrowHeadLine(fw::Graphics& g, int x, int y, double dx, double dy, int direction, int colour,
+                       int width) {
     int tipX, tipY, endX, endY;
-    if (!ToDevice(x + dx * 0.6666666666666666 * direction, tipX) || !ToDevice(y - dy * 0.6666666666666666, tipY) ||
-        !ToDevice(x + dx * direction, endX) || !ToDevice(y - dy, endY))
+    if (!ToDevice(x + dx * 0.6666666666666666 * direction, tipX) ||
+        !ToDevice(y - dy * 0.6666666666666666, tipY) || !ToDevice(x + dx * direction, endX) ||
+        !ToDevice(y - dy, endY))
         return;
     ArrowHead(g, tipX, tipY, x, y, colour, 4 * width, true, width, 1, 0);
     DrawLine(g, x, y, endX, endY, false, 5, 3, 1, 1, colour, width, 1, 0, 0);
 }
 
-void DrawArc2(fw::Graphics& g, int x, int y, double arcAngle, double startAngle, int colour, int size, bool arrow,
-              bool inDegrees, int scale, int xOrigin) {
+void DrawArc2(fw::Graphics& g, int x, int y, double arcAngle, double startAngle, int colour, int size,
+              bool arrow, bool inDegrees, int scale, int xOrigin) {
     if (!std::isfinite(arcAngle) || !std::isfinite(startAngle)) return;
     fw::ArcShape arc;
     if (inDegrees) {
@@ -300,7 +311,8 @@ void DrawArc2(fw::Graphics& g, int x, int y, double arcAngle, double startAngle,
     if (!arrow || arcAngle == 0) return;
 
     // The end of the arc, measured counter-clockwise with y upwards, in whole degrees.
-    double B = 360.0 - (inDegrees ? Trunc(startAngle) + Trunc(arcAngle) : (startAngle + arcAngle) * 180 / kPi);
+    double B =
+        360.0 - (inDegrees ? Trunc(startAngle) + Trunc(arcAngle) : (startAngle + arcAngle) * 180 / kPi);
     if (B > 360) B = Trunc(B) % 360;
     const float F = UF::ToRad(Trunc(B), 0);
     const double r = diameter / 2, R = diameter;
@@ -318,17 +330,19 @@ void DrawArc2(fw::Graphics& g, int x, int y, double arcAngle, double startAngle,
     ArrowHead(g, tipX, tipY, backX, backY, colour, 8 * scale, false, scale, 1, 0);
 }
 
-void ArrowHeadLabelHor(fw::Graphics& g, int row, int x, int y, int length, int lineWidth, const QString& label) {
+void ArrowHeadLabelHor(fw::Graphics& g, int row, int x, int y, int length, int lineWidth,
+                       const QString& label) {
     const int w = lineWidth;
     const int Y = y + length;
     DrawArrowHead(g, x + 2 * w, Y, x + length - w, Y, true, 0x0000FF, 4 * w, false, true, true, w, 1, 0, 1);
     DrawLineObj2D(g, x, y + 3 * w, x, Y, 0, w, 1, 0, 0);
     DrawLineObj2D(g, x + length, y + 3 * w, x + length, Y, 0, w, 1, 0, 0);
-    EquationObjects::Txt2(g, row, QStringLiteral("#c") + label + QStringLiteral("#c"), Trunc((2.0 * x + length) / 2),
-                          Y - 8 * w, w, QString());
+    EquationObjects::Txt2(g, row, QStringLiteral("#c") + label + QStringLiteral("#c"),
+                          Trunc((2.0 * x + length) / 2), Y - 8 * w, w, QString());
 }
 
-void ArrowHeadLabelVer(fw::Graphics& g, int row, int x, int y, int length, int lineWidth, const QString& label) {
+void ArrowHeadLabelVer(fw::Graphics& g, int row, int x, int y, int length, int lineWidth,
+                       const QString& label) {
     const int w = lineWidth;
     const int X = x + length;
     DrawArrowHead(g, X, y + 2 * w, X, y + length - w, true, 0x0000FF, 4 * w, false, true, true, w, 1, 0, 1);
@@ -339,7 +353,8 @@ void ArrowHeadLabelVer(fw::Graphics& g, int row, int x, int y, int length, int l
 
 std::optional<double> DrawTriangleTick1(fw::Graphics& g, int x, int y, double d1, double d2, double d3, int n,
                                         int v, int h, int scale) {
-    if (d1 == 0 || d3 == 0 || !std::isfinite(d1) || !std::isfinite(d2) || !std::isfinite(d3)) return std::nullopt;
+    if (d1 == 0 || d3 == 0 || !std::isfinite(d1) || !std::isfinite(d2) || !std::isfinite(d3))
+        return std::nullopt;
     const double c = (d1 * d1 + d3 * d3 - d2 * d2) / (2 * d1 * d3);
     if (!(c >= -1 && c <= 1)) return std::nullopt;
     const double t = std::acos(c);
@@ -351,13 +366,15 @@ std::optional<double> DrawTriangleTick1(fw::Graphics& g, int x, int y, double d1
     return t;
 }
 
-void DrawTriangleTick2(fw::Graphics& g, int x, int y, double d1, double d2, double, int n, int v, int h, int scale) {
+void DrawTriangleTick2(fw::Graphics& g, int x, int y, double d1, double d2, double, int n, int v, int h,
+                       int scale) {
     const double L = double(n) * scale;
     const double my = y - d2 / 2 * v;
     Segment(g, Trunc(x + (d1 - L) * h), Trunc(my), Trunc(x + (d1 + L) * h), Trunc(my), 0, scale);
 }
 
-void DrawTriangleTick3(fw::Graphics& g, int x, int y, double d1, double, double, int n, int v, int h, int scale) {
+void DrawTriangleTick3(fw::Graphics& g, int x, int y, double d1, double, double, int n, int v, int h,
+                       int scale) {
     const double L = double(n) * scale;
     const int mx = Trunc(x + d1 / 2 * h);
     Segment(g, mx, Trunc(y - L * v), mx, Trunc(y + L * v), 0, scale);
@@ -449,7 +466,8 @@ OvalPoints sDashedOvalXY(int width, int height) {
     for (const QPoint& p : rows)
         pairs << fw::CStr(p.x()) + QStringLiteral(";") + fw::CStr(p.y());
     out.points = rows;
-    out.text = MLInp(QStringLiteral("Dim1"), 4 * m) + MLInp(QStringLiteral("XYOvalCoordAry"), pairs.join(';'));
+    out.text =
+        MLInp(QStringLiteral("Dim1"), 4 * m) + MLInp(QStringLiteral("XYOvalCoordAry"), pairs.join(';'));
     return out;
 }
 

@@ -75,30 +75,33 @@ void DrawPolyShape2D(fw::Graphics& g, int borderColour, int fillColour, int fill
 // points are device units with only the x origin added; dashes dashLength × scale long
 // start every (dashLength + gapLength) × scale from point 1. The two unnamed Integers
 // are accepted and not read.
-void DrawLine(fw::Graphics& g, int x1, int y1, int x2, int y2, bool dashed, int dashLength, int gapLength, int,
-              int, int colour, int lineWidth, int scale, int yOrigin, int xOrigin);
+void DrawLine(fw::Graphics& g, int x1, int y1, int x2, int y2, bool dashed, int dashLength, int gapLength,
+              int, int, int colour, int lineWidth, int scale, int yOrigin, int xOrigin);
 // The shaft from point 2 to point 1 (dashes 5 × dashUnit, gaps 3 × dashUnit; x origin
 // 0), then the heads asked for: tip at point 1 pointing away from point 2, and tip at
 // point 2 pointing away from point 1.
-void DrawArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, bool headAtPoint2, int colour, int headSize,
-                   bool dashed, bool headAtPoint1, bool filled, int lineWidth, int scale, int yOrigin,
-                   int dashUnit);
+void DrawArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, bool headAtPoint2, int colour,
+                   int headSize, bool dashed, bool headAtPoint1, bool filled, int lineWidth, int scale,
+                   int yOrigin, int dashUnit);
 // One arrowhead, tip (scale × x1, yOrigin + scale × y1), pointing away from point 2;
 // length size × scale, corners trunc(size / 2) from its base (not scaled).
-void ArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, int colour, int size, bool filled, int lineWidth,
-               int scale, int yOrigin);
+void ArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, int colour, int size, bool filled,
+               int lineWidth, int scale, int yOrigin);
 // The parallel mark: a line from (x, y) to (x + direction × dx, y − dy) with a filled
 // head two thirds along it (device units).
-void DrawArrowHeadLine(fw::Graphics& g, int x, int y, double dx, double dy, int direction, int colour, int width);
+void DrawArrowHeadLine(fw::Graphics& g, int x, int y, double dx, double dy, int direction, int colour,
+                       int width);
 // An unfilled arc about (x + xOrigin, y), size × scale across, border width scale;
 // angles from the positive x axis turning clockwise on the screen (whole degrees when
 // inDegrees). With `arrow`, an open head at the arc's end pointing along the arc.
-void DrawArc2(fw::Graphics& g, int x, int y, double arcAngle, double startAngle, int colour, int size, bool arrow,
-              bool inDegrees, int scale, int xOrigin);
+void DrawArc2(fw::Graphics& g, int x, int y, double arcAngle, double startAngle, int colour, int size,
+              bool arrow, bool inDegrees, int scale, int xOrigin);
 // Blue dimension arrows with black end bars and a label (device units; the line width
 // is also the label's scale).
-void ArrowHeadLabelHor(fw::Graphics& g, int row, int x, int y, int length, int lineWidth, const QString& label);
-void ArrowHeadLabelVer(fw::Graphics& g, int row, int x, int y, int length, int lineWidth, const QString& label);
+void ArrowHeadLabelHor(fw::Graphics& g, int row, int x, int y, int length, int lineWidth,
+                       const QString& label);
+void ArrowHeadLabelVer(fw::Graphics& g, int row, int x, int y, int length, int lineWidth,
+                       const QString& label);
 
 // --- Marks ---
 

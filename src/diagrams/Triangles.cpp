@@ -13,9 +13,9 @@
 
 namespace ObjectsModule {
 
+using DiagramDispatch::TagReader;
 using Diagrams::ToDevice;
 using Diagrams::Trunc;
-using DiagramDispatch::TagReader;
 
 namespace {
 
@@ -80,7 +80,8 @@ std::optional<ThreeSides> DrawTriangle(fw::Graphics& g, int row, const TagReader
     const QString unit = t.Str(u"UnitStr");
     const double k = double(t.Int(u"KiteAdjLbl", 0)) * w;
     const double yM = Trunc(Y - (C * sinB / 2) * V * scale);
-    const QString labelA = t.Str(u"SideALength"), labelB = t.Str(u"SideBLength"), labelC = t.Str(u"SideCLength");
+    const QString labelA = t.Str(u"SideALength"), labelB = t.Str(u"SideBLength"),
+                  labelC = t.Str(u"SideCLength");
     if (!labelA.isEmpty()) {
         double ly = Y - (V == -1 ? 27 : 5) * w;
         if (H == 1) ly -= k;
@@ -89,17 +90,20 @@ std::optional<ThreeSides> DrawTriangle(fw::Graphics& g, int row, const TagReader
     if (!(labelC + unit).isEmpty()) {
         const int e = V == -1 ? -10 : (apexX < X ? -16 : -22);
         const double ly = yM + double(e + t.Int(u"AdjLabelCVert", 0)) * w;
-        if (H == 1) Label(g, row, Wrap(QStringLiteral("#f"), labelC + unit), Trunc(X + out.adj / 2 - 7 * w), ly, w);
-        else Label(g, row, labelC + unit, Trunc(X - out.adj / 2 + 14 * w), ly, w);
+        if (H == 1)
+            Label(g, row, Wrap(QStringLiteral("#f"), labelC + unit), Trunc(X + out.adj / 2 - 7 * w), ly, w);
+        else
+            Label(g, row, labelC + unit, Trunc(X - out.adj / 2 + 14 * w), ly, w);
     }
     if (!(labelB + unit).isEmpty()) {
         const int e = V == -1 ? -10 : -22;
         const double shift = double(t.Int(u"AdjLabelBVert", 0)) * w;
         if (H == 1)
-            Label(g, row, labelB + unit, Trunc(X + (scale * A + out.adj) / 2 + 11 * w - k), yM + e * w + k + shift, w);
+            Label(g, row, labelB + unit, Trunc(X + (scale * A + out.adj) / 2 + 11 * w - k),
+                  yM + e * w + k + shift, w);
         else
-            Label(g, row, Wrap(QStringLiteral("#f"), labelB + unit), Trunc(X - (scale * A + out.adj) / 2 - 7 * w),
-                  yM + e * w + shift, w);
+            Label(g, row, Wrap(QStringLiteral("#f"), labelB + unit),
+                  Trunc(X - (scale * A + out.adj) / 2 - 7 * w), yM + e * w + shift, w);
     }
     if (t.Bool(u"ShowRightAngleA", false)) {
         const double s = 12.0 * w * std::cos(out.vertexB), c = 12.0 * w * sinB;
@@ -107,7 +111,8 @@ std::optional<ThreeSides> DrawTriangle(fw::Graphics& g, int row, const TagReader
         if (ToDevice(fw::Round(apexX - s * H), p1x) && ToDevice(fw::Round(apexY + c * V), p1y) &&
             ToDevice(fw::Round(apexX + (c - s) * H), p2x) && ToDevice(fw::Round(apexY + (c + s) * V), p2y) &&
             ToDevice(fw::Round(apexX + c * H), p3x) && ToDevice(fw::Round(apexY + s * V), p3y))
-            DrawPolyShape2D(g, 0, 0xFFFFFF, 100, {p1x, p1y}, {p2x, p2y}, {p3x, p3y}, QPoint(apexX, apexY), w, 100);
+            DrawPolyShape2D(g, 0, 0xFFFFFF, 100, {p1x, p1y}, {p2x, p2y}, {p3x, p3y}, QPoint(apexX, apexY), w,
+                            100);
     }
     return out;
 }
@@ -139,8 +144,9 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
     const QString extra =
         pair("UnitStr", t.Str(u"UnitStr")) + pair("ShowSideA", t.Bool(u"ShowSideA", true)) +
         pair("ShowSideB", t.Bool(u"ShowSideB", true)) + pair("ShowSideC", t.Bool(u"ShowSideC", true)) +
-        pair("DashedSideB", t.Bool(u"DashedSideB", false)) + pair("DashedSideA", t.Bool(u"DashedSideA", false)) +
-        pair("VFlipHdl", V) + pair("HFlipHdl", H) + pair("KiteAdjLbl", t.Int(u"KiteAdjLbl", 0)) +
+        pair("DashedSideB", t.Bool(u"DashedSideB", false)) +
+        pair("DashedSideA", t.Bool(u"DashedSideA", false)) + pair("VFlipHdl", V) + pair("HFlipHdl", H) +
+        pair("KiteAdjLbl", t.Int(u"KiteAdjLbl", 0)) +
         pair("ShowRightAngleA", t.Bool(u"ShowRightAngleA", false)) +
         pair("DashedSideC", t.Bool(u"DashedSideC", false)) + pair("LocalQues", t.Str(u"LocalQues")) +
         pair("bAdjPosForFlip", t.Bool(u"bAdjPosForFlip", false)) +
@@ -176,7 +182,8 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
             DrawTriangleTick2(g, x0, y0, (a + newHor) / 2, newVer, 0, 4, V, H, s);
             base(1);
         } else {
-            if (isosceles) DrawTriangleTick2(g, x0, y0, newHor / 2, newVer, 0, 3, V, H, s);
+            if (isosceles)
+                DrawTriangleTick2(g, x0, y0, newHor / 2, newVer, 0, 3, V, H, s);
             else if (!t.Bool(u"HideHypTick", false))
                 for (const double m : {1.0, 0.95, 1.05})
                     tick1(m);
@@ -193,8 +200,10 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
     const QString labelB = t.Str(u"LabelAngleB");
     if (!labelB.isEmpty()) {
         const double ly = y0 - 26.0 * s + (t.Bool(u"KiteTicks", false) ? 13.0 * s : d);
-        if (H == 1) Label(g, row, labelB, x0 + 17.0 * s / tanVB, ly, s);
-        else Label(g, row, Wrap(QStringLiteral("#f"), labelB), x0 - 17.0 * s / tanVB, ly, s);
+        if (H == 1)
+            Label(g, row, labelB, x0 + 17.0 * s / tanVB, ly, s);
+        else
+            Label(g, row, Wrap(QStringLiteral("#f"), labelB), x0 - 17.0 * s / tanVB, ly, s);
     }
 
     QString labelA = t.Str(u"LabelAngleA");
@@ -214,15 +223,19 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
             const double h = tc * tb / (tc + tb);
             const double w = g.StringWidth(labelA) - 3.0 * s;
             double k;
-            if (H == 1) k = std::floor(h * w / std::tan(B));
-            else if (rhombus) k = -std::floor(h * w / std::tan(C)) - 3.0 * s;
-            else k = std::floor(h * w / std::tan(C));
+            if (H == 1)
+                k = std::floor(h * w / std::tan(B));
+            else if (rhombus)
+                k = -std::floor(h * w / std::tan(C)) - 3.0 * s;
+            else
+                k = std::floor(h * w / std::tan(C));
             const double lx = x0 + newVer / tanVB * H - k;
             const double drop = V == -1 ? (rhombus ? 20.0 : 27.0) * s : 6.0 * s;
             const double ly = y0 - newVer * V - drop;
             int ix, iy;
             if (std::isfinite(h) && ToDevice(lx, ix) && ToDevice(ly, iy))
-                QuestionsRenderer::The().DrawEq1(g, row, labelA, ix, iy, -1, -1, small, h * V, s, 0, 50, QString());
+                QuestionsRenderer::The().DrawEq1(g, row, labelA, ix, iy, -1, -1, small, h * V, s, 0, 50,
+                                                 QString());
         }
     }
 
@@ -236,8 +249,8 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
             DrawLine(g, from, y0, to, y0, false, 5, 3, 1, 1, 0, s, 1, 0, 0);
         const QString inner = t.Str(u"IntLabelAngleC");
         if (!inner.isEmpty())
-            Label(g, row, Wrap(H == 1 ? QStringLiteral("#f") : QString(), inner), x0 + (a - 22.0 * s / tanC) * H,
-                  labelLevel, s);
+            Label(g, row, Wrap(H == 1 ? QStringLiteral("#f") : QString(), inner),
+                  x0 + (a - 22.0 * s / tanC) * H, labelLevel, s);
     } else if (!labelC.isEmpty()) {
         Label(g, row, Wrap(H == 1 ? QStringLiteral("#f") : QString(), labelC), x0 + (a - 17.0 * s / tanC) * H,
               labelLevel, s);
@@ -256,8 +269,8 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
                   y0 - newVer * V + (V == -1 ? -26.0 * s : -5.0 * s), s);
         int end;
         if (t.Bool(u"CanalArrow", false) && ToDevice(x0 + a * H - s, end))
-            DrawArrowHead(g, x0 + 2 * s, y0 + 5 * s, end, y0 + 5 * s, true, 0x0000FF, 4 * s, true, true, true, s, 1,
-                          0, s);
+            DrawArrowHead(g, x0 + 2 * s, y0 + 5 * s, end, y0 + 5 * s, true, 0x0000FF, 4 * s, true, true, true,
+                          s, 1, 0, s);
     }
 
     int cornerX, cornerY;
@@ -278,8 +291,8 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
     };
     auto arcAtApex = [&](double size) {
         if (haveApex)
-            DrawArc2(g, apexArcX, apexArcY, V * (kPi - vertexB - C), H == 1 ? C * V : vertexB * V, 0, Trunc(size),
-                     false, false, s, 0);
+            DrawArc2(g, apexArcX, apexArcY, V * (kPi - vertexB - C), H == 1 ? C * V : vertexB * V, 0,
+                     Trunc(size), false, false, s, 0);
     };
     if (t.Bool(u"ShowAngleMarker", false) && isosceles) {
         arcAtB(r);
@@ -318,14 +331,17 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
         }
         QString apex = t.Str(u"OverRideVertexA");
         if (apex.isEmpty()) apex = Letter(index + 2);
-        if (!apex.isEmpty()) Label(g, row, Wrap(c, apex), x0 + newHor * H, y0 - (newVer + 17.0 * s) * V + e, s);
+        if (!apex.isEmpty())
+            Label(g, row, Wrap(c, apex), x0 + newHor * H, y0 - (newVer + 17.0 * s) * V + e, s);
         int dotX, dotY;
-        if (t.Bool(u"bPointVertexA", false) && ToDevice(x0 + newHor * H, dotX) && ToDevice(y0 - newVer * V, dotY))
+        if (t.Bool(u"bPointVertexA", false) && ToDevice(x0 + newHor * H, dotX) &&
+            ToDevice(y0 - newVer * V, dotY))
             DrawOval2D(g, dotX, dotY, 4 * s, 4 * s, 0, true, 0, 1, 100, 1, 1);
     }
 
     if (t.Bool(u"KiteTicks", false)) {
-        if (V == 1) tick1(1);
+        if (V == 1)
+            tick1(1);
         else {
             tick1(0.95);
             tick1(1.05);
@@ -340,7 +356,8 @@ std::optional<BaseAndAngles> DrawCongruentDegreeTriangle(fw::Graphics& g, int ro
 namespace Diagrams {
 
 void PaintDrawTriangle(fw::Graphics& g, const DiagramDispatch::Call& call) {
-    ObjectsModule::DrawTriangle(g, call.row, call.tags, call.scale, call.yOrigin, call.lineWidth, call.xOrigin);
+    ObjectsModule::DrawTriangle(g, call.row, call.tags, call.scale, call.yOrigin, call.lineWidth,
+                                call.xOrigin);
 }
 
 void PaintCongruentDegreeTriangle(fw::Graphics& g, const DiagramDispatch::Call& call) {

@@ -18,8 +18,8 @@ struct ThreeSides {
 
 // Draws a "DrawTriangle" object; nothing (and no result) when its sides do not make a
 // triangle. The line width stands between the two origins, as callers pass it.
-std::optional<ThreeSides> DrawTriangle(fw::Graphics& g, int row, const DiagramDispatch::TagReader& tags, int scale,
-                                       int yOrigin, int lineWidth, int xOrigin);
+std::optional<ThreeSides> DrawTriangle(fw::Graphics& g, int row, const DiagramDispatch::TagReader& tags,
+                                       int scale, int yOrigin, int lineWidth, int xOrigin);
 
 // What the base-and-angles painter drew: vertex B after every shift, the base length
 // and the apex offsets (device units, before the flips are applied).

@@ -5,8 +5,8 @@
 // input: its scan always ends, its text is capped, and numbers come back bounded.
 #include "fw_graphics.h"
 
-#include <QString>
 #include <QSet>
+#include <QString>
 #include <QStringView>
 #include <span>
 

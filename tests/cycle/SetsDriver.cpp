@@ -20,9 +20,9 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
-#include <QPainter>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QPainter>
 
 namespace {
 
@@ -41,8 +41,8 @@ QImage PictureOfRow(int row) {
         fw::PainterGraphics g(&painter, kWidth, kHeight);
         QuestionsRenderer renderer;
         renderer.DrawGraphObj1(g, K.GraphicsStr, row, 1, rowY, 0);
-        renderer.DrawEq1(g, row, FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), -1, -1,
-                         0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
+        renderer.DrawEq1(g, row, FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), -1,
+                         -1, 0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
     }
     const QRgb back = QuestionsRenderer::BackColour().rgb();
     int bottom = 0, right = 0;
@@ -54,7 +54,8 @@ QImage PictureOfRow(int row) {
 
 class CaptureUi final : public CycleUi {
   public:
-    explicit CaptureUi(QTextStream& out, QString pngFolder = {}) : m_out(out), m_pngFolder(std::move(pngFolder)) {}
+    explicit CaptureUi(QTextStream& out, QString pngFolder = {})
+        : m_out(out), m_pngFolder(std::move(pngFolder)) {}
     QStringList messages;
     QStringList failedPictures;
 
@@ -141,7 +142,8 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             if (!ReadNumber(arguments, k, firstItem, err)) return 2;
         } else {
             err << "unknown argument \"" << a << "\"\n"
-                << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png DIR] | --list\n";
+                << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png DIR] | "
+                   "--list\n";
             return 2;
         }
     }
@@ -152,7 +154,8 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         return 0;
     }
     if (code.isEmpty()) {
-        err << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png DIR] | --list\n";
+        err << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png DIR] | "
+               "--list\n";
         return 2;
     }
     const QString reason = ExChos::WhyUnavailable(code);

@@ -22,25 +22,30 @@ inline const std::vector<Fixture>& Fixtures() {
          "<UnitStr> !icm!i</UnitStr><ShowRightAngleA>True</ShowRightAngleA><DashedSideB>True</DashedSideB>",
          QRect(53, 108, 233, 134)},
         {"CongruentDegreeTriangle", "CongruentDegreeTriangle",
-         "<XPos>60</XPos><YPos>230</YPos><SideA>240</SideA><AngleB>50</AngleB><AngleC>60</AngleC><AngleA>70</AngleA>"
+         "<XPos>60</XPos><YPos>230</YPos><SideA>240</SideA><AngleB>50</AngleB><AngleC>60</AngleC><AngleA>70</"
+         "AngleA>"
          "<LabelAngleA>x!d</LabelAngleA>"
          "<ShowTwoAngleMarkers>True</ShowTwoAngleMarkers><ShowThreeAngles>True</ShowThreeAngles>",
          QRect(48, 39, 262, 209)},
         {"CongruentDegreeTriangle-flipped", "CongruentDegreeTriangle",
-         "<XPos>300</XPos><YPos>60</YPos><SideA>200</SideA><AngleB>45</AngleB><AngleC>45</AngleC><AngleA>90</AngleA>"
+         "<XPos>300</XPos><YPos>60</YPos><SideA>200</SideA><AngleB>45</AngleB><AngleC>45</AngleC><AngleA>90</"
+         "AngleA>"
          "<HFlipHdl>-1</HFlipHdl><VFlipHdl>-1</VFlipHdl><ShowAngleMarker>True</ShowAngleMarker>"
-         "<bPointVertexA>True</bPointVertexA><ShowRightAngleA>True</ShowRightAngleA><LabelAngleB>45!d</LabelAngleB>"
+         "<bPointVertexA>True</bPointVertexA><ShowRightAngleA>True</ShowRightAngleA><LabelAngleB>45!d</"
+         "LabelAngleB>"
          "<LabelAngleC>45!d</LabelAngleC>",
          QRect(89, 39, 221, 138)},
         {"CompAngles", "CompAngles",
-         "<XPos>100</XPos><YPos>220</YPos><SideA>150</SideA><AngleB>35</AngleB><LabelAngleB>x!d</LabelAngleB>",
+         "<XPos>100</XPos><YPos>220</YPos><SideA>150</SideA><AngleB>35</AngleB><LabelAngleB>x!d</"
+         "LabelAngleB>",
          QRect(93, 64, 163, 163)},
         {"CompAngles-right", "CompAngles",
          "<XPos>100</XPos><YPos>220</YPos><SideA>150</SideA><AngleC>40</AngleC><LabelAngleC>y!d</LabelAngleC>"
          "<LblAngleHor>False</LblAngleHor>",
          QRect(94, 64, 163, 163)},
         {"SuppAngles", "SuppAngles",
-         "<XPos>250</XPos><YPos>220</YPos><SideA>150</SideA><AngleB>50</AngleB><LabelAngleB>x!d</LabelAngleB>",
+         "<XPos>250</XPos><YPos>220</YPos><SideA>150</SideA><AngleB>50</AngleB><LabelAngleB>x!d</"
+         "LabelAngleB>",
          QRect(94, 99, 312, 128)},
         {"PointAngles", "PointAngles",
          "<XPos>150</XPos><YPos>150</YPos><SideA>100</SideA><AngleB>40</AngleB><AngleC>50</AngleC>"
@@ -48,12 +53,14 @@ inline const std::vector<Fixture>& Fixtures() {
          QRect(179, 67, 154, 178)},
         {"VertOppAngles", "VertOppAngles",
          "<XPos>100</XPos><YPos>150</YPos><SideA>300</SideA><Height>80</Height><AngleTheta>60</AngleTheta>"
-         "<AngleBeta>60</AngleBeta><ShowAngle3>True</ShowAngle3><ShowAngle4>True</ShowAngle4><Label4>x</Label4>"
+         "<AngleBeta>60</AngleBeta><ShowAngle3>True</ShowAngle3><ShowAngle4>True</ShowAngle4><Label4>x</"
+         "Label4>"
          "<DegStr></DegStr>",
          QRect(94, 64, 312, 172)},
         {"GeometricLines", "GeometricLines",
          "<XPos>100</XPos><YPos>100</YPos><SideA>300</SideA><Height>100</Height><AngleTheta>60</AngleTheta>"
-         "<AngleBeta>60</AngleBeta><ShowAngle1>True</ShowAngle1><ShowAngle3>True</ShowAngle3><Label1>2x</Label1>",
+         "<AngleBeta>60</AngleBeta><ShowAngle1>True</ShowAngle1><ShowAngle3>True</ShowAngle3><Label1>2x</"
+         "Label1>",
          QRect(94, 27, 312, 245)},
         // Graphs: one box 168 wide and 191 high at (20, 30) unless told, its title above it.
         {"Graph-straight-line", "Graph",
@@ -95,19 +102,23 @@ inline const std::vector<Fixture>& Fixtures() {
          "<HorVer>False</HorVer><bShowIntersect>True</bShowIntersect>",
          QRect(16, 18, 292, 206)},
         {"Compass", "Compass",
-         "<XPos>100</XPos><YPos>40</YPos><Direction>NE</Direction><DiagLabel></DiagLabel><AngNearNS>40</AngNearNS>"
+         "<XPos>100</XPos><YPos>40</YPos><Direction>NE</Direction><DiagLabel></DiagLabel><AngNearNS>40</"
+         "AngNearNS>"
          "<BearAns>40</BearAns><ShowAns>True</ShowAns><Bord>40</Bord>",
          QRect(77, 17, 181, 195)},
         {"Compass-south-east-bearing", "Compass",
-         "<XPos>100</XPos><YPos>40</YPos><Direction>SE</Direction><DiagLabel></DiagLabel><AngNearWE>15</AngNearWE>"
+         "<XPos>100</XPos><YPos>40</YPos><Direction>SE</Direction><DiagLabel></DiagLabel><AngNearWE>15</"
+         "AngNearWE>"
          "<BearAns>105</BearAns><ShowAns>True</ShowAns><Bord>40</Bord><BearLbl>105</BearLbl>",
          QRect(77, 17, 181, 140)},
         {"Compass-two-directions", "Compass",
-         "<XPos>100</XPos><YPos>20</YPos><AngleA>50</AngleA><DirAngle2>40</DirAngle2><VerLabel2>5 !ikm!i</VerLabel2>"
+         "<XPos>100</XPos><YPos>20</YPos><AngleA>50</AngleA><DirAngle2>40</DirAngle2><VerLabel2>5 "
+         "!ikm!i</VerLabel2>"
          "<HorLabel>4 !ikm!i</HorLabel>",
          QRect(77, 0, 153, 214)},
         {"Compass-route", "Compass",
-         "<XPos>100</XPos><YPos>40</YPos><Direction>NW</Direction><PassY>4</PassY><PassZ>3</PassZ><PassU>5</PassU>",
+         "<XPos>100</XPos><YPos>40</YPos><Direction>NW</Direction><PassY>4</PassY><PassZ>3</PassZ><PassU>5</"
+         "PassU>",
          QRect(77, 17, 153, 141)},
     };
     return fixtures;

@@ -24,7 +24,8 @@ struct Seg {
 inline QVector<Seg> Segments(const fw::RecordingGraphics& g) {
     QVector<Seg> out;
     for (const fw::DrawCall& c : g.calls()) {
-        if (c.op != QLatin1String("object") || !c.object || c.object->kind() != fw::Object2D::Kind::Curve) continue;
+        if (c.op != QLatin1String("object") || !c.object || c.object->kind() != fw::Object2D::Kind::Curve)
+            continue;
         const auto& curve = static_cast<const fw::CurveShape&>(*c.object);
         const double dx = c.args[0] - curve.X, dy = c.args[1] - curve.Y;
         out.push_back({QLineF(c.args[0], c.args[1], curve.X2 + dx, curve.Y2 + dy), curve.BorderWidth,
@@ -111,8 +112,11 @@ struct LabelAt {
 // True when some label box stands at the anchor (within a pixel).
 inline bool HasLabel(const QVector<QRectF>& boxes, LabelAt want) {
     for (const QRectF& b : boxes) {
-        const double x = want.align == Align::Start ? b.left() : want.align == Align::End ? b.right() : b.center().x();
-        if (std::abs(x - want.x) <= 1 && std::abs(b.top() - std::trunc(want.top + b.width() * want.slope)) <= 1)
+        const double x = want.align == Align::Start ? b.left()
+                         : want.align == Align::End ? b.right()
+                                                    : b.center().x();
+        if (std::abs(x - want.x) <= 1 &&
+            std::abs(b.top() - std::trunc(want.top + b.width() * want.slope)) <= 1)
             return true;
     }
     return false;

@@ -12,9 +12,10 @@ namespace {
 
 using namespace DiagramTest;
 
-const QStringList kNasty = {"",     "0",    "-0",    "1",      "-1",    "90",     "-90",  "180",  "270",  "360",
-                            "89.9", "1e6",  "-1e6",  "1e308",  "-1e308", "nan",   "inf",  "-inf", "abc",  "True",
-                            "yes",  "0.5",  "99999", "-99999", "45",    "2147483647", "</", "<o>", "#f", "#v!d"};
+const QStringList kNasty = {"",    "0",          "-0",   "1",    "-1",   "90",    "-90",    "180",
+                            "270", "360",        "89.9", "1e6",  "-1e6", "1e308", "-1e308", "nan",
+                            "inf", "-inf",       "abc",  "True", "yes",  "0.5",   "99999",  "-99999",
+                            "45",  "2147483647", "</",   "<o>",  "#f",   "#v!d"};
 
 QString Mutate(QString s, std::mt19937& rng) {
     auto pick = [&](int n) { return int(std::uniform_int_distribution<int>(0, std::max(0, n - 1))(rng)); };
@@ -40,8 +41,9 @@ QString Mutate(QString s, std::mt19937& rng) {
             const auto hit = m.next();
             out += s.mid(last, hit.capturedStart() - last);
             const bool change = all || pick(3) == 0;
-            out += "<" + hit.captured(1) + ">" + (change ? kNasty[pick(int(kNasty.size()))] : hit.captured(2)) + "</" +
-                   hit.captured(1) + ">";
+            out += "<" + hit.captured(1) + ">" +
+                   (change ? kNasty[pick(int(kNasty.size()))] : hit.captured(2)) + "</" + hit.captured(1) +
+                   ">";
             last = hit.capturedEnd();
         }
         return out + s.mid(last);
@@ -75,10 +77,14 @@ QRectF Extent(const fw::DrawCall& c, fw::RecordingGraphics& g) {
         return r.adjusted(-pen, -pen, pen, pen).translated(c.args[0], c.args[1]);
     }
     if (c.op == "string")
-        return QRectF(c.args[0] - 2, c.args[1] - 2 * c.state.TextSize, 0.5 * c.state.TextSize * c.text.size() + 4,
-                      3 * c.state.TextSize);
-    if (c.op == "line") return QRectF(QPointF(c.args[0], c.args[1]), QPointF(c.args[2], c.args[3])).normalized().adjusted(-1, -1, 1, 1);
-    if (c.args.size() >= 4) return QRectF(c.args[0], c.args[1], c.args[2], c.args[3]).normalized().adjusted(-1, -1, 1, 1);
+        return QRectF(c.args[0] - 2, c.args[1] - 2 * c.state.TextSize,
+                      0.5 * c.state.TextSize * c.text.size() + 4, 3 * c.state.TextSize);
+    if (c.op == "line")
+        return QRectF(QPointF(c.args[0], c.args[1]), QPointF(c.args[2], c.args[3]))
+            .normalized()
+            .adjusted(-1, -1, 1, 1);
+    if (c.args.size() >= 4)
+        return QRectF(c.args[0], c.args[1], c.args[2], c.args[3]).normalized().adjusted(-1, -1, 1, 1);
     return QRectF(c.args.value(0), c.args.value(1), 1, 1);
 }
 
@@ -103,9 +109,9 @@ TEST_F(Fuzz, DamagedObjectsDrawInsideTheSurfaceOrNotAtAll) {
                 ASSERT_TRUE(Finite(c)) << c.op.toStdString() << " from " << params.left(300).toStdString();
                 const QRectF e = Extent(c, g);
                 ASSERT_TRUE(e.adjusted(-1, -1, 1, 1).intersects(surface))
-                    << c.op.toStdString() << " kind " << (c.object ? int(c.object->kind()) : -1) << " at " << e.x()
-                    << "," << e.y() << " " << e.width() << "x" << e.height() << " scale " << scale << ", from "
-                    << params.left(300).toStdString();
+                    << c.op.toStdString() << " kind " << (c.object ? int(c.object->kind()) : -1) << " at "
+                    << e.x() << "," << e.y() << " " << e.width() << "x" << e.height() << " scale " << scale
+                    << ", from " << params.left(300).toStdString();
             }
         }
     }

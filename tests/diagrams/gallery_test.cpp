@@ -17,14 +17,16 @@ class Gallery : public PainterFixture, public ::testing::WithParamInterface<int>
 
 TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
     const int scale = GetParam();
-    const QString folder = QStringLiteral(DIAGRAMS_TEST_OUTPUT_DIR) + (scale == 1 ? "/gallery" : "/gallery-print");
+    const QString folder =
+        QStringLiteral(DIAGRAMS_TEST_OUTPUT_DIR) + (scale == 1 ? "/gallery" : "/gallery-print");
     QDir().mkpath(folder);
     QStringList drawnNames;
     for (const Fixture& fixture : Fixtures()) {
         SCOPED_TRACE(fixture.file.toStdString());
         Fixture f = fixture;
         if (scale > 1)
-            f.box = QRect(f.box.left() * scale, f.box.top() * scale, f.box.width() * scale, f.box.height() * scale)
+            f.box = QRect(f.box.left() * scale, f.box.top() * scale, f.box.width() * scale,
+                          f.box.height() * scale)
                         .adjusted(-2 * scale, -2 * scale, 2 * scale, 2 * scale);
         QImage image(480 * scale, 320 * scale, QImage::Format_ARGB32);
         image.fill(Qt::white);
@@ -46,8 +48,8 @@ TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
         }
         framed.save(folder + "/" + f.file + ".png");
         EXPECT_FALSE(ink.isEmpty()) << "nothing drawn";
-        EXPECT_TRUE(f.box.contains(ink)) << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << ","
-                                         << ink.bottom();
+        EXPECT_TRUE(f.box.contains(ink))
+            << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
         drawnNames << f.object;
     }
     // Every painter of the table has a fixture.

@@ -8,10 +8,10 @@
 #include <QDir>
 #include <QImage>
 #include <QJsonDocument>
-#include <QTemporaryDir>
 #include <QJsonObject>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -70,7 +70,8 @@ TEST(PainterTable, EveryDiagramAGeneratorWritesIsCovered) {
             RunSets({"--code", code, "--count", "6", "--seed", QString::number(seed)}, out, err);
             out.flush();
             for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
-                const QString graphics = QJsonDocument::fromJson(line.toUtf8()).object().value("graphics").toString();
+                const QString graphics =
+                    QJsonDocument::fromJson(line.toUtf8()).object().value("graphics").toString();
                 for (auto m = object.globalMatch(graphics); m.hasNext();)
                     emitted.insert(m.next().captured(1));
             }
@@ -94,7 +95,9 @@ TEST(SetsDriverPictures, PngFolderGetsOnePictureAQuestion) {
     const QString folder = dir.filePath("pictures");
     QString text, errors;
     QTextStream out(&text), err(&errors);
-    ASSERT_EQ(RunSets({"--code", code, "--count", "3", "--first-item", "4", "--seed", "5", "--png", folder}, out, err), 0)
+    ASSERT_EQ(RunSets({"--code", code, "--count", "3", "--first-item", "4", "--seed", "5", "--png", folder},
+                      out, err),
+              0)
         << errors.toStdString();
     for (int n = 1; n <= 3; ++n) {
         const QString file = QDir(folder).filePath(QString("%1-%2-%3.png").arg(code).arg(3 + n).arg(n));

@@ -28,19 +28,35 @@ TEST(DashedLine, PiecesFollowDashGapAndScale) {
         int x1, y1, x2, y2, scale, yOrigin, xOrigin;
         QVector<QLineF> pieces;
     } cases[] = {
-        {"last piece clipped at the end", 0, 0, 20, 0, 1, 0, 0, {{0, 0, 5, 0}, {8, 0, 13, 0}, {16, 0, 20, 0}}},
+        {"last piece clipped at the end",
+         0,
+         0,
+         20,
+         0,
+         1,
+         0,
+         0,
+         {{0, 0, 5, 0}, {8, 0, 13, 0}, {16, 0, 20, 0}}},
         {"ends in a short gap", 0, 0, 23, 0, 1, 0, 0, {{0, 0, 5, 0}, {8, 0, 13, 0}, {16, 0, 21, 0}}},
         {"whole periods only", 0, 0, 24, 0, 1, 0, 0, {{0, 0, 5, 0}, {8, 0, 13, 0}, {16, 0, 21, 0}}},
         {"shorter than one dash", 0, 0, 3, 0, 1, 0, 0, {{0, 0, 3, 0}}},
         {"scale lengthens dash and gap", 0, 0, 20, 0, 2, 0, 0, {{0, 0, 10, 0}, {16, 0, 20, 0}}},
-        {"x origin only, y origin ignored", 0, 0, 0, 30, 1, 50, 10,
+        {"x origin only, y origin ignored",
+         0,
+         0,
+         0,
+         30,
+         1,
+         50,
+         10,
          {{10, 0, 10, 5}, {10, 8, 10, 13}, {10, 16, 10, 21}, {10, 24, 10, 29}}},
         {"points that coincide", 5, 5, 5, 5, 1, 0, 0, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fw::RecordingGraphics g;
-        ObjectsModule::DrawLine(g, c.x1, c.y1, c.x2, c.y2, true, 5, 3, 1, 1, 0, 1, c.scale, c.yOrigin, c.xOrigin);
+        ObjectsModule::DrawLine(g, c.x1, c.y1, c.x2, c.y2, true, 5, 3, 1, 1, 0, 1, c.scale, c.yOrigin,
+                                c.xOrigin);
         EXPECT_EQ(Lines(g), c.pieces);
     }
 }
@@ -90,7 +106,9 @@ TEST(ArrowHeads, CornersSitHalfTheSizeFromTheBaseUnscaled) {
         QVector<QLineF> strokes;
     } cases[] = {
         {"scale 1", 1, {QLineF(94, 47, 100, 50), QLineF(100, 50, 94, 53)}},
-        {"scale 2: base 16 behind, corners still 4 from it", 2, {QLineF(186, 97, 200, 100), QLineF(200, 100, 186, 103)}},
+        {"scale 2: base 16 behind, corners still 4 from it",
+         2,
+         {QLineF(186, 97, 200, 100), QLineF(200, 100, 186, 103)}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,7 +381,12 @@ TEST(Marks, SideMarksAndTallies) {
         QVector<QLineF> strokes;
     } tallies[] = {
         {7,
-         {{11, 2, 11, 17}, {15, 2, 15, 17}, {19, 2, 19, 17}, {23, 2, 23, 17}, {9, 9, 26, 9}, {33, 2, 33, 17},
+         {{11, 2, 11, 17},
+          {15, 2, 15, 17},
+          {19, 2, 19, 17},
+          {23, 2, 23, 17},
+          {9, 9, 26, 9},
+          {33, 2, 33, 17},
           {37, 2, 37, 17}}},
         {0, {}},
         {-4, {}},
@@ -404,7 +427,8 @@ TEST(Layout, WorksheetOffsetOnlyOnSheetsWithNumbers) {
 }
 
 TEST(Layout, UpwardTextSitsOnItsBackgroundBox) {
-    for (const auto& [scale, background] : {std::pair{1, QColor(255, 0, 0)}, std::pair{2, QColor(255, 255, 255)}}) {
+    for (const auto& [scale, background] :
+         {std::pair{1, QColor(255, 0, 0)}, std::pair{2, QColor(255, 255, 255)}}) {
         SCOPED_TRACE(scale);
         QImage image(300, 300, QImage::Format_ARGB32);
         image.fill(QColor(0, 255, 0));

@@ -1,7 +1,7 @@
 // The two triangle painters: the worked examples of the triangle from three sides and
 // of the triangle from a base and two angles, with its ticks, labels, arcs and letters.
-#include "DiagramTestSupport.h"
 #include "DiagramParams.h"
+#include "DiagramTestSupport.h"
 #include "Triangles.h"
 
 #include <cmath>
@@ -24,13 +24,19 @@ TEST_F(ThreeSides, WorkedExamplesOfSidesAndLabels) {
         QVector<QLineF> sides; // C, B, A in drawing order
         QVector<LabelAt> labels;
     } cases[] = {
-        {"3-4-5 triangle", "", 1,
+        {"3-4-5 triangle",
+         "",
+         1,
          {{267, 154, 307, 101}, {307, 101, 377, 154}, {267, 154, 377, 154}},
          {{Align::Centre, 322, 149}, {Align::End, 279, 105}, {Align::Start, 352, 105}}},
-        {"mirrored, kept in place", "<HFlipHdl>-1</HFlipHdl><bAdjPosForFlip>True</bAdjPosForFlip>", 1,
+        {"mirrored, kept in place",
+         "<HFlipHdl>-1</HFlipHdl><bAdjPosForFlip>True</bAdjPosForFlip>",
+         1,
          {{377, 154, 337, 101}, {337, 101, 267, 154}, {377, 154, 267, 154}},
          {{Align::Centre, 322, 149}, {Align::Start, 371, 111}, {Align::End, 295, 105}}},
-        {"upside down, kept in place", "<VFlipHdl>-1</VFlipHdl><bAdjPosForFlip>True</bAdjPosForFlip>", 1,
+        {"upside down, kept in place",
+         "<VFlipHdl>-1</VFlipHdl><bAdjPosForFlip>True</bAdjPosForFlip>",
+         1,
          {{267, 101, 307, 154}, {307, 154, 377, 101}, {267, 101, 377, 101}},
          {{Align::Centre, 322, 74}, {Align::End, 279, 117}, {Align::Start, 352, 117}}},
         {"scale 2", "", 2, {{534, 308, 613, 202}, {613, 202, 754, 308}, {534, 308, 754, 308}}, {}},
@@ -58,7 +64,8 @@ TEST_F(ThreeSides, WorkedExamplesOfSidesAndLabels) {
 
 TEST_F(ThreeSides, RightAngleSquareAtTheApexAndDashes) {
     fw::RecordingGraphics g = Recorder();
-    ObjectsModule::DrawTriangle(g, 1, TagReader(k345 + "<ShowRightAngleA>True</ShowRightAngleA>"), 1, 0, 1, 0);
+    ObjectsModule::DrawTriangle(g, 1, TagReader(k345 + "<ShowRightAngleA>True</ShowRightAngleA>"), 1, 0, 1,
+                                0);
     const auto squares = Shapes(g, fw::Object2D::Kind::Figure);
     ASSERT_EQ(squares.size(), 1);
     const QPainterPath p = squares[0].shape->OutlinePath();
@@ -79,10 +86,11 @@ TEST_F(ThreeSides, RightAngleSquareAtTheApexAndDashes) {
 TEST_F(ThreeSides, TagsReadAsTheWriterAndReaderAgree) {
     fw::RecordingGraphics a = Recorder(), b = Recorder(), c = Recorder();
     ObjectsModule::DrawTriangle(a, 1, TagReader(k345), 1, 0, 1, 0);
-    ObjectsModule::DrawTriangle(b, 1, TagReader("<o>DrawTriangle</o>" + k345 + "<XPos>1</XPos><Junk>2</Junk>"), 1, 0,
-                                1, 0);
     ObjectsModule::DrawTriangle(
-        c, 1, TagReader(ObjectsModule::ParamDrawTriangle(267, 154, 110, 88, 66, "5", "4", "3", "")), 1, 0, 1, 0);
+        b, 1, TagReader("<o>DrawTriangle</o>" + k345 + "<XPos>1</XPos><Junk>2</Junk>"), 1, 0, 1, 0);
+    ObjectsModule::DrawTriangle(
+        c, 1, TagReader(ObjectsModule::ParamDrawTriangle(267, 154, 110, 88, 66, "5", "4", "3", "")), 1, 0, 1,
+        0);
     EXPECT_EQ(Segments(a).size(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Segments(a)[i].line, Segments(b)[i].line);
@@ -93,13 +101,15 @@ TEST_F(ThreeSides, TagsReadAsTheWriterAndReaderAgree) {
 TEST_F(ThreeSides, ObtuseVertexAndSidesThatMakeNoTriangle) {
     fw::RecordingGraphics g = Recorder();
     const auto r = ObjectsModule::DrawTriangle(
-        g, 1, TagReader("<XPos>200</XPos><YPos>200</YPos><SideA>100</SideA><SideB>150</SideB><SideC>80</SideC>"), 1,
+        g, 1,
+        TagReader("<XPos>200</XPos><YPos>200</YPos><SideA>100</SideA><SideB>150</SideB><SideC>80</SideC>"), 1,
         0, 1, 0);
     ASSERT_TRUE(r.has_value());
     EXPECT_LT(r->adj, 0);
     EXPECT_LT(Segments(g)[0].line.x2(), 200); // the apex lies left of the first vertex
-    for (const QString bad : {"<SideA>1</SideA><SideB>1</SideB><SideC>10</SideC>", "", "<SideA>-5</SideA><SideC>3</SideC>",
-                              "<SideA>10</SideA><SideB>nan</SideB><SideC>inf</SideC>"}) {
+    for (const QString bad :
+         {"<SideA>1</SideA><SideB>1</SideB><SideC>10</SideC>", "", "<SideA>-5</SideA><SideC>3</SideC>",
+          "<SideA>10</SideA><SideB>nan</SideB><SideC>inf</SideC>"}) {
         SCOPED_TRACE(bad.toStdString());
         fw::RecordingGraphics none;
         EXPECT_FALSE(ObjectsModule::DrawTriangle(none, 1, TagReader(bad), 1, 0, 1, 0).has_value());
@@ -126,9 +136,10 @@ class BaseAndAngles : public PainterFixture {
 
 TEST_F(BaseAndAngles, WriterGivesItsPairsInOrder) {
     AlgebraCompKestal::P().SetQuestion = "QGEO5";
-    EXPECT_EQ(ObjectsModule::ParamCongruentDegreeTriangle(450, 300, 100, 60, 60, 60, ""),
-              "<o>CongruentDegreeTriangle</o><XPos>450</XPos><YPos>300</YPos><SideA>100</SideA><AngleB>60</AngleB>"
-              "<AngleC>60</AngleC><AngleA>60</AngleA><LocalQues>QGEO5</LocalQues>");
+    EXPECT_EQ(
+        ObjectsModule::ParamCongruentDegreeTriangle(450, 300, 100, 60, 60, 60, ""),
+        "<o>CongruentDegreeTriangle</o><XPos>450</XPos><YPos>300</YPos><SideA>100</SideA><AngleB>60</AngleB>"
+        "<AngleC>60</AngleC><AngleA>60</AngleA><LocalQues>QGEO5</LocalQues>");
 }
 
 TEST_F(BaseAndAngles, TickMarksShowWhichSidesAreEqual) {
@@ -143,8 +154,12 @@ TEST_F(BaseAndAngles, TickMarksShowWhichSidesAreEqual) {
         {"isosceles without the tick on b", 50, 50, 80, "<HideOneTick>True</HideOneTick>", {6, 8, 8}},
         {"three different sides: triple, single, double", 61, 60, 59, "", {8, 8, 8, 8, 8, 8}},
         {"ticks off unless the text is True", 61, 60, 59, "<ShowTicks>yes</ShowTicks>", {}},
-        {"kite piece below the base: double tick on c only", 61, 60, 59,
-         "<ShowTicks>False</ShowTicks><KiteTicks>True</KiteTicks><VFlipHdl>-1</VFlipHdl>", {8, 8}},
+        {"kite piece below the base: double tick on c only",
+         61,
+         60,
+         59,
+         "<ShowTicks>False</ShowTicks><KiteTicks>True</KiteTicks><VFlipHdl>-1</VFlipHdl>",
+         {8, 8}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,23 +173,25 @@ TEST_F(BaseAndAngles, TickMarksShowWhichSidesAreEqual) {
 TEST_F(BaseAndAngles, PositionShiftsAndFlips) {
     fw::RecordingGraphics g = Recorder();
     auto f = ObjectsModule::DrawCongruentDegreeTriangle(
-        g, 1, ObjectsModule::ParamCongruentDegreeTriangle(0, 100, 100, 60, 60, 60, "<IntLabelAngleC>x</IntLabelAngleC>"),
+        g, 1,
+        ObjectsModule::ParamCongruentDegreeTriangle(0, 100, 100, 60, 60, 60,
+                                                    "<IntLabelAngleC>x</IntLabelAngleC>"),
         1, 0, 0);
     ASSERT_TRUE(f.has_value());
     EXPECT_EQ(f->y0, 100 + int(100 * std::sin(M_PI / 3))); // moved down by its own height
     f = ObjectsModule::DrawCongruentDegreeTriangle(
         g, 1,
-        ObjectsModule::ParamCongruentDegreeTriangle(0, 100, 100, 60, 60, 60,
-                                                    "<IntLabelAngleC>x</IntLabelAngleC><VFlipHdl>-1</VFlipHdl>"),
+        ObjectsModule::ParamCongruentDegreeTriangle(
+            0, 100, 100, 60, 60, 60, "<IntLabelAngleC>x</IntLabelAngleC><VFlipHdl>-1</VFlipHdl>"),
         1, 0, 0);
     EXPECT_EQ(f->y0, 100);
     fw::RecordingGraphics m = Recorder();
     f = ObjectsModule::DrawCongruentDegreeTriangle(
         m, 1,
-        ObjectsModule::ParamCongruentDegreeTriangle(10, 100, 100, 50, 60, 70,
-                                                    "<HFlipHdl>-1</HFlipHdl><bAdjPosForFlip>True</bAdjPosForFlip>"),
+        ObjectsModule::ParamCongruentDegreeTriangle(
+            10, 100, 100, 50, 60, 70, "<HFlipHdl>-1</HFlipHdl><bAdjPosForFlip>True</bAdjPosForFlip>"),
         2, 0, 5);
-    EXPECT_EQ(f->x0, 5 + 20 + 200); // vertex B at x origin + s × XPos + a
+    EXPECT_EQ(f->x0, 5 + 20 + 200);                            // vertex B at x origin + s × XPos + a
     EXPECT_EQ(Segments(m)[2].line, QLineF(225, 200, 25, 200)); // the base ends at x origin + s × XPos
 }
 
@@ -193,8 +210,9 @@ TEST_F(BaseAndAngles, LettersLabelsAndMarks) {
 
     fw::RecordingGraphics m = Recorder();
     Paint(m, "CongruentDegreeTriangle",
-          Object(60, 60, 60, "<ShowTicks>False</ShowTicks><GetIndex>13</GetIndex><OverRideVertexA>Q</OverRideVertexA>"
-                             "<HFlipHdl>-1</HFlipHdl><LabelAngleB>b</LabelAngleB><LabelAngleC>c</LabelAngleC>"));
+          Object(60, 60, 60,
+                 "<ShowTicks>False</ShowTicks><GetIndex>13</GetIndex><OverRideVertexA>Q</OverRideVertexA>"
+                 "<HFlipHdl>-1</HFlipHdl><LabelAngleB>b</LabelAngleB><LabelAngleC>c</LabelAngleC>"));
     letters.clear();
     for (const auto& s : Strings(m))
         letters << s.text;
@@ -218,20 +236,25 @@ TEST_F(BaseAndAngles, AngleArcsByVertex) {
         {"one, two and three arcs", 50, 60, 70,
          "<ShowTwoAngleMarkers>True</ShowTwoAngleMarkers><ShowThreeAngles>True</ShowThreeAngles>", 3, 2, 1},
         {"similar-triangle pair", 50, 60, 70,
-         "<ShowOneAngleMarker>True</ShowOneAngleMarker><ShowRHTTwoAngles>True</ShowRHTTwoAngles><SimTri4>True</SimTri4>",
+         "<ShowOneAngleMarker>True</ShowOneAngleMarker><ShowRHTTwoAngles>True</"
+         "ShowRHTTwoAngles><SimTri4>True</SimTri4>",
          1, 0, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fw::RecordingGraphics g = Recorder();
-        const auto f = ObjectsModule::DrawCongruentDegreeTriangle(g, 1, Object(c.b, c.c, c.a, c.flags), 1, 0, 0);
+        const auto f =
+            ObjectsModule::DrawCongruentDegreeTriangle(g, 1, Object(c.b, c.c, c.a, c.flags), 1, 0, 0);
         ASSERT_TRUE(f.has_value());
         int atB = 0, atC = 0, atApex = 0;
         QVector<double> sizesAtB;
         for (const Placed& p : Shapes(g, fw::Object2D::Kind::Arc)) {
-            if (p.at == QPointF(200, 300)) ++atB, sizesAtB << static_cast<const fw::ArcShape&>(*p.shape).Width;
-            else if (p.at == QPointF(300, 300)) ++atC;
-            else ++atApex;
+            if (p.at == QPointF(200, 300))
+                ++atB, sizesAtB << static_cast<const fw::ArcShape&>(*p.shape).Width;
+            else if (p.at == QPointF(300, 300))
+                ++atC;
+            else
+                ++atApex;
         }
         EXPECT_EQ(atB, c.atB);
         EXPECT_EQ(atC, c.atC);
@@ -255,8 +278,8 @@ TEST_F(BaseAndAngles, AngleSumExtendsTheBaseAndApexLabelSizes) {
     } cases[] = {{"#vx", 13}, {"y#v", 15}};
     for (const auto& c : cases) {
         fw::RecordingGraphics a = Recorder();
-        ObjectsModule::DrawCongruentDegreeTriangle(a, 1, Object(50, 60, 70, "<LabelAngleA>" + c.label + "</LabelAngleA>"),
-                                                   1, 0, 0);
+        ObjectsModule::DrawCongruentDegreeTriangle(
+            a, 1, Object(50, 60, 70, "<LabelAngleA>" + c.label + "</LabelAngleA>"), 1, 0, 0);
         QVector<double> sizes;
         for (const auto& s : Strings(a))
             if (s.text == "x" || s.text == "y") sizes << s.state.TextSize;
@@ -266,12 +289,43 @@ TEST_F(BaseAndAngles, AngleSumExtendsTheBaseAndApexLabelSizes) {
 
 TEST_F(BaseAndAngles, FiguresWithNoUsableGeometryDrawNothing) {
     for (const QString params :
-         {QString(""), QString("<SideA>100</SideA><AngleA>0</AngleA>"), QString("<SideA>0</SideA><AngleA>60</AngleA>"),
+         {QString(""), QString("<SideA>100</SideA><AngleA>0</AngleA>"),
+          QString("<SideA>0</SideA><AngleA>60</AngleA>"),
           QString("<SideA>100</SideA><AngleB>60</AngleB><AngleC>60</AngleC><AngleA>180</AngleA>")}) {
         SCOPED_TRACE(params.toStdString());
         fw::RecordingGraphics g = Recorder();
         EXPECT_FALSE(ObjectsModule::DrawCongruentDegreeTriangle(g, 1, params, 1, 0, 0).has_value());
         EXPECT_TRUE(g.calls().isEmpty());
+    }
+}
+
+TEST_F(BaseAndAngles, ApexLabelLayouts) {
+    const double h = std::tan(M_PI / 3) / 2; // the apex-label slope of an equilateral figure
+    const struct {
+        const char* name;
+        QString extra;
+        LabelAt at;
+    } cases[] = {
+        {"usual, inside the apex", "", {Align::Start, 248.5, 207, h}},
+        {"usual, apex below the base", "<VFlipHdl>-1</VFlipHdl>", {Align::Start, 248.5, 359, -h}},
+        {"rhombus, apex below the base",
+         "<VFlipHdl>-1</VFlipHdl><AdjForRhomRgtAng>True</AdjForRhomRgtAng>",
+         {Align::Start, 248.5, 366, -h}},
+        {"composite figure, six sevenths up side c",
+         "<AdjForCompTri>True</AdjForCompTri>",
+         {Align::Start, 242, 233}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fw::RecordingGraphics g = Recorder();
+        Paint(g, "CongruentDegreeTriangle",
+              Object(60, 60, 60,
+                     "<ShowTicks>False</ShowTicks><ShowVertLabels>False</ShowVertLabels>"
+                     "<LabelAngleA>x</LabelAngleA>" +
+                         c.extra));
+        const auto boxes = LabelBoxes(g);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(HasLabel(boxes, c.at)) << boxes[0].left() << "," << boxes[0].top();
     }
 }
 

@@ -137,10 +137,10 @@ TEST_F(FramingTest, DebugOutlineDrawsEachLineBoxAndBaselineOnlyWhenSwitchedOn) {
     ASSERT_EQ(boxes.size(), 2); // one box a line
     ASSERT_EQ(lines.size(), 2);
     const fw::DrawCall a = g.first("A");
-    EXPECT_EQ(boxes[0].args[0], a.args[0]);              // starts where the text starts
-    EXPECT_EQ(boxes[0].args[1], 40);                     // the row top of a label
-    EXPECT_EQ(boxes[0].args[2], g.StringWidth("AB"));    // as wide as the text
-    EXPECT_EQ(lines[0].args[1], a.args[1]);              // the baseline the text stands on
+    EXPECT_EQ(boxes[0].args[0], a.args[0]);           // starts where the text starts
+    EXPECT_EQ(boxes[0].args[1], 40);                  // the row top of a label
+    EXPECT_EQ(boxes[0].args[2], g.StringWidth("AB")); // as wide as the text
+    EXPECT_EQ(lines[0].args[1], a.args[1]);           // the baseline the text stands on
     EXPECT_EQ(g.first("A").state.ForeColor, plain.first("A").state.ForeColor); // text colour kept
 }
 
@@ -155,8 +155,7 @@ struct PainterCall {
 
 std::vector<PainterCall> g_calls;
 
-template <const char16_t* Name>
-void Recorder(fw::Graphics& g, const DiagramDispatch::Call& c) {
+template <const char16_t* Name> void Recorder(fw::Graphics& g, const DiagramDispatch::Call& c) {
     g_calls.push_back({QString::fromUtf16(Name), c.row, c.scale, c.yOrigin, c.lineWidth, c.xOrigin,
                        c.tags.Text(), g.AntiAlias});
 }
@@ -175,10 +174,14 @@ constexpr char16_t kHalfPlane[] = u"HalfPlane";
 constexpr char16_t kCube[] = u"Cube";
 
 const DiagramDispatch::Entry kTestTable[] = {
-    {u"Square", &Recorder<kSquare>},       {u"Kite", &Recorder<kKite>},
-    {u"DrawTriangle", &Recorder<kTriangle>}, {u"HalfPlane", &Recorder<kHalfPlane>},
-    {u"Cube", &Recorder<kCube>},           {u"Circle", &Failing},
-    {u"Table", &Labelling},                {u"Pyramid", nullptr},
+    {u"Square", &Recorder<kSquare>},
+    {u"Kite", &Recorder<kKite>},
+    {u"DrawTriangle", &Recorder<kTriangle>},
+    {u"HalfPlane", &Recorder<kHalfPlane>},
+    {u"Cube", &Recorder<kCube>},
+    {u"Circle", &Failing},
+    {u"Table", &Labelling},
+    {u"Pyramid", nullptr},
 };
 
 class DispatchTest : public NotationFixture {

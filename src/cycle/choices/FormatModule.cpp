@@ -104,9 +104,10 @@ QString ChoicesSeparator() {
     const QString code = K.SetQuestion;
     // A fraction's taller line already parts the question from its choices, so a line
     // break is enough; the listed codes always get an empty line.
-    const bool emptyLine = InList(EmptyLineBeforeChoices(), code) || (Is(code, "QRAT9") && fw::Mod(K.i, 9) == 2);
+    const bool emptyLine =
+        InList(EmptyLineBeforeChoices(), code) || (Is(code, "QRAT9") && fw::Mod(K.i, 9) == 2);
     return (fw::InStr(1, K.QuesStr, QStringLiteral("!f")) > 0 && !emptyLine) ? QStringLiteral("&")
-                                                                              : QStringLiteral("&&");
+                                                                             : QStringLiteral("&&");
 }
 
 QString LayOutWithChoices(bool plainChoices, const QString& separator) {

@@ -11,18 +11,19 @@ QString Head(const char16_t* name) {
 }
 } // namespace
 
-QString ParamDrawTriangle(int xPos, int yPos, double sideA, double sideB, double sideC, const QString& sideALength,
-                          const QString& sideBLength, const QString& sideCLength, const QString& extra) {
+QString ParamDrawTriangle(int xPos, int yPos, double sideA, double sideB, double sideC,
+                          const QString& sideALength, const QString& sideBLength, const QString& sideCLength,
+                          const QString& extra) {
     return Head(u"DrawTriangle") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("SideA", sideA) +
            MLInp("SideB", sideB) + MLInp("SideC", sideC) + MLInp("SideALength", sideALength) +
            MLInp("SideBLength", sideBLength) + MLInp("SideCLength", sideCLength) + extra;
 }
 
-QString ParamCongruentDegreeTriangle(int xPos, int yPos, double sideA, double angleB, double angleC, double angleA,
-                                     const QString& extra) {
-    return Head(u"CongruentDegreeTriangle") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("SideA", sideA) +
-           MLInp("AngleB", angleB) + MLInp("AngleC", angleC) + MLInp("AngleA", angleA) + extra +
-           MLInp("LocalQues", AlgebraCompKestal::P().SetQuestion);
+QString ParamCongruentDegreeTriangle(int xPos, int yPos, double sideA, double angleB, double angleC,
+                                     double angleA, const QString& extra) {
+    return Head(u"CongruentDegreeTriangle") + MLInp("XPos", xPos) + MLInp("YPos", yPos) +
+           MLInp("SideA", sideA) + MLInp("AngleB", angleB) + MLInp("AngleC", angleC) +
+           MLInp("AngleA", angleA) + extra + MLInp("LocalQues", AlgebraCompKestal::P().SetQuestion);
 }
 
 QString ParamCompAngles(int xPos, int yPos, double sideA, const QString& extra) {
@@ -49,8 +50,8 @@ QString ParamVertOppAngles(int xPos, int yPos, double sideA, int height, double 
            MLInp("Height", height) + MLInp("AngleTheta", angleTheta) + MLInp("AngleBeta", angleBeta) + extra;
 }
 
-QString ParamGeometricLines(int xPos, int yPos, double sideA, double height, double angleTheta, double angleBeta,
-                            const QString& extra) {
+QString ParamGeometricLines(int xPos, int yPos, double sideA, double height, double angleTheta,
+                            double angleBeta, const QString& extra) {
     return Head(u"GeometricLines") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("SideA", sideA) +
            MLInp("Height", height) + MLInp("AngleTheta", angleTheta) + MLInp("AngleBeta", angleBeta) +
            MLInp("QuesNum", AlgebraCompKestal::P().iLoop) + extra;

@@ -9,12 +9,13 @@ namespace ObjectsModule {
 
 // DrawTriangle: the eight pairs XPos, YPos, SideA, SideB, SideC, SideALength,
 // SideBLength, SideCLength, then `extra`.
-QString ParamDrawTriangle(int xPos, int yPos, double sideA, double sideB, double sideC, const QString& sideALength,
-                          const QString& sideBLength, const QString& sideCLength, const QString& extra);
+QString ParamDrawTriangle(int xPos, int yPos, double sideA, double sideB, double sideC,
+                          const QString& sideALength, const QString& sideBLength, const QString& sideCLength,
+                          const QString& extra);
 // CongruentDegreeTriangle: XPos, YPos, SideA, AngleB, AngleC, AngleA, `extra`, then
 // LocalQues = the current question code.
-QString ParamCongruentDegreeTriangle(int xPos, int yPos, double sideA, double angleB, double angleC, double angleA,
-                                     const QString& extra);
+QString ParamCongruentDegreeTriangle(int xPos, int yPos, double sideA, double angleB, double angleC,
+                                     double angleA, const QString& extra);
 // CompAngles and SuppAngles: XPos, YPos, SideA, QuesNum = the current row, `extra`.
 QString ParamCompAngles(int xPos, int yPos, double sideA, const QString& extra);
 QString ParamSuppAngles(int xPos, int yPos, double sideA, const QString& extra);
@@ -25,8 +26,8 @@ QString ParamPointAngles(int xPos, int yPos, double sideA, int angleB, int angle
 QString ParamVertOppAngles(int xPos, int yPos, double sideA, int height, double angleTheta, double angleBeta,
                            const QString& extra);
 // GeometricLines: XPos, YPos, SideA, Height, AngleTheta, AngleBeta, QuesNum, `extra`.
-QString ParamGeometricLines(int xPos, int yPos, double sideA, double height, double angleTheta, double angleBeta,
-                            const QString& extra);
+QString ParamGeometricLines(int xPos, int yPos, double sideA, double height, double angleTheta,
+                            double angleBeta, const QString& extra);
 // Compass: XPos, YPos, `extra`, then PassY, PassZ, PassU, PassV = the drawn y, z, u, v.
 QString ParamCompass(int xPos, int yPos, const QString& extra);
 
