@@ -4,6 +4,7 @@
 
 #include "AnglePainters.h"
 #include "DiagramDispatch.h"
+#include "GraphPainter.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -15,6 +16,7 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"CompAngles", &PaintCompAngles},         {u"SuppAngles", &PaintSuppAngles},
     {u"PointAngles", &PaintPointAngles},       {u"VertOppAngles", &PaintVertOppAngles},
     {u"GeometricLines", &PaintGeometricLines}, {u"Compass", &PaintCompass},
+    {u"Graph", &PaintGraph},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -36,7 +38,6 @@ const QStringView kNotYetBuilt[] = {
     u"Cuboid",
     u"Table",
     u"NumberLine3",
-    u"Graph",
     u"Pentagon",
     u"Hexagon",
     u"Reflection",

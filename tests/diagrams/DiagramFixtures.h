@@ -62,6 +62,45 @@ inline const std::vector<Fixture>& Fixtures() {
          "<AngleBeta>60</AngleBeta><ShowAngle1>True</ShowAngle1><ShowAngle3>True</ShowAngle3><Label1>2x</"
          "Label1>",
          QRect(94, 27, 312, 245)},
+        // Graphs: one box 168 wide and 191 high at (20, 30) unless told, its title above it.
+        {"Graph-straight-line", "Graph",
+         "<XPos>20</XPos><YPos>30</YPos><XYCoordDim1>7</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+         "<XYCoordinates>-3;-5;-2;-3;-1;-1;0;1;1;3;2;5;3;7</XYCoordinates><LocalQues>QSLG23</LocalQues>"
+         "<TickSize>1</TickSize><HorVer>False</HorVer>",
+         QRect(18, 18, 172, 206)},
+        {"Graph-parabola", "Graph",
+         "<XPos>20</XPos><YPos>30</YPos><XYCoordDim1>3</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+         "<XYCoordinates>-1;1;5;-2;0;-1</XYCoordinates><LocalQues>QPAR4</LocalQues><HorVer>False</HorVer>"
+         "<ShowParabola>True</ShowParabola><bShowTP>True</bShowTP><bShowXYICs>True</bShowXYICs><TickSize>1</TickSize>",
+         QRect(18, 18, 172, 206)},
+        {"Graph-exponential", "Graph",
+         "<XPos>250</XPos><YPos>30</YPos><XYCoordDim1>2</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+         "<XYCoordinates>0;2;3;1</XYCoordinates><LocalQues>QIND39</LocalQues><HorVer>False</HorVer>"
+         "<ShowParabola>True</ShowParabola><TickSize>1</TickSize>",
+         QRect(248, 18, 172, 206)},
+        {"Graph-columns", "Graph",
+         "<XPos>20</XPos><YPos>30</YPos><XYCoordDim1>3</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+         "<XYCoordinates>2;5;4;12;6;8</XYCoordinates><LocalQues>QSTA17</LocalQues><HorVer>False</HorVer>"
+         "<BarGraphXLblData>Mon;Tue;Wed</BarGraphXLblData><TickSize>5</TickSize><YAxisLbl>Sales</YAxisLbl>"
+         "<XAxisLbl></XAxisLbl>",
+         QRect(197, 18, 172, 206)},
+        {"Graph-joined-points", "Graph",
+         "<XPos>20</XPos><YPos>30</YPos><XYCoordDim1>5</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+         "<XYCoordinates>1;1;6;1;8;5;4;8;0;5</XYCoordinates><LocalQues>QSLG16</LocalQues><TickSize>2</TickSize>"
+         "<HorVer>False</HorVer>",
+         QRect(18, 18, 172, 206)},
+        {"Graph-region", "Graph",
+         "<XPos>-330</XPos><YPos>30</YPos><XYCoordDim1>3</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+         "<XYCoordinates>-3;1;3;0;1;-4</XYCoordinates><LocalQues>QPAR18</LocalQues><ShowCorrect>True</ShowCorrect>"
+         "<IntCChoice>1</IntCChoice><ShowParabola>True</ShowParabola><ShowReqRegion>True</ShowReqRegion>"
+         "<HorVer>False</HorVer>",
+         QRect(16, 18, 172, 226)},
+        {"Graph-two-curves", "Graph",
+         "<XPos>-330</XPos><YPos>30</YPos><XYCoordDim1>4</XYCoordDim1><XYCoordDim2>2</XYCoordDim2>"
+         "<XYCoordinates>-3;1;3;-1;0;4;0;2</XYCoordinates><LocalQues>QPAR15</LocalQues><ShowCorrect>True</ShowCorrect>"
+         "<IntCChoice>1</IntCChoice><ShowParabola>True</ShowParabola><ShowYequalX2>True</ShowYequalX2>"
+         "<HorVer>False</HorVer><bShowIntersect>True</bShowIntersect>",
+         QRect(16, 18, 292, 206)},
         {"Compass", "Compass",
          "<XPos>100</XPos><YPos>40</YPos><Direction>NE</Direction><DiagLabel></DiagLabel><AngNearNS>40</"
          "AngNearNS>"
