@@ -5,6 +5,8 @@
 #include "DefineRowsColumns.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
+#include "PWord.h"
+#include "PrintDialogs.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
@@ -26,7 +28,7 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
         bool available;
     } commands[] = {
         {"MainMenuExamplesSheet", password},      {"MainMenuWorksheetsandSolutions", password},
-        {"MainMenuMisc", password},               {"ScoresTeacherAccess", password},
+        {"MainMenuMisc", password && bool(PWord::Hooks().showRevisionWindow)},               {"ScoresTeacherAccess", password},
         {"ScoresViewScores", scores},             {"MainMenuPrint", printing},
         {"MainMenuPageSetup", pageSetup},         {"EditPrefsMenu", preferencesWindow},
         {"HelpPrefsMenu", preferencesWindow},
@@ -67,6 +69,8 @@ void Install() {
     Results::SetHooks(hooks);
 
     Scores::InstallOpener();
+    PrintDialogs::Install();
+    PWord::InstallOpener();
     DisableCommandsWithoutWindows(false);
 }
 
