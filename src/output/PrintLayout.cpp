@@ -264,9 +264,7 @@ PrintReport DrawQuestionSet(PrintTarget& target, const PageFrame& f) {
             renderer.DrawEq1(g, i, question, columnX, -1, -1, -1, false, 0.0, qs, questionTop, 50, QString());
             target.SetClip(QRect());
         }
-        report.boxes.append({i, page + 1, QRect(columnX, questionTop, std::min(w, f.W - columnX),
-                                                std::min(h, std::max(0, f.B - questionTop))),
-                             qs});
+        report.boxes.append({i, page + 1, QRect(columnX, questionTop, w, h), qs});
 
         if (i == count) {
             ++page;
