@@ -137,9 +137,10 @@ TEST_F(QuestionPlacing, QuestionTallerThanAPageShrinksToFitAboveTheFooter) {
     EXPECT_LE(tall.box.bottom(), f.B);
     EXPECT_EQ(tall.box.top(), 0) << "starts its own page";
     EXPECT_EQ(tall.page, 2);
-    // Shrunk, it leaves room below it for the next question on the same page.
+    // Shrunk, it is narrow enough for the next question to sit beside it.
     EXPECT_EQ(r.boxes[2].page, 2);
-    EXPECT_GE(r.boxes[2].box.top(), tall.box.bottom() + f.rh);
+    EXPECT_EQ(r.boxes[2].box.left(), f.R);
+    EXPECT_EQ(r.boxes[2].box.top(), 0);
     EXPECT_EQ(r.pages, 2);
     EXPECT_EQ(target.pages, 2);
 }
