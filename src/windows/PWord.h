@@ -54,6 +54,8 @@ class PWord : public QWidget {
 
   protected:
     void keyPressEvent(class QKeyEvent* e) override;
+    // Closing discards the window with the typed text and the request.
+    void closeEvent(class QCloseEvent* e) override;
 
   private:
     PWord();
