@@ -7,6 +7,7 @@
 #include "MenuModel.h"
 #include "PWord.h"
 #include "PrintDialogs.h"
+#include "RevisionExercise.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
@@ -71,6 +72,7 @@ void Install() {
     Scores::InstallOpener();
     PrintDialogs::Install();
     PWord::InstallOpener();
+    RevisionExercise::Install();
     DisableCommandsWithoutWindows(false);
 }
 

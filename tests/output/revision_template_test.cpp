@@ -4,6 +4,7 @@
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
 #include "MLMarkup.h"
+#include "RevisionRun.h"
 #include "RevisionTemplate.h"
 #include "TempDir.h"
 
@@ -172,6 +173,37 @@ TEST_F(Templates, SavedTemplateIsOfferedToStudentsWithTheSameQuestions) {
     EXPECT_EQ(K.aRevise(0, 0).StringValue(), QStringLiteral("18.  Revision"));
     EXPECT_EQ(K.aRevise(0, 1).StringValue(), QStringLiteral("QWHO"));
     EXPECT_EQ(K.aRevise(0, 2).IntegerValue(), 13);
+
+    // The student's choice of that row sets exactly the template's questions.
+    ASSERT_FALSE(RevisionRun::LoadRevisionExercise(0).has_value());
+    ASSERT_EQ(K.NumberOfQuestions, 13);
+    const auto expected = Questions(t);
+    for (int r = 1; r <= 13; ++r) {
+        EXPECT_EQ(K.QuesAry(r, 1), expected[r - 1].first) << r;
+        EXPECT_EQ(K.QuesAry(r, 5), QString::number(expected[r - 1].second)) << r;
+    }
+    EXPECT_TRUE(K.bMiscQues);
+    EXPECT_EQ(K.SubTopicHeading, QStringLiteral("18.  Revision"));
+}
+
+TEST_F(Templates, RevisionRowWhoseFileTurnedHostileLeavesTheSetAlone) {
+    velquin::test::TempDir dir;
+    const fw::FolderItem file(dir.filePath(QStringLiteral("Yr7Rev_Ch1_Topic18_Revision.txt")));
+    ASSERT_FALSE(Write(file, sample(), false).has_value());
+    auto& K = AlgebraCompKestal::P();
+    K.aRevise.Redim(-1, 3);
+    ASSERT_EQ(ChangePresentation1::GetMiscExerFor_aRevise(fw::FolderItem(dir.path()), 0), 1);
+    // Changed on the shared folder after the list was read.
+    QString text = TemplateText(sample());
+    text.replace(QStringLiteral("~1~10~QARI1~"), QStringLiteral("~10~1~QARI1~"));
+    dir.writeFile(QStringLiteral("Yr7Rev_Ch1_Topic18_Revision.txt"), (UF::EncWrapper(text) + "\r\n").toUtf8());
+    K.NumberOfQuestions = 3;
+    K.QuesAry.Redim(3, 7);
+    const auto problem = RevisionRun::LoadRevisionExercise(0);
+    ASSERT_TRUE(problem.has_value());
+    EXPECT_EQ(problem->title, QStringLiteral("Invalid File"));
+    EXPECT_EQ(K.NumberOfQuestions, 3);
+    EXPECT_TRUE(RevisionRun::LoadRevisionExercise(7).has_value()) << "a row that does not exist";
 }
 
 TEST_F(Templates, HostileFileInTheSharedFolderChangesNothing) {
