@@ -27,8 +27,9 @@ void BM_WorksheetWithSolutionsToPdf(benchmark::State& state) {
     (void)app;
     // The two passes of one set, as the scorecard sees them.
     std::vector<AlgebraCompKestal::Properties> passes;
-    const QString error = printtest::RunSet(QStringLiteral("QARI1"), 20, printtest::Kind::WorksheetAndSolutions, 5,
-                                            [&] { passes.push_back(AlgebraCompKestal::P()); });
+    const QString error =
+        printtest::RunSet(QStringLiteral("QARI1"), 20, printtest::Kind::WorksheetAndSolutions, 5,
+                          [&] { passes.push_back(AlgebraCompKestal::P()); });
     if (!error.isEmpty() || passes.size() < 2) {
         state.SkipWithError("the worksheet could not be made");
         return;

@@ -22,8 +22,7 @@ constexpr double kMaxMarginMm = 200.0;
 class PainterTarget final : public PrintTarget {
   public:
     PainterTarget(QPrinter& printer, QPainter& painter)
-        : m_printer(printer), m_painter(painter),
-          m_graphics(&painter, printer.width(), printer.height()) {}
+        : m_printer(printer), m_painter(painter), m_graphics(&painter, printer.width(), printer.height()) {}
     fw::Graphics& G() override { return m_graphics; }
     void NextPage() override {
         if (!m_printer.newPage()) throw PrintFailure("the printer refused a new page");
@@ -76,7 +75,7 @@ QString PageSetupString(const QPageLayout& layout) {
     return QStringLiteral("size=%1;orientation=%2;margins=%3,%4,%5,%6")
         .arg(QPageSize::key(layout.pageSize().id()))
         .arg(layout.orientation() == QPageLayout::Landscape ? QStringLiteral("landscape")
-                                                             : QStringLiteral("portrait"))
+                                                            : QStringLiteral("portrait"))
         .arg(m.left())
         .arg(m.top())
         .arg(m.right())
@@ -119,7 +118,8 @@ std::optional<QPageLayout> ParsePageSetup(const QString& text) {
         if (!ok || !(m[k] >= 0.0) || m[k] > kMaxMarginMm) return std::nullopt;
     }
     QPageLayout layout(QPageSize(id),
-                       orientation == QLatin1String("landscape") ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       orientation == QLatin1String("landscape") ? QPageLayout::Landscape
+                                                                 : QPageLayout::Portrait,
                        QMarginsF(m[0], m[1], m[2], m[3]), QPageLayout::Millimeter);
     // Margins that leave no printable area are not a page setup.
     if (!layout.isValid() || layout.paintRect(QPageLayout::Millimeter).width() <= 10 ||
@@ -148,7 +148,8 @@ PrintReport PrintQuestionSet(QPrinter& printer) {
 
 PrintReport PrintAnalysis(QPrinter& printer, const AnalysisTable& table, const QString& stamp) {
     const PageFrame frame = PageFrame::From(GeometryOf(printer), true);
-    return paint(printer, [&](PrintTarget& target) { return DrawAnalysisReport(target, frame, table, stamp); });
+    return paint(printer,
+                 [&](PrintTarget& target) { return DrawAnalysisReport(target, frame, table, stamp); });
 }
 
 QString PrintStamp() {

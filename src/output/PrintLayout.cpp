@@ -53,7 +53,9 @@ class ProgressGuard {
 // no per-row extents recorded.
 class PrintingRenderer {
   public:
-    PrintingRenderer() : m_saved(QuestionsRenderer::The().bPrinting) { QuestionsRenderer::The().bPrinting = true; }
+    PrintingRenderer() : m_saved(QuestionsRenderer::The().bPrinting) {
+        QuestionsRenderer::The().bPrinting = true;
+    }
     ~PrintingRenderer() { QuestionsRenderer::The().bPrinting = m_saved; }
 
   private:
@@ -117,14 +119,15 @@ QStringList QuestionSetHeaderLines() {
     const QString c = K.ChapterHeading.mid(8);
     const bool test = fw::InStr(K.ChapterHeading, QStringLiteral("Test")) > 0;
     if (test && K.bWsh)
-        return {K.ChapterHeading, K.SubTopicHeading, QStringLiteral("Student name:"), QStringLiteral("Class:")};
+        return {K.ChapterHeading, K.SubTopicHeading, QStringLiteral("Student name:"),
+                QStringLiteral("Class:")};
     if (test)
         return {QStringLiteral("Solutions for ") + K.ChapterHeading, K.SubTopicHeading, QString(), QString()};
     if (K.bQues) {
         // A set of no questions has no percentage to show.
-        const QString percentage =
-            K.NumberOfQuestions > 0 ? fw::CStr(fw::Round(double(K.Count) / K.NumberOfQuestions * 100.0))
-                                    : QStringLiteral("0");
+        const QString percentage = K.NumberOfQuestions > 0
+                                       ? fw::CStr(fw::Round(double(K.Count) / K.NumberOfQuestions * 100.0))
+                                       : QStringLiteral("0");
         const double seconds = K.TimeTaken ? K.TimeTaken->TotalSeconds() : 0.0;
         return {QStringLiteral("Chapter ") + c,
                 QStringLiteral("Exercise ") + K.SubTopicHeading,
@@ -140,7 +143,8 @@ QStringList QuestionSetHeaderLines() {
         return {QStringLiteral("Chapter ") + c, QStringLiteral("Worksheet ") + K.SubTopicHeading,
                 QStringLiteral("Student name:"), QStringLiteral("Class:")};
     if (K.bSol)
-        return {QStringLiteral("Chapter ") + c, QStringLiteral("Solutions for Worksheet ") + K.SubTopicHeading};
+        return {QStringLiteral("Chapter ") + c,
+                QStringLiteral("Solutions for Worksheet ") + K.SubTopicHeading};
     return {};
 }
 
@@ -258,8 +262,8 @@ PrintReport DrawQuestionSet(PrintTarget& target, const PageFrame& f) {
             // Nothing of the question reaches the footer, whatever its markup does.
             target.SetClip(QRect(0, questionTop, f.W, std::max(0, f.B - questionTop)));
             if (answerPart && !answer.isEmpty())
-                renderer.DrawEq1(g, i, answer, columnX + 180 * qs, -1, -1, -1, false, 0.0, qs, questionTop, 50,
-                                 QString());
+                renderer.DrawEq1(g, i, answer, columnX + 180 * qs, -1, -1, -1, false, 0.0, qs, questionTop,
+                                 50, QString());
             renderer.DrawGraphObj1(g, diagram, i, qs, questionTop, columnX);
             renderer.DrawEq1(g, i, question, columnX, -1, -1, -1, false, 0.0, qs, questionTop, 50, QString());
             target.SetClip(QRect());
@@ -292,7 +296,8 @@ AnalysisTable MakeAnalysisTable(const QStringList& headings, const QVector<QStri
     t.rows.reserve(rows.size());
     for (const QStringList& row : rows) {
         QStringList cells = row.mid(0, printed);
-        while (cells.size() < printed) cells.append(QString());
+        while (cells.size() < printed)
+            cells.append(QString());
         t.rows.append(cells);
     }
     return t;
@@ -307,7 +312,8 @@ QStringList AnalysisTitleLines(const AnalysisChoices& a) {
                 ShowClassName(), chapterLine};
     if (fw::TextEquals(a.level, QStringLiteral("Class Individual Performance")) ||
         fw::TextEquals(a.level, QStringLiteral("Class Aggregate Performance")))
-        return {analysis + a.level + a.attemptsNote, QStringLiteral("Class:  ") + a.popClassStud, chapterLine};
+        return {analysis + a.level + a.attemptsNote, QStringLiteral("Class:  ") + a.popClassStud,
+                chapterLine};
     if (fw::TextEquals(a.level, QStringLiteral("Student")))
         return {analysis + a.level + QStringLiteral(" in Class ") + a.popClass + a.attemptsNote,
                 QStringLiteral("Student:  ") + a.popClassStud, chapterLine};
@@ -343,14 +349,16 @@ QVector<int> AnalysisColumnWidths(fw::Graphics& g, const PageFrame& f, const Ana
     };
     for (int c = 0; c < columns; ++c) {
         measure(c, t.headings[c], true);
-        for (const QStringList& row : t.rows) measure(c, row.value(c), boldRow(row));
+        for (const QStringList& row : t.rows)
+            measure(c, row.value(c), boldRow(row));
         if (c > 0) widths[c] += 2 * f.s;
     }
     g.Bold = false;
     // A band holds the label column and at least one more: the label column takes at
     // most half the usable width, any other column at most the rest (it is clipped).
     if (columns > 0) widths[0] = std::min(widths[0], f.U / 2);
-    for (int c = 1; c < columns; ++c) widths[c] = std::max(1, std::min(widths[c], f.U - widths[0]));
+    for (int c = 1; c < columns; ++c)
+        widths[c] = std::max(1, std::min(widths[c], f.U - widths[0]));
     return widths;
 }
 
@@ -391,7 +399,8 @@ PrintReport DrawAnalysisReport(PrintTarget& target, const PageFrame& f, const An
     bool first = true;
     for (const auto& band : bands) {
         int bandWidth = widths[0];
-        for (int c = band.first; c <= band.second; ++c) bandWidth += widths[c];
+        for (int c = band.first; c <= band.second; ++c)
+            bandWidth += widths[c];
         for (int from = 0; from < t.rows.size(); from += rowsPerPage) {
             if (!first) target.NextPage();
             first = false;
@@ -435,7 +444,8 @@ PrintReport DrawAnalysisReport(PrintTarget& target, const PageFrame& f, const An
                 x += widths[c];
                 yieldTurn();
             }
-            for (int j = 0; j < n; ++j) blueLine(g, f.L, T + f.rh * j, f.L + bandWidth, T + f.rh * j, f.s);
+            for (int j = 0; j < n; ++j)
+                blueLine(g, f.L, T + f.rh * j, f.L + bandWidth, T + f.rh * j, f.s);
             drawText(g, QStringLiteral("#c#g000000000!i") + stamp + QStringLiteral("!i#c"), f.P, f.B, f.s);
         }
     }

@@ -8,17 +8,18 @@ namespace RevisionRun {
 std::optional<RevisionTemplate::Problem> LoadRevisionExercise(int reviseRow) {
     auto& K = AlgebraCompKestal::P();
     if (reviseRow < 0 || reviseRow > K.aRevise.Ubound(1) || K.aRevise.Ubound(2) < 3)
-        return RevisionTemplate::Problem{QStringLiteral("Revision Exercise Unavailable."),
-                                         QStringLiteral("Please note..."),
-                                         QStringLiteral("The revision exercise could not be found.  Please choose "
-                                                        "it again from the list.")};
+        return RevisionTemplate::Problem{
+            QStringLiteral("Revision Exercise Unavailable."), QStringLiteral("Please note..."),
+            QStringLiteral("The revision exercise could not be found.  Please choose "
+                           "it again from the list.")};
     const fw::FolderItem file = fw::FolderItem::FromSaveInfo(K.aRevise(reviseRow, 3).StringValue());
     const RevisionTemplate::ReadResult read = RevisionTemplate::Read(file);
     if (!read.value) return read.problem;
     const auto questions = RevisionTemplate::Questions(*read.value);
-    if (questions.isEmpty()) return RevisionTemplate::Problem{QStringLiteral("Revision Exercise Unavailable."),
-                                                              QStringLiteral("Please note..."),
-                                                              QStringLiteral("The revision exercise has no questions.")};
+    if (questions.isEmpty())
+        return RevisionTemplate::Problem{QStringLiteral("Revision Exercise Unavailable."),
+                                         QStringLiteral("Please note..."),
+                                         QStringLiteral("The revision exercise has no questions.")};
     const int n = int(questions.size());
     K.NumberOfQuestions = n;
     K.QuesAry.Redim(n, 7);

@@ -54,8 +54,9 @@ std::optional<QString> pair(const QString& text, const QString& tag) {
 
 bool badCharacter(QChar c) {
     return c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('~') || c == QLatin1Char('/') ||
-           c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*') || c == QLatin1Char('?') ||
-           c == QLatin1Char('"') || c == QLatin1Char('|') || c.category() == QChar::Other_Control;
+           c == QLatin1Char('\\') || c == QLatin1Char(':') || c == QLatin1Char('*') ||
+           c == QLatin1Char('?') || c == QLatin1Char('"') || c == QLatin1Char('|') ||
+           c.category() == QChar::Other_Control;
 }
 
 } // namespace
@@ -63,16 +64,19 @@ bool badCharacter(QChar c) {
 QString TemplateText(const Template& t) {
     QStringList cells;
     for (const Row& r : t.rows)
-        cells << r.chapter << r.exercise << fw::CStr(r.start) << fw::CStr(r.end) << r.code << fw::CStr(r.marks);
+        cells << r.chapter << r.exercise << fw::CStr(r.start) << fw::CStr(r.end) << r.code
+              << fw::CStr(r.marks);
     auto ml = [](const QString& tag, const QString& value) {
         return QStringLiteral("<") + tag + QStringLiteral(">") + value + QStringLiteral("</") + tag +
                QStringLiteral(">");
     };
     return Catalogue::TemplateMarker() + ml(QStringLiteral("Exercise"), boolText(t.interactive)) +
-           ml(QStringLiteral("Example"), boolText(t.example)) + ml(QStringLiteral("Worksheet"), boolText(t.worksheet)) +
+           ml(QStringLiteral("Example"), boolText(t.example)) +
+           ml(QStringLiteral("Worksheet"), boolText(t.worksheet)) +
            ml(QStringLiteral("Test"), boolText(t.test)) + ml(QStringLiteral("EditHeading1"), t.name) +
            ml(QStringLiteral("AssignToChapterIndex"), fw::CStr(t.assignIndex)) +
-           ml(QStringLiteral("AssignToChapterName"), t.assignCode) + ml(QStringLiteral("AssNumber"), t.assignNumber) +
+           ml(QStringLiteral("AssignToChapterName"), t.assignCode) +
+           ml(QStringLiteral("AssNumber"), t.assignNumber) +
            ml(QStringLiteral("ListSelections"), cells.join(QLatin1Char('~'))) +
            ml(QStringLiteral("iChapAssignIndex"), fw::CStr(t.chapAssignIndex)) +
            ml(QStringLiteral("iCurrAssignIndex"), fw::CStr(t.currAssignIndex));
@@ -92,9 +96,10 @@ std::optional<Problem> CheckTypedName(const QString& name) {
                        QStringLiteral("Please shorten the name to at most 200 characters.")};
     for (const QChar c : name)
         if (badCharacter(c))
-            return Problem{QStringLiteral("Invalid Name."), QStringLiteral("Revision Material"),
-                           QStringLiteral("The name may not hold the characters < > ~ / \\ : * ? \" | .  Please "
-                                          "use letters, digits, blanks and ordinary punctuation only.")};
+            return Problem{
+                QStringLiteral("Invalid Name."), QStringLiteral("Revision Material"),
+                QStringLiteral("The name may not hold the characters < > ~ / \\ : * ? \" | .  Please "
+                               "use letters, digits, blanks and ordinary punctuation only.")};
     return std::nullopt;
 }
 
@@ -104,7 +109,8 @@ ReadResult Parse(const QString& content) {
         r.problem = invalid(QStringLiteral("The file is too large to be a template."));
         return r;
     }
-    const QString text = UF::DecWrapper(fw::Trim(content.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)));
+    const QString text =
+        UF::DecWrapper(fw::Trim(content.section(QRegularExpression(QStringLiteral("[\r\n]")), 0, 0)));
     if (fw::InStr(text, Catalogue::TemplateMarker()) == 0) {
         r.problem = invalid(QStringLiteral("Please attempt to open Template Files of this edition only."));
         return r;
@@ -133,13 +139,14 @@ ReadResult Parse(const QString& content) {
         return r;
     }
     t.name = *name;
-    const auto assignIndex = number(pair(text, QStringLiteral("AssignToChapterIndex")).value_or(QString()), 0,
-                                    kMaxAssignIndex);
+    const auto assignIndex =
+        number(pair(text, QStringLiteral("AssignToChapterIndex")).value_or(QString()), 0, kMaxAssignIndex);
     const auto chapIndex =
         number(pair(text, QStringLiteral("iChapAssignIndex")).value_or(QString()), 0, kMaxAssignIndex);
     const auto currIndex =
         number(pair(text, QStringLiteral("iCurrAssignIndex")).value_or(QString()), 0, kMaxAssignIndex);
-    const auto assNumber = number(pair(text, QStringLiteral("AssNumber")).value_or(QString()), 1, kMaxAssignNumber);
+    const auto assNumber =
+        number(pair(text, QStringLiteral("AssNumber")).value_or(QString()), 1, kMaxAssignNumber);
     static const QRegularExpression chapterCode(QStringLiteral("^Q[A-Z]{3}$"));
     const QString code = pair(text, QStringLiteral("AssignToChapterName")).value_or(QString());
     if (!assignIndex || !chapIndex || !currIndex || !assNumber || !chapterCode.match(code).hasMatch()) {
@@ -173,16 +180,18 @@ ReadResult Parse(const QString& content) {
         const auto marks = number(fields[k + 5], 1, kMaxMarks);
         const bool emptyCell = row.chapter.trimmed().isEmpty() || row.exercise.trimmed().isEmpty();
         if (emptyCell || row.chapter.size() > kMaxTextLength || row.exercise.size() > kMaxTextLength) {
-            r.problem = invalid(QStringLiteral("A row of its list of exercises has an empty or damaged title."));
+            r.problem =
+                invalid(QStringLiteral("A row of its list of exercises has an empty or damaged title."));
             return r;
         }
         if (!QuestionCodeTable::Contains(row.code)) {
-            r.problem = invalid(QStringLiteral("A row names a question code that this edition does not have."));
+            r.problem =
+                invalid(QStringLiteral("A row names a question code that this edition does not have."));
             return r;
         }
         if (!start || !end || !marks || *end < *start || *end - *start + 1 > kMaxQuestionsPerRow) {
-            r.problem =
-                invalid(QStringLiteral("A row's start, end or marks are missing, out of range or out of order."));
+            r.problem = invalid(
+                QStringLiteral("A row's start, end or marks are missing, out of range or out of order."));
             return r;
         }
         row.start = *start;
@@ -202,11 +211,12 @@ ReadResult Parse(const QString& content) {
 ReadResult Read(const fw::FolderItem& file) {
     ReadResult r;
     if (file.IsNull() || !file.Exists() || file.Directory() || !file.IsReadable()) {
-        r.problem = {QStringLiteral("File Read Error."), QStringLiteral("File Access..."),
-                     QStringLiteral("The software can't read the revision template file at the moment.  Another "
-                                    "teacher or student may have read access to the file at the moment or you do "
-                                    "not have read privileges to the folder in which the file is stored.  Please "
-                                    "try again soon.")};
+        r.problem = {
+            QStringLiteral("File Read Error."), QStringLiteral("File Access..."),
+            QStringLiteral("The software can't read the revision template file at the moment.  Another "
+                           "teacher or student may have read access to the file at the moment or you do "
+                           "not have read privileges to the folder in which the file is stored.  Please "
+                           "try again soon.")};
         return r;
     }
     fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxFileBytes);
@@ -215,10 +225,11 @@ ReadResult Read(const fw::FolderItem& file) {
             r.problem = invalid(QStringLiteral("The file is too large to be a template."));
             return r;
         }
-        r.problem = {QStringLiteral("File Open Error."), QStringLiteral("File Access..."),
-                     QStringLiteral("The software can't read the contents of the revision template file at the "
-                                    "moment.  Another teacher or student may have read access to the file at the "
-                                    "moment.  Please try again soon.")};
+        r.problem = {
+            QStringLiteral("File Open Error."), QStringLiteral("File Access..."),
+            QStringLiteral("The software can't read the contents of the revision template file at the "
+                           "moment.  Another teacher or student may have read access to the file at the "
+                           "moment.  Please try again soon.")};
         return r;
     }
     return Parse(in.ReadAll());
@@ -235,7 +246,8 @@ QString SuggestedFileName(const Template& t, const QString& year) {
     }
     // The chapter number is that of the assigned chapter entry (entry 0 is chapter 1).
     QString name = QStringLiteral("Yr") + year + QStringLiteral("Rev_Ch") + fw::CStr(t.assignIndex + 1) +
-                   QStringLiteral("_Topic") + t.assignNumber + QStringLiteral("_") + cleaned + QStringLiteral(".txt");
+                   QStringLiteral("_Topic") + t.assignNumber + QStringLiteral("_") + cleaned +
+                   QStringLiteral(".txt");
     name.replace(QStringLiteral("__"), QStringLiteral("_"));
     return name;
 }
@@ -243,14 +255,16 @@ QString SuggestedFileName(const Template& t, const QString& year) {
 std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace) {
     const Problem saveError{
         QStringLiteral("Save Error Occurred."), QStringLiteral("File Save Error"),
-        QStringLiteral("An error has occurred.  Cannot export scores to specified directory.  The likely cause of "
-                       "this error is the current user login does not have write permission access to the "
-                       "directory specified.")};
+        QStringLiteral(
+            "An error has occurred.  Cannot export scores to specified directory.  The likely cause of "
+            "this error is the current user login does not have write permission access to the "
+            "directory specified.")};
     if (file.IsNull()) return saveError;
     if (file.Exists() && !replace)
-        return Problem{QStringLiteral("File Already Exists."), QStringLiteral("Warning"),
-                       QStringLiteral("A file of that name is already in the folder.  Please choose another name "
-                                      "or confirm that it should be replaced.")};
+        return Problem{
+            QStringLiteral("File Already Exists."), QStringLiteral("Warning"),
+            QStringLiteral("A file of that name is already in the folder.  Please choose another name "
+                           "or confirm that it should be replaced.")};
     fw::TextOutputStream out = fw::TextOutputStream::Create(file);
     if (!out.IsOpen()) return saveError;
     out.Write(FileContent(t));
@@ -261,7 +275,8 @@ std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool
 QVector<QPair<QString, int>> Questions(const Template& t) {
     QVector<QPair<QString, int>> list;
     for (const Row& r : t.rows)
-        for (int item = r.start; item <= r.end && list.size() < kMaxTotalQuestions; ++item) list.append({r.code, item});
+        for (int item = r.start; item <= r.end && list.size() < kMaxTotalQuestions; ++item)
+            list.append({r.code, item});
     return list;
 }
 

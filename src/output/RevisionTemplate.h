@@ -28,9 +28,9 @@ struct Template {
     bool worksheet = false;
     bool test = false;
     QString name;
-    int assignIndex = 0;   // entry of the chapter-assignment list, 0 to 15
-    QString assignCode;    // four-letter chapter code, "QMIS" for the Revision chapter
-    QString assignNumber;  // "1" to "50"
+    int assignIndex = 0;  // entry of the chapter-assignment list, 0 to 15
+    QString assignCode;   // four-letter chapter code, "QMIS" for the Revision chapter
+    QString assignNumber; // "1" to "50"
     QVector<Row> rows;
     int chapAssignIndex = 0;
     int currAssignIndex = 0;

@@ -43,7 +43,8 @@ SetResult SetNew(const QString& password) {
     if (password.size() > kMaxLength) return SetResult::TooLong;
     const fw::FolderItem folder = UF::GetSettingsFolder();
     if (folder.IsNull()) return SetResult::NoSettingsFolder;
-    if (!folder.Exists() && !fw::FolderItem(folder).CreateAsFolderWithParents()) return SetResult::NoSettingsFolder;
+    if (!folder.Exists() && !fw::FolderItem(folder).CreateAsFolderWithParents())
+        return SetResult::NoSettingsFolder;
     const auto hash = PasswordHash::Hash(password.toLower());
     if (!hash) return SetResult::HashFailed;
     fw::TextOutputStream out = fw::TextOutputStream::Create(folder.Child(kFileName));
@@ -55,7 +56,8 @@ SetResult SetNew(const QString& password) {
 int RunSetCommand(QTextStream& in, QTextStream& out, QTextStream& err) {
     QString line = in.readLine(kMaxLength + 2);
     // Only the line end goes; the password's own blanks count.
-    while (line.endsWith(QLatin1Char('\r')) || line.endsWith(QLatin1Char('\n'))) line.chop(1);
+    while (line.endsWith(QLatin1Char('\r')) || line.endsWith(QLatin1Char('\n')))
+        line.chop(1);
     switch (SetNew(line)) {
     case SetResult::Saved:
         out << "The teacher password has been changed.\n";

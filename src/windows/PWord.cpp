@@ -85,7 +85,8 @@ PWord::PWord() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("&OK"), this), "PushOK", 190, 52, 68, 20);
     PushOK->setDefault(true);
     PushOK->setAutoDefault(true);
-    PushCancel = place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel", 110, 52, 68, 20);
+    PushCancel =
+        place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel", 110, 52, 68, 20);
     connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });
     connect(PushCancel, &QPushButton::clicked, this, [this] { PushCancel_Action(); });
     connect(PassBox, &QLineEdit::returnPressed, this, [this] { PushOK_Action(); });
@@ -115,9 +116,9 @@ void PWord::PushOK_Action() {
     const Request request = CallingRequest;
     MenuItem* item = CallingMenuItem;
     if (!TeacherPassword::Check(typed)) {
-        ChangePresentation1::ResComWithin(this, QStringLiteral("Incorrect Password."),
-                                          QStringLiteral("Password Confirmation"),
-                                          QStringLiteral("Next time, please take extra care when typing the password."));
+        ChangePresentation1::ResComWithin(
+            this, QStringLiteral("Incorrect Password."), QStringLiteral("Password Confirmation"),
+            QStringLiteral("Next time, please take extra care when typing the password."));
         close();
         return;
     }

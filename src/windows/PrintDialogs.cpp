@@ -21,9 +21,10 @@ namespace {
 void printError() {
     ChangePresentation1::ResComment(
         QStringLiteral("A Printing Error Occurred."), QStringLiteral("Print Error..."),
-        QStringLiteral("A printing error has occurred.  Please check that you have a valid printer selected under "
-                       "File-Page Setup and adjust your settings if necessary.  You may wish to save the print "
-                       "output to a file and attempt printing later."));
+        QStringLiteral(
+            "A printing error has occurred.  Please check that you have a valid printer selected under "
+            "File-Page Setup and adjust your settings if necessary.  You may wish to save the print "
+            "output to a file and attempt printing later."));
 }
 
 // Page setup when none is stored, the print dialog, then the drawing; every failure
@@ -90,7 +91,8 @@ ChangePresentation1::AnalysisTable AnalysisTableOf(Scores* w) {
     choices.popClassStud = w->PopClassStud->currentText();
     choices.attemptsNote = w->RadioText();
     choices.teacher = w->ShowAllView;
-    choices.yearLevel = choices.level == QStringLiteral("Year ") + K.YrStr + QStringLiteral(" Aggregate Performance");
+    choices.yearLevel =
+        choices.level == QStringLiteral("Year ") + K.YrStr + QStringLiteral(" Aggregate Performance");
     choices.studentName = K.gStudentName;
     table.titles = ChangePresentation1::AnalysisTitleLines(choices);
     return table;
@@ -98,8 +100,9 @@ ChangePresentation1::AnalysisTable AnalysisTableOf(Scores* w) {
 
 void SendScoresToPrinter(Scores* window) {
     if (!window || !window->History) {
-        ChangePresentation1::ResComment(QStringLiteral("Cannot Print.  Please check your printer and cabling."),
-                                        QStringLiteral("Printer Problem"), QString());
+        ChangePresentation1::ResComment(
+            QStringLiteral("Cannot Print.  Please check your printer and cabling."),
+            QStringLiteral("Printer Problem"), QString());
         return;
     }
     const ChangePresentation1::AnalysisTable table = AnalysisTableOf(window);

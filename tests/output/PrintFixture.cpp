@@ -77,7 +77,8 @@ QString OutputDir() {
     return dir;
 }
 
-QString RunSet(const QString& code, int count, Kind kind, quint64 seed, const std::function<void()>& atResult) {
+QString RunSet(const QString& code, int count, Kind kind, quint64 seed,
+               const std::function<void()>& atResult) {
     AlgebraCompKestal::ResetProperties();
     MultipleChoiceAnswers::ResetProperties();
     FormatModule::ResetProperties();
@@ -121,14 +122,16 @@ QString RunSet(const QString& code, int count, Kind kind, quint64 seed, const st
 }
 
 PdfResult PrintSetToPdf(const QString& name) {
-    return toPdf(name, [](QPrinter& p) { return ChangePresentation1::PrintQuestionSet(p); }, false);
+    return toPdf(
+        name, [](QPrinter& p) { return ChangePresentation1::PrintQuestionSet(p); }, false);
 }
 
 PdfResult PrintAnalysisToPdf(const QString& name, const ChangePresentation1::AnalysisTable& table) {
     return toPdf(
         name,
         [&](QPrinter& p) {
-            return ChangePresentation1::PrintAnalysis(p, table, QStringLiteral("Thursday 17 December 2026, 9:00"));
+            return ChangePresentation1::PrintAnalysis(p, table,
+                                                      QStringLiteral("Thursday 17 December 2026, 9:00"));
         },
         true);
 }
@@ -150,7 +153,8 @@ void KeepPngPages(const QString& path) {
     QString prefix = path;
     prefix.chop(4);
     QProcess p;
-    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), path, prefix});
+    p.start(QStringLiteral("pdftoppm"),
+            {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), path, prefix});
     p.waitForFinished(60000);
 }
 

@@ -37,14 +37,17 @@ TEST(AnalysisTitles, ByLevelAndView) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"year", {"Year 7 Aggregate Performance", "All Chapters", "", "", " (All Attempts)", true, true, ""},
+        {"year",
+         {"Year 7 Aggregate Performance", "All Chapters", "", "", " (All Attempts)", true, true, ""},
          {"Analysis:  Year 7 Aggregate Performance", "Chapter:  All Chapters", ""}},
         {"class_individual",
          {"Class Individual Performance", "Chapter 1", "", "7B", " (Last Attempt)", true, false, ""},
          {"Analysis:  Class Individual Performance (Last Attempt)", "Class:  7B", "Chapter:  Chapter 1"}},
-        {"teacher_student", {"Student", "Chapter 1", "7B", "Smith, Jo", "", true, false, ""},
+        {"teacher_student",
+         {"Student", "Chapter 1", "7B", "Smith, Jo", "", true, false, ""},
          {"Analysis:  Student in Class 7B", "Student:  Smith, Jo", "Chapter:  Chapter 1"}},
-        {"student_own", {"Student", "Chapter 1", "", "", " (All Attempts)", false, false, "Smith_Jo"},
+        {"student_own",
+         {"Student", "Chapter 1", "", "", " (All Attempts)", false, false, "Smith_Jo"},
          {"Student:  Jo Smith (All Attempts)", "Class:  7B", "Chapter:  Chapter 1"}},
         {"teacher_other_level", {"Something Else", "Chapter 1", "", "", "", true, false, ""}, {}},
     };
@@ -77,11 +80,13 @@ TEST(AnalysisBandsOfColumns, EachBandRepeatsTheLabelColumnAndEveryBandEnds) {
 
 AnalysisTable wideTable(int columns, int rows) {
     QStringList headings{QStringLiteral("Name")};
-    for (int c = 1; c < columns; ++c) headings << QStringLiteral("Ex %1").arg(c);
+    for (int c = 1; c < columns; ++c)
+        headings << QStringLiteral("Ex %1").arg(c);
     QVector<QStringList> cells;
     for (int r = 1; r <= rows; ++r) {
         QStringList row{r == rows ? QStringLiteral("Totals") : QStringLiteral("Student %1").arg(r)};
-        for (int c = 1; c < columns; ++c) row << QStringLiteral("%1%").arg((r * c) % 100);
+        for (int c = 1; c < columns; ++c)
+            row << QStringLiteral("%1%").arg((r * c) % 100);
         cells << row;
     }
     AnalysisTable t = MakeAnalysisTable(headings, cells);
@@ -108,7 +113,8 @@ TEST(AnalysisReport, WideLongTablePrintsBandsOfRowPagesAndLeavesTheSetAlone) {
     const int rowPages = (90 + rowsPerPage - 1) / rowsPerPage;
     EXPECT_EQ(r.report.pages, int(bands.size()) * rowPages);
     EXPECT_EQ(PdfPages(r.path), r.report.pages);
-    for (int c = 1; c < widths.size(); ++c) EXPECT_LE(widths[0] + widths[c], r.frame.U);
+    for (int c = 1; c < widths.size(); ++c)
+        EXPECT_LE(widths[0] + widths[c], r.frame.U);
 
     const QString text = PdfText(r.path);
     EXPECT_TRUE(text.contains(QStringLiteral("Ex 39")));

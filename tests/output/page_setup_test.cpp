@@ -12,10 +12,10 @@ using namespace ChangePresentation1;
 namespace {
 
 TEST(PageSetupText, RoundTripsThroughTheStoredText) {
-    const QPageLayout layouts[] = {
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(12, 10, 8, 15), QPageLayout::Millimeter),
-        QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape, QMarginsF(0, 0, 0, 0),
-                    QPageLayout::Millimeter)};
+    const QPageLayout layouts[] = {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                               QMarginsF(12, 10, 8, 15), QPageLayout::Millimeter),
+                                   QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                               QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter)};
     for (const QPageLayout& layout : layouts) {
         const QString text = PageSetupString(layout);
         const auto back = ParsePageSetup(text);
@@ -38,7 +38,8 @@ TEST(PageSetupText, HostileTextsAreRefused) {
                            "size=A4;orientation=portrait;margins=1e300,1,1,1",
                            "size=A4;orientation=portrait;margins=150,1,150,1",
                            "size=A4;orientation=portrait;margins=1,1,1,1;path=/etc/passwd"};
-    for (const char* text : texts) EXPECT_FALSE(ParsePageSetup(QString::fromLatin1(text)).has_value()) << text;
+    for (const char* text : texts)
+        EXPECT_FALSE(ParsePageSetup(QString::fromLatin1(text)).has_value()) << text;
     QPrinter printer;
     const QPageLayout before = printer.pageLayout();
     EXPECT_FALSE(ApplyPageSetup(printer, QStringLiteral("garbage")));
@@ -48,8 +49,8 @@ TEST(PageSetupText, HostileTextsAreRefused) {
 TEST(PageSetupStore, WritesThePreferenceOnlyWhenTheSetupChanged) {
     velquin::test::TempHome home;
     AlgebraCompKestal::ResetProperties();
-    const QString setup = PageSetupString(
-        QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    const QString setup = PageSetupString(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     EXPECT_TRUE(StorePageSetup(setup));
     EXPECT_EQ(AlgebraCompKestal::P().sPageSetup, setup);
     EXPECT_FALSE(StorePageSetup(setup)) << "an unchanged setup writes nothing";

@@ -17,7 +17,8 @@ namespace {
 class MessageRecorder final : public ChangePresentation1::MessagePresenter {
   public:
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m.message; }
-    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&, bool) override {
+    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+                  bool) override {
         return false;
     }
     QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
@@ -102,8 +103,7 @@ TEST_F(PrintCommand, PrinterThatCannotBeOpenedIsReportedOnce) {
 }
 
 TEST_F(PrintCommand, AnalysisTablePrintsThroughTheSameDialogs) {
-    AlgebraCompKestal::P().sPageSetup =
-        QStringLiteral("size=A4;orientation=landscape;margins=10,10,10,10");
+    AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=landscape;margins=10,10,10,10");
     ChangePresentation1::AnalysisTable table =
         ChangePresentation1::MakeAnalysisTable({"Exercise", "Score", "Hidden Time"}, {{"1A", "80%", "12"}});
     PrintDialogs::PrintAnalysis(table);

@@ -39,11 +39,22 @@ INSTANTIATE_TEST_SUITE_P(
     Printers, PageFrameValues,
     ::testing::Values(
         // A4 at 1200 dpi with 12 mm margins: the left margin lies inside the paper margin.
-        FrameCase{"a4_1200dpi", {1200, -567, 8787, 13465, 9921}, false, 12, 0, 8787, 4273, 4513, 4393, 264, 12805},
-        FrameCase{"a4_1200dpi_analysis", {1200, -567, 8787, 13465, 9921}, true, 12, 0, 8787, 4273, 4513, 4393, 264,
+        FrameCase{
+            "a4_1200dpi", {1200, -567, 8787, 13465, 9921}, false, 12, 0, 8787, 4273, 4513, 4393, 264, 12805},
+        FrameCase{"a4_1200dpi_analysis",
+                  {1200, -567, 8787, 13465, 9921},
+                  true,
+                  12,
+                  0,
+                  8787,
+                  4273,
+                  4513,
+                  4393,
+                  264,
                   13069},
         // A printer without margins: 200 pixels of left margin.
-        FrameCase{"no_margin_300dpi", {300, 0, 2550, 3300, 2550}, false, 3, 200, 2350, 1145, 1405, 1275, 66, 3135},
+        FrameCase{
+            "no_margin_300dpi", {300, 0, 2550, 3300, 2550}, false, 3, 200, 2350, 1145, 1405, 1275, 66, 3135},
         // Below 96 dpi the scale stays 1.
         FrameCase{"low_resolution", {72, -18, 576, 756, 612}, false, 1, 182, 394, 187, 389, 288, 22, 701}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -77,7 +88,8 @@ void loadSet(const QVector<Row>& rows) {
 
 QString lines(int n) {
     QStringList parts;
-    for (int k = 1; k <= n; ++k) parts << QStringLiteral("&Line %1").arg(k);
+    for (int k = 1; k <= n; ++k)
+        parts << QStringLiteral("&Line %1").arg(k);
     return parts.join(QLatin1Char('@'));
 }
 
@@ -102,7 +114,9 @@ class ProgressHook : public ::testing::Test {
 using QuestionPlacing = ProgressHook;
 
 TEST_F(QuestionPlacing, NarrowQuestionsPairUpInTwoColumns) {
-    loadSet({{QStringLiteral("&One"), 2, 100}, {QStringLiteral("&Two"), 4, 100}, {QStringLiteral("&Three"), 2, 100}});
+    loadSet({{QStringLiteral("&One"), 2, 100},
+             {QStringLiteral("&Two"), 4, 100},
+             {QStringLiteral("&Three"), 2, 100}});
     const PageFrame f = frame10();
     RecordingTarget target(f.W, f.H);
     const PrintReport r = DrawQuestionSet(target, f);
@@ -153,7 +167,8 @@ TEST_F(QuestionPlacing, DrawingIsClippedAboveTheFooterEvenWhenItCannotShrink) {
     const PrintReport r = DrawQuestionSet(target, f);
     ASSERT_EQ(r.boxes.size(), 1);
     ASSERT_FALSE(target.clips.isEmpty());
-    for (const QRect& clip : target.clips) EXPECT_LE(clip.top() + clip.height(), f.B);
+    for (const QRect& clip : target.clips)
+        EXPECT_LE(clip.top() + clip.height(), f.B);
 }
 
 TEST_F(QuestionPlacing, NoQuestionsPrintsTheHeaderOnlyAndClosesProgress) {
@@ -163,7 +178,8 @@ TEST_F(QuestionPlacing, NoQuestionsPrintsTheHeaderOnlyAndClosesProgress) {
     const PrintReport r = DrawQuestionSet(target, f);
     EXPECT_TRUE(r.boxes.isEmpty());
     EXPECT_EQ(r.pages, 1);
-    for (const auto& call : target.graphics.strings()) EXPECT_NE(call.text, QStringLiteral("Page"));
+    for (const auto& call : target.graphics.strings())
+        EXPECT_NE(call.text, QStringLiteral("Page"));
     EXPECT_GE(closed, 1);
 }
 
@@ -187,7 +203,8 @@ TEST_F(QuestionPlacing, SetLongerThanItsRowsPrintsOnlyTheRowsThatExist) {
 
 TEST_F(QuestionPlacing, ProgressClosesWhenThePrinterFails) {
     QVector<Row> rows;
-    for (int k = 0; k < 12; ++k) rows.append({lines(20), 20, 600});
+    for (int k = 0; k < 12; ++k)
+        rows.append({lines(20), 20, 600});
     loadSet(rows);
     const PageFrame f = frame10();
     RecordingTarget target(f.W, f.H);
@@ -204,14 +221,40 @@ TEST(QuestionSetHeader, LinesByKind) {
         QStringList expected;
     };
     const Case cases[] = {
-        {"example", false, true, false, false, "Chapter 4.  Fractions",
+        {"example",
+         false,
+         true,
+         false,
+         false,
+         "Chapter 4.  Fractions",
          {"Chapter 4.  Fractions", "Example Sheet 4B"}},
-        {"worksheet", false, false, true, false, "Chapter 4.  Fractions",
+        {"worksheet",
+         false,
+         false,
+         true,
+         false,
+         "Chapter 4.  Fractions",
          {"Chapter 4.  Fractions", "Worksheet 4B", "Student name:", "Class:"}},
-        {"solutions", false, false, false, true, "Chapter 4.  Fractions",
+        {"solutions",
+         false,
+         false,
+         false,
+         true,
+         "Chapter 4.  Fractions",
          {"Chapter 4.  Fractions", "Solutions for Worksheet 4B"}},
-        {"test", false, false, true, false, "Test:  Revision", {"Test:  Revision", "4B", "Student name:", "Class:"}},
-        {"test_solutions", false, false, false, true, "Test:  Revision",
+        {"test",
+         false,
+         false,
+         true,
+         false,
+         "Test:  Revision",
+         {"Test:  Revision", "4B", "Student name:", "Class:"}},
+        {"test_solutions",
+         false,
+         false,
+         false,
+         true,
+         "Test:  Revision",
          {"Solutions for Test:  Revision", "4B", "", ""}},
         {"no_kind", false, false, false, false, "Chapter 4.  Fractions", {}},
     };

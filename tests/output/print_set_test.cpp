@@ -3,8 +3,8 @@
 #include "AlgebraCompKestal.h"
 #include "PrintFixture.h"
 #include "PrintJob.h"
-#include "fw_date.h"
 #include "ResultsHooks.h"
+#include "fw_date.h"
 
 #include <QRegularExpression>
 #include <gtest/gtest.h>
@@ -40,7 +40,8 @@ void expectBoxesOnPage(const PdfResult& r, int count) {
 // example sheet, "n." on the other kinds; and the loaded set holds it too.
 void expectLabelsInText(const QString& text, int count, const QString& word) {
     for (int i = 1; i <= count; ++i) {
-        const QString label = word.isEmpty() ? QStringLiteral("%1.").arg(i) : word + QStringLiteral(" %1").arg(i);
+        const QString label =
+            word.isEmpty() ? QStringLiteral("%1.").arg(i) : word + QStringLiteral(" %1").arg(i);
         EXPECT_TRUE(AlgebraCompKestal::P().QuesAry(i, 2).contains(label)) << label.toStdString();
         const QRegularExpression printed(QStringLiteral("(^|\\s)") + QRegularExpression::escape(label) +
                                          QStringLiteral("(\\s|$)"));
@@ -94,7 +95,8 @@ TEST(PrintedWorksheetWithSolutions, SolutionsRepeatTheWorksheetQuestions) {
         auto& K = AlgebraCompKestal::P();
         ++pass;
         QStringList& texts = pass == 1 ? worksheetQuestions : solutionTexts;
-        for (int i = 1; i <= K.NumberOfQuestions; ++i) texts << K.QuesAry(i, 2);
+        for (int i = 1; i <= K.NumberOfQuestions; ++i)
+            texts << K.QuesAry(i, 2);
         if (pass == 1) {
             sheet = PrintSetToPdf(QStringLiteral("worksheet_pass"));
             sheetText = PdfText(sheet.path);
@@ -116,7 +118,8 @@ TEST(PrintedWorksheetWithSolutions, SolutionsRepeatTheWorksheetQuestions) {
     for (int i = 0; i < 20; ++i) {
         EXPECT_FALSE(worksheetQuestions[i].isEmpty());
         EXPECT_TRUE(solutionTexts[i].startsWith(worksheetQuestions[i])) << i + 1;
-        EXPECT_GT(solutionTexts[i].size(), worksheetQuestions[i].size()) << "no solution after question " << i + 1;
+        EXPECT_GT(solutionTexts[i].size(), worksheetQuestions[i].size())
+            << "no solution after question " << i + 1;
     }
     EXPECT_TRUE(solutionText.contains(QStringLiteral("Solutions for Worksheet 1A Factors")));
     EXPECT_EQ(PdfPages(solutions.path), solutions.report.pages);
@@ -140,8 +143,9 @@ TEST(PrintedInteractiveSet, HeaderCarriesTheResults) {
     });
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     KeepPngPages(printed.path);
-    for (const char* line : {"Chapter 1. Whole Numbers", "Exercise 1A Factors", "Class: 7B", "Marks obtained = 15",
-                             "Total marks = 20", "Percentage mark = 75%", "Time taken ="})
+    for (const char* line :
+         {"Chapter 1. Whole Numbers", "Exercise 1A Factors", "Class: 7B", "Marks obtained = 15",
+          "Total marks = 20", "Percentage mark = 75%", "Time taken ="})
         EXPECT_TRUE(text.contains(QString::fromLatin1(line))) << line;
     EXPECT_EQ(PdfPages(printed.path), printed.report.pages);
     expectBoxesOnPage(printed, 20);

@@ -20,8 +20,10 @@ Template sample() {
     t.assignIndex = 0;
     t.assignCode = QStringLiteral("QWHO");
     t.assignNumber = QStringLiteral("18");
-    t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Factors"), 1, 10, QStringLiteral("QARI1"), 1},
-              {QStringLiteral("1.  Whole Numbers"), QStringLiteral("5.  Indices"), 4, 6, QStringLiteral("QIND1"), 2}};
+    t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Factors"), 1, 10,
+               QStringLiteral("QARI1"), 1},
+              {QStringLiteral("1.  Whole Numbers"), QStringLiteral("5.  Indices"), 4, 6,
+               QStringLiteral("QIND1"), 2}};
     return t;
 }
 
@@ -89,14 +91,16 @@ TEST_F(Templates, HostileFilesAreRefusedWithAMessage) {
         {"missing_selections", replace("<ListSelections>", "<ListSelectionz>")},
         {"too_many_rows", with([](QString& t) {
              QStringList rows;
-             for (int k = 0; k < kMaxRows + 1; ++k) rows << QStringLiteral("1.  A~1.  B~1~1~QARI1~1");
+             for (int k = 0; k < kMaxRows + 1; ++k)
+                 rows << QStringLiteral("1.  A~1.  B~1~1~QARI1~1");
              const int a = t.indexOf(QStringLiteral("<ListSelections>")) + 16;
              const int b = t.indexOf(QStringLiteral("</ListSelections>"));
              t.replace(a, b - a, rows.join(QLatin1Char('~')));
          })},
         {"too_many_questions", with([](QString& t) {
              QStringList rows;
-             for (int k = 0; k < 5; ++k) rows << QStringLiteral("1.  A~1.  B~1~150~QARI1~1");
+             for (int k = 0; k < 5; ++k)
+                 rows << QStringLiteral("1.  A~1.  B~1~150~QARI1~1");
              const int a = t.indexOf(QStringLiteral("<ListSelections>")) + 16;
              const int b = t.indexOf(QStringLiteral("</ListSelections>"));
              t.replace(a, b - a, rows.join(QLatin1Char('~')));
@@ -116,9 +120,17 @@ TEST_F(Templates, TypedNamesAreChecked) {
     const struct {
         const char* name;
         bool accepted;
-    } cases[] = {{"Fractions, part 2.", true}, {"O'Brien's review", true}, {"", false},     {"   ", false},
-                 {"a<b", false},                {"a>b", false},               {"a~b", false}, {"a/b", false},
-                 {"a\\b", false},               {"C:temp", false},            {"tab\there", false}};
+    } cases[] = {{"Fractions, part 2.", true},
+                 {"O'Brien's review", true},
+                 {"", false},
+                 {"   ", false},
+                 {"a<b", false},
+                 {"a>b", false},
+                 {"a~b", false},
+                 {"a/b", false},
+                 {"a\\b", false},
+                 {"C:temp", false},
+                 {"tab\there", false}};
     for (const auto& c : cases)
         EXPECT_EQ(!CheckTypedName(QString::fromLatin1(c.name)).has_value(), c.accepted) << c.name;
 }
@@ -196,7 +208,8 @@ TEST_F(Templates, RevisionRowWhoseFileTurnedHostileLeavesTheSetAlone) {
     // Changed on the shared folder after the list was read.
     QString text = TemplateText(sample());
     text.replace(QStringLiteral("~1~10~QARI1~"), QStringLiteral("~10~1~QARI1~"));
-    dir.writeFile(QStringLiteral("Yr7Rev_Ch1_Topic18_Revision.txt"), (UF::EncWrapper(text) + "\r\n").toUtf8());
+    dir.writeFile(QStringLiteral("Yr7Rev_Ch1_Topic18_Revision.txt"),
+                  (UF::EncWrapper(text) + "\r\n").toUtf8());
     K.NumberOfQuestions = 3;
     K.QuesAry.Redim(3, 7);
     const auto problem = RevisionRun::LoadRevisionExercise(0);

@@ -25,7 +25,8 @@ const QString kShipped = QStringLiteral("velquinhub");
 class RecordingPresenter final : public ChangePresentation1::MessagePresenter {
   public:
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m; }
-    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&, bool) override {
+    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+                  bool) override {
         return false;
     }
     QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
@@ -57,9 +58,11 @@ TEST_F(TeacherPasswordSetting, ShippedPasswordHoldsUntilChanged) {
         const char* typed;
         bool accepted;
     };
-    const Case cases[] = {{"velquinhub", true}, {"VELQUINHUB", true}, {"VelQuinHub", true}, {" velquinhub", false},
-                          {"velquinhub ", false}, {"", false},        {"velquinhu", false}};
-    for (const Case& c : cases) EXPECT_EQ(TeacherPassword::Check(QString::fromLatin1(c.typed)), c.accepted) << c.typed;
+    const Case cases[] = {{"velquinhub", true},   {"VELQUINHUB", true},   {"VelQuinHub", true},
+                          {" velquinhub", false}, {"velquinhub ", false}, {"", false},
+                          {"velquinhu", false}};
+    for (const Case& c : cases)
+        EXPECT_EQ(TeacherPassword::Check(QString::fromLatin1(c.typed)), c.accepted) << c.typed;
 }
 
 TEST_F(TeacherPasswordSetting, CommandStoresOnlyAHashAndTheNewPasswordReplacesTheOld) {
@@ -109,7 +112,9 @@ class PasswordWindow : public ProgramFolder {
             EXPECT_EQ(PWord::Existing(), nullptr) << "the password window closes first";
             calls << QStringLiteral("analysis");
         };
-        PWord::Hooks().toggleOutput = [this](MenuItem* item) { calls << QStringLiteral("output ") + item->Name(); };
+        PWord::Hooks().toggleOutput = [this](MenuItem* item) {
+            calls << QStringLiteral("output ") + item->Name();
+        };
         PWord::InstallOpener();
     }
     void TearDown() override {
