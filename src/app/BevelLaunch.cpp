@@ -41,6 +41,19 @@ void BevelLaunch::SetIconDrawer(IconDrawer drawer) {
     drawerSlot() = drawer ? std::move(drawer) : drawProgramIcon;
 }
 
+fw::Picture BevelLaunch::ProgramIcon(const fw::FolderItem& program, int iconIndex, int hor, int ver) {
+    if (iconIndex == kScaledProgramIcon) {
+        fw::Picture large = blankPicture(kLargeIconSize);
+        drawerSlot()(large, program, hor, ver, kLargeIconSize, 0);
+        // Scaled without smoothing, as the small icons are drawn pixel for pixel.
+        return fw::Picture(
+            large.image().scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    }
+    fw::Picture small = blankPicture(kIconSize);
+    drawerSlot()(small, program, hor, ver, kIconSize, iconIndex - kScaledProgramIcon);
+    return small;
+}
+
 BevelLaunch::BevelLaunch(QWidget* parent) : QToolButton(parent) {}
 
 void BevelLaunch::setIconPicture(const fw::Picture& picture) {
@@ -70,18 +83,8 @@ void BevelLaunch::BevelCheckForIcon(int slot) {
     if (!fLaunch.IsNull() && fLaunch.Exists()) {
         if (iMyIconIndex >= 0 && iMyIconIndex <= kLastStoredIcon) {
             setIconPicture(*StoredPictures::IconOfIndex(iMyIconIndex));
-        } else if (iMyIconIndex == kScaledProgramIcon) {
-            fw::Picture large = blankPicture(kLargeIconSize);
-            drawerSlot()(large, fLaunch, iHorIconOffset, iVerIconOffset, kLargeIconSize, 0);
-            // Scaled without smoothing, as the small icons are drawn pixel for pixel.
-            AppPicture = fw::Picture(
-                large.image().scaled(kIconSize, kIconSize, Qt::IgnoreAspectRatio, Qt::FastTransformation));
-            setIconPicture(AppPicture);
         } else {
-            fw::Picture small = blankPicture(kIconSize);
-            drawerSlot()(small, fLaunch, iHorIconOffset, iVerIconOffset, kIconSize,
-                         iMyIconIndex - kScaledProgramIcon);
-            AppPicture = small;
+            AppPicture = ProgramIcon(fLaunch, iMyIconIndex, iHorIconOffset, iVerIconOffset);
             setIconPicture(fw::Picture(AppPicture.image().copy()));
         }
     } else if (const fw::Picture* fallback = StoredPictures::SlotDefault(slot)) {

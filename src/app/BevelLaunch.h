@@ -32,6 +32,11 @@ class BevelLaunch : public QToolButton {
     using IconDrawer = std::function<void(fw::Picture& target, const fw::FolderItem& program, int x, int y,
                                           int size, int windowsIconIndex)>;
     static void SetIconDrawer(IconDrawer drawer);
+    // The picture of a program's own icon for an icon index of 12 to 35 at the offsets:
+    // 12 drawn at 32 pixels and reduced to 16 without smoothing, the others drawn at 16.
+    static fw::Picture ProgramIcon(const fw::FolderItem& program, int iconIndex, int hor, int ver);
+    // Shows the picture as the button's icon.
+    void ShowPicture(const fw::Picture& picture) { setIconPicture(picture); }
 
   private:
     void setIconPicture(const fw::Picture& picture);

@@ -35,6 +35,7 @@ int main(int argc, char* argv[]) {
         signIn->show();
         return static_cast<QWidget*>(signIn);
     };
+    hooks.showPreferencesWindow = [] { ProgramServices::ShowPreferences(); };
     hooks.importDocument = [](const fw::FolderItem& file) { ChangePresentation1::ImportWindowOutput(file); };
     QStringList documents = QApplication::arguments();
     documents.removeFirst();

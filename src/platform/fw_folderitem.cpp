@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -322,6 +323,7 @@ TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept
         m_delimiter = std::move(other.m_delimiter);
         m_error = other.m_error;
         m_failed = other.m_failed;
+        m_endChecked = other.m_endChecked;
     }
     return *this;
 }
@@ -340,7 +342,9 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file) {
     }
     auto save = std::make_unique<QSaveFile>(file.Path());
     errno = 0;
-    if (!save->open(QIODevice::WriteOnly)) {
+    // Unbuffered: each write reaches the temporary file at once, so a full disk shows at
+    // the write that failed instead of in a flush that the commit would not check.
+    if (!save->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         const int err = errno;
         out.m_error = err != 0 ? ErrorCodeFromErrno(err) : diagnoseWrite(file.Path());
         out.m_failed = true;
@@ -357,8 +361,11 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
         out.m_failed = true;
         return out;
     }
-    const int fd =
-        ::open(nativePath(file.Path()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // Read access too, to look at the file's last byte; a file that may only be written
+    // is appended to without that look.
+    int fd = ::open(nativePath(file.Path()).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    if (fd < 0 && errno == EACCES)
+        fd = ::open(nativePath(file.Path()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
     if (fd < 0) {
         out.m_error = ErrorCodeFromErrno(errno);
         out.m_failed = true;
@@ -396,7 +403,7 @@ void TextOutputStream::Write(const QString& text) {
         return;
     }
     if (m_failed) return;
-    const QByteArray bytes = text.toUtf8();
+    QByteArray bytes = text.toUtf8();
     errno = 0;
     if (m_save) {
         if (m_save->write(bytes) != bytes.size()) {
@@ -405,13 +412,83 @@ void TextOutputStream::Write(const QString& text) {
         }
         return;
     }
-    // A scores line goes to the disk at once, and a failure is known at once.
-    const qint64 written = m_append->write(bytes);
-    const int err = errno;
-    if (written != bytes.size() || !m_append->flush()) {
-        m_error = err ? ErrorCodeFromErrno(err) : kDiskFull;
+    const int err = appendBytes(bytes);
+    if (err != kNoError) {
+        m_error = err;
         m_failed = true;
     }
+}
+
+namespace {
+
+// Holds an advisory lock on an appended file while one text goes in, so that
+// two programs appending to one file (a student on two computers) never interleave
+// their checks, writes and cut-backs. Waits a bounded time; an unlocked append still
+// goes ahead rather than losing the line.
+class AppendLock {
+  public:
+    explicit AppendLock(int fd) : m_fd(fd) {
+        for (int tries = 0; tries < 400; ++tries) {
+            if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+                m_locked = true;
+                return;
+            }
+            if (errno != EWOULDBLOCK && errno != EINTR) return; // no locks on this file system
+            ::usleep(5000);
+        }
+    }
+    ~AppendLock() {
+        if (m_locked) ::flock(m_fd, LOCK_UN);
+    }
+    AppendLock(const AppendLock&) = delete;
+    AppendLock& operator=(const AppendLock&) = delete;
+
+  private:
+    int m_fd;
+    bool m_locked = false;
+};
+
+} // namespace
+
+int TextOutputStream::appendBytes(QByteArray bytes) {
+    const int fd = m_append->handle();
+    AppendLock lock(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return ErrorCodeFromErrno(errno);
+    const off_t before = st.st_size;
+    // The first text of this stream starts on a line of its own: a file cut short (half
+    // a line and no line end) would otherwise swallow it.
+    if (!m_endChecked) {
+        m_endChecked = true;
+        char last = 0;
+        if (S_ISREG(st.st_mode) && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' &&
+            last != '\r')
+            bytes.prepend(m_delimiter.isEmpty() ? QByteArray("\r\n") : m_delimiter.toUtf8());
+    }
+    // A scores line goes to the disk at once, and a failure is known at once.
+    qsizetype done = 0;
+    int err = kNoError;
+    for (int guard = 0; done < bytes.size() && guard < 1000000; ++guard) {
+        const ssize_t got = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            err = ErrorCodeFromErrno(errno);
+            break;
+        }
+        if (got == 0) {
+            err = kDiskFull;
+            break;
+        }
+        done += got;
+    }
+    if (err == kNoError && done < bytes.size()) err = kDiskFull;
+    // Half a line would join onto the next good one: cut the file back to its length
+    // before this write, so a failed append leaves it byte for byte as it was.
+    if (err != kNoError && done > 0 && S_ISREG(st.st_mode)) {
+        for (int tries = 0; tries < 100 && ::ftruncate(fd, before) != 0 && errno == EINTR; ++tries) {
+        }
+    }
+    return err;
 }
 
 void TextOutputStream::WriteLine(const QString& text) {
@@ -424,10 +501,27 @@ bool TextOutputStream::Close() {
             m_save->cancelWriting();
             m_save->commit(); // removes the temporary file; the old file stays
         } else {
+            // Every byte must be on the disk before the old file is replaced: a failed
+            // flush or sync drops the temporary file and keeps the old one.
             errno = 0;
-            if (!m_save->commit()) {
-                m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;
+            bool written = m_save->flush();
+            int err = errno;
+            const int fd = m_save->handle();
+            if (written && fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
+                written = false;
+                err = errno;
+            }
+            if (!written) {
+                m_error = err ? ErrorCodeFromErrno(err) : kDiskFull;
                 m_failed = true;
+                m_save->cancelWriting();
+                m_save->commit(); // removes the temporary file
+            } else {
+                errno = 0;
+                if (!m_save->commit()) {
+                    m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;
+                    m_failed = true;
+                }
             }
         }
         m_save.reset();

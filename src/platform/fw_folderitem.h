@@ -1,6 +1,7 @@
 #pragma once
 // Files and folders as the framework gives them: a FolderItem names a path whether or
 // not it exists; operations set LastErrorCode instead of throwing.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -90,9 +91,13 @@ class TextInputStream {
 };
 
 // Writes a text file. Create writes a temporary file in the same folder that replaces
-// the old one only on a successful Close, so a failed save keeps the old file; a Create
+// the old one only on a successful Close, once every write and the sync to the disk
+// succeeded, so a failed save keeps the old file and leaves no temporary file; a Create
 // stream destroyed without Close saves nothing. Append adds to the end (making the file
-// when missing) and flushes on each write, so a failure shows at the write that failed.
+// when missing) and writes through on each write, so a failure shows at the write that
+// failed; a failed write is cut off again, leaving the file as it was. The first write
+// of an Append stream starts on a new line: a file whose last line has no line end gets
+// one first. Appends hold an advisory lock on the file while they write.
 // Once anything fails, further writes are dropped and Close returns false; the first
 // failure's code stays in LastErrorCode.
 class TextOutputStream {
@@ -114,11 +119,15 @@ class TextOutputStream {
     int LastErrorCode() const { return m_error; }
 
   private:
+    // Appends the bytes under the file's lock; the framework's code of a failure.
+    int appendBytes(QByteArray bytes);
+
     std::unique_ptr<QSaveFile> m_save;
     std::unique_ptr<QFile> m_append;
     QString m_delimiter = QStringLiteral("\r\n");
     int m_error = kNoError;
     bool m_failed = false;
+    bool m_endChecked = false;
 };
 
 // Maps an OS error to the framework's code.

@@ -28,7 +28,14 @@ std::optional<QString> Hash(const QString& password) {
 }
 
 bool IsHash(const QString& stored) {
-    return stored.startsWith(QLatin1String("$argon2id$")) && stored.size() < crypto_pwhash_STRBYTES;
+    if (!stored.startsWith(QLatin1String("$argon2id$")) || stored.size() >= crypto_pwhash_STRBYTES)
+        return false;
+    if (!sodiumReady()) return false;
+    // Only the costs this program writes are accepted: a hash edited to ask for gigabytes
+    // or thousands of passes would stall the check, and weaker costs are not to be kept.
+    const QByteArray hash = stored.toLatin1();
+    return crypto_pwhash_str_needs_rehash(hash.constData(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                          crypto_pwhash_MEMLIMIT_INTERACTIVE) == 0;
 }
 
 bool Verify(const QString& stored, const QString& password) {

@@ -14,7 +14,8 @@ std::optional<QString> Hash(const QString& password);
 // True exactly when `stored` is an Argon2id hash string and the password matches it.
 // Anything else (an empty value, a value that is not a hash) never matches.
 bool Verify(const QString& stored, const QString& password);
-// True when the stored value has the form of a hash string this module writes.
+// True when the stored value is a hash string of the form and the costs that this module
+// writes. Any other value, an edited hash among them, must be reset by the teacher.
 bool IsHash(const QString& stored);
 
 // The decoded text of a password line for the password: <Password>hash</Password>.

@@ -39,6 +39,11 @@ bool IsCheckedStudentFileName(const QString& studentFileName) {
     return IsCheckedClassName(surname) && IsCheckedClassName(firstName);
 }
 
+bool StudentFileNamesFit(const QString& className, const QString& studentFileName) {
+    const QString stem = StudentStem(AlgebraCompKestal::P().YrStr, className, studentFileName);
+    return stem.toUtf8().size() + kStemEndingBytes <= kMaxFileNameBytes;
+}
+
 bool IsUsableFolder(const fw::FolderItem& folder) {
     return !folder.IsNull() && folder.Exists() && folder.Directory();
 }

@@ -21,6 +21,15 @@ bool IsCheckedClassName(const QString& className);
 // A student file name: surname + "_" + first name, each part a checked name.
 bool IsCheckedStudentFileName(const QString& studentFileName);
 
+// The longest name a file system takes for one file, in bytes of UTF-8.
+inline constexpr int kMaxFileNameBytes = 255;
+// Room kept after the student stem for the longest ending of a student's files (the
+// chapter, exercise and file extension of a saved question set).
+inline constexpr int kStemEndingBytes = 48;
+// True when every file of the student, named from the stem of YrStr, the class and the
+// student file name, stays within the file name limit.
+bool StudentFileNamesFit(const QString& className, const QString& studentFileName);
+
 // A folder that is set, exists and is a folder.
 bool IsUsableFolder(const fw::FolderItem& folder);
 // A file that can be written: an existing file that may be written, or a missing one

@@ -11,8 +11,11 @@
 #include "fw_strings.h"
 
 #include <QFile>
+#include <QRandomGenerator>
+#include <cerrno>
 #include <exception>
 #include <stdexcept>
+#include <unistd.h>
 
 namespace Results {
 
@@ -83,19 +86,45 @@ bool appendLine(const fw::FolderItem& file, const QString& encoded) {
     return out.Close();
 }
 
-// The first network copy: the whole local file, written to a temporary file and
-// renamed into place, so a half-written copy never stands as the network file.
-bool copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
+enum class FirstCopy { Copied, AlreadyThere, Failed };
+
+// The first network copy: the whole local file, written to a temporary file of its own
+// and then given the network file's name only while that name is free, so it never
+// replaces a copy that another computer made in the meantime (that one is appended to
+// instead), and a half-written copy never stands as the network file.
+FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
     QFile in(from.Path());
-    if (!in.open(QIODevice::ReadOnly)) return false;
-    if (in.size() > Results::kMaxResultsFileBytes) return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() != QFileDevice::NoError) return false;
-    fw::TextOutputStream out = fw::TextOutputStream::Create(to);
-    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
-    // The bytes are already lines with their CR LF ends.
-    out.Write(QString::fromUtf8(bytes));
-    return out.Close();
+    if (!in.open(QIODevice::ReadOnly)) return FirstCopy::Failed;
+    if (in.size() > Results::kMaxResultsFileBytes) return FirstCopy::Failed;
+    const QByteArray bytes = in.read(Results::kMaxResultsFileBytes);
+    if (in.error() != QFileDevice::NoError) return FirstCopy::Failed;
+    const fw::FolderItem folder = to.Parent();
+    // A name no other writer uses: random, made exclusively, a bounded number of tries.
+    QFile temp;
+    for (int tries = 0; tries < 20 && !temp.isOpen(); ++tries) {
+        const QString name = QStringLiteral(".") + to.Name() + QStringLiteral(".") +
+                             QString::number(QRandomGenerator::system()->generate64(), 36) +
+                             QStringLiteral(".part");
+        const fw::FolderItem candidate = folder.Child(name);
+        if (candidate.IsNull()) return FirstCopy::Failed;
+        temp.setFileName(candidate.Path());
+        if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
+            temp.error() != QFileDevice::OpenError)
+            return FirstCopy::Failed;
+    }
+    if (!temp.isOpen()) return FirstCopy::Failed;
+    bool written = temp.write(bytes) == bytes.size() && temp.flush();
+    if (written && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS) written = false;
+    temp.close();
+    if (!written || temp.error() != QFileDevice::NoError) {
+        temp.remove();
+        return FirstCopy::Failed;
+    }
+    fw::FolderItem placed(temp.fileName());
+    int code = fw::kNoError;
+    if (Results::RenameNoReplace(&placed, to.Name(), &code)) return FirstCopy::Copied;
+    temp.remove();
+    return to.Exists() ? FirstCopy::AlreadyThere : FirstCopy::Failed;
 }
 
 void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const QString& encoded,
@@ -115,7 +144,13 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
         return;
     }
     if (!netFile.Exists()) {
-        if (copyWholeFile(localFile, netFile)) {
+        const FirstCopy copy = copyWholeFile(localFile, netFile);
+        if (copy == FirstCopy::AlreadyThere) {
+            // Another computer of this student made the copy first: add this line to it.
+            if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);
+            return;
+        }
+        if (copy == FirstCopy::Copied) {
             ResComment(
                 QStringLiteral("Save Scores Success."), QStringLiteral("Save Results"),
                 QStringLiteral("Your entire past scores performance has been successfully stored on the "
@@ -129,14 +164,9 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
                            "to have full access to your entire past performance when using your computer "
                            "login username and password.  The software will now attempt to store your "
                            "results from the current exercise on the Network."));
-        fw::TextOutputStream out = fw::TextOutputStream::Create(netFile);
-        if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
-            NoNetworkWriteAccess(note);
-            return;
-        }
-        out.SetDelimiter(fw::kCRLF);
-        out.WriteLine(encoded);
-        if (!out.Close()) NoNetworkWriteAccess(note);
+        // Appending makes the file when it is still missing and never replaces one that
+        // another computer made in the meantime.
+        if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);
         return;
     }
     if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);

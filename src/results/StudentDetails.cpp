@@ -128,6 +128,10 @@ void StudentDetails::RestoreNameDetails() {
 
 void StudentDetails::PushOK_Action(QObject* window) {
     try {
+        // Names are compared and stored in one spelling (normal form C).
+        EditFirstName = EditFirstName.normalized(QString::NormalizationForm_C);
+        EditSurname = EditSurname.normalized(QString::NormalizationForm_C);
+        EditClass = EditClass.normalized(QString::NormalizationForm_C);
         QString list = CheckPasswordChange(EditPassword, QString());
         list = CheckChanges(sInitialClass, EditClass, QStringLiteral("class name"), list);
         list = CheckChanges(sInitialSurname, EditSurname, QStringLiteral("surname"), list);
@@ -144,6 +148,13 @@ void StudentDetails::PushOK_Action(QObject* window) {
                 QStringLiteral(
                     "Names and classes may hold only letters, digits, blanks, hyphens and apostrophes, "
                     "may not be empty, and a class may not begin or end with a blank."));
+            return;
+        }
+        if (!StudentFileNamesFit(EditClass, UF::RenameStudFileName(EditFirstName, EditSurname))) {
+            ChangePresentation1::ResComWithin(
+                window, QStringLiteral("Name Too Long."), kTeacher,
+                QStringLiteral("The names and the class together name the student's files, and together "
+                               "they are too long for a file name.  Please use a shorter form."));
             return;
         }
         if (!ChangePresentation1::DialogYesNo(QStringLiteral("Confirm Changes to Student Details."),

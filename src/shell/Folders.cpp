@@ -34,7 +34,13 @@ constexpr const char* kCalculatorPrograms[] = {"gnome-calculator", "kcalc", "gal
 } // namespace
 
 QString RenameStudFileName(const QString& firstName, const QString& surname) {
-    return capitaliseFirst(fw::Trim(surname)) + QStringLiteral("_") + capitaliseFirst(fw::Trim(firstName));
+    return capitaliseFirst(TypedName(surname)) + QStringLiteral("_") + capitaliseFirst(TypedName(firstName));
+}
+
+QString TypedName(const QString& text) {
+    // One spelling per name: an accent typed as a combining mark is the same letter as
+    // the precomposed one.
+    return fw::Trim(text).normalized(QString::NormalizationForm_C);
 }
 
 QString SetStudFileName() {

@@ -20,6 +20,8 @@ QString SetStudLastFirstName(const QString& studentFileName);
 // Text that may become part of a file or folder name: letters, digits, blanks, hyphens
 // and apostrophes only, not empty once trimmed.
 bool IsCheckedNameText(const QString& text);
+// A typed name as it is compared and stored: trimmed, in Unicode normal form C.
+QString TypedName(const QString& text);
 // list + "~" + value; the value alone when the list is empty.
 QString SemiTildaStr(const QString& list, const QString& value);
 

@@ -100,16 +100,59 @@ fw::Variant ExtractPref(const QString& type, const QString& text, const QString&
     return fw::Variant(ObjectsModule::MLExtractStr(text, key));
 }
 
+namespace {
+
+// The stored text holds the key's pair, and a value of the type asked for: "True" or
+// "False" for a Boolean, a number or nothing for a Double.
+bool holdsValue(const QString& text, const QString& key, const QString& type) {
+    const int open = fw::InStr(text, QLatin1Char('<') + key + QLatin1Char('>'));
+    const int close = fw::InStr(text, QStringLiteral("</") + key + QLatin1Char('>'));
+    if (open == 0 || close < open + 2 + fw::Len(key)) return false;
+    const QString value = ObjectsModule::MLExtractStr(text, key);
+    if (fw::TextEquals(type, QStringLiteral("Boolean")))
+        return fw::TextEquals(value, QStringLiteral("True")) ||
+               fw::TextEquals(value, QStringLiteral("False"));
+    if (fw::TextEquals(type, QStringLiteral("Double"))) {
+        bool ok = true;
+        if (!fw::Trim(value).isEmpty()) fw::Trim(value).toDouble(&ok);
+        return ok;
+    }
+    return true;
+}
+
+} // namespace
+
+void DispProbPrefRead(const QString& key, const QString& fileName) {
+    if (fw::TextEquals(key, kLastDate)) return;
+    const QString label = PreferenceLabel(key);
+    ResComment(QStringLiteral("Damaged Preference File."), QStringLiteral("Preferences"),
+               QStringLiteral("The preference file \"") + fileName +
+                   QStringLiteral("\" could not be read, so ") +
+                   (label.isEmpty() ? QStringLiteral("its setting")
+                                    : QStringLiteral("the ") + label + QStringLiteral(" setting")) +
+                   QStringLiteral(" has its default value for this session.  Choosing the setting again "
+                                  "stores it afresh."));
+}
+
 fw::Variant GetPreference(const QString& key, const QString& fileName, const fw::Variant& defaultValue,
                           const QString& type) {
     const fw::FolderItem folder = UF::SetMacPrefDir();
     if (folder.IsNull() || !folder.Exists() || !folder.IsReadable()) return defaultValue;
     const fw::FolderItem file = UF::GetChild(folder, {fileName});
     if (file.IsNull() || !file.Exists() || !file.IsReadable() || file.Directory()) return defaultValue;
+    // A file that is there but cannot be read (too large, a read error) or holds no
+    // value of the key is damaged: the default holds, and the user is told.
     fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxPreferenceBytes);
-    if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) return defaultValue;
+    if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) {
+        DispProbPrefRead(key, fileName);
+        return defaultValue;
+    }
     const QString text = fw::TextEquals(key, kPrinterSetup) ? in.ReadAll() : in.ReadLine();
     in.Close();
+    if (!holdsValue(text, key, type)) {
+        DispProbPrefRead(key, fileName);
+        return defaultValue;
+    }
     return ExtractPref(type, text, key);
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // Preference files: one small file per setting in the program preferences folder,
-// holding one ML markup pair whose tag is the key, then a line end. A preference that
-// cannot be read gives its default silently; one that cannot be written is reported
-// and the new value still holds for the run.
+// holding one ML markup pair whose tag is the key, then a line end, written whole to a
+// temporary file that replaces the old one. A missing preference gives its default
+// silently; a damaged one (unreadable, too large, without the key's pair or with a value
+// of the wrong type) gives its default with a message. One that cannot be written is
+// reported and the new value still holds for the run.
 #include "fw_variant.h"
 
 #include <QString>
@@ -13,7 +15,7 @@ namespace ChangePresentation1 {
 // Returns true when the file was written.
 bool SetPreference(const QString& key, const QString& fileName, const fw::Variant& value);
 // The stored value read as `type` ("Boolean", "Double", anything else text), or the
-// default when the file cannot be had or opened.
+// default when the file is missing or damaged (reported through DispProbPrefRead).
 fw::Variant GetPreference(const QString& key, const QString& fileName, const fw::Variant& defaultValue,
                           const QString& type);
 bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue);
@@ -24,6 +26,8 @@ fw::Variant ExtractPref(const QString& type, const QString& text, const QString&
 bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value);
 // The report of a preference that was not saved ("LastDate" is silent).
 void DispProbPrefSave(const QString& key);
+// The report of a damaged preference file ("LastDate" is silent).
+void DispProbPrefRead(const QString& key, const QString& fileName);
 // The label that names a key's setting in that report.
 QString PreferenceLabel(const QString& key);
 // The file of a key: key + "Pref", except "SmoothPref" and "PrinterSetupPref2".

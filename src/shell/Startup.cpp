@@ -29,6 +29,9 @@ const char* const kRememberedFolderKeys[] = {"UserCustomExerDir", "UserEgDir",  
                                              "NetworkWShDir",     "NetworkSolDir", "NetworkMiscDir"};
 
 constexpr int kHelperSlots = 5;
+// The icon offsets and indexes a helper slot can hold.
+constexpr int kMaxIconOffset = 16;
+constexpr int kLastIconIndex = 35;
 
 // A Boolean setting read with its default; on a first start its file is written with
 // that default.
@@ -70,6 +73,16 @@ void RestoreHelperSlots() {
             K.LaunchHor(n - 1) = ObjectsModule::MLExtractInt(value, QStringLiteral("Hor"));
             K.LaunchVer(n - 1) = ObjectsModule::MLExtractInt(value, QStringLiteral("Ver"));
             K.LaunchIconIndex(n - 1) = ObjectsModule::MLExtractInt(value, QStringLiteral("IconIndex"));
+            // Values from the file are outside input: offsets beyond the icon's picture or
+            // an icon index that names no picture give the slot's own picture, unshifted.
+            const auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
+            if (!inRange(K.LaunchHor(n - 1), -kMaxIconOffset, kMaxIconOffset) ||
+                !inRange(K.LaunchVer(n - 1), -kMaxIconOffset, kMaxIconOffset) ||
+                !inRange(K.LaunchIconIndex(n - 1), 0, kLastIconIndex)) {
+                K.LaunchHor(n - 1) = 0;
+                K.LaunchVer(n - 1) = 0;
+                K.LaunchIconIndex(n - 1) = n - 1;
+            }
         }
         yieldToEventLoop();
     }

@@ -1,5 +1,7 @@
 #include "ButtonAnswerForm.h"
 
+#include "HelperPrograms.h"
+
 #include "Questions.h"
 
 #include "AlgebraCompKestal.h"
@@ -14,12 +16,9 @@
 #include "fw_strings.h"
 
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPointer>
-#include <QProcess>
-#include <QUrl>
 
 namespace {
 
@@ -259,16 +258,6 @@ void ButtonAnswerForm::BevelOpenProg_Open(int slot) {
 
 namespace {
 
-void LaunchWithSystem(const QString& path) {
-    // A program file is started; anything else (an application bundle, a document)
-    // goes to its default application.
-    const QFileInfo info(path);
-    if (info.isFile() && info.isExecutable())
-        QProcess::startDetached(path, {});
-    else
-        QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-}
-
 ButtonAnswerForm::ProgramLauncher& launcherSlot() {
     static ButtonAnswerForm::ProgramLauncher launcher;
     return launcher;
@@ -281,13 +270,20 @@ void ButtonAnswerForm::SetProgramLauncher(ProgramLauncher launcher) {
 }
 
 void ButtonAnswerForm::BevelOpenProg_Action(int slot) {
-    // A program that has gone since the form opened is simply not started.
-    if (!SlotHasProgram(slot)) return;
-    const QString path = AlgebraCompKestal::P().LaunchFold(slot).Path();
-    if (launcherSlot())
-        launcherSlot()(path);
+    const auto& K = AlgebraCompKestal::P();
+    if (slot < 0 || slot > K.LaunchFold.Ubound()) return;
+    const fw::FolderItem program = K.LaunchFold(slot);
+    // Only an existing program file is started, directly and without a shell; a program
+    // that has gone since the form opened, or a file that is no program, is reported.
+    if (!launcherSlot()) {
+        HelperPrograms::Launch(program);
+        return;
+    }
+    const HelperPrograms::ProgramCheck check = HelperPrograms::CheckProgram(program);
+    if (check == HelperPrograms::ProgramCheck::Runnable)
+        launcherSlot()(program.Path());
     else
-        LaunchWithSystem(path);
+        HelperPrograms::ReportNotRunnable(nullptr, program, check);
 }
 
 void ButtonAnswerForm::SetButText(const QString& word) {

@@ -45,7 +45,7 @@ const QString kAllowedCharacters =
 
 // The characters a name or class may be typed with: they become part of file names.
 QValidator* NameValidator(QObject* parent) {
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}\\p{N} '\\-]*")),
+    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}\\p{M}\\p{N} '\\-]*")),
                                            parent);
 }
 
@@ -329,9 +329,9 @@ void VerifyPassword::PushOK_Action() {
 }
 
 bool FirstPage::StartButton_Action() {
-    const QString first = fw::Trim(EditFirstName->text());
-    const QString last = fw::Trim(EditSurname->text());
-    const QString className = fw::Trim(ComboClass->currentText());
+    const QString first = UF::TypedName(EditFirstName->text());
+    const QString last = UF::TypedName(EditSurname->text());
+    const QString className = UF::TypedName(ComboClass->currentText());
     if (first.isEmpty()) {
         ChangePresentation1::ResComment(QStringLiteral("Please enter your first name."), kPleaseNote,
                                         QString());
@@ -370,6 +370,17 @@ bool FirstPage::StartButton_Action() {
         ChangePresentation1::ResComment(QStringLiteral("Your class cannot be used as typed."), kPleaseNote,
                                         allowed);
         ComboClass->setFocus();
+        return false;
+    }
+    // The names and the class make the names of the student's files, which the file
+    // system limits in length: a name too long is refused here, not at the first save.
+    if (!Results::StudentFileNamesFit(className, UF::RenameStudFileName(first, last))) {
+        ChangePresentation1::ResComment(
+            QStringLiteral("Your name is too long."), kPleaseNote,
+            QStringLiteral("Your first name, surname and class together name your results files, and "
+                           "together they are too long for a file name.  Please type a shorter form of "
+                           "your name or class."));
+        EditFirstName->setFocus();
         return false;
     }
     auto& K = AlgebraCompKestal::P();

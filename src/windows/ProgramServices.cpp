@@ -6,6 +6,7 @@
 #include "InformWindow.h"
 #include "MenuModel.h"
 #include "PWord.h"
+#include "PrefsWindow.h"
 #include "PrintDialogs.h"
 #include "RevisionExercise.h"
 #include "Questions.h"
@@ -29,7 +30,8 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
         bool available;
     } commands[] = {
         {"MainMenuExamplesSheet", password},      {"MainMenuWorksheetsandSolutions", password},
-        {"MainMenuMisc", password && bool(PWord::Hooks().showRevisionWindow)},               {"ScoresTeacherAccess", password},
+        {"MainMenuMisc", password && bool(PWord::Hooks().showRevisionWindow)},
+        {"ScoresTeacherAccess", password},
         {"ScoresViewScores", scores},             {"MainMenuPrint", printing},
         {"MainMenuPageSetup", pageSetup},         {"EditPrefsMenu", preferencesWindow},
         {"HelpPrefsMenu", preferencesWindow},
@@ -73,7 +75,14 @@ void Install() {
     PrintDialogs::Install();
     PWord::InstallOpener();
     RevisionExercise::Install();
-    DisableCommandsWithoutWindows(false);
+    DisableCommandsWithoutWindows(true);
+}
+
+void ShowPreferences() {
+    PrefsWindow* window = PrefsWindow::Instance();
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 } // namespace ProgramServices

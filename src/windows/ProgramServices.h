@@ -16,4 +16,7 @@ void Install();
 // application object has a preferences window to show.
 void DisableCommandsWithoutWindows(bool preferencesWindow);
 
+// Shows the preferences window (the application object's "Preferences..." commands).
+void ShowPreferences();
+
 } // namespace ProgramServices

@@ -50,25 +50,64 @@ TEST_F(PreferenceFiles, BooleanRoundTripWritesOnePairAndALineEnd) {
     EXPECT_TRUE(recorder.shown.empty());
 }
 
-TEST_F(PreferenceFiles, MissingFileGivesTheDefaultButAnEmptyFileGivesTheEmptyValue) {
+TEST_F(PreferenceFiles, MissingFileGivesTheDefaultSilently) {
     EXPECT_TRUE(bGetPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), true));
     EXPECT_EQ(
         sGetPreference(QStringLiteral("UserEgDir"), QStringLiteral("UserEgDirPref"), QStringLiteral("d")),
         QStringLiteral("d"));
-    store(QStringLiteral("SaveScoresPref"), "");
-    EXPECT_FALSE(bGetPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), true));
-    store(QStringLiteral("SaveScoresPref"), "<Other>True</Other>\n");
-    EXPECT_FALSE(bGetPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), true));
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST_F(PreferenceFiles, ADamagedFileGivesTheDefaultWithAMessage) {
+    struct Row {
+        const char* name;
+        const char* key;
+        const char* type;
+        QByteArray bytes;
+    };
+    const Row rows[] = {
+        {"empty", "SaveScores", "Boolean", ""},
+        {"another key", "SaveScores", "Boolean", "<Other>False</Other>\n"},
+        {"no closing tag", "SaveScores", "Boolean", "<SaveScores>False\n"},
+        {"closing tag first", "SaveScores", "Boolean", "</SaveScores>False<SaveScores>\n"},
+        {"not a Boolean", "SaveScores", "Boolean", "<SaveScores>Fals</SaveScores>\n"},
+        {"not a number", "Comma", "Double", "<Comma>1x</Comma>\n"},
+        {"binary junk", "SaveScores", "Boolean", QByteArray("\x00\xff\xfe<Save", 8)},
+        {"too large", "SaveScores", "Boolean", QByteArray(2 * 1024 * 1024, 'x')},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        recorder.shown.clear();
+        const QString key = QString::fromLatin1(row.key);
+        store(key + "Pref", row.bytes);
+        const fw::Variant got =
+            GetPreference(key, key + "Pref", fw::Variant(true), QString::fromLatin1(row.type));
+        EXPECT_TRUE(got.BooleanValue());
+        ASSERT_EQ(recorder.shown.size(), 1u);
+        EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Damaged Preference File."));
+        EXPECT_TRUE(recorder.shown[0].message.explanation.contains(key + "Pref"));
+    }
+    // An empty value is a value: the text preference reads back empty, without a message.
+    recorder.shown.clear();
+    store(QStringLiteral("UserEgDirPref"), "<UserEgDir></UserEgDir>\n");
+    EXPECT_EQ(
+        sGetPreference(QStringLiteral("UserEgDir"), QStringLiteral("UserEgDirPref"), QStringLiteral("d")),
+        QString());
+    // The date of the last start is passed over quietly.
     store(QStringLiteral("LastDatePref"), "<Other>5</Other>\n");
     EXPECT_EQ(GetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(7),
                             QStringLiteral("Double"))
                   .DoubleValue(),
-              0.0);
+              7.0);
+    EXPECT_TRUE(recorder.shown.empty());
 }
 
 TEST_F(PreferenceFiles, OnlyThePageSetupReadsPastTheFirstLine) {
-    store(QStringLiteral("SaveQandAPref"), "<SaveQandA>Tr\nue</SaveQandA>\n");
-    EXPECT_FALSE(bGetPreference(QStringLiteral("SaveQandA"), QStringLiteral("SaveQandAPref"), true));
+    // The value split over two lines is damaged, as the first line holds no closing tag.
+    store(QStringLiteral("SaveQandAPref"), "<SaveQandA>True\n</SaveQandA>\n");
+    EXPECT_FALSE(bGetPreference(QStringLiteral("SaveQandA"), QStringLiteral("SaveQandAPref"), false));
+    EXPECT_EQ(recorder.shown.size(), 1u);
+    recorder.shown.clear();
     store(QStringLiteral("PrinterSetupPref2"), "<PrinterSetup2>QUJD\r\nREVG</PrinterSetup2>\r\n");
     EXPECT_EQ(sGetPreference(QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"), QString()),
               QStringLiteral("QUJD\r\nREVG"))

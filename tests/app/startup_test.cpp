@@ -159,6 +159,30 @@ TEST_F(StartUp, ExistingFirstProgramKeepsItsIconAndNoCalculatorKeepsTheStoredOff
     EXPECT_EQ(K.LaunchIconIndex(0), 6);
 }
 
+TEST_F(StartUp, StoredIconValuesOutOfRangeGiveTheSlotsOwnPictureUnshifted) {
+    const QString app = program("graphs");
+    struct Row {
+        const char* name;
+        int hor, ver, icon;
+        bool kept;
+    };
+    const Row rows[] = {
+        {"edges of the ranges", -16, 16, 35, true},   {"offset beyond the picture", 17, 0, 12, false},
+        {"offset far below", 0, -1000000, 12, false}, {"icon index past the last", 0, 0, 36, false},
+        {"negative icon index", 0, 0, -1, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        storeSlot(3, app, row.hor, row.ver, row.icon);
+        restart();
+        const auto& K = AlgebraCompKestal::P();
+        EXPECT_EQ(K.LaunchFold(2).Path(), app);
+        EXPECT_EQ(K.LaunchHor(2), row.kept ? row.hor : 0);
+        EXPECT_EQ(K.LaunchVer(2), row.kept ? row.ver : 0);
+        EXPECT_EQ(K.LaunchIconIndex(2), row.kept ? row.icon : 2);
+    }
+}
+
 TEST_F(StartUp, UnwritablePreferencesFolderGivesDefaultsSilently) {
     blockWithFile(configPath(QStringLiteral("org.velquin")));
     AppStart::RestoreSession();

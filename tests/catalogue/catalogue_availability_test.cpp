@@ -6,6 +6,7 @@
 
 #include "AlgebraCompKestal.h"
 #include "ExChos.h"
+#include "QuestionCodeTable.h"
 
 #include <QFile>
 #include <QSet>
@@ -51,6 +52,23 @@ TEST(AvailabilityTest, SomeExercisesOfTheContentsCanBeWorked) {
     for (const QString& code : Catalogue::AllCodes())
         if (ExChos::WhyUnavailable(code).isEmpty()) ++available;
     EXPECT_GT(available, 0);
+}
+
+// Every code of the contents has a place for each of its three procedures: a row of a
+// topic table that names it, built or still to come. A code missing here would be
+// unavailable with nowhere to say what it needs.
+TEST(AvailabilityTest, EveryCodeOfTheContentsHasARowForEachProcedure) {
+    AlgebraCompKestal::ResetProperties();
+    AlgebraCompKestal::P().Version = QStringLiteral("year7");
+    QStringList missing;
+    for (const QString& code : Catalogue::AllCodes()) {
+        const QString choiceCode = QuestionCodeTable::MultipleChoiceCode(code);
+        if (!ExChos::Find(ExChos::Kind::Question, code)) missing << code + QStringLiteral(" question");
+        if (!ExChos::Find(ExChos::Kind::Answer, code)) missing << code + QStringLiteral(" answer");
+        if (!ExChos::Find(ExChos::Kind::Choices, choiceCode))
+            missing << code + QStringLiteral(" choices ") + choiceCode;
+    }
+    EXPECT_TRUE(missing.isEmpty()) << "no row for: " << missing.join(QStringLiteral(", ")).toStdString();
 }
 
 } // namespace

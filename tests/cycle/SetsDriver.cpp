@@ -11,7 +11,9 @@
 
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
+#include "DrawTable.h"
 #include "RandomVariables.h"
+#include "RuleTable.h"
 #include "fw_numbers.h"
 
 #include <QJsonArray>
@@ -77,16 +79,98 @@ bool ReadNumber(const QStringList& arguments, int& k, int& value, QTextStream& e
     return ok;
 }
 
+const char* LayerName(ExChos::Layer layer) {
+    switch (layer) {
+    case ExChos::Layer::Core:
+        return "core";
+    case ExChos::Layer::Year7:
+        return "Year 7";
+    case ExChos::Layer::Year7and8:
+        return "Year 7-8";
+    }
+    return "";
+}
+
+// One procedure of the code as its table row names it, with the topic table that holds
+// it and whether it is built.
+void ExplainProcedure(QTextStream& out, const char* label, ExChos::Kind kind, const QString& code) {
+    const ExChos::Source source = ExChos::Locate(kind, code);
+    out << label << ": ";
+    if (!source.procedure) {
+        out << "none in any table\n";
+        return;
+    }
+    out << source.procedure->procedure << " (" << LayerName(source.topic->layer) << " " << source.topic->name
+        << " table" << (source.procedure->run ? "" : ", not built yet") << ")\n";
+}
+
+// The draw rows that hold the code: the special codes first, then every topic draw that
+// the code's topic runs. Only the row's codes and whether it is data or a routine are
+// shown, so the driver does not depend on how a row holds its picks.
+void ExplainDraws(QTextStream& out, const QString& code) {
+    int found = 0;
+    auto describe = [&](const QString& table, const AlgebraCompKestal::DrawRow& row) {
+        out << "draw: " << table << ", row \"" << row.codes.join(QLatin1Char(' ')) << "\" ("
+            << (row.draw ? QStringLiteral("its own routine")
+                         : QStringLiteral("%1 blocks of picks held as data").arg(row.blocks.size()))
+            << ")\n";
+        ++found;
+    };
+    if (const auto* row = AlgebraCompKestal::SpecialCodeTable().Find(code))
+        describe(QStringLiteral("special codes"), *row);
+    for (const auto& topic : AlgebraCompKestal::TopicTables())
+        if (const auto* row = topic.table->Find(code)) describe(topic.name, *row);
+    if (found == 0) out << "draw: none in any table\n";
+}
+
+void ExplainRule(QTextStream& out, const QString& code, int variableCount) {
+    const VariableRules::RuleRow* row = VariableRules::FindRuleRow(variableCount, code);
+    out << "rule: ";
+    if (row)
+        out << "row \"" << row->codes << "\" of the " << VariableRules::TopicOf(row)->name
+            << " rules, variable count " << variableCount << "\n";
+    else
+        out << "none (every draw is accepted)\n";
+}
+
+// --explain CODE: where each piece of a question code lives, read from the tables.
+int Explain(const QString& code, QTextStream& out, QTextStream& err) {
+    const QuestionCodeTable::Row* row = QuestionCodeTable::Find(code);
+    if (!row) {
+        err << "\"" << code << "\" is not a question code of this course.\n";
+        return 2;
+    }
+    const QString choiceCode = QString::fromLatin1(row->multipleChoiceCode);
+    out << "code: " << row->code << "\n"
+        << "variables: " << row->variableCount << "\n"
+        << "choice code: " << choiceCode << "\n";
+    ExplainDraws(out, code);
+    ExplainRule(out, code, row->variableCount);
+    ExplainProcedure(out, "question", ExChos::Kind::Question, code);
+    ExplainProcedure(out, "choices", ExChos::Kind::Choices, choiceCode);
+    ExplainProcedure(out, "answer", ExChos::Kind::Answer, code);
+    const QString reason = ExChos::WhyUnavailable(code);
+    out << "runnable: " << (reason.isEmpty() ? QStringLiteral("yes") : QStringLiteral("no, ") + reason)
+        << "\n";
+    return 0;
+}
+
+const char* const kUsage =
+    "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] | --list | --explain CODE\n";
+
 } // namespace
 
 int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QString code;
     int count = 20, seed = 7, firstItem = 1;
     bool list = false;
+    QString explain;
     for (int k = 0; k < arguments.size(); ++k) {
         const QString& a = arguments[k];
         if (a == QStringLiteral("--list")) {
             list = true;
+        } else if (a == QStringLiteral("--explain") && k + 1 < arguments.size()) {
+            explain = arguments[++k].trimmed().toUpper();
         } else if (a == QStringLiteral("--code") && k + 1 < arguments.size()) {
             code = arguments[++k].trimmed().toUpper();
         } else if (a == QStringLiteral("--count")) {
@@ -96,8 +180,7 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
         } else if (a == QStringLiteral("--first-item")) {
             if (!ReadNumber(arguments, k, firstItem, err)) return 2;
         } else {
-            err << "unknown argument \"" << a << "\"\n"
-                << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] | --list\n";
+            err << "unknown argument \"" << a << "\"\n" << kUsage;
             return 2;
         }
     }
@@ -107,8 +190,9 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
             out << runnable << '\n';
         return 0;
     }
+    if (!explain.isEmpty()) return Explain(explain, out, err);
     if (code.isEmpty()) {
-        err << "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] | --list\n";
+        err << kUsage;
         return 2;
     }
     const QString reason = ExChos::WhyUnavailable(code);

@@ -3,6 +3,7 @@
 // code headlessly, as an example sheet, and prints one JSON object a question.
 //   velquin-sets --code QWHO3 [--count 20] [--seed 7] [--first-item N]
 //   velquin-sets --list
+//   velquin-sets --explain QWHO3   (the code's draw rows, rule, procedures and choice code)
 #include <QStringList>
 #include <QTextStream>
 

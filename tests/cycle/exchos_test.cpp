@@ -17,21 +17,17 @@ namespace {
 using ExChos::Kind;
 using ExChos::Layer;
 
-QStringList Codes(const ExChos::Entry& entry) {
-    return QString::fromLatin1(entry.codes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+QStringList Split(const char* codes) {
+    return QString::fromLatin1(codes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
 }
 
-struct Size {
-    int codes = 0;
-    int entries = 0;
-};
-Size SizeOf(Kind kind, Layer layer) {
-    Size size;
-    for (const auto& entry : ExChos::Table(kind, layer)) {
-        ++size.entries;
-        size.codes += int(Codes(entry).size());
-    }
-    return size;
+const Generators::Procedure& Slot(const Generators::Row& row, Kind kind) {
+    return kind == Kind::Question ? row.question : kind == Kind::Answer ? row.answer : row.choices;
+}
+
+// The codes that select a row's procedure of one kind.
+QStringList CodesOf(const Generators::Row& row, Kind kind) {
+    return Split(kind == Kind::Choices ? row.choiceCodes : row.codes);
 }
 
 class ExChosTest : public ::testing::Test {
@@ -40,41 +36,17 @@ class ExChosTest : public ::testing::Test {
     void TearDown() override { ExChos::ClearStandIns(); }
 };
 
-TEST_F(ExChosTest, TableSizes) {
-    const struct {
-        const char* name;
-        Kind kind;
-        Layer layer;
-        int codes, entries;
-    } cases[] = {
-        {"core questions", Kind::Question, Layer::Core, 97, 39},
-        {"Year 7 questions", Kind::Question, Layer::Year7, 42, 41},
-        {"Year 7-8 questions", Kind::Question, Layer::Year7and8, 134, 96},
-        {"core answers", Kind::Answer, Layer::Core, 99, 38},
-        {"Year 7 answers", Kind::Answer, Layer::Year7, 41, 40},
-        {"Year 7-8 answers", Kind::Answer, Layer::Year7and8, 135, 89},
-        {"core choices", Kind::Choices, Layer::Core, 49, 43},
-        {"Year 7 choices", Kind::Choices, Layer::Year7, 37, 37},
-        {"Year 7-8 choices", Kind::Choices, Layer::Year7and8, 99, 99},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Size size = SizeOf(c.kind, c.layer);
-        EXPECT_EQ(size.codes, c.codes);
-        EXPECT_EQ(size.entries, c.entries);
-    }
-}
-
 TEST_F(ExChosTest, TablesOfAKindAreDisjointAndKnowTheirCodes) {
     QSet<QString> choiceCodesGiven;
     for (const auto& row : QuestionCodeTable::Rows())
         choiceCodesGiven.insert(QString::fromLatin1(row.multipleChoiceCode));
     for (Kind kind : {Kind::Question, Kind::Answer, Kind::Choices}) {
         QSet<QString> seen;
-        for (Layer layer : {Layer::Core, Layer::Year7, Layer::Year7and8}) {
-            for (const auto& entry : ExChos::Table(kind, layer)) {
-                for (const QString& code : Codes(entry)) {
-                    SCOPED_TRACE(code.toStdString());
+        for (const ExChos::Topic& topic : ExChos::Topics()) {
+            for (const Generators::Row& row : topic.rows()) {
+                if (!Slot(row, kind).Listed()) continue;
+                for (const QString& code : CodesOf(row, kind)) {
+                    SCOPED_TRACE(std::string(topic.name) + " " + code.toStdString());
                     EXPECT_FALSE(seen.contains(code)) << "listed twice";
                     seen.insert(code);
                     if (kind == Kind::Choices) {
@@ -89,13 +61,31 @@ TEST_F(ExChosTest, TablesOfAKindAreDisjointAndKnowTheirCodes) {
     }
 }
 
+// A row serves codes with at least one procedure, names every procedure it runs, and
+// has codes for each procedure it names.
+TEST_F(ExChosTest, EveryRowIsComplete) {
+    for (const ExChos::Topic& topic : ExChos::Topics()) {
+        for (const Generators::Row& row : topic.rows()) {
+            SCOPED_TRACE(std::string(topic.name) + " [" + row.codes + "|" + row.choiceCodes + "]");
+            EXPECT_TRUE(row.question.Listed() || row.answer.Listed() || row.choices.Listed());
+            for (Kind kind : {Kind::Question, Kind::Answer, Kind::Choices}) {
+                const Generators::Procedure& slot = Slot(row, kind);
+                if (slot.run) EXPECT_TRUE(slot.Listed()) << "a procedure without a name";
+                if (slot.Listed()) EXPECT_FALSE(CodesOf(row, kind).isEmpty()) << slot.procedure;
+            }
+        }
+    }
+}
+
 TEST_F(ExChosTest, EveryCodeWithAQuestionGeneratorHasAnAnswerGenerator) {
-    for (Layer layer : {Layer::Core, Layer::Year7, Layer::Year7and8})
-        for (const auto& entry : ExChos::Table(Kind::Question, layer))
-            for (const QString& code : Codes(entry)) {
+    for (const ExChos::Topic& topic : ExChos::Topics())
+        for (const Generators::Row& row : topic.rows()) {
+            if (!row.question.Listed()) continue;
+            for (const QString& code : Split(row.codes)) {
                 SCOPED_TRACE(code.toStdString());
                 EXPECT_NE(ExChos::Find(Kind::Answer, code), nullptr);
             }
+        }
     // Two answer generators serve codes without a question generator.
     EXPECT_EQ(ExChos::Find(Kind::Question, QStringLiteral("QAOP7")), nullptr);
     EXPECT_NE(ExChos::Find(Kind::Answer, QStringLiteral("QAOP7")), nullptr);
@@ -128,7 +118,7 @@ TEST_F(ExChosTest, LayersArePerCodeAndPerKind) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
-        const ExChos::Entry* entry = ExChos::Find(c.kind, QString::fromLatin1(c.code));
+        const Generators::Procedure* entry = ExChos::Find(c.kind, QString::fromLatin1(c.code));
         ASSERT_NE(entry, nullptr);
         EXPECT_STREQ(entry->procedure, c.procedure);
     }

@@ -1,6 +1,7 @@
 // The command-line driver: JSON lines of a whole set, and its refusals.
 #include "CycleTestSupport.h"
 #include "ExChos.h"
+#include "QuestionCodeTable.h"
 #include "SetsDriver.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,9 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
+
+#include <vector>
 
 namespace {
 
@@ -92,6 +96,71 @@ TEST_F(SetsDriverTest, ListsTheRunnableCodes) {
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.split(QLatin1Char('\n')).contains(QStringLiteral("QWHO3")));
     EXPECT_FALSE(r.out.split(QLatin1Char('\n')).contains(QStringLiteral("QDEC1")));
+}
+
+// --explain reads each piece of a code from its table: which row, which topic, and
+// whether the procedure is built.
+TEST_F(SetsDriverTest, ExplainNamesWhereEachPieceLives) {
+    const struct {
+        const char* code;
+        std::vector<const char*> lines;
+    } cases[] = {
+        {"QFAC41",
+         {"code: QFAC41", "choice code: CAF41",
+          "question: CoreQuestion.QuestionFactors41 (core Factors table)",
+          "choices: CoreMultipleChoiceAnswers.CreateAnswersFactors41 (core Factors table)",
+          "answer: CoreAnswer.AnswerFactors41 (core Factors table)", "runnable: yes"}},
+        // Question and answer from different layers, neither built.
+        {"QAOP20",
+         {"question: Year7Question.QuestionAreasOfPlaneFigures20 (Year 7 Areas table, not built yet)",
+          "answer: CoreAnswer.AnswerAreasOfPlaneFigures7 (core Areas table, not built yet)"}},
+        {"QFDE34", {"question: none in any table", "answer: CoreAnswer.AnswerLinEq1 (core LinEq table)"}},
+        {"QROO9", {"choice code: CAA3", "choices: none in any table"}},
+        // A rule shared across topics stands in the table of its first code.
+        {"QFAC43",
+         {"draw: special codes, row \"QARI5 QFAC43 QWHO24\" (its own routine)",
+          "rule: row \"QARI5 QFAC43 QWHO24\" of the QARI rules, variable count 1"}},
+        {"qwho22", {"code: QWHO22", "question: CoreQuestion.QuestionFactors41 (core Factors table)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.code);
+        const Result r = Drive({"--explain", c.code});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const char* line : c.lines)
+            EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << r.out.toStdString();
+    }
+}
+
+// Every code of the course gets an answer with every piece, and each draw row it shows
+// holds the code.
+TEST_F(SetsDriverTest, ExplainAnswersForEveryCode) {
+    for (const auto& row : QuestionCodeTable::Rows()) {
+        const QString code = QString::fromLatin1(row.code);
+        SCOPED_TRACE(code.toStdString());
+        const Result r = Drive({"--explain", code});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (const char* label : {"code: ", "variables: ", "choice code: ", "rule: ", "question: ",
+                                  "choices: ", "answer: ", "runnable: "})
+            EXPECT_EQ(lines.filter(QRegularExpression(QStringLiteral("^") + QLatin1String(label))).size(), 1)
+                << label;
+        const QStringList draws = lines.filter(QRegularExpression(QStringLiteral("^draw: ")));
+        ASSERT_FALSE(draws.isEmpty());
+        for (const QString& draw : draws) {
+            if (draw == QStringLiteral("draw: none in any table")) continue;
+            const QString rowCodes = draw.section(QLatin1Char('"'), 1, 1);
+            EXPECT_TRUE(rowCodes.split(QLatin1Char(' ')).contains(code, Qt::CaseInsensitive))
+                << draw.toStdString();
+        }
+    }
+}
+
+TEST_F(SetsDriverTest, ExplainRefusesAnUnknownCode) {
+    const Result r = Drive({"--explain", "QZZZ9"});
+    EXPECT_EQ(r.code, 2);
+    EXPECT_TRUE(r.out.isEmpty());
+    EXPECT_TRUE(r.err.contains(QStringLiteral("not a question code"))) << r.err.toStdString();
 }
 
 } // namespace

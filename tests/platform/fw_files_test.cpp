@@ -8,7 +8,9 @@
 #include <QFile>
 #include <csignal>
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using namespace fw;
 using velquin::test::TempDir;
@@ -30,6 +32,48 @@ class FileSizeLimit {
 
   private:
     rlimit m_old{};
+};
+
+// A small tmpfs mounted for one test and filled to the last byte, so every write to it
+// fails as on a full disk. Needs root; Why() says why it could not be had.
+class FullDisk {
+  public:
+    FullDisk() {
+        if (::geteuid() != 0) {
+            m_why = "mounting a small file system needs root";
+            return;
+        }
+        m_mount = m_tmp.filePath("disk");
+        QDir().mkpath(m_mount);
+        if (::mount("tmpfs", QFile::encodeName(m_mount).constData(), "tmpfs", 0, "size=64k") != 0) {
+            m_why = "tmpfs could not be mounted here";
+            return;
+        }
+        m_mounted = true;
+    }
+    ~FullDisk() {
+        if (m_mounted) ::umount2(QFile::encodeName(m_mount).constData(), MNT_DETACH);
+    }
+    const char* Why() const { return m_why; }
+    bool Ready() const { return m_mounted; }
+    QString Folder() const { return m_mount; }
+    // Fills the rest of the disk with one file.
+    void Fill() const {
+        QFile filler(m_mount + "/filler");
+        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
+        const QByteArray block(512, 'f');
+        for (int i = 0; i < 100000 && filler.write(block) == block.size(); ++i) {
+        }
+        const QByteArray one(1, 'f');
+        for (int i = 0; i < 4096 && filler.write(one) == 1; ++i) {
+        }
+    }
+
+  private:
+    TempDir m_tmp;
+    QString m_mount;
+    const char* m_why = "";
+    bool m_mounted = false;
 };
 
 QStringList readLines(const FolderItem& f) {
@@ -292,6 +336,93 @@ TEST(FwTextOutputStream, AppendAddsFlushedLinesAndReportsFailures) {
         EXPECT_EQ(out.LastErrorCode(), kDiskFull);
         EXPECT_FALSE(out.Close());
     }
+}
+
+TEST(FwTextOutputStream, ASmallSaveOnAFullDiskKeepsTheOldFileAndFails) {
+    FullDisk disk;
+    if (!disk.Ready()) GTEST_SKIP() << disk.Why();
+    const FolderItem f(disk.Folder() + "/set.txt");
+    {
+        TextOutputStream first = TextOutputStream::Create(f);
+        first.WriteLine("old set");
+        ASSERT_TRUE(first.Close());
+    }
+    disk.Fill();
+    // A few bytes: they stay in a buffer until the save is committed.
+    TextOutputStream out = TextOutputStream::Create(f);
+    ASSERT_TRUE(out.IsOpen());
+    out.WriteLine("new set of twelve questions");
+    EXPECT_FALSE(out.Close());
+    EXPECT_EQ(out.LastErrorCode(), kDiskFull);
+    QFile kept(f.Path());
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), "old set\r\n");
+    EXPECT_EQ(QDir(disk.Folder()).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"filler", "set.txt"})); // no temporary left
+}
+
+TEST(FwTextOutputStream, ASmallSaveOverTheSizeLimitKeepsTheOldFileAndFails) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("pref", "old"));
+    {
+        FileSizeLimit limit(4);
+        TextOutputStream out = TextOutputStream::Create(f);
+        ASSERT_TRUE(out.IsOpen());
+        out.WriteLine("<Comma>,</Comma>");
+        EXPECT_FALSE(out.Close());
+        EXPECT_EQ(out.LastErrorCode(), kDiskFull);
+    }
+    EXPECT_EQ(tmp.readFile("pref"), "old");
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"pref"}));
+}
+
+TEST(FwTextOutputStream, AFailedAppendLeavesTheFileAsItWas) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("scores.txt", "first\r\n"));
+    {
+        // Room for part of the line only: the part that was written is cut off again.
+        FileSizeLimit limit(20);
+        TextOutputStream out = TextOutputStream::Append(f);
+        ASSERT_TRUE(out.IsOpen());
+        out.WriteLine("a line longer than the room left");
+        EXPECT_EQ(out.LastErrorCode(), kDiskFull);
+        EXPECT_FALSE(out.Close());
+    }
+    EXPECT_EQ(tmp.readFile("scores.txt"), "first\r\n");
+    TextOutputStream next = TextOutputStream::Append(f);
+    next.WriteLine("second");
+    EXPECT_TRUE(next.Close());
+    EXPECT_EQ(readLines(f), QStringList({"first", "second"}));
+}
+
+TEST(FwTextOutputStream, AppendFirstEndsALastLineThatHasNoLineEnd) {
+    TempDir tmp;
+    struct Row {
+        const char* name;
+        QByteArray before;
+        QByteArray after;
+    };
+    const Row rows[] = {
+        {"cut short", "good\r\nhalf a li", "good\r\nhalf a li\r\nnew\r\n"},
+        {"ends with CR LF", "good\r\n", "good\r\nnew\r\n"},
+        {"ends with LF", "good\n", "good\nnew\r\n"},
+        {"ends with CR", "good\r", "good\rnew\r\n"},
+        {"empty", "", "new\r\n"},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FolderItem f(tmp.writeFile("scores.txt", row.before));
+        TextOutputStream out = TextOutputStream::Append(f);
+        out.WriteLine("new");
+        EXPECT_TRUE(out.Close());
+        EXPECT_EQ(tmp.readFile("scores.txt"), row.after);
+    }
+    // A missing file is made with the line alone.
+    const FolderItem fresh(tmp.filePath("fresh.txt"));
+    TextOutputStream out = TextOutputStream::Append(fresh);
+    out.WriteLine("new");
+    EXPECT_TRUE(out.Close());
+    EXPECT_EQ(tmp.readFile("fresh.txt"), "new\r\n");
 }
 
 TEST(FwErrorCodes, FromErrno) {

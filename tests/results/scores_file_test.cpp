@@ -7,6 +7,11 @@
 #include "ScoresFile.h"
 
 #include <QDir>
+#include <QFile>
+#include <QSet>
+#include <sodium.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -237,6 +242,96 @@ TEST(PasswordHash, HashesVerifyWithCaseKeptAndNothingElseVerifies) {
     ASSERT_TRUE(line.has_value());
     EXPECT_TRUE(PasswordHash::IsPasswordLine(*line));
     EXPECT_FALSE(PasswordHash::IsPasswordLine(QStringLiteral("QA,1,1,1,1,Password practice")));
+}
+
+TEST(PasswordHash, OnlyTheProgramsOwnCostsAreAcceptedSoAnEditedHashCannotStallSignIn) {
+    const auto own = PasswordHash::Hash(QStringLiteral("Secret7"));
+    ASSERT_TRUE(own.has_value());
+    ASSERT_TRUE(own->contains(QStringLiteral("m=65536,")) && own->contains(QStringLiteral("t=2,")))
+        << own->toStdString();
+    char weak[crypto_pwhash_STRBYTES];
+    ASSERT_EQ(crypto_pwhash_str(weak, "Secret7", 7, crypto_pwhash_OPSLIMIT_MIN, crypto_pwhash_MEMLIMIT_MIN),
+              0);
+    QString costly = *own;
+    costly.replace(QStringLiteral("m=65536,"), QStringLiteral("m=2097152,"));
+    QString slow = *own;
+    slow.replace(QStringLiteral("t=2,"), QStringLiteral("t=4000,"));
+    struct Row {
+        const char* name;
+        QString stored;
+    };
+    const Row rows[] = {
+        {"2 GiB of memory", costly},
+        {"4000 passes", slow},
+        {"weaker costs than the program's own", QString::fromLatin1(weak)},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        EXPECT_FALSE(PasswordHash::IsHash(row.stored));
+        EXPECT_FALSE(PasswordHash::Verify(row.stored, QStringLiteral("Secret7")));
+    }
+}
+
+TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCopy) {
+    // Each round starts without a network copy, and every computer saves at the same
+    // moment: all of them find the copy missing and make it at once.
+    constexpr int kComputers = 8;
+    constexpr int kSaves = 3;
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        QFile::remove(dir->filePath(kNetwork));
+        for (int c = 0; c < kComputers; ++c)
+            QDir().mkpath(dir->filePath(QStringLiteral("computer%1/%2").arg(c).arg(round)));
+        int ready[2], go[2];
+        ASSERT_EQ(::pipe(ready), 0);
+        ASSERT_EQ(::pipe(go), 0);
+        QVector<pid_t> computers;
+        for (int c = 0; c < kComputers; ++c) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                auto& K = AlgebraCompKestal::P();
+                K.UserScoresDir =
+                    fw::FolderItem(dir->filePath(QStringLiteral("computer%1/%2").arg(c).arg(round)));
+                char byte = 'r';
+                if (::write(ready[1], &byte, 1) != 1) ::_exit(2);
+                if (::read(go[0], &byte, 1) != 0) ::_exit(2); // released when the write end closes
+                for (int k = 0; k < kSaves; ++k) {
+                    K.SubTopicHeading = QStringLiteral("computer %1 save %2").arg(c).arg(k);
+                    ChangePresentation1::SaveScore();
+                }
+                ::_exit(K.bSaveToNetwork && K.bSaveScores ? 0 : 1);
+            }
+            computers << pid;
+        }
+        ::close(go[0]);
+        ::close(ready[1]);
+        char byte = 0;
+        for (int c = 0; c < kComputers; ++c)
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+        ::close(go[1]);
+        ::close(ready[0]);
+        for (pid_t pid : computers) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+        }
+        QMap<QString, int> seen;
+        for (const QString& text : dir->scoresLines(kNetwork)) {
+            const auto line = Results::ParseScoreLine(text);
+            ASSERT_TRUE(line.has_value()) << text.toStdString();
+            ++seen[line->name];
+        }
+        for (int c = 0; c < kComputers; ++c)
+            for (int k = 0; k < kSaves; ++k)
+                EXPECT_EQ(seen.value(QStringLiteral("computer %1 save %2").arg(c).arg(k)), 1)
+                    << c << " " << k;
+        EXPECT_EQ(seen.size(), kComputers * kSaves);
+        // Nothing half-made is left beside it.
+        EXPECT_EQ(QDir(dir->networkScoresPath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
 }
 
 } // namespace

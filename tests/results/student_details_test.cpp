@@ -207,6 +207,12 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         {"answered No", "Ann", "7B", {false}, "Confirm Changes to Student Details."},
         {"a slash in the class", "Anna", "7B/../x", {}, "Invalid Name."},
         {"an underscore in the name", "An_na", "7B", {}, "Invalid Name."},
+        {"a file name over 255 bytes",
+         "Annaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
+         "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
+         "7B",
+         {},
+         "Name Too Long."},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -221,6 +227,16 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
         EXPECT_EQ(dir->scoresLines(scoresRel(QStringLiteral("Smith_Anna"))).size(), 2);
     }
+}
+
+TEST_F(StudentDetailsTest, ANameTypedWithACombiningAccentIsStoredPrecomposed) {
+    Results::StudentDetails d = opened();
+    d.EditFirstName = QStringLiteral("Jose\u0301");
+    messages.answers = {true};
+    d.PushOK_Action(&window);
+    EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Jos\u00e9")))));
+    EXPECT_FALSE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
+    EXPECT_EQ(d.sInitialFirstName, QStringLiteral("Jos\u00e9"));
 }
 
 } // namespace

@@ -32,10 +32,12 @@ class RecordingMessages : public ChangePresentation1::MessagePresenter {
     QStringList progress;
     QStringList alerts;
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m; }
+    // The answer to every Yes/No question.
+    bool yesNoAnswer = false;
     bool AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
                   bool) override {
         shown << m;
-        return false;
+        return yesNoAnswer;
     }
     QString AskThree(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
                      const QString&) override {

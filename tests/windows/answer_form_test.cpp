@@ -37,8 +37,11 @@ class AnswerFormTest : public WindowsFixture {
     // Program programSlots holding an existing file.
     void GivePrograms(std::initializer_list<int> programSlots) {
         auto& K = AlgebraCompKestal::P();
-        for (int slot : programSlots)
-            K.LaunchFold(slot) = fw::FolderItem(home->writeFile(QStringLiteral("prog%1").arg(slot), "x"));
+        for (int slot : programSlots) {
+            const QString path = home->writeFile(QStringLiteral("prog%1").arg(slot), "#!/bin/sh\n");
+            QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+            K.LaunchFold(slot) = fw::FolderItem(path);
+        }
     }
     // Opens the form, runs `inspect` on it, then presses `button`.
     std::optional<fw::Variant> Answer(const QString& button,
@@ -165,15 +168,23 @@ TEST_F(AnswerFormTest, AProgramButtonStartsItsSlotsProgramUnlessItHasGone) {
     QStringList launched;
     ButtonAnswerForm::SetProgramLauncher([&](const QString& path) { launched << path; });
     GivePrograms({1, 3});
+    const QString first = AlgebraCompKestal::P().LaunchFold(1).Path();
     const QString third = AlgebraCompKestal::P().LaunchFold(3).Path();
     Answer(QStringLiteral("PushAnswerA"), [&](ButtonAnswerForm* form) {
         form->BevelOpenProg[3]->click();
         EXPECT_EQ(launched, QStringList{third});
         EXPECT_TRUE(form->isVisible());
-        // Removed since the form opened: the button does nothing.
+        EXPECT_TRUE(messages.shown.isEmpty());
+        // Removed since the form opened: not started, and the student is told.
         QFile::remove(third);
         form->BevelOpenProg[3]->click();
         EXPECT_EQ(launched.size(), 1);
+        EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Program Not Found.")});
+        // No longer a program file: refused the same way.
+        QFile::setPermissions(first, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        form->BevelOpenProg[1]->click();
+        EXPECT_EQ(launched.size(), 1);
+        EXPECT_EQ(messages.headlines().last(), QStringLiteral("Not a Program."));
     });
     ButtonAnswerForm::SetProgramLauncher(nullptr);
 }

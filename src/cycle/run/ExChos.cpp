@@ -9,36 +9,54 @@
 
 namespace ExChos {
 
-// Defined with the table data.
-std::span<const Entry> QuestionTable(Layer layer);
-std::span<const Entry> AnswerTable(Layer layer);
-std::span<const Entry> ChoiceTable(Layer layer);
-
 namespace {
 
 constexpr Layer kLayerOrder[] = {Layer::Core, Layer::Year7, Layer::Year7and8};
 
-using Index = QHash<QString, const Entry*>;
+// The codes of one kind in one layer, upper case, each with where its procedure is.
+using Index = QHash<QString, Source>;
 
-// Codes are stored upper case; looking up the upper-cased code compares whole codes
-// ignoring letter case.
-Index BuildIndex(std::span<const Entry> table) {
+QStringList SplitCodes(const char* codes) {
+    return QString::fromLatin1(codes).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+}
+
+const Generators::Procedure& SlotOf(const Generators::Row& row, Kind kind) {
+    switch (kind) {
+    case Kind::Question:
+        return row.question;
+    case Kind::Answer:
+        return row.answer;
+    case Kind::Choices:
+        return row.choices;
+    }
+    return row.question;
+}
+
+// Looking up the upper-cased code compares whole codes ignoring letter case. A row
+// lists a procedure only for the kinds whose slot it names; the codes of the choice
+// builder are the row's multiple-choice codes.
+Index BuildIndex(Kind kind, Layer layer) {
     Index index;
-    for (const Entry& entry : table)
-        for (const QString& code :
-             QString::fromLatin1(entry.codes).split(QLatin1Char(' '), Qt::SkipEmptyParts))
-            index.insert(code.toUpper(), &entry);
+    for (const Topic& topic : Topics()) {
+        if (topic.layer != layer) continue;
+        for (const Generators::Row& row : topic.rows()) {
+            const Generators::Procedure& slot = SlotOf(row, kind);
+            if (!slot.Listed()) continue;
+            for (const QString& code : SplitCodes(kind == Kind::Choices ? row.choiceCodes : row.codes))
+                index.insert(code.toUpper(), Source{&slot, &topic, &row});
+        }
+    }
     return index;
 }
 
 const Index& LayerIndex(Kind kind, Layer layer) {
     static const Index indexes[3][3] = {
-        {BuildIndex(QuestionTable(Layer::Core)), BuildIndex(QuestionTable(Layer::Year7)),
-         BuildIndex(QuestionTable(Layer::Year7and8))},
-        {BuildIndex(AnswerTable(Layer::Core)), BuildIndex(AnswerTable(Layer::Year7)),
-         BuildIndex(AnswerTable(Layer::Year7and8))},
-        {BuildIndex(ChoiceTable(Layer::Core)), BuildIndex(ChoiceTable(Layer::Year7)),
-         BuildIndex(ChoiceTable(Layer::Year7and8))},
+        {BuildIndex(Kind::Question, Layer::Core), BuildIndex(Kind::Question, Layer::Year7),
+         BuildIndex(Kind::Question, Layer::Year7and8)},
+        {BuildIndex(Kind::Answer, Layer::Core), BuildIndex(Kind::Answer, Layer::Year7),
+         BuildIndex(Kind::Answer, Layer::Year7and8)},
+        {BuildIndex(Kind::Choices, Layer::Core), BuildIndex(Kind::Choices, Layer::Year7),
+         BuildIndex(Kind::Choices, Layer::Year7and8)},
     };
     return indexes[int(kind)][int(layer)];
 }
@@ -48,42 +66,36 @@ QHash<QString, Procedure>& StandIns(Kind kind) {
     return standIns[int(kind)];
 }
 
-const Entry* FindIn(Kind kind, Layer layer, const QString& code) {
-    return LayerIndex(kind, layer).value(code.toUpper(), nullptr);
+const Generators::Procedure* FindIn(Kind kind, Layer layer, const QString& code) {
+    return LayerIndex(kind, layer).value(code.toUpper()).procedure;
 }
 
 // A year-level dispatcher: runs its own table's procedure for the code, if any.
 bool RunLayer(Kind kind, Layer layer, const QString& code) {
-    const Entry* entry = FindIn(kind, layer, code);
-    if (!entry || !entry->run) return false;
-    entry->run();
+    const Generators::Procedure* procedure = FindIn(kind, layer, code);
+    if (!procedure || !procedure->run) return false;
+    procedure->run();
     return true;
 }
 
 } // namespace
 
-std::span<const Entry> Table(Kind kind, Layer layer) {
-    switch (kind) {
-    case Kind::Question:
-        return QuestionTable(layer);
-    case Kind::Answer:
-        return AnswerTable(layer);
-    case Kind::Choices:
-        return ChoiceTable(layer);
+Source Locate(Kind kind, const QString& code) {
+    for (Layer layer : kLayerOrder) {
+        const Source source = LayerIndex(kind, layer).value(code.toUpper());
+        if (source.procedure) return source;
     }
     return {};
 }
 
-const Entry* Find(Kind kind, const QString& code) {
-    for (Layer layer : kLayerOrder)
-        if (const Entry* entry = FindIn(kind, layer, code)) return entry;
-    return nullptr;
+const Generators::Procedure* Find(Kind kind, const QString& code) {
+    return Locate(kind, code).procedure;
 }
 
 Procedure Resolve(Kind kind, const QString& code) {
     if (Procedure standIn = StandIns(kind).value(code.toUpper(), nullptr)) return standIn;
-    const Entry* entry = Find(kind, code);
-    return entry ? entry->run : nullptr;
+    const Generators::Procedure* procedure = Find(kind, code);
+    return procedure ? procedure->run : nullptr;
 }
 
 bool Run(Kind kind, const QString& code) {

@@ -1,34 +1,46 @@
 #pragma once
 // The dispatch of question codes to their question and answer generators, and of
-// multiple-choice codes to their choice builders. Each kind has three tables tried in
-// one order: core, Year 7, Year 7-8 (the tables of a kind are disjoint, and one code
-// may take its three procedures from different layers). The tables are data, in
-// exchos_*_table.cpp: one entry per procedure with the codes that select it. An entry
-// whose procedure is not built yet holds nullptr; a code that reaches such an entry, or
-// no entry, is refused with a CycleError rather than run with the previous question's
-// values.
+// multiple-choice codes to their choice builders. Every topic's exercise library exports
+// one table of rows (GeneratorTable.h); the topic list (generator_topics_table.cpp) puts
+// them together, one line per topic, in three layers tried in one order: core, Year 7,
+// Year 7-8. Within a layer a code names each kind of procedure at most once, and one
+// code may take its three procedures from different layers. A row whose procedure is
+// not built yet holds nullptr; a code that reaches such a row, or no row, is refused
+// with a CycleError rather than run with the previous question's values.
+#include "GeneratorTable.h"
+
 #include <QString>
 #include <QStringList>
 #include <span>
 
 namespace ExChos {
 
-using Procedure = void (*)();
-
-struct Entry {
-    const char* procedure; // the procedure's name (or its generic calls), for messages
-    Procedure run;         // nullptr until the procedure is built
-    const char* codes;     // the codes that select it, separated by spaces
-};
+using Procedure = Generators::Run;
 
 enum class Kind { Question, Answer, Choices };
 enum class Layer { Core, Year7, Year7and8 };
 
-std::span<const Entry> Table(Kind kind, Layer layer);
+// One topic's table in its layer.
+struct Topic {
+    Layer layer;
+    const char* name;
+    Generators::Table (*rows)();
+};
+std::span<const Topic> Topics();
 
-// The entry that a code selects for one kind (core first), or nullptr when no table of
-// that kind lists it.
-const Entry* Find(Kind kind, const QString& code);
+// Where a code finds its procedure of one kind: the procedure (name and, once built, its
+// run), the topic and layer whose table lists it, and the row. All null when no table
+// of that kind lists the code.
+struct Source {
+    const Generators::Procedure* procedure = nullptr;
+    const Topic* topic = nullptr;
+    const Generators::Row* row = nullptr;
+};
+Source Locate(Kind kind, const QString& code);
+
+// The procedure that a code selects for one kind (core first), or nullptr when no table
+// of that kind lists it.
+const Generators::Procedure* Find(Kind kind, const QString& code);
 // The procedure that runs for a code: a test stand-in when one is set, else the
 // table's; nullptr when none is built.
 Procedure Resolve(Kind kind, const QString& code);

@@ -1,7 +1,7 @@
 // Whole-number questions: all factors of a number, the square of a number, the prime
 // among five numbers and a number as a product of primes.
+#include "CoreArithmetic.h"
 #include "CoreContract.h"
-#include "CoreExercisesA.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -1,7 +1,7 @@
 // The distributive law: one bracket, y(letter + z), and the sum of two brackets,
 // y(letter + u) + z(letter + v), expanded and simplified by adding like terms.
 #include "CoreContract.h"
-#include "CoreExercisesB.h"
+#include "CoreDistributive.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -1,7 +1,7 @@
 // Common factors of two numbers, and the five choices of the highest-common-factor
 // question.
 #include "CoreContract.h"
-#include "CoreExercisesA.h"
+#include "CoreFactors.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -1,7 +1,7 @@
 // Index notation: a repeated product written in index form, and the value of a power
 // of a whole number.
 #include "CoreContract.h"
-#include "CoreExercisesB.h"
+#include "CoreIndices.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -1,7 +1,7 @@
 // Powers of ten (the value of a power, a number as a power, a digit times a power and a
 // number as a digit times a power) and standard form.
 #include "CoreContract.h"
-#include "CoreExercisesB.h"
+#include "CoreIndices.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -2,7 +2,7 @@
 // (letter + y = z, letter - y = z), and the letter multiplied or divided by a number
 // (y letter = y z, letter / y = z), asked symbolically or as word problems.
 #include "CoreContract.h"
-#include "CoreExercisesA.h"
+#include "CoreLinEq.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

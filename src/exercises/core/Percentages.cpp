@@ -2,7 +2,7 @@
 // mixed-number percentage (such as 2 1/2 %) as a fraction, a whole or decimal
 // percentage as a decimal, and a mixed-number percentage as a decimal.
 #include "CoreContract.h"
-#include "CoreExercisesB.h"
+#include "CorePercentages.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -1,7 +1,7 @@
 // Fractions and decimals written as percentages, and a percentage of an amount of money
 // found with a calculator.
 #include "CoreContract.h"
-#include "CoreExercisesB.h"
+#include "CorePercentages.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -1,7 +1,7 @@
 // Ratios of two whole numbers in simplest form: y : y*z (simplest form, or the form
 // 1 : n with the scale factor asked for) and y : z.
 #include "CoreContract.h"
-#include "CoreExercisesB.h"
+#include "CoreRatio.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

@@ -1,7 +1,7 @@
 // Square roots: the exact root of a perfect square (and its negative), and a root to
 // two decimal places found with a calculator.
 #include "CoreContract.h"
-#include "CoreExercisesB.h"
+#include "CoreRoots.h"
 
 #include "AlgebraCompKestal.h"
 #include "FormatModule.h"

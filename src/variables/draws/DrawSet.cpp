@@ -49,6 +49,15 @@ std::vector<TopicTableEntry> TopicTables() {
     };
 }
 
+QString DescribeDraw(const QString& code) {
+    if (const DrawRow* row = SpecialCodeTable().Find(code))
+        return QStringLiteral("special codes: ") + DescribeRow(*row);
+    for (const TopicTableEntry& entry : TopicTables())
+        if (const DrawRow* row = entry.table->Find(code))
+            return entry.name + QStringLiteral(": ") + DescribeRow(*row);
+    return QString();
+}
+
 namespace {
 
 struct TopicRow {

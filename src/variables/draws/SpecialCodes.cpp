@@ -168,82 +168,7 @@ void SquareAndMultipleOfSeven() {
     if (IsCode("QPER4") && ((4 <= i && i <= 6) || (i > 6 && Even()))) VarPer10();
 }
 
-void PrismDimensions() {
-    auto& k = K();
-    SetU(5, 3, 1);
-    SetZ(5, k.u + 1, 1);
-    SetY(5, k.z + 1, 1);
-    k.v = NoModZero(4);
-    SetR(3, 2, 1);
-}
-
-void ThreeDigitOrEndingInDigit() {
-    auto& k = K();
-    const int i = Item();
-    k.r = (i <= 5 || (i > 10 && Odd())) ? 1 : 2;
-    SetZ(3, 1, 1);
-    SetU(3, 1, 1);
-    SetV(3, 1, 1);
-    if (k.r == 1) {
-        SetY(55, 5, 1);
-        k.t = 0;
-    } else {
-        SetY(70, 10, 10);
-        SetY(9, k.y + 1, 1);
-        k.t = 1;
-    }
-}
-
-void MeasurementMixture() {
-    auto& k = K();
-    SetY(41, 50, 1);
-    SetZ(9, 2, 1);
-    k.t = 0;
-    switch (ItemMod(8)) {
-    case 0:
-        SetY(20, 40, 1);
-        SetZ(21, 100, 1);
-        break;
-    case 1:
-        SetZ(5, 1, 1);
-        break;
-    case 2:
-        break;
-    case 3:
-        SetY(40, 50, 100);
-        k.z = 0;
-        break;
-    case 4:
-        SetY(11, 30, 1);
-        break;
-    case 5:
-        SetY(6, 25, 1);
-        SetZ(50, 11, 100000);
-        break;
-    case 6:
-        SetY(11, 50, 1);
-        SetZ(21, 120, 1);
-        break;
-    case 7:
-        SetY(5, 10, 10);
-        SetY(9, k.y + 1, 1);
-        SetZ(5, 11, 1);
-        k.t = 1;
-        break;
-    }
-}
-
 // --- Angles and polygons ------------------------------------------------------------
-
-void IsoscelesAngles() {
-    IsoscelesTriangle();
-    SetT(23, 1, 1);
-}
-
-void SplitNinetyWithLetterPlace() {
-    SplitNinety();
-    SetT(23, 1, 1);
-}
 
 void LcdAndLetters() {
     auto& k = K();
@@ -301,20 +226,6 @@ void RightAngleVariants() {
         k.RL4 = DrawUF::UnitString(GNum(2, 1, 1));
         break;
     }
-}
-
-void ParallelogramAngles() {
-    auto& k = K();
-    SetY(10, 5, 1);
-    SetZ(10, 5, 1);
-    SetU(5, 6, 1);
-    SetV(5, 6, 1);
-    SetT(23, 1, 1);
-    if (Item() <= 2)
-        k.r = Item();
-    else
-        SetR(2, 1, 1);
-    TwoRLS();
 }
 
 void TriangleAngles() {
@@ -395,186 +306,17 @@ void PowersOfTen() {
 
 // --- Decimals -----------------------------------------------------------------------
 
-void BothComposite(int n, int lo) {
-    K().y = Composite(n, lo);
-    K().z = Composite(n, lo);
-}
-
-void DecimalSums() {
-    if (Item() <= 3) {
-        SetY(9, 1, 1);
-        SetZ(9, 1, 1);
-    } else if (Tier(8, 16, 4, 1))
-        BothComposite(9, 1);
-    else if (Tier(11, 16, 4, 2))
-        BothComposite(90, 10);
-    else if (Tier(13, 16, 4, 3))
-        BothComposite(900, 100);
-    else
-        BothComposite(9000, 1000);
-}
-
-void DecimalDifferences() {
-    auto& k = K();
-    k.u = 1;
-    k.v = 1;
-    if (Tier(3, 15, 5, 1))
-        BothComposite(90, 10);
-    else if (Tier(6, 15, 5, 2))
-        BothComposite(900, 100);
-    else if (Tier(9, 15, 5, 3))
-        BothComposite(9000, 1000);
-    else if (Tier(12, 15, 5, 4)) {
-        k.y = Composite(9, 1);
-        k.z = Composite(90, 10);
-        k.u = Composite(900, 100);
-    } else {
-        k.y = Composite(9000, 1000);
-        k.z = Composite(900, 100);
-        k.u = Composite(9000, 1000);
-        k.v = Composite(9, 1);
-    }
-}
-
-void DecimalProducts() {
-    auto& k = K();
-    if (Tier(3, 21, 7, 1))
-        BothComposite(9, 1);
-    else if (Tier(6, 21, 7, 2))
-        BothComposite(40, 10);
-    else if (Tier(9, 21, 7, 3))
-        BothComposite(400, 100);
-    else if (Tier(12, 21, 7, 4)) {
-        k.y = Composite(50, 50);
-        k.z = Composite(400, 100);
-    } else if (Tier(15, 21, 7, 5)) {
-        k.y = Composite(9000, 1000);
-        k.z = Composite(90, 10);
-    } else if (Tier(18, 21, 7, 6)) {
-        SetY(900, 100, 1);
-        k.z = Composite(900, 100);
-    } else {
-        k.y = Composite(50000, 50000);
-        k.z = Composite(300, 100);
-    }
-}
-
-void DecimalQuotients() {
-    auto& k = K();
-    k.y = Composite(801, 100);
-    k.z = Composite(9, 1);
-    const int i = Item();
-    if (i <= 7) {
-        k.y = Composite(9, 1);
-        SetZ(5, 2, 1);
-    } else if (i == 8 || i == 9) {
-        k.y = Composite(81, 10);
-        SetZ(3, 7, 1);
-    } else if (Tier(12, 25, 5, 1))
-        SetZ(5, 2, 1);
-    else if (Tier(15, 25, 5, 2))
-        k.y = Composite(81, 10);
-    else if (Tier(18, 25, 5, 3)) {
-    } else if (Tier(21, 25, 5, 4)) {
-        SetY(999, 1, 1);
-        SetZ(8, 2, 1);
-    } else
-        SetY(999, 1, 1);
-}
-
-void DecimalProblems() {
-    auto& k = K();
-    if (ItemMod(5) == 1) {
-        k.y = Composite(31, 60);
-        k.z = Composite(21, 20);
-    } else {
-        SetY(351, 150, 1);
-        k.z = Composite(41, 10);
-        SetU(22, 1, 1);
-        SetV(10, 1, 1);
-    }
-}
-
-void DecimalDivisions() {
-    auto& k = K();
-    SetZ(8, 2, 1);
-    k.u = 1;
-    const int i = Item();
-    if (i <= 4)
-        SetY(8, 2, 1);
-    else if (Tier(8, 15, 3, 1))
-        SetY(89, 11, 1);
-    else if (Tier(12, 15, 3, 2))
-        SetY(180, 101, 1);
-    else {
-        k.y = GNum(89, 11, 10);
-        k.u = 2;
-    }
-}
-
-void DecimalRounding() {
-    auto& k = K();
-    SetZ(4, 0, 1);
-    k.u = 4;
-    k.w = 3;
-    switch (ItemMod(5)) {
-    case 1:
-        k.y = Composite(990, 10);
-        SetZ(2, 0, 1);
-        k.u = 2;
-        k.w = 1;
-        break;
-    case 2:
-        k.y = Composite(99000, 1000);
-        break;
-    default:
-        k.y = Composite(89001, 10000);
-        break;
-    }
-}
-
-void RecurringDecimals() {
-    auto& k = K();
-    SetU(4, 1, 1);
-    switch (ItemMod(5)) {
-    case 1:
-        k.y = 3;
-        SetZ(2, 1, 1);
-        break;
-    case 2:
-        k.y = 6;
-        k.z = DrawUF::Power(5, GNum(2, 0, 1));
-        break;
-    case 3:
-        k.y = 7;
-        SetZ(6, 1, 1);
-        break;
-    case 4:
-        k.y = 9;
-        SetZ(8, 10, 1);
-        break;
-    case 0:
-        k.y = 11;
-        SetZ(10, 1, 1);
-        break;
-    }
-}
-
 } // namespace
 
 const DrawTable& SpecialCodeTable() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QARI1", "QFAC40", "QTDL51"}, {{Into::y, 99, 2, 1}}},
         {{"QARI5", "QFAC43", "QWHO24"}, PrimeAmongProducts},
         {{"QARI6", "QFAC44", "QWHO25"}, ProductOfSmallPrimes},
         {{"QARI7", "QWHO27"}, PowerOfTwoTimesPrimes},
         {{"QARI14", "QROO12"}, {{Into::y, 11, 2, 1}}},
-        {{"QROO17", "QIND29"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, 1);
-             K().u = 1;
-         }},
+        {{"QROO17", "QIND29"}, {{y, 11, 2, 1}, {z, 11, 2, 1}, Fix(u, 1)}},
         {{"QFAC1", "QWHO26", "QTDL55"}, CommonFactorTriple},
         {{"QFAC2", "QTDL56"}, FactoriseWithLetters},
         {{"QFAC12", "QRAP1"}, TwoNumbersAndLetter},
@@ -583,26 +325,21 @@ const DrawTable& SpecialCodeTable() {
         {{"QPER2", "QAOP3"}, VarPer2},
         {{"QPER4", "QAOP8", "QSAR9", "QPER59"}, SquareAndMultipleOfSeven},
         {{"QPER10", "QAOP9"}, VarPer10},
-        {{"QPER36", "QAOP13"},
-         [] {
-             VarPer10();
-             SetR(3, 1, 1);
-         }},
+        {{"QPER36", "QAOP13"}, {Call(VarPer10), {r, 3, 1, 1}}},
         {{"QSAR1", "QPER44", "QVOL1", "QPER48", "QSAR5", "QPER55"},
-         [] {
-             K().y = 1;
-             SetU(3, 1, 1);
-             SetZ(50, 11, 1);
-         }},
-        {{"QSAR2", "QPER45", "QVOL2", "QPER49", "QTRI28"}, PrismDimensions},
+         {Fix(y, 1), {u, 3, 1, 1}, {z, 50, 11, 1}}},
+        {{"QSAR2", "QPER45", "QVOL2", "QPER49", "QTRI28"},
+         {{u, 5, 3, 1}, {z, 5, Of(u, 1), 1}, {y, 5, Of(z, 1), 1}, ItemCycle(v, 4), {r, 3, 2, 1}}},
         {{"QSAR10", "QPER60", "QVOL13", "QPER66"}, {{Into::y, 21, 10, 1}}},
         {{"QSAR3", "QPER46", "QVOL6", "QPER50", "QSAR4", "QPER47", "QVOL23"},
          {{Into::y, 14, 20, 1}, {Into::z, 9, 4, 1}, {Into::u, 3, 1, 1}}},
-        {{"QGEO1", "QPOL3"}, IsoscelesAngles},
-        {{"QGEO3", "QPOL7"}, SplitNinetyWithLetterPlace},
+        {{"QGEO1", "QPOL3"}, {Call(IsoscelesTriangle), {t, 23, 1, 1}}},
+        {{"QGEO3", "QPOL7"}, {Call(SplitNinety), {t, 23, 1, 1}}},
         {{"QGEO5", "QPOL6"}, LcdAndLetters},
         {{"QGEO25", "QPOL12", "QGEO45"}, RightAngleVariants},
-        {{"QGEO13", "QGEO14", "QPOL10"}, ParallelogramAngles},
+        {{"QGEO13", "QGEO14", "QPOL10"},
+         {Do({{y, 10, 5, 1}, {z, 10, 5, 1}, {u, 5, 6, 1}, {v, 5, 6, 1}, {t, 23, 1, 1}}),
+          If(ItemsUpTo(2), {ItemNumber(r)}), Else({{r, 2, 1, 1}}), Do({Call(TwoRLS)})}},
         {{"QGEO21", "QPOL9"}, {{Into::y, 51, 70, 1}, {Into::z, 61, 50, 1}, {Into::u, 4, 1, 1}}},
         {{"QROO18", "QIND30"}, {{Into::y, 8, 2, 1}, {Into::z, 5, 2, 1}}},
         {{"QROO19", "QIND31"}, {{Into::y, 6, 2, 1}, {Into::z, 5, 2, 1}}},
@@ -617,21 +354,69 @@ const DrawTable& SpecialCodeTable() {
         {{"QFAC39", "QWHO21"}, ThreeFactorsOfOneNumber},
         {{"QFAC41", "QWHO22", "QTDL53"}, TwoComposites},
         {{"QFAC42", "QWHO23", "QTDL54"}, TwoMultiplesWithCommonFactor},
-        {{"QDEC7", "QARI24"}, DecimalSums},
-        {{"QDEC8", "QARI25"}, DecimalDifferences},
-        {{"QDEC9", "QARI26"}, DecimalProducts},
-        {{"QDEC14", "QARI27"}, DecimalQuotients},
-        {{"QDEC15", "QARI28"}, DecimalProblems},
-        {{"QDEC20", "QARI29"}, DecimalDivisions},
-        {{"QDEC21", "QARI30"}, DecimalRounding},
-        {{"QDEC22", "QARI31"}, RecurringDecimals},
+        {{"QDEC7", "QARI24"},
+         {If(ItemsUpTo(3), {{y, 9, 1, 1}, {z, 9, 1, 1}}),
+          ElseIf(ItemTier(8, 16, 4, 1), {TensAndUnits(y, 9, 1), TensAndUnits(z, 9, 1)}),
+          ElseIf(ItemTier(11, 16, 4, 2), {TensAndUnits(y, 90, 10), TensAndUnits(z, 90, 10)}),
+          ElseIf(ItemTier(13, 16, 4, 3), {TensAndUnits(y, 900, 100), TensAndUnits(z, 900, 100)}),
+          Else({TensAndUnits(y, 9000, 1000), TensAndUnits(z, 9000, 1000)})}},
+        {{"QDEC8", "QARI25"},
+         {Do({Fix(u, 1), Fix(v, 1)}),
+          If(ItemTier(3, 15, 5, 1), {TensAndUnits(y, 90, 10), TensAndUnits(z, 90, 10)}),
+          ElseIf(ItemTier(6, 15, 5, 2), {TensAndUnits(y, 900, 100), TensAndUnits(z, 900, 100)}),
+          ElseIf(ItemTier(9, 15, 5, 3), {TensAndUnits(y, 9000, 1000), TensAndUnits(z, 9000, 1000)}),
+          ElseIf(ItemTier(12, 15, 5, 4),
+                 {TensAndUnits(y, 9, 1), TensAndUnits(z, 90, 10), TensAndUnits(u, 900, 100)}),
+          Else({TensAndUnits(y, 9000, 1000), TensAndUnits(z, 900, 100), TensAndUnits(u, 9000, 1000),
+                TensAndUnits(v, 9, 1)})}},
+        {{"QDEC9", "QARI26"},
+         {If(ItemTier(3, 21, 7, 1), {TensAndUnits(y, 9, 1), TensAndUnits(z, 9, 1)}),
+          ElseIf(ItemTier(6, 21, 7, 2), {TensAndUnits(y, 40, 10), TensAndUnits(z, 40, 10)}),
+          ElseIf(ItemTier(9, 21, 7, 3), {TensAndUnits(y, 400, 100), TensAndUnits(z, 400, 100)}),
+          ElseIf(ItemTier(12, 21, 7, 4), {TensAndUnits(y, 50, 50), TensAndUnits(z, 400, 100)}),
+          ElseIf(ItemTier(15, 21, 7, 5), {TensAndUnits(y, 9000, 1000), TensAndUnits(z, 90, 10)}),
+          ElseIf(ItemTier(18, 21, 7, 6), {{y, 900, 100, 1}, TensAndUnits(z, 900, 100)}),
+          Else({TensAndUnits(y, 50000, 50000), TensAndUnits(z, 300, 100)})}},
+        {{"QDEC14", "QARI27"},
+         {Do({TensAndUnits(y, 801, 100), TensAndUnits(z, 9, 1)}),
+          If(ItemsUpTo(7), {TensAndUnits(y, 9, 1), {z, 5, 2, 1}}),
+          ElseIf(Items(8, 9), {TensAndUnits(y, 81, 10), {z, 3, 7, 1}}),
+          ElseIf(ItemTier(12, 25, 5, 1), {{z, 5, 2, 1}}),
+          ElseIf(ItemTier(15, 25, 5, 2), {TensAndUnits(y, 81, 10)}), ElseIf(ItemTier(18, 25, 5, 3), {}),
+          ElseIf(ItemTier(21, 25, 5, 4), {{y, 999, 1, 1}, {z, 8, 2, 1}}), Else({{y, 999, 1, 1}})}},
+        {{"QDEC15", "QARI28"},
+         {If(ItemsMod(5, {1}), {TensAndUnits(y, 31, 60), TensAndUnits(z, 21, 20)}),
+          Else({{y, 351, 150, 1}, TensAndUnits(z, 41, 10), {u, 22, 1, 1}, {v, 10, 1, 1}})}},
+        {{"QDEC20", "QARI29"},
+         {Do({{z, 8, 2, 1}, Fix(u, 1)}), If(ItemsUpTo(4), {{y, 8, 2, 1}}),
+          ElseIf(ItemTier(8, 15, 3, 1), {{y, 89, 11, 1}}), ElseIf(ItemTier(12, 15, 3, 2), {{y, 180, 101, 1}}),
+          Else({{y, 89, 11, 10}, Fix(u, 2)})}},
+        {{"QDEC21", "QARI30"},
+         {Do({{z, 4, 0, 1}, Fix(u, 4), Fix(w, 3)}),
+          If(ItemsMod(5, {1}), {TensAndUnits(y, 990, 10), {z, 2, 0, 1}, Fix(u, 2), Fix(w, 1)}),
+          ElseIf(ItemsMod(5, {2}), {TensAndUnits(y, 99000, 1000)}), Else({TensAndUnits(y, 89001, 10000)})}},
+        {{"QDEC22", "QARI31"},
+         {Do({{u, 4, 1, 1}}), If(ItemsMod(5, {1}), {Fix(y, 3), {z, 2, 1, 1}}),
+          If(ItemsMod(5, {2}), {Fix(y, 6), Call([] { K().z = DrawUF::Power(5, GNum(2, 0, 1)); })}),
+          If(ItemsMod(5, {3}), {Fix(y, 7), {z, 6, 1, 1}}), If(ItemsMod(5, {4}), {Fix(y, 9), {z, 8, 10, 1}}),
+          If(ItemsMod(5, {0}), {Fix(y, 11), {z, 10, 1, 1}})}},
         {{"QPOL1", "QGEO39"}, {{Into::y, 6, 1, 1}}},
         {{"QPOL2", "QPOL8", "QGEO40", "QGEO43"}, TriangleAngles},
         {{"QPOL4", "QGEO41"}, IsoscelesWithFactor},
         {{"QPOL5", "QGEO42"}, FactorOfSixty},
         {{"QPOL11", "QGEO44"}, KiteAndRhombus},
-        {{"QPER25", "QPER26", "QPER27", "QPER28", "QAOP24", "QAOP25"}, ThreeDigitOrEndingInDigit},
-        {{"QPER29"}, MeasurementMixture},
+        {{"QPER25", "QPER26", "QPER27", "QPER28", "QAOP24", "QAOP25"},
+         {If(ItemTier(5, 10, 2, 1), {Fix(r, 1)}), Else({Fix(r, 2)}),
+          Do({{z, 3, 1, 1}, {u, 3, 1, 1}, {v, 3, 1, 1}}),
+          If(ItemTier(5, 10, 2, 1), {{y, 55, 5, 1}, Fix(t, 0)}),
+          Else({{y, 70, 10, 10}, {y, 9, Of(y, 1), 1}, Fix(t, 1)})}},
+        {{"QPER29"},
+         {Do({{y, 41, 50, 1}, {z, 9, 2, 1}, Fix(t, 0)}),
+          If(ItemsMod(8, {0}), {{y, 20, 40, 1}, {z, 21, 100, 1}}), If(ItemsMod(8, {1}), {{z, 5, 1, 1}}),
+          If(ItemsMod(8, {3}), {{y, 40, 50, 100}, Fix(z, 0)}), If(ItemsMod(8, {4}), {{y, 11, 30, 1}}),
+          If(ItemsMod(8, {5}), {{y, 6, 25, 1}, {z, 50, 11, 100000}}),
+          If(ItemsMod(8, {6}), {{y, 11, 50, 1}, {z, 21, 120, 1}}),
+          If(ItemsMod(8, {7}), {{y, 5, 10, 10}, {y, 9, Of(y, 1), 1}, {z, 5, 11, 1}, Fix(t, 1)})}},
     };
     return table;
 }

@@ -13,30 +13,22 @@ QString LetterOrX(bool x) {
 
 // --- The distributive law -----------------------------------------------------------
 
-void Tdl17() {
-    auto& k = K();
-    SetY(10, 1, 1);
-    k.z = RandSign(10, 1);
-    k.u = RandSign(10, 1);
-    k.v = RandSign(10, 1);
-    k.w = 1;
-    switch (ItemMod(5)) {
-    case 1:
-    case 4:
-        k.v = 1;
-        break;
-    case 2:
-        k.w = RandSign(10, 1);
-        break;
-    case 3:
-        k.y = RandSign(10, 1);
-        k.v = 1;
-        break;
-    default:
-        break;
-    }
-    TwoRLS();
-    k.RL3 = RanVarGen(0);
+void RanVarIntoRL1() {
+    K().RL1 = RanVarGen(0);
+}
+
+void RanVarIntoRL3() {
+    K().RL3 = RanVarGen(0);
+}
+
+void XIntoRL1() {
+    K().RL1 = QStringLiteral("x");
+}
+
+// Both rows that end with RL = "x": the set driver draws RL afresh after acceptance, so
+// the question shows that later letter.
+void XIntoRL() {
+    K().RL = QStringLiteral("x");
 }
 
 // Items 1 and 3 of every four draw u again with a sign, item 4 draws y again with a sign.
@@ -167,25 +159,6 @@ void Fde28() {
     }
 }
 
-void Fde33() {
-    auto& k = K();
-    switch (ItemMod(4)) {
-    case 1:
-        SetY(7, 4, 1);
-        SetZ(13, 8, 1);
-        break;
-    case 2:
-        k.y = GNum(8, 1, 10);
-        SetZ(21, 20, 1);
-        break;
-    default:
-        k.y = GNum(241, 60, 10);
-        k.z = GNum(241, 60, 10);
-        SetU(22, 1, 1);
-        break;
-    }
-}
-
 void Fde37() {
     auto& k = K();
     k.z = ItemMod(2);
@@ -203,13 +176,6 @@ void Fde37() {
 }
 
 // --- Straight-line graphs -----------------------------------------------------------
-
-// 1 for item 1, -1 for item 2, else a random sign.
-int SignByItem() {
-    if (Item() == 1) return 1;
-    if (Item() == 2) return -1;
-    return RandSign(1, 1);
-}
 
 void Slg16() {
     auto& k = K();
@@ -269,18 +235,6 @@ void Slg16() {
     }
 }
 
-void Slg17() {
-    auto& k = K();
-    k.u = Item() == 1 ? -1 : (Item() == 2 ? 1 : RandSign(1, 1));
-    SetY(5, 1, 1);
-    SetZ(5, 1, 1);
-    SetV(10, 1, 1);
-    SetW(10, 1, 1);
-    SetT(10, 1, 1);
-    SetR(10, 1, 1);
-    SetS(10, 1, 1);
-}
-
 void Slg21() {
     // Each value is 1 to 5 times a fresh +2 or -2; the sign is drawn before the value.
     const auto signedTwo = [](void (*setter)(int, int, int)) {
@@ -295,33 +249,6 @@ void Slg21() {
     signedTwo(SetT);
 }
 
-void Slg23() {
-    auto& k = K();
-    k.y = 1;
-    k.z = RandSign(4, 1);
-    const int i = Item();
-    if (i == 1 || i == 2) {
-        SetY(3, 2, 1);
-        k.z = 0;
-    } else if (i == 3 || i == 4) {
-        SetY(4, 1, -1);
-        k.z = 0;
-    } else if (i == 5 || i == 6)
-        SetZ(5, 1, 1);
-    else if (i == 7 || i == 8)
-        SetZ(5, 1, -1);
-    else if (i == 9 || i == 10)
-        k.y = 2;
-    else if (i == 11 || i == 12)
-        k.y = -2;
-    else if (i == 13 || i == 14)
-        k.y = RandSign(1, 3);
-    else {
-        k.y = RandSign(5, 1);
-        k.z = RandSign(6, 1);
-    }
-}
-
 void Slg24and25() {
     auto& k = K();
     k.y = RandSign(10, 1);
@@ -333,147 +260,49 @@ void Slg24and25() {
     k.u = size <= 2 ? 1 : (size <= 6 ? 3 : 5);
 }
 
-void Slg26() {
-    auto& k = K();
-    const int i = Item();
-    if (i <= 6) {
-        k.y = k.RSign;
-        k.z = RandSign(6, 1);
-    } else if (i <= 10) {
-        SetY(4, 2, 1);
-        k.z = RandSign(5, 1);
-    } else if (i <= 14) {
-        SetY(4, 2, -1);
-        k.z = RandSign(5, 1);
-    } else if (i <= 20) {
-        k.y = RandSign(4, 2);
-        k.z = RandSign(5, 1);
-    } else {
-        k.y = RandSign(5, 1);
-        k.z = RandSign(9, 1);
-    }
-}
-
 } // namespace
 
 const DrawTable& TableQTDL() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QTDL1", "QTDL2", "QTDL3"},
-         [] {
-             SetY(9, 2, 1);
-             K().z = RandSign(9, 2);
-         }},
-        {{"QTDL4"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(9, 2, 1);
-             K().u = RandSign(8, 1);
-             K().v = RandSign(8, 1);
-         }},
-        {{"QTDL5"},
-         [] {
-             SetZ(8, 2, 1);
-             K().u = RandSign(8, 2);
-             K().y = RandSign(8, 2);
-         }},
+        {{"QTDL1", "QTDL2", "QTDL3"}, {{y, 9, 2, 1}, Signed(z, 9, 2)}},
+        {{"QTDL4"}, {{y, 9, 2, 1}, {z, 9, 2, 1}, Signed(u, 8, 1), Signed(v, 8, 1)}},
+        {{"QTDL5"}, {{z, 8, 2, 1}, Signed(u, 8, 2), Signed(y, 8, 2)}},
         {{"QTDL6", "QTDL7", "QTDL8", "QTDL9"}, {{Into::y, 9, 2, 1}, {Into::z, 10, 1, 1}}},
-        {{"QTDL10"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(9, 2, 1);
-             K().u = RandSign(9, 2);
-             K().v = RandSign(9, 2);
-         }},
+        {{"QTDL10"}, {{y, 9, 2, 1}, {z, 9, 2, 1}, Signed(u, 9, 2), Signed(v, 9, 2)}},
         {{"QTDL11", "QTDL13", "QTDL15"}, RepUniqueRanVar1},
-        {{"QTDL12", "QTDL14"},
-         [] {
-             TwoRLS();
-             K().y = K().RSign;
-         }},
-        {{"QTDL16"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(9, 2, 1);
-             K().u = K().RSign;
-         }},
-        {{"QTDL17"}, Tdl17},
-        {{"QTDL18"},
-         [] {
-             K().y = RandSign(10, 1);
-             K().z = RandSign(10, 1);
-             TwoRLS();
-         }},
-        {{"QTDL19"},
-         [] {
-             SetY(9, 2, 1);
-             K().z = RandSign(10, 1);
-             K().u = RandSign(10, 1);
-         }},
-        {{"QTDL20"},
-         [] {
-             K().y = RandSign(5, 1);
-             SetZ(5, 1, 1);
-         }},
-        {{"QTDL21"},
-         [] {
-             K().y = RandSign(10, 1);
-             SetZ(10, 1, 1);
-             K().u = RandSign(10, 1);
-             K().v = RandSign(10, 1);
-         }},
-        {{"QTDL22"}, [] { K().y = RandSign(10, 1); }},
+        {{"QTDL12", "QTDL14"}, {Call(TwoRLS), PassSign(y)}},
+        {{"QTDL16"}, {{y, 9, 2, 1}, {z, 9, 2, 1}, PassSign(u)}},
+        {{"QTDL17"},
+         {Do({{y, 10, 1, 1}, Signed(z, 10, 1), Signed(u, 10, 1), Signed(v, 10, 1), Fix(w, 1)}),
+          If(ItemsMod(5, {1, 4}), {Fix(v, 1)}), If(ItemsMod(5, {2}), {Signed(w, 10, 1)}),
+          If(ItemsMod(5, {3}), {Signed(y, 10, 1), Fix(v, 1)}), Do({Call(TwoRLS), Call(RanVarIntoRL3)})}},
+        {{"QTDL18"}, {Signed(y, 10, 1), Signed(z, 10, 1), Call(TwoRLS)}},
+        {{"QTDL19"}, {{y, 9, 2, 1}, Signed(z, 10, 1), Signed(u, 10, 1)}},
+        {{"QTDL20"}, {Signed(y, 5, 1), {z, 5, 1, 1}}},
+        {{"QTDL21"}, {Signed(y, 10, 1), {z, 10, 1, 1}, Signed(u, 10, 1), Signed(v, 10, 1)}},
+        {{"QTDL22"}, {Signed(y, 10, 1)}},
         {{"QTDL23"},
-         [] {
-             if (Odd()) {
-                 SetY(6, 6, 1);
-                 SetZ(3, 2, 1);
-                 SetU(3, 1, 1);
-             } else {
-                 SetY(13, 8, 1);
-                 K().z = 5;
-                 K().u = 5;
-             }
-         }},
+         {If(ItemsMod(2, {1}), {{y, 6, 6, 1}, {z, 3, 2, 1}, {u, 3, 1, 1}}),
+          Else({{y, 13, 8, 1}, Fix(z, 5), Fix(u, 5)})}},
         {{"QTDL24"}, {{Into::y, 17, 1, 1}}},
-        {{"QTDL25", "QTDL26", "QTDL46"},
-         [] {
-             SetY(119, 2, 1);
-             K().RL1 = RanVarGen(0);
-         }},
+        {{"QTDL25", "QTDL26", "QTDL46"}, {{y, 119, 2, 1}, Call(RanVarIntoRL1)}},
         {{"QTDL27"}, {{Into::y, 119, 2, 1}}},
-        {{"QTDL28"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, 1);
-             K().RL1 = QStringLiteral("x");
-         }},
-        {{"QTDL29"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, 1);
-             K().RL1 = RanVarGen(0);
-         }},
+        {{"QTDL28"}, {{y, 11, 2, 1}, {z, 11, 2, 1}, Call(XIntoRL1)}},
+        {{"QTDL29"}, {{y, 11, 2, 1}, {z, 11, 2, 1}, Call(RanVarIntoRL1)}},
         {{"QTDL30"},
-         [] {
-             SetY(20, 1, 1);
-             SetZ(20, 1, 1);
-             K().RL1 = LetterOrX(Item() <= 10);
-         }},
+         {Do({{y, 20, 1, 1}, {z, 20, 1, 1}}), If(ItemsUpTo(10), {Call(XIntoRL1)}),
+          Else({Call(RanVarIntoRL1)})}},
         {{"QTDL31"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             K().RL1 = LetterOrX(Item() <= 10);
-         }},
+         {Do({{y, 12, 1, 1}, {z, 12, 1, 1}}), If(ItemsUpTo(10), {Call(XIntoRL1)}),
+          Else({Call(RanVarIntoRL1)})}},
         {{"QTDL32"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(12, 1, 1);
-             K().RL1 = LetterOrX(Item() <= 5);
-         }},
+         {Do({{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 12, 1, 1}}), If(ItemsUpTo(5), {Call(XIntoRL1)}),
+          Else({Call(RanVarIntoRL1)})}},
         {{"QTDL33"}, Tdl33},
-        {{"QTDL34"}, Tdl34},
+        {{"QTDL34"},
+         {Do({{y, 30, 1, 1}, {z, 30, 1, 1}, {u, 20, 1, 1}, {v, 20, 1, 1}, Call(XIntoRL1)}),
+          If(ItemsMod(4, {3}), {Signed(u, 20, 1), Signed(v, 20, 1)})}},
         {{"QTDL35"}, Tdl35},
         {{"QTDL36"},
          [] {
@@ -491,125 +320,40 @@ const DrawTable& TableQTDL() {
              K().RL1 = RanVarGen(K().u);
              K().RL2 = RanVarGen(K().v);
          }},
-        {{"QTDL38"},
-         [] {
-             SetY(20, 1, 1);
-             SetZ(20, 1, 1);
-             SetU(22, 1, 1);
-             NeighbourLetters(K().u);
-         }},
-        {{"QTDL39"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(22, 1, 1);
-             NeighbourLetters(K().u);
-         }},
+        {{"QTDL38"}, {{y, 20, 1, 1}, {z, 20, 1, 1}, {u, 22, 1, 1}, Call([] { NeighbourLetters(K().u); })}},
+        {{"QTDL39"}, {{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 22, 1, 1}, Call([] { NeighbourLetters(K().u); })}},
         {{"QTDL40"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(12, 1, 1);
-             SetV(3, 1, 1);
-             NeighbourLetters(K().v);
-         }},
-        {{"QTDL41"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(12, 1, 1);
-             Tdl41Letters();
-         }},
-        {{"QTDL42"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, 1);
-             K().RL1 = RanVarGen(0);
-         }},
+         {{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 12, 1, 1}, {v, 3, 1, 1}, Call([] { NeighbourLetters(K().v); })}},
+        {{"QTDL41"}, {{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 12, 1, 1}, Call(Tdl41Letters)}},
+        {{"QTDL42"}, {{y, 11, 2, 1}, {z, 11, 2, 1}, Call(RanVarIntoRL1)}},
         {{"QTDL43"},
-         [] {
-             const int i = Item();
-             SetY(11, 2, 1);
-             K().RL1 = RanVarGen(0);
-             if (i <= 10 || (i >= 21 && Odd())) {
-                 SetZ(11, 2, 1);
-                 K().u = 1;
-             } else {
-                 K().z = PrimeFactor(5, false);
-                 K().u = PrimeFactor(5, false);
-             }
-         }},
-        // Both end with RL = "x"; the set driver draws RL afresh after acceptance, so the
-        // question shows that later letter.
-        {{"QTDL44"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, 1);
-             K().RL = QStringLiteral("x");
-         }},
-        {{"QTDL45"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(11, 2, -1);
-             K().RL = QStringLiteral("x");
-         }},
+         {Do({{y, 11, 2, 1}, Call(RanVarIntoRL1)}), If(ItemTier(10, 20, 2, 1), {{z, 11, 2, 1}, Fix(u, 1)}),
+          Else({Call([] {
+              K().z = PrimeFactor(5, false);
+              K().u = PrimeFactor(5, false);
+          })})}},
+        {{"QTDL44"}, {{y, 11, 2, 1}, {z, 11, 2, 1}, Call(XIntoRL)}},
+        {{"QTDL45"}, {{y, 11, 2, 1}, {z, 11, 2, -1}, Call(XIntoRL)}},
         {{"QTDL47"},
-         [] {
-             const int i = Item();
-             K().RL1 = RanVarGen(0);
-             const int n = (i <= 10 || (i >= 21 && Odd())) ? 20 : 12;
-             SetY(n, 1, 1);
-             SetZ(n, 1, 1);
-         }},
+         {Do({Call(RanVarIntoRL1)}), If(ItemTier(10, 20, 2, 1), {{y, 20, 1, 1}, {z, 20, 1, 1}}),
+          Else({{y, 12, 1, 1}, {z, 12, 1, 1}})}},
         {{"QTDL48"}, Tdl48},
         {{"QTDL49"},
-         [] {
-             SetU(22, 1, 1);
-             NeighbourLetters(K().u);
-             const int m = ItemMod(10);
-             const int n = (m >= 1 && m <= 5) ? 20 : 12;
-             SetY(n, 1, 1);
-             SetZ(n, 1, 1);
-         }},
+         {Do({{u, 22, 1, 1}, Call([] { NeighbourLetters(K().u); })}),
+          If(ItemsMod(10, {1, 2, 3, 4, 5}), {{y, 20, 1, 1}, {z, 20, 1, 1}}),
+          Else({{y, 12, 1, 1}, {z, 12, 1, 1}})}},
         {{"QTDL50"},
-         [] {
-             SetY(12, 1, 1);
-             SetZ(12, 1, 1);
-             SetU(12, 1, 1);
-             const int m = ItemMod(10);
-             if (m >= 1 && m <= 5) {
-                 SetV(3, 1, 1);
-                 NeighbourLetters(K().v);
-             } else
-                 Tdl41Letters();
-         }},
+         {Do({{y, 12, 1, 1}, {z, 12, 1, 1}, {u, 12, 1, 1}}),
+          If(ItemsMod(10, {1, 2, 3, 4, 5}), {{v, 3, 1, 1}, Call([] { NeighbourLetters(K().v); })}),
+          Else({Call(Tdl41Letters)})}},
         {{"QTDL52"},
-         [] {
-             auto& k = K();
-             const int i = Item();
-             SetY(11, 2, 1);
-             if (i <= 4 || (i >= 13 && ItemMod(3) == 1)) {
-                 k.z = 1;
-                 k.RL1 = QStringLiteral("x");
-             } else if (i <= 8 || (i >= 13 && ItemMod(3) == 2)) {
-                 k.z = 2;
-                 TwoRLS();
-             } else {
-                 k.z = 3;
-                 k.RL1 = RanVarGen(0);
-             }
-         }},
+         {Do({{y, 11, 2, 1}}), If(ItemTier(4, 12, 3, 1), {Fix(z, 1), Call(XIntoRL1)}),
+          ElseIf(ItemTier(8, 12, 3, 2), {Fix(z, 2), Call(TwoRLS)}), Else({Fix(z, 3), Call(RanVarIntoRL1)})}},
         {{"QTDL57"}, Tdl57},
-        {{"QTDL59"},
-         [] {
-             auto& k = K();
-             k.y = RandSign(4, 1);
-             SetZ(3, 1, 1);
-             k.u = RandSign(6, 1);
-             SetV(1, 1, 1);
-             k.RL1 = QStringLiteral("x");
-             k.RL2 = QStringLiteral("y");
-         }},
+        {{"QTDL59"}, {Signed(y, 4, 1), {z, 3, 1, 1}, Signed(u, 6, 1), {v, 1, 1, 1}, Call([] {
+                          K().RL1 = QStringLiteral("x");
+                          K().RL2 = QStringLiteral("y");
+                      })}},
     };
     return table;
 }
@@ -618,13 +362,11 @@ void VarQTDL() {
 }
 
 const DrawTable& TableQFDE() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QFDE1", "QFDE3"},
-         [] {
-             const int n = ItemMod(5) != 0 ? 12 : 99;
-             SetY(n, 1, 1);
-             SetZ(n, 1, 1);
-         }},
+         {If(ItemsMod(5, {1, 2, 3, 4}), {{y, 12, 1, 1}, {z, 12, 1, 1}}),
+          Else({{y, 99, 1, 1}, {z, 99, 1, 1}})}},
         {{"QFDE2", "QFDE17", "QFDE34"},
          [] {
              SetY(12, 1, 1);
@@ -634,28 +376,11 @@ const DrawTable& TableQFDE() {
                  SetZ(12, 1, 1);
          }},
         {{"QFDE4"},
-         [] {
-             SetZ(10, 1, 1);
-             if (ItemMod(5) != 0)
-                 SetY(9, 2, 1);
-             else
-                 SetY(99, 1, 1);
-         }},
+         {Do({{z, 10, 1, 1}}), If(ItemsMod(5, {1, 2, 3, 4}), {{y, 9, 2, 1}}), Else({{y, 99, 1, 1}})}},
         {{"QFDE5"}, {{Into::y, 9, 2, 1}, {Into::z, 20, 1, 1}}},
         {{"QFDE21"}, {{Into::y, 8, 3, 1}, {Into::z, 20, 10, 1}}},
-        {{"QFDE6", "QFDE7"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(12, 1, 1);
-             K().u = RandSign(12, 1);
-         }},
-        {{"QFDE8", "QFDE19"},
-         [] {
-             SetY(11, 2, 1);
-             SetZ(12, 1, 1);
-             K().u = RandSign(12, 1);
-             K().v = RandSign(12, 1);
-         }},
+        {{"QFDE6", "QFDE7"}, {{y, 11, 2, 1}, {z, 12, 1, 1}, Signed(u, 12, 1)}},
+        {{"QFDE8", "QFDE19"}, {{y, 11, 2, 1}, {z, 12, 1, 1}, Signed(u, 12, 1), Signed(v, 12, 1)}},
         {{"QFDE9"}, {{Into::y, 3, 2, 1}, {Into::z, 12, 1, 1}, {Into::u, 3, 1, 1}, {Into::v, 3, 1, -1}}},
         {{"QFDE10"}, {{Into::y, 3, 2, 1}, {Into::z, 12, 1, 1}, {Into::u, 3, 1, 1}, {Into::v, 2, 2, 1}}},
         {{"QFDE11"},
@@ -685,48 +410,23 @@ const DrawTable& TableQFDE() {
              k.y = k.y / k.r;
              k.v = k.v / k.r;
          }},
-        {{"QFDE14", "QFDE20"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(10, 1, 1);
-             K().u = RandSign(10, 1);
-         }},
-        {{"QFDE15"},
-         [] {
-             SetY(9, 2, 1);
-             SetZ(7, 1, 1);
-             K().u = RandSign(12, 1);
-         }},
+        {{"QFDE14", "QFDE20"}, {{y, 9, 2, 1}, {z, 10, 1, 1}, Signed(u, 10, 1)}},
+        {{"QFDE15"}, {{y, 9, 2, 1}, {z, 7, 1, 1}, Signed(u, 12, 1)}},
         {{"QFDE16"}, {{Into::y, 9, 2, 1}, {Into::z, 7, 1, 1}, {Into::u, 6, 1, 1}, {Into::v, 6, 1, 1}}},
         {{"QFDE22"},
-         [] {
-             if (Odd()) {
-                 SetY(3, 2, 1);
-                 SetZ(11, 10, 10);
-             } else {
-                 SetY(11, 20, 10);
-                 SetZ(10, 10, 10);
-             }
-         }},
-        {{"QFDE23"}, [] { SetY(ItemMod(3) == 1 ? 186 : 86, 15, 1); }},
+         {If(ItemsMod(2, {1}), {{y, 3, 2, 1}, {z, 11, 10, 10}}), Else({{y, 11, 20, 10}, {z, 10, 10, 10}})}},
+        {{"QFDE23"}, {If(ItemsMod(3, {1}), {{y, 186, 15, 1}}), Else({{y, 86, 15, 1}})}},
         {{"QFDE18", "QFDE31", "QFDE32", "QFDE35"}, {{Into::y, 9, 2, 1}, {Into::z, 10, 1, 1}}},
         {{"QFDE24", "QFDE25", "QFDE26", "QFDE27"}, {{Into::y, 11, 2, 1}, {Into::z, 11, 2, 1}}},
         {{"QFDE28", "QFDE29"}, Fde28},
         {{"QFDE30"},
-         [] {
-             const int i = Item();
-             SetZ(10, 1, 1);
-             if (i <= 18 || (i >= 26 && ItemMod(5) != 0))
-                 SetY(9, 2, 1);
-             else
-                 K().y = Composite(9, 1);
-         }},
-        {{"QFDE33"}, Fde33},
-        {{"QFDE36"},
-         [] {
-             SetY(15, 6, 1);
-             K().z = Item() + 1;
-         }},
+         {Do({{z, 10, 1, 1}}), If(ItemTier(18, 25, 5, {1, 2, 3, 4}), {{y, 9, 2, 1}}),
+          Else({TensAndUnits(y, 9, 1)})}},
+        {{"QFDE33"},
+         {If(ItemsMod(4, {1}), {{y, 7, 4, 1}, {z, 13, 8, 1}}),
+          ElseIf(ItemsMod(4, {2}), {{y, 8, 1, 10}, {z, 21, 20, 1}}),
+          Else({{y, 241, 60, 10}, {z, 241, 60, 10}, {u, 22, 1, 1}})}},
+        {{"QFDE36"}, {{y, 15, 6, 1}, ItemNumber(z, 1)}},
         {{"QFDE37"}, Fde37},
     };
     return table;
@@ -736,25 +436,13 @@ void VarQFDE() {
 }
 
 const DrawTable& TableQSLG() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QSLG1"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-             SetU(4, 1, 1);
-         }},
-        {{"QSLG2"},
-         [] {
-             K().y = RandSign(10, 1);
-             K().z = RandSign(1, 1);
-             SetU(4, 1, 1);
-         }},
+        {{"QSLG1"}, {Signed(y, 9, 2), Signed(z, 9, 2), {u, 4, 1, 1}}},
+        {{"QSLG2"}, {Signed(y, 10, 1), Signed(z, 1, 1), {u, 4, 1, 1}}},
         {{"QSLG3"},
-         [] {
-             K().y = RandSign(4, 2);
-             K().z = RandSign(8, 3);
-             K().u = SignByItem();
-         }},
+         {Do({Signed(y, 4, 2), Signed(z, 8, 3)}), If(Items(1, 1), {Fix(u, 1)}),
+          ElseIf(Items(2, 2), {Fix(u, -1)}), Else({Signed(u, 1, 1)})}},
         {{"QSLG4"},
          [] {
              auto& k = K();
@@ -767,74 +455,23 @@ const DrawTable& TableQSLG() {
              RandomVariableGenerator(0);
              k.RL2 = k.RL;
          }},
-        {{"QSLG5", "QSLG8"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-         }},
-        {{"QSLG6"},
-         [] {
-             K().y = RandSign(12, 1);
-             K().z = RandSign(1, 1);
-         }},
+        {{"QSLG5", "QSLG8"}, {Signed(y, 9, 2), Signed(z, 9, 2)}},
+        {{"QSLG6"}, {Signed(y, 12, 1), Signed(z, 1, 1)}},
         {{"QSLG7"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-             K().u = SignByItem();
-         }},
+         {Do({Signed(y, 9, 2), Signed(z, 9, 2)}), If(Items(1, 1), {Fix(u, 1)}),
+          ElseIf(Items(2, 2), {Fix(u, -1)}), Else({Signed(u, 1, 1)})}},
         {{"QSLG9"},
-         [] {
-             auto& k = K();
-             SetY(21, -12, 1);
-             k.z = RandSign(4, 1);
-             k.u = RandSign(5, 0);
-             k.v = SignByItem();
-             k.w = RandSign(1, 1);
-         }},
+         {Do({{y, 21, -12, 1}, Signed(z, 4, 1), Signed(u, 5, 0)}), If(Items(1, 1), {Fix(v, 1)}),
+          ElseIf(Items(2, 2), {Fix(v, -1)}), Else({Signed(v, 1, 1)}), Do({Signed(w, 1, 1)})}},
         {{"QSLG10"},
-         [] {
-             auto& k = K();
-             switch (ItemMod(3)) {
-             case 1:
-                 SetY(31, 70, 1);
-                 SetZ(5, 2, 1);
-                 k.u = 0;
-                 k.v = 1;
-                 break;
-             case 2:
-                 SetY(11, 5, 10);
-                 SetZ(70, 60, 1);
-                 k.u = 0;
-                 k.v = 2;
-                 break;
-             default:
-                 SetY(5, 1, 1);
-                 SetZ(50, 4, 10);
-                 SetU(5, 40, 5);
-                 k.v = 3;
-                 break;
-             }
-         }},
+         {If(ItemsMod(3, {1}), {{y, 31, 70, 1}, {z, 5, 2, 1}, Fix(u, 0), Fix(v, 1)}),
+          ElseIf(ItemsMod(3, {2}), {{y, 11, 5, 10}, {z, 70, 60, 1}, Fix(u, 0), Fix(v, 2)}),
+          Else({{y, 5, 1, 1}, {z, 50, 4, 10}, {u, 5, 40, 5}, Fix(v, 3)})}},
         {{"QSLG11"},
-         [] {
-             auto& k = K();
-             k.y = RandSign(10, 1);
-             k.z = RandSign(10, 1);
-             if (Item() <= 2 || Even()) {
-                 k.u = 0;
-                 k.v = 1;
-             } else {
-                 k.u = RandSign(10, 1);
-                 k.v = 2;
-             }
-         }},
-        {{"QSLG12"},
-         [] {
-             K().y = RandSign(5, 1);
-             SetZ(21, -10, 1);
-         }},
-        {{"QSLG13"}, [] { K().y = RandSign(10, 1); }},
+         {Do({Signed(y, 10, 1), Signed(z, 10, 1)}), If(ItemsUpTo(2), {Fix(u, 0), Fix(v, 1)}),
+          ElseIf(ItemsMod(2, {0}), {Fix(u, 0), Fix(v, 1)}), Else({Signed(u, 10, 1), Fix(v, 2)})}},
+        {{"QSLG12"}, {Signed(y, 5, 1), {z, 21, -10, 1}}},
+        {{"QSLG13"}, {Signed(y, 10, 1)}},
         {{"QSLG14"}, {{Into::y, 16, 20, 1}, {Into::z, 21, 0, 1}, {Into::u, 21, 20, 1}, {Into::v, 21, 0, 1}}},
         {{"QSLG15"},
          {{Into::y, 10, 1, 1},
@@ -844,37 +481,37 @@ const DrawTable& TableQSLG() {
           {Into::w, 10, 1, 1},
           {Into::t, 10, 1, 1}}},
         {{"QSLG16"}, Slg16},
-        {{"QSLG17"}, Slg17},
+        {{"QSLG17"},
+         {If(Items(1, 1), {Fix(u, -1)}), ElseIf(Items(2, 2), {Fix(u, 1)}), Else({Signed(u, 1, 1)}),
+          Do({{y, 5, 1, 1},
+              {z, 5, 1, 1},
+              {v, 10, 1, 1},
+              {w, 10, 1, 1},
+              {t, 10, 1, 1},
+              {r, 10, 1, 1},
+              {s, 10, 1, 1}})}},
         {{"QSLG18"}, {{Into::y, 8, 1, 1}}},
-        {{"QSLG19"},
-         [] {
-             if (Item() <= 3) {
-                 SetY(8, 1, 1);
-                 K().z = 0;
-             } else {
-                 K().y = 1;
-                 K().z = RandSign(3, 1);
-             }
-         }},
+        {{"QSLG19"}, {If(ItemsUpTo(3), {{y, 8, 1, 1}, Fix(z, 0)}), Else({Fix(y, 1), Signed(z, 3, 1)})}},
         {{"QSLG20"},
          [] {
              SetY(3, 1, 1);
              K().z = RandSign(ItemIsVersion("year7") ? 2 : 3, 1);
          }},
         {{"QSLG21"}, Slg21},
-        {{"QSLG22"},
-         [] {
-             if (Item() <= 5) {
-                 SetY(5, 2, 1);
-                 K().z = 0;
-             } else {
-                 K().y = 1;
-                 K().z = RandSign(4, 1);
-             }
-         }},
-        {{"QSLG23"}, Slg23},
+        {{"QSLG22"}, {If(ItemsUpTo(5), {{y, 5, 2, 1}, Fix(z, 0)}), Else({Fix(y, 1), Signed(z, 4, 1)})}},
+        {{"QSLG23"},
+         {Do({Fix(y, 1), Signed(z, 4, 1)}), If(Items(1, 2), {{y, 3, 2, 1}, Fix(z, 0)}),
+          ElseIf(Items(3, 4), {{y, 4, 1, -1}, Fix(z, 0)}), ElseIf(Items(5, 6), {{z, 5, 1, 1}}),
+          ElseIf(Items(7, 8), {{z, 5, 1, -1}}), ElseIf(Items(9, 10), {Fix(y, 2)}),
+          ElseIf(Items(11, 12), {Fix(y, -2)}), ElseIf(Items(13, 14), {Signed(y, 1, 3)}),
+          Else({Signed(y, 5, 1), Signed(z, 6, 1)})}},
         {{"QSLG24", "QSLG25"}, Slg24and25},
-        {{"QSLG26"}, Slg26},
+        {{"QSLG26"},
+         {If(ItemsUpTo(6), {PassSign(y), Signed(z, 6, 1)}),
+          ElseIf(ItemsUpTo(10), {{y, 4, 2, 1}, Signed(z, 5, 1)}),
+          ElseIf(ItemsUpTo(14), {{y, 4, 2, -1}, Signed(z, 5, 1)}),
+          ElseIf(ItemsUpTo(20), {Signed(y, 4, 2), Signed(z, 5, 1)}),
+          Else({Signed(y, 5, 1), Signed(z, 9, 1)})}},
     };
     return table;
 }

@@ -345,37 +345,19 @@ void Pro18() {
 } // namespace
 
 const DrawTable& TableQSTA() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QSTA1"}, Sta1},
         {{"QSTA3", "QSTA4", "QSTA5"}, Sta3},
         {{"QSTA6"}, Sta6},
         {{"QSTA7"}, Sta7},
-        {{"QSTA8"},
-         [] {
-             SetY(8, 3, 1);
-             K().z = 0;
-             ScoresFrom(18, 3);
-         }},
-        {{"QSTA9"},
-         [] {
-             SetY(11, 15, 1);
-             K().z = 0;
-             ScoresByThirds(9, 2, 8, 11, 7, 46);
-         }},
+        {{"QSTA8"}, {{y, 8, 3, 1}, Fix(z, 0), Call([] { ScoresFrom(18, 3); })}},
+        {{"QSTA9"}, {{y, 11, 15, 1}, Fix(z, 0), Call([] { ScoresByThirds(9, 2, 8, 11, 7, 46); })}},
         {{"QSTA10", "QSTA15"},
-         [] {
-             SetY(11, 15, 1);
-             K().z = 0;
-             ScoresByThirds(40, 40, 40, 50, 40, 60);
-         }},
+         {{y, 11, 15, 1}, Fix(z, 0), Call([] { ScoresByThirds(40, 40, 40, 50, 40, 60); })}},
         {{"QSTA11", "QSTA12"}, Sta11},
         {{"QSTA13", "QSTA19"}, Sta13},
-        {{"QSTA14", "QSTA16"},
-         [] {
-             SetY(11, 15, 1);
-             K().z = 0;
-             ScoresByThirds(8, 3, 8, 11, 7, 36);
-         }},
+        {{"QSTA14", "QSTA16"}, {{y, 11, 15, 1}, Fix(z, 0), Call([] { ScoresByThirds(8, 3, 8, 11, 7, 36); })}},
         {{"QSTA17"}, Sta17},
         {{"QSTA18"}, Sta18},
     };
@@ -386,6 +368,7 @@ void VarQSTA() {
 }
 
 const DrawTable& TableQPRO() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QPRO1", "QPRO2"},
          {{Into::y, 5, 1, 1},
@@ -393,12 +376,7 @@ const DrawTable& TableQPRO() {
           {Into::u, 6, 20, 1},
           {Into::v, 6, 15, 1},
           {Into::w, 6, 5, 1}}},
-        {{"QPRO3", "QPRO4"},
-         [] {
-             SetZ(5, 1, 1);
-             SetU(4, 1, 1);
-             TwoWayTable();
-         }},
+        {{"QPRO3", "QPRO4"}, {{z, 5, 1, 1}, {u, 4, 1, 1}, Call(TwoWayTable)}},
         {{"QPRO5"}, {{Into::y, 5, 1, 1}}},
         {{"QPRO6"}, {{Into::y, 16, 1, 1}}},
         {{"QPRO7"}, {{Into::y, 7, 1, 1}}},
@@ -416,11 +394,7 @@ const DrawTable& TableQPRO() {
                      SetY(12, 1, 1);
              }
          }},
-        {{"QPRO12"},
-         [] {
-             SetY(60, 1, 1);
-             SetZ(100 - K().y, 1, 1);
-         }},
+        {{"QPRO12"}, {{y, 60, 1, 1}, {z, Times(-1, y, 100), 1, 1}}},
         {{"QPRO13"},
          [] {
              SetY(60, 1, 1);

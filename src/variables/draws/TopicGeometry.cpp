@@ -60,19 +60,6 @@ void PolygonPol18() {
     SetT(std::min(5, 9 - k.v), 1, 1);
 }
 
-void PolygonPol19() {
-    auto& k = K();
-    k.y = ItemMod(3);
-    SetZ(8, 1, 1);
-    SetU(8, 1, 1);
-    SetV(9, 1, 1);
-    SetW(9, 1, 1);
-    SetT(9, 1, 1);
-    SetR(9, 1, 1);
-    SetS(9, 1, 1);
-    if (k.y == 0) k.u = k.z;
-}
-
 // --- Angles -------------------------------------------------------------------------
 
 // 30, 45, 60, 120, 135, 150, 210, 225, 240, 300, 315, 330 degrees for k = 1 .. 12.
@@ -81,34 +68,11 @@ int AngleList(int k) {
     return kAngles[qBound(1, k, 12) - 1];
 }
 
-void AngleGeo4() {
-    SetY(9, 2, 1);
-    SetZ(10, 1, 1);
-    SetU(12, 1, 1);
-    SetT(26, 1, 1);
-    if (Item() <= 2)
-        K().r = Item();
-    else
-        SetR(2, 1, 1);
-}
-
-void AngleGeo6() {
-    SetY(5, 2, 1);
-    SetZ(10, 1, 1);
-    K().u = RandSign(31, 30);
-    SetV(4, 1, 1);
-}
-
 void AngleGeo11() {
     SetY(28, 48, 1);
     SetZ(28, 48, 1);
     K().u = K().y + K().z;
     SetV(4, 1, 1);
-}
-
-void AngleGeo15() {
-    const int i = Item();
-    KiteOrRhombus(i == 1 ? 1 : (i == 2 ? -1 : K().RSign));
 }
 
 void AngleGeo18() {
@@ -372,6 +336,7 @@ int DrawRules::RoundWhole(double value) {
 }
 
 const DrawTable& TableQPOL() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QPOL13"}, {{Into::y, 14, 7, 1}}},
         {{"QPOL14"}, PolygonAngles14},
@@ -384,7 +349,16 @@ const DrawTable& TableQPOL() {
          }},
         {{"QPOL17"}, PolygonPol17},
         {{"QPOL18"}, PolygonPol18},
-        {{"QPOL19"}, PolygonPol19},
+        {{"QPOL19"},
+         {Do({ItemRemainder(y, 3),
+              {z, 8, 1, 1},
+              {u, 8, 1, 1},
+              {v, 9, 1, 1},
+              {w, 9, 1, 1},
+              {t, 9, 1, 1},
+              {r, 9, 1, 1},
+              {s, 9, 1, 1}}),
+          If(ItemsMod(3, {0}), {Fix(u, Of(z))})}},
     };
     return table;
 }
@@ -393,6 +367,7 @@ void VarQPOL() {
 }
 
 const DrawTable& TableQGEO() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QGEO2"},
          [] {
@@ -401,29 +376,19 @@ const DrawTable& TableQGEO() {
              K().u = 60 - K().y * K().z;
              SetT(26, 1, 1);
          }},
-        {{"QGEO4"}, AngleGeo4},
-        {{"QGEO6", "QGEO7", "QGEO8", "QGEO10"}, AngleGeo6},
-        {{"QGEO23"},
-         [] {
-             AngleGeo6();
-             K().w = ItemMod(4);
-         }},
+        {{"QGEO4"},
+         {Do({{y, 9, 2, 1}, {z, 10, 1, 1}, {u, 12, 1, 1}, {t, 26, 1, 1}}), If(ItemsUpTo(2), {ItemNumber(r)}),
+          Else({{r, 2, 1, 1}})}},
+        {{"QGEO6", "QGEO7", "QGEO8", "QGEO10"},
+         {{y, 5, 2, 1}, {z, 10, 1, 1}, Signed(u, 31, 30), {v, 4, 1, 1}}},
+        {{"QGEO23"}, {{y, 5, 2, 1}, {z, 10, 1, 1}, Signed(u, 31, 30), {v, 4, 1, 1}, ItemRemainder(w, 4)}},
         {{"QGEO9"},
-         [] {
-             auto& k = K();
-             SetY(15, 30, 1);
-             k.z = 2 * k.y;
-             k.u = 180 - 3 * k.y;
-             SetV(3, 1, 1);
-             SetT(26, 1, 1);
-         }},
+         {{y, 15, 30, 1}, Fix(z, Times(2, y)), Fix(u, Times(-3, y, 180)), {v, 3, 1, 1}, {t, 26, 1, 1}}},
         {{"QGEO11"}, AngleGeo11},
-        {{"QGEO12"},
-         [] {
-             AngleGeo11();
-             TwoRLS();
-         }},
-        {{"QGEO15"}, AngleGeo15},
+        {{"QGEO12"}, {Call(AngleGeo11), Call(TwoRLS)}},
+        {{"QGEO15"},
+         {If(Items(1, 1), {Fix(w, 1)}), ElseIf(Items(2, 2), {Fix(w, -1)}), Else({PassSign(w)}),
+          Do({Call([] { KiteOrRhombus(K().w); })})}},
         {{"QGEO16"},
          {{Into::y, 4, 1, 1},
           {Into::z, 4, 1, 1},
@@ -447,30 +412,12 @@ const DrawTable& TableQGEO() {
              K().z = AngleList(K().u);
          }},
         {{"QGEO28"}, AngleGeo28},
-        {{"QGEO29", "QGEO30"},
-         [] {
-             SetY(31, 30, 1);
-             K().z = IsCode("QGEO29") ? 2 : 1;
-             SetU(2, 1, 1);
-             SetV(4, 1, 1);
-         }},
+        {{"QGEO29"}, {{y, 31, 30, 1}, Fix(z, 2), {u, 2, 1, 1}, {v, 4, 1, 1}}},
+        {{"QGEO30"}, {{y, 31, 30, 1}, Fix(z, 1), {u, 2, 1, 1}, {v, 4, 1, 1}}},
         {{"QGEO31"}, {{Into::y, 31, 30, 1}, {Into::z, 2, 1, 1}}},
-        {{"QGEO32"},
-         [] {
-             SetY(31, 30, 1);
-             K().z = 0;
-             SetU(31, 30, 1);
-             SetV(3, 1, 1);
-         }},
+        {{"QGEO32"}, {{y, 31, 30, 1}, Fix(z, 0), {u, 31, 30, 1}, {v, 3, 1, 1}}},
         {{"QGEO33", "QGEO34", "QGEO35"}, AngleGeo33},
-        {{"QGEO36"},
-         [] {
-             SetY(25, 33, 1);
-             if (Item() <= 8)
-                 K().z = Item();
-             else
-                 SetZ(8, 1, 1);
-         }},
+        {{"QGEO36"}, {Do({{y, 25, 33, 1}}), If(ItemsUpTo(8), {ItemNumber(z)}), Else({{z, 8, 1, 1}})}},
         {{"QGEO37", "QGEO38"}, AngleGeo37},
     };
     return table;

@@ -29,98 +29,6 @@ void ShapeByItem(const ShapeDraw (&shapes)[3]) {
 
 // --- Length and perimeter -----------------------------------------------------------
 
-void ConvertLengths13() {
-    auto& k = K();
-    SetY(98, 2, 1);
-    k.s = 0;
-    const int i = Item();
-    if (i <= 5 || (i > 15 && ItemMod(3) == 1))
-        k.z = 1;
-    else if (i <= 10 || (i > 15 && ItemMod(3) == 2))
-        k.z = 2;
-    else
-        k.z = 3;
-    if (IsCode("QPER23")) {
-        const int m = ItemMod(5);
-        if (m >= 1 && m <= 3)
-            SetY(90, 10, 1);
-        else
-            SetY(899, 101, 1);
-    }
-}
-
-void ConvertLengths14() {
-    auto& k = K();
-    SetY(8, 2, 1);
-    static const int kPlaces[3][4] = {{6, 3, 2, 1}, {3, 2, 1, 0}, {5, 3, 2, 0}}; // by i mod 3: z, u, v, w
-    const int* row = kPlaces[ItemMod(3)];
-    k.z = row[0];
-    k.u = row[1];
-    k.v = row[2];
-    k.w = row[3];
-    k.s = 0;
-}
-
-void ConvertLengths15() {
-    auto& k = K();
-    SetY(900, 100, 10);
-    k.y = k.y + GNum(9, 1, 1);
-    k.u = 3;
-    k.v = 2;
-    k.w = 0;
-    k.s = 2;
-    switch (ItemMod(6)) {
-    case 1:
-        k.z = 1;
-        break;
-    case 2:
-        k.z = 2;
-        break;
-    case 3:
-        k.z = 3;
-        break;
-    case 4:
-        k.z = 3;
-        k.u = 2;
-        k.v = 1;
-        break;
-    case 5:
-        k.z = 5;
-        break;
-    case 0:
-        k.z = 6;
-        k.w = 1;
-        break;
-    }
-}
-
-void ConvertLengths16() {
-    auto& k = K();
-    switch (ItemMod(4)) {
-    case 1:
-        k.y = Composite(200, 100);
-        k.z = 3;
-        k.u = 3;
-        break;
-    case 2:
-        k.y = Composite(90, 10);
-        k.z = 2;
-        k.u = 2;
-        break;
-    case 3:
-        SetY(90, 10, 100);
-        k.z = 3;
-        k.u = 1;
-        break;
-    case 0:
-        SetY(900, 100, 1000);
-        k.z = 5;
-        k.u = 2;
-        break;
-    }
-    k.v = k.z - k.u;
-}
-
 // Heights and distances of known objects (QPER17) and of the QPER24 list.
 void KnownLengths(int m, const int* fixed, int fixedCount) {
     auto& k = K();
@@ -149,25 +57,6 @@ void KnownLengths(int m, const int* fixed, int fixedCount) {
     }
 }
 
-void CompareLengths(bool wordProblem) {
-    switch (ItemMod(3)) {
-    case 1:
-        SetY(8, 2, 10);
-        break;
-    case 2:
-        if (wordProblem)
-            SetY(21, 70, 10);
-        else
-            SetY(89, 11, 10);
-        break;
-    default:
-        SetY(889, 111, 10);
-        break;
-    }
-    if (wordProblem) SetS(6, 11, 1);
-    NeighboursOfY();
-}
-
 void MetricUnits20() {
     auto& k = K();
     k.u = 0;
@@ -184,97 +73,6 @@ void MetricUnits20() {
     } else {
         SetY(50, 50, 1);
         SetZ(k.y - 15, 10, 1);
-    }
-}
-
-void MetricUnits21() {
-    auto& k = K();
-    k.u = 0;
-    k.v = 0;
-    switch (ItemMod(6)) {
-    case 1:
-        SetY(9000, 1000, 1);
-        SetZ(1800, 101, 1);
-        k.r = 3;
-        break;
-    case 2:
-        SetY(500, 201, 1);
-        SetZ(160, 30, 1);
-        k.r = 2;
-        break;
-    case 3:
-        SetY(90, 10, 1);
-        SetZ(90, 10, 1);
-        k.r = 1;
-        break;
-    case 4:
-        SetY(9000, 1000, 1);
-        SetZ(k.y - 800, 101, 1);
-        k.r = 3;
-        break;
-    case 5:
-        SetY(500, 201, 1);
-        SetZ(k.y - 150, 30, 1);
-        k.r = 2;
-        break;
-    case 0:
-        SetY(50, 50, 1);
-        SetZ(k.y - 15, 10, 1);
-        k.r = 1;
-        break;
-    }
-}
-
-void MetricUnits22() {
-    auto& k = K();
-    SetS(21, 1, 1);
-    switch (ItemMod(10)) {
-    case 1:
-        SetY(1001, 1000, 1);
-        SetZ(k.y - 800, 200, 1);
-        k.r = 3;
-        break;
-    case 2:
-        SetY(20, 120, 1);
-        SetZ(15, 5, 1);
-        k.r = 2;
-        break;
-    case 3:
-        SetY(2000, 1500, 1);
-        SetZ(k.y - 500, 300, 1);
-        k.r = 3;
-        break;
-    case 4:
-        SetY(20, 90, 1);
-        k.z = k.y + RandSign(16, 5);
-        k.r = 2;
-        break;
-    case 5:
-        SetY(21, 10, 1);
-        SetZ(6, 7, 1);
-        k.r = 2;
-        break;
-    case 6:
-        SetY(21, 20, 1);
-        SetZ(6, 4, 1);
-        k.r = 2;
-        break;
-    case 7:
-        SetY(41, 60, 1);
-        SetZ(7, 6, 1);
-        break;
-    case 8:
-        k.y = Composite(9, 1);
-        k.z = 13;
-        break;
-    case 9:
-        SetY(11, 10, 1);
-        SetZ(5, 5, 1);
-        break;
-    case 0:
-        SetY(10, 11, 1);
-        SetZ(6, 4, 1);
-        break;
     }
 }
 
@@ -306,27 +104,6 @@ void TriangleFrom(int& m, int& n, int mCount, LegOrder order) {
 
 // --- Areas --------------------------------------------------------------------------
 
-void AreaCarpet() {
-    auto& k = K();
-    SetS(22, 1, 1);
-    SetY(11, 10, 1);
-    switch (ItemMod(3)) {
-    case 1:
-        SetY(7, 14, 1);
-        SetZ(6, 4, 1);
-        SetU(6, k.z + 1, 1);
-        break;
-    case 2:
-        SetZ(16, 5, 1);
-        k.u = 1;
-        break;
-    default:
-        SetU(11, 10, 1);
-        SetZ(k.u - 9, 9, 1);
-        break;
-    }
-}
-
 void AreaGrid() {
     auto& k = K();
     k.y = ItemMod(5);
@@ -356,38 +133,6 @@ void AreaSquare16() {
         k.r = 1;
         break;
     default:
-        break;
-    }
-}
-
-void AreaSquare17() {
-    auto& k = K();
-    k.y = 1;
-    SetZ(21, 10, 1);
-    k.u = 2;
-    k.r = 0;
-    switch (ItemMod(6)) {
-    case 1:
-        break;
-    case 2:
-        k.u = 4;
-        break;
-    case 3:
-        SetZ(19, 31, 1);
-        k.r = 1;
-        k.u = 3;
-        break;
-    case 4:
-        SetZ(21, 40, 1);
-        break;
-    case 5:
-        SetZ(20, 61, 1);
-        k.r = 1;
-        k.u = 3;
-        break;
-    case 0:
-        SetZ(9, 81, 1);
-        k.r = 1;
         break;
     }
 }
@@ -817,6 +562,7 @@ void VolumeVOL22() {
 } // namespace
 
 const DrawTable& TableQPERQPTH() {
+    using namespace DrawValues;
     static const int kHeights17[] = {452, 8850, 381, 248};
     static const int kHeights24[] = {320, 540, 304};
     static const DrawTable table{
@@ -825,22 +571,56 @@ const DrawTable& TableQPERQPTH() {
          [] {
              ShapeByItem({{true, false, VarPer1}, {false, true, VarPer2}, {true, false, VarAOP7}});
          }},
-        {{"QPER11"},
-         [] {
-             SetY(80, 20, 1);
-             SetZ(40, 20, 1);
-             SetU(81, K().z + 20, 1);
-         }},
-        {{"QPER13", "QPER23"}, ConvertLengths13},
-        {{"QPER14"}, ConvertLengths14},
-        {{"QPER15"}, ConvertLengths15},
-        {{"QPER16"}, ConvertLengths16},
+        {{"QPER11"}, {{y, 80, 20, 1}, {z, 40, 20, 1}, {u, 81, Of(z, 20), 1}}},
+        {{"QPER13"},
+         {Do({{y, 98, 2, 1}, Fix(s, 0)}), If(ItemTier(5, 15, 3, 1), {Fix(z, 1)}),
+          ElseIf(ItemTier(10, 15, 3, 2), {Fix(z, 2)}), Else({Fix(z, 3)})}},
+        {{"QPER23"},
+         {Do({{y, 98, 2, 1}, Fix(s, 0)}), If(ItemTier(5, 15, 3, 1), {Fix(z, 1)}),
+          ElseIf(ItemTier(10, 15, 3, 2), {Fix(z, 2)}), Else({Fix(z, 3)}),
+          If(ItemsMod(5, {1, 2, 3}), {{y, 90, 10, 1}}), Else({{y, 899, 101, 1}})}},
+        {{"QPER14"},
+         {Do({{y, 8, 2, 1}}), If(ItemsMod(3, {0}), {Fix(z, 6), Fix(u, 3), Fix(v, 2), Fix(w, 1)}),
+          If(ItemsMod(3, {1}), {Fix(z, 3), Fix(u, 2), Fix(v, 1), Fix(w, 0)}),
+          If(ItemsMod(3, {2}), {Fix(z, 5), Fix(u, 3), Fix(v, 2), Fix(w, 0)}), Do({Fix(s, 0)})}},
+        {{"QPER15"},
+         {Do({TensAndUnits(y, 900, 100), Fix(u, 3), Fix(v, 2), Fix(w, 0), Fix(s, 2)}),
+          If(ItemsMod(6, {1}), {Fix(z, 1)}), If(ItemsMod(6, {2}), {Fix(z, 2)}),
+          If(ItemsMod(6, {3}), {Fix(z, 3)}), If(ItemsMod(6, {4}), {Fix(z, 3), Fix(u, 2), Fix(v, 1)}),
+          If(ItemsMod(6, {5}), {Fix(z, 5)}), If(ItemsMod(6, {0}), {Fix(z, 6), Fix(w, 1)})}},
+        {{"QPER16"},
+         {If(ItemsMod(4, {1}), {TensAndUnits(y, 200, 100), Fix(z, 3), Fix(u, 3), Fix(v, 0)}),
+          If(ItemsMod(4, {2}), {TensAndUnits(y, 90, 10), Fix(z, 2), Fix(u, 2), Fix(v, 0)}),
+          If(ItemsMod(4, {3}), {{y, 90, 10, 100}, Fix(z, 3), Fix(u, 1), Fix(v, 2)}),
+          If(ItemsMod(4, {0}), {{y, 900, 100, 1000}, Fix(z, 5), Fix(u, 2), Fix(v, 3)})}},
         {{"QPER17"}, [] { KnownLengths(6, kHeights17, 4); }},
-        {{"QPER18"}, [] { CompareLengths(false); }},
-        {{"QPER19"}, [] { CompareLengths(true); }},
+        {{"QPER18"},
+         {If(ItemsMod(3, {1}), {{y, 8, 2, 10}}), ElseIf(ItemsMod(3, {2}), {{y, 89, 11, 10}}),
+          Else({{y, 889, 111, 10}}), Do({Call(NeighboursOfY)})}},
+        {{"QPER19"},
+         {If(ItemsMod(3, {1}), {{y, 8, 2, 10}}), ElseIf(ItemsMod(3, {2}), {{y, 21, 70, 10}}),
+          Else({{y, 889, 111, 10}}), Do({{s, 6, 11, 1}, Call(NeighboursOfY)})}},
         {{"QPER20"}, MetricUnits20},
-        {{"QPER21"}, MetricUnits21},
-        {{"QPER22"}, MetricUnits22},
+        {{"QPER21"},
+         {Do({Fix(u, 0), Fix(v, 0)}),
+          If(ItemsMod(6, {1}), {{y, 9000, 1000, 1}, {z, 1800, 101, 1}, Fix(r, 3)}),
+          If(ItemsMod(6, {2}), {{y, 500, 201, 1}, {z, 160, 30, 1}, Fix(r, 2)}),
+          If(ItemsMod(6, {3}), {{y, 90, 10, 1}, {z, 90, 10, 1}, Fix(r, 1)}),
+          If(ItemsMod(6, {4}), {{y, 9000, 1000, 1}, {z, Of(y, -800), 101, 1}, Fix(r, 3)}),
+          If(ItemsMod(6, {5}), {{y, 500, 201, 1}, {z, Of(y, -150), 30, 1}, Fix(r, 2)}),
+          If(ItemsMod(6, {0}), {{y, 50, 50, 1}, {z, Of(y, -15), 10, 1}, Fix(r, 1)})}},
+        {{"QPER22"},
+         {Do({{s, 21, 1, 1}}),
+          If(ItemsMod(10, {1}), {{y, 1001, 1000, 1}, {z, Of(y, -800), 200, 1}, Fix(r, 3)}),
+          If(ItemsMod(10, {2}), {{y, 20, 120, 1}, {z, 15, 5, 1}, Fix(r, 2)}),
+          If(ItemsMod(10, {3}), {{y, 2000, 1500, 1}, {z, Of(y, -500), 300, 1}, Fix(r, 3)}),
+          If(ItemsMod(10, {4}), {{y, 20, 90, 1}, Call([] { K().z = K().y + RandSign(16, 5); }), Fix(r, 2)}),
+          If(ItemsMod(10, {5}), {{y, 21, 10, 1}, {z, 6, 7, 1}, Fix(r, 2)}),
+          If(ItemsMod(10, {6}), {{y, 21, 20, 1}, {z, 6, 4, 1}, Fix(r, 2)}),
+          If(ItemsMod(10, {7}), {{y, 41, 60, 1}, {z, 7, 6, 1}}),
+          If(ItemsMod(10, {8}), {TensAndUnits(y, 9, 1), Fix(z, 13)}),
+          If(ItemsMod(10, {9}), {{y, 11, 10, 1}, {z, 5, 5, 1}}),
+          If(ItemsMod(10, {0}), {{y, 10, 11, 1}, {z, 6, 4, 1}})}},
         {{"QPER24"}, [] { KnownLengths(5, kHeights24, 3); }},
         {{"QPTH1", "QPTH3"},
          [] {
@@ -875,14 +655,7 @@ const DrawTable& TableQPERQPTH() {
          [] {
              ShapeByItem({{true, false, VarPer1}, {false, true, VarPer2}, {false, true, VarPer3}});
          }},
-        {{"QPER35"},
-         [] {
-             const int i = Item();
-             if (i <= 3 || (i > 6 && Odd()))
-                 VarAOP8();
-             else
-                 VarPer10();
-         }},
+        {{"QPER35"}, {If(ItemTier(3, 6, 2, 1), {Call(VarAOP8)}), Else({Call(VarPer10)})}},
     };
     return table;
 }
@@ -891,11 +664,21 @@ void VarQPERQPTH() {
 }
 
 const DrawTable& TableQAOP() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QAOP5", "QPER38"}, AreaCarpet},
+        {{"QAOP5", "QPER38"},
+         {Do({{s, 22, 1, 1}, {y, 11, 10, 1}}),
+          If(ItemsMod(3, {1}), {{y, 7, 14, 1}, {z, 6, 4, 1}, {u, 6, Of(z, 1), 1}}),
+          ElseIf(ItemsMod(3, {2}), {{z, 16, 5, 1}, Fix(u, 1)}),
+          Else({{u, 11, 10, 1}, {z, Of(u, -9), 9, 1}})}},
         {{"QAOP15"}, AreaGrid},
         {{"QAOP16"}, AreaSquare16},
-        {{"QAOP17"}, AreaSquare17},
+        {{"QAOP17"},
+         {Do({Fix(y, 1), {z, 21, 10, 1}, Fix(u, 2), Fix(r, 0)}), If(ItemsMod(6, {2}), {Fix(u, 4)}),
+          If(ItemsMod(6, {3}), {{z, 19, 31, 1}, Fix(r, 1), Fix(u, 3)}),
+          If(ItemsMod(6, {4}), {{z, 21, 40, 1}}),
+          If(ItemsMod(6, {5}), {{z, 20, 61, 1}, Fix(r, 1), Fix(u, 3)}),
+          If(ItemsMod(6, {0}), {{z, 9, 81, 1}, Fix(r, 1)})}},
         {{"QAOP18"}, AreaRectangle18},
         {{"QAOP19"}, AreaRectangle19},
         {{"QAOP20"}, AreaTriangle20},
@@ -904,23 +687,12 @@ const DrawTable& TableQAOP() {
         {{"QAOP10", "QPER43"}, AreaAOP10},
         {{"QAOP11", "QPER32"}, AreaAOP11},
         {{"QAOP12", "QPER33"},
-         [] {
-             SetY(21, 50, 1);
-             SetZ(11, K().y + 10, 1);
-             SetU(21, 20, 1);
-             SetV(3, 1, 1);
-             K().s = 0;
-         }},
+         {{y, 21, 50, 1}, {z, 11, Of(y, 10), 1}, {u, 21, 20, 1}, {v, 3, 1, 1}, Fix(s, 0)}},
         {{"QAOP14", "QPER37"}, AreaAOP14},
         {{"QAOP21", "QPER31"}, AreaAOP21},
         {{"QAOP22", "QPER34"}, AreaAOP22},
         {{"QAOP23", "QPER40"}, AreaAOP23},
-        {{"QAOP26", "QPER41"},
-         [] {
-             SetY(18, 3, 1);
-             SetZ(K().y - 2, 2, 1);
-             SetU(3, 1, 1);
-         }},
+        {{"QAOP26", "QPER41"}, {{y, 18, 3, 1}, {z, Of(y, -2), 2, 1}, {u, 3, 1, 1}}},
         {{"QAOP27", "QPER42"}, AreaAOP27},
     };
     return table;
@@ -930,6 +702,7 @@ void VarQAOP() {
 }
 
 const DrawTable& TableQSAR() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QSAR6", "QPER56", "QSAR8", "QPER58"},
          [] {
@@ -937,11 +710,7 @@ const DrawTable& TableQSAR() {
              TripleIntoSRT(8);
              if (IsCode("QSAR6") || IsCode("QPER56")) k.RL5 = DrawUF::UnitString(GNum(3, 1, 1));
          }},
-        {{"QSAR7", "QPER57"},
-         [] {
-             SetY(5, 6, 1);
-             SetZ(5, K().y + 4, 1);
-         }},
+        {{"QSAR7", "QPER57"}, {{y, 5, 6, 1}, {z, 5, Of(y, 4), 1}}},
     };
     return table;
 }
@@ -950,6 +719,7 @@ void VarQSAR() {
 }
 
 const DrawTable& TableQVOL() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QVOL3", "QPER54"},
          [] {
@@ -959,14 +729,7 @@ const DrawTable& TableQVOL() {
              SetZ(2, k.u + 1, k.v);
              SetY(3, k.z + 1, k.v);
          }},
-        {{"QVOL4", "QPER53"},
-         [] {
-             auto& k = K();
-             SetU(5, 5, 1);
-             SetZ(5, k.u + 1, 1);
-             SetY(5, k.z + 1, 1);
-             k.v = NoModZero(3);
-         }},
+        {{"QVOL4", "QPER53"}, {{u, 5, 5, 1}, {z, 5, Of(u, 1), 1}, {y, 5, Of(z, 1), 1}, ItemCycle(v, 3)}},
         {{"QVOL5", "QPER52"},
          [] {
              auto& k = K();
@@ -975,58 +738,25 @@ const DrawTable& TableQVOL() {
              k.y = k.z + GNum(4, 1, 10);
              k.v = NoModZero(3);
          }},
-        {{"QVOL7", "QPER51"},
-         [] {
-             SetY(12, 21, 1);
-             SetZ(K().y - 12, 12, 1);
-             SetU(12, 12, 1);
-         }},
+        {{"QVOL7", "QPER51"}, {{y, 12, 21, 1}, {z, Of(y, -12), 12, 1}, {u, 12, 12, 1}}},
         {{"QVOL8", "QPER61"}, VolumeVOL8},
-        {{"QVOL9", "QPER62"},
-         [] {
-             SetY(11, 5, 1);
-             SetZ(5, K().y + 1, 1);
-             SetR(2, 2, 1);
-         }},
+        {{"QVOL9", "QPER62"}, {{y, 11, 5, 1}, {z, 5, Of(y, 1), 1}, {r, 2, 2, 1}}},
         {{"QVOL10", "QPER63", "QVOL11", "QPER64"},
-         [] {
-             SetZ(11, 5, 1);
-             SetY(5, K().z + 1, 1);
-             SetU(5, K().z + 1, 1);
-             SetR(2, 2, 1);
-         }},
+         {{z, 11, 5, 1}, {y, 5, Of(z, 1), 1}, {u, 5, Of(z, 1), 1}, {r, 2, 2, 1}}},
         {{"QVOL12", "QPER65"}, {{Into::y, 40, 11, 1}, {Into::z, 5, 6, 1}}},
         {{"QVOL14", "QPER67"},
-         [] {
-             auto& k = K();
-             SetY(6, 3, 1);
-             SetZ(8, 3, 1);
-             SetU(3, k.y + 1, 1);
-             SetV(k.u - 2, 2, 1);
-             SetW(18, 3, 1);
-         }},
+         {{y, 6, 3, 1}, {z, 8, 3, 1}, {u, 3, Of(y, 1), 1}, {v, Of(u, -2), 2, 1}, {w, 18, 3, 1}}},
         {{"QVOL15"}, {{Into::y, 5, 2, 1}, {Into::z, 4, 1, 1}, {Into::u, 6, 1, 1}, {Into::v, 3, 1, 1}}},
         {{"QVOL16"},
-         [] {
-             const int n = Item() <= 3 ? 8 : 19;
-             SetY(n, 2, 1);
-             SetU(n, 2, 1);
-             SetV(n, 2, 1);
-             SetW(n, 2, 1);
-             SetZ(2, 1, 1);
-         }},
+         {If(ItemsUpTo(3), {{y, 8, 2, 1}, {u, 8, 2, 1}, {v, 8, 2, 1}, {w, 8, 2, 1}}),
+          Else({{y, 19, 2, 1}, {u, 19, 2, 1}, {v, 19, 2, 1}, {w, 19, 2, 1}}), Do({{z, 2, 1, 1}})}},
         {{"QVOL17"}, VolumeVOL17},
         {{"QVOL18"}, VolumeVOL18},
         {{"QVOL19"}, VolumeVOL19},
         {{"QVOL20"}, VolumeVOL20},
         {{"QVOL21"}, VolumeVOL21},
         {{"QVOL22"}, VolumeVOL22},
-        {{"QVOL24"},
-         [] {
-             SetY(9, 11, 10);
-             SetY(9, K().y + 1, 1);
-             SetZ(15, 11, 1);
-         }},
+        {{"QVOL24"}, {{y, 9, 11, 10}, {y, 9, Of(y, 1), 1}, {z, 15, 11, 1}}},
     };
     return table;
 }

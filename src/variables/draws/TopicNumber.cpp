@@ -9,21 +9,6 @@ namespace {
 
 // --- Whole numbers ------------------------------------------------------------------
 
-void NumberInWords() {
-    if (Item() <= 5)
-        SetY(90, 10, 1);
-    else if (Tier(10, 30, 5, 1))
-        SetY(900, 100, 1);
-    else if (Tier(15, 30, 5, 2))
-        SetY(9000, 1000, 1);
-    else if (Tier(20, 30, 5, 3))
-        SetY(90000, 10000, 1);
-    else if (Tier(25, 30, 5, 4))
-        SetY(900000, 100000, 1);
-    else
-        SetY(9000000, 1000000, 1);
-}
-
 // The digits y, z, u, v, w, t, r of a number, highest place first: items 1, 4, 7 .. have
 // five digits, items 2, 5, 8 .. six, items 3, 6, 9 .. seven. The places above the number
 // are 0, its first digit 1 to 9 and the others 0 to 9; s is a place inside the number.
@@ -41,64 +26,6 @@ void PlaceValue() {
     SetS(7 - unused, 1 + unused, 1);
 }
 
-void ColumnAddition() {
-    auto& k = K();
-    k.u = 0;
-    k.v = 0;
-    const auto both = [](int n, int lo) {
-        SetY(n, lo, 1);
-        SetZ(n, lo, 1);
-    };
-    if (Item() <= 5)
-        both(90, 10);
-    else if (Item() <= 8)
-        both(900, 100);
-    else if (Tier(11, 20, 5, 1))
-        both(9000, 1000);
-    else if (Tier(13, 20, 5, 2))
-        both(90000, 10000);
-    else if (Tier(15, 20, 5, 3))
-        both(900000, 100000);
-    else if (Tier(18, 20, 5, 4)) {
-        SetY(90, 10, 1);
-        SetZ(399, 101, 1);
-        SetU(90, 10, 1);
-        SetV(90, 10, 1);
-    } else {
-        SetY(7000, 2000, 1);
-        SetZ(899, 101, 1);
-        SetU(899, 101, 1);
-        SetV(90, 10, 1);
-    }
-}
-
-void Difference() {
-    auto& k = K();
-    if (Tier(5, 12, 4, 1)) {
-        SetY(50, 50, 1);
-        SetZ(k.y - 15, 10, 1);
-    } else if (Tier(7, 12, 4, 2)) {
-        SetY(21, 100, 1);
-        SetZ(36, 25, 1);
-    } else if (Tier(10, 12, 4, 3)) {
-        SetY(500, 500, 1);
-        SetZ(378, 120, 1);
-    } else {
-        SetY(8900, 1100, 1);
-        SetZ(k.y - 500, 400, 1);
-    }
-}
-
-void ProductWithTens() {
-    if (Tier(5, 10, 2, 1)) {
-        SetY(9, 1, 10);
-        SetZ(90, 10, 1);
-    } else {
-        SetY(9, 1, 100);
-        K().z = Composite(90, 10);
-    }
-}
-
 void LongMultiplication() {
     auto& k = K();
     k.y = Composite(9, 1);
@@ -110,73 +37,6 @@ void LongMultiplication() {
     else if (Tier(13, 15, 4, 3)) {
     } else
         k.y = Composite(89, 11);
-}
-
-void LongDivision() {
-    if (Tier(5, 10, 2, 1)) {
-        SetY(4, 2, 1);
-        SetZ(221, 30, 1);
-    } else {
-        SetY(4, 6, 1);
-        SetZ(70, 30, 1);
-    }
-}
-
-void Brackets() {
-    SetY(11, 2, 1);
-    if (Tier(3, 6, 2, 1)) {
-        SetZ(8, 2, 1);
-        SetU(8, 2, 1);
-    } else {
-        SetZ(6, 1, 1);
-        SetU(6, 1, 1);
-    }
-}
-
-void MixedOperations() {
-    auto& k = K();
-    SetY(8, 2, 1);
-    SetZ(8, 2, 1);
-    SetU(12, 1, 1);
-    SetV(8, 2, 1);
-    k.w = 1;
-    switch (ItemMod(5)) {
-    case 1:
-        SetY(11, 2, 1);
-        SetZ(11, 2, 1);
-        k.v = RandSign(12, 1);
-        break;
-    case 2:
-        SetU(8, 2, 1);
-        break;
-    case 3:
-        SetY(12, 1, 1);
-        SetZ(8, 2, 1);
-        SetU(11, 2, 1);
-        break;
-    case 4:
-        SetV(11, 2, 1);
-        break;
-    case 0:
-        SetY(11, 2, 1);
-        k.v = RandSign(8, 2);
-        SetW(8, 2, 1);
-        break;
-    }
-}
-
-void OperationsWithFractionOf() {
-    auto& k = K();
-    SetY(12, 1, 1);
-    SetZ(8, 2, 1);
-    SetU(8, 2, 1);
-    k.v = k.RSign;
-    SetW(8, 2, 1);
-    SetT(8, 2, 1);
-    if (ItemMod(3) == 1) {
-        k.w = 1;
-        k.t = 1;
-    }
 }
 
 // --- Fractions ----------------------------------------------------------------------
@@ -212,31 +72,6 @@ void LetterIntoRL1() {
     K().RL1 = K().RL;
 }
 
-// Items beyond the graded list of these codes (above 15, above 16) run through the
-// tiers again, so that every item draws fresh values.
-int CycledItem(int listLength) {
-    return (Item() - 1) % listLength + 1;
-}
-
-void FactorTiers2028() {
-    auto& k = K();
-    const int i = CycledItem(15);
-    if (i <= 5) {
-        k.y = RandSign(9, 2);
-        k.z = 1;
-        k.u = 1;
-    } else if (i <= 10) {
-        k.y = RandSign(7, 1);
-        SetZ(3, 2, 1);
-        k.u = 1;
-    } else {
-        SetY(4, 2, 1);
-        k.z = RandSign(4, 2);
-        SetU(4, 2, 1);
-        TwoRLS();
-    }
-}
-
 // Moves letter n (RL3 .. RL5) down into the letters before it, which are in order, so
 // that RL1 .. RLn read in alphabetical order.
 void InsertLetterInOrder(int n) {
@@ -246,33 +81,42 @@ void InsertLetterInOrder(int n) {
         OrderLetters(*letters[j - 1], *letters[j]);
 }
 
-void FactorTiers2131() {
+// y a divisor of 100: 4, 5, 10, 20, 25 or 50.
+void DivisorOfHundred() {
     auto& k = K();
-    const int i = CycledItem(16);
-    if (i <= 4) {
-        k.y = RandSign(1, 1);
-        k.z = RandSign(1, 1);
-        SetU(10, 1, 1);
-        k.v = RandSign(1, 1);
-        TwoRLS();
-        k.RL3 = RanVarGen(GNum(23, 1, 1));
-        InsertLetterInOrder(3);
-    } else if (i <= 8) {
-        k.y = RandSign(9, 2);
-        SetZ(9, 2, 1);
-        k.u = RandSign(1, 1);
-        TwoRLS();
-    } else if (i <= 12) {
-        SetY(7, 1, 1);
-        k.z = 0;
-        k.u = 0;
-        LetterIntoRL1();
+    RedrawWhile([&] {
+        SetY(47, 4, 1);
+        return DrawUF::SimplifyYZ(k.y, 100) != k.y;
+    });
+}
+
+// y from 2, 4, 8, 10 (6 refused).
+void EvenBelowTenNotSix() {
+    auto& k = K();
+    RedrawWhile([&] {
+        SetY(5, 1, 2);
+        return k.y == 6;
+    });
+}
+
+void MultipleOfZIntoV() {
+    SetV(4, 2, K().z);
+}
+
+void RatioRAT5to7LastKind() {
+    auto& k = K();
+    if (IsCode("QRAT5")) {
+        SetY(12, 4, 1);
+        k.z = 300000;
     } else {
-        k.y = RandSign(4, 2);
-        k.z = RandSign(7, 1);
-        k.u = 0;
-        TwoRLS();
+        SetY(14, 3, 1);
+        SetZ(9, 2, 1);
     }
+}
+
+void ThirdLetterInOrder() {
+    K().RL3 = RanVarGen(GNum(23, 1, 1));
+    InsertLetterInOrder(3);
 }
 
 void FactorLetters30() {
@@ -293,35 +137,6 @@ void FactorLetters30() {
 }
 
 // --- Decimals -----------------------------------------------------------------------
-
-void DecimalPlaceParts() {
-    auto& k = K();
-    SetY(20, 1, 1);
-    SetZ(9, 1, 1);
-    SetU(9, 1, 1);
-    k.v = 0;
-    k.w = 0;
-    if (Tier(3, 15, 5, 1))
-        k.u = 0;
-    else if (Tier(6, 15, 5, 2)) {
-    } else if (Tier(9, 15, 5, 3))
-        SetV(9, 1, 1);
-    else {
-        // The last two tiers draw four digits from 0 to 9; in the fourth y is 0.
-        if (Tier(12, 15, 5, 4)) k.y = 0;
-        DrawPicks({{Into::z, 10, 0, 1}, {Into::u, 10, 0, 1}, {Into::v, 10, 0, 1}, {Into::w, 10, 0, 1}});
-    }
-}
-
-void DecimalComparison() {
-    if (Tier(4, 10, 3, 1))
-        SetY(88, 11, 10);
-    else if (Tier(8, 10, 3, 2))
-        SetY(888, 111, 10);
-    else
-        SetY(8888, 1111, 10);
-    NeighboursOfY();
-}
 
 // --- Integers -----------------------------------------------------------------------
 
@@ -385,259 +200,6 @@ void FiveSetsWithDifferentSums() {
 }
 
 // --- Ratio --------------------------------------------------------------------------
-
-void RatioRAT1() {
-    SetZ(5, 2, 1);
-    switch (ItemMod(10)) {
-    case 1:
-        SetY(15, 11, 1);
-        SetZ(50, 11, 10);
-        break;
-    case 2:
-        SetY(16, 15, 2);
-        SetZ(10, 1, 5);
-        break;
-    case 3:
-        SetY(31, 60, 1);
-        SetZ(4, 2, 1);
-        break;
-    case 4:
-        SetY(21, 20, 1);
-        break;
-    case 5:
-        SetY(12, 19, 1);
-        break;
-    case 6:
-        SetY(27, 4, 1);
-        SetZ(6, 10, 1);
-        break;
-    case 7:
-        SetY(16, 15, 1);
-        SetZ(11, 16, 1);
-        break;
-    case 8:
-        SetY(13, 8, 1);
-        SetZ(7, 2, 1);
-        break;
-    case 9:
-        SetY(13, 8, 5);
-        SetZ(8, 2, 1);
-        break;
-    case 0:
-        SetY(12, 10, 1);
-        SetZ(8, 2, 1);
-        break;
-    }
-}
-
-void RatioRAT2() {
-    auto& k = K();
-    k.z = ItemMod(12);
-    switch (k.z) {
-    case 1:
-        SetY(31, 3, 3);
-        break;
-    case 2:
-        SetY(24, 5, 36);
-        break;
-    case 3:
-        SetY(90, 10, 1);
-        break;
-    case 4:
-        SetY(21, 40, 1);
-        break;
-    case 5:
-        SetY(98, 2, 1);
-        break;
-    case 6:
-    case 9:
-        SetY(800, 200, 1);
-        break;
-    case 7:
-    case 8:
-        SetY(19, 2, 1);
-        break;
-    case 10:
-        SetY(50, 11, 1);
-        break;
-    case 11:
-        SetY(20, 1, 1);
-        break;
-    case 0:
-        SetY(80, 11, 1);
-        break;
-    }
-}
-
-void RatioRAT3() {
-    auto& k = K();
-    k.u = ItemMod(12);
-    SetV(22, 1, 1);
-    switch (k.u) {
-    case 1:
-        SetY(20, 1, 1);
-        k.z = 1440;
-        break;
-    case 2:
-        SetY(16, 15, 2);
-        SetZ(10, 1, 5);
-        break;
-    case 3:
-        SetY(12, 19, 1);
-        SetZ(21, 30, 1);
-        break;
-    case 4:
-        SetY(6, 1, 100);
-        SetZ(70, 30, 1);
-        break;
-    case 5:
-        SetY(31, 30, 1);
-        SetZ(25, 5, 1);
-        break;
-    case 6:
-        SetY(11, 60, 1);
-        SetZ(31, 10, 1);
-        break;
-    case 7:
-        SetY(11, 20, 1);
-        SetZ(10, 3, 1);
-        break;
-    case 8:
-        SetY(9, 16, 5);
-        SetZ(16, 5, 25);
-        break;
-    case 9:
-        SetY(7, 8, 5);
-        SetZ(8, 1, 25);
-        break;
-    case 10:
-        SetY(5, 5, 10);
-        SetZ(10, 3, 1);
-        break;
-    case 11:
-        SetY(21, 5, 1);
-        SetZ(10, 5, 1);
-        break;
-    case 0:
-        // y a divisor of 100: 4, 5, 10, 20, 25 or 50.
-        RedrawWhile([&] {
-            SetY(47, 4, 1);
-            return DrawUF::SimplifyYZ(k.y, 100) != k.y;
-        });
-        SetZ(12, 6, 1);
-        break;
-    }
-}
-
-void RatioRAT4() {
-    auto& k = K();
-    k.u = 0;
-    k.v = 0;
-    k.w = ItemMod(5);
-    SetS(22, 1, 1);
-    switch (k.w) {
-    case 1:
-        SetY(11, 25, 1);
-        SetZ(60, 40, 1);
-        break;
-    case 2:
-        RedrawWhile([&] {
-            SetY(5, 1, 2);
-            return k.y == 6;
-        });
-        SetZ(8, 9, 1);
-        SetU(8, 9, 1);
-        break;
-    case 3:
-        SetY(10, 15, 1);
-        SetZ(60, 40, 1);
-        break;
-    case 4:
-        SetY(4, 3, 1);
-        SetZ(6, 5, 1);
-        SetU(6, 5, 1);
-        SetV(4, 2, k.z);
-        break;
-    case 0:
-        SetY(60, 90, 1);
-        SetZ(15, 25, 1);
-        SetU(11, 10, 1);
-        break;
-    }
-}
-
-void RatioRAT5to7() {
-    auto& k = K();
-    SetY(16, 4, 1);
-    SetZ(31, 40, 1);
-    k.u = ItemMod(10);
-    switch (k.u) {
-    case 1:
-        break;
-    case 2:
-        SetZ(31, 60, 1);
-        break;
-    case 3:
-        SetY(16, 3, 1);
-        SetZ(20, 20, 1);
-        break;
-    case 4:
-        SetY(4, 3, 1);
-        SetZ(41, 120, 1);
-        break;
-    case 5:
-        SetY(8, 3, 1);
-        break;
-    case 6:
-        SetY(10, 3, 1);
-        SetZ(5, 4, 1);
-        break;
-    case 7:
-        SetY(6, 3, 1);
-        SetZ(6, 7, 1);
-        break;
-    case 8:
-        SetY(14, 3, 1);
-        SetZ(30, 70, 10);
-        break;
-    case 9:
-        SetY(10, 13, 1);
-        SetZ(6, 3, 1);
-        break;
-    case 0:
-        if (IsCode("QRAT5")) {
-            SetY(12, 4, 1);
-            k.z = 300000;
-        } else {
-            SetY(14, 3, 1);
-            SetZ(9, 2, 1);
-        }
-        break;
-    }
-}
-
-void RatioRAT8() {
-    auto& k = K();
-    switch (Item()) {
-    case 1:
-    case 3:
-        SetY(7, 8, 5);
-        break;
-    case 5:
-        SetY(7, 12, 5);
-        break;
-    case 7:
-        SetY(5, 4, 5);
-        break;
-    case 9:
-        SetY(5, 12, 10);
-        break;
-    default:
-        break;
-    }
-    k.z = ItemMod(2);
-    SetS(5, 1, 2);
-}
 
 void RatioRAT9() {
     auto& k = K();
@@ -734,64 +296,6 @@ void PercentOfAmount() {
         SetU(16, 1, 1);
 }
 
-void PercentPAI12() {
-    auto& k = K();
-    SetY(101, 200, 2);
-    const int i = Item();
-    if (i == 1 || i == 2)
-        SetZ(5, 5, 1);
-    else if (i == 3 || i == 4)
-        SetZ(5, 10, 1);
-    else if (i == 5 || i == 6)
-        SetZ(5, 15, 1);
-    else if (i == 7 || i == 8)
-        SetZ(6, 20, 1);
-    else
-        SetZ(21, 5, 1);
-    k.u = NoModZero(2);
-    SetT(20, 1, 1);
-}
-
-void PercentPAI15() {
-    SetY(97, 4, 100);
-    SetZ(6, 2, 1);
-    SetU(21, 10, 1);
-    if (Item() <= 3)
-        K().v = NoModZero(3);
-    else
-        SetV(3, 1, 1);
-}
-
-void PercentPAI21() {
-    SetZ(25, 8, 1);
-    switch (Item()) {
-    case 1:
-        SetY(17, 4, 100);
-        break;
-    case 2:
-        SetY(10, 21, 100);
-        break;
-    case 3:
-        SetY(10, 31, 100);
-        break;
-    case 4:
-        SetY(10, 41, 100);
-        break;
-    case 5:
-        SetY(10, 51, 100);
-        break;
-    case 6:
-        SetY(10, 61, 100);
-        break;
-    case 7:
-        SetY(30, 71, 100);
-        break;
-    default:
-        SetY(97, 4, 100);
-        break;
-    }
-}
-
 void PercentPAI26() {
     auto& k = K();
     SetZ(4, 1, 2);
@@ -799,50 +303,6 @@ void PercentPAI26() {
     SetU(11, 2, 1);
     SetY(k.z - 1, 1, 1);
     Reduce();
-}
-
-void PercentPAI32() {
-    SetS(22, 1, 1);
-    switch (ItemMod(5)) {
-    case 1:
-        SetY(71, 30, 1);
-        SetZ(7, 9, 1);
-        break;
-    case 2:
-        SetY(171, 30, 1);
-        SetZ(5, 1, 1);
-        break;
-    case 3:
-        SetY(121, 30, 1);
-        SetZ(41, 30, 1);
-        break;
-    case 4:
-        SetY(4, 7, 1);
-        SetZ(51, 40, 1);
-        break;
-    case 0:
-        SetY(81, 170, 1);
-        SetZ(16, 5, 1);
-        break;
-    }
-}
-
-void PercentPAI34() {
-    auto& k = K();
-    SetZ(5, 1, 1);
-    if (Tier(5, 25, 5, 1)) {
-        SetZ(4, 1, 1);
-        SetY(20 * k.z - 1, 1, 5);
-    } else if (Tier(10, 25, 5, 2)) {
-        SetZ(4, 1, 1);
-        SetY(9 * k.z - 1, 1, 10);
-        k.z = 90 * k.z;
-    } else if (Tier(15, 25, 5, 3))
-        SetY(100 * k.z - 30, 30, 1);
-    else if (Tier(20, 25, 5, 4))
-        SetY(1000 * k.z - 300, 300, 1);
-    else
-        SetY(60 * k.z - 15, 15, 1);
 }
 
 // --- Ratio and proportion -----------------------------------------------------------
@@ -870,153 +330,6 @@ void RatioRAP2() {
     k.z = (k.y + g) * k.v;
     k.y = k.y * k.v;
     k.u = DrawUF::SimplifyYZ(k.y, k.z);
-}
-
-void RatioRAP10() {
-    auto& k = K();
-    k.u = 1;
-    switch (ItemMod(10)) {
-    case 1:
-        SetY(7, 4, 1);
-        SetZ(4, 2, 1);
-        break;
-    case 2:
-        SetY(8, 15, 1);
-        SetZ(21, 10, 1);
-        break;
-    case 3:
-        SetY(18, 23, 1);
-        SetZ(11, 10, 1);
-        break;
-    case 4:
-        SetY(36, 45, 1);
-        SetZ(4, 2, 1);
-        break;
-    case 5:
-        SetY(40, 60, 1);
-        SetZ(11, 20, 1);
-        break;
-    case 6:
-        SetY(7, 4, 1);
-        SetZ(4, 2, 1);
-        SetU(3, 1, 1);
-        break;
-    case 7:
-        SetY(8, 15, 1);
-        SetZ(21, 10, 1);
-        SetU(11, 10, 1);
-        break;
-    case 8:
-        SetY(18, 23, 1);
-        SetZ(11, 10, 1);
-        SetU(6, 5, 1);
-        break;
-    case 9:
-        SetY(36, 45, 1);
-        SetZ(4, 2, 1);
-        SetU(6, 10, 1);
-        break;
-    case 0:
-        SetY(40, 60, 1);
-        SetZ(11, 20, 1);
-        SetU(7, 4, 1);
-        break;
-    }
-}
-
-void RatioRAP13() {
-    switch (ItemMod(3)) {
-    case 1:
-        DrawPicks({{Into::y, 4, 5, 1}, {Into::z, 11, 10, 1}, {Into::u, 11, 10, 1}});
-        break;
-    case 2:
-        DrawPicks({{Into::y, 11, 10, 1}, {Into::z, 6, 20, 1}, {Into::u, 11, 5, 1}});
-        break;
-    default:
-        DrawPicks({{Into::y, 8, 5, 1}, {Into::z, 21, 20, 1}, {Into::u, 11, 10, 1}});
-        break;
-    }
-}
-
-void RatioRAP14() {
-    auto& k = K();
-    const auto pair = [](int n, int lo, int m) {
-        SetY(n, lo, m);
-        SetZ(n, lo, m);
-    };
-    switch (ItemMod(6)) {
-    case 1:
-        pair(7, 3, 7);
-        k.u = 1;
-        break;
-    case 2:
-        pair(21, 10, 1);
-        k.u = 1;
-        break;
-    case 3:
-        pair(11, 2, 1);
-        k.u = 1;
-        break;
-    case 4:
-        pair(8, 3, 1);
-        k.u = 1;
-        break;
-    case 5:
-        pair(6, 2, 1);
-        SetU(5, 3, 1);
-        break;
-    case 0:
-        pair(8, 2, 1);
-        SetU(7, 3, 1);
-        break;
-    }
-}
-
-void RatioRAP15() {
-    auto& k = K();
-    switch (ItemMod(3)) {
-    case 1:
-        SetY(5, 1, 1);
-        SetZ(11, 2, 100);
-        SetU(5, 40, 5);
-        SetV(11, 2, 100);
-        break;
-    case 2:
-        SetY(20, 10, 1);
-        SetZ(121, 80, 1);
-        SetU(121, 80, 1);
-        k.v = 1;
-        SetS(20, 1, 1);
-        break;
-    default:
-        SetY(20, 30, 1);
-        SetZ(1000, 2000, 1);
-        SetU(1000, 2000, 1);
-        k.v = 1;
-        break;
-    }
-}
-
-void RatioRAP17() {
-    auto& k = K();
-    switch (ItemMod(5)) {
-    case 1:
-        DivisorPairs();
-        return;
-    case 2:
-        DrawPicks({{Into::y, 21, 70, 1}, {Into::z, 21, 70, 1}, {Into::u, 5, 2, 1}});
-        break;
-    case 3:
-        DrawPicks({{Into::y, 6, 2, 1}, {Into::z, 6, 2, 1}, {Into::u, 21, 20, 1}});
-        break;
-    case 4:
-        DrawPicks({{Into::y, 21, 70, 1}, {Into::z, 21, 40, 1}, {Into::u, 21, 40, 1}});
-        break;
-    default:
-        DrawPicks({{Into::y, 11, 2, 1}, {Into::z, 8, 2, 1}, {Into::u, 11, 2, 1}});
-        break;
-    }
-    k.v = 1;
 }
 
 void RatioRAP22() {
@@ -1087,70 +400,6 @@ void RatioRAP23() {
     }
 }
 
-void RatioRAP24Kinds(int kind) {
-    auto& k = K();
-    SetU(8, 2, 1);
-    if (kind == 1) {
-        SetY(6, 2, 1);
-        SetZ(8 - k.y, k.y + 1, 1);
-    } else {
-        SetY(5, 3, 1);
-        SetZ(k.y - 2, 2, 1);
-    }
-}
-
-void RatioRAP25() {
-    switch (ItemMod(7)) {
-    case 1:
-    case 5:
-        RatioRAP24Kinds(1);
-        break;
-    case 2:
-    case 3:
-        RatioRAP24Kinds(2);
-        break;
-    case 4:
-    case 6:
-        SetU(8, 2, 1);
-        SetY(7, 2, 1);
-        SetZ(7, 2, 1);
-        break;
-    case 0:
-        SetU(8, 2, 1);
-        SetY(7, 6, 1);
-        SetZ(7, 6, 1);
-        SetU(7, 6, 1);
-        SetW(21, 1, 1);
-        break;
-    }
-}
-
-void RatioRAP27() {
-    SetY(8, 2, 1);
-    SetZ(8, 2, 1);
-    SetU(6, 4, 1);
-    if (Item() <= 5) {
-        SetZ(7, 3, 1);
-        return;
-    }
-    switch (ItemMod(5)) {
-    case 1:
-    case 2:
-        SetU(6, 4, 10);
-        SetT(13, 10, 1);
-        SetR(4, 1, 1);
-        break;
-    case 3:
-        break;
-    case 4:
-        SetU(8, 2, 1);
-        break;
-    case 0:
-        SetU(2, 1, 100);
-        break;
-    }
-}
-
 void RatioRAP28() {
     auto& k = K();
     SetY(8, 2, 1);
@@ -1182,28 +431,52 @@ void RatioRAP28() {
 } // namespace
 
 const DrawTable& TableQWHO() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QWHO1"}, NumberInWords},
+        {{"QWHO1"},
+         {If(ItemsUpTo(5), {{y, 90, 10, 1}}), ElseIf(ItemTier(10, 30, 5, 1), {{y, 900, 100, 1}}),
+          ElseIf(ItemTier(15, 30, 5, 2), {{y, 9000, 1000, 1}}),
+          ElseIf(ItemTier(20, 30, 5, 3), {{y, 90000, 10000, 1}}),
+          ElseIf(ItemTier(25, 30, 5, 4), {{y, 900000, 100000, 1}}), Else({{y, 9000000, 1000000, 1}})}},
         {{"QWHO2"}, PlaceValue},
         {{"QWHO3", "QWHO5"}, {{Into::y, 9, 1, 1}, {Into::z, 9, 1, 1}}},
-        {{"QWHO4"}, ColumnAddition},
-        {{"QWHO6"}, Difference},
+        {{"QWHO4"},
+         {Do({Fix(u, 0), Fix(v, 0)}), If(ItemsUpTo(5), {{y, 90, 10, 1}, {z, 90, 10, 1}}),
+          ElseIf(ItemsUpTo(8), {{y, 900, 100, 1}, {z, 900, 100, 1}}),
+          ElseIf(ItemTier(11, 20, 5, 1), {{y, 9000, 1000, 1}, {z, 9000, 1000, 1}}),
+          ElseIf(ItemTier(13, 20, 5, 2), {{y, 90000, 10000, 1}, {z, 90000, 10000, 1}}),
+          ElseIf(ItemTier(15, 20, 5, 3), {{y, 900000, 100000, 1}, {z, 900000, 100000, 1}}),
+          ElseIf(ItemTier(18, 20, 5, 4), {{y, 90, 10, 1}, {z, 399, 101, 1}, {u, 90, 10, 1}, {v, 90, 10, 1}}),
+          Else({{y, 7000, 2000, 1}, {z, 899, 101, 1}, {u, 899, 101, 1}, {v, 90, 10, 1}})}},
+        {{"QWHO6"},
+         {If(ItemTier(5, 12, 4, 1), {{y, 50, 50, 1}, {z, Of(y, -15), 10, 1}}),
+          ElseIf(ItemTier(7, 12, 4, 2), {{y, 21, 100, 1}, {z, 36, 25, 1}}),
+          ElseIf(ItemTier(10, 12, 4, 3), {{y, 500, 500, 1}, {z, 378, 120, 1}}),
+          Else({{y, 8900, 1100, 1}, {z, Of(y, -500), 400, 1}})}},
         {{"QWHO7"}, {{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}}},
         {{"QWHO8"}, {{Into::y, 8, 2, 1}, {Into::z, 90, 10, 1}}},
-        {{"QWHO9"}, ProductWithTens},
+        {{"QWHO9"},
+         {If(ItemTier(5, 10, 2, 1), {{y, 9, 1, 10}, {z, 90, 10, 1}}),
+          Else({{y, 9, 1, 100}, TensAndUnits(z, 90, 10)})}},
         {{"QWHO10"}, LongMultiplication},
-        {{"QWHO11"},
-         [] {
-             SetY(4, 1, 2);
-             K().z = 5;
-             K().u = GNum(4, 1, 2) + 1;
-         }},
+        {{"QWHO11"}, {{y, 4, 1, 2}, Fix(z, 5), {u, 4, 1, 2}, Fix(u, Of(u, 1))}},
         {{"QWHO12"}, {{Into::y, 9, 2, 1}, {Into::z, 9, 2, 1}}},
-        {{"QWHO13"}, LongDivision},
+        {{"QWHO13"},
+         {If(ItemTier(5, 10, 2, 1), {{y, 4, 2, 1}, {z, 221, 30, 1}}), Else({{y, 4, 6, 1}, {z, 70, 30, 1}})}},
         {{"QWHO14"}, {{Into::y, 12, 1, 1}, {Into::z, 8, 2, 1}, {Into::u, 8, 2, 1}}},
-        {{"QWHO15"}, Brackets},
-        {{"QWHO16"}, MixedOperations},
-        {{"QWHO17"}, OperationsWithFractionOf},
+        {{"QWHO15"},
+         {Do({{y, 11, 2, 1}}), If(ItemTier(3, 6, 2, 1), {{z, 8, 2, 1}, {u, 8, 2, 1}}),
+          Else({{z, 6, 1, 1}, {u, 6, 1, 1}})}},
+        {{"QWHO16"},
+         {Do({{y, 8, 2, 1}, {z, 8, 2, 1}, {u, 12, 1, 1}, {v, 8, 2, 1}, Fix(w, 1)}),
+          If(ItemsMod(5, {1}), {{y, 11, 2, 1}, {z, 11, 2, 1}, Signed(v, 12, 1)}),
+          If(ItemsMod(5, {2}), {{u, 8, 2, 1}}),
+          If(ItemsMod(5, {3}), {{y, 12, 1, 1}, {z, 8, 2, 1}, {u, 11, 2, 1}}),
+          If(ItemsMod(5, {4}), {{v, 11, 2, 1}}),
+          If(ItemsMod(5, {0}), {{y, 11, 2, 1}, Signed(v, 8, 2), {w, 8, 2, 1}})}},
+        {{"QWHO17"},
+         {Do({{y, 12, 1, 1}, {z, 8, 2, 1}, {u, 8, 2, 1}, PassSign(v), {w, 8, 2, 1}, {t, 8, 2, 1}}),
+          If(ItemsMod(3, {1}), {Fix(w, 1), Fix(t, 1)})}},
     };
     return table;
 }
@@ -1212,46 +485,17 @@ void VarQWHO() {
 }
 
 const DrawTable& TableQARI() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QARI8", "QARI9", "QARI10"},
-         [] {
-             SetZ(11, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             SetU(8, 2, 1);
-         }},
+        {{"QARI8", "QARI9", "QARI10"}, {{z, 11, 2, 1}, {y, Of(z, -1), 1, 1}, {u, 8, 2, 1}}},
         {{"QARI11", "QARI20"},
-         [] {
-             SetZ(6, 2, 1);
-             SetU(4, 2, 1);
-             SetW(6, 2, 1);
-             SetT(4, 2, 1);
-             FractionYZ();
-             FractionVW();
-         }},
+         {{z, 6, 2, 1}, {u, 4, 2, 1}, {w, 6, 2, 1}, {t, 4, 2, 1}, Call(FractionYZ), Call(FractionVW)}},
         {{"QARI12", "QARI21"},
-         [] {
-             SetT(4, 1, 1);
-             SetZ(6, 2, 1);
-             FractionYZ();
-             SetU(3, K().t + 2, 1);
-             SetW(6, 2, 1);
-             FractionVW();
-         }},
+         {{t, 4, 1, 1}, {z, 6, 2, 1}, Call(FractionYZ), {u, 3, Of(t, 2), 1}, {w, 6, 2, 1}, Call(FractionVW)}},
         {{"QARI13", "QARI17", "QARI22", "QARI23"},
-         [] {
-             SetZ(6, 2, 1);
-             FractionYZ();
-             SetU(6, 1, 1);
-             SetW(6, 2, 1);
-             FractionVW();
-             SetT(6, 1, 1);
-         }},
-        {{"QARI15", "QARI16"},
-         [] {
-             SetZ(12, 2, 1);
-             FractionYZ();
-             if (IsCode("QARI16")) SetU(11, 2, 1);
-         }},
+         {{z, 6, 2, 1}, Call(FractionYZ), {u, 6, 1, 1}, {w, 6, 2, 1}, Call(FractionVW), {t, 6, 1, 1}}},
+        {{"QARI15"}, {{z, 12, 2, 1}, Call(FractionYZ)}},
+        {{"QARI16"}, {{z, 12, 2, 1}, Call(FractionYZ), {u, 11, 2, 1}}},
         {{"QARI18"}, {{Into::y, 4, 1, 1}, {Into::z, 3949, 51, 1}}},
         {{"QARI19"}, [] { K().y = PrimeFactor(12, false); }},
     };
@@ -1262,84 +506,45 @@ void VarQARI() {
 }
 
 const DrawTable& TableQFAC() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QFAC3"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-         }},
-        {{"QFAC4", "QFAC5"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-             SetU(9, 2, 1);
-             ReduceUZ();
-         }},
-        {{"QFAC6", "QFAC7"},
-         [] {
-             K().y = K().RSign;
-             TwoRLS();
-         }},
-        {{"QFAC8"},
-         [] {
-             K().y = K().RSign;
-             TwoRLS();
-             RandomVariableGenerator(0);
-             K().RL3 = K().RL;
-         }},
+        {{"QFAC3"}, {Signed(y, 9, 2), Signed(z, 9, 2)}},
+        {{"QFAC4", "QFAC5"}, {Signed(y, 9, 2), Signed(z, 9, 2), {u, 9, 2, 1}, Call(ReduceUZ)}},
+        {{"QFAC6", "QFAC7"}, {PassSign(y), Call(TwoRLS)}},
+        {{"QFAC8"}, {PassSign(y), Call(TwoRLS), Call([] {
+                         RandomVariableGenerator(0);
+                         K().RL3 = K().RL;
+                     })}},
         {{"QFAC9"}, RepUniqueRanVar1},
-        {{"QFAC10", "QFAC11"},
-         [] {
-             K().y = RandSign(19, 2);
-             SetZ(19, 2, 1);
-             TwoRLS();
-         }},
-        {{"QFAC13"},
-         [] {
-             SetY(10, 3, 1);
-             SetZ(K().y - 2, 2, 1);
-         }},
+        {{"QFAC10", "QFAC11"}, {Signed(y, 19, 2), {z, 19, 2, 1}, Call(TwoRLS)}},
+        {{"QFAC13"}, {{y, 10, 3, 1}, {z, Of(y, -2), 2, 1}}},
         {{"QFAC14"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 1, 1}}},
         {{"QFAC15"}, {{Into::y, 10, 1, 1}, {Into::z, 9, 2, 1}}},
         {{"QFAC16"}, {{Into::y, 10, 1, -1}, {Into::z, 9, 2, 1}}},
-        {{"QFAC17", "QFAC18"},
-         [] {
-             SetY(9, 1, 1);
-             SetZ(8, 2, 1);
-             SetU(8, 2, 1);
-             LetterIntoRL1();
-         }},
+        {{"QFAC17", "QFAC18"}, {{y, 9, 1, 1}, {z, 8, 2, 1}, {u, 8, 2, 1}, Call(LetterIntoRL1)}},
         {{"QFAC19"},
-         [] {
-             auto& k = K();
-             if (Tier(5, 10, 2, 1)) {
-                 SetY(9, 1, -1);
-                 SetZ(8, 2, 1);
-                 SetU(3, 2, 1);
-                 k.v = 1;
-                 k.w = 1;
-             } else {
-                 k.y = RandSign(5, 1);
-                 k.z = RandSign(5, 1);
-                 SetU(3, 2, 1);
-                 SetV(3, 2, 1);
-                 SetW(3, 2, 1);
-             }
-             LetterIntoRL1();
-         }},
-        {{"QFAC20", "QFAC28"}, FactorTiers2028},
-        {{"QFAC21", "QFAC31"}, FactorTiers2131},
+         {If(ItemTier(5, 10, 2, 1), {{y, 9, 1, -1}, {z, 8, 2, 1}, {u, 3, 2, 1}, Fix(v, 1), Fix(w, 1)}),
+          Else({Signed(y, 5, 1), Signed(z, 5, 1), {u, 3, 2, 1}, {v, 3, 2, 1}, {w, 3, 2, 1}}),
+          Do({Call(LetterIntoRL1)})}},
+        // Items beyond the graded list of fifteen run through the tiers again.
+        {{"QFAC20", "QFAC28"},
+         {If(ItemsMod(15, {1, 2, 3, 4, 5}), {Signed(y, 9, 2), Fix(z, 1), Fix(u, 1)}),
+          ElseIf(ItemsMod(15, {6, 7, 8, 9, 10}), {Signed(y, 7, 1), {z, 3, 2, 1}, Fix(u, 1)}),
+          Else({{y, 4, 2, 1}, Signed(z, 4, 2), {u, 4, 2, 1}, Call(TwoRLS)})}},
+        // Items beyond the graded list of sixteen run through the tiers again.
+        {{"QFAC21", "QFAC31"},
+         {If(ItemsMod(16, {1, 2, 3, 4}), {Signed(y, 1, 1),
+                                          Signed(z, 1, 1),
+                                          {u, 10, 1, 1},
+                                          Signed(v, 1, 1),
+                                          Call(TwoRLS),
+                                          Call(ThirdLetterInOrder)}),
+          ElseIf(ItemsMod(16, {5, 6, 7, 8}), {Signed(y, 9, 2), {z, 9, 2, 1}, Signed(u, 1, 1), Call(TwoRLS)}),
+          ElseIf(ItemsMod(16, {9, 10, 11, 12}), {{y, 7, 1, 1}, Fix(z, 0), Fix(u, 0), Call(LetterIntoRL1)}),
+          Else({Signed(y, 4, 2), Signed(z, 7, 1), Fix(u, 0), Call(TwoRLS)})}},
         {{"QFAC22"},
-         [] {
-             K().y = RandSign(9, 2);
-             K().z = RandSign(9, 2);
-             if (Tier(5, 15, 3, 1))
-                 K().u = 1;
-             else {
-                 SetU(9, 2, 1);
-                 ReduceUZ();
-             }
-         }},
+         {Do({Signed(y, 9, 2), Signed(z, 9, 2)}), If(ItemTier(5, 15, 3, 1), {Fix(u, 1)}),
+          Else({{u, 9, 2, 1}, Call(ReduceUZ)})}},
         {{"QFAC24"},
          [] {
              auto& k = K();
@@ -1355,39 +560,14 @@ const DrawTable& TableQFAC() {
              }
          }},
         {{"QFAC25"},
-         [] {
-             const int i = Item();
-             if (i < 4 || (i > 9 && ItemMod(3) == 1))
-                 RepUniqueRanVar1();
-             else {
-                 K().y = RandSign(19, 2);
-                 SetZ(19, 2, 1);
-                 TwoRLS();
-             }
-         }},
+         {If(ItemTier(3, 9, 3, 1), {Call(RepUniqueRanVar1)}),
+          Else({Signed(y, 19, 2), {z, 19, 2, 1}, Call(TwoRLS)})}},
         {{"QFAC26"},
-         [] {
-             auto& k = K();
-             LetterIntoRL1();
-             if (Tier(5, 15, 3, 1)) {
-                 SetY(6, 2, 1);
-                 k.z = RandSign(10, 1);
-                 SetU(6, 2, 1);
-                 k.v = 0;
-                 k.w = RandSign(1, 1);
-             } else if (Tier(10, 15, 3, 2)) {
-                 SetY(6, 2, 1);
-                 SetZ(6, 2, 1);
-                 k.u = 1;
-                 k.v = 1;
-                 TwoRLS();
-             } else {
-                 SetY(8, 2, 1);
-                 k.z = RandSign(4, 1);
-                 SetU(8, 2, 1);
-                 k.v = RandSign(4, 1);
-             }
-         }},
+         {Do({Call(LetterIntoRL1)}),
+          If(ItemTier(5, 15, 3, 1),
+             {{y, 6, 2, 1}, Signed(z, 10, 1), {u, 6, 2, 1}, Fix(v, 0), Signed(w, 1, 1)}),
+          ElseIf(ItemTier(10, 15, 3, 2), {{y, 6, 2, 1}, {z, 6, 2, 1}, Fix(u, 1), Fix(v, 1), Call(TwoRLS)}),
+          Else({{y, 8, 2, 1}, Signed(z, 4, 1), {u, 8, 2, 1}, Signed(v, 4, 1)})}},
         {{"QFAC27"},
          [] {
              auto& k = K();
@@ -1396,26 +576,13 @@ const DrawTable& TableQFAC() {
              SetU(8, 2, 1);
              LetterIntoRL1();
          }},
-        {{"QFAC29"},
-         [] {
-             auto& k = K();
-             SetY(4, 2, 1);
-             k.z = RandSign(6, 1);
-             SetU(3, 1, 1);
-             k.v = RandSign(6, 1);
-             k.w = RandSign(4, 1);
-             k.RL1 = QStringLiteral("x");
-         }},
+        {{"QFAC29"}, {{y, 4, 2, 1}, Signed(z, 6, 1), {u, 3, 1, 1}, Signed(v, 6, 1), Signed(w, 4, 1), Call([] {
+                          K().RL1 = QStringLiteral("x");
+                      })}},
         {{"QFAC30"}, FactorLetters30},
         {{"QFAC32"},
-         [] {
-             auto& k = K();
-             k.y = RandSign(9, 2);
-             SetZ(10, 1, 1);
-             k.u = 1;
-             if (Item() >= 11) SetU(2, 2, 1);
-             TwoRLS();
-         }},
+         {Do({Signed(y, 9, 2), {z, 10, 1, 1}, Fix(u, 1)}), If(ItemsFrom(11), {{u, 2, 2, 1}}),
+          Do({Call(TwoRLS)})}},
         {{"QFAC33"},
          [] {
              auto& k = K();
@@ -1450,6 +617,7 @@ void VarQFAC() {
 }
 
 const DrawTable& TableQDEC() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QDEC1"},
          {{Into::y, 10, 0, 1},
@@ -1458,7 +626,14 @@ const DrawTable& TableQDEC() {
           {Into::v, 10, 0, 1},
           {Into::w, 10, 0, 1},
           {Into::t, 5, 1, 1}}},
-        {{"QDEC2", "QDEC3"}, DecimalPlaceParts},
+        {{"QDEC2", "QDEC3"},
+         {Do({{y, 20, 1, 1}, {z, 9, 1, 1}, {u, 9, 1, 1}, Fix(v, 0), Fix(w, 0)}),
+          If(ItemTier(3, 15, 5, 1), {Fix(u, 0)}), ElseIf(ItemTier(6, 15, 5, 2), {}),
+          ElseIf(ItemTier(9, 15, 5, 3), {{v, 9, 1, 1}}),
+          // The last two tiers draw four digits from 0 to 9; in the fourth y is 0.
+          ElseIf(ItemTier(12, 15, 5, 4),
+                 {Fix(y, 0), {z, 10, 0, 1}, {u, 10, 0, 1}, {v, 10, 0, 1}, {w, 10, 0, 1}}),
+          Else({{z, 10, 0, 1}, {u, 10, 0, 1}, {v, 10, 0, 1}, {w, 10, 0, 1}})}},
         {{"QDEC4"},
          {{Into::y, 10, 0, 1},
           {Into::z, 9, 1, 1},
@@ -1467,174 +642,54 @@ const DrawTable& TableQDEC() {
           {Into::w, 10, 0, 1},
           {Into::t, 10, 0, 1}}},
         {{"QDEC5"},
-         [] {
-             SetZ(9, 1, 1);
-             if (Tier(5, 15, 3, 1))
-                 SetY(98, 1, 1);
-             else if (Tier(10, 15, 3, 2))
-                 K().y = Composite(9, 1, 8);
-             else
-                 K().y = Composite(88, 11, 8);
-         }},
-        {{"QDEC6"}, DecimalComparison},
+         {Do({{z, 9, 1, 1}}), If(ItemTier(5, 15, 3, 1), {{y, 98, 1, 1}}),
+          ElseIf(ItemTier(10, 15, 3, 2), {TensAndUnits(y, 9, 1, 8)}), Else({TensAndUnits(y, 88, 11, 8)})}},
+        {{"QDEC6"},
+         {If(ItemTier(4, 10, 3, 1), {{y, 88, 11, 10}}), ElseIf(ItemTier(8, 10, 3, 2), {{y, 888, 111, 10}}),
+          Else({{y, 8888, 1111, 10}}), Do({Call(NeighboursOfY)})}},
         {{"QDEC10"},
-         [] {
-             auto& k = K();
-             if (Tier(5, 20, 5, 1)) {
-                 k.y = Composite(9, 1);
-                 SetZ(8, 2, 1);
-             } else if (Tier(10, 20, 5, 2)) {
-                 k.y = Composite(9, 1);
-                 SetZ(9, 11, 1);
-             } else if (Tier(15, 20, 5, 3)) {
-                 k.y = Composite(80, 20);
-                 k.z = Composite(7, 2);
-             } else if (Tier(18, 20, 5, 4)) {
-                 k.y = Composite(301, 300);
-                 k.z = Composite(7, 2);
-             } else {
-                 k.y = Composite(5001, 3000);
-                 k.z = Composite(51, 20);
-             }
-         }},
+         {If(ItemTier(5, 20, 5, 1), {TensAndUnits(y, 9, 1), {z, 8, 2, 1}}),
+          ElseIf(ItemTier(10, 20, 5, 2), {TensAndUnits(y, 9, 1), {z, 9, 11, 1}}),
+          ElseIf(ItemTier(15, 20, 5, 3), {TensAndUnits(y, 80, 20), TensAndUnits(z, 7, 2)}),
+          ElseIf(ItemTier(18, 20, 5, 4), {TensAndUnits(y, 301, 300), TensAndUnits(z, 7, 2)}),
+          Else({TensAndUnits(y, 5001, 3000), TensAndUnits(z, 51, 20)})}},
         {{"QDEC11"},
-         [] {
-             auto& k = K();
-             if (Tier(5, 20, 5, 1)) {
-                 k.y = Composite(9, 1);
-                 k.z = 1;
-                 k.u = 1;
-             } else if (Tier(8, 20, 5, 2)) {
-                 k.y = Composite(81, 10);
-                 k.z = 2;
-                 k.u = 2;
-             } else if (Tier(10, 20, 5, 3)) {
-                 k.y = Composite(8001, 1000);
-                 k.z = 2;
-                 k.u = 3;
-             } else if (Tier(15, 20, 5, 4)) {
-                 k.y = Composite(800001, 100000);
-                 k.z = 3;
-                 SetU(5, 4, 1);
-             } else {
-                 k.y = Composite(800001, 100000);
-                 k.z = 4;
-                 SetU(5, 4, 1);
-             }
-         }},
+         {If(ItemTier(5, 20, 5, 1), {TensAndUnits(y, 9, 1), Fix(z, 1), Fix(u, 1)}),
+          ElseIf(ItemTier(8, 20, 5, 2), {TensAndUnits(y, 81, 10), Fix(z, 2), Fix(u, 2)}),
+          ElseIf(ItemTier(10, 20, 5, 3), {TensAndUnits(y, 8001, 1000), Fix(z, 2), Fix(u, 3)}),
+          ElseIf(ItemTier(15, 20, 5, 4), {TensAndUnits(y, 800001, 100000), Fix(z, 3), {u, 5, 4, 1}}),
+          Else({TensAndUnits(y, 800001, 100000), Fix(z, 4), {u, 5, 4, 1}})}},
         {{"QDEC12"},
-         [] {
-             if (Tier(5, 30, 6, 1))
-                 K().y = Composite(300, 1);
-             else if (Tier(10, 30, 6, 2))
-                 SetY(89000, 1001, 1);
-             else if (Tier(15, 30, 6, 3))
-                 K().y = Composite(99, 1);
-             else if (Tier(20, 30, 6, 4))
-                 SetY(8999, 1001, 1);
-             else if (Tier(25, 30, 6, 5))
-                 SetY(8999, 1001, 1);
-             else
-                 SetY(7976, 25, 1);
-         }},
+         {If(ItemTier(5, 30, 6, 1), {TensAndUnits(y, 300, 1)}),
+          ElseIf(ItemTier(10, 30, 6, 2), {{y, 89000, 1001, 1}}),
+          ElseIf(ItemTier(15, 30, 6, 3), {TensAndUnits(y, 99, 1)}),
+          ElseIf(ItemTier(20, 30, 6, 4), {{y, 8999, 1001, 1}}),
+          ElseIf(ItemTier(25, 30, 6, 5), {{y, 8999, 1001, 1}}), Else({{y, 7976, 25, 1}})}},
         {{"QDEC13"},
-         [] {
-             auto& k = K();
-             k.y = Composite(9, 1);
-             k.z = 1;
-             SetU(8, 2, 1);
-             k.v = 3;
-             if (Tier(5, 15, 5, 1))
-                 k.v = 1;
-             else if (Tier(8, 15, 5, 2))
-                 k.v = 2;
-             else if (Tier(10, 15, 5, 3))
-                 k.u = Composite(3, 1);
-             else if (Tier(12, 15, 5, 4)) {
-                 k.y = Composite(501, 100);
-                 k.z = 2;
-                 k.u = Composite(3, 1);
-             } else {
-                 SetY(9999, 1, 1);
-                 k.z = 4;
-             }
-         }},
+         {Do({TensAndUnits(y, 9, 1), Fix(z, 1), {u, 8, 2, 1}, Fix(v, 3)}),
+          If(ItemTier(5, 15, 5, 1), {Fix(v, 1)}), ElseIf(ItemTier(8, 15, 5, 2), {Fix(v, 2)}),
+          ElseIf(ItemTier(10, 15, 5, 3), {TensAndUnits(u, 3, 1)}),
+          ElseIf(ItemTier(12, 15, 5, 4), {TensAndUnits(y, 501, 100), Fix(z, 2), TensAndUnits(u, 3, 1)}),
+          Else({{y, 9999, 1, 1}, Fix(z, 4)})}},
         {{"QDEC16"},
-         [] {
-             auto& k = K();
-             k.y = Composite(4, 1);
-             SetZ(5, 2, 1);
-             k.u = 10;
-             if (Item() <= 2)
-                 k.z = 2;
-             else if (Item() <= 4) {
-                 k.y = Composite(2, 1);
-                 k.z = 3;
-             } else if (Tier(10, 25, 3, 2)) {
-             } else if (Tier(20, 25, 3, 0)) {
-                 k.y = Composite(9, 1);
-                 SetZ(8, 2, 1);
-             } else {
-                 k.y = Composite(51, 10);
-                 k.u = 100;
-             }
-         }},
+         {Do({TensAndUnits(y, 4, 1), {z, 5, 2, 1}, Fix(u, 10)}), If(ItemsUpTo(2), {Fix(z, 2)}),
+          ElseIf(ItemsUpTo(4), {TensAndUnits(y, 2, 1), Fix(z, 3)}), ElseIf(ItemTier(10, 25, 3, 2), {}),
+          ElseIf(ItemTier(20, 25, 3, 0), {TensAndUnits(y, 9, 1), {z, 8, 2, 1}}),
+          Else({TensAndUnits(y, 51, 10), Fix(u, 100)})}},
         {{"QDEC17"},
-         [] {
-             auto& k = K();
-             k.y = Composite(701, 200);
-             k.z = 1;
-             k.u = 1;
-             const int i = Item();
-             if (i <= 2)
-                 k.y = Composite(71, 20);
-             else if (i <= 6)
-                 k.z = 2;
-             else if (i <= 10)
-                 k.u = 2;
-             else if (i <= 15) {
-                 k.y = Composite(90, 1);
-                 k.u = 3;
-             } else {
-                 k.y = Composite(999, 1);
-                 SetU(4, 1, 1);
-             }
-         }},
+         {Do({TensAndUnits(y, 701, 200), Fix(z, 1), Fix(u, 1)}), If(ItemsUpTo(2), {TensAndUnits(y, 71, 20)}),
+          ElseIf(ItemsUpTo(6), {Fix(z, 2)}), ElseIf(ItemsUpTo(10), {Fix(u, 2)}),
+          ElseIf(ItemsUpTo(15), {TensAndUnits(y, 90, 1), Fix(u, 3)}),
+          Else({TensAndUnits(y, 999, 1), {u, 4, 1, 1}})}},
         {{"QDEC18"},
-         [] {
-             auto& k = K();
-             SetY(9899, 101, 1);
-             k.z = 3;
-             if (Tier(4, 20, 6, 1))
-                 k.z = 2;
-             else if (Tier(8, 20, 6, 2)) {
-             } else if (Tier(11, 20, 6, 3)) {
-                 SetY(89, 11, 1);
-                 k.z = 1;
-             } else if (Tier(14, 20, 6, 4) || Tier(17, 20, 6, 5)) {
-             } else {
-                 SetY(899, 101, 1);
-                 k.z = 2;
-             }
-         }},
+         {Do({{y, 9899, 101, 1}, Fix(z, 3)}), If(ItemTier(4, 20, 6, 1), {Fix(z, 2)}),
+          ElseIf(ItemTier(8, 20, 6, 2), {}), ElseIf(ItemTier(11, 20, 6, 3), {{y, 89, 11, 1}, Fix(z, 1)}),
+          ElseIf(ItemTier(14, 20, 6, 4), {}), ElseIf(ItemTier(17, 20, 6, 5), {}),
+          Else({{y, 899, 101, 1}, Fix(z, 2)})}},
         {{"QDEC19"},
-         [] {
-             auto& k = K();
-             SetY(8, 2, 1);
-             if (Tier(4, 10, 3, 1)) {
-                 k.z = 1;
-                 k.u = Composite(25, 15);
-                 k.v = 100;
-             } else if (Tier(8, 10, 3, 2)) {
-                 k.z = 2;
-                 k.u = Composite(181, 10);
-                 k.v = 1000;
-             } else {
-                 k.z = 3;
-                 k.u = Composite(2401, 100);
-                 k.v = 10000;
-             }
-         }},
+         {Do({{y, 8, 2, 1}}), If(ItemTier(4, 10, 3, 1), {Fix(z, 1), TensAndUnits(u, 25, 15), Fix(v, 100)}),
+          ElseIf(ItemTier(8, 10, 3, 2), {Fix(z, 2), TensAndUnits(u, 181, 10), Fix(v, 1000)}),
+          Else({Fix(z, 3), TensAndUnits(u, 2401, 100), Fix(v, 10000)})}},
     };
     return table;
 }
@@ -1643,6 +698,7 @@ void VarQDEC() {
 }
 
 const DrawTable& TableQINT() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QINT1"}, {{Into::y, 5, -5, 1}, {Into::z, 9, -5, 1}, {Into::u, 11, 18, 1}, {Into::v, 10, 21, 1}}},
         {{"QINT2"}, FiveSetsWithDifferentSums},
@@ -1660,11 +716,7 @@ const DrawTable& TableQINT() {
           {Into::v, 21, -10, 1},
           {Into::w, 21, -10, 1}}},
         {{"QINT5"},
-         [] {
-             const int n = Item() <= 5 ? 9 : 12;
-             SetY(n, 1, -1);
-             SetZ(n, 1, -1);
-         }},
+         {If(ItemsUpTo(5), {{y, 9, 1, -1}, {z, 9, 1, -1}}), Else({{y, 12, 1, -1}, {z, 12, 1, -1}})}},
         {{"QINT6"},
          [] {
              const int n = Item() <= 15 ? 9 : 12;
@@ -1680,10 +732,7 @@ const DrawTable& TableQINT() {
         {{"QINT11"}, {{Into::y, 10, 1, 1}, {Into::z, 10, 2, 1}}},
         {{"QINT12"}, {{Into::y, 10, 1, 1}, {Into::z, 9, 2, -1}}},
         {{"QINT13"},
-         [] {
-             SetY(10, 1, -1);
-             SetZ(9, 2, Tier(5, 10, 2, 1) ? -1 : 1);
-         }},
+         {Do({{y, 10, 1, -1}}), If(ItemTier(5, 10, 2, 1), {{z, 9, 2, -1}}), Else({{z, 9, 2, 1}})}},
     };
     return table;
 }
@@ -1692,13 +741,57 @@ void VarQINT() {
 }
 
 const DrawTable& TableQRAT() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QRAT1"}, RatioRAT1},
-        {{"QRAT2"}, RatioRAT2},
-        {{"QRAT3"}, RatioRAT3},
-        {{"QRAT4"}, RatioRAT4},
-        {{"QRAT5", "QRAT6", "QRAT7"}, RatioRAT5to7},
-        {{"QRAT8"}, RatioRAT8},
+        {{"QRAT1"},
+         {Do({{z, 5, 2, 1}}), If(ItemsMod(10, {1}), {{y, 15, 11, 1}, {z, 50, 11, 10}}),
+          If(ItemsMod(10, {2}), {{y, 16, 15, 2}, {z, 10, 1, 5}}),
+          If(ItemsMod(10, {3}), {{y, 31, 60, 1}, {z, 4, 2, 1}}), If(ItemsMod(10, {4}), {{y, 21, 20, 1}}),
+          If(ItemsMod(10, {5}), {{y, 12, 19, 1}}), If(ItemsMod(10, {6}), {{y, 27, 4, 1}, {z, 6, 10, 1}}),
+          If(ItemsMod(10, {7}), {{y, 16, 15, 1}, {z, 11, 16, 1}}),
+          If(ItemsMod(10, {8}), {{y, 13, 8, 1}, {z, 7, 2, 1}}),
+          If(ItemsMod(10, {9}), {{y, 13, 8, 5}, {z, 8, 2, 1}}),
+          If(ItemsMod(10, {0}), {{y, 12, 10, 1}, {z, 8, 2, 1}})}},
+        {{"QRAT2"},
+         {Do({ItemRemainder(z, 12)}), If(ItemsMod(12, {1}), {{y, 31, 3, 3}}),
+          If(ItemsMod(12, {2}), {{y, 24, 5, 36}}), If(ItemsMod(12, {3}), {{y, 90, 10, 1}}),
+          If(ItemsMod(12, {4}), {{y, 21, 40, 1}}), If(ItemsMod(12, {5}), {{y, 98, 2, 1}}),
+          If(ItemsMod(12, {6, 9}), {{y, 800, 200, 1}}), If(ItemsMod(12, {7, 8}), {{y, 19, 2, 1}}),
+          If(ItemsMod(12, {10}), {{y, 50, 11, 1}}), If(ItemsMod(12, {11}), {{y, 20, 1, 1}}),
+          If(ItemsMod(12, {0}), {{y, 80, 11, 1}})}},
+        {{"QRAT3"},
+         {Do({ItemRemainder(u, 12), {v, 22, 1, 1}}), If(ItemsMod(12, {1}), {{y, 20, 1, 1}, Fix(z, 1440)}),
+          If(ItemsMod(12, {2}), {{y, 16, 15, 2}, {z, 10, 1, 5}}),
+          If(ItemsMod(12, {3}), {{y, 12, 19, 1}, {z, 21, 30, 1}}),
+          If(ItemsMod(12, {4}), {{y, 6, 1, 100}, {z, 70, 30, 1}}),
+          If(ItemsMod(12, {5}), {{y, 31, 30, 1}, {z, 25, 5, 1}}),
+          If(ItemsMod(12, {6}), {{y, 11, 60, 1}, {z, 31, 10, 1}}),
+          If(ItemsMod(12, {7}), {{y, 11, 20, 1}, {z, 10, 3, 1}}),
+          If(ItemsMod(12, {8}), {{y, 9, 16, 5}, {z, 16, 5, 25}}),
+          If(ItemsMod(12, {9}), {{y, 7, 8, 5}, {z, 8, 1, 25}}),
+          If(ItemsMod(12, {10}), {{y, 5, 5, 10}, {z, 10, 3, 1}}),
+          If(ItemsMod(12, {11}), {{y, 21, 5, 1}, {z, 10, 5, 1}}),
+          If(ItemsMod(12, {0}), {Call(DivisorOfHundred), {z, 12, 6, 1}})}},
+        {{"QRAT4"},
+         {Do({Fix(u, 0), Fix(v, 0), ItemRemainder(w, 5), {s, 22, 1, 1}}),
+          If(ItemsMod(5, {1}), {{y, 11, 25, 1}, {z, 60, 40, 1}}),
+          If(ItemsMod(5, {2}), {Call(EvenBelowTenNotSix), {z, 8, 9, 1}, {u, 8, 9, 1}}),
+          If(ItemsMod(5, {3}), {{y, 10, 15, 1}, {z, 60, 40, 1}}),
+          If(ItemsMod(5, {4}), {{y, 4, 3, 1}, {z, 6, 5, 1}, {u, 6, 5, 1}, Call(MultipleOfZIntoV)}),
+          If(ItemsMod(5, {0}), {{y, 60, 90, 1}, {z, 15, 25, 1}, {u, 11, 10, 1}})}},
+        {{"QRAT5", "QRAT6", "QRAT7"},
+         {Do({{y, 16, 4, 1}, {z, 31, 40, 1}, ItemRemainder(u, 10)}), If(ItemsMod(10, {2}), {{z, 31, 60, 1}}),
+          If(ItemsMod(10, {3}), {{y, 16, 3, 1}, {z, 20, 20, 1}}),
+          If(ItemsMod(10, {4}), {{y, 4, 3, 1}, {z, 41, 120, 1}}), If(ItemsMod(10, {5}), {{y, 8, 3, 1}}),
+          If(ItemsMod(10, {6}), {{y, 10, 3, 1}, {z, 5, 4, 1}}),
+          If(ItemsMod(10, {7}), {{y, 6, 3, 1}, {z, 6, 7, 1}}),
+          If(ItemsMod(10, {8}), {{y, 14, 3, 1}, {z, 30, 70, 10}}),
+          If(ItemsMod(10, {9}), {{y, 10, 13, 1}, {z, 6, 3, 1}}),
+          If(ItemsMod(10, {0}), {Call(RatioRAT5to7LastKind)})}},
+        {{"QRAT8"},
+         {If(Items(1, 1), {{y, 7, 8, 5}}), If(Items(3, 3), {{y, 7, 8, 5}}), If(Items(5, 5), {{y, 7, 12, 5}}),
+          If(Items(7, 7), {{y, 5, 4, 5}}), If(Items(9, 9), {{y, 5, 12, 10}}),
+          Do({ItemRemainder(z, 2), {s, 5, 1, 2}})}},
         {{"QRAT9"}, RatioRAT9},
     };
     return table;
@@ -1708,63 +801,48 @@ void VarQRAT() {
 }
 
 const DrawTable& TableQPAI() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QPAI1", "QPAI5", "QPAI27", "QPAI28"}, {{Into::y, 96, 4, 1}}},
         {{"QPAI3", "QPAI25"}, PercentToDecimal},
-        {{"QPAI2", "QPAI4"},
-         [] {
-             SetZ(7, 2, 1);
-             SetU(9, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             Reduce();
-         }},
-        {{"QPAI6", "QPAI29", "QPAI30"},
-         [] {
-             SetZ(50, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             Reduce();
-         }},
+        {{"QPAI2", "QPAI4"}, {{z, 7, 2, 1}, {u, 9, 2, 1}, {y, Of(z, -1), 1, 1}, Call(Reduce)}},
+        {{"QPAI6", "QPAI29", "QPAI30"}, {{z, 50, 2, 1}, {y, Of(z, -1), 1, 1}, Call(Reduce)}},
         {{"QPAI7"}, {{Into::y, 141, 10, 1}, {Into::z, 200, 30, 1}}},
         {{"QPAI8"},
-         [] {
-             SetY(76, 25, 1);
-             SetZ(71, 5, 1);
-             if (Item() <= 4)
-                 K().u = NoModZero(4);
-             else
-                 SetU(4, 1, 1);
-         }},
+         {Do({{y, 76, 25, 1}, {z, 71, 5, 1}}), If(ItemsUpTo(4), {ItemCycle(u, 4)}), Else({{u, 4, 1, 1}})}},
         {{"QPAI9", "QPAI10", "QPAI11", "QPAI13", "QPAI14", "QPAI18", "QPAI19"}, PercentOfAmount},
-        {{"QPAI12"}, PercentPAI12},
-        {{"QPAI15", "QPAI16", "QPAI17", "QPAI22"}, PercentPAI15},
+        {{"QPAI12"},
+         {Do({{y, 101, 200, 2}}), If(Items(1, 2), {{z, 5, 5, 1}}), ElseIf(Items(3, 4), {{z, 5, 10, 1}}),
+          ElseIf(Items(5, 6), {{z, 5, 15, 1}}), ElseIf(Items(7, 8), {{z, 6, 20, 1}}), Else({{z, 21, 5, 1}}),
+          Do({ItemCycle(u, 2), {t, 20, 1, 1}})}},
+        {{"QPAI15", "QPAI16", "QPAI17", "QPAI22"},
+         {Do({{y, 97, 4, 100}, {z, 6, 2, 1}, {u, 21, 10, 1}}), If(ItemsUpTo(3), {ItemCycle(v, 3)}),
+          Else({{v, 3, 1, 1}})}},
         {{"QPAI20"}, {{Into::y, 97, 4, 100}, {Into::z, 25, 8, 1}}},
-        {{"QPAI21"}, PercentPAI21},
-        {{"QPAI23"}, [] { SetY(Item() <= 6 ? 10 : 96, Item() <= 6 ? 1 : 4, Item() <= 6 ? 5 : 1); }},
+        {{"QPAI21"},
+         {Do({{z, 25, 8, 1}}), If(Items(1, 1), {{y, 17, 4, 100}}), ElseIf(Items(2, 2), {{y, 10, 21, 100}}),
+          ElseIf(Items(3, 3), {{y, 10, 31, 100}}), ElseIf(Items(4, 4), {{y, 10, 41, 100}}),
+          ElseIf(Items(5, 5), {{y, 10, 51, 100}}), ElseIf(Items(6, 6), {{y, 10, 61, 100}}),
+          ElseIf(Items(7, 7), {{y, 30, 71, 100}}), Else({{y, 97, 4, 100}})}},
+        {{"QPAI23"}, {If(ItemsUpTo(6), {{y, 10, 1, 5}}), Else({{y, 96, 4, 1}})}},
         {{"QPAI24"},
-         [] {
-             if (Item() <= 3)
-                 K().z = 2;
-             else
-                 SetZ(7, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             SetU(11, 2, 1);
-             Reduce();
-         }},
+         {If(ItemsUpTo(3), {Fix(z, 2)}), Else({{z, 7, 2, 1}}),
+          Do({{y, Of(z, -1), 1, 1}, {u, 11, 2, 1}, Call(Reduce)})}},
         {{"QPAI26"}, PercentPAI26},
-        {{"QPAI31"},
-         [] {
-             SetZ(49, 2, 1);
-             SetY(K().z - 1, 1, 1);
-             SetU(11, 2, 1);
-             Reduce();
-         }},
-        {{"QPAI32"}, PercentPAI32},
-        {{"QPAI33"},
-         [] {
-             SetZ(17, 2, 5);
-             SetY(K().z - 1, 1, 1);
-         }},
-        {{"QPAI34"}, PercentPAI34},
+        {{"QPAI31"}, {{z, 49, 2, 1}, {y, Of(z, -1), 1, 1}, {u, 11, 2, 1}, Call(Reduce)}},
+        {{"QPAI32"},
+         {Do({{s, 22, 1, 1}}), If(ItemsMod(5, {1}), {{y, 71, 30, 1}, {z, 7, 9, 1}}),
+          If(ItemsMod(5, {2}), {{y, 171, 30, 1}, {z, 5, 1, 1}}),
+          If(ItemsMod(5, {3}), {{y, 121, 30, 1}, {z, 41, 30, 1}}),
+          If(ItemsMod(5, {4}), {{y, 4, 7, 1}, {z, 51, 40, 1}}),
+          If(ItemsMod(5, {0}), {{y, 81, 170, 1}, {z, 16, 5, 1}})}},
+        {{"QPAI33"}, {{z, 17, 2, 5}, {y, Of(z, -1), 1, 1}}},
+        {{"QPAI34"},
+         {Do({{z, 5, 1, 1}}), If(ItemTier(5, 25, 5, 1), {{z, 4, 1, 1}, {y, Times(20, z, -1), 1, 5}}),
+          ElseIf(ItemTier(10, 25, 5, 2), {{z, 4, 1, 1}, {y, Times(9, z, -1), 1, 10}, Fix(z, Times(90, z))}),
+          ElseIf(ItemTier(15, 25, 5, 3), {{y, Times(100, z, -30), 30, 1}}),
+          ElseIf(ItemTier(20, 25, 5, 4), {{y, Times(1000, z, -300), 300, 1}}),
+          Else({{y, Times(60, z, -15), 15, 1}})}},
     };
     return table;
 }
@@ -1773,6 +851,7 @@ void VarQPAI() {
 }
 
 const DrawTable& TableQRAP() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QRAP2", "QRAP7", "QRAP8", "QRAP9", "QRAP20"}, RatioRAP2},
         {{"QRAP3"}, {{Into::y, 13, 13, 1}, {Into::z, 12, 2, 1}}},
@@ -1805,38 +884,64 @@ const DrawTable& TableQRAP() {
              k.v = DrawUF::SimplifyThreeTerms(k.y, k.z, k.u);
              k.w = NoModZero(3);
          }},
-        {{"QRAP10"}, RatioRAP10},
+        {{"QRAP10"},
+         {Do({Fix(u, 1)}), If(ItemsMod(10, {1}), {{y, 7, 4, 1}, {z, 4, 2, 1}}),
+          If(ItemsMod(10, {2}), {{y, 8, 15, 1}, {z, 21, 10, 1}}),
+          If(ItemsMod(10, {3}), {{y, 18, 23, 1}, {z, 11, 10, 1}}),
+          If(ItemsMod(10, {4}), {{y, 36, 45, 1}, {z, 4, 2, 1}}),
+          If(ItemsMod(10, {5}), {{y, 40, 60, 1}, {z, 11, 20, 1}}),
+          If(ItemsMod(10, {6}), {{y, 7, 4, 1}, {z, 4, 2, 1}, {u, 3, 1, 1}}),
+          If(ItemsMod(10, {7}), {{y, 8, 15, 1}, {z, 21, 10, 1}, {u, 11, 10, 1}}),
+          If(ItemsMod(10, {8}), {{y, 18, 23, 1}, {z, 11, 10, 1}, {u, 6, 5, 1}}),
+          If(ItemsMod(10, {9}), {{y, 36, 45, 1}, {z, 4, 2, 1}, {u, 6, 10, 1}}),
+          If(ItemsMod(10, {0}), {{y, 40, 60, 1}, {z, 11, 20, 1}, {u, 7, 4, 1}})}},
         {{"QRAP11"}, {{Into::y, 8, 2, 1}, {Into::z, 9, 2, 1}, {Into::u, 9, 2, 1}}},
         {{"QRAP12"}, {{Into::y, 8, 2, 1}, {Into::z, 5, 1, 2}, {Into::u, 9, 2, 1}}},
-        {{"QRAP13"}, RatioRAP13},
-        {{"QRAP14"}, RatioRAP14},
-        {{"QRAP15"}, RatioRAP15},
+        {{"QRAP13"},
+         {If(ItemsMod(3, {1}), {{y, 4, 5, 1}, {z, 11, 10, 1}, {u, 11, 10, 1}}),
+          ElseIf(ItemsMod(3, {2}), {{y, 11, 10, 1}, {z, 6, 20, 1}, {u, 11, 5, 1}}),
+          Else({{y, 8, 5, 1}, {z, 21, 20, 1}, {u, 11, 10, 1}})}},
+        {{"QRAP14"},
+         {If(ItemsMod(6, {1}), {{y, 7, 3, 7}, {z, 7, 3, 7}, Fix(u, 1)}),
+          If(ItemsMod(6, {2}), {{y, 21, 10, 1}, {z, 21, 10, 1}, Fix(u, 1)}),
+          If(ItemsMod(6, {3}), {{y, 11, 2, 1}, {z, 11, 2, 1}, Fix(u, 1)}),
+          If(ItemsMod(6, {4}), {{y, 8, 3, 1}, {z, 8, 3, 1}, Fix(u, 1)}),
+          If(ItemsMod(6, {5}), {{y, 6, 2, 1}, {z, 6, 2, 1}, {u, 5, 3, 1}}),
+          If(ItemsMod(6, {0}), {{y, 8, 2, 1}, {z, 8, 2, 1}, {u, 7, 3, 1}})}},
+        {{"QRAP15"},
+         {If(ItemsMod(3, {1}), {{y, 5, 1, 1}, {z, 11, 2, 100}, {u, 5, 40, 5}, {v, 11, 2, 100}}),
+          ElseIf(ItemsMod(3, {2}),
+                 {{y, 20, 10, 1}, {z, 121, 80, 1}, {u, 121, 80, 1}, Fix(v, 1), {s, 20, 1, 1}}),
+          Else({{y, 20, 30, 1}, {z, 1000, 2000, 1}, {u, 1000, 2000, 1}, Fix(v, 1)})}},
         {{"QRAP16"}, DivisorPairs},
-        {{"QRAP17"}, RatioRAP17},
+        {{"QRAP17"},
+         {If(ItemsMod(5, {1}), {Call(DivisorPairs)}),
+          ElseIf(ItemsMod(5, {2}), {{y, 21, 70, 1}, {z, 21, 70, 1}, {u, 5, 2, 1}, Fix(v, 1)}),
+          ElseIf(ItemsMod(5, {3}), {{y, 6, 2, 1}, {z, 6, 2, 1}, {u, 21, 20, 1}, Fix(v, 1)}),
+          ElseIf(ItemsMod(5, {4}), {{y, 21, 70, 1}, {z, 21, 40, 1}, {u, 21, 40, 1}, Fix(v, 1)}),
+          Else({{y, 11, 2, 1}, {z, 8, 2, 1}, {u, 11, 2, 1}, Fix(v, 1)})}},
         {{"QRAP18"}, {{Into::y, 7, 1, 1}, {Into::z, 7, 1, 1}, {Into::u, 11, 2, 1}, {Into::v, 11, 2, 1}}},
-        {{"QRAP19"},
-         [] {
-             SetY(Item() <= 5 ? 3 : 12, 2, 1);
-             SetZ(12, 2, 1);
-         }},
+        {{"QRAP19"}, {If(ItemsUpTo(5), {{y, 3, 2, 1}}), Else({{y, 12, 2, 1}}), Do({{z, 12, 2, 1}})}},
         {{"QRAP21"}, {{Into::y, 11, 2, 1}, {Into::z, 11, 2, 1}}},
         {{"QRAP22"}, RatioRAP22},
         {{"QRAP23"}, RatioRAP23},
-        {{"QRAP24"}, [] { RatioRAP24Kinds((Item() <= 5 || (Item() >= 11 && Odd())) ? 1 : 2); }},
-        {{"QRAP25"}, RatioRAP25},
+        {{"QRAP24"},
+         {Do({{u, 8, 2, 1}}), If(ItemTier(5, 10, 2, 1), {{y, 6, 2, 1}, {z, Times(-1, y, 8), Of(y, 1), 1}}),
+          Else({{y, 5, 3, 1}, {z, Of(y, -2), 2, 1}})}},
+        {{"QRAP25"},
+         {If(ItemsMod(7, {1, 5}), {{u, 8, 2, 1}, {y, 6, 2, 1}, {z, Times(-1, y, 8), Of(y, 1), 1}}),
+          If(ItemsMod(7, {2, 3}), {{u, 8, 2, 1}, {y, 5, 3, 1}, {z, Of(y, -2), 2, 1}}),
+          If(ItemsMod(7, {4, 6}), {{u, 8, 2, 1}, {y, 7, 2, 1}, {z, 7, 2, 1}}),
+          If(ItemsMod(7, {0}), {{u, 8, 2, 1}, {y, 7, 6, 1}, {z, 7, 6, 1}, {u, 7, 6, 1}, {w, 21, 1, 1}})}},
         {{"QRAP26"}, {{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}}},
-        {{"QRAP27"}, RatioRAP27},
+        {{"QRAP27"},
+         {Do({{y, 8, 2, 1}, {z, 8, 2, 1}, {u, 6, 4, 1}}), If(ItemsUpTo(5), {{z, 7, 3, 1}}),
+          ElseIf(ItemsMod(5, {1, 2}), {{u, 6, 4, 10}, {t, 13, 10, 1}, {r, 4, 1, 1}}),
+          ElseIf(ItemsMod(5, {4}), {{u, 8, 2, 1}}), ElseIf(ItemsMod(5, {0}), {{u, 2, 1, 100}})}},
         {{"QRAP28"}, RatioRAP28},
         {{"QRAP29"},
-         [] {
-             if (ItemMod(5) >= 1 && ItemMod(5) <= 3) {
-                 SetY(109, 2, 1);
-                 SetZ(14, 2, 1);
-             } else {
-                 SetY(8, 2, 1000);
-                 SetZ(8, 2, 1);
-             }
-         }},
+         {If(ItemsMod(5, {1, 2, 3}), {{y, 109, 2, 1}, {z, 14, 2, 1}}),
+          Else({{y, 8, 2, 1000}, {z, 8, 2, 1}})}},
         {{"QRAP30"},
          [] {
              auto& k = K();

@@ -43,6 +43,11 @@ void BaseRule(int sign, int n, int lo) {
     }
 }
 
+void RandomLetterIntoRL1() {
+    RandomVariableGenerator(0);
+    K().RL1 = K().RL;
+}
+
 void IndexRule20() {
     auto& k = K();
     if (Item() <= 8)
@@ -56,26 +61,6 @@ void IndexRule20() {
     } else {
         k.u = 1;
         k.v = 1;
-    }
-    TwoRLS();
-}
-
-void IndexRule27() {
-    auto& k = K();
-    if (Odd()) {
-        SetY(3, 2, 1);
-        k.z = RandSign(3, 1);
-        k.u = RandSign(3, 1);
-        k.v = RandSign(3, 1);
-        k.w = RandSign(1, 1);
-        k.t = 1;
-    } else {
-        SetY(4, 2, 1);
-        SetZ(4, 2, 1);
-        k.u = RandSign(3, 1);
-        k.v = RandSign(3, 1);
-        k.w = RandSign(3, 1);
-        k.t = RandSign(3, 1);
     }
     TwoRLS();
 }
@@ -99,8 +84,9 @@ void IndexRule40() {
 } // namespace
 
 const DrawTable& TableQROO() {
+    using namespace DrawValues;
     static const DrawTable table{
-        {{"QROO1", "QPTH10"}, [] { SetY(Item() <= 7 ? 12 : 20, 1, 1); }},
+        {{"QROO1", "QPTH10"}, {If(ItemsUpTo(7), {{y, 12, 1, 1}}), Else({{y, 20, 1, 1}})}},
         {{"QROO2", "QPTH12"},
          [] {
              auto& k = K();
@@ -110,13 +96,8 @@ const DrawTable& TableQROO() {
         {{"QROO3", "QPTH18", "QROO5", "QPTH14", "QROO9", "QPTH16"}, {{Into::y, 30, 1, -1}}},
         {{"QROO4", "QPTH13", "QROO8", "QPTH15", "QROO10", "QPTH17", "QROO11", "QPTH11"},
          {{Into::y, 30, 1, 1}}},
-        {{"QROO13"},
-         [] {
-             SetY(11, 2, 1);
-             K().z = 2;
-             K().u = 1;
-         }},
-        {{"QROO15"}, [] { SetY(Item() <= 5 ? 9 : 19, 2, 1); }},
+        {{"QROO13"}, {{y, 11, 2, 1}, Fix(z, 2), Fix(u, 1)}},
+        {{"QROO15"}, {If(ItemsUpTo(5), {{y, 9, 2, 1}}), Else({{y, 19, 2, 1}})}},
         {{"QROO16"},
          [] {
              auto& k = K();
@@ -138,6 +119,7 @@ void VarQROO() {
 }
 
 const DrawTable& TableQIND() {
+    using namespace DrawValues;
     static const DrawTable table{
         {{"QIND1"},
          [] {
@@ -148,22 +130,9 @@ const DrawTable& TableQIND() {
          }},
         {{"QIND2"}, {{Into::y, 8, 2, 1}, {Into::z, 5, 2, 1}}},
         {{"QIND3"}, {{Into::y, 8, 2, 1}, {Into::z, 6, 1, 1}, {Into::u, 6, 1, 1}}},
-        {{"QIND4"},
-         [] {
-             DrawPicks({{Into::y, 7, 1, 1}, {Into::z, 8, 1, 1}});
-             RandomVariableGenerator(0);
-             K().RL1 = K().RL;
-         }},
+        {{"QIND4"}, {{y, 7, 1, 1}, {z, 8, 1, 1}, Call(RandomLetterIntoRL1)}},
         {{"QIND5", "QIND7"},
-         [] {
-             DrawPicks({{Into::y, 8, 2, 1},
-                        {Into::z, 8, 2, 1},
-                        {Into::u, 9, 1, 1},
-                        {Into::v, 9, 1, 1},
-                        {Into::w, 9, 1, 1},
-                        {Into::t, 9, 1, 1}});
-             TwoRLS();
-         }},
+         {{y, 8, 2, 1}, {z, 8, 2, 1}, {u, 9, 1, 1}, {v, 9, 1, 1}, {w, 9, 1, 1}, {t, 9, 1, 1}, Call(TwoRLS)}},
         {{"QIND6"},
          [] {
              K().v = K().RSign;
@@ -180,76 +149,54 @@ const DrawTable& TableQIND() {
              SetV(6, 1, 1);
          }},
         {{"QIND9"},
-         [] {
-             auto& k = K();
-             DrawPicks({{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}, {Into::w, 5, 2, 1}, {Into::t, 5, 2, 1}});
-             SetU(6, k.w + 1, 1);
-             SetV(6, 1, 1);
-             SetR(6, k.t + 1, 1);
-             SetS(6, 1, 1);
-             TwoRLS();
-         }},
+         {{y, 8, 2, 1},
+          {z, 8, 2, 1},
+          {w, 5, 2, 1},
+          {t, 5, 2, 1},
+          {u, 6, Of(w, 1), 1},
+          {v, 6, 1, 1},
+          {r, 6, Of(t, 1), 1},
+          {s, 6, 1, 1},
+          Call(TwoRLS)}},
         {{"QIND10"},
-         [] {
-             auto& k = K();
-             DrawPicks({{Into::y, 5, 2, 1}, {Into::t, 5, 2, 1}, {Into::z, 5, 2, 1}, {Into::w, 5, 2, 1}});
-             SetU(3, k.y + 1, 1);
-             SetV(3, k.z + 1, 1);
-             SetR(3, k.t + 1, 1);
-             SetS(3, k.w + 1, 1);
-             TwoRLS();
-         }},
+         {{y, 5, 2, 1},
+          {t, 5, 2, 1},
+          {z, 5, 2, 1},
+          {w, 5, 2, 1},
+          {u, 3, Of(y, 1), 1},
+          {v, 3, Of(z, 1), 1},
+          {r, 3, Of(t, 1), 1},
+          {s, 3, Of(w, 1), 1},
+          Call(TwoRLS)}},
         {{"QIND11"},
          [] {
              K().v = K().RSign;
              BaseRule(K().RSign, 8, 2);
              DrawPicks({{Into::z, 8, 2, 1}, {Into::u, 8, 2, 1}});
          }},
-        {{"QIND12"},
-         [] {
-             DrawPicks({{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}, {Into::u, 8, 2, 1}});
-             RandomVariableGenerator(0);
-             K().RL1 = K().RL;
-         }},
-        {{"QIND13"},
-         [] {
-             DrawPicks({{Into::y, 5, 2, 1}, {Into::z, 5, 2, 1}, {Into::u, 5, 2, 1}, {Into::v, 5, 2, 1}});
-             RandomVariableGenerator(0);
-             K().RL1 = K().RL;
-         }},
+        {{"QIND12"}, {{y, 8, 2, 1}, {z, 8, 2, 1}, {u, 8, 2, 1}, Call(RandomLetterIntoRL1)}},
+        {{"QIND13"}, {{y, 5, 2, 1}, {z, 5, 2, 1}, {u, 5, 2, 1}, {v, 5, 2, 1}, Call(RandomLetterIntoRL1)}},
         {{"QIND14"},
-         [] {
-             DrawPicks({{Into::y, 5, 2, 1},
-                        {Into::z, 5, 3, 1},
-                        {Into::u, 5, 2, 1},
-                        {Into::v, 5, 3, 1},
-                        {Into::w, 6, 1, 1},
-                        {Into::t, 6, 1, 1},
-                        {Into::r, 3, 2, 1}});
-             TwoRLS();
-         }},
-        {{"QIND15", "QIND17"},
-         [] {
-             DrawPicks({{Into::y, 9, 1, 1}, {Into::z, 9, 1, 1}, {Into::u, 8, 2, 1}});
-             TwoRLS();
-         }},
-        {{"QIND16"},
-         [] {
-             DrawPicks({{Into::y, 9, 1, 1}, {Into::z, 9, 1, 1}, {Into::u, 3, 2, 1}, {Into::v, 2, 5, 1}});
-             TwoRLS();
-         }},
+         {{y, 5, 2, 1},
+          {z, 5, 3, 1},
+          {u, 5, 2, 1},
+          {v, 5, 3, 1},
+          {w, 6, 1, 1},
+          {t, 6, 1, 1},
+          {r, 3, 2, 1},
+          Call(TwoRLS)}},
+        {{"QIND15", "QIND17"}, {{y, 9, 1, 1}, {z, 9, 1, 1}, {u, 8, 2, 1}, Call(TwoRLS)}},
+        {{"QIND16"}, {{y, 9, 1, 1}, {z, 9, 1, 1}, {u, 3, 2, 1}, {v, 2, 5, 1}, Call(TwoRLS)}},
         {{"QIND18"},
-         [] {
-             DrawPicks({{Into::y, 8, 2, 1},
-                        {Into::z, 5, 1, 1},
-                        {Into::u, 5, 1, 1},
-                        {Into::v, 8, 2, 1},
-                        {Into::w, 3, 2, 1},
-                        {Into::t, 3, 2, 1},
-                        {Into::r, 3, 2, 1},
-                        {Into::s, 8, 2, 1}});
-             TwoRLS();
-         }},
+         {{y, 8, 2, 1},
+          {z, 5, 1, 1},
+          {u, 5, 1, 1},
+          {v, 8, 2, 1},
+          {w, 3, 2, 1},
+          {t, 3, 2, 1},
+          {r, 3, 2, 1},
+          {s, 8, 2, 1},
+          Call(TwoRLS)}},
         {{"QIND20"}, IndexRule20},
         {{"QIND22"}, {{Into::y, 8, 2, 1}, {Into::z, 8, 2, 1}, {Into::u, 9, 1, 1}, {Into::v, 9, 1, 1}}},
         {{"QIND23"},
@@ -266,42 +213,30 @@ const DrawTable& TableQIND() {
              }
          }},
         {{"QIND24"},
-         [] {
-             DrawPicks({{Into::y, 5, 2, 1},
-                        {Into::z, 5, 2, 1},
-                        {Into::u, 5, 2, 1},
-                        {Into::v, 5, 2, 1},
-                        {Into::w, 5, 2, 1},
-                        {Into::t, 5, 2, 1},
-                        {Into::r, 5, 2, 1},
-                        {Into::s, 5, 2, 1}});
-             TwoRLS();
-         }},
+         {{y, 5, 2, 1},
+          {z, 5, 2, 1},
+          {u, 5, 2, 1},
+          {v, 5, 2, 1},
+          {w, 5, 2, 1},
+          {t, 5, 2, 1},
+          {r, 5, 2, 1},
+          {s, 5, 2, 1},
+          Call(TwoRLS)}},
         {{"QIND25"},
-         [] {
-             switch (ItemMod(4)) {
-             case 1:
-             case 2:
-                 DrawPicks({{Into::y, 9, 2, 1}, {Into::z, 3, 1, 1}});
-                 K().u = 1;
-                 break;
-             case 3:
-                 DrawPicks({{Into::y, 5, 2, 1}, {Into::z, 3, 1, 1}, {Into::u, 5, 2, 1}});
-                 break;
-             default:
-                 DrawPicks({{Into::y, 3, 2, 1}, {Into::z, 3, 1, 1}, {Into::u, 3, 1, 1}});
-                 break;
-             }
-         }},
-        {{"QIND26"},
-         [] {
-             SetY(8, 2, 1);
-             if (ItemMod(3) == 1)
-                 K().z = 1;
-             else
-                 SetZ(8, 2, 1);
-         }},
-        {{"QIND27"}, IndexRule27},
+         {If(ItemsMod(4, {1, 2}), {{y, 9, 2, 1}, {z, 3, 1, 1}, Fix(u, 1)}),
+          ElseIf(ItemsMod(4, {3}), {{y, 5, 2, 1}, {z, 3, 1, 1}, {u, 5, 2, 1}}),
+          Else({{y, 3, 2, 1}, {z, 3, 1, 1}, {u, 3, 1, 1}})}},
+        {{"QIND26"}, {Do({{y, 8, 2, 1}}), If(ItemsMod(3, {1}), {Fix(z, 1)}), Else({{z, 8, 2, 1}})}},
+        {{"QIND27"},
+         {If(ItemsMod(2, {1}),
+             {{y, 3, 2, 1}, Signed(z, 3, 1), Signed(u, 3, 1), Signed(v, 3, 1), Signed(w, 1, 1), Fix(t, 1)}),
+          Else({{y, 4, 2, 1},
+                {z, 4, 2, 1},
+                Signed(u, 3, 1),
+                Signed(v, 3, 1),
+                Signed(w, 3, 1),
+                Signed(t, 3, 1)}),
+          Do({Call(TwoRLS)})}},
         {{"QIND28"}, {{Into::y, 89, 11, 1}, {Into::z, 89, 11, 1}, {Into::u, 3, 2, 1}, {Into::v, 3, 2, 1}}},
         {{"QIND34"},
          [] {
@@ -317,18 +252,11 @@ const DrawTable& TableQIND() {
                  k.RL1 = QString::number(k.v);
              }
          }},
-        {{"QIND39"},
-         [] {
-             SetY(3, 2, 1);
-             K().z = RandSign(1, 1);
-         }},
+        {{"QIND39"}, {{y, 3, 2, 1}, Signed(z, 1, 1)}},
         {{"QIND40"}, IndexRule40},
-        {{"QIND41"}, [] { SetY(ItemMod(3) == 1 ? 5 : 7, ItemMod(3) == 1 ? 5 : 3, 1); }},
+        {{"QIND41"}, {If(ItemsMod(3, {1}), {{y, 5, 5, 1}}), Else({{y, 7, 3, 1}})}},
         {{"QIND42"},
-         [] {
-             SetY(ItemMod(3) == 1 ? 5 : 7, ItemMod(3) == 1 ? 5 : 3, 1);
-             K().y = -K().y;
-         }},
+         {If(ItemsMod(3, {1}), {{y, 5, 5, 1}}), Else({{y, 7, 3, 1}}), Do({Fix(y, Times(-1, y))})}},
     };
     return table;
 }

@@ -15,41 +15,78 @@ RuleDraw::RuleDraw(AlgebraCompKestal::Properties& properties)
     : K(properties), y(properties.y), z(properties.z), u(properties.u), v(properties.v), w(properties.w),
       t(properties.t), r(properties.r), s(properties.s), i(properties.i) {}
 
-std::span<const RuleRow> RulesFor(int variableCount) {
-    switch (variableCount) {
-    case 1:
-        return OneVariableRules();
-    case 2:
-        return TwoVariableRules();
-    case 3:
-        return ThreeVariableRules();
-    case 4:
-        return FourVariableRules();
-    case 5:
-        return FiveVariableRules();
-    case 6:
-        return SixVariableRules();
-    case 7:
-        return SevenVariableRules();
-    case 8:
-        return EightVariableRules();
-    default:
-        return {};
+namespace {
+
+// clang-format off
+constexpr RuleTopic kTopics[] = {
+    {"QAOP", &QAOPRules},
+    {"QARI", &QARIRules},
+    {"QDEC", &QDECRules},
+    {"QFAC", &QFACRules},
+    {"QFDE", &QFDERules},
+    {"QFUR", &QFURRules},
+    {"QGEO", &QGEORules},
+    {"QIND", &QINDRules},
+    {"QINT", &QINTRules},
+    {"QLIE", &QLIERules},
+    {"QPAI", &QPAIRules},
+    {"QPAR", &QPARRules},
+    {"QPER", &QPERRules},
+    {"QPOL", &QPOLRules},
+    {"QPRO", &QPRORules},
+    {"QPTH", &QPTHRules},
+    {"QQFU", &QQFURules},
+    {"QRAP", &QRAPRules},
+    {"QREX", &QREXRules},
+    {"QROO", &QROORules},
+    {"QSAR", &QSARRules},
+    {"QSIM", &QSIMRules},
+    {"QSLG", &QSLGRules},
+    {"QSUR", &QSURRules},
+    {"QTDL", &QTDLRules},
+    {"QTRI", &QTRIRules},
+    {"QVOL", &QVOLRules},
+    {"QWHO", &QWHORules},
+};
+// clang-format on
+
+} // namespace
+
+std::span<const RuleTopic> RuleTopics() {
+    return kTopics;
+}
+
+const RuleTopic* TopicOf(const RuleRow* row) {
+    for (const RuleTopic& topic : kTopics) {
+        const auto rows = topic.rows();
+        if (!rows.empty() && row >= rows.data() && row < rows.data() + rows.size()) return &topic;
     }
+    return nullptr;
+}
+
+std::vector<RuleRow> RulesFor(int variableCount) {
+    std::vector<RuleRow> rows;
+    for (const RuleTopic& topic : kTopics)
+        for (const RuleRow& row : topic.rows())
+            if (row.variableCount == variableCount) rows.push_back(row);
+    return rows;
 }
 
 namespace {
 
-using RuleIndex = QHash<QString, RejectFn>;
+using RuleIndex = QHash<QString, const RuleRow*>;
 
 // Codes are upper-cased once here, so a lookup ignores letter case as the framework's
-// text comparison does. Each code stands in one row of its table (a test says so).
+// text comparison does. Each code stands in one row of its count (a test says so).
 RuleIndex BuildIndex(int variableCount) {
     RuleIndex index;
-    for (const RuleRow& row : RulesFor(variableCount)) {
-        const QStringList codes = QString::fromLatin1(row.codes).split(u' ', Qt::SkipEmptyParts);
-        for (const QString& code : codes)
-            index.insert(code.toUpper(), row.reject);
+    for (const RuleTopic& topic : kTopics) {
+        for (const RuleRow& row : topic.rows()) {
+            if (row.variableCount != variableCount) continue;
+            const QStringList codes = QString::fromLatin1(row.codes).split(u' ', Qt::SkipEmptyParts);
+            for (const QString& code : codes)
+                index.insert(code.toUpper(), &row);
+        }
     }
     return index;
 }
@@ -66,8 +103,13 @@ const RuleIndex& IndexFor(int variableCount) {
 
 } // namespace
 
-RejectFn FindRule(int variableCount, const QString& questionCode) {
+const RuleRow* FindRuleRow(int variableCount, const QString& questionCode) {
     return IndexFor(variableCount).value(fw::Trim(questionCode).toUpper(), nullptr);
+}
+
+RejectFn FindRule(int variableCount, const QString& questionCode) {
+    const RuleRow* row = FindRuleRow(variableCount, questionCode);
+    return row ? row->reject : nullptr;
 }
 
 void ApplyRule(int variableCount) {

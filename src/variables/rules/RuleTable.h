@@ -1,13 +1,16 @@
 #pragma once
-// The acceptance rules as data: one table per variable count, each row a list of
-// question codes and the small function that says when a draw of those codes is
-// rejected. A rule reads the draw through RuleDraw and returns true to reject; the few
-// rules that also store values derived from the draw write them through RuleDraw::K.
+// The acceptance rules as data: one table per topic (the letters of a code, as in
+// "QTDL"), each row a list of question codes, the variable count under which the rule
+// applies and the small function that says when a draw of those codes is rejected. A
+// row shared by codes of several topics stands in the table of its first code. A rule reads the draw through
+// RuleDraw and returns true to reject; the few rules that also store values derived from the draw write them
+// through RuleDraw::K.
 #include "AlgebraCompKestal.h"
 
 #include <QString>
 #include <initializer_list>
 #include <span>
+#include <vector>
 
 namespace VariableRules {
 
@@ -24,29 +27,61 @@ using RejectFn = bool (*)(RuleDraw&);
 
 struct RuleRow {
     const char* codes; // the question codes of the rule, separated by single spaces
+    int variableCount; // the count (1 to 8) whose check applies the rule
     RejectFn reject;
 };
 
-// The rows of one variable count (1 to 8); an empty span for any other count.
-std::span<const RuleRow> RulesFor(int variableCount);
+// One topic's table of rules.
+struct RuleTopic {
+    const char* name; // the code letters, "QTDL"
+    std::span<const RuleRow> (*rows)();
+};
+std::span<const RuleTopic> RuleTopics();
+// The topic whose table holds a row, or nullptr.
+const RuleTopic* TopicOf(const RuleRow* row);
+
+// The rows of one variable count (1 to 8) from every topic; none for any other count.
+std::vector<RuleRow> RulesFor(int variableCount);
 
 // The rule of a question code within one variable count, or nullptr when the code
 // has no rule there. Codes are matched whole, ignoring letter case.
 RejectFn FindRule(int variableCount, const QString& questionCode);
+// The row that holds the code's rule within one variable count, or nullptr.
+const RuleRow* FindRuleRow(int variableCount, const QString& questionCode);
 
 // Applies the rule of SetQuestion for the count: Repeat becomes True when the rule
 // rejects the draw and is otherwise left as it is.
 void ApplyRule(int variableCount);
 
-// The tables of each count, defined in the *_table.cpp files.
-std::span<const RuleRow> OneVariableRules();
-std::span<const RuleRow> TwoVariableRules();
-std::span<const RuleRow> ThreeVariableRules();
-std::span<const RuleRow> FourVariableRules();
-std::span<const RuleRow> FiveVariableRules();
-std::span<const RuleRow> SixVariableRules();
-std::span<const RuleRow> SevenVariableRules();
-std::span<const RuleRow> EightVariableRules();
+// The tables of each topic, defined in the q*_rules_table.cpp files.
+std::span<const RuleRow> QAOPRules();
+std::span<const RuleRow> QARIRules();
+std::span<const RuleRow> QDECRules();
+std::span<const RuleRow> QFACRules();
+std::span<const RuleRow> QFDERules();
+std::span<const RuleRow> QFURRules();
+std::span<const RuleRow> QGEORules();
+std::span<const RuleRow> QINDRules();
+std::span<const RuleRow> QINTRules();
+std::span<const RuleRow> QLIERules();
+std::span<const RuleRow> QPAIRules();
+std::span<const RuleRow> QPARRules();
+std::span<const RuleRow> QPERRules();
+std::span<const RuleRow> QPOLRules();
+std::span<const RuleRow> QPRORules();
+std::span<const RuleRow> QPTHRules();
+std::span<const RuleRow> QQFURules();
+std::span<const RuleRow> QRAPRules();
+std::span<const RuleRow> QREXRules();
+std::span<const RuleRow> QROORules();
+std::span<const RuleRow> QSARRules();
+std::span<const RuleRow> QSIMRules();
+std::span<const RuleRow> QSLGRules();
+std::span<const RuleRow> QSURRules();
+std::span<const RuleRow> QTDLRules();
+std::span<const RuleRow> QTRIRules();
+std::span<const RuleRow> QVOLRules();
+std::span<const RuleRow> QWHORules();
 
 // Hands the event loop a turn through the installed function (see SetEventLoopTurn).
 void EventLoopTurn();

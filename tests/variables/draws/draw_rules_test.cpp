@@ -1,6 +1,7 @@
 // The rules of draws of the special codes and the topic procedures: worked examples
 // with a scripted generator, and the ranges and relations that every draw of a row
 // must keep, checked over many seeded passes.
+#include "Catalogue.h"
 #include "DrawFixture.h"
 #include "DrawTable.h"
 #include "QuestionCodeTable.h"
@@ -452,8 +453,9 @@ TEST_F(DrawRulesTest, DataSetsAreSummedAndCopied) {
             for (int q = 1; q <= K().y; ++q) {
                 const int score = K().StatsArray(q, 1, 1);
                 ASSERT_TRUE(Between(score, row.lo, row.hi)) << score;
-                if (QLatin1String(row.code) == QLatin1String("QSTA3"))
+                if (QLatin1String(row.code) == QLatin1String("QSTA3")) {
                     ASSERT_TRUE(Between(score, K().u, K().u + 39));
+                }
                 ASSERT_EQ(K().StatsArray(q, 2, 1), score);
                 sum += score;
             }
@@ -575,7 +577,6 @@ TEST(DrawTables, NoCodeStandsInTwoRowsAndSpecialCodesNeverReachTopics) {
         EXPECT_FALSE(special.contains(code)) << code.toStdString();
         special.insert(code);
     }
-    EXPECT_EQ(SpecialCodeTable().Rows().size(), 53u);
     for (const auto& entry : TopicTables()) {
         QSet<QString> seen;
         for (const QString& code : entry.table->Codes()) {
@@ -585,6 +586,17 @@ TEST(DrawTables, NoCodeStandsInTwoRowsAndSpecialCodesNeverReachTopics) {
             EXPECT_FALSE(special.contains(code));
         }
     }
+}
+
+// A code of the contents without a draw row would keep the values of the question
+// before it.
+TEST(DrawTables, EveryCodeOfTheContentsHasADrawRow) {
+    ResetProperties();
+    P().Version = QStringLiteral("year7");
+    const QStringList contents = Catalogue::AllCodes();
+    ASSERT_FALSE(contents.isEmpty());
+    for (const QString& code : contents)
+        EXPECT_FALSE(DescribeDraw(code).isEmpty()) << code.toStdString() << " has no draw row";
 }
 
 TEST(DrawTables, EveryCodeOfTheTablesIsAQuestionCode) {

@@ -43,12 +43,30 @@ TEST(RuleTable, EveryCodeStandsInOneRowOfItsCountAndIsWellFormed) {
     }
 }
 
-// The numbers of codes that the rules name per count, as the rule families hold them.
-TEST(RuleTable, FamiliesHoldTheirNumberOfCodes) {
-    EXPECT_EQ(CodesOfCount(2).size(), 100);
-    EXPECT_EQ(CodesOfCount(4).size(), 71);
-    EXPECT_EQ(CodesOfCount(6).size(), 26);
-    EXPECT_EQ(CodesOfCount(7).size(), 2);
+// A rule is found where its first code's letters say: the row stands in that topic's
+// table, and every topic's table holds only rows filed there.
+TEST(RuleTable, EveryRowIsFiledUnderTheTopicOfItsFirstCode) {
+    QSet<QString> topics;
+    for (const RuleTopic& topic : RuleTopics()) {
+        SCOPED_TRACE(topic.name);
+        EXPECT_FALSE(topics.contains(QString::fromLatin1(topic.name))) << "listed twice";
+        topics.insert(QString::fromLatin1(topic.name));
+        EXPECT_FALSE(topic.rows().empty());
+        for (const RuleRow& row : topic.rows()) {
+            const QStringList codes = CodesOf(row);
+            ASSERT_FALSE(codes.isEmpty());
+            EXPECT_EQ(codes.first().left(4), QString::fromLatin1(topic.name)) << row.codes;
+            EXPECT_GE(row.variableCount, 1) << row.codes;
+            EXPECT_LE(row.variableCount, 8) << row.codes;
+            EXPECT_EQ(TopicOf(&row), &topic) << row.codes;
+        }
+    }
+    // A row of the lookup is a row of a topic table.
+    const RuleRow* found = FindRuleRow(2, QStringLiteral("QWHO20"));
+    ASSERT_NE(found, nullptr);
+    ASSERT_NE(TopicOf(found), nullptr);
+    EXPECT_STREQ(TopicOf(found)->name, "QWHO");
+    EXPECT_EQ(TopicOf(nullptr), nullptr);
 }
 
 // A rule can only take effect when the code's variable count selects its family. The

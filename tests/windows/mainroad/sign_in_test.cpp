@@ -144,6 +144,27 @@ TEST_F(SignInTest, StartClosesTheSignInAndShowsTheContents) {
     EXPECT_EQ(UserFunc7and8::CurrentFormPER(), &FormatModule::FormPER);
 }
 
+TEST_F(SignInTest, NamesAreStoredInOneSpellingAndANameTooLongForAFileIsRefusedAtStart) {
+    // "José" typed with a combining accent is the student of the precomposed name.
+    open();
+    fill(QStringLiteral("Jose\u0301"), QStringLiteral("Lee"), QStringLiteral("7B"));
+    Click(page, QStringLiteral("StartButton"));
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(AlgebraCompKestal::P().gStudentName, QStringLiteral("Lee_Jos\u00e9"));
+    EXPECT_EQ(AlgebraCompKestal::P().FirstNameStr, QStringLiteral("Jos\u00e9"));
+    page->close();
+    delete page;
+    page = nullptr;
+
+    // Each "é" takes two bytes of a file name: 100 of them pass the 255-byte limit.
+    open();
+    fill(QString(100, QChar(0xE9)), QStringLiteral("Lee"), QStringLiteral("7B"));
+    Click(page, QStringLiteral("StartButton"));
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Your name is too long."));
+    EXPECT_TRUE(page->isVisible());
+}
+
 class PasswordTest : public SignInTest {
   protected:
     void SetUp() override {
@@ -228,17 +249,30 @@ TEST_F(PasswordTest, CancellingThePasswordStaysOnTheSignIn) {
     EXPECT_TRUE(TopicsScreen::Existing() == nullptr || !TopicsScreen::Existing()->isVisible());
 }
 
-// A password kept in the clear by an older version is not compared: a reset is needed.
-TEST_F(PasswordTest, AClearPasswordIsNeverCompared) {
-    QFile f(file());
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(
-        (UF::EncWrapper(QStringLiteral("<Password>secret</Password>")) + QStringLiteral("\r\n")).toLatin1());
-    f.close();
-    Click(page, QStringLiteral("StartButton"));
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Your Password Must Be Reset."));
-    EXPECT_TRUE(page->isVisible());
+// A password kept in the clear by an older version, or a hash edited to ask for other
+// costs, is not compared: a reset is needed.
+TEST_F(PasswordTest, AClearOrEditedPasswordIsNeverCompared) {
+    QString costly = *PasswordHash::Hash(QStringLiteral("secret"));
+    costly.replace(QStringLiteral("m=65536,"), QStringLiteral("m=2097152,"));
+    struct Row {
+        const char* name;
+        QString stored;
+    };
+    const Row rows[] = {{"in the clear", QStringLiteral("secret")}, {"2 GiB of memory", costly}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        QFile f(file());
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write((UF::EncWrapper(QStringLiteral("<Password>") + row.stored + QStringLiteral("</Password>")) +
+                 QStringLiteral("\r\n"))
+                    .toLatin1());
+        f.close();
+        Click(page, QStringLiteral("StartButton"));
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].message, QStringLiteral("Your Password Must Be Reset."));
+        EXPECT_TRUE(page->isVisible());
+    }
 }
 
 } // namespace

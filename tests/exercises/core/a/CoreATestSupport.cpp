@@ -1,7 +1,9 @@
 #include "CoreATestSupport.h"
 
+#include "CoreArithmetic.h"
 #include "CoreContract.h"
-#include "CoreExercisesA.h"
+#include "CoreFactors.h"
+#include "CoreLinEq.h"
 #include "DrawServices.h"
 #include "EquationObjects.h"
 #include "ExChos.h"

@@ -2,7 +2,7 @@
 // multiplication and division, through the question cycle.
 #include "CoreATestSupport.h"
 
-#include "CoreExercisesA.h"
+#include "CoreLinEq.h"
 
 #include "AlgebraCompKestal.h"
 

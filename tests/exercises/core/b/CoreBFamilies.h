@@ -1,7 +1,11 @@
 #pragma once
 // Every question code of these generators with its multiple-choice code and its three
 // procedures, grouped by the procedures they share.
-#include "CoreExercisesB.h"
+#include "CoreDistributive.h"
+#include "CoreIndices.h"
+#include "CorePercentages.h"
+#include "CoreRatio.h"
+#include "CoreRoots.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,7 +1,8 @@
 // The distributive law and ratios: worked examples draw by draw, and the rules of their
 // wrong choices.
 #include "CoreBTestSupport.h"
-#include "CoreExercisesB.h"
+#include "CoreDistributive.h"
+#include "CoreRatio.h"
 
 using namespace CoreBTest;
 

@@ -2,7 +2,7 @@
 // percentage of an amount: worked examples draw by draw, the forms chosen by item and
 // code, and worksheets.
 #include "CoreBTestSupport.h"
-#include "CoreExercisesB.h"
+#include "CorePercentages.h"
 
 #include <QSet>
 

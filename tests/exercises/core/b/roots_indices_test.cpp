@@ -1,7 +1,8 @@
 // Square roots, index notation, powers of ten and standard form: worked examples draw
 // by draw, and the rules of their wrong choices.
 #include "CoreBTestSupport.h"
-#include "CoreExercisesB.h"
+#include "CoreIndices.h"
+#include "CoreRoots.h"
 
 using namespace CoreBTest;
 

@@ -1,0 +1,9 @@
+#pragma once
+// Core generators of perimeters. The topic's table (CoreGenerators::Perimeters(), in
+// perimeters_table.cpp) names each generator with the codes it serves; rows whose procedure
+// is still to be written hold nullptr, and their codes are refused until it is.
+#include "GeneratorTable.h"
+
+namespace CoreGenerators {
+Generators::Table Perimeters();
+} // namespace CoreGenerators

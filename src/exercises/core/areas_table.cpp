@@ -1,0 +1,26 @@
+// The generators of this topic, one row per group of codes that share them.
+#include "CoreAreas.h"
+
+namespace CoreGenerators {
+namespace {
+
+// clang-format off
+constexpr Generators::Row kRows[] = {
+    {"QAOP5 QPER38", "CAAOPF5",
+     {"CoreQuestion.QuestionAreasOfPlaneFigures5", nullptr},
+     {"CoreMultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures5", nullptr},
+     {"CoreAnswer.AnswerAreasOfPlaneFigures5", nullptr}},
+    {"QAOP7 QAOP20", "",
+     {},
+     {},
+     {"CoreAnswer.AnswerAreasOfPlaneFigures7", nullptr}},
+};
+// clang-format on
+
+} // namespace
+
+Generators::Table Areas() {
+    return kRows;
+}
+
+} // namespace CoreGenerators

@@ -1,0 +1,9 @@
+#pragma once
+// Year 7 generators of straight-line graphs. The topic's table (Year7Generators::Graphs(), in
+// graphs_table.cpp) names each generator with the codes it serves; rows whose procedure
+// is still to be written hold nullptr, and their codes are refused until it is.
+#include "GeneratorTable.h"
+
+namespace Year7Generators {
+Generators::Table Graphs();
+} // namespace Year7Generators

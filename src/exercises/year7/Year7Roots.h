@@ -1,0 +1,9 @@
+#pragma once
+// Year 7 generators of roots and indices. The topic's table (Year7Generators::Roots(), in
+// roots_table.cpp) names each generator with the codes it serves; rows whose procedure
+// is still to be written hold nullptr, and their codes are refused until it is.
+#include "GeneratorTable.h"
+
+namespace Year7Generators {
+Generators::Table Roots();
+} // namespace Year7Generators

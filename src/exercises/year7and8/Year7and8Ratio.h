@@ -1,0 +1,9 @@
+#pragma once
+// Year 7-8 generators of ratio and proportion. The topic's table (Year7and8Generators::Ratio(), in
+// ratio_table.cpp) names each generator with the codes it serves; rows whose procedure
+// is still to be written hold nullptr, and their codes are refused until it is.
+#include "GeneratorTable.h"
+
+namespace Year7and8Generators {
+Generators::Table Ratio();
+} // namespace Year7and8Generators

@@ -1,0 +1,58 @@
+// The generators of this topic, one row per group of codes that share them.
+#include "Year7and8Perimeters.h"
+
+namespace Year7and8Generators {
+namespace {
+
+// clang-format off
+constexpr Generators::Row kRows[] = {
+    {"QPER13", "CAP13",
+     {"Year7and8Question.QuestionPerimeters13", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters13", nullptr},
+     {}},
+    {"QPER23", "",
+     {"Year7and8Question.QuestionPerimeters13", nullptr},
+     {},
+     {"Year7and8Answer.AnswerPerimeters23", nullptr}},
+    {"QPER14", "CAP14",
+     {"Year7and8Question.QuestionPerimeters14", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters14", nullptr},
+     {"Year7and8Answer.AnswerPerimeters14", nullptr}},
+    {"QPER15", "CAP15",
+     {"Year7and8Question.QuestionPerimeters15", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters15", nullptr},
+     {"Year7and8Answer.AnswerPerimeters15", nullptr}},
+    {"QPER16", "CAP16",
+     {"Year7and8Question.QuestionPerimeters16", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters16", nullptr},
+     {"Year7and8Answer.AnswerPerimeters16", nullptr}},
+    {"QPER19", "CAP19",
+     {"Year7and8Question.QuestionPerimeters19", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters19", nullptr},
+     {"Year7and8Answer.AnswerPerimeters18", nullptr}},
+    {"QPER20", "CAP20",
+     {"Year7and8Question.QuestionPerimeters20", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters20", nullptr},
+     {"Year7and8Answer.AnswerPerimeters20", nullptr}},
+    {"QPER21", "CAP21",
+     {"Year7and8Question.QuestionPerimeters21", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters21", nullptr},
+     {"Year7and8Answer.AnswerPerimeters21", nullptr}},
+    {"QPER22", "CAP22",
+     {"Year7and8Question.QuestionPerimeters22", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters22", nullptr},
+     {"Year7and8Answer.AnswerPerimeters22", nullptr}},
+    {"QPER18", "CAP18",
+     {},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters18", nullptr},
+     {"Year7and8Answer.AnswerPerimeters18", nullptr}},
+};
+// clang-format on
+
+} // namespace
+
+Generators::Table Perimeters() {
+    return kRows;
+}
+
+} // namespace Year7and8Generators

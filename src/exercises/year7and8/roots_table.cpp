@@ -1,0 +1,30 @@
+// The generators of this topic, one row per group of codes that share them.
+#include "Year7and8Roots.h"
+
+namespace Year7and8Generators {
+namespace {
+
+// clang-format off
+constexpr Generators::Row kRows[] = {
+    {"QROO18 QIND30", "CAROO18",
+     {"Year7and8Question.QuestionRoots18", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersRoots18", nullptr},
+     {"Year7and8Answer.AnswerRoots18", nullptr}},
+    {"QROO23 QIND32 QROO24 QIND33", "CAROO23",
+     {"Year7and8Question.QuestionRoots23", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersRoots23", nullptr},
+     {"Year7and8Answer.AnswerRoots23", nullptr}},
+    {"", "CAROO24",
+     {},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersRoots24", nullptr},
+     {}},
+};
+// clang-format on
+
+} // namespace
+
+Generators::Table Roots() {
+    return kRows;
+}
+
+} // namespace Year7and8Generators

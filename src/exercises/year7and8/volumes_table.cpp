@@ -1,0 +1,46 @@
+// The generators of this topic, one row per group of codes that share them.
+#include "Year7and8Volumes.h"
+
+namespace Year7and8Generators {
+namespace {
+
+// clang-format off
+constexpr Generators::Row kRows[] = {
+    {"QVOL15", "CAV15",
+     {"Year7and8Question.QuestionVolumes15", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersVolumes15", nullptr},
+     {"Year7and8Answer.AnswerVolumes15", nullptr}},
+    {"QVOL16", "CAV16",
+     {"Year7and8Question.QuestionVolumes16", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersVolumes16", nullptr},
+     {"Year7and8Answer.AnswerVolumes16", nullptr}},
+    {"QVOL17", "CAV17",
+     {"Year7and8Question.QuestionVolumes17", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersVolumes17", nullptr},
+     {"Year7and8Answer.AnswerVolumes17", nullptr}},
+    {"QVOL18", "CAV18",
+     {"Year7and8Question.QuestionVolumes18", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersVolumes18", nullptr},
+     {"Year7and8Answer.AnswerVolumes18", nullptr}},
+    {"QVOL19", "CAV19",
+     {"Year7and8Question.QuestionVolumes19", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersVolumes19", nullptr},
+     {"Year7and8Answer.AnswerVolumes19", nullptr}},
+    {"QVOL20", "CAV20",
+     {"Year7and8Question.QuestionVolumes20", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersVolumes20", nullptr},
+     {"Year7and8Answer.AnswerVolumes20", nullptr}},
+    {"QVOL21", "CAV21",
+     {"Year7and8Question.QuestionVolumes21", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersVolumes21", nullptr},
+     {"Year7and8Answer.AnswerVolumes21", nullptr}},
+};
+// clang-format on
+
+} // namespace
+
+Generators::Table Volumes() {
+    return kRows;
+}
+
+} // namespace Year7and8Generators

@@ -1,0 +1,32 @@
+// velquin-draw-dump: writes the record of the drawn sets of question codes.
+//   velquin-draw-dump [CODE ...]            the whole record of each code (every code
+//                                           of the question-code table when none given)
+//   velquin-draw-dump --hashes [CODE ...]   one "CODE HASH" line per code, the form of
+//                                           the fixture data/drawn_sets.txt
+#include "DrawDump.h"
+#include "QuestionCodeTable.h"
+
+#include <QCoreApplication>
+#include <cstdio>
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    QStringList arguments = app.arguments().mid(1);
+    const bool hashes = arguments.removeAll(QStringLiteral("--hashes")) > 0;
+    QStringList codes;
+    for (const QString& argument : arguments) {
+        if (!QuestionCodeTable::Contains(argument)) {
+            std::fprintf(stderr, "unknown question code \"%s\"\n", qPrintable(argument));
+            return 2;
+        }
+        codes << QString::fromLatin1(QuestionCodeTable::Find(argument)->code);
+    }
+    if (codes.isEmpty())
+        for (const auto& row : QuestionCodeTable::Rows())
+            codes << QString::fromLatin1(row.code);
+    for (const QString& code : codes) {
+        const QByteArray text = hashes ? DrawDump::HashLines({code}) : DrawDump::Record(code);
+        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+    }
+    return 0;
+}
