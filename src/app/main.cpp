@@ -6,9 +6,21 @@
 #include "FirstPage.h"
 #include "ProgramServices.h"
 
+#include "TeacherPassword.h"
+
 #include <QApplication>
+#include <QTextStream>
+#include <cstring>
 
 int main(int argc, char* argv[]) {
+    // velquin --set-teacher-password: an administrator's command that reads the new
+    // teacher password from standard input and stores only its hash.
+    if (argc == 2 && TeacherPassword::kSetCommand == QLatin1String(argv[1])) {
+        QCoreApplication core(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("Velquin"));
+        QTextStream in(stdin), out(stdout), err(stderr);
+        return TeacherPassword::RunSetCommand(in, out, err);
+    }
     QApplication framework(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(QStringLiteral(VELQUIN_VERSION));

@@ -6,7 +6,10 @@
 #include "DiagramPainters.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
+#include "PWord.h"
 #include "PrefsWindow.h"
+#include "PrintDialogs.h"
+#include "RevisionExercise.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
@@ -28,7 +31,8 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
         bool available;
     } commands[] = {
         {"MainMenuExamplesSheet", password},      {"MainMenuWorksheetsandSolutions", password},
-        {"MainMenuMisc", password},               {"ScoresTeacherAccess", password},
+        {"MainMenuMisc", password && bool(PWord::Hooks().showRevisionWindow)},
+        {"ScoresTeacherAccess", password},
         {"ScoresViewScores", scores},             {"MainMenuPrint", printing},
         {"MainMenuPageSetup", pageSetup},         {"EditPrefsMenu", preferencesWindow},
         {"HelpPrefsMenu", preferencesWindow},
@@ -72,6 +76,9 @@ void Install() {
     Results::SetHooks(hooks);
 
     Scores::InstallOpener();
+    PrintDialogs::Install();
+    PWord::InstallOpener();
+    RevisionExercise::Install();
     DisableCommandsWithoutWindows(true);
 }
 

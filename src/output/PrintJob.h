@@ -1,0 +1,43 @@
+#pragma once
+// A print job on a QPrinter (paper or PDF): the page frame from the printer, the page
+// setup kept as one text across runs ("PrinterSetup2"), and the painter target that the
+// shared page drawing uses. The dialogs that choose the printer belong to the windows.
+#include "PrintLayout.h"
+
+#include <QPageLayout>
+#include <QString>
+#include <optional>
+#include <stdexcept>
+
+class QPrinter;
+
+namespace ChangePresentation1 {
+
+// A print job that could not be started or finished.
+class PrintFailure : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+PrinterGeometry GeometryOf(QPrinter& printer);
+
+// The page setup as one line of text: paper size, orientation and margins.
+QString PageSetupString(const QPageLayout& layout);
+// The page layout a stored text names; nothing for a text that is not one (it is
+// outside input: every number is checked).
+std::optional<QPageLayout> ParsePageSetup(const QString& text);
+// Puts the stored page setup on the printer; false when the text names none.
+bool ApplyPageSetup(QPrinter& printer, const QString& text);
+// Keeps a confirmed page setup: in sPageSetup and in its preference file, written only
+// when the text changed. Returns true when the preference was written.
+bool StorePageSetup(const QString& setup);
+
+// Draws the loaded question set or sheet into the printer, one page after another.
+// Throws PrintFailure when the printer cannot be drawn on.
+PrintReport PrintQuestionSet(QPrinter& printer);
+// Draws the analysis report; `stamp` is the date and time line of every page.
+PrintReport PrintAnalysis(QPrinter& printer, const AnalysisTable& table, const QString& stamp);
+// The date and time line of an analysis report printed now.
+QString PrintStamp();
+
+} // namespace ChangePresentation1

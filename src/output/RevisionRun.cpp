@@ -1,0 +1,40 @@
+#include "RevisionRun.h"
+
+#include "AlgebraCompKestal.h"
+#include "fw_numbers.h"
+
+namespace RevisionRun {
+
+std::optional<RevisionTemplate::Problem> LoadRevisionExercise(int reviseRow) {
+    auto& K = AlgebraCompKestal::P();
+    if (reviseRow < 0 || reviseRow > K.aRevise.Ubound(1) || K.aRevise.Ubound(2) < 3)
+        return RevisionTemplate::Problem{
+            QStringLiteral("Revision Exercise Unavailable."), QStringLiteral("Please note..."),
+            QStringLiteral("The revision exercise could not be found.  Please choose "
+                           "it again from the list.")};
+    const fw::FolderItem file = fw::FolderItem::FromSaveInfo(K.aRevise(reviseRow, 3).StringValue());
+    const RevisionTemplate::ReadResult read = RevisionTemplate::Read(file);
+    if (!read.value) return read.problem;
+    const auto questions = RevisionTemplate::Questions(*read.value);
+    if (questions.isEmpty())
+        return RevisionTemplate::Problem{QStringLiteral("Revision Exercise Unavailable."),
+                                         QStringLiteral("Please note..."),
+                                         QStringLiteral("The revision exercise has no questions.")};
+    const int n = int(questions.size());
+    K.NumberOfQuestions = n;
+    K.QuesAry.Redim(n, 7);
+    K.QuesAry(0, 1) = questions.first().first;
+    for (int r = 1; r <= n; ++r) {
+        K.QuesAry(r, 1) = questions[r - 1].first;
+        K.QuesAry(r, 5) = fw::CStr(questions[r - 1].second);
+    }
+    K.SetQuestion = questions.first().first;
+    K.SubTopicHeading = K.aRevise(reviseRow, 0).StringValue();
+    // The questions of a revision set are numbered 1 to n whatever their items.
+    K.bMiscQues = true;
+    K.iQNumAdj = 0;
+    K.iQNumAdjInitial = 0;
+    return std::nullopt;
+}
+
+} // namespace RevisionRun

@@ -1,0 +1,16 @@
+#pragma once
+// A revision exercise chosen by a student: the template behind its row of the
+// revision list is read again (it is outside input, checked as any template) and its
+// ranges become the question set, numbered from 1.
+#include "RevisionTemplate.h"
+
+#include <optional>
+
+namespace RevisionRun {
+
+// Fills the question set from the template of revision row `reviseRow` (aRevise).
+// Returns the problem when the row or its file cannot be used; the set is then
+// unchanged.
+std::optional<RevisionTemplate::Problem> LoadRevisionExercise(int reviseRow);
+
+} // namespace RevisionRun

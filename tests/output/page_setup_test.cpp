@@ -1,0 +1,59 @@
+// The stored page setup: its text round trip, hostile texts refused, and the
+// preference written only when the setup changed.
+#include "AlgebraCompKestal.h"
+#include "PrintJob.h"
+#include "TempDir.h"
+
+#include <QPrinter>
+#include <gtest/gtest.h>
+
+using namespace ChangePresentation1;
+
+namespace {
+
+TEST(PageSetupText, RoundTripsThroughTheStoredText) {
+    const QPageLayout layouts[] = {QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                               QMarginsF(12, 10, 8, 15), QPageLayout::Millimeter),
+                                   QPageLayout(QPageSize(QPageSize::Letter), QPageLayout::Landscape,
+                                               QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter)};
+    for (const QPageLayout& layout : layouts) {
+        const QString text = PageSetupString(layout);
+        const auto back = ParsePageSetup(text);
+        ASSERT_TRUE(back.has_value()) << text.toStdString();
+        EXPECT_EQ(PageSetupString(*back), text);
+        EXPECT_EQ(back->orientation(), layout.orientation());
+        EXPECT_EQ(back->pageSize().id(), layout.pageSize().id());
+    }
+}
+
+TEST(PageSetupText, HostileTextsAreRefused) {
+    const char* texts[] = {"",
+                           "garbage",
+                           "size=A4;orientation=portrait",
+                           "size=Nowhere;orientation=portrait;margins=1,1,1,1",
+                           "size=A4;orientation=sideways;margins=1,1,1,1",
+                           "size=A4;orientation=portrait;margins=1,1,1",
+                           "size=A4;orientation=portrait;margins=-1,1,1,1",
+                           "size=A4;orientation=portrait;margins=nan,1,1,1",
+                           "size=A4;orientation=portrait;margins=1e300,1,1,1",
+                           "size=A4;orientation=portrait;margins=150,1,150,1",
+                           "size=A4;orientation=portrait;margins=1,1,1,1;path=/etc/passwd"};
+    for (const char* text : texts)
+        EXPECT_FALSE(ParsePageSetup(QString::fromLatin1(text)).has_value()) << text;
+    QPrinter printer;
+    const QPageLayout before = printer.pageLayout();
+    EXPECT_FALSE(ApplyPageSetup(printer, QStringLiteral("garbage")));
+    EXPECT_TRUE(printer.pageLayout().isEquivalentTo(before));
+}
+
+TEST(PageSetupStore, WritesThePreferenceOnlyWhenTheSetupChanged) {
+    velquin::test::TempHome home;
+    AlgebraCompKestal::ResetProperties();
+    const QString setup = PageSetupString(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                                                      QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
+    EXPECT_TRUE(StorePageSetup(setup));
+    EXPECT_EQ(AlgebraCompKestal::P().sPageSetup, setup);
+    EXPECT_FALSE(StorePageSetup(setup)) << "an unchanged setup writes nothing";
+}
+
+} // namespace
