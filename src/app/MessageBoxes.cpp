@@ -1,10 +1,22 @@
 #include "MessageBoxes.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QWidget>
+
+int WidgetMessagePresenter::TitleFitWidth(const QString& title) {
+    const QFontMetrics metrics(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+    // Room for the title bar's icon and its buttons besides the text.
+    const int bar = qMax(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), 18);
+    return metrics.horizontalAdvance(title) + 5 * bar;
+}
 
 QMessageBox* WidgetMessagePresenter::MakeBox(QObject* sheetOn, const ChangePresentation1::Message& m) {
     QWidget* parent = qobject_cast<QWidget*>(sheetOn);
@@ -24,6 +36,11 @@ QMessageBox* WidgetMessagePresenter::MakeBox(QObject* sheetOn, const ChangePrese
     if (auto* explanation = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_informativelabel")))
         explanation->setTextFormat(Qt::PlainText);
     box->setObjectName(QStringLiteral("MessageDialog"));
+    // The box sizes itself to its texts only; a short message under a long title would
+    // leave the title cut short in the title bar, so the box is made wide enough for it.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout()))
+        grid->addItem(new QSpacerItem(TitleFitWidth(m.title), 0, QSizePolicy::Fixed, QSizePolicy::Minimum),
+                      grid->rowCount(), 0, 1, grid->columnCount());
     // A sheet covers only its window; without one the box blocks the whole program.
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     return box;

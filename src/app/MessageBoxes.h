@@ -22,6 +22,9 @@ class WidgetMessagePresenter : public ChangePresentation1::MessagePresenter {
     // Builds the box of a message (not shown); the caller adds the buttons.
     static QMessageBox* MakeBox(QObject* sheetOn, const ChangePresentation1::Message& m);
 
+    // The width a box needs for its title to show whole in the title bar.
+    static int TitleFitWidth(const QString& title);
+
   private:
     std::function<void(const QString&)> m_progress;
 };

@@ -7,6 +7,8 @@
 #include "WindowServices.h"
 
 #include <QApplication>
+#include <QFontDatabase>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QKeyEvent>
@@ -80,6 +82,27 @@ TEST_F(DesktopBoxes, MessageBoxLook) {
     EXPECT_EQ(box->informativeText(), QStringLiteral("It could not be read.  Sorry."));
     EXPECT_EQ(box->windowModality(), Qt::ApplicationModal);
     delete box;
+}
+
+// A short message under a long title: the box is wide enough for the whole title in the
+// title bar, and a long message still sets the width itself.
+TEST_F(DesktopBoxes, TitlesAreNotCutShort) {
+    const ChangePresentation1::Message messages[] = {
+        {"Not saved.", "Problem Establishing User Results - Scores Folder.", "Sorry."},
+        {"Unable to Open the Page.", "No Web Browser", "Please ask the IT administrator."},
+        {"Done.", "Read Permission Denied for User's Manual and the Study Guide", ""},
+    };
+    for (const auto& m : messages) {
+        SCOPED_TRACE(m.title.toStdString());
+        QMessageBox* box = WidgetMessagePresenter::MakeBox(nullptr, m);
+        box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+        box->show();
+        QApplication::processEvents();
+        const QFontMetrics title(QFontDatabase::systemFont(QFontDatabase::TitleFont));
+        EXPECT_GE(box->width(), title.horizontalAdvance(m.title) + 4 * 18);
+        EXPECT_GE(box->width(), WidgetMessagePresenter::TitleFitWidth(m.title));
+        delete box;
+    }
 }
 
 // The explanation is shown exactly as written: an ampersand stays one character (not
