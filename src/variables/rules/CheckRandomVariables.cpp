@@ -5,7 +5,13 @@
 #include "UF_numbers.h"
 #include "fw_strings.h"
 
+#include <QChar>
+
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 namespace VariableRules {
 
@@ -92,6 +98,107 @@ bool RepeatsRow(const AlgebraCompKestal::Properties& K, int row, RepeatFields fi
     return true;
 }
 
+// Hashes that texts equal ignoring case share: each character is folded as the
+// case-blind comparison folds it.
+std::size_t Mix(std::size_t seed, std::size_t value) {
+    return seed ^ (value + 0x9e3779b97f4a7c15ULL + (seed << 6) + (seed >> 2));
+}
+std::size_t FoldedHash(const QString& text, std::size_t seed) {
+    const auto points = text.toUcs4();
+    seed = Mix(seed, std::size_t(points.size()));
+    for (char32_t point : points) seed = Mix(seed, QChar::toCaseFolded(point));
+    return seed;
+}
+
+std::size_t KeyOf(const QString& code, const int* values, const QString* letters, RepeatFields fields) {
+    std::size_t key = FoldedHash(code, 0);
+    for (int column = 0; column < fields.values; ++column) key = Mix(key, std::size_t(unsigned(values[column])));
+    for (int column = 0; column < fields.letters; ++column) key = FoldedHash(letters[column], key);
+    return key;
+}
+
+// True when the stored rows can be compared in these fields at all; otherwise no row is
+// ever a repeat.
+bool ColumnsHold(const AlgebraCompKestal::Properties& K, RepeatFields fields) {
+    if (K.QuesAry.Ubound(2) < 1) return false;
+    if (fields.values > 0 && K.QuestionAskedBefore.Ubound(2) < fields.values) return false;
+    if (fields.letters > 0 && K.LetterAskedBefore.Ubound(2) < fields.letters) return false;
+    return true;
+}
+
+bool RowHeld(const AlgebraCompKestal::Properties& K, int row, RepeatFields fields) {
+    return row <= K.QuesAry.Ubound(1) && (fields.values == 0 || row <= K.QuestionAskedBefore.Ubound(1)) &&
+           (fields.letters == 0 || row <= K.LetterAskedBefore.Ubound(1));
+}
+
+// Rows 2 onwards of the set, by the key of their compared fields; one index per choice
+// of fields, so a set that mixes codes keeps one for each. Row 1 is always compared
+// directly, before the rule runs. A hit is confirmed by the row-by-row comparison, so
+// keys that collide never make a repeat.
+struct RowIndex {
+    RepeatFields fields;
+    int indexedTo = 1;
+    std::unordered_map<std::size_t, std::vector<int>> rows;
+};
+
+std::vector<RowIndex>& Indexes() {
+    static std::vector<RowIndex> indexes;
+    return indexes;
+}
+
+RowIndex& IndexFor(const AlgebraCompKestal::Properties& K, RepeatFields fields) {
+    auto& indexes = Indexes();
+    RowIndex* index = nullptr;
+    for (RowIndex& candidate : indexes)
+        if (candidate.fields.values == fields.values && candidate.fields.letters == fields.letters)
+            index = &candidate;
+    if (!index) {
+        indexes.push_back(RowIndex{fields, 1, {}});
+        index = &indexes.back();
+    }
+    const int last = K.iLoop - 1;
+    if (index->indexedTo > last) {
+        // The set went back: its later rows are drawn again.
+        index->indexedTo = 1;
+        index->rows.clear();
+    }
+    for (int row = index->indexedTo + 1; row <= last; ++row) {
+        if (!RowHeld(K, row, fields)) continue;
+        int values[8] = {};
+        QString letters[3];
+        for (int column = 1; column <= fields.values; ++column)
+            values[column - 1] = K.QuestionAskedBefore(row, column);
+        for (int column = 1; column <= fields.letters; ++column)
+            letters[column - 1] = K.LetterAskedBefore(row, column);
+        index->rows[KeyOf(K.QuesAry(row, 1), values, letters, fields)].push_back(row);
+    }
+    index->indexedTo = std::max(index->indexedTo, last);
+    return *index;
+}
+
+// The first of rows 2 to iLoop - 1 that the draw repeats, 0 for none.
+int FirstRepeatedRow(const AlgebraCompKestal::Properties& K, RepeatFields fields, const DrawnFields& drawn) {
+    if (K.iLoop < 3 || !ColumnsHold(K, fields)) return 0;
+    const RowIndex& index = IndexFor(K, fields);
+    const auto found = index.rows.find(KeyOf(K.SetQuestion, drawn.values.data(), drawn.letters.data(), fields));
+    if (found == index.rows.end()) return 0;
+    for (int row : found->second) // ascending
+        if (row <= K.iLoop - 1 && RepeatsRow(K, row, fields, drawn)) return row;
+    return 0;
+}
+
+// Turns for rows passed one after another with nothing done between them: a counter
+// installed by a test sees each; the event loop itself has nothing more to do after the
+// first of them.
+void EventLoopTurns(int count) {
+    if (count <= 0) return;
+    if (TurnFunction()) {
+        for (int turn = 0; turn < count; ++turn) TurnFunction()();
+    } else {
+        UF::EventLoopTurn();
+    }
+}
+
 void CallRuleProcedure(int variableCount) {
     using namespace AlgebraCompKestal;
     switch (variableCount) {
@@ -125,6 +232,11 @@ void CallRuleProcedure(int variableCount) {
 }
 
 } // namespace
+
+void ForgetEarlierRows() {
+    Indexes().clear();
+}
+
 } // namespace VariableRules
 
 namespace AlgebraCompKestal {
@@ -137,6 +249,7 @@ void CheckRandomVariables() {
         // First question of the set: nothing to repeat; every flag that is set has its
         // rule procedure called, in the order of the counts.
         K.Repeat = false;
+        ForgetEarlierRows();
         const std::array<bool, 8> flags = {K.OneVar,  K.TwoVar, K.ThreeVar, K.FourVar,
                                            K.FiveVar, K.SixVar, K.SevenVar, K.EightVar};
         for (int count = 1; count <= 8; ++count)
@@ -152,29 +265,26 @@ void CheckRandomVariables() {
         return;
     }
 
-    // Each earlier row is compared in turn; after the first row that the draw does not
-    // repeat, the rule (and the letter test of "QTDL12" and "QTDL14") decides, and only
-    // there: a rule reads nothing but the draw and stores only what it derives from the
-    // draw, so asking it again at every later row, as a row-by-row check would, gives
-    // the same answer and leaves the same values, at a cost that grew with the set.
+    // Row 1 is compared first; after it, when the draw does not repeat it, the rule (and
+    // the letter test of "QTDL12" and "QTDL14") decides, and only there: a rule reads
+    // nothing but the draw and stores only what it derives from the draw, so asking it
+    // again at every later row gives the same answer and leaves the same values. The
+    // later rows are then compared with what the rule left, through the index of the
+    // set's rows, and the first of them that the draw repeats ends the check after the
+    // rows before it have each had their turn.
+    K.Repeat = false;
     const RepeatFields fields = FieldsFor(count, K.SetQuestion);
     const bool lettersMustDiffer = IsCode(K.SetQuestion, "QTDL12") || IsCode(K.SetQuestion, "QTDL14");
-    DrawnFields drawn(K);
-    for (int row = 1; row <= K.iLoop - 1; ++row) {
-        if (RepeatsRow(K, row, fields, drawn)) {
-            K.Repeat = true;
-            return;
-        }
-        K.Repeat = false;
-        if (row == 1) {
-            if (lettersMustDiffer && fw::TextEquals(K.RL1, K.RL2)) K.Repeat = true;
-            CallRuleProcedure(count);
-            if (K.Repeat) return;
-            // Later rows are compared with what the rule left.
-            drawn = DrawnFields(K);
-        }
-        EventLoopTurn();
+    if (RepeatsRow(K, 1, fields, DrawnFields(K))) {
+        K.Repeat = true;
+        return;
     }
+    if (lettersMustDiffer && fw::TextEquals(K.RL1, K.RL2)) K.Repeat = true;
+    CallRuleProcedure(count);
+    if (K.Repeat) return;
+    const int repeated = FirstRepeatedRow(K, fields, DrawnFields(K));
+    EventLoopTurns(repeated ? repeated - 1 : K.iLoop - 1);
+    if (repeated) K.Repeat = true;
 }
 
 void CheckRandomVariablesWithoutRepeatTest() {

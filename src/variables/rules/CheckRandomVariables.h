@@ -43,4 +43,9 @@ namespace VariableRules {
 // counter. An empty function restores the default.
 void SetEventLoopTurn(std::function<void()> turn);
 
+// The check keeps an index of the earlier rows of the set it is drawing, built as the set
+// grows. Drawing a new set from its first question starts it afresh; a caller that
+// rewrites rows already passed without starting from the first question forgets it here.
+void ForgetEarlierRows();
+
 } // namespace VariableRules

@@ -33,6 +33,7 @@ class RulesFixture : public ::testing::Test {
         K.StatsArray.Redim(7, 1, 3);
         turns = 0;
         VariableRules::SetEventLoopTurn([this] { ++turns; });
+        VariableRules::ForgetEarlierRows();
     }
     void TearDown() override { VariableRules::SetEventLoopTurn({}); }
 

@@ -468,3 +468,57 @@ TEST_F(CheckRandomVariablesTest, TheCodeTableFlagLeadsToEachCodesRule) {
                     K.EightVar);
     }
 }
+
+// Rows after the first are found through the check's index of the set: the same
+// comparison holds there, codes and letters ignoring case, and a set whose later rows are
+// drawn again is compared with the rows it holds now.
+TEST_F(CheckRandomVariablesTest, LaterRowsCompareAsTheFirstRowDoes) {
+    struct Row {
+        const char* name;
+        const char* earlierCode;
+        Values earlier;
+        Letters earlierLetters;
+        const char* code;
+        int count;
+        Values drawn;
+        Letters letters;
+        bool rejected;
+    };
+    const Row rows[] = {
+        {"same values and code", "QWHO7", {3, 4}, {"a", "b", "c"}, "QWHO7", 2, {3, 4}, {"a", "b", "c"}, true},
+        {"code in another case", "qwho7", {3, 4}, {"a", "b", "c"}, "QWHO7", 2, {3, 4}, {"a", "b", "c"}, true},
+        {"another code", "QDEC5", {3, 4}, {"a", "b", "c"}, "QWHO7", 2, {3, 4}, {"a", "b", "c"}, false},
+        {"another z", "QWHO7", {3, 4}, {"a", "b", "c"}, "QWHO7", 2, {3, 5}, {"a", "b", "c"}, false},
+        {"QFAC9: letter in another case", "QFAC9", {3, 9}, {"K", "b", "c"}, "QFAC9", 2, {3, 4}, {"k", "q", "r"},
+         true},
+        {"QFAC9: another letter", "QFAC9", {3, 4}, {"k", "b", "c"}, "QFAC9", 2, {3, 4}, {"m", "b", "c"}, false},
+        {"one value, three letters", "QWHO1", {3, 4}, {"x", "Y", "z"}, "QWHO1", 1, {3, 9}, {"X", "y", "Z"}, true},
+        {"one value, a third letter differs", "QWHO1", {3}, {"x", "y", "z"}, "QWHO1", 1, {3}, {"x", "y", "w"},
+         false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        for (int earlierRow = 2; earlierRow <= 4; ++earlierRow) {
+            SetUp();
+            StoreRow(1, "QDEC12", {90, 91});
+            for (int filler = 2; filler <= 4; ++filler)
+                if (filler != earlierRow) StoreRow(filler, "QDEC12", {80 + filler, 1});
+            StoreRow(earlierRow, row.earlierCode, row.earlier, row.earlierLetters);
+            Draw(5, row.code, row.count, row.drawn, row.letters);
+            EXPECT_EQ(Check(), row.rejected) << "earlier row " << earlierRow;
+            EXPECT_EQ(turns, row.rejected ? earlierRow - 1 : 4);
+        }
+    }
+    // The same set drawn again from its third row: the rows it now holds count.
+    SetUp();
+    StoreRow(1, "QWHO7", {1, 2});
+    StoreRow(2, "QWHO7", {3, 4});
+    StoreRow(3, "QWHO7", {5, 6});
+    Draw(4, "QWHO7", 2, {7, 8});
+    EXPECT_FALSE(Check());
+    StoreRow(3, "QWHO7", {7, 8});
+    Draw(3, "QWHO7", 2, {5, 6});
+    EXPECT_FALSE(Check());
+    Draw(4, "QWHO7", 2, {7, 8});
+    EXPECT_TRUE(Check());
+}
