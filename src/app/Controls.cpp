@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace Controls {
@@ -19,6 +20,17 @@ void SetTextSize(QWidget* control, int points) {
     else
         f.setPointSize(points);
     control->setFont(f);
+}
+
+void FitWrappedText(QLabel* label) {
+    QFont font = label->font();
+    for (int guard = 0; guard < 20; ++guard) {
+        const QRect needed = QFontMetrics(font).boundingRect(
+            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text());
+        if (needed.height() <= label->height() || font.pointSizeF() <= 7) break;
+        font.setPointSizeF(font.pointSizeF() - 0.5);
+    }
+    label->setFont(font);
 }
 
 } // namespace Controls

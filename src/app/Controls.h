@@ -18,6 +18,9 @@ namespace Controls {
 // The text size of the standard controls in points; 0 selects the system's size.
 inline constexpr int kStandardTextSize = 12;
 void SetTextSize(QWidget* control, int points);
+// A wrapped label's text is drawn smaller, down to a readable size, when the system
+// font would need more lines than the label has room for.
+void FitWrappedText(QLabel* label);
 } // namespace Controls
 
 #define VELQUIN_OPEN_ONCE                                                                                    \

@@ -29,18 +29,6 @@ void yieldToEventLoop() {
     QCoreApplication::processEvents();
 }
 
-// A wrapped label's text is drawn smaller, down to a readable size, when the system
-// font would need more lines than the label has room for.
-void fitWrappedText(QLabel* label) {
-    QFont font = label->font();
-    for (int guard = 0; guard < 20; ++guard) {
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text());
-        if (needed.height() <= label->height() || font.pointSizeF() <= 7) break;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label->setFont(font);
-}
 
 } // namespace
 
@@ -114,7 +102,7 @@ void GetIconWindow::buildControls() {
               20, 102, 350, 60);
     StaticText4->setWordWrap(true);
     StaticText4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    fitWrappedText(StaticText4);
+    Controls::FitWrappedText(StaticText4);
     for (int i = 0; i < kIcons; ++i) {
         IconButtons[i] = new BevelIconDisp(i, this);
         IconButtons[i]->setGeometry(20 + 30 * (i % 12), 174 + 30 * (i / 12), 22, 22);

@@ -44,18 +44,6 @@ void yieldToEventLoop() {
     QCoreApplication::processEvents();
 }
 
-// A wrapped label's text is drawn smaller, down to a readable size, when the system
-// font would need more lines than the label has room for.
-void fitWrappedText(QLabel* label) {
-    QFont font = label->font();
-    for (int guard = 0; guard < 20; ++guard) {
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text());
-        if (needed.height() <= label->height() || font.pointSizeF() <= 7) break;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
-    }
-    label->setFont(font);
-}
 
 } // namespace
 
@@ -191,7 +179,7 @@ void PrefsWindow::buildControls() {
 void PrefsWindow::StaticText1_Open() {
     // The laid-out paragraphs join into one, each line end becoming a space.
     StaticText1->setText(fw::ReplaceAll(StaticText1->text(), QStringLiteral("\r"), QStringLiteral(" ")));
-    fitWrappedText(StaticText1);
+    Controls::FitWrappedText(StaticText1);
 }
 
 void PrefsWindow::EditProg1_Open(int n) {

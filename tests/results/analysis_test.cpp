@@ -4,6 +4,7 @@
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
 #include "ResultsFiles.h"
+#include "CsvReader.h"
 #include "ResultsFixture.h"
 #include "ScoresAnalysis.h"
 #include "fw_date.h"
@@ -577,47 +578,6 @@ TEST(CsvExport, CellsAreQuotedAndFormulasNeutralised) {
     for (const auto& c : cases)
         EXPECT_EQ(CsvCell(QString::fromLatin1(c.in)), QString::fromLatin1(c.out)) << c.in;
 }
-
-namespace {
-
-// A strict RFC 4180 reader, as spreadsheet programs read the file.
-QVector<QStringList> parseCsv(const QString& text) {
-    QVector<QStringList> rows;
-    QStringList row;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (quoted) {
-            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (ch == '"') {
-                quoted = false;
-            } else {
-                cell += ch;
-            }
-        } else if (ch == '"') {
-            quoted = true;
-        } else if (ch == ',') {
-            row << cell;
-            cell.clear();
-        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            row << cell;
-            rows << row;
-            row.clear();
-            cell.clear();
-            ++i;
-        } else {
-            cell += ch;
-        }
-    }
-    EXPECT_FALSE(quoted);
-    EXPECT_TRUE(cell.isEmpty() && row.isEmpty()) << "the last line has no CR LF";
-    return rows;
-}
-
-} // namespace
 
 TEST(CsvExport, LinesOfTheClassIndividualAnalysis) {
     CsvTitles t;

@@ -7,6 +7,7 @@
 #include "PasswordHash.h"
 #include "Preferences.h"
 #include "ProgramServices.h"
+#include "CsvReader.h"
 #include "ResultsFixture.h"
 #include "RetrieveWindow.h"
 #include "SaveOptions.h"
@@ -63,40 +64,6 @@ QString scoreLine(const char* code, int correct, int answered, int seconds, doub
         .arg(fw::CStr(savedAt), QString::fromLatin1(heading));
 }
 
-QVector<QStringList> parseCsv(const QString& text) {
-    QVector<QStringList> rows;
-    QStringList row;
-    QString cell;
-    bool quoted = false;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar ch = text[i];
-        if (quoted) {
-            if (ch == '"' && i + 1 < text.size() && text[i + 1] == '"') {
-                cell += '"';
-                ++i;
-            } else if (ch == '"') {
-                quoted = false;
-            } else {
-                cell += ch;
-            }
-        } else if (ch == '"') {
-            quoted = true;
-        } else if (ch == ',') {
-            row << cell;
-            cell.clear();
-        } else if (ch == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
-            row << cell;
-            rows << row;
-            row.clear();
-            cell.clear();
-            ++i;
-        } else {
-            cell += ch;
-        }
-    }
-    EXPECT_FALSE(quoted);
-    return rows;
-}
 
 QStringList column(QTableWidget* t, int c) {
     QStringList out;
