@@ -10,6 +10,7 @@
 #include "PrefsWindow.h"
 #include "PrintDialogs.h"
 #include "RevisionExercise.h"
+#include "RevisionWindow.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
@@ -78,6 +79,7 @@ void Install() {
     Scores::InstallOpener();
     PrintDialogs::Install();
     PWord::InstallOpener();
+    MiscQuestions::InstallOpener();
     RevisionExercise::Install();
     DisableCommandsWithoutWindows(true);
 }

@@ -1,0 +1,173 @@
+#pragma once
+// The teacher's window "Create Revision Material...": ranges of questions from the
+// chapters' exercises in a list, a type, a name, a number, a chapter assignment and
+// marks per question, previewed or created through the question cycle and saved or
+// opened as revision template files. The rules without widgets are RevisionSelections
+// and the file format RevisionTemplate; this window shows them and asks the questions.
+// While it is open the contents window is hidden. Closing it (Exit or the close box)
+// with unsaved rows asks first, and it stays open when the save did not happen.
+#include "RevisionSelections.h"
+
+#include <QElapsedTimer>
+#include <QMainWindow>
+#include <QRect>
+#include <QVector>
+#include <functional>
+
+class CrossPlatformPushButton;
+class CrossPlatPushButtonFont;
+class CrossPlatformStatic;
+class CrossPlatPopupMenu;
+class CrossRadioButton;
+class CrossPlatformEditfield;
+class QFrame;
+class QTableWidget;
+
+class MiscQuestions : public QMainWindow {
+    Q_OBJECT
+  public:
+    // The open window, or a new hidden one (opened: contents window hidden).
+    static MiscQuestions* Instance();
+    static MiscQuestions* Existing();
+    // Makes the teacher password window open this window after the right password.
+    static void InstallOpener();
+
+    // The run of a built set through the question cycle; tests may replace it.
+    struct Services {
+        std::function<void()> runSet;
+    };
+    static Services& Hooks();
+
+    // Controls, in the order they are made.
+    CrossPlatformPushButton* PushOK = nullptr;
+    CrossPlatformPushButton* PushCancel = nullptr;
+    CrossPlatformStatic* StaticEndQues = nullptr;
+    CrossPlatformStatic* StaticStartQues = nullptr;
+    CrossPlatPopupMenu* PopStartQues = nullptr;
+    CrossPlatPopupMenu* PopEndQues = nullptr;
+    CrossPlatformStatic* StateCreate = nullptr;
+    CrossRadioButton* RadioInteractive = nullptr;
+    CrossRadioButton* RadioExample = nullptr;
+    CrossRadioButton* RadioWorkAndSol = nullptr;
+    CrossRadioButton* RadioTest = nullptr;
+    QFrame* Separator1 = nullptr;
+    CrossPlatformStatic* StaticChapter = nullptr;
+    CrossPlatformStatic* StaticExer = nullptr;
+    CrossPlatPopupMenu* PopupChapter = nullptr;
+    CrossPlatPopupMenu* PopupExer = nullptr;
+    CrossPlatPushButtonFont* PushAdd = nullptr;
+    CrossPlatPushButtonFont* PushRemove = nullptr;
+    QTableWidget* ListSelections = nullptr;
+    CrossPlatformStatic* StaticHeading1 = nullptr;
+    CrossPlatformEditfield* EditHeading1 = nullptr;
+    CrossPlatPopupMenu* PopupAssign = nullptr;
+    CrossPlatPushButtonFont* PushSaveTemp = nullptr;
+    CrossPlatPushButtonFont* PushOpenTemp = nullptr;
+    CrossPlatformStatic* StaticAssign = nullptr;
+    CrossPlatPushButtonFont* PushMoveUp = nullptr;
+    CrossPlatPushButtonFont* PushMoveDown = nullptr;
+    CrossPlatPushButtonFont* PushClearAll = nullptr;
+    CrossPlatformStatic* StaticTotal = nullptr;
+    CrossPlatformStatic* StaticMarks = nullptr;
+    CrossPlatPopupMenu* PopupMarks = nullptr;
+    CrossPlatformStatic* StaticNumber = nullptr;
+    CrossPlatPopupMenu* PopupAssNumber = nullptr;
+    CrossPlatPushButtonFont* PushModify = nullptr;
+    CrossPlatformStatic* StaticTotalMarks = nullptr;
+
+    // Window properties.
+    int ChapNum = 0;
+    QString TempSetQues;
+    bool bHasSavedTemplate = false;
+    int iCurrAssignIndex = 0;
+    int iChapAssignIndex = 0;
+    qint64 iLastClickTicks = 0;
+    bool bHasExportedTemplate = false;
+
+    // Control handlers.
+    void PushOK_Action();
+    void PushCancel_Action();
+    void PopStartQues_Change();
+    void PopEndQues_Change();
+    void RadioInteractive_Action();
+    void RadioExample_Action();
+    void RadioWorkAndSol_Action();
+    void RadioTest_Action();
+    void PopupChapter_Change();
+    void PopupExer_Change();
+    void PushAdd_Action();
+    void PushRemove_Action();
+    void ListSelections_CellClick(int row, int column);
+    void ListSelections_Change();
+    void EditHeading1_TextChange();
+    void PopupAssign_Change();
+    void PushSaveTemp_Action();
+    void PushOpenTemp_Action();
+    void PushMoveUp_Action();
+    void PushMoveDown_Action();
+    void PushClearAll_Action();
+    void PopupAssNumber_Change();
+    void PushModify_Action();
+
+    // Operations of the window.
+    void PosPushButtons();
+    void LabelNoQues();
+    void GetRadioBool();
+    void QuestionsToExamples();
+    void ExamplesToQuestions();
+    bool bUserSelectionsOK();
+    bool bGetNumberOfQuestions();
+    void CheckEnablePushClearAll();
+    void CheckEnableModify();
+    void CheckButtonStates();
+    void SwapRows(int offset, int row);
+    void ClearMiscTemplate();
+    void CheckAssignChapter();
+    void CheckForUnsavedTemplateData(const QString& verb);
+    void SaveMiscTemplate();
+    void OpenMiscTemplate();
+    void ExportMiscTemplate(const fw::FolderItem& folder);
+    void ImportMiscTemplate(const fw::FolderItem& folder);
+
+    // The rows of the list, the selected row (-1 for none), and the selection as a
+    // template.
+    QVector<RevisionSelections::Row> Rows() const;
+    int SelectedRow() const;
+    RevisionTemplate::Template CurrentTemplate() const;
+    QStringList AssignEntries() const;
+
+    static constexpr int kDesignWidth = 800;
+    static constexpr int kDesignHeight = 524;
+    static constexpr int kWidth = 750;
+    static constexpr int kHeight = 500;
+
+  protected:
+    void closeEvent(class QCloseEvent* e) override;
+    void keyPressEvent(class QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+  private:
+    MiscQuestions();
+    void buildControls();
+    void installMenuHandlers();
+    void Open();
+    // Moves and stretches the controls by their anchors for a change of size.
+    void applyAnchors(const QSize& from, const QSize& to);
+    void setRow(int row, const RevisionSelections::Row& cells);
+    RevisionSelections::Row candidateRow() const;
+    void showOverlap(int row);
+    void applyTemplate(const RevisionTemplate::Template& t);
+    void selectRow(int row);
+    // Asks about unsaved rows before the window goes; false keeps it open.
+    bool mayClose(const QString& verb);
+    qint64 ticks() const;
+
+    struct Anchor {
+        QWidget* control;
+        bool left, top, right, bottom;
+    };
+    QVector<Anchor> m_anchors;
+    QWidget* m_content = nullptr;
+    QElapsedTimer m_clock;
+    bool m_closingChecked = false;
+};
