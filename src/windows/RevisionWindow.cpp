@@ -19,9 +19,12 @@
 #include "fw_strings.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QShowEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QSignalBlocker>
 #include <QTableWidget>
@@ -35,6 +38,18 @@ QPointer<MiscQuestions>& instanceSlot() {
 
 constexpr int kColumns = 6;
 constexpr int kCodeColumn = 4;
+// The text size of the labels, pop-ups, radio buttons, name field and list.
+constexpr int kTextPixels = 12;
+
+// Makes a one-line caption smaller until it fits its control.
+void fitCaption(QWidget* w, const QString& caption, int extra) {
+    QFont f = w->font();
+    for (int px = kTextPixels; px >= 9; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(caption) + extra <= w->width()) break;
+    }
+    w->setFont(f);
+}
 
 // Items of a pop-up, none chosen, without running its change handling.
 void fillQuietly(QComboBox* popup, const QStringList& rows, int chosen) {
@@ -120,6 +135,7 @@ void MiscQuestions::buildControls() {
     m_content->setPalette(pal);
     setCentralWidget(m_content);
     m_content->resize(kDesignWidth, kDesignHeight);
+    m_laidOutSize = QSize(kDesignWidth, kDesignHeight);
 
     enum Edge { L = 1, T = 2, R = 4, B = 8 };
     auto place = [this](QWidget* w, const char* name, int left, int top, int width, int height, int edges) {
@@ -225,16 +241,23 @@ void MiscQuestions::buildControls() {
         label("StaticTotalMarks", QStringLiteral("Total Test Marks:  0"), centre, 468, 418, 140, 22, L | B);
     StateCreate->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
-    // The standard look now rather than when first shown, so that the opening lays out
-    // the sizes it keeps: standard buttons 68 x 20, the others height 20.
-    for (CrossPlatformPushButton* b : {PushOK, PushCancel})
-        b->resize(68, 20);
-    for (QWidget* w : m_content->findChildren<QWidget*>()) {
-        if (auto* b = qobject_cast<CrossPlatPushButtonFont*>(w)) b->resize(b->width(), 20);
-        if (qobject_cast<CrossPlatformStatic*>(w) || qobject_cast<CrossPlatPopupMenu*>(w) ||
-            qobject_cast<CrossRadioButton*>(w) || qobject_cast<CrossPlatformEditfield*>(w) || w == ListSelections)
-            Controls::SetTextSize(w, Controls::kStandardTextSize);
+    // The controls open now, before the window does, as they do in the framework: the
+    // standard buttons become 68 x 20, the others take height 20. Their text is then
+    // set in pixels, the size the layout was drawn for, and made smaller where a caption
+    // would not fit its control.
+    for (QObject* o : m_content->children()) {
+        QShowEvent opening;
+        if (o->isWidgetType()) QCoreApplication::sendEvent(o, &opening);
     }
+    for (QWidget* w : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (qobject_cast<CrossPlatPushButtonFont*>(w) || qobject_cast<CrossPlatformPushButton*>(w) ||
+            w == Separator1)
+            continue;
+        QFont f = w->font();
+        f.setPixelSize(kTextPixels);
+        w->setFont(f);
+    }
+    ListSelections->horizontalHeader()->setFont(ListSelections->font());
     PushOK->setDefault(true);
     PushOK->setAutoDefault(true);
 
@@ -300,6 +323,8 @@ void MiscQuestions::Open() {
     // The window cannot be resized: its fixed size bounds the screen's available area
     // that it is fitted to; the controls follow the change from the design size.
     m_content->setFixedSize(kWidth, kHeight);
+    followSize();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
     ChangePresentation1::SetWinFitEntire(this);
 
     auto widen = [](QWidget* w, int by) { w->resize(w->width() + by, w->height()); };
@@ -325,15 +350,26 @@ void MiscQuestions::Open() {
     PosPushButtons();
     StaticAssign->setVisible(true);
     ChangePresentation1::VisiblePop(true, PopupAssign);
+    fitCaptions();
 }
 
 bool MiscQuestions::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == m_content && e->type() == QEvent::Resize) {
-        auto* r = static_cast<QResizeEvent*>(e);
-        if (r->oldSize().isValid()) applyAnchors(r->oldSize(), r->size());
-        PosPushButtons();
-    }
+    if (watched == m_content && e->type() == QEvent::Resize) followSize();
     return QMainWindow::eventFilter(watched, e);
+}
+
+void MiscQuestions::followSize() {
+    if (m_content->size() == m_laidOutSize) return;
+    applyAnchors(m_laidOutSize, m_content->size());
+    m_laidOutSize = m_content->size();
+    PosPushButtons();
+}
+
+void MiscQuestions::fitCaptions() {
+    for (QWidget* w : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (auto* l = qobject_cast<CrossPlatformStatic*>(w)) fitCaption(l, l->text(), 2);
+        if (auto* r = qobject_cast<CrossRadioButton*>(w)) fitCaption(r, r->text().replace(QStringLiteral("&&"), QStringLiteral("&")), 24);
+    }
 }
 
 void MiscQuestions::applyAnchors(const QSize& from, const QSize& to) {
@@ -731,6 +767,7 @@ void MiscQuestions::RadioInteractive_Action() {
     ListSelections->horizontalHeaderItem(1)->setText(QStringLiteral("Exercise"));
     PushOK->setText(QStringLiteral("&Preview"));
     ExamplesToQuestions();
+    fitCaptions();
 }
 
 void MiscQuestions::RadioExample_Action() {
@@ -741,6 +778,7 @@ void MiscQuestions::RadioExample_Action() {
     ListSelections->horizontalHeaderItem(1)->setText(QStringLiteral("Topic"));
     PushOK->setText(QStringLiteral("&Create"));
     QuestionsToExamples();
+    fitCaptions();
 }
 
 void MiscQuestions::RadioWorkAndSol_Action() {
@@ -750,6 +788,7 @@ void MiscQuestions::RadioWorkAndSol_Action() {
     ListSelections->horizontalHeaderItem(1)->setText(QStringLiteral("Topic"));
     PushOK->setText(QStringLiteral("&Create"));
     ExamplesToQuestions();
+    fitCaptions();
 }
 
 void MiscQuestions::RadioTest_Action() {

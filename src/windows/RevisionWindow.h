@@ -138,8 +138,10 @@ class MiscQuestions : public QMainWindow {
 
     static constexpr int kDesignWidth = 800;
     static constexpr int kDesignHeight = 524;
-    static constexpr int kWidth = 750;
-    static constexpr int kHeight = 500;
+    // The window keeps its design size: at the stated limit of 750 x 500 the last type
+    // button would run past the window's right edge.
+    static constexpr int kWidth = kDesignWidth;
+    static constexpr int kHeight = kDesignHeight;
 
   protected:
     void closeEvent(class QCloseEvent* e) override;
@@ -153,6 +155,9 @@ class MiscQuestions : public QMainWindow {
     void Open();
     // Moves and stretches the controls by their anchors for a change of size.
     void applyAnchors(const QSize& from, const QSize& to);
+    void followSize();
+    // Captions of labels and radio buttons drawn smaller where they would not fit.
+    void fitCaptions();
     void setRow(int row, const RevisionSelections::Row& cells);
     RevisionSelections::Row candidateRow() const;
     void showOverlap(int row);
@@ -168,6 +173,7 @@ class MiscQuestions : public QMainWindow {
     };
     QVector<Anchor> m_anchors;
     QWidget* m_content = nullptr;
+    QSize m_laidOutSize;
     QElapsedTimer m_clock;
     bool m_closingChecked = false;
 };
