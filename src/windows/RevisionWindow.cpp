@@ -77,8 +77,8 @@ const QString kWarning = QStringLiteral("Warning");
 // ---- Making the window -----------------------------------------------------------------
 
 MiscQuestions::Services& MiscQuestions::Hooks() {
+    // The cycle's interface and saving are those the program installed at start-up.
     static Services services{[] {
-        TopicsScreen::InstallCycleServices();
         ControlStructure::InitDrawArrays();
         Results::CallShowQuestionsWindow();
         if (!AlgebraCompKestal::Algebra()) {
