@@ -13,6 +13,9 @@
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "PWord.h"
+#include "ProgramServices.h"
+#include "TopicsScreen.h"
+#include "WindowServices.h"
 #include "ResultsHooks.h"
 #include "RevisionRun.h"
 #include "RevisionWindow.h"
@@ -590,6 +593,9 @@ TEST_F(RevisionWindowTest, TheRightTeacherPasswordOpensTheWindowAndTheWrongOneNo
     UF::SetExecutableFileForTesting(program.filePath(QStringLiteral("bin/velquin")));
     PWord::InstallOpener();
     MiscQuestions::InstallOpener();
+    // With the window installed, "Create Revision Material..." is offered again.
+    ProgramServices::DisableCommandsWithoutWindows(true);
+    EXPECT_TRUE(MainMenuMisc()->Enabled());
     auto attempt = [&](const QString& typed) {
         PWord::ShowFor(MainMenuMisc());
         Child<QLineEdit>(PWord::Existing(), QStringLiteral("PassBox"))->setText(typed);
@@ -606,6 +612,8 @@ TEST_F(RevisionWindowTest, TheRightTeacherPasswordOpensTheWindowAndTheWrongOneNo
     w = MiscQuestions::Existing();
     UF::SetExecutableFileForTesting(QString());
     PWord::Hooks() = {};
+    ChangePresentation1::Openers().showPasswordWindow = {};
+    MenuBar1::ResetShared();
 }
 
 TEST_F(RevisionWindowTest, APictureOfTheWindowForAPersonToLookAt) {
@@ -635,6 +643,69 @@ TEST_F(RevisionWindowTest, APictureOfTheWindowForAPersonToLookAt) {
         const int extra = qobject_cast<QRadioButton*>(b) ? 22 : 8;
         EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + extra, b->width()) << b->objectName().toStdString();
     }
+}
+
+
+TEST_F(RevisionWindowTest, ADoubleClickLoadsTheRowIntoTheEditors) {
+    add(1, 3, 2, 6, 4);
+    add(3, 2, 1, 3, 1);
+    ASSERT_EQ(w->PopupChapter->currentText(), QStringLiteral("3.  Multiples and Factors"));
+    w->ListSelections_CellClick(1, 0);
+    w->ListSelections_CellClick(0, 1);
+    EXPECT_EQ(w->PopupChapter->currentText(), QStringLiteral("1.  Whole Numbers"));
+    EXPECT_EQ(w->PopupExer->currentText(), QStringLiteral("3.  Addition"));
+    EXPECT_EQ(w->PopStartQues->currentText(), QStringLiteral("2"));
+    EXPECT_EQ(w->PopEndQues->currentText(), QStringLiteral("6"));
+    EXPECT_EQ(w->PopupMarks->currentText(), QStringLiteral("4"));
+    EXPECT_EQ(w->TempSetQues, QStringLiteral("QWHO3"));
+    EXPECT_EQ(w->SelectedRow(), 0);
+    EXPECT_TRUE(w->PushModify->isEnabled());
+}
+
+TEST_F(RevisionWindowTest, APreviewHidesTheWindowRunsTheSetAndLeavesTheRowsAsTheyWere) {
+    fill();
+    w->RadioTest->click();
+    const RevisionTemplate::Template before = w->CurrentTemplate();
+    w->bHasSavedTemplate = false;
+    bool hidden = false;
+    int items = 0, marksAtFirst = 0;
+    QString chapterHeading;
+    const auto saved = MiscQuestions::Hooks();
+    MiscQuestions::Hooks().runSet = [&] {
+        const auto& K = AlgebraCompKestal::P();
+        hidden = !w->isVisible();
+        items = K.NumberOfQuestions;
+        marksAtFirst = K.MarksAry(1);
+        chapterHeading = K.ChapterHeading;
+    };
+    Click(w, QStringLiteral("PushOK"));
+    MiscQuestions::Hooks() = saved;
+    EXPECT_TRUE(hidden);
+    EXPECT_EQ(items, 13);
+    EXPECT_EQ(marksAtFirst, 2);
+    EXPECT_EQ(chapterHeading, QStringLiteral("Test:  Revision"));
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(AlgebraCompKestal::P().MarksAry.Ubound(), -1);
+    EXPECT_EQ(w->CurrentTemplate(), before);
+    EXPECT_FALSE(w->bHasSavedTemplate) << "a preview does not save";
+}
+
+TEST_F(RevisionWindowTest, TheContentsWindowIsHiddenWhileTheWindowIsOpen) {
+    w->close();
+    Flush();
+    TopicsScreen* topics = TopicsScreen::Instance();
+    topics->show();
+    w = MiscQuestions::Instance();
+    w->show();
+    EXPECT_FALSE(topics->isVisible());
+    // Escape is Exit.
+    Key(w, Qt::Key_Escape);
+    Flush();
+    EXPECT_EQ(MiscQuestions::Existing(), nullptr);
+    EXPECT_TRUE(topics->isVisible());
+    w = nullptr;
+    topics->close();
+    Flush();
 }
 
 } // namespace
