@@ -626,6 +626,10 @@ TEST_F(RevisionWindowTest, APictureOfTheWindowForAPersonToLookAt) {
     const QString out = QStringLiteral(PRINT_PICTURES_DIR) + QStringLiteral("/revision_window.png");
     QDir().mkpath(QStringLiteral(PRINT_PICTURES_DIR));
     EXPECT_TRUE(picture.save(out));
+    // The example sheet's wording, and the window as it opens, for a look too.
+    w->RadioExample->click();
+    EXPECT_TRUE(w->grab().toImage().save(QStringLiteral(PRINT_PICTURES_DIR) +
+                                         QStringLiteral("/revision_window_example.png")));
     // No two controls overlap, and every label holds its text.
     const QList<QWidget*> controls = w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (int a = 0; a < controls.size(); ++a)
