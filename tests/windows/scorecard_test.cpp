@@ -175,6 +175,23 @@ TEST_F(ScorecardTest, WorksheetWithSolutionsOffersThemAndExitCancelsThem) {
     EXPECT_TRUE(AlgebraCompKestal::P().bSol);
 }
 
+// The scorecard is left through its buttons only: the window asks the window manager for
+// no close box, and a close that comes anyway (a keyboard shortcut of the desktop) is Exit.
+TEST_F(ScorecardTest, NoCloseBoxAndACloseFromTheDesktopIsExit) {
+    SetKind(CycleTest::Kind::WorksheetWithSolutions);
+    script->Then(QStringLiteral("ResultsWindow"), [](QWidget* w) {
+        const Qt::WindowFlags flags = w->windowFlags();
+        EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+        EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+        EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+        w->close();
+    });
+    ResultsWindow::ShowResult();
+    EXPECT_EQ(ResultsWindow::Existing(), nullptr);
+    EXPECT_FALSE(AlgebraCompKestal::P().bSol);
+}
+
 TEST_F(ScorecardTest, SolutionsSheetTitles) {
     SetKind(CycleTest::Kind::Solutions);
     Show(QStringLiteral("PushExit"), [&](ResultsWindow* w) {
