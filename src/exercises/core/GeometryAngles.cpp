@@ -175,29 +175,36 @@ void CreateAnswersGeometry22() {
         GeometryShared::CheckDifferentFramed(12, [](int, int n) { return Deg(n); });
         return;
     }
+    // The wrong values are drawn one after another, in slot order, so the random signs
+    // fall to them in that order.
     const int x = k.x.IntegerValue();
+    const int u = k.u;
+    int wrong[4] = {};
     switch (KindOf()) {
     case Kind::Complement:
-        MultipleChoiceAnswers::SetMultAnsNum(x, Near(x, 1), 180 - y, Near(90 - x, 1), Near(180 - y, 1), true);
+        wrong[0] = Near(x, 1);
+        wrong[1] = 180 - y;
+        wrong[2] = Near(90 - x, 1);
+        wrong[3] = Near(180 - y, 1);
         break;
     case Kind::Supplement:
-        if (v == 1 || v == 4)
-            MultipleChoiceAnswers::SetMultAnsNum(x, y, 90 - y, Near(90 - y, 1), Near(180 - y, 1), true);
-        else
-            MultipleChoiceAnswers::SetMultAnsNum(x, 180 - y, 90 - y, Near(90 - y, 1), Near(y, 1), true);
+        wrong[0] = v == 1 || v == 4 ? y : 180 - y;
+        wrong[1] = 90 - y;
+        wrong[2] = Near(90 - y, 1);
+        wrong[3] = v == 1 || v == 4 ? Near(180 - y, 1) : Near(y, 1);
         break;
     case Kind::Point: {
-        const int u = k.u;
-        if (v == 1)
-            MultipleChoiceAnswers::SetMultAnsNum(x, 360 - y - u, Near(360 - y - u, 1), Near(180 - y - u, 1),
-                                                 Near(180 - y - u, 2), true);
-        else if (v == 2)
-            MultipleChoiceAnswers::SetMultAnsNum(x, 270 - y, Near(270 - y, 1), Near(90 + y, 1), Near(90 + y, 2), true);
-        else
-            MultipleChoiceAnswers::SetMultAnsNum(x, 270 - u, Near(270 - u, 1), Near(90 + u, 1), Near(90 + u, 2), true);
+        // The other two angles' sum and the angle itself, as they add up at the point.
+        const int whole = v == 1 ? 360 - y - u : v == 2 ? 270 - y : 270 - u;
+        const int part = v == 1 ? 180 - y - u : v == 2 ? 90 + y : 90 + u;
+        wrong[0] = whole;
+        wrong[1] = Near(whole, 1);
+        wrong[2] = Near(part, 1);
+        wrong[3] = Near(part, 2);
         break;
     }
     }
+    MultipleChoiceAnswers::SetMultAnsNum(x, wrong[0], wrong[1], wrong[2], wrong[3], true);
 }
 
 } // namespace CoreMultipleChoiceAnswers
