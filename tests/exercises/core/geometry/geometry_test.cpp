@@ -11,6 +11,7 @@
 #include "AlgebraCompKestal.h"
 
 #include <QRegularExpression>
+#include <QSet>
 
 using namespace GeometryTest;
 
@@ -423,5 +424,47 @@ TEST_F(GeometryFaultTest, CodesWithoutAQuestionAreRefused) {
         EXPECT_TRUE(AlgebraCompKestal::P().QuesAry(2, 2).isEmpty());
     }
 }
+
+// --- Values from a damaged saved set ------------------------------------------------------
+
+struct DamagedCase {
+    const char* name;
+    Row row;
+};
+
+class DamagedValuesTest : public Fixture, public ::testing::WithParamInterface<DamagedCase> {};
+
+// Values restored from a file may lie outside every drawing rule: the question is still
+// written (never the previous one), its choices are five different texts and the
+// correct one is marked correct.
+TEST_P(DamagedValuesTest, StillAsksAndMarksTheQuestion) {
+    const DamagedCase& c = GetParam();
+    ASSERT_TRUE(RunSet({c.row}, CycleTest::Kind::Interactive)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+    const auto& K = AlgebraCompKestal::P();
+    EXPECT_TRUE(K.QuesStr.startsWith(Framed(QString(), c.row.item) + QStringLiteral("!i"))) << K.QuesStr.toStdString();
+    ASSERT_EQ(ui.choiceSets.size(), 1);
+    const QStringList& choices = ui.choiceSets[0];
+    EXPECT_EQ(QSet<QString>(choices.begin(), choices.end()).size(), 5) << choices.join(" | ").toStdString();
+    EXPECT_TRUE(ui.contractBreaks.isEmpty()) << ui.contractBreaks.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(K.Count, 1);
+}
+
+// clang-format off
+const DamagedCase kDamagedCases[] = {
+    {"isosceles_layout_out_of_range", {"QPOL3", 1, V(50, 50, 80, 7, 40, 30)}},
+    {"isosceles_all_zero", {"QPOL3", 1, V(0, 0, 0, 0, 0, 0)}},
+    {"right_triangle_zero_pronumeral", {"QPOL7", 1, V(0, 0, 0, 0, 0, 0, "", "", "n")}},
+    {"equilateral_zero_multipliers", {"QPOL6", 1, V(0, 0, 12, 5, 0, 0, "j", "p")}},
+    {"parallelogram_negative_values", {"QPOL10", 1, WithR(V(-3, -4, 0, 0, 0, 0, "a", "b"), 9)}},
+    {"rectangle_zero_sides", {"QPOL11", 1, V(10, 0, 7, 0, 1, 0, "a", "b")}},
+    {"quadrilateral_angle_out_of_range", {"QPOL9", 1, V(0, 0, 9, 0, 0, 0, "", "", "k")}},
+    {"angle_kind_out_of_range", {"QGEO22", 1, V(45, 9, 9, 9, 0, 0, "", "", "p")}},
+    {"complement_layout_out_of_range", {"QGEO30", 1, V(35, 1, 2, 0, 0, 0, "", "", "m")}},
+    {"supplement_words_layout_out_of_range", {"QGEO29", 1, V(35, 2, 1, 8, 0, 0)}},
+};
+// clang-format on
+
+INSTANTIATE_TEST_SUITE_P(Geometry, DamagedValuesTest, ::testing::ValuesIn(kDamagedCases),
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
