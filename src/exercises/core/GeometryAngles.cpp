@@ -225,13 +225,15 @@ void AnswerGeometry22() {
             if (working) {
                 ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamCompAngles(
                     500, UF::SetYPos1L(k.L9), 100,
-                    Pair("AngleB", y) + Pair("LabelAngleB", QStringLiteral("x!d")) + Pair("LblAngleHor", true)));
-                UF::AddToQues(QStringLiteral("!iLet !ix!d !ibe the complement of ") + k.AP3 + QStringLiteral("!d.!i@&") +
-                              QStringLiteral("!tx") + k.AP1 + QStringLiteral(" = 90#{1!iComplementary angles!i#}1&") +
-                              QStringLiteral("x") + k.AP1 + k.AP2 + QStringLiteral(" = 90") + k.AP2 +
-                              UF::AddSubStr2(y) + QStringLiteral("x = ") + k.AP4 +
-                              QStringLiteral("@&&!iSo, the complement of ") + k.AP3 + QStringLiteral("!d is ") +
-                              CoreContract::XText() + QStringLiteral(".!i@&&"));
+                    Pair("AngleB", y) + Pair("LabelAngleB", QStringLiteral("x!d")) +
+                        Pair("LblAngleHor", true)));
+                UF::AddToQues(QStringLiteral("!iLet !ix!d !ibe the complement of ") + k.AP3 +
+                              QStringLiteral("!d.!i@&") + QStringLiteral("!tx") + k.AP1 +
+                              QStringLiteral(" = 90#{1!iComplementary angles!i#}1&") + QStringLiteral("x") +
+                              k.AP1 + k.AP2 + QStringLiteral(" = 90") + k.AP2 + UF::AddSubStr2(y) +
+                              QStringLiteral("x = ") + k.AP4 + QStringLiteral("@&&!iSo, the complement of ") +
+                              k.AP3 + QStringLiteral("!d is ") + CoreContract::XText() +
+                              QStringLiteral(".!i@&&"));
             }
             FormatModule::FormPER(k.L11, 0);
         } else {
@@ -239,9 +241,9 @@ void AnswerGeometry22() {
                 const int given = 90 - k.x.IntegerValue();
                 k.AP1 = UF::RSS(given, true);
                 k.AP2 = UF::InvSignStr(given, true);
-                UF::AddToQues(rl + k.AP1 + QStringLiteral(" = 90#{1!iComplementary angles!i#}1&") + rl + k.AP1 + k.AP2 +
-                              QStringLiteral(" = 90") + k.AP2 + UF::AddSubStr2(given) + rl + QStringLiteral(" = ") +
-                              CoreContract::XText());
+                UF::AddToQues(rl + k.AP1 + QStringLiteral(" = 90#{1!iComplementary angles!i#}1&") + rl +
+                              k.AP1 + k.AP2 + QStringLiteral(" = 90") + k.AP2 + UF::AddSubStr2(given) + rl +
+                              QStringLiteral(" = ") + CoreContract::XText());
                 UF::Ans2L();
             }
             FormatModule::FormPER(k.L8, 2);
@@ -257,12 +259,14 @@ void AnswerGeometry22() {
                 k.AP4 = fw::CStr(given);
                 ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamSuppAngles(
                     550, UF::SetYPos1L(k.L9), 100,
-                    Pair("AngleB", y) + Pair("LabelAngleB", QStringLiteral("x!d")) + Pair("LeftAngle", v > 2)));
-                UF::AddToQues(QStringLiteral("!iLet !ix!d!i be the supplement of ") + k.AP4 + QStringLiteral("!d.!i@&") +
-                              QStringLiteral("!tx") + k.AP1 + QStringLiteral(" = 180") + k.AP3 + QStringLiteral("x") +
-                              k.AP1 + k.AP2 + QStringLiteral(" = 180") + k.AP2 + QStringLiteral("&x = ") + k.AP5 +
-                              QStringLiteral("@&&!iSo, the supplement of ") + k.AP4 + QStringLiteral("!d is ") +
-                              CoreContract::XText() + QStringLiteral(".!i@&&"));
+                    Pair("AngleB", y) + Pair("LabelAngleB", QStringLiteral("x!d")) +
+                        Pair("LeftAngle", v > 2)));
+                UF::AddToQues(QStringLiteral("!iLet !ix!d!i be the supplement of ") + k.AP4 +
+                              QStringLiteral("!d.!i@&") + QStringLiteral("!tx") + k.AP1 +
+                              QStringLiteral(" = 180") + k.AP3 + QStringLiteral("x") + k.AP1 + k.AP2 +
+                              QStringLiteral(" = 180") + k.AP2 + QStringLiteral("&x = ") + k.AP5 +
+                              QStringLiteral("@&&!iSo, the supplement of ") + k.AP4 +
+                              QStringLiteral("!d is ") + CoreContract::XText() + QStringLiteral(".!i@&&"));
             }
             FormatModule::FormPER(k.L11, 0);
         } else {
@@ -271,9 +275,9 @@ void AnswerGeometry22() {
                 k.AP1 = UF::RSS(given, true);
                 k.AP2 = UF::InvSignStr(given, true);
                 k.AP3 = UF::AddSubStr2(given);
-                UF::AddToQues(rl + k.AP1 + QStringLiteral(" = 180#{1!iSupplementary angles!i#}1&") + rl + k.AP1 +
-                              k.AP2 + QStringLiteral(" = 180") + k.AP2 + k.AP3 + rl + QStringLiteral(" = ") +
-                              CoreContract::XText());
+                UF::AddToQues(rl + k.AP1 + QStringLiteral(" = 180#{1!iSupplementary angles!i#}1&") + rl +
+                              k.AP1 + k.AP2 + QStringLiteral(" = 180") + k.AP2 + k.AP3 + rl +
+                              QStringLiteral(" = ") + CoreContract::XText());
                 UF::Ans2L();
             }
             FormatModule::FormPER(k.L8, 3);
@@ -298,9 +302,10 @@ void AnswerGeometry22() {
             }
             k.AP1 = UF::RSS(sum, true);
             k.AP2 = UF::InvSignStr(sum, true);
-            UF::AddToQues(rl + k.AP3 + k.AP4 + QStringLiteral(" = 360#{1!iSum of angles at a point!i#}1&") + rl +
-                          k.AP1 + QStringLiteral(" = 360&") + rl + k.AP1 + k.AP2 + QStringLiteral(" = 360") + k.AP2 +
-                          QStringLiteral("&") + rl + QStringLiteral(" = ") + CoreContract::XText());
+            UF::AddToQues(rl + k.AP3 + k.AP4 + QStringLiteral(" = 360#{1!iSum of angles at a point!i#}1&") +
+                          rl + k.AP1 + QStringLiteral(" = 360&") + rl + k.AP1 + k.AP2 +
+                          QStringLiteral(" = 360") + k.AP2 + QStringLiteral("&") + rl +
+                          QStringLiteral(" = ") + CoreContract::XText());
             UF::Ans2L();
         }
         FormatModule::FormPER(k.L9, 2);

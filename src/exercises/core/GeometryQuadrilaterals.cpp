@@ -74,9 +74,10 @@ void QuestionGeometry14() {
     auto& k = K();
     const int yPos = UF::SetYPos1L(k.L10) + 11;
     FormatModule::Format1();
-    CoreContract::QuesF(QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i") +
-                            UF::ShowMarks(false) + UF::WshPic9CR(),
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i") +
+            UF::ShowMarks(false) + UF::WshPic9CR(),
+        QString(), true);
     k.x = UF::TwoAns(k.RL1, k.y, k.RL2, k.z, QString());
     k.RandBoolean = k.r == 1;
     const QString angleLabel = fw::CStr(k.u) + k.RL1 + QStringLiteral("!d");
@@ -85,17 +86,19 @@ void QuestionGeometry14() {
     if (k.RandBoolean) {
         const int angle = k.u * k.y;
         k.GraphicsStr = ObjectsModule::ParamTrapezium(420, yPos, 180, 66, angle, angle, QString()) +
-                        Pair("ShowBaseAngle2", QStringLiteral("False")) + Pair("ShowRoofAngle1", QStringLiteral("False")) +
-                        Pair("BaseLabel1", angleLabel) + Pair("SideLabel1", sideLabel) +
-                        Pair("SideLabel2", oppositeLabel) + Pair("GetIndex", k.t);
+                        Pair("ShowBaseAngle2", QStringLiteral("False")) +
+                        Pair("ShowRoofAngle1", QStringLiteral("False")) + Pair("BaseLabel1", angleLabel) +
+                        Pair("SideLabel1", sideLabel) + Pair("SideLabel2", oppositeLabel) +
+                        Pair("GetIndex", k.t);
     } else {
         // The second layout labels the lower right angle, 180 - AngleTheta; r keeps the
         // figure's angle until the next question's values are restored.
         k.r = 180 - k.u * k.y;
         k.GraphicsStr = ObjectsModule::ParamTrapezium(420, yPos, 180, 66, k.r, k.r, QString()) +
-                        Pair("ShowBaseAngle1", QStringLiteral("False")) + Pair("ShowRoofAngle2", QStringLiteral("False")) +
-                        Pair("BaseLabel2", angleLabel) + Pair("SideLabel3", sideLabel) +
-                        Pair("SideLabel4", oppositeLabel) + Pair("GetIndex", k.t);
+                        Pair("ShowBaseAngle1", QStringLiteral("False")) +
+                        Pair("ShowRoofAngle2", QStringLiteral("False")) + Pair("BaseLabel2", angleLabel) +
+                        Pair("SideLabel3", sideLabel) + Pair("SideLabel4", oppositeLabel) +
+                        Pair("GetIndex", k.t);
     }
 }
 
@@ -105,23 +108,25 @@ void QuestionGeometry15() {
     FormatModule::Format1();
     k.AP8 = UF::ShowMarks(false) + UF::WshPic8CR();
     if (k.w == 1) {
-        CoreContract::QuesF(QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i") + k.AP8,
-                            QString(), true);
+        CoreContract::QuesF(
+            QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i") + k.AP8,
+            QString(), true);
         k.x = UF::TwoAns(k.RL1, k.y, k.RL2, k.z, QString());
         // Drawn in the proportions of the labelled sides: the height is 66.
         const double width = GeometryShared::Quotient(double(k.u) * k.y, double(k.v) * k.z) * 66;
-        k.GraphicsStr = ObjectsModule::ParamRectangle(400, yPos, 66, fw::ToInteger(width), fw::CStr(k.z),
-                                                      fw::CStr(k.u), QString()) +
-                        Pair("Label1", Metres(fw::CStr(k.v) + k.RL2)) + Pair("Label2", Metres(fw::CStr(k.u * k.y))) +
-                        Pair("Label3", Metres(fw::CStr(k.u) + k.RL1)) + Pair("Label4", Metres(fw::CStr(k.v * k.z)));
+        k.GraphicsStr =
+            ObjectsModule::ParamRectangle(400, yPos, 66, fw::ToInteger(width), fw::CStr(k.z), fw::CStr(k.u),
+                                          QString()) +
+            Pair("Label1", Metres(fw::CStr(k.v) + k.RL2)) + Pair("Label2", Metres(fw::CStr(k.u * k.y))) +
+            Pair("Label3", Metres(fw::CStr(k.u) + k.RL1)) + Pair("Label4", Metres(fw::CStr(k.v * k.z)));
     } else {
         CoreContract::QuesF(QStringLiteral("!iFind the value of !i") + k.RL2 +
                                 QStringLiteral("!i in the given diagram.!i") + k.AP8,
                             QString(), true);
         k.x = k.z;
-        k.GraphicsStr = ObjectsModule::ParamSquare(400, yPos, 66, fw::CStr(k.z), QString()) + Pair("Label1", QString()) +
-                        Pair("Label2", Metres(fw::CStr(k.v * k.z))) + Pair("Label3", QString()) +
-                        Pair("Label4", Metres(fw::CStr(k.v) + k.RL2));
+        k.GraphicsStr = ObjectsModule::ParamSquare(400, yPos, 66, fw::CStr(k.z), QString()) +
+                        Pair("Label1", QString()) + Pair("Label2", Metres(fw::CStr(k.v * k.z))) +
+                        Pair("Label3", QString()) + Pair("Label4", Metres(fw::CStr(k.v) + k.RL2));
     }
 }
 
@@ -130,7 +135,8 @@ void QuestionGeometry21() {
     FormatModule::Format1();
     k.AP8 = k.bWsh ? QStringLiteral("&&&&&&&") : QString();
     CoreContract::QuesF(QStringLiteral("!iFind the value of !i") + k.RL +
-                            QStringLiteral("!i in the following quadrilateral.!i") + UF::ShowMarks(false) + k.AP8,
+                            QStringLiteral("!i in the following quadrilateral.!i") + UF::ShowMarks(false) +
+                            k.AP8,
                         QString(), true);
     // The upper right angle of the drawn figure; also sets r and s, the offsets of the
     // upper corners, which the figure takes.
@@ -144,8 +150,8 @@ void QuestionGeometry21() {
     k.x = angles[hidden - 1];
     const int yPos = UF::SetYPos1L(k.L8) - 7;
     auto figure = [&](int xPos) {
-        return ObjectsModule::ParamQuadrilateral2(xPos, yPos, 125, 62, 37, k.y, k.z, k.r, k.s, k.AP1, k.AP2, k.AP3,
-                                                  k.AP4);
+        return ObjectsModule::ParamQuadrilateral2(xPos, yPos, 125, 62, 37, k.y, k.z, k.r, k.s, k.AP1, k.AP2,
+                                                  k.AP3, k.AP4);
     };
     k.GraphicsStr = figure(150);
     // The figure placed further left, beside the working of the solution; a worksheet
@@ -197,14 +203,14 @@ void AnswerGeometry15() {
     k.Adjdown = 0;
     if (CoreContract::MarkUnlessWorksheet()) {
         auto divide = [](int coefficient, const QString& pronumeral, int rhs, int answer) {
-            return UF::DivideEqFormat2(coefficient, pronumeral, rhs, answer, QStringLiteral(" = "), QString(), QString(),
-                                       QString(), QString(), QString(), QString(), true);
+            return UF::DivideEqFormat2(coefficient, pronumeral, rhs, answer, QStringLiteral(" = "), QString(),
+                                       QString(), QString(), QString(), QString(), QString(), true);
         };
         if (k.w == 1) {
             UF::AddToQues(QStringLiteral("!iOpposite sides of a rectangle are equal.!i@&!t") +
                           divide(k.u, k.RL1, k.u * k.y, k.y) + QStringLiteral("@&&!iAlso, !i") +
-                          divide(k.v, k.RL2, k.v * k.z, k.z) + QStringLiteral("@&&!iSo, !i") + CoreContract::XText() +
-                          QStringLiteral("."));
+                          divide(k.v, k.RL2, k.v * k.z, k.z) + QStringLiteral("@&&!iSo, !i") +
+                          CoreContract::XText() + QStringLiteral("."));
         } else {
             UF::AddToQues(QStringLiteral("!iAll sides of a square are equal.!i@&!t") +
                           divide(k.v, k.RL2, k.v * k.z, k.z));
@@ -224,13 +230,14 @@ void AnswerGeometry21() {
         k.AP5 = fw::CStr(known);
         const QString rl = k.RL;
         UF::AddToQues2(QStringLiteral("&&&&&"),
-                       k.AP1 + QStringLiteral(" + ") + k.AP2 + QStringLiteral(" + ") + k.AP3 + QStringLiteral(" + ") +
-                           k.AP4 + QStringLiteral(" = 360#{1!iAngle sum of a quadrilateral is!i 360!d#}1&") + rl +
-                           QStringLiteral(" + ") + k.AP5 + QStringLiteral(" = 360") + UF::AddSubStr2(known) + rl +
-                           QStringLiteral(" + ") + k.AP5 + QStringLiteral(" - ") + k.AP5 + QStringLiteral(" = 360 - ") +
-                           k.AP5 + QStringLiteral("&") + rl + QStringLiteral(" = ") + CoreContract::XText() +
-                           QStringLiteral("@&&!iSo, !i") + rl + QStringLiteral(" = ") + CoreContract::XText() +
-                           QStringLiteral(".@&&"));
+                       k.AP1 + QStringLiteral(" + ") + k.AP2 + QStringLiteral(" + ") + k.AP3 +
+                           QStringLiteral(" + ") + k.AP4 +
+                           QStringLiteral(" = 360#{1!iAngle sum of a quadrilateral is!i 360!d#}1&") + rl +
+                           QStringLiteral(" + ") + k.AP5 + QStringLiteral(" = 360") + UF::AddSubStr2(known) +
+                           rl + QStringLiteral(" + ") + k.AP5 + QStringLiteral(" - ") + k.AP5 +
+                           QStringLiteral(" = 360 - ") + k.AP5 + QStringLiteral("&") + rl +
+                           QStringLiteral(" = ") + CoreContract::XText() + QStringLiteral("@&&!iSo, !i") +
+                           rl + QStringLiteral(" = ") + CoreContract::XText() + QStringLiteral(".@&&"));
         // The figure moves left so that it stands beside the working.
         ObjectsModule::UpdateGraphicsStr(k.AP7);
     }

@@ -59,8 +59,9 @@ void QuestionGeometry1() {
     const int yPos = UF::SetYPos1L(k.L10);
     FormatModule::Format1();
     k.AP8 = WorksheetRoom8();
-    CoreContract::QuesF(QStringLiteral("!iFind the values of the pronumerals in triangle !i") + Vertices({0, 1, 2}) +
-                            QStringLiteral(".") + UF::GiveReas(QStringLiteral("s")) + UF::ShowMarks(false) + k.AP8,
+    CoreContract::QuesF(QStringLiteral("!iFind the values of the pronumerals in triangle !i") +
+                            Vertices({0, 1, 2}) + QStringLiteral(".") + UF::GiveReas(QStringLiteral("s")) +
+                            UF::ShowMarks(false) + k.AP8,
                         QString(), true);
     k.AP3 = fw::CStr(k.z);
     k.AP4 = fw::CStr(2 * k.z);
@@ -107,27 +108,28 @@ void QuestionGeometry3() {
     // so it runs before the pieces below are written.
     UF::FactorsMacro(90);
     k.AP8 = WorksheetRoom8();
-    CoreContract::QuesF(QStringLiteral("!iFind the value of !i") + k.RL + QStringLiteral("!i in triangle !i") +
-                            Vertices({0, 1, 2}) + QStringLiteral(".") + UF::GiveReas(QString()) +
-                            UF::ShowMarks(false) + k.AP8,
+    CoreContract::QuesF(QStringLiteral("!iFind the value of !i") + k.RL +
+                            QStringLiteral("!i in triangle !i") + Vertices({0, 1, 2}) + QStringLiteral(".") +
+                            UF::GiveReas(QString()) + UF::ShowMarks(false) + k.AP8,
                         QString(), true);
     k.x = k.y;
     k.AP1 = UF::FE(k.z, k.RL);
     k.AP2 = UF::FE(k.u, k.RL);
     using ObjectsModule::MLInp;
-    k.GraphicsStr = ObjectsModule::ParamCongruentDegreeTriangle(550, UF::SetYPos1L(k.L10), 90, k.z * k.y, 90,
-                                                                k.u * k.y, QString()) +
-                    MLInp(QStringLiteral("ShowTicks"), QStringLiteral("False")) + MLInp(QStringLiteral("GetIndex"), k.t) +
-                    MLInp(QStringLiteral("LabelAngleA"), Deg(k.AP2)) + MLInp(QStringLiteral("LabelAngleB"), Deg(k.AP1)) +
-                    MLInp(QStringLiteral("ShowRightAngle"), QStringLiteral("True"));
+    k.GraphicsStr =
+        ObjectsModule::ParamCongruentDegreeTriangle(550, UF::SetYPos1L(k.L10), 90, k.z * k.y, 90, k.u * k.y,
+                                                    QString()) +
+        MLInp(QStringLiteral("ShowTicks"), QStringLiteral("False")) + MLInp(QStringLiteral("GetIndex"), k.t) +
+        MLInp(QStringLiteral("LabelAngleA"), Deg(k.AP2)) + MLInp(QStringLiteral("LabelAngleB"), Deg(k.AP1)) +
+        MLInp(QStringLiteral("ShowRightAngle"), QStringLiteral("True"));
 }
 
 void QuestionGeometry5() {
     auto& k = K();
     FormatModule::Format1();
-    CoreContract::QuesF(QStringLiteral("!iFind the value of the pronumerals in triangle !i") + Vertices({0, 1, 2}) +
-                            QStringLiteral(".") + UF::GiveReas(QStringLiteral("s")) + UF::ShowMarks(false) +
-                            UF::WshPic9CR(),
+    CoreContract::QuesF(QStringLiteral("!iFind the value of the pronumerals in triangle !i") +
+                            Vertices({0, 1, 2}) + QStringLiteral(".") + UF::GiveReas(QStringLiteral("s")) +
+                            UF::ShowMarks(false) + UF::WshPic9CR(),
                         QString(), true);
     const int first = fw::ToInteger(GeometryShared::Quotient(k.u, k.y));
     const int second = fw::ToInteger(GeometryShared::Quotient(k.u, k.z));
@@ -136,18 +138,19 @@ void QuestionGeometry5() {
     k.AP2 = UF::FE(k.z, k.RL2);
     k.RandBoolean = k.v == 1;
     using ObjectsModule::MLInp;
-    const QString sides = MLInp(QStringLiteral("SideALength"), k.u) + MLInp(QStringLiteral("SideBLength"), k.AP2) +
-                          MLInp(QStringLiteral("SideCLength"), k.AP1) +
-                          MLInp(QStringLiteral("UnitStr"), QStringLiteral("!i cm!i")) +
-                          MLInp(QStringLiteral("GetIndex"), k.t);
-    QString graphics = ObjectsModule::ParamCongruentDegreeTriangle(450, UF::SetYPos1L(k.L10), 100, 60, 60, 60, QString());
+    const QString sides =
+        MLInp(QStringLiteral("SideALength"), k.u) + MLInp(QStringLiteral("SideBLength"), k.AP2) +
+        MLInp(QStringLiteral("SideCLength"), k.AP1) +
+        MLInp(QStringLiteral("UnitStr"), QStringLiteral("!i cm!i")) + MLInp(QStringLiteral("GetIndex"), k.t);
+    QString graphics =
+        ObjectsModule::ParamCongruentDegreeTriangle(450, UF::SetYPos1L(k.L10), 100, 60, 60, 60, QString());
     if (k.RandBoolean) {
         graphics += sides;
     } else {
         const QString sixty = QStringLiteral("60!d");
         graphics += MLInp(QStringLiteral("ShowTicks"), QStringLiteral("False")) + sides +
-                    MLInp(QStringLiteral("LabelAngleA"), sixty) + MLInp(QStringLiteral("LabelAngleB"), sixty) +
-                    MLInp(QStringLiteral("LabelAngleC"), sixty);
+                    MLInp(QStringLiteral("LabelAngleA"), sixty) +
+                    MLInp(QStringLiteral("LabelAngleB"), sixty) + MLInp(QStringLiteral("LabelAngleC"), sixty);
     }
     k.GraphicsStr = graphics;
 }
@@ -189,8 +192,9 @@ void CreateAnswersGeometry1() {
         break;
     }
     auto pair = [&](int first, int second) { return UF::TwoAns(k.AP1, first, k.AP2, second, QString()); };
-    CoreContract::PutChoiceTexts(CoreContract::XText(), pair(pairs[1][0], pairs[1][1]), pair(pairs[2][0], pairs[2][1]),
-                                 pair(pairs[3][0], pairs[3][1]), pair(pairs[4][0], pairs[4][1]));
+    CoreContract::PutChoiceTexts(CoreContract::XText(), pair(pairs[1][0], pairs[1][1]),
+                                 pair(pairs[2][0], pairs[2][1]), pair(pairs[3][0], pairs[3][1]),
+                                 pair(pairs[4][0], pairs[4][1]));
     // A pair that repeats another keeps its second value and takes a new first value.
     GeometryShared::CheckDifferentFramed(12, [&](int wrong, int n) { return pair(n, pairs[wrong][1]); });
 }
@@ -204,8 +208,8 @@ void CreateAnswersGeometry3() {
         const int index = fw::ToInteger(m.ArAnsNum(slot));
         return index >= 1 && index <= k.FactorsPairs.Ubound() ? double(k.FactorsPairs(index)) : double(index);
     };
-    MultipleChoiceAnswers::SetMultAnsNum(k.x.DoubleValue(), entry(m.IChoice1), entry(m.IChoice2), entry(m.IChoice3),
-                                         entry(m.IChoice4), true);
+    MultipleChoiceAnswers::SetMultAnsNum(k.x.DoubleValue(), entry(m.IChoice1), entry(m.IChoice2),
+                                         entry(m.IChoice3), entry(m.IChoice4), true);
 }
 
 void CreateAnswersGeometry5() {
@@ -235,8 +239,8 @@ void AnswerGeometry1() {
     k.Adjdown = 0;
     const bool working = CoreContract::MarkUnlessWorksheet();
     if (working)
-        UF::AddToQues(QStringLiteral("!iIn !i!3") + Vertices({0, 1, 2}) + QStringLiteral(", ") + Vertices({0, 2}) +
-                      QStringLiteral(" = ") + Vertices({1, 2}));
+        UF::AddToQues(QStringLiteral("!iIn !i!3") + Vertices({0, 1, 2}) + QStringLiteral(", ") +
+                      Vertices({0, 2}) + QStringLiteral(" = ") + Vertices({1, 2}));
     const QString& a1 = k.AP1;
     const QString& a2 = k.AP2;
     const QString& a3 = k.AP3;
@@ -245,26 +249,28 @@ void AnswerGeometry1() {
         if (working) {
             UF::AddToAns(QStringLiteral("&!t") + a1 + QStringLiteral(" = ") + a2 +
                          QStringLiteral("#{1!iBase angles of isosceles triangle!i#}1"));
-            UF::AddToAns(QStringLiteral("@&&!iAlso, !i") + a1 + QStringLiteral(" + ") + a2 + QStringLiteral(" + ") + a3 +
-                         QStringLiteral(" = 180#{1!iAngle sum of a triangle is !i180!d#}1&") + a1 +
-                         QStringLiteral(" + ") + a1 + QStringLiteral(" + ") + a3 + QStringLiteral(" = 180#{1!b") + a1 +
-                         QStringLiteral(" = ") + a2 + QStringLiteral("#}1&") + QStringLiteral("2") + a1 +
-                         QStringLiteral(" + ") + a3 + QStringLiteral(" = 180") + UF::AddSubStr2(k.u) +
-                         QStringLiteral("2") + a1 + QStringLiteral(" + ") + a3 + QStringLiteral(" - ") + a3 +
-                         QStringLiteral(" = 180 - ") + a3 + QStringLiteral("&") +
-                         DivideEq(QStringLiteral("2"), a1, fw::CStr(180 - k.u), fw::CStr(k.y)));
+            UF::AddToAns(
+                QStringLiteral("@&&!iAlso, !i") + a1 + QStringLiteral(" + ") + a2 + QStringLiteral(" + ") +
+                a3 + QStringLiteral(" = 180#{1!iAngle sum of a triangle is !i180!d#}1&") + a1 +
+                QStringLiteral(" + ") + a1 + QStringLiteral(" + ") + a3 + QStringLiteral(" = 180#{1!b") + a1 +
+                QStringLiteral(" = ") + a2 + QStringLiteral("#}1&") + QStringLiteral("2") + a1 +
+                QStringLiteral(" + ") + a3 + QStringLiteral(" = 180") + UF::AddSubStr2(k.u) +
+                QStringLiteral("2") + a1 + QStringLiteral(" + ") + a3 + QStringLiteral(" - ") + a3 +
+                QStringLiteral(" = 180 - ") + a3 + QStringLiteral("&") +
+                DivideEq(QStringLiteral("2"), a1, fw::CStr(180 - k.u), fw::CStr(k.y)));
         }
     } else {
         if (working) {
             UF::AddToAns(QStringLiteral("&!t") + a1 + QStringLiteral(" = ") + a3 +
                          QStringLiteral("#{1!iBase angles of isosceles triangle!i#}1"));
-            UF::AddToAns(QStringLiteral("@&&!iAlso, !i") + a1 + QStringLiteral(" + ") + a2 + QStringLiteral(" + ") + a3 +
-                         QStringLiteral(" = 180#{1!iAngle sum of a triangle is !i180!d#}1&") + a3 +
-                         QStringLiteral(" + ") + a2 + QStringLiteral(" + ") + a3 + QStringLiteral(" = 180#{1!b") + a1 +
-                         QStringLiteral(" = ") + a3 + QStringLiteral("#}1&") + a2 + QStringLiteral(" + ") + a4 +
-                         QStringLiteral(" = 180") + UF::AddSubStr2(2 * k.z) + a2 + QStringLiteral(" + ") + a4 +
-                         QStringLiteral(" - ") + a4 + QStringLiteral(" = 180 - ") + a4 + QStringLiteral("&") + a2 +
-                         QStringLiteral(" = ") + fw::CStr(180 - 2 * k.z));
+            UF::AddToAns(
+                QStringLiteral("@&&!iAlso, !i") + a1 + QStringLiteral(" + ") + a2 + QStringLiteral(" + ") +
+                a3 + QStringLiteral(" = 180#{1!iAngle sum of a triangle is !i180!d#}1&") + a3 +
+                QStringLiteral(" + ") + a2 + QStringLiteral(" + ") + a3 + QStringLiteral(" = 180#{1!b") + a1 +
+                QStringLiteral(" = ") + a3 + QStringLiteral("#}1&") + a2 + QStringLiteral(" + ") + a4 +
+                QStringLiteral(" = 180") + UF::AddSubStr2(2 * k.z) + a2 + QStringLiteral(" + ") + a4 +
+                QStringLiteral(" - ") + a4 + QStringLiteral(" = 180 - ") + a4 + QStringLiteral("&") + a2 +
+                QStringLiteral(" = ") + fw::CStr(180 - 2 * k.z));
         }
         // Three rows fewer in every mode, the worksheet included: the working it leaves
         // room for is three lines shorter.
@@ -287,8 +293,8 @@ void AnswerGeometry3() {
                       QStringLiteral(" + 90 = 180") + UF::AddSubStr2(90) + k.AP4 +
                       QStringLiteral(" + 90 - 90 = 180 - 90&") +
                       DivideEq(fw::CStr(k.z + k.u), k.RL, QStringLiteral("90"), QString()));
-        UF::AddToAns(QStringLiteral("@&&!iSo, !i") + k.RL + QStringLiteral("!i equals !i") + CoreContract::XText() +
-                     QStringLiteral("."));
+        UF::AddToAns(QStringLiteral("@&&!iSo, !i") + k.RL + QStringLiteral("!i equals !i") +
+                     CoreContract::XText() + QStringLiteral("."));
         UF::Ans2L();
     }
     FormatModule::FormPER(k.L14, 0);
@@ -304,20 +310,23 @@ void AnswerGeometry5() {
         const QString name = Vertices({0, 1, 2});
         const QString v12 = Vertices({0, 1});
         if (k.RandBoolean) {
-            UF::AddToQues(QStringLiteral("!iIn !i!3") + name + QStringLiteral(", ") + v12 + QStringLiteral(" = ") +
-                          Vertices({1, 2}) + QStringLiteral(" = ") + Vertices({0, 2}) +
-                          QStringLiteral("#{1!iGiven!i#}1@&"));
+            UF::AddToQues(QStringLiteral("!iIn !i!3") + name + QStringLiteral(", ") + v12 +
+                          QStringLiteral(" = ") + Vertices({1, 2}) + QStringLiteral(" = ") +
+                          Vertices({0, 2}) + QStringLiteral("#{1!iGiven!i#}1@&"));
         } else {
-            UF::AddToQues(QStringLiteral("!iIn !i!3") + name + QStringLiteral(", !a") + k.AP1 + QStringLiteral(" = !a") +
-                          k.AP2 + QStringLiteral(" = !a") + k.AP3 + QStringLiteral(" = 60!d#{1!iGiven!i#}1@&!t"));
-            k.AP4 = QStringLiteral("#{1!iAs !i") + name + QStringLiteral("!i is an equilateral triangle!i#}1");
+            UF::AddToQues(QStringLiteral("!iIn !i!3") + name + QStringLiteral(", !a") + k.AP1 +
+                          QStringLiteral(" = !a") + k.AP2 + QStringLiteral(" = !a") + k.AP3 +
+                          QStringLiteral(" = 60!d#{1!iGiven!i#}1@&!t"));
+            k.AP4 =
+                QStringLiteral("#{1!iAs !i") + name + QStringLiteral("!i is an equilateral triangle!i#}1");
         }
-        UF::AddToAns(Vertices({0, 2}) + QStringLiteral(" = ") + v12 + k.AP4 + QStringLiteral("&!t") +
-                     DivideEq(fw::CStr(k.y), k.RL1, fw::CStr(k.u), fw::CStr(GeometryShared::Quotient(k.u, k.y))) +
-                     QStringLiteral("@&&!iAlso, !i") + Vertices({1, 2}) + QStringLiteral(" = ") + v12 + k.AP4 +
-                     QStringLiteral("&!t") +
-                     DivideEq(fw::CStr(k.z), k.RL2, fw::CStr(k.u), fw::CStr(GeometryShared::Quotient(k.u, k.z))) +
-                     QStringLiteral("@&&!iSo, !i") + CoreContract::XText() + QStringLiteral(".@&&"));
+        UF::AddToAns(
+            Vertices({0, 2}) + QStringLiteral(" = ") + v12 + k.AP4 + QStringLiteral("&!t") +
+            DivideEq(fw::CStr(k.y), k.RL1, fw::CStr(k.u), fw::CStr(GeometryShared::Quotient(k.u, k.y))) +
+            QStringLiteral("@&&!iAlso, !i") + Vertices({1, 2}) + QStringLiteral(" = ") + v12 + k.AP4 +
+            QStringLiteral("&!t") +
+            DivideEq(fw::CStr(k.z), k.RL2, fw::CStr(k.u), fw::CStr(GeometryShared::Quotient(k.u, k.z))) +
+            QStringLiteral("@&&!iSo, !i") + CoreContract::XText() + QStringLiteral(".@&&"));
     }
     FormatModule::FormPER(k.L19, 0);
 }

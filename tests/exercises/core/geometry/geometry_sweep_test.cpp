@@ -37,7 +37,8 @@ TEST_P(GeometrySweepTest, EverySetAnswersEveryQuestionWithFiveDistinctChoices) {
         for (int q = 0; q < ui.choiceSets.size(); ++q) {
             const QStringList& choices = ui.choiceSets[q];
             const QSet<QString> distinct(choices.begin(), choices.end());
-            ASSERT_EQ(distinct.size(), 5) << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
+            ASSERT_EQ(distinct.size(), 5)
+                << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
             ASSERT_FALSE(distinct.contains(QString())) << "question " << q + 1;
             ++questions;
         }
@@ -56,7 +57,8 @@ TEST_P(GeometrySweepTest, WorksheetsAndExampleSheetsFinishEveryRow) {
         SetUp();
         ui = AnsweringUi();
         AlgebraCompKestal::P().StartRan.SetSeed(5);
-        ASSERT_TRUE(RunDrawnSet(code, kQuestions, 1, kind)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(RunDrawnSet(code, kQuestions, 1, kind))
+            << ui.messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(AlgebraCompKestal::P().iLoop, kQuestions + 1);
         EXPECT_EQ(ui.answerForms, 0);
     }
@@ -64,8 +66,10 @@ TEST_P(GeometrySweepTest, WorksheetsAndExampleSheetsFinishEveryRow) {
 
 // The geometry codes of the Year 7 contents these generators serve.
 INSTANTIATE_TEST_SUITE_P(Year7, GeometrySweepTest,
-                         ::testing::Values("QPOL3", "QPOL6", "QPOL7", "QPOL9", "QPOL10", "QPOL11", "QGEO29", "QGEO30",
-                                           "QGEO32"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         ::testing::Values("QPOL3", "QPOL6", "QPOL7", "QPOL9", "QPOL10", "QPOL11", "QGEO29",
+                                           "QGEO30", "QGEO32"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

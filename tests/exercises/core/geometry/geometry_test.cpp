@@ -40,10 +40,10 @@ struct Example {
     QVector<double> builder;
     QString letter; // slot of the correct choice
     QString question;
-    QStringList choices; // the correct text, then wrong 1 to 4
-    QString graphics;    // the diagram stored with the answered question
-    QString working;     // after the heading "Solution:"
-    int rows;            // rows the answered question takes
+    QStringList choices;      // the correct text, then wrong 1 to 4
+    QString graphics;         // the diagram stored with the answered question
+    QString working;          // after the heading "Solution:"
+    int rows;                 // rows the answered question takes
     QString lead = QString(); // text between the question and the heading
 };
 
@@ -67,9 +67,10 @@ Values WithR(Values values, int r) {
     return values;
 }
 
-const QString kTriangleQuestion =
-    QStringLiteral("!iFind the values of the pronumerals in triangle !iABC.!i  Give reasons for your answers.!i");
-const QString kPairsQuestion = QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i");
+const QString kTriangleQuestion = QStringLiteral(
+    "!iFind the values of the pronumerals in triangle !iABC.!i  Give reasons for your answers.!i");
+const QString kPairsQuestion =
+    QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i");
 
 QList<Example> Examples() {
     const QString parallelogramWorking =
@@ -93,9 +94,10 @@ QList<Example> Examples() {
          "<o>CongruentDegreeTriangle</o><XPos>510</XPos><YPos>220</YPos><SideA>125</SideA><AngleB>50</AngleB>"
          "<AngleC>50</AngleC><AngleA>80</AngleA><GetIndex>1</GetIndex><LocalQues>QPOL3</LocalQues>"
          "<LabelAngleA>80!d</LabelAngleA><LabelAngleB>a!d</LabelAngleB><LabelAngleC>b!d</LabelAngleC>",
-         QStringLiteral("!iIn !i!3ABC, AC = BC&!ta = b#{1!iBase angles of isosceles triangle!i#}1@&&!iAlso, !ia + b + "
-                        "80 = 180#{1!iAngle sum of a triangle is !i180!d#}1&a + a + 80 = 180#{1!ba = b#}1&2a + 80 = "
-                        "180#{1!iSubtract !i80!i from both sides!i#}1&2a + 80 - 80 = 180 - 80&") +
+         QStringLiteral(
+             "!iIn !i!3ABC, AC = BC&!ta = b#{1!iBase angles of isosceles triangle!i#}1@&&!iAlso, !ia + b + "
+             "80 = 180#{1!iAngle sum of a triangle is !i180!d#}1&a + a + 80 = 180#{1!ba = b#}1&2a + 80 = "
+             "180#{1!iSubtract !i80!i from both sides!i#}1&2a + 80 - 80 = 180 - 80&") +
              Divided(QStringLiteral("2"), QStringLiteral("a"), QStringLiteral("100"), QStringLiteral("50")) +
              QStringLiteral("@&&!iSo, !ia = 50, b = 50.@&&"),
          18},
@@ -103,13 +105,15 @@ QList<Example> Examples() {
          {"QPOL3", 1, V(40, 40, 100, 3, 4, 4)},
          {0.1, 0.9, 0.0, 0.9},
          "A",
-         QStringLiteral("!iFind the values of the pronumerals in triangle !iDEF.!i  Give reasons for your answers.!i"),
+         QStringLiteral(
+             "!iFind the values of the pronumerals in triangle !iDEF.!i  Give reasons for your answers.!i"),
          {"e = 40, g = 100", "e = 100, g = 40", "e = 140, g = 0", "e = 0, g = 140", "e = 30, g = 110"},
          "<o>CongruentDegreeTriangle</o><XPos>510</XPos><YPos>220</YPos><SideA>125</SideA><AngleB>40</AngleB>"
          "<AngleC>40</AngleC><AngleA>100</AngleA><GetIndex>4</GetIndex><LocalQues>QPOL3</LocalQues>"
          "<LabelAngleA>g!d</LabelAngleA><LabelAngleB>40!d</LabelAngleB><LabelAngleC>e!d</LabelAngleC>",
          "!iIn !i!3DEF, DF = EF&!te = 40#{1!iBase angles of isosceles triangle!i#}1@&&!iAlso, !ie + g + 40 = "
-         "180#{1!iAngle sum of a triangle is !i180!d#}1&40 + g + 40 = 180#{1!be = 40#}1&g + 80 = 180#{1!iSubtract "
+         "180#{1!iAngle sum of a triangle is !i180!d#}1&40 + g + 40 = 180#{1!be = 40#}1&g + 80 = "
+         "180#{1!iSubtract "
          "!i80!i from both sides!i#}1&g + 80 - 80 = 180 - 80&g = 100@&&!iSo, !ie = 40, g = 100.@&&",
          15},
         {"right triangle; the factor entry equal to the answer is redrawn",
@@ -123,8 +127,9 @@ QList<Example> Examples() {
          "<AngleC>90</AngleC><AngleA>50</AngleA><LocalQues>QPOL7</LocalQues><ShowTicks>False</ShowTicks>"
          "<GetIndex>1</GetIndex><LabelAngleA>10n!d</LabelAngleA><LabelAngleB>8n!d</LabelAngleB>"
          "<ShowRightAngle>True</ShowRightAngle>",
-         QStringLiteral("!iIn !i!3ABC, 8n + 10n + 90 = 180#{1!iAngle sum of a triangle is !i180!d#}1&18n + 90 = "
-                        "180#{1!iSubtract !i90!i from both sides!i#}1&18n + 90 - 90 = 180 - 90&") +
+         QStringLiteral(
+             "!iIn !i!3ABC, 8n + 10n + 90 = 180#{1!iAngle sum of a triangle is !i180!d#}1&18n + 90 = "
+             "180#{1!iSubtract !i90!i from both sides!i#}1&18n + 90 - 90 = 180 - 90&") +
              Divided(QStringLiteral("18"), QStringLiteral("n"), QStringLiteral("90"), QStringLiteral("5")) +
              QStringLiteral("@&&!iSo, !in!i equals !i5.@&&"),
          14},
@@ -137,7 +142,8 @@ QList<Example> Examples() {
          {"j = 7, p = 3", "j = 1, p = 1", "j = 2, p = 4", "j = 3, p = 7", "j = 11, p = 10"},
          "<o>CongruentDegreeTriangle</o><XPos>450</XPos><YPos>220</YPos><SideA>100</SideA><AngleB>60</AngleB>"
          "<AngleC>60</AngleC><AngleA>60</AngleA><LocalQues>QPOL6</LocalQues><SideALength>21</SideALength>"
-         "<SideBLength>7p</SideBLength><SideCLength>3j</SideCLength><UnitStr>!i cm!i</UnitStr><GetIndex>8</GetIndex>",
+         "<SideBLength>7p</SideBLength><SideCLength>3j</SideCLength><UnitStr>!i "
+         "cm!i</UnitStr><GetIndex>8</GetIndex>",
          QStringLiteral("!iIn !i!3HIJ, HI = IJ = HJ#{1!iGiven!i#}1@&HJ = HI&!t") +
              Divided(QStringLiteral("3"), QStringLiteral("j"), QStringLiteral("21"), QStringLiteral("7")) +
              QStringLiteral("@&&!iAlso, !iIJ = HI&!t") +
@@ -170,7 +176,8 @@ QList<Example> Examples() {
          parallelogramChoices,
          "<o>Trapezium</o><XPos>420</XPos><YPos>231</YPos><SideA>180</SideA><Height>66</Height>"
          "<AngleTheta>84</AngleTheta><AngleBeta>84</AngleBeta><ShowBaseAngle2>False</ShowBaseAngle2>"
-         "<ShowRoofAngle1>False</ShowRoofAngle1><BaseLabel1>7a!d</BaseLabel1><SideLabel1>8b!i cm!i</SideLabel1>"
+         "<ShowRoofAngle1>False</ShowRoofAngle1><BaseLabel1>7a!d</BaseLabel1><SideLabel1>8b!i "
+         "cm!i</SideLabel1>"
          "<SideLabel2>40!i cm!i</SideLabel2><GetIndex>1</GetIndex>",
          parallelogramWorking,
          18},
@@ -182,7 +189,8 @@ QList<Example> Examples() {
          parallelogramChoices,
          "<o>Trapezium</o><XPos>420</XPos><YPos>231</YPos><SideA>180</SideA><Height>66</Height>"
          "<AngleTheta>96</AngleTheta><AngleBeta>96</AngleBeta><ShowBaseAngle1>False</ShowBaseAngle1>"
-         "<ShowRoofAngle2>False</ShowRoofAngle2><BaseLabel2>7a!d</BaseLabel2><SideLabel3>8b!i cm!i</SideLabel3>"
+         "<ShowRoofAngle2>False</ShowRoofAngle2><BaseLabel2>7a!d</BaseLabel2><SideLabel3>8b!i "
+         "cm!i</SideLabel3>"
          "<SideLabel4>40!i cm!i</SideLabel4><GetIndex>1</GetIndex>",
          parallelogramWorking,
          18},
@@ -194,7 +202,8 @@ QList<Example> Examples() {
          kPairsQuestion,
          {"a = 10, b = 8", "a = 6, b = 6", "a = 7, b = 7", "a = 8, b = 8", "a = 12, b = 10"},
          "<o>Rectangle</o><XPos>400</XPos><YPos>110</YPos><Length>66</Length><Width>96</Width>"
-         "<SideLength>8</SideLength><SideWidth>7</SideWidth><Label1>6b!i m!i</Label1><Label2>70!i m!i</Label2>"
+         "<SideLength>8</SideLength><SideWidth>7</SideWidth><Label1>6b!i m!i</Label1><Label2>70!i "
+         "m!i</Label2>"
          "<Label3>7a!i m!i</Label3><Label4>48!i m!i</Label4>",
          QStringLiteral("!iOpposite sides of a rectangle are equal.!i@&!t") +
              Divided(QStringLiteral("7"), QStringLiteral("a"), QStringLiteral("70"), QStringLiteral("10")) +
@@ -236,7 +245,8 @@ QList<Example> Examples() {
          {"55!d", "56!d", "145!d", "34!d", "146!d"},
          "<o>CompAngles</o><XPos>500</XPos><YPos>198</YPos><SideA>100</SideA><QuesNum>1</QuesNum>"
          "<AngleB>35</AngleB><LabelAngleB>x!d</LabelAngleB><LblAngleHor>True</LblAngleHor>",
-         "!iLet !ix!d !ibe the complement of 35!d.!i@&!tx + 35 = 90#{1!iComplementary angles!i#}1&x + 35 - 35 = 90 - "
+         "!iLet !ix!d !ibe the complement of 35!d.!i@&!tx + 35 = 90#{1!iComplementary angles!i#}1&x + 35 - "
+         "35 = 90 - "
          "35#{1!iSubtract !i35!i from both sides!i#}1&x = 55@&&!iSo, the complement of 35!d is 55!d.!i@&&",
          11},
         {"complement in words where two wrong angles coincide: the repeat stays an angle",
@@ -248,7 +258,8 @@ QList<Example> Examples() {
          {"45!d", "46!d", "135!d", "4!d", "136!d"},
          "<o>CompAngles</o><XPos>500</XPos><YPos>198</YPos><SideA>100</SideA><QuesNum>1</QuesNum>"
          "<AngleB>45</AngleB><LabelAngleB>x!d</LabelAngleB><LblAngleHor>True</LblAngleHor>",
-         "!iLet !ix!d !ibe the complement of 45!d.!i@&!tx + 45 = 90#{1!iComplementary angles!i#}1&x + 45 - 45 = 90 - "
+         "!iLet !ix!d !ibe the complement of 45!d.!i@&!tx + 45 = 90#{1!iComplementary angles!i#}1&x + 45 - "
+         "45 = 90 - "
          "45#{1!iSubtract !i45!i from both sides!i#}1&x = 45@&&!iSo, the complement of 45!d is 45!d.!i@&&",
          11},
         {"complement on a diagram, the pronumeral on the other angle",
@@ -281,7 +292,8 @@ QList<Example> Examples() {
          {"50", "130", "40", "41", "49"},
          "<o>SuppAngles</o><XPos>450</XPos><YPos>176</YPos><SideA>100</SideA><QuesNum>1</QuesNum>"
          "<AngleC>50</AngleC><LabelAngleC>t!d</LabelAngleC><LeftAngle>False</LeftAngle>",
-         "t + 130 = 180#{1!iSupplementary angles!i#}1&t + 130 - 130 = 180 - 130#{1!iSubtract !i130!i from both "
+         "t + 130 = 180#{1!iSupplementary angles!i#}1&t + 130 - 130 = 180 - 130#{1!iSubtract !i130!i from "
+         "both "
          "sides!i#}1&t = 50@&&",
          8},
         {"angles at a point",
@@ -290,10 +302,12 @@ QList<Example> Examples() {
          "D",
          "!iWhat is the value of !ip!i in the given diagram?!i",
          {"90", "270", "271", "89", "92"},
-         "<o>PointAngles</o><XPos>450</XPos><YPos>132</YPos><SideA>65</SideA><AngleB>40</AngleB><AngleC>50</AngleC>"
+         "<o>PointAngles</o><XPos>450</XPos><YPos>132</YPos><SideA>65</SideA><AngleB>40</AngleB><AngleC>50</"
+         "AngleC>"
          "<LabelAngleA>p!d</LabelAngleA><LabelAngleB>130!d</LabelAngleB><LabelAngleC>140!d</LabelAngleC>"
          "<QuesNum>1</QuesNum>",
-         "p + 130 + 140 = 360#{1!iSum of angles at a point!i#}1&p + 270 = 360&p + 270 - 270 = 360 - 270&p = 90@&&",
+         "p + 130 + 140 = 360#{1!iSum of angles at a point!i#}1&p + 270 = 360&p + 270 - 270 = 360 - 270&p = "
+         "90@&&",
          9},
     };
 }
@@ -304,7 +318,8 @@ TEST_P(WorkedExampleTest, RunsThroughTheCycleAsWorked) {
     const Example& e = GetParam();
     auto& K = AlgebraCompKestal::P();
     K.StartRan.Script(SlotScript(e.letter) + e.builder);
-    ASSERT_TRUE(RunSet({e.row}, CycleTest::Kind::Interactive)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(RunSet({e.row}, CycleTest::Kind::Interactive))
+        << ui.messages.join(QLatin1Char('\n')).toStdString();
 
     const QString question = Framed(e.question, e.row.item);
     EXPECT_EQ(K.QuesStr, question);
@@ -319,14 +334,16 @@ TEST_P(WorkedExampleTest, RunsThroughTheCycleAsWorked) {
     EXPECT_TRUE(ui.contractBreaks.isEmpty()) << ui.contractBreaks.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(K.Count, 1);
     EXPECT_EQ(K.QuesAry(1, 4), e.graphics);
-    EXPECT_EQ(K.QuesAry(1, 2), question + QStringLiteral("@&&") + e.lead + kHeading + e.working + kCorrectLine);
+    EXPECT_EQ(K.QuesAry(1, 2),
+              question + QStringLiteral("@&&") + e.lead + kHeading + e.working + kCorrectLine);
     EXPECT_EQ(K.CorrectDown - 2, e.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Geometry, WorkedExampleTest, ::testing::ValuesIn(Examples()),
                          [](const ::testing::TestParamInfo<Example>& info) {
                              QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                          QStringLiteral("_"));
                              return name.toStdString();
                          });
 
@@ -379,7 +396,9 @@ const RowCase kRowCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Geometry, RowsTest, ::testing::ValuesIn(kRowCases),
-                         [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Faults kept out --------------------------------------------------------------------------
 
@@ -398,7 +417,8 @@ TEST_F(GeometryFaultTest, PairBuilderDrawsASignWhenNoneWasDrawnYet) {
         ASSERT_TRUE(RunSet({{"QPOL3", 1, V(50, 50, 80, 1, 1, 1)}}, CycleTest::Kind::Interactive));
         const QStringList choices = ui.choiceSets.value(0);
         ASSERT_EQ(choices.size(), 5);
-        EXPECT_EQ(choices[1], sign < 0.5 ? QStringLiteral("a = 60, b = 40") : QStringLiteral("a = 40, b = 60"));
+        EXPECT_EQ(choices[1],
+                  sign < 0.5 ? QStringLiteral("a = 60, b = 40") : QStringLiteral("a = 40, b = 60"));
         EXPECT_EQ(choices.count(QStringLiteral("a = 50, b = 50")), 1);
     }
 }
@@ -413,8 +433,9 @@ TEST_F(GeometryFaultTest, CodesWithoutAQuestionAreRefused) {
         EXPECT_FALSE(offered.contains(QString::fromLatin1(code)));
         SetUp();
         ui = AnsweringUi();
-        EXPECT_FALSE(RunSet({{"QPOL3", 1, V(50, 50, 80, 1, 1, 1)}, {QString::fromLatin1(code), 2, V(5, 8, 10, 0, 0, 1)}},
-                            CycleTest::Kind::Interactive));
+        EXPECT_FALSE(RunSet(
+            {{"QPOL3", 1, V(50, 50, 80, 1, 1, 1)}, {QString::fromLatin1(code), 2, V(5, 8, 10, 0, 0, 1)}},
+            CycleTest::Kind::Interactive));
         // The whole set is checked before its first question is shown.
         EXPECT_EQ(ui.answerForms, 0);
         EXPECT_TRUE(ui.messages.join(QLatin1Char('\n'))
@@ -439,9 +460,11 @@ class DamagedValuesTest : public Fixture, public ::testing::WithParamInterface<D
 // correct one is marked correct.
 TEST_P(DamagedValuesTest, StillAsksAndMarksTheQuestion) {
     const DamagedCase& c = GetParam();
-    ASSERT_TRUE(RunSet({c.row}, CycleTest::Kind::Interactive)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(RunSet({c.row}, CycleTest::Kind::Interactive))
+        << ui.messages.join(QLatin1Char('\n')).toStdString();
     const auto& K = AlgebraCompKestal::P();
-    EXPECT_TRUE(K.QuesStr.startsWith(Framed(QString(), c.row.item) + QStringLiteral("!i"))) << K.QuesStr.toStdString();
+    EXPECT_TRUE(K.QuesStr.startsWith(Framed(QString(), c.row.item) + QStringLiteral("!i")))
+        << K.QuesStr.toStdString();
     ASSERT_EQ(ui.choiceSets.size(), 1);
     const QStringList& choices = ui.choiceSets[0];
     EXPECT_EQ(QSet<QString>(choices.begin(), choices.end()).size(), 5) << choices.join(" | ").toStdString();
@@ -465,6 +488,8 @@ const DamagedCase kDamagedCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Geometry, DamagedValuesTest, ::testing::ValuesIn(kDamagedCases),
-                         [](const ::testing::TestParamInfo<DamagedCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<DamagedCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace
