@@ -293,6 +293,11 @@ constexpr ItemCountRow kItemCounts[] = {
     {"QROO15", 19},
     {"QROO19", 30},
     {"QFAC43", 27},
+    // Complements, supplements and angles at a point are told apart by the given angle
+    // alone: 30 to 60 degrees.
+    {"QGEO29", 31},
+    {"QGEO30", 31},
+    {"QGEO32", 31},
 };
 
 constexpr ItemCountRow kItemsPerQuestion[] = {
