@@ -1,11 +1,13 @@
 // The plane figures on a horizontal base: their worked examples on the recording
 // surface (sides, marks and label anchors as numbers), the frame's reading rules, and
 // the damaged objects each must survive.
+#include "DiagramFixtures.h"
 #include "DiagramTestSupport.h"
 #include "FigureFrame.h"
 #include "FigureParams.h"
 #include "FigurePlane.h"
 
+#include <QRegularExpression>
 #include <cmath>
 
 namespace {
@@ -584,6 +586,59 @@ TEST_F(Figures, DamagedFiguresDrawNothingOrOnlyTheirUsableParts) {
     Paint(q, "Quadrilateral2", ObjectsModule::ParamQuadrilateral2(150, 250, 125, 62, 37, 0, 180, 0, 0, "a", "b", "c", "d"));
     EXPECT_EQ(Segments(q).size(), 4);
     EXPECT_TRUE(LabelBoxes(q).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+using namespace DiagramTest;
+
+class FigureDamage : public PainterFixture {};
+
+// Every cut of every plane-figure fixture, and its values swapped for the angles and
+// indexes that break naive arithmetic: nothing throws, every coordinate is finite and
+// every element lands on the surface.
+TEST_F(FigureDamage, CutsAndAwkwardValuesStayOnTheSurface) {
+    const QStringList figures = {"Quadrilateral2", "Trapezium", "Rectangle", "Square", "Kite", "Rhombus",
+                                 "AreaTriangle"};
+    const QStringList awkward = {"0", "90", "180", "270", "-90", "360", "89.99999", "1e6", "-1e6",
+                                 "27", "30", "-1", "2147483647", "nan", ""};
+    const QRectF surface(0, 0, 640, 400);
+    int drawn = 0, runs = 0;
+    auto check = [&](const Fixture& f, const QString& params, int scale) {
+        fw::RecordingGraphics g(surface.width(), surface.height(), fw::FixedMetrics{0.5, 0.0, 0.8, 1.0});
+        ASSERT_NO_THROW(DiagramDispatch::Dispatch(g, f.object, 1, params, scale, 0, 0)) << params.toStdString();
+        ++runs;
+        drawn += g.calls().isEmpty() ? 0 : 1;
+        for (const fw::DrawCall& c : g.calls())
+            for (double a : c.args)
+                ASSERT_TRUE(std::isfinite(a)) << params.toStdString();
+        for (const Seg& seg : Segments(g))
+            ASSERT_TRUE(QRectF(seg.line.p1(), seg.line.p2())
+                            .normalized()
+                            .adjusted(-seg.width - 1, -seg.width - 1, seg.width + 1, seg.width + 1)
+                            .intersects(surface))
+                << params.toStdString();
+        for (const Placed& p : Shapes(g, fw::Object2D::Kind::Rect))
+            ASSERT_TRUE(surface.adjusted(-200, -200, 200, 200).contains(p.at)) << params.toStdString();
+    };
+    static const QRegularExpression pair("<([A-Za-z0-9]+)>([^<]*)</\\1>");
+    for (const Fixture& f : Fixtures()) {
+        if (!figures.contains(f.object)) continue;
+        SCOPED_TRACE(f.file.toStdString());
+        for (int cut = 0; cut <= f.params.size(); cut += 3)
+            check(f, f.params.left(cut), cut % 2 ? 1 : 3);
+        for (auto m = pair.globalMatch(f.params); m.hasNext();) {
+            const auto hit = m.next();
+            for (const QString& v : awkward) {
+                QString params = f.params;
+                params.replace(hit.capturedStart(2), hit.capturedLength(2), v);
+                check(f, params, 2);
+            }
+        }
+    }
+    EXPECT_GT(drawn, runs / 2); // most damaged figures still draw something
 }
 
 } // namespace
