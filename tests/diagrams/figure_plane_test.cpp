@@ -98,6 +98,12 @@ TEST_F(Figures, QuadrilateralSidesAndAngleLabels) {
     }
 }
 
+TEST_F(Figures, QuadrilateralLabelsAreDrawnEvenWhenEmpty) {
+    fw::RecordingGraphics g = Recorder();
+    Paint(g, "Quadrilateral2", ObjectsModule::ParamQuadrilateral2(150, 250, 125, 62, 37, 70, 110, 22, -36, "", "", "", ""));
+    EXPECT_EQ(LabelBoxes(g).size(), 4); // each shows its degree sign alone
+}
+
 TEST_F(Figures, QuadrilateralMovesOnWorksheetsByItsQuestionNumber) {
     auto& K = AlgebraCompKestal::P();
     K.iLoop = 1; // the writer records the question's place in the set
