@@ -34,7 +34,8 @@ QString On(const char* tag, bool value) {
 
 void Quarter(fw::Graphics& g, const Place& p, int x, int y, int sideA, int angle, const QString& pairs) {
     ObjectsModule::DrawCongruentDegreeTriangle(
-        g, p.row, ObjectsModule::ParamCongruentDegreeTriangle(x, y, sideA, angle, 90, 90 - angle, QString()) + pairs,
+        g, p.row,
+        ObjectsModule::ParamCongruentDegreeTriangle(x, y, sideA, angle, 90, 90 - angle, QString()) + pairs,
         p.s, p.yOrigin, p.xOrigin);
 }
 
@@ -76,7 +77,8 @@ void Kite(fw::Graphics& g, const Place& p, const TagReader& t) {
     const double Lx = p.X(xPos), Ly = p.Y(yPos);
     Label(g, p.row, t.Str(u"LabelLeftAngle"), Lx + dx, Ly - dy, s);
     const QString rightLabel = t.Str(u"LabelRightAngle");
-    if (!rightLabel.isEmpty()) Label(g, p.row, Ending(rightLabel), Lx + (2.0 * sideA - 2) * s - dx, Ly - dy, s);
+    if (!rightLabel.isEmpty())
+        Label(g, p.row, Ending(rightLabel), Lx + (2.0 * sideA - 2) * s - dx, Ly - dy, s);
 }
 
 // --- Rhombus ---
