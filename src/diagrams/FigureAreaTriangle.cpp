@@ -28,8 +28,8 @@ void AreaTriangle(fw::Graphics& g, const Place& p, const TagReader& t) {
     Line(g, x0, y0, xA, yA, s);
     Line(g, xR, y0, xA, yA, s);
     RightAngle(g, xA - 5.0 * s, y0 - 5.0 * s, s);
-    ObjectsModule::DrawArrowHead(g, x0 + 2 * s, y0 + 14 * s, xR - s, y0 + 14 * s, true, 0, 4 * s, true, true, true,
-                                 s, 1, 0, s);
+    ObjectsModule::DrawArrowHead(g, x0 + 2 * s, y0 + 14 * s, xR - s, y0 + 14 * s, true, 0, 4 * s, true, true,
+                                 true, s, 1, 0, s);
     const double xM = x0 + fw::ToInteger((s * sideA) / 2);
     Label(g, p.row, Centred(t.Str(u"SideLength") + unit), xM, y0 + 6.0 * s, s);
     if (pyramid) {

@@ -23,9 +23,19 @@ bool QuarterAngle(int degrees) {
     return degrees > 0 && degrees < 90;
 }
 
+// A pair for a quarter's text, left out when it says what the triangle takes anyway
+// (an empty label, a mark switched off), which keeps the text short to read.
+QString Text(const char* tag, const QString& value) {
+    return value.isEmpty() ? QString() : MLInp(QLatin1String(tag), value);
+}
+QString On(const char* tag, bool value) {
+    return value ? MLInp(QLatin1String(tag), true) : QString();
+}
+
 void Quarter(fw::Graphics& g, const Place& p, int x, int y, int sideA, int angle, const QString& pairs) {
     ObjectsModule::DrawCongruentDegreeTriangle(
-        g, p.row, ObjectsModule::ParamCongruentDegreeTriangle(x, y, sideA, angle, 90, 90 - angle, QString()) + pairs,
+        g, p.row,
+        ObjectsModule::ParamCongruentDegreeTriangle(x, y, sideA, angle, 90, 90 - angle, QString()) + pairs,
         p.s, p.yOrigin, p.xOrigin);
 }
 
@@ -41,22 +51,22 @@ void Kite(fw::Graphics& g, const Place& p, const TagReader& t) {
     const QString off = MLInp("ShowTicks", false);
     Quarter(g, p, xPos, yPos, sideA, upper,
             off + MLInp("ShowVertLabels", t.Bool(u"ShowVertLabels", false)) +
-                MLInp("SideALength", t.Str(u"SideALength")) + MLInp("SideBLength", t.Str(u"SideBLength")) +
-                MLInp("SideCLength", t.Str(u"TopLeftLength")) +
-                MLInp("ShowRightAngle", t.Bool(u"ShowRightAngle", false)) + MLInp("ShowSideA", dash) +
-                MLInp("ShowSideB", dash) + MLInp("DashedSideB", dash) + MLInp("DashedSideA", dash) +
+                Text("SideALength", t.Str(u"SideALength")) + Text("SideBLength", t.Str(u"SideBLength")) +
+                Text("SideCLength", t.Str(u"TopLeftLength")) +
+                On("ShowRightAngle", t.Bool(u"ShowRightAngle", false)) + MLInp("ShowSideA", dash) +
+                MLInp("ShowSideB", dash) + On("DashedSideB", dash) + On("DashedSideA", dash) +
                 MLInp("KiteTicks", true) + MLInp("KiteAdjLbl", t.Int(u"KiteAdjLbl", 0)));
     Quarter(g, p, right, yPos, sideA, upper,
-            off + MLInp("ShowVertLabels", false) + MLInp("SideCLength", t.Str(u"TopRightLength")) +
+            off + MLInp("ShowVertLabels", false) + Text("SideCLength", t.Str(u"TopRightLength")) +
                 MLInp("ShowSideA", false) + MLInp("ShowSideB", false) + MLInp("HFlipHdl", -1) +
                 MLInp("KiteTicks", true));
     Quarter(g, p, xPos, yPos, sideA, lower,
-            off + MLInp("ShowVertLabels", false) + MLInp("SideCLength", t.Str(u"BotLeftLength")) +
-                MLInp("ShowSideA", false) + MLInp("ShowSideB", dash) + MLInp("DashedSideB", dash) +
+            off + MLInp("ShowVertLabels", false) + Text("SideCLength", t.Str(u"BotLeftLength")) +
+                MLInp("ShowSideA", false) + MLInp("ShowSideB", dash) + On("DashedSideB", dash) +
                 MLInp("VFlipHdl", -1) + MLInp("KiteTicks", true));
     Quarter(g, p, right, yPos, sideA, lower,
-            off + MLInp("ShowVertLabels", false) + MLInp("SideCLength", t.Str(u"BotRightLength")) +
-                MLInp("ShowSideA", dash) + MLInp("ShowSideB", false) + MLInp("DashedSideA", dash) +
+            off + MLInp("ShowVertLabels", false) + Text("SideCLength", t.Str(u"BotRightLength")) +
+                MLInp("ShowSideA", dash) + MLInp("ShowSideB", false) + On("DashedSideA", dash) +
                 MLInp("VFlipHdl", -1) + MLInp("HFlipHdl", -1) + MLInp("KiteTicks", true));
 
     // The angles at the left and right vertices, where the two sides are 17 scale
@@ -67,7 +77,8 @@ void Kite(fw::Graphics& g, const Place& p, const TagReader& t) {
     const double Lx = p.X(xPos), Ly = p.Y(yPos);
     Label(g, p.row, t.Str(u"LabelLeftAngle"), Lx + dx, Ly - dy, s);
     const QString rightLabel = t.Str(u"LabelRightAngle");
-    if (!rightLabel.isEmpty()) Label(g, p.row, Ending(rightLabel), Lx + (2.0 * sideA - 2) * s - dx, Ly - dy, s);
+    if (!rightLabel.isEmpty())
+        Label(g, p.row, Ending(rightLabel), Lx + (2.0 * sideA - 2) * s - dx, Ly - dy, s);
 }
 
 // --- Rhombus ---
@@ -81,24 +92,24 @@ void Rhombus(fw::Graphics& g, const Place& p, const TagReader& t) {
     const QString off = MLInp("ShowTicks", false);
     Quarter(g, p, xPos, yPos, sideA, angle,
             off + MLInp("ShowVertLabels", t.Bool(u"ShowVertLabels", false)) +
-                MLInp("SideALength", t.Str(u"SideALength")) + MLInp("SideBLength", t.Str(u"SideBLength")) +
-                MLInp("SideCLength", t.Str(u"TopLeftLength")) + MLInp("LabelAngleA", t.Str(u"LabelAngleA")) +
-                MLInp("LabelAngleB", t.Str(u"LabelAngleB")) +
-                MLInp("ShowRightAngle", t.Bool(u"ShowRightAngle", false)) + MLInp("ShowSideA", dash) +
-                MLInp("ShowSideB", dash) + MLInp("DashedSideB", dash) + MLInp("DashedSideA", dash) +
+                Text("SideALength", t.Str(u"SideALength")) + Text("SideBLength", t.Str(u"SideBLength")) +
+                Text("SideCLength", t.Str(u"TopLeftLength")) + Text("LabelAngleA", t.Str(u"LabelAngleA")) +
+                Text("LabelAngleB", t.Str(u"LabelAngleB")) +
+                On("ShowRightAngle", t.Bool(u"ShowRightAngle", false)) + MLInp("ShowSideA", dash) +
+                MLInp("ShowSideB", dash) + On("DashedSideB", dash) + On("DashedSideA", dash) +
                 MLInp("KiteAdjLbl", t.Int(u"KiteAdjLbl", 0)) + MLInp("RhombusTicks", true) +
-                MLInp("AdjForRhomRgtAng", t.Bool(u"AdjForRhomRgtAng", false)));
+                On("AdjForRhomRgtAng", t.Bool(u"AdjForRhomRgtAng", false)));
     Quarter(g, p, right, yPos, sideA, angle,
-            off + MLInp("ShowVertLabels", false) + MLInp("SideCLength", t.Str(u"TopRightLength")) +
+            off + MLInp("ShowVertLabels", false) + Text("SideCLength", t.Str(u"TopRightLength")) +
                 MLInp("ShowSideA", false) + MLInp("ShowSideB", false) + MLInp("HFlipHdl", -1) +
                 MLInp("RhombusTicks", true));
     Quarter(g, p, xPos, yPos, sideA, angle,
-            off + MLInp("ShowVertLabels", false) + MLInp("SideCLength", t.Str(u"BotLeftLength")) +
-                MLInp("ShowSideA", false) + MLInp("ShowSideB", dash) + MLInp("DashedSideB", dash) +
+            off + MLInp("ShowVertLabels", false) + Text("SideCLength", t.Str(u"BotLeftLength")) +
+                MLInp("ShowSideA", false) + MLInp("ShowSideB", dash) + On("DashedSideB", dash) +
                 MLInp("VFlipHdl", -1) + MLInp("RhombusTicks", true));
     Quarter(g, p, right, yPos, sideA, angle,
-            off + MLInp("ShowVertLabels", false) + MLInp("SideCLength", t.Str(u"BotRightLength")) +
-                MLInp("ShowSideA", dash) + MLInp("ShowSideB", false) + MLInp("DashedSideA", dash) +
+            off + MLInp("ShowVertLabels", false) + Text("SideCLength", t.Str(u"BotRightLength")) +
+                MLInp("ShowSideA", dash) + MLInp("ShowSideB", false) + On("DashedSideA", dash) +
                 MLInp("VFlipHdl", -1) + MLInp("HFlipHdl", -1) + MLInp("RhombusTicks", true));
 }
 

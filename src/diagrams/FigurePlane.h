@@ -14,8 +14,10 @@ namespace ObjectsModule {
 
 void DrawQuadrilateral2(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin,
                         int xOrigin);
-void DrawTrapezium(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin, int xOrigin);
-void DrawRectangle(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin, int xOrigin);
+void DrawTrapezium(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin,
+                   int xOrigin);
+void DrawRectangle(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin,
+                   int xOrigin);
 void DrawSquare(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin, int xOrigin);
 void DrawKite(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin, int xOrigin);
 void DrawRhombus(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin, int xOrigin);

@@ -58,9 +58,11 @@ void Quadrilateral2(fw::Graphics& g, const Place& p, const TagReader& t) {
           nL <= 90 ? plus(OverTan(h1, inner), X + 4.0) : plus(OverTan(h1 - 22, inner), X + 4.0),
           Int(Yd - (h1 + 7) * s));
     label(Ending(t.Str(u"AngBaseR") + deg),
-          nR <= 90 ? plus(OverTan(26, outer), double(X) + a - 1) : std::optional(double(X) + a), Yd - 26.0 * s);
+          nR <= 90 ? plus(OverTan(26, outer), double(X) + a - 1) : std::optional(double(X) + a),
+          Yd - 26.0 * s);
     label(Ending(t.Str(u"AngTopR") + deg),
-          nR <= 90 ? plus(OverTan(h1 + h2 - 1, outer), double(X) + a) : plus(OverTan(h1 + h2 - 22, outer), double(X) + a),
+          nR <= 90 ? plus(OverTan(h1 + h2 - 1, outer), double(X) + a)
+                   : plus(OverTan(h1 + h2 - 22, outer), double(X) + a),
           Int(Yd - (h1 + h2) * s));
 }
 
@@ -151,7 +153,8 @@ void DrawQuadrilateral2(fw::Graphics& g, int quesIndex, const QString& params, i
     Quadrilateral2(g, Place(quesIndex, scale, yOrigin, xOrigin), TagReader(params));
 }
 
-void DrawTrapezium(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin, int xOrigin) {
+void DrawTrapezium(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin,
+                   int xOrigin) {
     KeepState keep(g);
     Trapezium(g, Place(quesIndex, scale, yOrigin, xOrigin), TagReader(params));
 }

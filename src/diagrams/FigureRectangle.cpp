@@ -84,7 +84,8 @@ void Rectangle(fw::Graphics& g, const Place& p, const TagReader& t) {
             p.yOrigin, p.xOrigin);
     }
     const QString diagLabel = t.Str(u"DiagLabel");
-    if (diagonal && !diagLabel.isEmpty()) Label(g, p.row, Ending(diagLabel), Int(x0 + w / 2.0 + 3.0 * s), yd, s);
+    if (diagonal && !diagLabel.isEmpty())
+        Label(g, p.row, Ending(diagLabel), Int(x0 + w / 2.0 + 3.0 * s), yd, s);
 }
 
 // --- Square ---
@@ -122,7 +123,8 @@ void Square(fw::Graphics& g, const Place& p, const TagReader& t) {
 
 namespace ObjectsModule {
 
-void DrawRectangle(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin, int xOrigin) {
+void DrawRectangle(fw::Graphics& g, int quesIndex, const QString& params, int scale, int yOrigin,
+                   int xOrigin) {
     KeepState keep(g);
     Rectangle(g, Place(quesIndex, scale, yOrigin, xOrigin), TagReader(params));
 }

@@ -34,23 +34,18 @@ TEST(FigureWriters, PairsInTheirFixedOrderThenTheExtraText) {
          "<Height2>37.5</Height2><BaseInner>70</BaseInner><BaseOuter>110</BaseOuter><LeftAdj>22</LeftAdj>"
          "<RightAdj2>-36</RightAdj2><AngBaseL>70</AngBaseL><AngBaseR>70</AngBaseR><AngTopR>x</AngTopR>"
          "<AngTopL>123</AngTopL><QuesNum>7</QuesNum>"},
-        {"trapezium",
-         ParamTrapezium(420, 300, 180, 66, 60, 60.5, "<GetIndex>5</GetIndex>"),
+        {"trapezium", ParamTrapezium(420, 300, 180, 66, 60, 60.5, "<GetIndex>5</GetIndex>"),
          "<o>Trapezium</o><XPos>420</XPos><YPos>300</YPos><SideA>180</SideA><Height>66</Height>"
          "<AngleTheta>60</AngleTheta><AngleBeta>60.5</AngleBeta><GetIndex>5</GetIndex>"},
-        {"rectangle",
-         ParamRectangle(100, 50, 63, 90, "3", "4.5", "<UnitStr> cm</UnitStr>"),
+        {"rectangle", ParamRectangle(100, 50, 63, 90, "3", "4.5", "<UnitStr> cm</UnitStr>"),
          "<o>Rectangle</o><XPos>100</XPos><YPos>50</YPos><Length>63</Length><Width>90</Width>"
          "<SideLength>3</SideLength><SideWidth>4.5</SideWidth><UnitStr> cm</UnitStr>"},
-        {"square",
-         ParamSquare(100, 50, 66, "7", ""),
+        {"square", ParamSquare(100, 50, 66, "7", ""),
          "<o>Square</o><XPos>100</XPos><YPos>50</YPos><Length>66</Length><SideLength>7</SideLength>"},
-        {"kite",
-         ParamKite(550, 200, 75, 50, 30, "<ShowDash>True</ShowDash>"),
+        {"kite", ParamKite(550, 200, 75, 50, 30, "<ShowDash>True</ShowDash>"),
          "<o>Kite</o><XPos>550</XPos><YPos>200</YPos><SideA>75</SideA><TopLeftAngle>50</TopLeftAngle>"
          "<TopBottomAngle>30</TopBottomAngle><ShowDash>True</ShowDash>"},
-        {"rhombus",
-         ParamRhombus(400, 200, 75, 35, ""),
+        {"rhombus", ParamRhombus(400, 200, 75, 35, ""),
          "<o>Rhombus</o><XPos>400</XPos><YPos>200</YPos><SideA>75</SideA><AngleB>35</AngleB>"},
         {"triangle with base and height",
          ParamAreaTriangle(400, 250, 120, 25, 80, "12", "8", "<UnitStr>!i cm!i</UnitStr>"),
@@ -62,8 +57,8 @@ TEST(FigureWriters, PairsInTheirFixedOrderThenTheExtraText) {
         EXPECT_EQ(c.text, c.expected);
     }
     // The writers that take no QuesNum write none, whatever the place in the set.
-    for (const QString& t : {cases[1].text, cases[2].text, cases[3].text, cases[4].text, cases[5].text,
-                             cases[6].text})
+    for (const QString& t :
+         {cases[1].text, cases[2].text, cases[3].text, cases[4].text, cases[5].text, cases[6].text})
         EXPECT_FALSE(Tags(t).contains("QuesNum"));
     EXPECT_EQ(Tags(cases[0].text).last(), "QuesNum");
 }
@@ -73,7 +68,7 @@ TEST(CalcQuadAngle, WorkedExamplesSetTheOffsetsAndReturnTheUpperRightAngle) {
         double inner, outer;
         int r, s, angle;
     } cases[] = {
-        {90, 90, 0, 0, 73},   // k = 125 / √(37² + 125²)
+        {90, 90, 0, 0, 73},     // k = 125 / √(37² + 125²)
         {70, 110, 22, -36, 87}, // offsets truncated toward zero
     };
     for (const auto& c : cases) {
@@ -100,9 +95,8 @@ TEST(CalcQuadAngle, EveryGeneratorPairAndEveryDegenerateOneGivesAWholeAngle) {
     const struct {
         int sideA;
         double h1, h2, inner, outer;
-    } odd[] = {{125, 62, 37, 0, 110}, {125, 62, 37, 70, 180}, {125, 62, 37, 180, 0},
-               {0, 0, 0, 90, 90},     {0, 0, 0, 0, 0},        {1, 1000, 0, 90, 1},
-               {-125, 62, 37, 70, 110}};
+    } odd[] = {{125, 62, 37, 0, 110}, {125, 62, 37, 70, 180}, {125, 62, 37, 180, 0},  {0, 0, 0, 90, 90},
+               {0, 0, 0, 0, 0},       {1, 1000, 0, 90, 1},    {-125, 62, 37, 70, 110}};
     for (const auto& o : odd) {
         SCOPED_TRACE(testing::Message() << o.sideA << " " << o.h1 << " " << o.inner << " " << o.outer);
         const int q = CalcQuadAngle(o.sideA, o.h1, o.h2, o.inner, o.outer);
