@@ -4,7 +4,9 @@
 
 #include "AnglePainters.h"
 #include "DiagramDispatch.h"
+#include "Figures2.h"
 #include "GraphPainter.h"
+#include "Solids.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -17,6 +19,13 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"PointAngles", &PaintPointAngles},       {u"VertOppAngles", &PaintVertOppAngles},
     {u"GeometricLines", &PaintGeometricLines}, {u"Compass", &PaintCompass},
     {u"Graph", &PaintGraph},
+    // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
+    {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
+    {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
+    {u"Circle", &PaintCircle},                 {u"Pentagon", &PaintPentagon},
+    {u"Hexagon", &PaintHexagon},               {u"Annulus", &PaintAnnulus},
+    {u"CompFig", &PaintCompFig},               {u"Quadrilateral", &PaintQuadrilateral},
+    {u"GravelPath1", &PaintGravelPath1},       {u"GravelPath2", &PaintGravelPath2},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -33,28 +42,16 @@ const QStringView kNotYetBuilt[] = {
     u"CompQuan",
     u"PlaneFig",
     u"AreaTriangle",
-    u"CountCube",
-    u"Cube",
-    u"Cuboid",
     u"Table",
     u"NumberLine3",
-    u"Pentagon",
-    u"Hexagon",
     u"Reflection",
     u"Translation",
     u"Rotation",
     u"Dilation",
-    u"SelectSquares",
-    u"Circle",
     u"FlowerBed",
-    u"CompFig",
-    u"Annulus",
-    u"Quadrilateral",
     u"Cylinder",
     u"TriangularPrism",
     u"PieChart",
-    u"GravelPath1",
-    u"GravelPath2",
     u"NumberLine",
     u"CrossMult",
     u"PythagTriangle",
