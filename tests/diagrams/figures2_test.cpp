@@ -1,5 +1,6 @@
 // The selected-squares grid, circle, pentagon and hexagon, annulus, composite figure,
 // rectangle-and-triangle quadrilateral and gravel paths on the recording surface.
+#include "DiagramFixtures.h"
 #include "DiagramTestSupport.h"
 #include "DrawPrimitives.h"
 #include "Figures2.h"
@@ -500,6 +501,63 @@ TEST_F(Paths, DefaultUnitsAndDimensionLabels) {
         all += s.text;
     EXPECT_EQ(all.count("m"), 5); // the side's unit and four path widths
     EXPECT_EQ(all.count("1"), 4);
+}
+
+} // namespace
+
+namespace {
+
+using namespace DiagramTest;
+
+class SheetShift : public PainterFixture {};
+
+// On worksheets and solution sheets the figures that carry a question number move right
+// by its width ("12.  " in bold 15: 37 whole units); the solids and the grid stay.
+TEST_F(SheetShift, FiguresWithAQuestionNumberMoveOnSheets) {
+    auto& K = AlgebraCompKestal::P();
+    K.QuesAry(1, 6) = "12";
+    const struct {
+        const char* object;
+        double moved;
+    } cases[] = {{"Circle", 37},      {"Pentagon", 37},    {"Hexagon", 37},     {"Annulus", 37},
+                 {"CompFig", 37},     {"Quadrilateral", 37}, {"GravelPath1", 37}, {"GravelPath2", 37},
+                 {"CountCube", 0},    {"Cube", 0},         {"Cuboid", 0},       {"SelectSquares", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.object);
+        QString params;
+        for (const Fixture& f : Fixtures())
+            if (f.object == c.object && params.isEmpty()) params = "<QuesNum>1</QuesNum>" + f.params;
+        ASSERT_FALSE(params.isEmpty());
+        auto firstX = [&](bool sheet, bool solutions) {
+            K.bQues = !sheet && !solutions;
+            K.bWsh = sheet;
+            K.bSol = solutions;
+            fw::RecordingGraphics g = Recorder();
+            Paint(g, c.object, params);
+            for (const fw::DrawCall& call : g.calls())
+                if (call.op == "object") return call.args[0];
+            return -1.0;
+        };
+        const double screen = firstX(false, false);
+        EXPECT_EQ(firstX(true, false) - screen, c.moved);
+        EXPECT_EQ(firstX(false, true) - screen, c.moved);
+    }
+}
+
+TEST_F(SheetShift, PaintersCalledDirectlyLeaveTheStateAsTheyFoundIt) {
+    auto& K = AlgebraCompKestal::P();
+    K.QuesAry(1, 6) = "12";
+    K.bWsh = true;
+    fw::RecordingGraphics g = Recorder();
+    g.TextSize = 9;
+    g.Bold = false;
+    g.ForeColor = QColor(1, 2, 3);
+    ObjectsModule::DrawCircle(g, 1, "<o>Circle</o>" + kCircle + "<QuesNum>1</QuesNum>", 2, 0, 0);
+    ObjectsModule::DrawSelectSquares(g, 1, "<nRow>1</nRow><nCol>1</nCol><sBinaryInfo>1</sBinaryInfo>", 2, 0, 0);
+    EXPECT_FALSE(g.calls().isEmpty());
+    EXPECT_EQ(g.TextSize, 9);
+    EXPECT_FALSE(g.Bold);
+    EXPECT_EQ(g.ForeColor, QColor(1, 2, 3));
 }
 
 } // namespace
