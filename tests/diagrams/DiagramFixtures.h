@@ -141,11 +141,13 @@ inline const std::vector<Fixture>& Fixtures() {
         {"SelectSquares", "SelectSquares",
          "<XPos>120</XPos><YPos>60</YPos><nRow>4</nRow><nCol>5</nCol>"
          "<sBinaryInfo>01101111011000100010</sBinaryInfo><StepSize>30</StepSize>",
-         QRect(116, 56, 158, 128)},
+         // The grid's corner is a device point, so in print only its cells grow: the
+         // box holds the screen drawing and half the print drawing.
+         QRect(56, 26, 218, 158)},
         {"SelectSquares-turned", "SelectSquares",
          "<XPos>200</XPos><YPos>60</YPos><nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo>"
          "<StepSize>40</StepSize><iDegRotate>30</iDegRotate>",
-         QRect(136, 56, 117, 132)},
+         QRect(36, 26, 218, 163)},
         {"Circle-sphere", "Circle",
          "<XPos>140</XPos><YPos>50</YPos><Radius>100</Radius><RadiusString>7</RadiusString><Sphere>True</Sphere>" +
              ObjectsModule::sDashedOvalXY(200, 150).text,

@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -129,6 +130,19 @@ TEST_F(Circles, CircleDotRadiusAndLabel) {
     }
 }
 
+// The segments of the equator's drawn runs (open outlines), in order.
+QVector<QLineF> RunSegments(const fw::RecordingGraphics& g) {
+    QVector<QLineF> out;
+    for (const Placed& f : Shapes(g, fw::Object2D::Kind::Figure)) {
+        EXPECT_EQ(f.shape->Fill, 0);
+        const QPainterPath path = f.shape->OutlinePath();
+        for (int i = 1; i < path.elementCount(); ++i)
+            if (path.elementAt(i).isLineTo())
+                out << QLineF(QPointF(path.elementAt(i - 1)) + f.at, QPointF(path.elementAt(i)) + f.at);
+    }
+    return out;
+}
+
 // Dim1 segments of length 1 along the x axis.
 QString UnitSteps(int n) {
     QStringList f;
@@ -154,8 +168,9 @@ TEST_F(Circles, SphereEquatorDashedByWholeUnitsThenSolid) {
                   UnitSteps(20) + "<ShowREq>r</ShowREq>");
         const double cx = c.radius;
         QVector<int> drawn;
-        for (const Seg& s : Segments(g))
-            if (s.line.dy() == 0 && s.line.dx() == 1) drawn << int(s.line.x2() - cx);
+        for (const QLineF& s : RunSegments(g))
+            if (s.dy() == 0 && s.dx() == 1) drawn << int(s.x2() - cx);
+        EXPECT_EQ(Shapes(g, fw::Object2D::Kind::Figure).size(), 2); // one outline a drawn run
         EXPECT_EQ(drawn, c.drawn);
         EXPECT_TRUE(HasLabel(LabelBoxes(g), {Align::End, cx - 5, cx - 18}));
     }
@@ -166,10 +181,8 @@ TEST_F(Circles, OvalListFromTheWriterDashesTheFarHalf) {
     fw::RecordingGraphics g = Recorder();
     Paint(g, "Circle", kCircle + "<Sphere>True</Sphere>" + oval.text);
     double upper = 0, lower = 0;
-    for (const Seg& s : Segments(g)) {
-        if (s.line.dx() == 0 || s.line.p1().y() == 90 && s.line.p2().y() == 90) continue; // radius dashes
-        (s.line.center().y() < 90 ? upper : lower) += std::abs(s.line.dx());
-    }
+    for (const QLineF& s : RunSegments(g))
+        (s.center().y() < 90 ? upper : lower) += std::abs(s.dx());
     EXPECT_NEAR(lower, 80, 1);               // the near half solid
     EXPECT_GT(upper, 30);                    // the far half dashed ...
     EXPECT_LT(upper, 60);                    // ... with gaps
@@ -178,8 +191,7 @@ TEST_F(Circles, OvalListFromTheWriterDashesTheFarHalf) {
     fw::RecordingGraphics none = Recorder();
     Paint(none, "Circle", kCircle + "<Sphere>True</Sphere>"); // no list: no equator
     EXPECT_EQ(LabelBoxes(none).size(), 2);
-    for (const Seg& s : Segments(none))
-        EXPECT_EQ(s.line.dy(), 0);
+    EXPECT_TRUE(RunSegments(none).isEmpty());
 }
 
 TEST_F(Circles, WorksheetShiftByTheQuestionNumberOfQuesNum) {
