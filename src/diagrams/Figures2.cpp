@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
+// Most cells of a selected-squares grid (the transformation diagrams use about 100).
+constexpr int kMaxCells = 4096;
 
 // Device values of one figure, converted once each: any value that is not finite or
 // lies out of range marks the whole figure unusable.
@@ -41,7 +43,7 @@ class Device {
 
 void SelectSquares(fw::Graphics& g, int scale, const DiagramDispatch::TagReader& t) {
     const int nRow = t.Int(u"nRow", 0), nCol = t.Int(u"nCol", 0);
-    if (nRow <= 0 || nCol <= 0 || qint64(nRow) * nCol > kMaxRepeats) return;
+    if (nRow <= 0 || nCol <= 0 || qint64(nRow) * nCol > kMaxCells) return;
     const QString digits = t.Str(u"sBinaryInfo");
     Device dev;
     const int cell = dev(double(t.Int(u"StepSize", 17)) * scale);

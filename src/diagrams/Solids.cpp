@@ -22,6 +22,8 @@ constexpr int kFront = 0xFFFFAA; // (255, 255, 170)
 constexpr int kTop = 0xFFFFCC;   // (255, 255, 204)
 constexpr int kRight = 0xFFFFEE; // (255, 255, 238)
 const QString kNoLabels = QStringLiteral("l = ");
+// Most unit cubes along one edge of a block (the questions draw up to about ten).
+constexpr int kMaxUnits = 1000;
 
 // One face: border in the fill colour, half opaque, one device pixel wide.
 void Face(fw::Graphics& g, int colour, QPoint a, QPoint b, QPoint c, QPoint d) {
@@ -32,7 +34,7 @@ void CountCube(fw::Graphics& g, const Figure::Place& p, const DiagramDispatch::T
     const int s = p.s;
     const int length = t.Int(u"Length", 0), width = t.Int(u"Width", 0), height = t.Int(u"Height", 0);
     // A count beyond any block the questions draw is damaged data: nothing is drawn.
-    if (length > kMaxRepeats || width > kMaxRepeats || height > kMaxRepeats) return;
+    if (length > kMaxUnits || width > kMaxUnits || height > kMaxUnits) return;
     const int sideLength = t.Int(u"SideLength", 18), sideHeight = t.Int(u"SideHeight", 0);
     const QString lengthLabel = t.Str(u"CuboidSideLength", kNoLabels);
     const QString widthLabel = t.Str(u"CuboidSideWidth", QStringLiteral("l"));

@@ -86,7 +86,7 @@ TEST_F(Grid, PlacedInDeviceUnitsAndTurnedAboutItsCorner) {
     EXPECT_NEAR(d.rotation, 3.141592653589793 / 2, 1e-6);
     for (const QString& empty : {QString("<nRow>3</nRow><nCol>3</nCol>"),
                                  QString("<nRow>0</nRow><nCol>3</nCol><sBinaryInfo>111</sBinaryInfo>"),
-                                 QString("<nRow>200000</nRow><nCol>200000</nCol><sBinaryInfo>1</sBinaryInfo>")}) {
+                                 QString("<nRow>65</nRow><nCol>64</nCol><sBinaryInfo>1</sBinaryInfo>")}) {
         fw::RecordingGraphics e = Recorder();
         Paint(e, "SelectSquares", empty);
         EXPECT_TRUE(e.calls().isEmpty()) << empty.toStdString();

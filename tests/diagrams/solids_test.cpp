@@ -185,7 +185,7 @@ TEST_F(Blocks, CuboidIgnoresItsWidthAndAlwaysCarriesLabels) {
 }
 
 TEST_F(Blocks, DamagedCountsDrawNothing) {
-    for (const QString& params : {"<Length>2000000</Length>" + kWorked, "<Width>99999</Width>" + kWorked,
+    for (const QString& params : {"<Length>2000000</Length>" + kWorked, "<Width>1001</Width>" + kWorked,
                                   "<SideLength>1e300</SideLength>" + kWorked, "<XPos>nan</XPos>" + kWorked}) {
         SCOPED_TRACE(params.toStdString());
         fw::RecordingGraphics g = Recorder();
@@ -193,7 +193,7 @@ TEST_F(Blocks, DamagedCountsDrawNothing) {
         EXPECT_TRUE(Segments(g).isEmpty() || Segments(g).size() == 17); // nan reads as 0: still drawn
     }
     fw::RecordingGraphics g = Recorder();
-    Paint(g, "CountCube", "<Width>99999</Width>" + kWorked);
+    Paint(g, "CountCube", "<Width>1001</Width>" + kWorked);
     EXPECT_TRUE(g.calls().isEmpty());
 }
 
