@@ -333,7 +333,8 @@ void DrawSelectSquares(fw::Graphics& g, int, const QString& parameters, int scal
 
 void DrawCircle(fw::Graphics& g, int row, const QString& parameters, int scale, int yOrigin, int xOrigin) {
     Diagrams::Figure::KeepState keep(g);
-    Diagrams::Circle(g, Diagrams::Figure::Place(row, scale, yOrigin, xOrigin), DiagramDispatch::TagReader(parameters));
+    Diagrams::Circle(g, Diagrams::Figure::Place(row, scale, yOrigin, xOrigin),
+                     DiagramDispatch::TagReader(parameters));
 }
 
 } // namespace ObjectsModule
