@@ -6,7 +6,9 @@
 #include "DiagramDispatch.h"
 #include "FigureFrame.h"
 #include "FigurePlane.h"
+#include "Figures2.h"
 #include "GraphPainter.h"
+#include "Solids.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -26,6 +28,13 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"AreaTriangle", &PaintAreaTriangle},     {u"TangentCircle", &Figure::PaintNothing},
     {u"TangentCircle2", &Figure::PaintNothing}, {u"AngleCentre", &Figure::PaintNothing},
     {u"AngleCentre2", &Figure::PaintNothing},  {u"AngleSameSegment", &Figure::PaintNothing},
+    // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
+    {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
+    {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
+    {u"Circle", &PaintCircle},                 {u"Pentagon", &PaintPentagon},
+    {u"Hexagon", &PaintHexagon},               {u"Annulus", &PaintAnnulus},
+    {u"CompFig", &PaintCompFig},               {u"Quadrilateral", &PaintQuadrilateral},
+    {u"GravelPath1", &PaintGravelPath1},       {u"GravelPath2", &PaintGravelPath2},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -35,28 +44,16 @@ const QStringView kNotYetBuilt[] = {
     u"AngleType",
     u"CompQuan",
     u"PlaneFig",
-    u"CountCube",
-    u"Cube",
-    u"Cuboid",
     u"Table",
     u"NumberLine3",
-    u"Pentagon",
-    u"Hexagon",
     u"Reflection",
     u"Translation",
     u"Rotation",
     u"Dilation",
-    u"SelectSquares",
-    u"Circle",
     u"FlowerBed",
-    u"CompFig",
-    u"Annulus",
-    u"Quadrilateral",
     u"Cylinder",
     u"TriangularPrism",
     u"PieChart",
-    u"GravelPath1",
-    u"GravelPath2",
     u"NumberLine",
     u"CrossMult",
     u"PythagTriangle",
