@@ -5,6 +5,7 @@
 #include "AnglePainters.h"
 #include "DiagramDispatch.h"
 #include "GraphPainter.h"
+#include "Solids3D.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -17,6 +18,11 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"PointAngles", &PaintPointAngles},       {u"VertOppAngles", &PaintVertOppAngles},
     {u"GeometricLines", &PaintGeometricLines}, {u"Compass", &PaintCompass},
     {u"Graph", &PaintGraph},
+    // Canal and solids
+    {u"Canal", &PaintCanal},                   {u"Cylinder", &PaintCylinder},
+    {u"TriangularPrism", &PaintTriangularPrism}, {u"TriPrism2", &PaintTriPrism2},
+    {u"Cuboid3D", &PaintCuboid3D},             {u"Pyramid", &PaintPyramid},
+    {u"TriPyramid", &PaintTriPyramid},         {u"IrregularPrism", &PaintIrregularPrism},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -50,8 +56,6 @@ const QStringView kNotYetBuilt[] = {
     u"CompFig",
     u"Annulus",
     u"Quadrilateral",
-    u"Cylinder",
-    u"TriangularPrism",
     u"PieChart",
     u"GravelPath1",
     u"GravelPath2",
@@ -62,9 +66,7 @@ const QStringView kNotYetBuilt[] = {
     u"CompFig2",
     u"CompFig3",
     u"AngDep",
-    u"Cuboid3D",
     u"HalfPlane",
-    u"Canal",
     u"TreeDiagram",
     u"GraphicalRep",
     u"ConstructStemplot",
@@ -78,10 +80,6 @@ const QStringView kNotYetBuilt[] = {
     u"AngleCentre",
     u"AngleCentre2",
     u"AngleSameSegment",
-    u"Pyramid",
-    u"TriPrism2",
-    u"TriPyramid",
-    u"IrregularPrism",
 };
 
 } // namespace
