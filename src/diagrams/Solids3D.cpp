@@ -10,6 +10,8 @@
 #include "DiagramParams.h"
 #include "DrawPrimitives.h"
 #include "EquationObjects.h"
+#include "FigureFrame.h"
+#include "FigureParams.h"
 #include "MLMarkup.h"
 #include "Triangles.h"
 #include "UF_diagram.h"
@@ -57,18 +59,12 @@ bool Placed(std::initializer_list<Pt> points) {
     return true;
 }
 
-// A solid line, device units, one scale step wide.
+// Lines between device points, through the figures' shared line helpers.
 void Solid(fw::Graphics& g, Pt a, Pt b, int s, int colour = kBlack) {
-    QPoint p, q;
-    if (!Dev(a, p) || !Dev(b, q)) return;
-    ObjectsModule::DrawLineObj2D(g, p.x(), p.y(), q.x(), q.y(), colour, s, 1, 0, 0);
+    Diagrams::Figure::Line(g, a.x, a.y, b.x, b.y, s, colour);
 }
-
-// A dashed line, device units: dashes 5 × scale every 8 × scale from a.
 void Dashed(fw::Graphics& g, Pt a, Pt b, int s) {
-    QPoint p, q;
-    if (!Dev(a, p) || !Dev(b, q)) return;
-    ObjectsModule::DrawLine(g, p.x(), p.y(), q.x(), q.y(), true, 5 * s, 3 * s, 1, 1, kBlack, s, 1, 0, 0);
+    Diagrams::Figure::Dashed(g, a.x, a.y, b.x, b.y, s);
 }
 
 // A closed figure of three or four device corners.
@@ -84,31 +80,19 @@ void Poly(fw::Graphics& g, int border, int fill, int fillPercent, Pt a, Pt b, Pt
     ObjectsModule::DrawPolyShape2D(g, border, fill, fillPercent, p1, p2, p3, last, borderWidth, 100);
 }
 
-void Label(fw::Graphics& g, int row, const QString& text, double x, double y, int s) {
-    int ix, iy;
-    if (!ToDevice(x, ix) || !ToDevice(y, iy)) return;
-    EquationObjects::Txt(g, row, text, ix, iy, s);
-}
+using Diagrams::Figure::Centred;
+using Diagrams::Figure::Label;
 
 // The label routine with the smaller label size.
 void Label2(fw::Graphics& g, int row, const QString& text, double x, double y, int s) {
     int ix, iy;
-    if (!ToDevice(x, ix) || !ToDevice(y, iy)) return;
+    if (text.isEmpty() || !ToDevice(x, ix) || !ToDevice(y, iy)) return;
     EquationObjects::Txt2(g, row, text, ix, iy, s, QString());
-}
-
-QString Centred(const QString& text) {
-    return QStringLiteral("#c") + text + QStringLiteral("#c");
-}
-QString EndingAt(const QString& text) {
-    return QStringLiteral("#f") + text + QStringLiteral("#f");
 }
 
 // The design XPos after the worksheet shift.
 int ShiftedXPos(fw::Graphics& g, const DiagramDispatch::TagReader& t) {
-    int xPos = t.Int(u"XPos", 0);
-    ObjectsModule::AdjXPosWsh(g, xPos, t.Int(u"QuesNum", 0));
-    return xPos;
+    return Diagrams::Figure::WorksheetX(g, t.Int(u"XPos", 0), t.Int(u"QuesNum", 0));
 }
 
 // The sine, cosine and tangent of a whole number of degrees, through the single-precision
@@ -123,6 +107,7 @@ namespace ObjectsModule {
 
 void DrawCanal2(fw::Graphics& g, int row, int x, int y, int length, int width, int scale, int dashLength,
                 int gapLength) {
+    const Diagrams::Figure::KeepState keep(g);
     const int s = scale;
     const double xEnd = x + double(length) * s, yBottom = y + double(width) * s;
     const double dash = double(dashLength) * s, gap = double(gapLength) * s;
@@ -148,6 +133,7 @@ void DrawCanal2(fw::Graphics& g, int row, int x, int y, int length, int width, i
 namespace Diagrams {
 
 void PaintCanal(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
@@ -158,13 +144,13 @@ void PaintCanal(fw::Graphics& g, const DiagramDispatch::Call& c) {
     // The field: a rectangle 138 wide and 50 high on the band's bottom edge, 25 in from
     // its left end, labelled x m along the bottom and w m on the right.
     const QString extra = MLInp("Label3", QStringLiteral("x !im!i")) + MLInp("Label4", QStringLiteral("w !im!i"));
-    const QString field = QStringLiteral("<o>Rectangle</o>") + MLInp("XPos", xPos + 25) + MLInp("YPos", yPos + 38) +
-                          MLInp("Length", 50) + MLInp("Width", 138) + MLInp("SideLength", QString()) +
-                          MLInp("SideWidth", QString()) + extra;
+    const QString field =
+        ObjectsModule::ParamRectangle(xPos + 25, yPos + 38, 50, 138, QString(), QString(), extra);
     DiagramDispatch::Dispatch(g, QStringLiteral("Rectangle"), c.row, field, s, c.yOrigin, c.xOrigin);
 }
 
 void PaintCylinder(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
@@ -240,6 +226,7 @@ void PaintCylinder(fw::Graphics& g, const DiagramDispatch::Call& c) {
 }
 
 void PaintTriangularPrism(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
@@ -277,6 +264,7 @@ void PaintTriangularPrism(fw::Graphics& g, const DiagramDispatch::Call& c) {
 }
 
 void PaintTriPrism2(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
@@ -308,6 +296,7 @@ void PaintTriPrism2(fw::Graphics& g, const DiagramDispatch::Call& c) {
 }
 
 void PaintCuboid3D(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
@@ -375,15 +364,18 @@ void PaintCuboid3D(fw::Graphics& g, const DiagramDispatch::Call& c) {
 }
 
 void PaintPyramid(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
     const double Ax = c.xOrigin + double(s) * xPos, Ay = c.yOrigin + double(s) * t.Int(u"YPos", 0);
     const double a = double(s) * t.Int(u"SideA", 100), b = double(s) * t.Int(u"SideB", 0);
-    const double theta = Rad(t.Int(u"AngleTheta", 60));
+    // At 0 and 180 degrees (and their whole turns) the run would divide by a zero
+    // tangent: the base has no depth to draw, and the figure is left out.
+    const int degrees = t.Int(u"AngleTheta", 60);
+    if (degrees % 180 == 0) return;
+    const double theta = Rad(degrees);
     const double d = b > 0 ? b : T(a * std::sin(theta));
-    // At 0 and 180 degrees the run divides by a zero tangent: the base cannot be drawn
-    // and the figure is left out (ToDevice refuses the infinite or huge run).
     const double e = T(d / std::tan(theta));
     const Pt A{Ax, Ay}, B{Ax + a, Ay}, Cc{Ax + a + e, Ay - d}, D{Ax + e, Ay - d};
     const Pt O{T(Ax + a / 2 + e / 2), T(Ay - d / 2)}, M{T(Ax + a + e / 2), T(Ay - d / 2)};
@@ -458,6 +450,7 @@ void PaintPyramid(fw::Graphics& g, const DiagramDispatch::Call& c) {
 }
 
 void PaintTriPyramid(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
@@ -497,12 +490,13 @@ void PaintTriPyramid(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const int w = UF::GetStrWid(QString(unit).remove(QStringLiteral("!i")), g, s);
     Label(g, c.row, Centred(QStringLiteral("b = ") + fw::CStr(t.Int(u"BaseL", 0)) + unit), T((A.x + B.x) / 2),
           Ay - 5.0 * s, s);
-    Label(g, c.row, EndingAt(QStringLiteral("H = ") + fw::CStr(t.Int(u"VerH", 0)) + unit), G.x + w, T((G.y + V.y) / 2),
+    Label(g, c.row, Diagrams::Figure::Ending(QStringLiteral("H = ") + fw::CStr(t.Int(u"VerH", 0)) + unit), G.x + w, T((G.y + V.y) / 2),
           s);
     Label(g, c.row, QStringLiteral("h = ") + fw::CStr(t.Int(u"BaseH", 0)) + unit, G.x - 5.0 * s, G.y, s);
 }
 
 void PaintIrregularPrism(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    const Figure::KeepState keep(g);
     const auto& t = c.tags;
     const int s = c.scale;
     const int xPos = ShiftedXPos(g, t);
