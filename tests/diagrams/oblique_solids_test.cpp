@@ -13,7 +13,7 @@ namespace {
 
 using namespace DiagramTest;
 
-class Solids : public PainterFixture {};
+class ObliqueSolids : public PainterFixture {};
 
 bool Near(QPointF a, QPointF b) {
     return std::abs(a.x() - b.x()) <= 0.5 && std::abs(a.y() - b.y()) <= 0.5;
@@ -112,7 +112,7 @@ bool Contains(const QVector<fw::DrawCall>& strings, const QString& text) {
 
 // --- Canal ---
 
-TEST_F(Solids, CanalBandHasSevenStripesAtEveryScale) {
+TEST_F(ObliqueSolids, CanalBandHasSevenStripesAtEveryScale) {
     for (int s : {1, 2}) {
         SCOPED_TRACE(s);
         fw::RecordingGraphics g = Recorder();
@@ -132,7 +132,7 @@ TEST_F(Solids, CanalBandHasSevenStripesAtEveryScale) {
     }
 }
 
-TEST_F(Solids, NarrowBandHasEdgesAndLabelButNoStripe) {
+TEST_F(ObliqueSolids, NarrowBandHasEdgesAndLabelButNoStripe) {
     fw::RecordingGraphics g = Recorder();
     QuestionsRenderer::DebugOutline = true;
     ObjectsModule::DrawCanal2(g, 1, 50, 40, 100, 6, 1, 2, 15);
@@ -143,7 +143,7 @@ TEST_F(Solids, NarrowBandHasEdgesAndLabelButNoStripe) {
     EXPECT_EQ(LabelBoxes(g).size(), 1);
 }
 
-TEST_F(Solids, CanalFieldHangsFromTheBandAndMovesWithItOnSheets) {
+TEST_F(ObliqueSolids, CanalFieldHangsFromTheBandAndMovesWithItOnSheets) {
     if (!DiagramDispatch::Find(u"Rectangle")) GTEST_SKIP() << "the rectangle painter is not in this build";
     const QString canal = "<XPos>100</XPos><YPos>60</YPos><QuesNum>1</QuesNum>";
     fw::RecordingGraphics screen = Recorder();
@@ -171,7 +171,7 @@ TEST_F(Solids, CanalFieldHangsFromTheBandAndMovesWithItOnSheets) {
 
 // --- Cylinder ---
 
-TEST_F(Solids, CylinderWorkedExamples) {
+TEST_F(ObliqueSolids, CylinderWorkedExamples) {
     const QString body = "<XPos>150</XPos><YPos>60</YPos><Width>120</Width><Height>150</Height>";
     // X 150, Y 60, axis 210, base 210, right side 270.
     const Example cases[] = {
@@ -204,7 +204,7 @@ TEST_F(Solids, CylinderWorkedExamples) {
         Check(c);
 }
 
-TEST_F(Solids, CylinderEndsAndWhatTheLetteredLabellingLeavesOut) {
+TEST_F(ObliqueSolids, CylinderEndsAndWhatTheLetteredLabellingLeavesOut) {
     const QString body = "<XPos>150</XPos><YPos>60</YPos><Width>120</Width><Height>150</Height>";
     // No point list: the two sides are the only solid lines; the top ellipse is 50 high
     // by default, the dot 4 across one pixel right of the axis.
@@ -238,7 +238,7 @@ TEST_F(Solids, CylinderEndsAndWhatTheLetteredLabellingLeavesOut) {
 // The base's far half is dashed by a run of lengths measured along the path as doubles:
 // along steps of √2 four segments are drawn and three skipped; past segment
 // 2 × (Width / 2) every segment is drawn.
-TEST_F(Solids, CylinderBaseDashRunIsMeasuredInDoubles) {
+TEST_F(ObliqueSolids, CylinderBaseDashRunIsMeasuredInDoubles) {
     QStringList list;
     for (int k = 0; k <= 12; ++k)
         list << QString::number(k) << QString::number(k);
@@ -260,7 +260,7 @@ TEST_F(Solids, CylinderBaseDashRunIsMeasuredInDoubles) {
     EXPECT_EQ(drawn(10), (QVector<int>{1, 2, 3, 4, 8, 9, 10, 11, 12}));
 }
 
-TEST_F(Solids, CylinderPointListIsBounded) {
+TEST_F(ObliqueSolids, CylinderPointListIsBounded) {
     // More numbers than points, a count far beyond the text, and junk fields: the
     // extra numbers are ignored, missing points sit at the centre, junk reads as 0.
     for (const QString list : {"<Dim1>2</Dim1><XYOvalCoordAry>1;0;2;0;3;0;4;0;5;0</XYOvalCoordAry>",
@@ -283,7 +283,7 @@ TEST_F(Solids, CylinderPointListIsBounded) {
 
 // --- Triangular prism ---
 
-TEST_F(Solids, TriangularPrismWorkedExamples) {
+TEST_F(ObliqueSolids, TriangularPrismWorkedExamples) {
     const QString body = "<XPos>100</XPos><YPos>220</YPos><SideA>200</SideA><SideC>120</SideC>"
                          "<SideBase>b</SideBase><SideWidth>w</SideWidth><SideHeight>h</SideHeight>";
     // L (100, 220), R (300, 220), depth 50.
@@ -330,7 +330,7 @@ TEST_F(Solids, TriangularPrismWorkedExamples) {
 
 // --- Prism on a right-angled triangle ---
 
-TEST_F(Solids, PrismOnARightTriangleWorkedExamples) {
+TEST_F(ObliqueSolids, PrismOnARightTriangleWorkedExamples) {
     // X 250, Y 240, base 88: the top corner is 88 tan 40° = 73.8 above the base.
     const Example cases[] = {
         {"screen",
@@ -366,7 +366,7 @@ TEST_F(Solids, PrismOnARightTriangleWorkedExamples) {
 const QString kCuboid = "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>110</Width>"
                         "<Height>110</Height><DiagAng>40</DiagAng><SideLength>12</SideLength><SideWidth>5</SideWidth>";
 
-TEST_F(Solids, CuboidWithASpaceDiagonalWorkedExamples) {
+TEST_F(ObliqueSolids, CuboidWithASpaceDiagonalWorkedExamples) {
     // D (100, 260), A (300, 260), dx 84, dy 70: C (184, 190), B (384, 190), P (184, 80).
     const QVector<Edge> edges = {{{100, 260, 184, 190}, true}, {{300, 260, 384, 190}},
                                  {{100, 150, 184, 80}},        {{300, 150, 384, 80}},
@@ -406,7 +406,7 @@ TEST_F(Solids, CuboidWithASpaceDiagonalWorkedExamples) {
     EXPECT_TRUE(Contains(Strings(g), "cm")); // the default unit
 }
 
-TEST_F(Solids, CuboidLeavesOutWhatDividesByZero) {
+TEST_F(ObliqueSolids, CuboidLeavesOutWhatDividesByZero) {
     // Receding edges at 0°: no rise, so the low angle mark has no place; the rest draws.
     fw::RecordingGraphics flat = Recorder();
     Paint(flat, "Cuboid3D", "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>60</Width><Height>90</Height>"
@@ -428,7 +428,7 @@ TEST_F(Solids, CuboidLeavesOutWhatDividesByZero) {
 
 // --- Pyramid ---
 
-TEST_F(Solids, PyramidWorkedExamples) {
+TEST_F(ObliqueSolids, PyramidWorkedExamples) {
     // Defaults: SideA 100, 60°: rise 86, run 49. A (100, 250), B (200, 250), C (249, 164),
     // D (149, 164), O (174, 207), M (224, 207), V (174, 77).
     const QVector<Edge> base = {{{100, 250, 200, 250}},       {{200, 250, 249, 164}},
@@ -505,7 +505,7 @@ TEST_F(Solids, PyramidWorkedExamples) {
     EXPECT_EQ(sq.calls().size(), ob.calls().size());
 }
 
-TEST_F(Solids, PyramidAtAFlatAngleIsLeftOut) {
+TEST_F(ObliqueSolids, PyramidAtAFlatAngleIsLeftOut) {
     for (const QString angle : {"0", "180", "-180", "360"}) {
         SCOPED_TRACE(angle.toStdString());
         fw::RecordingGraphics g = Recorder();
@@ -516,7 +516,7 @@ TEST_F(Solids, PyramidAtAFlatAngleIsLeftOut) {
 
 // --- Triangular pyramid ---
 
-TEST_F(Solids, TriangularPyramidWorkedExamples) {
+TEST_F(ObliqueSolids, TriangularPyramidWorkedExamples) {
     // Defaults: SideA 225, 30°: r 112, c 194. A (100, 300), B (325, 300), C (294, 188),
     // F (212, 300), G (239, 262), V (239, 114).
     const Example cases[] = {
@@ -560,7 +560,7 @@ TEST_F(Solids, TriangularPyramidWorkedExamples) {
     EXPECT_TRUE(HasLabel(LabelBoxes(g), {Align::End, 254, 188})); // w of " m" = 15
 }
 
-TEST_F(Solids, TriangularPyramidWithAnUprightBaseHeight) {
+TEST_F(ObliqueSolids, TriangularPyramidWithAnUprightBaseHeight) {
     // At 60° C stands straight above F and G: the mark at G has no slope and is left
     // out; the mark at F stands upright.
     fw::RecordingGraphics g = Recorder();
@@ -572,7 +572,7 @@ TEST_F(Solids, TriangularPyramidWithAnUprightBaseHeight) {
 
 // --- Irregular prism ---
 
-TEST_F(Solids, IrregularPrismFacesEdgesAndLabels) {
+TEST_F(ObliqueSolids, IrregularPrismFacesEdgesAndLabels) {
     const Example cases[] = {
         {"defaults",
          "IrregularPrism",
@@ -609,7 +609,7 @@ TEST_F(Solids, IrregularPrismFacesEdgesAndLabels) {
 // --- Every solid ---
 
 // On worksheets each of these figures moves right by the width of its question number.
-TEST_F(Solids, WorksheetShiftMovesEveryFigure) {
+TEST_F(ObliqueSolids, WorksheetShiftMovesEveryFigure) {
     auto& K = AlgebraCompKestal::P();
     K.QuesAry(1, 6) = "12";
     fw::RecordingGraphics measure = Recorder();
@@ -638,7 +638,7 @@ TEST_F(Solids, WorksheetShiftMovesEveryFigure) {
 }
 
 // The same pairs in any order, with the object's head, draw the same figure.
-TEST_F(Solids, PairOrderAndHeadDoNotMatter) {
+TEST_F(ObliqueSolids, PairOrderAndHeadDoNotMatter) {
     for (const Fixture& f : Fixtures()) {
         if (!QStringList{"Cylinder", "TriangularPrism", "Cuboid3D", "Pyramid", "TriPyramid", "IrregularPrism"}
                  .contains(f.object))
