@@ -20,6 +20,7 @@
 #include "fw_shapes.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -177,9 +178,12 @@ void PaintCylinder(fw::Graphics& g, const DiagramDispatch::Call& c) {
             else
                 pts[r].y = v;
         }
+        // Points the list does not reach sit at the centre: past the first of them every
+        // segment has no length, and the trace stops there.
+        const int last = std::min(dim1, int((fields.size() + 1) / 2));
         bool on = true;
         double run = 0;
-        for (int k = 1; k <= dim1; ++k) {
+        for (int k = 1; k <= last; ++k) {
             const Pt a = pts[k - 1], b = pts[k];
             const double d = std::hypot(b.y - a.y, b.x - a.x);
             if (std::isfinite(d)) run += d;

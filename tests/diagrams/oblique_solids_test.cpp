@@ -279,6 +279,14 @@ TEST_F(ObliqueSolids, CylinderPointListIsBounded) {
     EXPECT_TRUE(HasSolid(g, QLineF(111, 90, 112, 90)));
     EXPECT_TRUE(HasSolid(g, QLineF(112, 90, 113, 90)));
     EXPECT_FALSE(HasSolid(g, QLineF(113, 90, 114, 90))); // point 3 and on are not points of the list
+    // A list shorter than its count: the path runs to the centre and stays there, so
+    // nothing is drawn after that segment, however large the count.
+    fw::RecordingGraphics shortList = Recorder();
+    Paint(shortList, "Cylinder",
+          "<XPos>100</XPos><YPos>50</YPos><Width>20</Width><Height>40</Height><Dim1>20000</Dim1>"
+          "<XYOvalCoordAry>5;0;8;0</XYOvalCoordAry>");
+    EXPECT_TRUE(HasSolid(shortList, QLineF(118, 90, 110, 90)));
+    EXPECT_LT(Segments(shortList).size(), 10);
 }
 
 // --- Triangular prism ---
