@@ -134,9 +134,16 @@ TEST_F(ObliqueSolids, CanalBandHasSevenStripesAtEveryScale) {
 
 TEST_F(ObliqueSolids, NarrowBandHasEdgesAndLabelButNoStripe) {
     fw::RecordingGraphics g = Recorder();
+    g.TextSize = 9;
+    g.ForeColor = QColor(0, 128, 0);
+    g.PenWidth = 3;
     QuestionsRenderer::DebugOutline = true;
     ObjectsModule::DrawCanal2(g, 1, 50, 40, 100, 6, 1, 2, 15);
     QuestionsRenderer::DebugOutline = false;
+    // Called straight from another painter, the band leaves the surface as it found it.
+    EXPECT_EQ(g.TextSize, 9);
+    EXPECT_EQ(g.ForeColor, QColor(0, 128, 0));
+    EXPECT_EQ(g.PenWidth, 3);
     EXPECT_EQ(Segments(g).size(), 2);
     EXPECT_TRUE(HasSolid(g, QLineF(50, 40, 150, 40)));
     EXPECT_TRUE(HasSolid(g, QLineF(50, 46, 150, 46)));
