@@ -96,8 +96,8 @@ int ShiftedXPos(fw::Graphics& g, const DiagramDispatch::TagReader& t) {
     return Diagrams::Figure::WorksheetX(g, t.Int(u"XPos", 0), t.Int(u"QuesNum", 0));
 }
 
-// The sine, cosine and tangent of a whole number of degrees, through the single-precision
-// radians every diagram angle goes through.
+// Radians of a whole number of degrees, rounded to single precision as every diagram
+// angle is before its sine, cosine or tangent is taken.
 double Rad(int degrees) {
     return double(UF::ToRad(degrees, 0));
 }
