@@ -9,6 +9,7 @@
 #include "Figures2.h"
 #include "GraphPainter.h"
 #include "Solids.h"
+#include "Solids3D.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -35,6 +36,11 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"Hexagon", &PaintHexagon},               {u"Annulus", &PaintAnnulus},
     {u"CompFig", &PaintCompFig},               {u"Quadrilateral", &PaintQuadrilateral},
     {u"GravelPath1", &PaintGravelPath1},       {u"GravelPath2", &PaintGravelPath2},
+    // Canal and solids
+    {u"Canal", &PaintCanal},                   {u"Cylinder", &PaintCylinder},
+    {u"TriangularPrism", &PaintTriangularPrism}, {u"TriPrism2", &PaintTriPrism2},
+    {u"Cuboid3D", &PaintCuboid3D},             {u"Pyramid", &PaintPyramid},
+    {u"TriPyramid", &PaintTriPyramid},         {u"IrregularPrism", &PaintIrregularPrism},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -51,8 +57,6 @@ const QStringView kNotYetBuilt[] = {
     u"Rotation",
     u"Dilation",
     u"FlowerBed",
-    u"Cylinder",
-    u"TriangularPrism",
     u"PieChart",
     u"NumberLine",
     u"CrossMult",
@@ -61,9 +65,7 @@ const QStringView kNotYetBuilt[] = {
     u"CompFig2",
     u"CompFig3",
     u"AngDep",
-    u"Cuboid3D",
     u"HalfPlane",
-    u"Canal",
     u"TreeDiagram",
     u"GraphicalRep",
     u"ConstructStemplot",
@@ -72,10 +74,6 @@ const QStringView kNotYetBuilt[] = {
     u"SimilarTriangles2",
     u"SimilarTriangles3",
     u"SimilarTriangles4",
-    u"Pyramid",
-    u"TriPrism2",
-    u"TriPyramid",
-    u"IrregularPrism",
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <cmath>
 #include <vector>
 
 namespace DiagramTest {
@@ -15,6 +17,20 @@ struct Fixture {
     QString params; // its markup after "<o>name</o>"
     QRect box;      // where its ink belongs, device units at scale 1
 };
+
+// The "Dim1" and "XYOvalCoordAry" pairs of an ellipse of half width e and half height f
+// about its centre: the upper half from (e, 0) leftwards, then the lower half back.
+inline QString OvalList(int e, int f) {
+    QStringList numbers;
+    std::vector<int> upper(2 * e + 1);
+    for (int x = -e; x <= e; ++x)
+        upper[x + e] = -int(std::lround(f * std::sin(std::acos(double(x) / e))));
+    for (int x = e; x >= -e; --x)
+        numbers << QString::number(x) << QString::number(upper[x + e]);
+    for (int x = 1 - e; x <= e; ++x)
+        numbers << QString::number(x) << QString::number(-upper[x + e]);
+    return "<Dim1>" + QString::number(4 * e) + "</Dim1><XYOvalCoordAry>" + numbers.join(';') + "</XYOvalCoordAry>";
+}
 
 inline const std::vector<Fixture>& Fixtures() {
     static const std::vector<Fixture> fixtures = {
@@ -263,6 +279,48 @@ inline const std::vector<Fixture>& Fixtures() {
          "<XPos>110</XPos><YPos>70</YPos><Length>90</Length><Width>180</Width><SideLength>3</SideLength>"
          "<SideWidth>6</SideWidth>",
          QRect(76, 36, 298, 198)},
+        // Canal and solids
+        {"Canal", "Canal", "<XPos>100</XPos><YPos>60</YPos>", QRect(96, 55, 208, 113)},
+        {"Cylinder", "Cylinder",
+         "<XPos>150</XPos><YPos>60</YPos><Width>120</Width><Height>150</Height><OvalHeight>40</OvalHeight>" +
+             OvalList(60, 20) + "<SideRadius>r = 6 !icm!i</SideRadius><SideHeight>h = 15 !icm!i</SideHeight>",
+         QRect(146, 36, 179, 198)},
+        {"Cylinder-lettered", "Cylinder",
+         "<XPos>150</XPos><YPos>60</YPos><Width>120</Width><Height>150</Height><OvalHeight>40</OvalHeight>" +
+             OvalList(60, 20) +
+             "<DotRadius>True</DotRadius><Pass_AP1>12 !icm!i</Pass_AP1><DrawDottedLines>True</DrawDottedLines>"
+             "<SideHeight>15 !icm!i</SideHeight>",
+         QRect(134, 36, 172, 198)},
+        {"TriangularPrism", "TriangularPrism",
+         "<XPos>100</XPos><YPos>220</YPos><SideA>200</SideA><SideB>70</SideB><SideC>120</SideC>"
+         "<SideBase>10 !icm!i</SideBase><SideWidth>8 !icm!i</SideWidth><SideHeight>6 !icm!i</SideHeight>",
+         QRect(96, 46, 262, 203)},
+        {"TriPrism2", "TriPrism2",
+         "<XPos>250</XPos><YPos>240</YPos><SideBase>8 !icm!i</SideBase><SideWidth>6 !icm!i</SideWidth>"
+         "<SideHyp>10 !icm!i</SideHyp><SideHeight>12 !icm!i</SideHeight>",
+         QRect(125, 75, 219, 184)},
+        {"Cuboid3D", "Cuboid3D",
+         "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>110</Width><Height>110</Height>"
+         "<DiagAng>40</DiagAng><SideLength>12</SideLength><SideWidth>5</SideWidth><DiagHeight>14</DiagHeight>",
+         QRect(92, 62, 306, 214)},
+        {"Cuboid3D-height", "Cuboid3D",
+         "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>110</Width><Height>110</Height>"
+         "<DiagAng>40</DiagAng><SideLength>12</SideLength><SideWidth>5</SideWidth><SideHeight>8</SideHeight>"
+         "<LowTheta>False</LowTheta><UnitStr> !im!i</UnitStr>",
+         QRect(92, 62, 319, 214)},
+        {"Pyramid", "Pyramid",
+         "<XPos>140</XPos><YPos>270</YPos><SideA>130</SideA><SideOM>3.5</SideOM><SideOV>9</SideOV>",
+         QRect(132, 31, 216, 255)},
+        {"Pyramid-volume", "Pyramid",
+         "<XPos>140</XPos><YPos>270</YPos><SideA>160</SideA><SideB>60</SideB><AngleTheta>45</AngleTheta>"
+         "<Vol>True</Vol><SideL>8</SideL><SideW>5</SideW><SideOV>9</SideOV><SqrBase>False</SqrBase>",
+         QRect(136, 67, 242, 225)},
+        {"TriPyramid", "TriPyramid",
+         "<XPos>120</XPos><YPos>280</YPos><BaseL>12</BaseL><BaseH>9</BaseH><VerH>10</VerH>",
+         QRect(116, 91, 233, 208)},
+        {"IrregularPrism", "IrregularPrism",
+         "<XPos>150</XPos><YPos>220</YPos><BaseArea>A = 40 !icm!i</BaseArea><HeightStr>h = 8 !icm!i</HeightStr>",
+         QRect(146, 106, 165, 142)},
     };
     return fixtures;
 }
