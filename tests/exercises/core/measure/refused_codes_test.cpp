@@ -60,4 +60,19 @@ TEST_F(RefusedCodesTest, ASetNamingOneIsRefusedBeforeItsFirstQuestion) {
     }
 }
 
+// A saved set resumed after its first question stops at the same check, before the
+// unanswered row is generated.
+TEST_F(RefusedCodesTest, AResumedSetNamingOneIsRefused) {
+    CycleTest::MakeSet(QStringList{QStringLiteral("QPER1"), QStringLiteral("QPTH1")}, CycleTest::Kind::Interactive);
+    auto& K = AlgebraCompKestal::P();
+    K.iCompleted = 1;
+    K.QuesAry(1, 2) = QStringLiteral("the first question, answered before");
+    ControlStructure::CountQuestions2();
+    EXPECT_EQ(ControlStructure::P().LastError,
+              QStringLiteral("Question QPTH1 has no question generator in this edition."));
+    EXPECT_EQ(ui.answerForms, 0);
+    EXPECT_EQ(K.QuesAry(2, 2), QString());
+    EXPECT_EQ(K.QuesAry(1, 2), QStringLiteral("the first question, answered before"));
+}
+
 } // namespace
