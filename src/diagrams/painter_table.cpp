@@ -4,6 +4,8 @@
 
 #include "AnglePainters.h"
 #include "DiagramDispatch.h"
+#include "FigureFrame.h"
+#include "FigurePlane.h"
 #include "GraphPainter.h"
 #include "Triangles.h"
 
@@ -17,22 +19,22 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"PointAngles", &PaintPointAngles},       {u"VertOppAngles", &PaintVertOppAngles},
     {u"GeometricLines", &PaintGeometricLines}, {u"Compass", &PaintCompass},
     {u"Graph", &PaintGraph},
+    // Plane figures on a horizontal base, and the constructions that draw nothing.
+    {u"Quadrilateral2", &PaintQuadrilateral2}, {u"Trapezium", &PaintTrapezium},
+    {u"Rectangle", &PaintRectangle},           {u"Square", &PaintSquare},
+    {u"Kite", &PaintKite},                     {u"Rhombus", &PaintRhombus},
+    {u"AreaTriangle", &PaintAreaTriangle},     {u"TangentCircle", &Figure::PaintNothing},
+    {u"TangentCircle2", &Figure::PaintNothing}, {u"AngleCentre", &Figure::PaintNothing},
+    {u"AngleCentre2", &Figure::PaintNothing},  {u"AngleSameSegment", &Figure::PaintNothing},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
 // are built.
 const QStringView kNotYetBuilt[] = {
     u"NumberLine2",
-    u"Square",
     u"AngleType",
-    u"Quadrilateral2",
-    u"Trapezium",
-    u"Rectangle",
-    u"Kite",
-    u"Rhombus",
     u"CompQuan",
     u"PlaneFig",
-    u"AreaTriangle",
     u"CountCube",
     u"Cube",
     u"Cuboid",
@@ -73,11 +75,6 @@ const QStringView kNotYetBuilt[] = {
     u"SimilarTriangles2",
     u"SimilarTriangles3",
     u"SimilarTriangles4",
-    u"TangentCircle",
-    u"TangentCircle2",
-    u"AngleCentre",
-    u"AngleCentre2",
-    u"AngleSameSegment",
     u"Pyramid",
     u"TriPrism2",
     u"TriPyramid",

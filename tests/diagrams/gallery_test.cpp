@@ -2,6 +2,7 @@
 // nowhere else. The pictures stay in the build folder (gallery/) to be looked at.
 #include "DiagramFixtures.h"
 #include "DiagramTestSupport.h"
+#include "FigureFrame.h"
 
 #include <QDir>
 #include <QImage>
@@ -54,7 +55,8 @@ TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
     }
     // Every painter of the table has a fixture.
     for (const auto& entry : Diagrams::PainterTable())
-        EXPECT_TRUE(drawnNames.contains(entry.name.toString())) << entry.name.toString().toStdString();
+        if (entry.painter != &Diagrams::Figure::PaintNothing) // by design they draw nothing
+            EXPECT_TRUE(drawnNames.contains(entry.name.toString())) << entry.name.toString().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Gallery, ::testing::Values(1, 2),
