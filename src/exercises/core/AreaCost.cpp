@@ -24,12 +24,19 @@ namespace {
 // The template of the cost questions: 1 the carpet, 2 the square lawn, 0 the
 // rectangular lawn.
 int CostTemplate() {
-    return fw::Mod(AlgebraCompKestal::P().i, 3);
+    return (fw::Mod(AlgebraCompKestal::P().i, 3) + 3) % 3;
 }
 
 // `length` design units scaled by part / whole; 0 for a whole of 0.
 int Scaled(int part, int whole, double length) {
     return whole != 0 ? fw::ToInteger(double(part) / whole * length) : 0;
+}
+
+// The cost as an Integer, or as a Double beyond the Integer range (drawn values from a
+// saved file may be of any size).
+fw::Variant WholeOrDouble(double value) {
+    if (value >= -2147483648.0 && value <= 2147483647.0) return fw::Variant(int(value));
+    return fw::Variant(value);
 }
 
 } // namespace
@@ -44,7 +51,7 @@ void QuestionAreasOfPlaneFigures5() {
     K.AP4 = QStringLiteral("turf");
     K.AP5 = QStringLiteral("laying the lawn");
     K.AP6 = UF::NameString(K.s, QStringLiteral("Name"));
-    K.x = K.z * K.u * K.y;
+    K.x = WholeOrDouble(double(K.z) * K.u * K.y);
     K.AP7 = fw::CStr(K.u);
     K.AP8 = fw::CStr(K.z);
     const int form = CostTemplate();

@@ -26,8 +26,10 @@ using ObjectsModule::MLInp;
 namespace KiteRhombus {
 
 int Form(const QString& code, int item) {
-    if (fw::TextEquals(code, QStringLiteral("QGEO25"))) return fw::Mod(item, 6);
-    const int q = fw::Mod(item, 4);
+    // An item number below 1 (only a damaged saved set has one) counts on from the end.
+    const auto mod = [item](int n) { return (fw::Mod(item, n) + n) % n; };
+    if (fw::TextEquals(code, QStringLiteral("QGEO25"))) return mod(6);
+    const int q = mod(4);
     if (q == 3) return 4;
     if (q == 0) return 5;
     return q;
@@ -44,6 +46,18 @@ constexpr double kPi = 3.141592653589793;
 int TripleAngle(int s, int t) {
     const double f = t != 0 ? double(s) / t : 0.0;
     return fw::ToInteger(std::atan(f / std::sqrt(1 - f * f)) * 180 / kPi);
+}
+
+// A product of two drawn values as an Integer; values from a saved file may be of any
+// size, and a product beyond the Integer range is held at its end.
+int Product(int a, int b) {
+    return fw::ToInteger(double(a) * b);
+}
+
+// The constant of the kite's angle expression: (y + z) - v·u.
+double AngleConstant() {
+    const auto& K = AlgebraCompKestal::P();
+    return double(K.y) + K.z - double(K.v) * K.u;
 }
 
 // k·RL = rhs, both sides divided by k, RL = answer: three lines with the note.
@@ -77,7 +91,7 @@ void QuestionGeometry25() {
     switch (K.q) {
     case 1: {
         // (v·RL ± c)° opposite the angle (y + z)°.
-        const int c = K.y + K.z - K.v * K.u;
+        const double c = AngleConstant();
         K.x = K.u;
         K.AP1 = UF::FE(K.v, K.RL);
         K.AP2 = UF::RSS(c, true);
@@ -85,7 +99,7 @@ void QuestionGeometry25() {
         K.GraphicsStr = ObjectsModule::ParamKite(
             550, yPos, 75, K.y, K.z,
             MLInp(QStringLiteral("LabelLeftAngle"), QStringLiteral("(") + K.AP1 + K.AP2 + QStringLiteral(")!d")) +
-                MLInp(QStringLiteral("LabelRightAngle"), fw::CStr(K.y + K.z) + QStringLiteral("!d")));
+                MLInp(QStringLiteral("LabelRightAngle"), fw::CStr(double(K.y) + K.z) + QStringLiteral("!d")));
         break;
     }
     case 2: {
@@ -97,7 +111,7 @@ void QuestionGeometry25() {
             400, yPos, 70, 30, 60,
             MLInp(top ? QStringLiteral("TopLeftLength") : QStringLiteral("BotLeftLength"), K.AP1 + K.RL5) +
                 MLInp(top ? QStringLiteral("TopRightLength") : QStringLiteral("BotRightLength"),
-                      UF::FE(K.y * K.z, K.RL5)));
+                      UF::FE(Product(K.y, K.z), K.RL5)));
         break;
     }
     case 3:
@@ -115,7 +129,7 @@ void QuestionGeometry25() {
         // y beside it is y as well.
         K.x = K.z;
         K.GraphicsStr = ObjectsModule::ParamRhombus(
-            550, yPos, 75, 90 - K.y,
+            550, yPos, 75, fw::ToInteger(90.0 - K.y),
             MLInp(QStringLiteral("LabelAngleA"), fw::CStr(K.y) + QStringLiteral("!d")) +
                 MLInp(QStringLiteral("LabelAngleB"), K.RL + QStringLiteral("!d")) +
                 MLInp(QStringLiteral("ShowDash"), true) + MLInp(QStringLiteral("RhombusTicks"), true) +
@@ -134,7 +148,7 @@ void QuestionGeometry25() {
         else if (K.s == 3)
             other = QStringLiteral("BotRightLength");
         QString extra = MLInp(QStringLiteral("TopLeftLength"), K.AP1 + K.RL5);
-        if (!other.isEmpty()) extra += MLInp(other, UF::FE(K.y * K.z, K.RL5));
+        if (!other.isEmpty()) extra += MLInp(other, UF::FE(Product(K.y, K.z), K.RL5));
         K.GraphicsStr =
             ObjectsModule::ParamRhombus(400, yPos, 75, 30, extra + MLInp(QStringLiteral("RhombusTicks"), true));
         break;
@@ -207,36 +221,35 @@ void AnswerGeometry25() {
             FormatModule::FormPER(K.L13, 0);
             return;
         }
-        const int c = K.y + K.z - K.v * K.u;
-        const QString opposite = fw::CStr(K.y + K.z);
+        const QString opposite = fw::CStr(double(K.y) + K.z);
         UF::AddToQues(K.AP1 + K.AP2 + QStringLiteral(" = ") + opposite +
                       QStringLiteral("#{1!iOne pair of opposite angles are equal!i#}1&") + K.AP1 + K.AP2 + K.AP3 +
-                      QStringLiteral(" = ") + opposite + K.AP3 + UF::AddSubStr2(c) +
-                      DivideLines(K.v, K.v * K.u, K.x.IntegerValue()));
+                      QStringLiteral(" = ") + opposite + K.AP3 + UF::AddSubStr2(AngleConstant()) +
+                      DivideLines(K.v, Product(K.v, K.u), K.x.IntegerValue()));
         UF::Ans2L();
         FormatModule::FormPER(K.L11, 0);
         return;
     }
     case 2:
     case 5:
-        if (working) UF::AddToQues(DivideLines(K.y, K.y * K.z, K.x.IntegerValue()) + QStringLiteral("@&&"));
+        if (working) UF::AddToQues(DivideLines(K.y, Product(K.y, K.z), K.x.IntegerValue()) + QStringLiteral("@&&"));
         FormatModule::FormPER(K.q == 2 && K.bWsh ? K.L10 : K.L9, 3);
         return;
     case 4:
         if (working) {
             ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamRhombus(
-                550, UF::SetYPos1L(K.L7), 75, 90 - K.y,
+                550, UF::SetYPos1L(K.L7), 75, fw::ToInteger(90.0 - K.y),
                 MLInp(QStringLiteral("LabelAngleA"), fw::CStr(K.y) + QStringLiteral("!d")) +
                     MLInp(QStringLiteral("LabelAngleB"), K.RL + QStringLiteral("!d")) +
                     MLInp(QStringLiteral("ShowDash"), true) + MLInp(QStringLiteral("RhombusTicks"), true) +
                     MLInp(QStringLiteral("ShowRightAngle"), true) + MLInp(QStringLiteral("ShowVertLabels"), true)));
             K.AP2 = VertexNames();
-            K.AP3 = fw::CStr(K.y + 90);
+            K.AP3 = fw::CStr(double(K.y) + 90);
             UF::AddToQues(QStringLiteral("!a") + K.AP2 +
                           QStringLiteral(" = 90!d!i as the diagonals of a rhombus intersect at right angles.!i@&&") +
                           fw::CStr(K.y) + QStringLiteral(" + ") + K.RL + QStringLiteral(" + 90") +
                           QStringLiteral(" = 180#{1!iAngle sum of a triangle is !i180!d#}1&") + K.RL +
-                          QStringLiteral(" + ") + K.AP3 + QStringLiteral(" = 180") + UF::AddSubStr2(K.y + 90) + K.RL +
+                          QStringLiteral(" + ") + K.AP3 + QStringLiteral(" = 180") + UF::AddSubStr2(double(K.y) + 90) + K.RL +
                           QStringLiteral(" + ") + K.AP3 + QStringLiteral(" - ") + K.AP3 + QStringLiteral(" = 180 - ") +
                           K.AP3 + QStringLiteral("&") + K.RL + QStringLiteral(" = ") + XText() + QStringLiteral("@&&"));
         }

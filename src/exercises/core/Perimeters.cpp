@@ -24,8 +24,14 @@ const QString kMetres = QStringLiteral("!i m!i");
 
 // `length` design units scaled by part / whole; 0 for a whole of 0, which only data
 // from outside could give.
-double Scaled(int part, int whole, double length) {
-    return whole != 0 ? double(part) / whole * length : 0.0;
+double Scaled(double part, int whole, double length) {
+    return whole != 0 ? part / whole * length : 0.0;
+}
+
+// The second side of the triangle, u - y - z.
+double SecondSide() {
+    const auto& K = AlgebraCompKestal::P();
+    return double(K.u) - K.y - K.z;
 }
 
 // The closing sentence of the three answers.
@@ -65,7 +71,7 @@ void QuestionPerimeters3() {
                         true);
     K.UnitStr = UF::UnitString(K.v);
     // Side a is 110 units long and the other two in proportion to it.
-    const int w = K.u - K.y - K.z;
+    const double w = SecondSide();
     K.GraphicsStr = ObjectsModule::ParamDrawTriangle(
         267, row, 110, Scaled(w, K.y, 110), Scaled(K.z, K.y, 110), fw::CStr(K.y), fw::CStr(w), fw::CStr(K.z),
         ObjectsModule::MLInp(QStringLiteral("UnitStr"), K.UnitStr) +
@@ -137,7 +143,7 @@ void AnswerPerimeters3() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet())
         UF::AddToQues(QStringLiteral("P = ") + fw::CStr(K.y) + QStringLiteral(" + ") + fw::CStr(K.z) +
-                      QStringLiteral(" + ") + fw::CStr(K.u - K.y - K.z) + QStringLiteral("& = ") + fw::CStr(K.u) +
+                      QStringLiteral(" + ") + fw::CStr(SecondSide()) + QStringLiteral("& = ") + fw::CStr(K.u) +
                       SoThePerimeter());
     FormatModule::FormPer3(K.L9);
 }
