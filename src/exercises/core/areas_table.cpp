@@ -7,13 +7,13 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QAOP5 QPER38", "CAAOPF5",
-     {"CoreQuestion.QuestionAreasOfPlaneFigures5", nullptr},
-     {"CoreMultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures5", nullptr},
-     {"CoreAnswer.AnswerAreasOfPlaneFigures5", nullptr}},
+     {"CoreQuestion.QuestionAreasOfPlaneFigures5", &CoreQuestion::QuestionAreasOfPlaneFigures5},
+     {"CoreMultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures5", &CoreMultipleChoiceAnswers::CreateAnswersAreasOfPlaneFigures5},
+     {"CoreAnswer.AnswerAreasOfPlaneFigures5", &CoreAnswer::AnswerAreasOfPlaneFigures5}},
     {"QAOP7 QAOP20", "",
      {},
      {},
-     {"CoreAnswer.AnswerAreasOfPlaneFigures7", nullptr}},
+     {"CoreAnswer.AnswerAreasOfPlaneFigures7", &CoreAnswer::AnswerAreasOfPlaneFigures7}},
 };
 // clang-format on
 

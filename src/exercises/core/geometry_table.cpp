@@ -36,10 +36,6 @@ constexpr Generators::Row kRows[] = {
      {"CoreQuestion.QuestionGeometry22", &CoreQuestion::QuestionGeometry22},
      {"CoreMultipleChoiceAnswers.CreateAnswersGeometry22", &CoreMultipleChoiceAnswers::CreateAnswersGeometry22},
      {"CoreAnswer.AnswerGeometry22", &CoreAnswer::AnswerGeometry22}},
-    {"QGEO25 QPOL12 QGEO45", "CAG25",
-     {"CoreQuestion.QuestionGeometry25", nullptr},
-     {"CoreMultipleChoiceAnswers.CreateAnswersGeometry25", nullptr},
-     {"CoreAnswer.AnswerGeometry25", nullptr}},
 };
 // clang-format on
 

@@ -7,17 +7,17 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QPER1", "CAP1",
-     {"CoreQuestion.QuestionPerimeters1", nullptr},
-     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters1", nullptr},
-     {"CoreAnswer.AnswerPerimeters1", nullptr}},
+     {"CoreQuestion.QuestionPerimeters1", &CoreQuestion::QuestionPerimeters1},
+     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters1", &CoreMultipleChoiceAnswers::CreateAnswersPerimeters1},
+     {"CoreAnswer.AnswerPerimeters1", &CoreAnswer::AnswerPerimeters1}},
     {"QPER2", "CAP2",
-     {"CoreQuestion.QuestionPerimeters2", nullptr},
-     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters2", nullptr},
-     {"CoreAnswer.AnswerPerimeters2", nullptr}},
+     {"CoreQuestion.QuestionPerimeters2", &CoreQuestion::QuestionPerimeters2},
+     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters2", &CoreMultipleChoiceAnswers::CreateAnswersPerimeters2},
+     {"CoreAnswer.AnswerPerimeters2", &CoreAnswer::AnswerPerimeters2}},
     {"QPER3", "CAP3",
-     {"CoreQuestion.QuestionPerimeters3", nullptr},
-     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters3", nullptr},
-     {"CoreAnswer.AnswerPerimeters3", nullptr}},
+     {"CoreQuestion.QuestionPerimeters3", &CoreQuestion::QuestionPerimeters3},
+     {"CoreMultipleChoiceAnswers.CreateAnswersPerimeters3", &CoreMultipleChoiceAnswers::CreateAnswersPerimeters3},
+     {"CoreAnswer.AnswerPerimeters3", &CoreAnswer::AnswerPerimeters3}},
 };
 // clang-format on
 

@@ -7,9 +7,9 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QVOL2 QPER49", "CAV2",
-     {"CoreQuestion.QuestionVolumes2", nullptr},
-     {"CoreMultipleChoiceAnswers.CreateAnswersVolumes2", nullptr},
-     {"CoreAnswer.AnswerVolumes2", nullptr}},
+     {"CoreQuestion.QuestionVolumes2", &CoreQuestion::QuestionVolumes2},
+     {"CoreMultipleChoiceAnswers.CreateAnswersVolumes2", &CoreMultipleChoiceAnswers::CreateAnswersVolumes2},
+     {"CoreAnswer.AnswerVolumes2", &CoreAnswer::AnswerVolumes2}},
 };
 // clang-format on
 
