@@ -1,6 +1,6 @@
 // The ruled table of text cells (with its frequency mode of tally marks) and the pie
 // chart with its key.
-#include "DataDisplays.h"
+#include "DisplayPainters.h"
 
 #include "DisplayFrame.h"
 #include "DrawPrimitives.h"

@@ -1,6 +1,6 @@
 // One angle to name or classify, a shape on a 10 by 10 grid of squares, and a round
 // flower bed with the border around it.
-#include "DataDisplays.h"
+#include "DisplayPainters.h"
 
 #include "DiagramDispatch.h"
 #include "DiagramParams.h"

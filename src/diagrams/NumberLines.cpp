@@ -1,6 +1,6 @@
 // Number lines: ten steps with an arrow at one tick, the temperature lines with lettered
 // dots, and an inequality shown by a circle and a thick arrow.
-#include "DataDisplays.h"
+#include "DisplayPainters.h"
 
 #include "DisplayFrame.h"
 #include "DrawPrimitives.h"

@@ -2,7 +2,7 @@
 // the correct choice alone: a rectangle, ellipse or triangle with a changed width or
 // height (dilation), and a shape of grid cells moved across the grid (translation).
 // Each draws from its own object only: the choices' values travel in the object.
-#include "DataDisplays.h"
+#include "DisplayPainters.h"
 
 #include "DiagramDispatch.h"
 #include "DisplayFrame.h"

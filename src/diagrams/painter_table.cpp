@@ -3,7 +3,7 @@
 #include "DiagramPainters.h"
 
 #include "AnglePainters.h"
-#include "DataDisplays.h"
+#include "DisplayPainters.h"
 #include "DiagramDispatch.h"
 #include "GraphPainter.h"
 #include "Triangles.h"

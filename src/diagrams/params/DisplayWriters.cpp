@@ -1,4 +1,4 @@
-#include "DisplayParams.h"
+#include "DisplayWriters.h"
 
 #include "AlgebraCompKestal.h"
 #include "DiagramParams.h"
