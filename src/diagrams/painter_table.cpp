@@ -5,7 +5,9 @@
 #include "AnglePainters.h"
 #include "DisplayPainters.h"
 #include "DiagramDispatch.h"
+#include "Figures2.h"
 #include "GraphPainter.h"
+#include "Solids.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -24,6 +26,13 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"PlaneFig", &PaintPlaneFig},             {u"FlowerBed", &PaintFlowerBed},
     {u"Table", &PaintTable},                   {u"PieChart", &PaintPieChart},
     {u"Dilation", &PaintDilation},             {u"Translation", &PaintTranslation},
+    // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
+    {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
+    {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
+    {u"Circle", &PaintCircle},                 {u"Pentagon", &PaintPentagon},
+    {u"Hexagon", &PaintHexagon},               {u"Annulus", &PaintAnnulus},
+    {u"CompFig", &PaintCompFig},               {u"Quadrilateral", &PaintQuadrilateral},
+    {u"GravelPath1", &PaintGravelPath1},       {u"GravelPath2", &PaintGravelPath2},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -37,22 +46,10 @@ const QStringView kNotYetBuilt[] = {
     u"Rhombus",
     u"CompQuan",
     u"AreaTriangle",
-    u"CountCube",
-    u"Cube",
-    u"Cuboid",
-    u"Pentagon",
-    u"Hexagon",
     u"Reflection",
     u"Rotation",
-    u"SelectSquares",
-    u"Circle",
-    u"CompFig",
-    u"Annulus",
-    u"Quadrilateral",
     u"Cylinder",
     u"TriangularPrism",
-    u"GravelPath1",
-    u"GravelPath2",
     u"CrossMult",
     u"PythagTriangle",
     u"TrigCone",
