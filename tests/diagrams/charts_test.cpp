@@ -261,7 +261,7 @@ QVector<Figure> Figures(const fw::RecordingGraphics& g) {
     QVector<Figure> out;
     for (const auto& c : g.calls()) {
         if (!c.object || c.object->kind() == fw::Object2D::Kind::Curve) continue;
-        if (c.object->FillColor == QColor(255, 255, 255)) continue;
+        if (c.object->FillColor == QColor(255, 255, 255) || c.object->Fill == 0) continue;
         const QPolygonF poly = c.object->OutlinePath().toFillPolygon();
         out.push_back({c.object->kind(), c.object->OutlinePath().boundingRect().translated(c.args[0], c.args[1]),
                        int(poly.size())});
