@@ -3,6 +3,7 @@
 #include "DiagramPainters.h"
 
 #include "AnglePainters.h"
+#include "DisplayPainters.h"
 #include "DiagramDispatch.h"
 #include "FigureFrame.h"
 #include "FigurePlane.h"
@@ -29,6 +30,12 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"AreaTriangle", &PaintAreaTriangle},     {u"TangentCircle", &Figure::PaintNothing},
     {u"TangentCircle2", &Figure::PaintNothing}, {u"AngleCentre", &Figure::PaintNothing},
     {u"AngleCentre2", &Figure::PaintNothing},  {u"AngleSameSegment", &Figure::PaintNothing},
+    // Data displays and transformation diagrams.
+    {u"NumberLine2", &PaintNumberLine2},       {u"NumberLine3", &PaintNumberLine3},
+    {u"NumberLine", &PaintNumberLine},         {u"AngleType", &PaintAngleType},
+    {u"PlaneFig", &PaintPlaneFig},             {u"FlowerBed", &PaintFlowerBed},
+    {u"Table", &PaintTable},                   {u"PieChart", &PaintPieChart},
+    {u"Dilation", &PaintDilation},             {u"Translation", &PaintTranslation},
     // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
     {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
     {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
@@ -46,19 +53,9 @@ const DiagramDispatch::Entry kPainters[] = {
 // Names that graphics strings may carry and that draw nothing until their painters
 // are built.
 const QStringView kNotYetBuilt[] = {
-    u"NumberLine2",
-    u"AngleType",
     u"CompQuan",
-    u"PlaneFig",
-    u"Table",
-    u"NumberLine3",
     u"Reflection",
-    u"Translation",
     u"Rotation",
-    u"Dilation",
-    u"FlowerBed",
-    u"PieChart",
-    u"NumberLine",
     u"CrossMult",
     u"PythagTriangle",
     u"TrigCone",
