@@ -3,8 +3,10 @@
 #include "DiagramPainters.h"
 
 #include "AnglePainters.h"
+#include "DataDisplays.h"
 #include "DiagramDispatch.h"
 #include "GraphPainter.h"
+#include "TriangleFigures.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -17,6 +19,21 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"PointAngles", &PaintPointAngles},       {u"VertOppAngles", &PaintVertOppAngles},
     {u"GeometricLines", &PaintGeometricLines}, {u"Compass", &PaintCompass},
     {u"Graph", &PaintGraph},
+    // Data displays, similar triangles and right-triangle figures.
+    {u"TreeDiagram", &PaintTreeDiagram},
+    {u"ConstructStemplot", &PaintConstructStemplot},
+    {u"SimilarTriangles", &PaintSimilarTriangles},
+    {u"SimilarTriangles2", &PaintSimilarTriangles2},
+    {u"SimilarTriangles4", &PaintSimilarTriangles4},
+    {u"PythagTriangle", &PaintPythagTriangle},
+    {u"TrigCone", &PaintTrigCone},
+    {u"CompFig2", &PaintCompFig2},
+    {u"CompFig3", &PaintCompFig3},
+    {u"AngDep", &PaintAngDep},
+    {u"CrossMult", &PaintCrossMult},
+    {u"BoxPlot", &PaintBoxPlot},
+    {u"GraphicalRep", &PaintGraphicalRep},
+    {u"CompQuan", &PaintCompQuan},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -30,7 +47,6 @@ const QStringView kNotYetBuilt[] = {
     u"Rectangle",
     u"Kite",
     u"Rhombus",
-    u"CompQuan",
     u"PlaneFig",
     u"AreaTriangle",
     u"CountCube",
@@ -56,23 +72,10 @@ const QStringView kNotYetBuilt[] = {
     u"GravelPath1",
     u"GravelPath2",
     u"NumberLine",
-    u"CrossMult",
-    u"PythagTriangle",
-    u"TrigCone",
-    u"CompFig2",
-    u"CompFig3",
-    u"AngDep",
     u"Cuboid3D",
     u"HalfPlane",
     u"Canal",
-    u"TreeDiagram",
-    u"GraphicalRep",
-    u"ConstructStemplot",
-    u"BoxPlot",
-    u"SimilarTriangles",
-    u"SimilarTriangles2",
     u"SimilarTriangles3",
-    u"SimilarTriangles4",
     u"TangentCircle",
     u"TangentCircle2",
     u"AngleCentre",

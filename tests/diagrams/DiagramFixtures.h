@@ -1,6 +1,8 @@
 #pragma once
 // One small fixture object per painter (and a few variants), with the box its ink must
 // stay in when drawn at scale 1 into the gallery picture. The fuzz test mutates them.
+#include "DrawPrimitives.h"
+
 #include <QRect>
 #include <QString>
 #include <vector>
@@ -120,6 +122,64 @@ inline const std::vector<Fixture>& Fixtures() {
          "<XPos>100</XPos><YPos>40</YPos><Direction>NW</Direction><PassY>4</PassY><PassZ>3</PassZ><PassU>5</"
          "PassU>",
          QRect(77, 17, 153, 141)},
+        // Data displays and triangle figures.
+        {"TreeDiagram", "TreeDiagram",
+         "<XPos1>10</XPos1><YPos1>40</YPos1><Br1>2</Br1><Br2>2</Br2><Br3>2</Br3><Lb1>Coin 1</Lb1>"
+         "<Lb2>Coin 2</Lb2><Lb3>Coin 3</Lb3><BranchWidth>60</BranchWidth><FixedGap>20</FixedGap>"
+         "<sOutcomes>H;T;H;T;H;T</sOutcomes>",
+         QRect(8, 20, 330, 186)},
+        {"TreeDiagram-two-levels", "TreeDiagram",
+         "<XPos1>20</XPos1><YPos1>40</YPos1><Br1>2</Br1><Br2>3</Br2><Br3>1</Br3><Lb1>Coin</Lb1>"
+         "<Lb2>Spinner</Lb2><BranchWidth>70</BranchWidth><FixedGap>24</FixedGap>"
+         "<sOutcomes>H;T;1;2;3</sOutcomes>",
+         QRect(18, 20, 272, 166)},
+        {"ConstructStemplot", "ConstructStemplot",
+         "<XPos>20</XPos><YPos>30</YPos><sData>12;15;21;21;36;38;40</sData>", QRect(18, 26, 124, 118)},
+        {"BoxPlot", "BoxPlot",
+         "<XPos>20</XPos><YPos>50</YPos><Length>300</Length><Height>40</Height><MinX>10</MinX><Q1>20</Q1>"
+         "<Median>25</Median><Q3>30</Q3><MaxX>40</MaxX>",
+         QRect(10, 46, 320, 80)},
+        {"GraphicalRep", "GraphicalRep",
+         "<XPos1>20</XPos1><YPos1>260</YPos1><Hor>6</Hor><Ver>6</Ver><SideGap>30</SideGap>"
+         "<HorLbl>First die</HorLbl><VerLbl>Second die</VerLbl><sLabels>1;2;3;4;5;6;1;2;3;4;5;6</sLabels>",
+         QRect(25, 45, 260, 262)},
+        {"CrossMult", "CrossMult",
+         "<XPos>40</XPos><YPos>40</YPos><iCoef1>2</iCoef1><iCoef2>1</iCoef2><Ran1>x</Ran1>"
+         "<FactorArrayStr>1;3;3;1;-1;-3</FactorArrayStr>",
+         QRect(38, 46, 146, 64)},
+        {"CompQuan", "CompQuan",
+         "<XPos>20</XPos><YPos>20</YPos><Quan1>3</Quan1><Quan2>2</Quan2><NumQuan1>5</NumQuan1><NumQuan2>4</"
+         "NumQuan2>",
+         QRect(16, 18, 376, 150)},
+        {"SimilarTriangles", "SimilarTriangles",
+         "<XPos>60</XPos><YPos>280</YPos><TriWidth>200</TriWidth><PassYU>12</PassYU><PassY>6</PassY>"
+         "<PassRL>7</PassRL><PassT>1</PassT><Label1>x</Label1>",
+         QRect(50, 22, 252, 278)},
+        {"SimilarTriangles2", "SimilarTriangles2",
+         "<XPos>60</XPos><YPos>250</YPos><LeftVertLbl>1.6 m</LeftVertLbl><RightVertLbl>h</RightVertLbl>"
+         "<LeftHorLbl>2 m</LeftHorLbl><RightHorLbl>4 m</RightHorLbl><ShowRightAngle>True</ShowRightAngle>",
+         QRect(8, 62, 285, 208)},
+        {"SimilarTriangles4", "SimilarTriangles4",
+         "<XPos>40</XPos><YPos>250</YPos><LeftVertLbl>1.5 m</LeftVertLbl><RightVertLbl>h</RightVertLbl>"
+         "<LeftHorLbl>2 m</LeftHorLbl><RightHorLbl>2 m</RightHorLbl><ShowRightAngle>True</ShowRightAngle>",
+         QRect(30, 52, 182, 218)},
+        {"PythagTriangle", "PythagTriangle",
+         "<XPos>100</XPos><YPos>250</YPos><SideA>90</SideA><HypLabel>10 !icm!i</HypLabel>"
+         "<BaseLabel>12 !icm!i</BaseLabel><PassY>3</PassY><PassZ>4</PassZ><PassU>5</PassU>",
+         QRect(90, 110, 198, 182)},
+        {"TrigCone", "TrigCone",
+         "<XPos>50</XPos><YPos>220</YPos><SideA>60</SideA><BaseAngle>60</BaseAngle><HypLabel>12</HypLabel>"
+         "<VertLabel>!ih!i</VertLabel><BaseLabel>r</BaseLabel><CSA>True</CSA>" +
+             ObjectsModule::sDashedOvalXY(120, 80).text,
+         QRect(45, 96, 142, 148)},
+        {"CompFig2", "CompFig2",
+         "<XPos>60</XPos><YPos>250</YPos><LAngleB>45</LAngleB><RAngleC>30</RAngleC><LSideALen>a</LSideALen>"
+         "<LSideBLen>h</LSideBLen><RSideALen>b</RSideALen><LLblAngB>45!d</LLblAngB><RLblAngC>30!d</RLblAngC>",
+         QRect(50, 120, 320, 150)},
+        {"CompFig3", "CompFig3",
+         "<XPos>350</XPos><YPos>250</YPos><LAngleB>60</LAngleB><RAngleB>30</RAngleB><LSideBLen>h</LSideBLen>"
+         "<RSideALen>125 m</RSideALen><LLblAngB>60!d</LLblAngB><RLblAngB>30!d</RLblAngB>",
+         QRect(215, 158, 156, 110)},
     };
     return fixtures;
 }

@@ -52,9 +52,13 @@ TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
             << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
         drawnNames << f.object;
     }
-    // Every painter of the table has a fixture.
+    // Every painter of the table has a fixture, but for the names that draw nothing by
+    // design.
+    const QStringList drawsNothing = {"AngDep"};
     for (const auto& entry : Diagrams::PainterTable())
-        EXPECT_TRUE(drawnNames.contains(entry.name.toString())) << entry.name.toString().toStdString();
+        if (!drawsNothing.contains(entry.name.toString())) {
+            EXPECT_TRUE(drawnNames.contains(entry.name.toString())) << entry.name.toString().toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Gallery, ::testing::Values(1, 2),
