@@ -83,13 +83,13 @@ void PaintGraphicalRep(fw::Graphics& g, const DiagramDispatch::Call& c) {
     for (int i = 1; i <= hor; ++i) {
         const double x = X0 + G * i;
         Line(g, x, Y0 - 5.0 * s, x, Y0 + 5.0 * s, kBlue, s);
-        Label(g, c.row, "#c" + Field(labels, i - 1) + "#c", x, Y0, s);
+        Label(g, c.row, "#c" + FieldAt(labels, i - 1) + "#c", x, Y0, s);
     }
     Label(g, c.row, "#c!i" + horLbl + "!i#c", Trunc(X0 + G * hor / 2), Y0 + 18.0 * s + 2, s);
     for (int j = 1; j <= ver; ++j) {
         const double y = Y0 - G * j;
         Line(g, X0 - 5.0 * s, y, X0 + 5.0 * s, y, kBlue, s);
-        Label(g, c.row, "#f" + Field(labels, hor + j - 1) + "#f", X0 - 7.0 * s, y - 17.0 * s, s);
+        Label(g, c.row, "#f" + FieldAt(labels, hor + j - 1) + "#f", X0 - 7.0 * s, y - 17.0 * s, s);
     }
     int vx, vy;
     if (ToDevice(X0 - 30.0 * s, vx) && ToDevice(Y0 - G * ver / 2, vy))

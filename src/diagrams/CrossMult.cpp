@@ -4,6 +4,7 @@
 #include "DataDisplays.h"
 
 #include "DisplayHelpers.h"
+#include "EquationObjects.h"
 #include "UF_numbers.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"

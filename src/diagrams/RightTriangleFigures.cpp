@@ -5,6 +5,7 @@
 
 #include "DiagramParams.h"
 #include "DisplayHelpers.h"
+#include "EquationObjects.h"
 #include "MLMarkup.h"
 #include "Triangles.h"
 #include "UF_diagram.h"

@@ -26,7 +26,7 @@ void ArrowHeadLabel3(fw::Graphics& g, int row, int x, int y, int length, int wid
     DrawArrowHead(g, m, y2, m, bottom, false, Display::kBlack, 6 * scale, false, true, false, scale, 1, 0, 1);
     Display::Line(g, x, y, double(x) + width, y, Display::kBlack, scale);
     Display::Line(g, x, y2, double(x) + width, y2, Display::kBlack, scale);
-    Display::Label(g, row, "#c" + label + "#c", m, top - 6.0 * scale, scale);
+    Label(g, row, "#c" + label + "#c", m, top - 6.0 * scale, scale);
 }
 
 } // namespace ObjectsModule

@@ -63,7 +63,7 @@ void PaintTreeDiagram(fw::Graphics& g, const DiagramDispatch::Call& c) {
     for (int i = 1; i <= br1; ++i) {
         const int end = level1End(i);
         Line(g, X + gap, rootY + drop, X + gap + w, end + drop, kBlue, s);
-        Label(g, c.row, black + Field(entries, i - 1), X + gap + w, end, s);
+        Label(g, c.row, black + FieldAt(entries, i - 1), X + gap + w, end, s);
     }
     if (br2 >= 2) {
         for (int i = 1; i <= br1; ++i) {
@@ -71,10 +71,10 @@ void PaintTreeDiagram(fw::Graphics& g, const DiagramDispatch::Call& c) {
             for (int j = 1; j <= br2; ++j) {
                 const int end = Trunc(Y + (br3 * f - f) / 2 + (i - 1) * step1 + (j - 1) * step2);
                 Line(g, X + 2 * gap + w, start + drop, X + 2 * gap + 2 * w, end + drop, kBlue, s);
-                Label(g, c.row, black + Field(entries, br1 + j - 1), X + 2 * gap + 2 * w, end, s);
+                Label(g, c.row, black + FieldAt(entries, br1 + j - 1), X + 2 * gap + 2 * w, end, s);
                 if (br3 == 1)
                     Label(g, c.row,
-                          "#c#g000000000" + Field(entries, i - 1) + Field(entries, br1 + j - 1) + "#c",
+                          "#c#g000000000" + FieldAt(entries, i - 1) + FieldAt(entries, br1 + j - 1) + "#c",
                           X + 3 * gap + 2 * w + outcomeOffset, end, s);
             }
         }
@@ -88,10 +88,10 @@ void PaintTreeDiagram(fw::Graphics& g, const DiagramDispatch::Call& c) {
                 for (int k = 1; k <= br3; ++k) {
                     const double end = base + (k - 1) * f;
                     Line(g, X + 3 * gap + 2 * w, start + drop, X + 3 * gap + 3 * w, end + drop, kBlue, s);
-                    Label(g, c.row, black + Field(entries, br1 + br2 + k - 1), X + 3 * gap + 3 * w, end, s);
+                    Label(g, c.row, black + FieldAt(entries, br1 + br2 + k - 1), X + 3 * gap + 3 * w, end, s);
                     Label(g, c.row,
-                          "#c#g000000000" + Field(entries, i - 1) + Field(entries, br1 + j - 1) +
-                              Field(entries, br1 + br2 + k - 1) + "#c",
+                          "#c#g000000000" + FieldAt(entries, i - 1) + FieldAt(entries, br1 + j - 1) +
+                              FieldAt(entries, br1 + br2 + k - 1) + "#c",
                           X + 4 * gap + 3 * w + outcomeOffset, end, s);
                 }
             }

@@ -4,6 +4,7 @@
 
 #include "AnglePainters.h"
 #include "DataDisplays.h"
+#include "DisplayPainters.h"
 #include "DiagramDispatch.h"
 #include "GraphPainter.h"
 #include "TriangleFigures.h"
@@ -19,6 +20,12 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"PointAngles", &PaintPointAngles},       {u"VertOppAngles", &PaintVertOppAngles},
     {u"GeometricLines", &PaintGeometricLines}, {u"Compass", &PaintCompass},
     {u"Graph", &PaintGraph},
+    // Data displays and transformation diagrams.
+    {u"NumberLine2", &PaintNumberLine2},       {u"NumberLine3", &PaintNumberLine3},
+    {u"NumberLine", &PaintNumberLine},         {u"AngleType", &PaintAngleType},
+    {u"PlaneFig", &PaintPlaneFig},             {u"FlowerBed", &PaintFlowerBed},
+    {u"Table", &PaintTable},                   {u"PieChart", &PaintPieChart},
+    {u"Dilation", &PaintDilation},             {u"Translation", &PaintTranslation},
     // Data displays, similar triangles and right-triangle figures.
     {u"TreeDiagram", &PaintTreeDiagram},
     {u"ConstructStemplot", &PaintConstructStemplot},
@@ -39,39 +46,29 @@ const DiagramDispatch::Entry kPainters[] = {
 // Names that graphics strings may carry and that draw nothing until their painters
 // are built.
 const QStringView kNotYetBuilt[] = {
-    u"NumberLine2",
     u"Square",
-    u"AngleType",
     u"Quadrilateral2",
     u"Trapezium",
     u"Rectangle",
     u"Kite",
     u"Rhombus",
-    u"PlaneFig",
     u"AreaTriangle",
     u"CountCube",
     u"Cube",
     u"Cuboid",
-    u"Table",
-    u"NumberLine3",
     u"Pentagon",
     u"Hexagon",
     u"Reflection",
-    u"Translation",
     u"Rotation",
-    u"Dilation",
     u"SelectSquares",
     u"Circle",
-    u"FlowerBed",
     u"CompFig",
     u"Annulus",
     u"Quadrilateral",
     u"Cylinder",
     u"TriangularPrism",
-    u"PieChart",
     u"GravelPath1",
     u"GravelPath2",
-    u"NumberLine",
     u"Cuboid3D",
     u"HalfPlane",
     u"Canal",

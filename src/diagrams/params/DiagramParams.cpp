@@ -5,9 +5,13 @@
 
 namespace ObjectsModule {
 
+QString ObjectHead(const QString& name) {
+    return QStringLiteral("<o>") + name + QStringLiteral("</o>");
+}
+
 namespace {
 QString Head(const char16_t* name) {
-    return QStringLiteral("<o>") + QString::fromUtf16(name) + QStringLiteral("</o>");
+    return ObjectHead(QString::fromUtf16(name));
 }
 } // namespace
 

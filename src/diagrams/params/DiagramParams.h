@@ -7,6 +7,9 @@
 
 namespace ObjectsModule {
 
+// "<o>" + name + "</o>": the head of every object's text.
+QString ObjectHead(const QString& name);
+
 // DrawTriangle: the eight pairs XPos, YPos, SideA, SideB, SideC, SideALength,
 // SideBLength, SideCLength, then `extra`.
 QString ParamDrawTriangle(int xPos, int yPos, double sideA, double sideB, double sideC,
