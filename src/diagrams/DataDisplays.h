@@ -1,7 +1,8 @@
 #pragma once
 // The data displays and counting figures: the probability tree, the stem-and-leaf plot,
 // the box plot, the lattice of category pairs, the cross-multiplication layout and the
-// rows of shapes whose counts are compared. Each draws from its own object only.
+// rows of shapes whose counts are compared; the rotation and reflection diagrams of the
+// transformation questions. Each draws from its own object only.
 #include "DiagramCall.h"
 
 namespace Diagrams {
@@ -11,4 +12,5 @@ void PaintBoxPlot(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintGraphicalRep(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintCrossMult(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintCompQuan(fw::Graphics& g, const DiagramDispatch::Call& call);
+void PaintRotation(fw::Graphics& g, const DiagramDispatch::Call& call);
 } // namespace Diagrams

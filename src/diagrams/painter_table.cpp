@@ -41,6 +41,7 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"BoxPlot", &PaintBoxPlot},
     {u"GraphicalRep", &PaintGraphicalRep},
     {u"CompQuan", &PaintCompQuan},
+    {u"Rotation", &PaintRotation},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -59,7 +60,6 @@ const QStringView kNotYetBuilt[] = {
     u"Pentagon",
     u"Hexagon",
     u"Reflection",
-    u"Rotation",
     u"SelectSquares",
     u"Circle",
     u"CompFig",

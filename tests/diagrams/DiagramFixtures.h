@@ -180,6 +180,14 @@ inline const std::vector<Fixture>& Fixtures() {
          "<XPos>350</XPos><YPos>250</YPos><LAngleB>60</LAngleB><RAngleB>30</RAngleB><LSideBLen>h</LSideBLen>"
          "<RSideALen>125 m</RSideALen><LLblAngB>60!d</LLblAngB><RLblAngB>30!d</RLblAngB>",
          QRect(215, 158, 156, 110)},
+        {"Rotation-question", "Rotation",
+         "<XPos>20</XPos><YPos>40</YPos><ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>"
+         "<XYCoordDim1>3</XYCoordDim1><XYCoordDim2>10</XYCoordDim2><XYCoordinates>1;1;4;1;1;5;1;9;1;6;5;9;9;9;6;9;9;5;9;1;9;4;5;1;2;2;5;2;2;6</XYCoordinates>",
+         QRect(18, 38, 154, 154)},
+        {"Rotation-choices", "Rotation",
+         "<XPos>20</XPos><YPos>40</YPos><iCChoice>2</iCChoice><sAnswer>!iAnswer B!i</sAnswer><iCounter>2</iCounter>"
+         "<XYCoordDim1>3</XYCoordDim1><XYCoordDim2>10</XYCoordDim2><XYCoordinates>1;1;4;1;1;5;1;9;1;6;5;9;9;9;6;9;9;5;9;1;9;4;5;1;2;2;5;2;2;6</XYCoordinates>",
+         QRect(17, 10, 667, 354)},
         // Data displays and transformation diagrams.
         {"NumberLine2", "NumberLine2",
          "<FirstNum>2.3</FirstNum><LastNum>2.4</LastNum><Step1>7</Step1><XPos>40</XPos><YPos>60</YPos><QuesNum>1</QuesNum>",
