@@ -6,8 +6,10 @@
 #include "DataDisplays.h"
 #include "DisplayPainters.h"
 #include "DiagramDispatch.h"
+#include "Figures2.h"
 #include "GraphPainter.h"
 #include "TriangleFigures.h"
+#include "Solids.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -42,6 +44,13 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"GraphicalRep", &PaintGraphicalRep},
     {u"CompQuan", &PaintCompQuan},
     {u"Rotation", &PaintRotation},
+    // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
+    {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
+    {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
+    {u"Circle", &PaintCircle},                 {u"Pentagon", &PaintPentagon},
+    {u"Hexagon", &PaintHexagon},               {u"Annulus", &PaintAnnulus},
+    {u"CompFig", &PaintCompFig},               {u"Quadrilateral", &PaintQuadrilateral},
+    {u"GravelPath1", &PaintGravelPath1},       {u"GravelPath2", &PaintGravelPath2},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
@@ -54,21 +63,9 @@ const QStringView kNotYetBuilt[] = {
     u"Kite",
     u"Rhombus",
     u"AreaTriangle",
-    u"CountCube",
-    u"Cube",
-    u"Cuboid",
-    u"Pentagon",
-    u"Hexagon",
     u"Reflection",
-    u"SelectSquares",
-    u"Circle",
-    u"CompFig",
-    u"Annulus",
-    u"Quadrilateral",
     u"Cylinder",
     u"TriangularPrism",
-    u"GravelPath1",
-    u"GravelPath2",
     u"Cuboid3D",
     u"HalfPlane",
     u"Canal",

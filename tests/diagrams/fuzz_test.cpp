@@ -5,6 +5,7 @@
 #include "DiagramTestSupport.h"
 
 #include <QRegularExpression>
+#include <QTransform>
 #include <cmath>
 #include <random>
 
@@ -67,15 +68,25 @@ bool Finite(const fw::DrawCall& c) {
     return true;
 }
 
-// The area a recorded call covers (its pen included), in device units.
-QRectF Extent(const fw::DrawCall& c, fw::RecordingGraphics& g) {
-    if (c.op == "object" && c.object) {
-        const auto& o = *c.object;
-        QRectF r = o.OutlinePath().boundingRect().united(o.InteriorPath().boundingRect());
+// The area a shape covers about its own origin (its pen included); a group's is that of
+// its members, turned with the group.
+QRectF ShapeExtent(const fw::Object2D& o) {
+    QRectF r;
+    if (o.kind() == fw::Object2D::Kind::Group) {
+        for (const auto& item : static_cast<const fw::Group2D&>(o).Items())
+            if (item) r = r.united(ShapeExtent(*item).translated(item->X, item->Y));
+    } else {
+        r = o.OutlinePath().boundingRect().united(o.InteriorPath().boundingRect());
         if (o.kind() == fw::Object2D::Kind::String) r = QRectF(-200, -200, 400, 400);
         const double pen = std::max(0.0, o.BorderWidth);
-        return r.adjusted(-pen, -pen, pen, pen).translated(c.args[0], c.args[1]);
+        r = r.adjusted(-pen, -pen, pen, pen);
     }
+    return o.Rotation != 0 ? QTransform().rotateRadians(o.Rotation).mapRect(r) : r;
+}
+
+// The area a recorded call covers (its pen included), in device units.
+QRectF Extent(const fw::DrawCall& c, fw::RecordingGraphics& g) {
+    if (c.op == "object" && c.object) return ShapeExtent(*c.object).translated(c.args[0], c.args[1]);
     if (c.op == "string")
         return QRectF(c.args[0] - 2, c.args[1] - 2 * c.state.TextSize,
                       0.5 * c.state.TextSize * c.text.size() + 4, 3 * c.state.TextSize);

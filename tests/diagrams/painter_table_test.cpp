@@ -35,7 +35,8 @@ TEST(PainterTable, InstallPutsTheTableIntoTheDispatch) {
     EXPECT_EQ(DiagramDispatch::Find(u"Compass"), nullptr);
     Diagrams::Install();
     EXPECT_NE(DiagramDispatch::Find(u"compass"), nullptr);
-    EXPECT_EQ(DiagramDispatch::Find(u"Cube"), nullptr); // not built: draws nothing
+    for (const QStringView name : Diagrams::NotYetBuilt())
+        EXPECT_EQ(DiagramDispatch::Find(name), nullptr); // not built: draws nothing
     DiagramDispatch::InstallTable({});
 }
 

@@ -67,4 +67,28 @@ QString ParamCompass(int xPos, int yPos, const QString& extra) {
            MLInp("PassZ", K.z) + MLInp("PassU", K.u) + MLInp("PassV", K.v);
 }
 
+QString ParamCountCube(int xPos, int yPos, int length, int width, int height, const QString& extra) {
+    return Head(u"CountCube") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("Length", length) +
+           MLInp("Width", width) + MLInp("Height", height) + extra;
+}
+
+QString ParamCube(int xPos, int yPos, int length, const QString& sideLength) {
+    return Head(u"Cube") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("Length", length) +
+           MLInp("SideLength", sideLength);
+}
+
+QString ParamCuboid(int xPos, int yPos, int length, int width, int height, const QString& sideLength,
+                    const QString& sideWidth, const QString& sideHeight, const QString& extra) {
+    return Head(u"Cuboid") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("Length", length) +
+           MLInp("Width", width) + MLInp("Height", height) + MLInp("SideLength", sideLength) +
+           MLInp("SideWidth", sideWidth) + MLInp("SideHeight", sideHeight) + extra;
+}
+
+QString ParamSelectSquares(int xPos, int yPos, int nRow, int nCol, const QString& sBinaryInfo,
+                           const QString& extra) {
+    return Head(u"SelectSquares") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("nRow", nRow) +
+           MLInp("nCol", nCol) + QStringLiteral("<sBinaryInfo>") + sBinaryInfo + QStringLiteral("</sBinaryInfo>") +
+           MLInp("QuesNum", AlgebraCompKestal::P().iLoop) + extra;
+}
+
 } // namespace ObjectsModule

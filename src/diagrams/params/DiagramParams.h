@@ -34,4 +34,17 @@ QString ParamGeometricLines(int xPos, int yPos, double sideA, double height, dou
 // Compass: XPos, YPos, `extra`, then PassY, PassZ, PassU, PassV = the drawn y, z, u, v.
 QString ParamCompass(int xPos, int yPos, const QString& extra);
 
+// CountCube: XPos, YPos, Length, Width, Height (unit cubes), then `extra`.
+QString ParamCountCube(int xPos, int yPos, int length, int width, int height, const QString& extra);
+// Cube: XPos, YPos, Length (the edge, design units), SideLength (the label value).
+QString ParamCube(int xPos, int yPos, int length, const QString& sideLength);
+// Cuboid: XPos, YPos, Length, Width, Height, SideLength, SideWidth, SideHeight, then
+// `extra` (a caller wanting another unit passes a UnitStr pair there).
+QString ParamCuboid(int xPos, int yPos, int length, int width, int height, const QString& sideLength,
+                    const QString& sideWidth, const QString& sideHeight, const QString& extra);
+// SelectSquares: XPos, YPos, nRow, nCol, sBinaryInfo (one digit per cell, column by
+// column), QuesNum = the current row, then `extra`.
+QString ParamSelectSquares(int xPos, int yPos, int nRow, int nCol, const QString& sBinaryInfo,
+                           const QString& extra);
+
 } // namespace ObjectsModule
