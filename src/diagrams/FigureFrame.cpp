@@ -78,4 +78,6 @@ int WorksheetX(fw::Graphics& g, int xPos, int quesNum) {
     return xPos;
 }
 
+void PaintNothing(fw::Graphics&, const DiagramDispatch::Call&) {}
+
 } // namespace Diagrams::Figure

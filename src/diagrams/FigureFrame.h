@@ -78,4 +78,9 @@ QString VertexLetter(int index);
 // (only on worksheets and solution sheets; a row outside the set moves nothing).
 int WorksheetX(fw::Graphics& g, int xPos, int quesNum);
 
+// The painter of the objects that name a construction this program does not draw
+// ("TangentCircle", "TangentCircle2", "AngleCentre", "AngleCentre2",
+// "AngleSameSegment"): it reads nothing and draws nothing.
+void PaintNothing(fw::Graphics& g, const DiagramDispatch::Call& call);
+
 } // namespace Diagrams::Figure

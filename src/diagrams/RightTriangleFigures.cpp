@@ -229,7 +229,4 @@ void PaintCompFig3(fw::Graphics& g, const DiagramDispatch::Call& c) {
                  MLInp("OverRideVertexA", QStringLiteral(" ")) + MLInp("AdjLabelCVert", 14));
 }
 
-// A known object name that draws nothing.
-void PaintAngDep(fw::Graphics&, const DiagramDispatch::Call&) {}
-
 } // namespace Diagrams

@@ -20,5 +20,4 @@ void PaintPythagTriangle(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintTrigCone(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintCompFig2(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintCompFig3(fw::Graphics& g, const DiagramDispatch::Call& call);
-void PaintAngDep(fw::Graphics& g, const DiagramDispatch::Call& call);
 } // namespace Diagrams

@@ -6,10 +6,13 @@
 #include "DataDisplays.h"
 #include "DisplayPainters.h"
 #include "DiagramDispatch.h"
+#include "FigureFrame.h"
+#include "FigurePlane.h"
 #include "Figures2.h"
 #include "GraphPainter.h"
-#include "TriangleFigures.h"
 #include "Solids.h"
+#include "Solids3D.h"
+#include "TriangleFigures.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -38,7 +41,7 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"TrigCone", &PaintTrigCone},
     {u"CompFig2", &PaintCompFig2},
     {u"CompFig3", &PaintCompFig3},
-    {u"AngDep", &PaintAngDep},
+    {u"AngDep", &Figure::PaintNothing},
     {u"CrossMult", &PaintCrossMult},
     {u"BoxPlot", &PaintBoxPlot},
     {u"GraphicalRep", &PaintGraphicalRep},
@@ -51,34 +54,26 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"Hexagon", &PaintHexagon},               {u"Annulus", &PaintAnnulus},
     {u"CompFig", &PaintCompFig},               {u"Quadrilateral", &PaintQuadrilateral},
     {u"GravelPath1", &PaintGravelPath1},       {u"GravelPath2", &PaintGravelPath2},
+    // Plane figures on a horizontal base, and the constructions that draw nothing.
+    {u"Quadrilateral2", &PaintQuadrilateral2}, {u"Trapezium", &PaintTrapezium},
+    {u"Rectangle", &PaintRectangle},           {u"Square", &PaintSquare},
+    {u"Kite", &PaintKite},                     {u"Rhombus", &PaintRhombus},
+    {u"AreaTriangle", &PaintAreaTriangle},     {u"TangentCircle", &Figure::PaintNothing},
+    {u"TangentCircle2", &Figure::PaintNothing}, {u"AngleCentre", &Figure::PaintNothing},
+    {u"AngleCentre2", &Figure::PaintNothing},  {u"AngleSameSegment", &Figure::PaintNothing},
+    // Canal and solids
+    {u"Canal", &PaintCanal},                   {u"Cylinder", &PaintCylinder},
+    {u"TriangularPrism", &PaintTriangularPrism}, {u"TriPrism2", &PaintTriPrism2},
+    {u"Cuboid3D", &PaintCuboid3D},             {u"Pyramid", &PaintPyramid},
+    {u"TriPyramid", &PaintTriPyramid},         {u"IrregularPrism", &PaintIrregularPrism},
 };
 
 // Names that graphics strings may carry and that draw nothing until their painters
 // are built.
 const QStringView kNotYetBuilt[] = {
-    u"Square",
-    u"Quadrilateral2",
-    u"Trapezium",
-    u"Rectangle",
-    u"Kite",
-    u"Rhombus",
-    u"AreaTriangle",
     u"Reflection",
-    u"Cylinder",
-    u"TriangularPrism",
-    u"Cuboid3D",
     u"HalfPlane",
-    u"Canal",
     u"SimilarTriangles3",
-    u"TangentCircle",
-    u"TangentCircle2",
-    u"AngleCentre",
-    u"AngleCentre2",
-    u"AngleSameSegment",
-    u"Pyramid",
-    u"TriPrism2",
-    u"TriPyramid",
-    u"IrregularPrism",
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
+#include <cmath>
 #include <vector>
 
 namespace DiagramTest {
@@ -15,6 +17,20 @@ struct Fixture {
     QString params; // its markup after "<o>name</o>"
     QRect box;      // where its ink belongs, device units at scale 1
 };
+
+// The "Dim1" and "XYOvalCoordAry" pairs of an ellipse of half width e and half height f
+// about its centre: the upper half from (e, 0) leftwards, then the lower half back.
+inline QString OvalList(int e, int f) {
+    QStringList numbers;
+    std::vector<int> upper(2 * e + 1);
+    for (int x = -e; x <= e; ++x)
+        upper[x + e] = -int(std::lround(f * std::sin(std::acos(double(x) / e))));
+    for (int x = e; x >= -e; --x)
+        numbers << QString::number(x) << QString::number(upper[x + e]);
+    for (int x = 1 - e; x <= e; ++x)
+        numbers << QString::number(x) << QString::number(-upper[x + e]);
+    return "<Dim1>" + QString::number(4 * e) + "</Dim1><XYOvalCoordAry>" + numbers.join(';') + "</XYOvalCoordAry>";
+}
 
 inline const std::vector<Fixture>& Fixtures() {
     static const std::vector<Fixture> fixtures = {
@@ -334,6 +350,117 @@ inline const std::vector<Fixture>& Fixtures() {
          "<XPos>110</XPos><YPos>70</YPos><Length>90</Length><Width>180</Width><SideLength>3</SideLength>"
          "<SideWidth>6</SideWidth>",
          QRect(76, 36, 298, 198)},
+        // Plane figures on a horizontal base.
+        {"Quadrilateral2", "Quadrilateral2",
+         "<XPos>150</XPos><YPos>250</YPos><SideA>125</SideA><Height1>62</Height1><Height2>37</Height2>"
+         "<BaseInner>70</BaseInner><BaseOuter>110</BaseOuter><LeftAdj>22</LeftAdj><RightAdj2>-36</RightAdj2>"
+         "<AngBaseL>70</AngBaseL><AngBaseR>70</AngBaseR><AngTopR>x</AngTopR><AngTopL>133</AngTopL>"
+         "<QuesNum>1</QuesNum>",
+         QRect(146, 147, 133, 107)},
+        {"Quadrilateral2-obtuse-left", "Quadrilateral2",
+         "<XPos>150</XPos><YPos>250</YPos><SideA>125</SideA><Height1>62</Height1><Height2>37</Height2>"
+         "<BaseInner>110</BaseInner><BaseOuter>60</BaseOuter><LeftAdj>-22</LeftAdj><RightAdj2>57</RightAdj2>"
+         "<AngBaseL>110</AngBaseL><AngBaseR>120</AngBaseR><AngTopR>y</AngTopR><AngTopL>66</AngTopL>",
+         QRect(124, 147, 212, 107)},
+        {"Trapezium-parallelogram", "Trapezium",
+         "<XPos>120</XPos><YPos>220</YPos><SideA>180</SideA><Height>66</Height><AngleTheta>60</AngleTheta>"
+         "<AngleBeta>60</AngleBeta><ShowRoofAngle1>False</ShowRoofAngle1><ShowBaseAngle2>False</ShowBaseAngle2>"
+         "<BaseLabel1>(2x)!d</BaseLabel1><SideLabel1>y !icm!i</SideLabel1>"
+         "<SideLabel4>12 !icm!i</SideLabel4><GetIndex>1</GetIndex>",
+         QRect(102, 136, 245, 101)},
+        {"Trapezium-height-ticks", "Trapezium",
+         "<XPos>120</XPos><YPos>220</YPos><SideA>200</SideA><Height>90</Height><AngleTheta>65</AngleTheta>"
+         "<AngleBeta>115</AngleBeta><ShowRoofAngle1>False</ShowRoofAngle1><ShowHeight>h</ShowHeight><ShowTicks>True</ShowTicks>"
+         "<SideLabel3>8 !icm!i</SideLabel3><SideLabel2>5 !icm!i</SideLabel2><GetIndex>5</GetIndex>",
+         QRect(112, 112, 227, 125)},
+        {"Rectangle", "Rectangle",
+         "<XPos>120</XPos><YPos>80</YPos><Length>90</Length><Width>160</Width><SideLength>3</SideLength>"
+         "<SideWidth>5</SideWidth>",
+         QRect(114, 74, 220, 117)},
+        {"Rectangle-diagonal", "Rectangle",
+         "<XPos>120</XPos><YPos>80</YPos><Length>110</Length><Width>200</Width><Label1>a</Label1>"
+         "<Label2>b</Label2><Label3>20 !icm!i</Label3><Label4>11 !icm!i</Label4>"
+         "<DrawDiagonal>True</DrawDiagonal><DiagLabel>d</DiagLabel><GetIndex>1</GetIndex>"
+         "<LabelAngleA>x!d</LabelAngleA><LabelAngleB>y!d</LabelAngleB>",
+         QRect(104, 58, 259, 153)},
+        {"Square", "Square",
+         "<XPos>170</XPos><YPos>90</YPos><Length>75</Length><SideLength>4</SideLength>"
+         "<UnitStr>!i cm!i</UnitStr>",
+         QRect(156, 73, 104, 113)},
+        {"Kite", "Kite",
+         "<XPos>120</XPos><YPos>110</YPos><SideA>75</SideA><TopLeftAngle>40</TopLeftAngle>"
+         "<TopBottomAngle>60</TopBottomAngle><LabelLeftAngle>x!d</LabelLeftAngle>"
+         "<LabelRightAngle>100!d</LabelRightAngle><TopLeftLength>5 !icm!i</TopLeftLength>"
+         "<TopRightLength>5 !icm!i</TopRightLength><BotLeftLength>8 !icm!i</BotLeftLength>"
+         "<BotRightLength>8 !icm!i</BotRightLength>",
+         QRect(117, 43, 159, 200)},
+        {"Kite-diagonal-labels", "Kite",
+         "<XPos>120</XPos><YPos>110</YPos><SideA>75</SideA><TopLeftAngle>45</TopLeftAngle>"
+         "<TopBottomAngle>55</TopBottomAngle><SideALength>4</SideALength><SideBLength>4</SideBLength>"
+         "<ShowDash>True</ShowDash><ShowRightAngle>True</ShowRightAngle><ShowVertLabels>True</ShowVertLabels>"
+         "<KiteAdjLbl>2</KiteAdjLbl>",
+         QRect(111, 16, 163, 204)},
+        {"Rhombus", "Rhombus",
+         "<XPos>120</XPos><YPos>150</YPos><SideA>90</SideA><AngleB>35</AngleB><LabelAngleA>x!d</LabelAngleA>"
+         "<LabelAngleB>35!d</LabelAngleB><ShowDash>True</ShowDash><ShowRightAngle>True</ShowRightAngle>"
+         "<ShowVertLabels>True</ShowVertLabels><RhombusTicks>True</RhombusTicks>",
+         QRect(111, 68, 192, 149)},
+        {"Rhombus-side-labels", "Rhombus",
+         "<XPos>120</XPos><YPos>150</YPos><SideA>75</SideA><AngleB>50</AngleB><TopLeftLength>6 !icm!i</TopLeftLength>"
+         "<TopRightLength>6 !icm!i</TopRightLength><BotLeftLength>6 !icm!i</BotLeftLength>"
+         "<BotRightLength>6 !icm!i</BotRightLength><SideALength>4</SideALength><SideBLength>3</SideBLength>"
+         "<ShowDash>True</ShowDash><KiteAdjLbl>2</KiteAdjLbl>",
+         QRect(116, 58, 160, 184)},
+        {"AreaTriangle", "AreaTriangle",
+         "<XPos>140</XPos><YPos>220</YPos><SideA>120</SideA><SideB>25</SideB><SideC>80</SideC>"
+         "<SideLength>12</SideLength><SideWidth>8</SideWidth><UnitStr> !icm!i</UnitStr>",
+         QRect(136, 136, 128, 114)},
+        {"AreaTriangle-pyramid-face", "AreaTriangle",
+         "<XPos>140</XPos><YPos>220</YPos><SideA>140</SideA><SideB>70</SideB><SideC>110</SideC>"
+         "<SideLength>10</SideLength><SideWidth>13</SideWidth><Pyramid>True</Pyramid>",
+         QRect(125, 92, 171, 158)},
+        // Canal and solids
+        {"Canal", "Canal", "<XPos>100</XPos><YPos>60</YPos>", QRect(96, 55, 226, 125)},
+        {"Cylinder", "Cylinder",
+         "<XPos>150</XPos><YPos>60</YPos><Width>120</Width><Height>150</Height><OvalHeight>40</OvalHeight>" +
+             OvalList(60, 20) + "<SideRadius>r = 6 !icm!i</SideRadius><SideHeight>h = 15 !icm!i</SideHeight>",
+         QRect(146, 36, 179, 198)},
+        {"Cylinder-lettered", "Cylinder",
+         "<XPos>150</XPos><YPos>60</YPos><Width>120</Width><Height>150</Height><OvalHeight>40</OvalHeight>" +
+             OvalList(60, 20) +
+             "<DotRadius>True</DotRadius><Pass_AP1>12 !icm!i</Pass_AP1><DrawDottedLines>True</DrawDottedLines>"
+             "<SideHeight>15 !icm!i</SideHeight>",
+         QRect(134, 36, 172, 198)},
+        {"TriangularPrism", "TriangularPrism",
+         "<XPos>100</XPos><YPos>220</YPos><SideA>200</SideA><SideB>70</SideB><SideC>120</SideC>"
+         "<SideBase>10 !icm!i</SideBase><SideWidth>8 !icm!i</SideWidth><SideHeight>6 !icm!i</SideHeight>",
+         QRect(96, 46, 262, 203)},
+        {"TriPrism2", "TriPrism2",
+         "<XPos>250</XPos><YPos>240</YPos><SideBase>8 !icm!i</SideBase><SideWidth>6 !icm!i</SideWidth>"
+         "<SideHyp>10 !icm!i</SideHyp><SideHeight>12 !icm!i</SideHeight>",
+         QRect(125, 75, 219, 184)},
+        {"Cuboid3D", "Cuboid3D",
+         "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>110</Width><Height>110</Height>"
+         "<DiagAng>40</DiagAng><SideLength>12</SideLength><SideWidth>5</SideWidth><DiagHeight>14</DiagHeight>",
+         QRect(92, 62, 306, 214)},
+        {"Cuboid3D-height", "Cuboid3D",
+         "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>110</Width><Height>110</Height>"
+         "<DiagAng>40</DiagAng><SideLength>12</SideLength><SideWidth>5</SideWidth><SideHeight>8</SideHeight>"
+         "<LowTheta>False</LowTheta><UnitStr> !im!i</UnitStr>",
+         QRect(92, 62, 319, 214)},
+        {"Pyramid", "Pyramid",
+         "<XPos>140</XPos><YPos>270</YPos><SideA>130</SideA><SideOM>3.5</SideOM><SideOV>9</SideOV>",
+         QRect(132, 31, 216, 255)},
+        {"Pyramid-volume", "Pyramid",
+         "<XPos>140</XPos><YPos>270</YPos><SideA>160</SideA><SideB>60</SideB><AngleTheta>45</AngleTheta>"
+         "<Vol>True</Vol><SideL>8</SideL><SideW>5</SideW><SideOV>9</SideOV><SqrBase>False</SqrBase>",
+         QRect(136, 67, 242, 225)},
+        {"TriPyramid", "TriPyramid",
+         "<XPos>120</XPos><YPos>280</YPos><BaseL>12</BaseL><BaseH>9</BaseH><VerH>10</VerH>",
+         QRect(116, 91, 233, 208)},
+        {"IrregularPrism", "IrregularPrism",
+         "<XPos>150</XPos><YPos>220</YPos><BaseArea>A = 40 !icm!i</BaseArea><HeightStr>h = 8 !icm!i</HeightStr>",
+         QRect(146, 106, 165, 142)},
     };
     return fixtures;
 }

@@ -3,6 +3,7 @@
 #include "DiagramFixtures.h"
 #include "DiagramParams.h"
 #include "DiagramTestSupport.h"
+#include "FigureFrame.h"
 
 #include <cmath>
 
@@ -339,7 +340,7 @@ TEST_F(PainterManners, TheSurfaceStateComesBackAfterEveryPainter) {
     K.bWsh = true;
     K.QuesAry(1, 6) = "12";
     for (const auto& entry : Diagrams::PainterTable()) {
-        if (entry.name == u"AngDep") continue; // draws nothing by design
+        if (entry.painter == &Diagrams::Figure::PaintNothing) continue; // draws nothing by design
         SCOPED_TRACE(entry.name.toString().toStdString());
         fw::RecordingGraphics g = Recorder();
         g.TextFont = "Liberation Sans";

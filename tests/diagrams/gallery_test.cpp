@@ -2,6 +2,7 @@
 // nowhere else. The pictures stay in the build folder (gallery/) to be looked at.
 #include "DiagramFixtures.h"
 #include "DiagramTestSupport.h"
+#include "FigureFrame.h"
 
 #include <QDir>
 #include <QImage>
@@ -54,11 +55,9 @@ TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
             << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
         drawnNames << f.object;
     }
-    // Every painter of the table has a fixture, but for the names that draw nothing by
-    // design.
-    const QStringList drawsNothing = {"AngDep"};
+    // Every painter of the table has a fixture, but for those that draw nothing by design.
     for (const auto& entry : Diagrams::PainterTable())
-        if (!drawsNothing.contains(entry.name.toString())) {
+        if (entry.painter != &Diagrams::Figure::PaintNothing) {
             EXPECT_TRUE(drawnNames.contains(entry.name.toString())) << entry.name.toString().toStdString();
         }
 }
