@@ -13,4 +13,6 @@ void PaintGraphicalRep(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintCrossMult(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintCompQuan(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintRotation(fw::Graphics& g, const DiagramDispatch::Call& call);
+// Reads its wrong choices' cell patterns from the object's ArAns pair ("p1;p2;p3;p4;p5").
+void PaintReflection(fw::Graphics& g, const DiagramDispatch::Call& call);
 } // namespace Diagrams

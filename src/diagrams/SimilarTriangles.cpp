@@ -7,6 +7,7 @@
 #include "DiagramParams.h"
 #include "DisplayHelpers.h"
 #include "MLMarkup.h"
+#include "Solids3D.h"
 #include "Triangles.h"
 #include "UF_diagram.h"
 #include "UF_words.h"
@@ -108,6 +109,32 @@ void PaintSimilarTriangles2(fw::Graphics& g, const DiagramDispatch::Call& c) {
                  MLInp("HFlipHdl", -1));
     Label(g, c.row, QStringLiteral("#cM#c"), c.xOrigin + double(s) * (bx + 2.0),
           c.yOrigin + double(s) * yPos - 8.0 * s, s);
+}
+
+// The canal figure: the large triangle spans a striped canal, the small one lies on the
+// near bank turned over below the base line.
+void PaintSimilarTriangles3(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    KeepState keep(g);
+    const auto& t = c.tags;
+    const int s = c.scale;
+    const int xPos = t.Int(u"XPos", 0), yPos = t.Int(u"YPos", 0);
+    const int width = t.Int(u"TriWidth", 100);
+    const bool arcs = t.Bool(u"ShowAngles", false);
+    const int bx = Trunc(xPos + width / 2.0);
+    int bandX, bandY;
+    if (ToDevice(c.xOrigin + double(s) * (xPos - 10), bandX) &&
+        ToDevice(c.yOrigin + double(s) * yPos - width * kTan50 * s, bandY))
+        ObjectsModule::DrawCanal2(g, c.row, bandX, bandY, Trunc(width * 1.5 + 20), Trunc(width * kTan50), s, 2, 15);
+    const QString common = UF::RA() + MLInp("ShowOneAngleMarker", arcs) + MLInp("ShowRHTTwoAngles", arcs) +
+                           MLInp("ShowVerLabB", false);
+    Triangle(g, c, bx, yPos, width,
+             UF::TicksLabelsFT() + MLInp("SideALength", t.Str(u"RightHorLbl")) +
+                 MLInp("SideBLength", t.Str(u"RightVertLbl")) + MLInp("GetIndex", 25) + common);
+    Triangle(g, c, bx, yPos, width / 2.0,
+             UF::TicksLabelsFT() + MLInp("SideALength", t.Str(u"LeftHorLbl")) +
+                 MLInp("SideBLength", t.Str(u"LeftVertLbl")) + MLInp("GetIndex", 2) + common +
+                 MLInp("HFlipHdl", -1) + MLInp("VFlipHdl", -1) + MLInp("HFlipHdl", -1));
+    Label(g, c.row, QStringLiteral("P"), c.xOrigin + double(s) * bx, c.yOrigin + double(s) * yPos - 8.0 * s, s);
 }
 
 // The shadow figure: the small triangle inside the large one, of which only its

@@ -15,6 +15,7 @@ void ArrowHeadLabel3(fw::Graphics& g, int row, int x, int y, int length, int wid
 namespace Diagrams {
 void PaintSimilarTriangles(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintSimilarTriangles2(fw::Graphics& g, const DiagramDispatch::Call& call);
+void PaintSimilarTriangles3(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintSimilarTriangles4(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintPythagTriangle(fw::Graphics& g, const DiagramDispatch::Call& call);
 void PaintTrigCone(fw::Graphics& g, const DiagramDispatch::Call& call);

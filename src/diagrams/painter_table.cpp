@@ -36,6 +36,7 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"ConstructStemplot", &PaintConstructStemplot},
     {u"SimilarTriangles", &PaintSimilarTriangles},
     {u"SimilarTriangles2", &PaintSimilarTriangles2},
+    {u"SimilarTriangles3", &PaintSimilarTriangles3},
     {u"SimilarTriangles4", &PaintSimilarTriangles4},
     {u"PythagTriangle", &PaintPythagTriangle},
     {u"TrigCone", &PaintTrigCone},
@@ -47,6 +48,7 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"GraphicalRep", &PaintGraphicalRep},
     {u"CompQuan", &PaintCompQuan},
     {u"Rotation", &PaintRotation},
+    {u"Reflection", &PaintReflection},
     // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
     {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
     {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
@@ -71,9 +73,7 @@ const DiagramDispatch::Entry kPainters[] = {
 // Names that graphics strings may carry and that draw nothing until their painters
 // are built.
 const QStringView kNotYetBuilt[] = {
-    u"Reflection",
     u"HalfPlane",
-    u"SimilarTriangles3",
 };
 
 } // namespace

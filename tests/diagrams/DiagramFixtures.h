@@ -175,6 +175,10 @@ inline const std::vector<Fixture>& Fixtures() {
          "<XPos>60</XPos><YPos>250</YPos><LeftVertLbl>1.6 m</LeftVertLbl><RightVertLbl>h</RightVertLbl>"
          "<LeftHorLbl>2 m</LeftHorLbl><RightHorLbl>4 m</RightHorLbl><ShowRightAngle>True</ShowRightAngle>",
          QRect(8, 62, 285, 208)},
+        {"SimilarTriangles3", "SimilarTriangles3",
+         "<XPos>60</XPos><YPos>200</YPos><LeftVertLbl>x</LeftVertLbl><RightVertLbl>30 m</RightVertLbl>"
+         "<LeftHorLbl>5 m</LeftHorLbl><RightHorLbl>25 m</RightHorLbl><ShowAngles>True</ShowAngles>",
+         QRect(40, 60, 240, 220)},
         {"SimilarTriangles4", "SimilarTriangles4",
          "<XPos>40</XPos><YPos>250</YPos><LeftVertLbl>1.5 m</LeftVertLbl><RightVertLbl>h</RightVertLbl>"
          "<LeftHorLbl>2 m</LeftHorLbl><RightHorLbl>2 m</RightHorLbl><ShowRightAngle>True</ShowRightAngle>",
@@ -196,6 +200,15 @@ inline const std::vector<Fixture>& Fixtures() {
          "<XPos>350</XPos><YPos>250</YPos><LAngleB>60</LAngleB><RAngleB>30</RAngleB><LSideBLen>h</LSideBLen>"
          "<RSideALen>125 m</RSideALen><LLblAngB>60!d</LLblAngB><RLblAngB>30!d</RLblAngB>",
          QRect(215, 158, 156, 110)},
+        {"Reflection-question", "Reflection",
+         "<XPos>20</XPos><YPos>30</YPos><nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo>"
+         "<ShowQues>True</ShowQues>",
+         QRect(17, 27, 184, 102)},
+        {"Reflection-choices", "Reflection",
+         "<XPos>20</XPos><YPos>150</YPos><nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo>"
+         "<iCChoice>1</iCChoice><sAnswer>!iAnswer A!i</sAnswer>"
+         "<ArAns>000010111;111010000;010010111;000111010;001011001</ArAns>",
+         QRect(17, 45, 374, 360)},
         {"Rotation-question", "Rotation",
          "<XPos>20</XPos><YPos>40</YPos><ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>"
          "<XYCoordDim1>3</XYCoordDim1><XYCoordDim2>10</XYCoordDim2><XYCoordinates>1;1;4;1;1;5;1;9;1;6;5;9;9;9;6;9;9;5;9;1;9;4;5;1;2;2;5;2;2;6</XYCoordinates>",
