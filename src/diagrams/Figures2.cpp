@@ -21,6 +21,8 @@ namespace {
 
 constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
+// Most cells of a selected-squares grid (the transformation diagrams use about 100).
+constexpr int kMaxCells = 4096;
 
 // Device values of one figure, converted once each: any value that is not finite or
 // lies out of range marks the whole figure unusable.
@@ -41,7 +43,7 @@ class Device {
 
 void SelectSquares(fw::Graphics& g, int scale, const DiagramDispatch::TagReader& t) {
     const int nRow = t.Int(u"nRow", 0), nCol = t.Int(u"nCol", 0);
-    if (nRow <= 0 || nCol <= 0 || qint64(nRow) * nCol > kMaxRepeats) return;
+    if (nRow <= 0 || nCol <= 0 || qint64(nRow) * nCol > kMaxCells) return;
     const QString digits = t.Str(u"sBinaryInfo");
     Device dev;
     const int cell = dev(double(t.Int(u"StepSize", 17)) * scale);
@@ -132,25 +134,49 @@ void Circle(fw::Graphics& g, const Figure::Place& p, const DiagramDispatch::TagR
     if (last > 0 && last <= kMaxRepeats) {
         const QVector<QPoint> pts = OvalPoints(t.Str(u"XYOvalCoordAry"), last);
         // The far half (the first 2 × Radius segments) dashed by whole design units
-        // along the path, the rest solid.
+        // along the path, the rest solid. Each run of drawn segments goes to the surface
+        // as one open outline, black and one scale step wide.
         const qint64 farSegments = 2 * qint64(radius);
+        fw::FigureShape run;
+        auto flush = [&] {
+            if (run.Count() == 0) return;
+            run.Border = 100;
+            run.BorderColor = Qt::black;
+            run.BorderWidth = s;
+            run.Fill = 0;
+            g.DrawObject(run, 0, 0);
+            run = fw::FigureShape();
+        };
+        auto device = [&](QPoint q, QPointF& out) {
+            int x, y;
+            if (!ToDevice(cx + double(s) * q.x(), x) || !ToDevice(cy + double(s) * q.y(), y)) return false;
+            out = QPointF(x, y);
+            return true;
+        };
         bool on = true;
-        double run = 0;
+        double length = 0;
         for (int k = 1; k <= last; ++k) {
             const QPoint a = pts[k - 1], b = pts[k];
-            run += fw::ToInteger(std::hypot(double(b.y()) - a.y(), double(b.x()) - a.x()));
+            length += fw::ToInteger(std::hypot(double(b.y()) - a.y(), double(b.x()) - a.x()));
             if (on || k > farSegments) {
-                Figure::Line(g, cx + double(s) * a.x(), cy + double(s) * a.y(), cx + double(s) * b.x(),
-                             cy + double(s) * b.y(), s);
-                if (run > 5) {
+                QPointF from, to;
+                if (device(a, from) && device(b, to))
+                    run.AddLine(from.x(), from.y(), to.x(), to.y());
+                else
+                    flush();
+                if (length > 5) {
                     on = false;
-                    run = 0;
+                    length = 0;
                 }
-            } else if (run > 3) {
-                on = true;
-                run = 0;
+            } else {
+                flush();
+                if (length > 3) {
+                    on = true;
+                    length = 0;
+                }
             }
         }
+        flush();
     }
     Figure::Label(g, p.row, QStringLiteral("#f!iCentre!i#f"), cx - 5.0 * s, cy - 18.0 * s, s);
 }
@@ -307,7 +333,8 @@ void DrawSelectSquares(fw::Graphics& g, int, const QString& parameters, int scal
 
 void DrawCircle(fw::Graphics& g, int row, const QString& parameters, int scale, int yOrigin, int xOrigin) {
     Diagrams::Figure::KeepState keep(g);
-    Diagrams::Circle(g, Diagrams::Figure::Place(row, scale, yOrigin, xOrigin), DiagramDispatch::TagReader(parameters));
+    Diagrams::Circle(g, Diagrams::Figure::Place(row, scale, yOrigin, xOrigin),
+                     DiagramDispatch::TagReader(parameters));
 }
 
 } // namespace ObjectsModule

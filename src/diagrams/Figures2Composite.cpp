@@ -86,8 +86,8 @@ void CompFig(fw::Graphics& g, const Figure::Place& p, const DiagramDispatch::Tag
             Figure::Label(g, p.row, text, u + 4.0 * s, double(v) + R - 18.0 * s, s);
         }
     } else {
-        Figure::Label(g, p.row, Figure::Ending(t.Str(u"SideWidth") + unit), u - 3.0 * s, double(v) + R - 18.0 * s,
-                      s);
+        Figure::Label(g, p.row, Figure::Ending(t.Str(u"SideWidth") + unit), u - 3.0 * s,
+                      double(v) + R - 18.0 * s, s);
     }
     side(right, u + L, v, u + L, v + 2 * R, u + L, v + R);
     side(up, u, v, u + 2 * H, v, u + H, v);
@@ -133,7 +133,8 @@ void Quadrilateral(fw::Graphics& g, const Figure::Place& p, const DiagramDispatc
         triangleB = beta * 180 / kPi;
         triangleA = alpha * 180 / kPi;
     }
-    if (std::abs(th) > DiagramDispatch::TagReader::kMaxNumber || std::abs(rh) > DiagramDispatch::TagReader::kMaxNumber)
+    if (std::abs(th) > DiagramDispatch::TagReader::kMaxNumber ||
+        std::abs(rh) > DiagramDispatch::TagReader::kMaxNumber)
         return;
     const int r = int(rh);
 
@@ -144,13 +145,15 @@ void Quadrilateral(fw::Graphics& g, const Figure::Place& p, const DiagramDispatc
     if (!dev.ok()) return;
     (void)apex;
 
-    QString extra = MLInp(QStringLiteral("ShowTicks"), false) + MLInp(QStringLiteral("ShowVertLabels"), false) +
+    QString extra = MLInp(QStringLiteral("ShowTicks"), false) +
+                    MLInp(QStringLiteral("ShowVertLabels"), false) +
                     MLInp(QStringLiteral("SideCLength"), t.Str(u"DiagLabel"));
     if (angleB > 0) extra += MLInp(QStringLiteral("LabelAngleB"), t.Str(u"LabelAngleB"));
     extra += MLInp(QStringLiteral("ShowRightAngle"), !question) + MLInp(QStringLiteral("ShowSideA"), false);
     ObjectsModule::DrawCongruentDegreeTriangle(
         g, p.row,
-        ObjectsModule::ParamCongruentDegreeTriangle(xPos, yPos - r, double(sideA), triangleB, 90, triangleA, extra),
+        ObjectsModule::ParamCongruentDegreeTriangle(xPos, yPos - r, double(sideA), triangleB, 90, triangleA,
+                                                    extra),
         s, p.yOrigin, p.xOrigin);
 
     Figure::Line(g, x0, y0, x1, y0, s);
@@ -170,9 +173,10 @@ void Quadrilateral(fw::Graphics& g, const Figure::Place& p, const DiagramDispatc
     }
     Figure::Dashed(g, x0, yTop, x1, yTop, s);
     const int xA = x1 + 8 * s;
-    ObjectsModule::DrawArrowHead(g, xA, y0 - 1, xA, yTop + 1, true, kBlack, 6 * s, true, true, false, s, 1, 0, s);
-    ObjectsModule::DrawArrowHead(g, xA, yTop - 1, xA, yTop - tD + 1, true, kBlack, 6 * s, true, true, false, s, 1,
-                                 0, s);
+    ObjectsModule::DrawArrowHead(g, xA, y0 - 1, xA, yTop + 1, true, kBlack, 6 * s, true, true, false, s, 1, 0,
+                                 s);
+    ObjectsModule::DrawArrowHead(g, xA, yTop - 1, xA, yTop - tD + 1, true, kBlack, 6 * s, true, true, false,
+                                 s, 1, 0, s);
     Figure::Label(g, p.row, lowerHeight, x1 + 11.0 * s, Trunc(y0 - rD / 2.0 - 16.0 * s), s);
     Figure::Label(g, p.row, t.Str(u"VerLabelZ"), x1 + 11.0 * s, Trunc(yTop - tD / 2.0 - 16.0 * s), s);
     Figure::Label(g, p.row, hor, mid, yTop - 5.0 * s, s);

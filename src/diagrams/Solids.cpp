@@ -22,6 +22,8 @@ constexpr int kFront = 0xFFFFAA; // (255, 255, 170)
 constexpr int kTop = 0xFFFFCC;   // (255, 255, 204)
 constexpr int kRight = 0xFFFFEE; // (255, 255, 238)
 const QString kNoLabels = QStringLiteral("l = ");
+// Most unit cubes along one edge of a block (the questions draw up to about ten).
+constexpr int kMaxUnits = 1000;
 
 // One face: border in the fill colour, half opaque, one device pixel wide.
 void Face(fw::Graphics& g, int colour, QPoint a, QPoint b, QPoint c, QPoint d) {
@@ -32,7 +34,7 @@ void CountCube(fw::Graphics& g, const Figure::Place& p, const DiagramDispatch::T
     const int s = p.s;
     const int length = t.Int(u"Length", 0), width = t.Int(u"Width", 0), height = t.Int(u"Height", 0);
     // A count beyond any block the questions draw is damaged data: nothing is drawn.
-    if (length > kMaxRepeats || width > kMaxRepeats || height > kMaxRepeats) return;
+    if (length > kMaxUnits || width > kMaxUnits || height > kMaxUnits) return;
     const int sideLength = t.Int(u"SideLength", 18), sideHeight = t.Int(u"SideHeight", 0);
     const QString lengthLabel = t.Str(u"CuboidSideLength", kNoLabels);
     const QString widthLabel = t.Str(u"CuboidSideWidth", QStringLiteral("l"));
@@ -75,8 +77,8 @@ void CountCube(fw::Graphics& g, const Figure::Place& p, const DiagramDispatch::T
     if (lengthLabel.compare(kNoLabels, Qt::CaseInsensitive) == 0) return;
     Figure::Label(g, p.row, Figure::Centred(lengthLabel), Trunc((double(x0) + xR) / 2), yB - 6.0 * s, s);
     Figure::Label(g, p.row, widthLabel, Trunc(xR + D / 2.0 + 5.0 * s), Trunc(yB - D / 2.0 - 11.0 * s), s);
-    Figure::Label(g, p.row, heightLabel, double(xR) + D + 5.0 * s, Trunc((double(y0) + yB - D) / 2 - 11.0 * s),
-                  s);
+    Figure::Label(g, p.row, heightLabel, double(xR) + D + 5.0 * s,
+                  Trunc((double(y0) + yB - D) / 2 - 11.0 * s), s);
     Figure::Dashed(g, x0, yB, double(x0) + D, double(yB) - D, s, kBlue);
     Figure::Dashed(g, double(x0) + D, double(yB) - D, double(xR) + D, double(yB) - D, s, kBlue);
     Figure::Dashed(g, double(x0) + D, double(yB) - D, double(x0) + D, y0, s, kBlue);
@@ -106,11 +108,12 @@ void PaintCuboid(fw::Graphics& g, const DiagramDispatch::Call& call) {
     // "Width" is read by the object's writer and shown only by its label: the drawn
     // depth is half the drawn height.
     const QString unit = t.Str(u"UnitStr", QStringLiteral("!i cm!i"));
-    const QString text = OneCube(t) + MLInp(QStringLiteral("SideLength"), t.Int(u"Length", 0)) +
-                         MLInp(QStringLiteral("CuboidSideLength"), kNoLabels + t.Str(u"SideLength") + unit) +
-                         MLInp(QStringLiteral("SideHeight"), t.Int(u"Height", 0)) +
-                         MLInp(QStringLiteral("CuboidSideWidth"), QStringLiteral("w = ") + t.Str(u"SideWidth") + unit) +
-                         MLInp(QStringLiteral("CuboidSideHeight"), QStringLiteral("h = ") + t.Str(u"SideHeight") + unit);
+    const QString text =
+        OneCube(t) + MLInp(QStringLiteral("SideLength"), t.Int(u"Length", 0)) +
+        MLInp(QStringLiteral("CuboidSideLength"), kNoLabels + t.Str(u"SideLength") + unit) +
+        MLInp(QStringLiteral("SideHeight"), t.Int(u"Height", 0)) +
+        MLInp(QStringLiteral("CuboidSideWidth"), QStringLiteral("w = ") + t.Str(u"SideWidth") + unit) +
+        MLInp(QStringLiteral("CuboidSideHeight"), QStringLiteral("h = ") + t.Str(u"SideHeight") + unit);
     ObjectsModule::DrawCountCube(g, call.row, text, call.scale, call.yOrigin, call.xOrigin);
 }
 

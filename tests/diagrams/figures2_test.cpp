@@ -7,6 +7,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -48,14 +49,24 @@ TEST_F(Grid, OutlinesTheSelectedRegionOnce) {
         QString params;
         std::set<S> sides;
     } cases[] = {
-        {"one cell", "<nRow>1</nRow><nCol>1</nCol><sBinaryInfo>1</sBinaryInfo>",
+        {"one cell",
+         "<nRow>1</nRow><nCol>1</nCol><sBinaryInfo>1</sBinaryInfo>",
          {{0, 0, 0, 17}, {0, 0, 17, 0}, {17, 0, 17, 17}, {0, 17, 17, 17}}},
-        {"two cells side by side: no middle side", "<nRow>1</nRow><nCol>2</nCol><sBinaryInfo>11</sBinaryInfo>",
+        {"two cells side by side: no middle side",
+         "<nRow>1</nRow><nCol>2</nCol><sBinaryInfo>11</sBinaryInfo>",
          {{0, 0, 0, 17}, {0, 0, 17, 0}, {0, 17, 17, 17}, {17, 0, 34, 0}, {34, 0, 34, 17}, {17, 17, 34, 17}}},
         {"column 1 whole and the middle of column 2",
          "<nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo><StepSize>10</StepSize>",
-         {{0, 0, 0, 10},   {0, 0, 10, 0},   {0, 10, 0, 20},  {0, 20, 0, 30},  {0, 30, 10, 30},
-          {10, 0, 10, 10}, {10, 10, 20, 10}, {20, 10, 20, 20}, {10, 20, 20, 20}, {10, 20, 10, 30}}},
+         {{0, 0, 0, 10},
+          {0, 0, 10, 0},
+          {0, 10, 0, 20},
+          {0, 20, 0, 30},
+          {0, 30, 10, 30},
+          {10, 0, 10, 10},
+          {10, 10, 20, 10},
+          {20, 10, 20, 20},
+          {10, 20, 20, 20},
+          {10, 20, 10, 30}}},
         {"a short text leaves the rest free",
          "<nRow>2</nRow><nCol>2</nCol><sBinaryInfo>01</sBinaryInfo><StepSize>10</StepSize>",
          {{0, 10, 0, 20}, {0, 10, 10, 10}, {0, 20, 10, 20}, {10, 10, 10, 20}}},
@@ -80,12 +91,12 @@ TEST_F(Grid, PlacedInDeviceUnitsAndTurnedAboutItsCorner) {
           "<iDegRotate>90</iDegRotate>",
           2, 500, 700);
     const GroupDrawn d = Group(g);
-    EXPECT_EQ(d.at, QPointF(100, 60)); // neither scaled nor moved by the origins
+    EXPECT_EQ(d.at, QPointF(100, 60));           // neither scaled nor moved by the origins
     EXPECT_TRUE(d.sides.count({34, 0, 34, 34})); // the cell grows with the scale
     EXPECT_NEAR(d.rotation, 3.141592653589793 / 2, 1e-6);
     for (const QString& empty : {QString("<nRow>3</nRow><nCol>3</nCol>"),
                                  QString("<nRow>0</nRow><nCol>3</nCol><sBinaryInfo>111</sBinaryInfo>"),
-                                 QString("<nRow>200000</nRow><nCol>200000</nCol><sBinaryInfo>1</sBinaryInfo>")}) {
+                                 QString("<nRow>65</nRow><nCol>64</nCol><sBinaryInfo>1</sBinaryInfo>")}) {
         fw::RecordingGraphics e = Recorder();
         Paint(e, "SelectSquares", empty);
         EXPECT_TRUE(e.calls().isEmpty()) << empty.toStdString();
@@ -129,6 +140,19 @@ TEST_F(Circles, CircleDotRadiusAndLabel) {
     }
 }
 
+// The segments of the equator's drawn runs (open outlines), in order.
+QVector<QLineF> RunSegments(const fw::RecordingGraphics& g) {
+    QVector<QLineF> out;
+    for (const Placed& f : Shapes(g, fw::Object2D::Kind::Figure)) {
+        EXPECT_EQ(f.shape->Fill, 0);
+        const QPainterPath path = f.shape->OutlinePath();
+        for (int i = 1; i < path.elementCount(); ++i)
+            if (path.elementAt(i).isLineTo())
+                out << QLineF(QPointF(path.elementAt(i - 1)) + f.at, QPointF(path.elementAt(i)) + f.at);
+    }
+    return out;
+}
+
 // Dim1 segments of length 1 along the x axis.
 QString UnitSteps(int n) {
     QStringList f;
@@ -150,12 +174,13 @@ TEST_F(Circles, SphereEquatorDashedByWholeUnitsThenSolid) {
         SCOPED_TRACE(c.name);
         fw::RecordingGraphics g = Recorder();
         Paint(g, "Circle",
-              "<XPos>0</XPos><YPos>0</YPos><Radius>" + QString::number(c.radius) + "</Radius><Sphere>True</Sphere>" +
-                  UnitSteps(20) + "<ShowREq>r</ShowREq>");
+              "<XPos>0</XPos><YPos>0</YPos><Radius>" + QString::number(c.radius) +
+                  "</Radius><Sphere>True</Sphere>" + UnitSteps(20) + "<ShowREq>r</ShowREq>");
         const double cx = c.radius;
         QVector<int> drawn;
-        for (const Seg& s : Segments(g))
-            if (s.line.dy() == 0 && s.line.dx() == 1) drawn << int(s.line.x2() - cx);
+        for (const QLineF& s : RunSegments(g))
+            if (s.dy() == 0 && s.dx() == 1) drawn << int(s.x2() - cx);
+        EXPECT_EQ(Shapes(g, fw::Object2D::Kind::Figure).size(), 2); // one outline a drawn run
         EXPECT_EQ(drawn, c.drawn);
         EXPECT_TRUE(HasLabel(LabelBoxes(g), {Align::End, cx - 5, cx - 18}));
     }
@@ -166,20 +191,17 @@ TEST_F(Circles, OvalListFromTheWriterDashesTheFarHalf) {
     fw::RecordingGraphics g = Recorder();
     Paint(g, "Circle", kCircle + "<Sphere>True</Sphere>" + oval.text);
     double upper = 0, lower = 0;
-    for (const Seg& s : Segments(g)) {
-        if (s.line.dx() == 0 || s.line.p1().y() == 90 && s.line.p2().y() == 90) continue; // radius dashes
-        (s.line.center().y() < 90 ? upper : lower) += std::abs(s.line.dx());
-    }
-    EXPECT_NEAR(lower, 80, 1);               // the near half solid
-    EXPECT_GT(upper, 30);                    // the far half dashed ...
-    EXPECT_LT(upper, 60);                    // ... with gaps
-    EXPECT_EQ(LabelBoxes(g).size(), 2);      // radius and "Centre"
+    for (const QLineF& s : RunSegments(g))
+        (s.center().y() < 90 ? upper : lower) += std::abs(s.dx());
+    EXPECT_NEAR(lower, 80, 1);          // the near half solid
+    EXPECT_GT(upper, 30);               // the far half dashed ...
+    EXPECT_LT(upper, 60);               // ... with gaps
+    EXPECT_EQ(LabelBoxes(g).size(), 2); // radius and "Centre"
 
     fw::RecordingGraphics none = Recorder();
     Paint(none, "Circle", kCircle + "<Sphere>True</Sphere>"); // no list: no equator
     EXPECT_EQ(LabelBoxes(none).size(), 2);
-    for (const Seg& s : Segments(none))
-        EXPECT_EQ(s.line.dy(), 0);
+    EXPECT_TRUE(RunSegments(none).isEmpty());
 }
 
 TEST_F(Circles, WorksheetShiftByTheQuestionNumberOfQuesNum) {
@@ -220,12 +242,21 @@ TEST_F(Polygons, RegularPentagonAndHexagonCornersAndAngles) {
         QVector<QPointF> corners; // C1, C2, ... relative to C2
         QVector<double> angles;   // drawn at C1, C2, ...
     } cases[] = {
-        {"pentagon", "Pentagon", Angles({108, 108, 108, 108, 108}),
-         {{-106, 0}, {0, 0}, {27, -84}, {-51, -140}, {-132, -81}}, {108, 108, 108, 108, 108}},
-        {"hexagon", "Hexagon", Angles({120, 120, 120, 120, 120, 120}),
-         {{-102, 0}, {0, 0}, {42, -73}, {-6, -156}, {-90, -156}, {-141, -68}}, {120, 120, 120, 120, 120, 120}},
-        {"hexagon whose first three angles pass 360", "Hexagon", Angles({120, 110, 130, 130, 110, 120}),
-         {}, {120, 110, 130, 110, 130, 120}},
+        {"pentagon",
+         "Pentagon",
+         Angles({108, 108, 108, 108, 108}),
+         {{-106, 0}, {0, 0}, {27, -84}, {-51, -140}, {-132, -81}},
+         {108, 108, 108, 108, 108}},
+        {"hexagon",
+         "Hexagon",
+         Angles({120, 120, 120, 120, 120, 120}),
+         {{-102, 0}, {0, 0}, {42, -73}, {-6, -156}, {-90, -156}, {-141, -68}},
+         {120, 120, 120, 120, 120, 120}},
+        {"hexagon whose first three angles pass 360",
+         "Hexagon",
+         Angles({120, 110, 130, 130, 110, 120}),
+         {},
+         {120, 110, 130, 110, 130, 120}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -245,7 +276,8 @@ TEST_F(Polygons, RegularPentagonAndHexagonCornersAndAngles) {
             EXPECT_NEAR(C[i].y(), 300 + c.corners[i].y(), 2) << "corner " << i + 1;
         }
         for (int i = 0; i < n; ++i)
-            EXPECT_NEAR(Interior(C[(i + n - 1) % n], C[i], C[(i + 1) % n]), c.angles[i], 2) << "corner " << i + 1;
+            EXPECT_NEAR(Interior(C[(i + n - 1) % n], C[i], C[(i + 1) % n]), c.angles[i], 2)
+                << "corner " << i + 1;
         EXPECT_EQ(LabelBoxes(g).size(), n);
         EXPECT_TRUE(HasLabel(LabelBoxes(g), {Align::End, 300, 274})); // C2's label
     }
@@ -255,8 +287,8 @@ TEST_F(Polygons, LabelsAndTheFirstAngle) {
     // Angle1 moves nothing; a given label keeps its degree sign.
     fw::RecordingGraphics a = Recorder(), b = Recorder();
     Paint(a, "Pentagon", "<XPos>300</XPos><YPos>300</YPos>" + Angles({108, 108, 108, 108, 108}));
-    Paint(b, "Pentagon", "<XPos>300</XPos><YPos>300</YPos>" + Angles({50, 108, 108, 108, 108}) +
-                             "<LblAngle4>x</LblAngle4>");
+    Paint(b, "Pentagon",
+          "<XPos>300</XPos><YPos>300</YPos>" + Angles({50, 108, 108, 108, 108}) + "<LblAngle4>x</LblAngle4>");
     ASSERT_EQ(Segments(a).size(), 5);
     for (int i = 0; i < 5; ++i)
         EXPECT_EQ(Segments(a)[i].line, Segments(b)[i].line);
@@ -270,8 +302,8 @@ TEST_F(Polygons, LabelsAndTheFirstAngle) {
 }
 
 TEST_F(Polygons, AFlatClosingDirectionDrawsNothing) {
-    for (const auto& [object, params] :
-         {std::pair{"Pentagon", Angles({180, 90, 90, 90, 90})}, {"Hexagon", Angles({0, 90, 90, 90, 90, 90})}}) {
+    for (const auto& [object, params] : {std::pair{"Pentagon", Angles({180, 90, 90, 90, 90})},
+                                         {"Hexagon", Angles({0, 90, 90, 90, 90, 90})}}) {
         SCOPED_TRACE(params.toStdString());
         fw::RecordingGraphics g = Recorder();
         Paint(g, object, "<XPos>300</XPos><YPos>300</YPos>" + params);
@@ -331,12 +363,26 @@ TEST_F(Composite, SemicirclesDashedDiametersAndLabels) {
         QVector<LabelAt> labels;
     } cases[] = {
         {"plain rectangle", kRect, 0, 0, {{Align::End, 97, 112}, {Align::Centre, 150, 74}}},
-        {"left semicircle", kRect + "<LCirc>True</LCirc>", 1, 1, {{Align::Start, 104, 112}, {Align::Centre, 150, 74}}},
-        {"both radii", kRect + "<LCirc>True</LCirc><Show2Rad>True</Show2Rad>", 1, 1,
+        {"left semicircle",
+         kRect + "<LCirc>True</LCirc>",
+         1,
+         1,
+         {{Align::Start, 104, 112}, {Align::Centre, 150, 74}}},
+        {"both radii",
+         kRect + "<LCirc>True</LCirc><Show2Rad>True</Show2Rad>",
+         1,
+         1,
          {{Align::Start, 103, 100}, {Align::Start, 103, 130}}},
-        {"two radii need the left circle", kRect + "<Show2Rad>True</Show2Rad>", 0, 0, {{Align::End, 97, 112}}},
-        {"every side", kRect + "<LCirc>True</LCirc><RCirc>True</RCirc><UCirc>True</UCirc><DCirc>True</DCirc>", 4,
-         4, {{Align::Centre, 150, 74}}},
+        {"two radii need the left circle",
+         kRect + "<Show2Rad>True</Show2Rad>",
+         0,
+         0,
+         {{Align::End, 97, 112}}},
+        {"every side",
+         kRect + "<LCirc>True</LCirc><RCirc>True</RCirc><UCirc>True</UCirc><DCirc>True</DCirc>",
+         4,
+         4,
+         {{Align::Centre, 150, 74}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -357,7 +403,8 @@ TEST_F(Composite, SemicirclesDashedDiametersAndLabels) {
                 EXPECT_EQ(call.args, (QVector<double>{100, 100, 100, 60}));
             }
             if (call.object && call.object->kind() == fw::Object2D::Kind::Oval && clearAt < 0) lastCircle = i;
-            if (call.object && call.object->kind() == fw::Object2D::Kind::Curve && firstLine < 0) firstLine = i;
+            if (call.object && call.object->kind() == fw::Object2D::Kind::Curve && firstLine < 0)
+                firstLine = i;
         }
         EXPECT_GT(clearAt, lastCircle);
         EXPECT_GT(firstLine, clearAt);
@@ -414,12 +461,14 @@ TEST_F(RectTriangle, RatioAndAngleForms) {
             fw::RecordingGraphics g = Recorder();
             Paint(g, "Quadrilateral",
                   "<XPos>100</XPos><YPos>200</YPos><SideA>75</SideA>" + c.params + "<ShowQues>" +
-                      (question ? "True" : "False") + "</ShowQues><HorLabel>8</HorLabel><VerLabelV>4</VerLabelV>");
+                      (question ? "True" : "False") +
+                      "</ShowQues><HorLabel>8</HorLabel><VerLabelV>4</VerLabelV>");
             const auto segs = Segments(g);
             const int yTop = 200 - c.r;
             EXPECT_TRUE(HasLine(segs, {100, 200, 175, 200}));          // base
             EXPECT_TRUE(HasLine(segs, {100, 200, 100, double(yTop)})); // left side
-            EXPECT_TRUE(HasLine(segs, {175, 200, 175, yTop - 1.0}));   // right side, one pixel into the triangle
+            EXPECT_TRUE(
+                HasLine(segs, {175, 200, 175, yTop - 1.0})); // right side, one pixel into the triangle
             // The triangle's slanted side leaves the rectangle's top-left corner.
             EXPECT_TRUE(std::any_of(segs.begin(), segs.end(), [&](const Seg& s) {
                 return s.line.p1() == QPointF(100, yTop) && s.line.p2().y() < yTop - c.t + 3;
@@ -469,13 +518,27 @@ TEST_F(Paths, SquareAndRectangleWithTheirPathWidths) {
         QRectF inner, outer;
         QVector<LabelAt> labels;
     } cases[] = {
-        {"square", "GravelPath1", "<Length>60</Length>", {100, 100, 60, 60}, {80, 80, 100, 100},
-         {{Align::Centre, 90, 192}, {Align::Centre, 170, 192}, {Align::Start, 203, 74}, {Align::Start, 203, 154},
+        {"square",
+         "GravelPath1",
+         "<Length>60</Length>",
+         {100, 100, 60, 60},
+         {80, 80, 100, 100},
+         {{Align::Centre, 90, 192},
+          {Align::Centre, 170, 192},
+          {Align::Start, 203, 74},
+          {Align::Start, 203, 154},
           {Align::Centre, 130, 134}}},
-        {"rectangle", "GravelPath2", "<Length>60</Length><Width>90</Width>", {100, 100, 90, 60},
+        {"rectangle",
+         "GravelPath2",
+         "<Length>60</Length><Width>90</Width>",
+         {100, 100, 90, 60},
          {80, 80, 130, 100},
-         {{Align::Centre, 90, 192}, {Align::Centre, 200, 192}, {Align::Start, 233, 74}, {Align::Start, 233, 154},
-          {Align::Centre, 145, 134}, {Align::Start, 105, 112}}},
+         {{Align::Centre, 90, 192},
+          {Align::Centre, 200, 192},
+          {Align::Start, 233, 74},
+          {Align::Start, 233, 154},
+          {Align::Centre, 145, 134},
+          {Align::Start, 105, 112}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -519,9 +582,9 @@ TEST_F(SheetShift, FiguresWithAQuestionNumberMoveOnSheets) {
     const struct {
         const char* object;
         double moved;
-    } cases[] = {{"Circle", 37},      {"Pentagon", 37},    {"Hexagon", 37},     {"Annulus", 37},
-                 {"CompFig", 37},     {"Quadrilateral", 37}, {"GravelPath1", 37}, {"GravelPath2", 37},
-                 {"CountCube", 0},    {"Cube", 0},         {"Cuboid", 0},       {"SelectSquares", 0}};
+    } cases[] = {{"Circle", 37},   {"Pentagon", 37},      {"Hexagon", 37},     {"Annulus", 37},
+                 {"CompFig", 37},  {"Quadrilateral", 37}, {"GravelPath1", 37}, {"GravelPath2", 37},
+                 {"CountCube", 0}, {"Cube", 0},           {"Cuboid", 0},       {"SelectSquares", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.object);
         QString params;
@@ -553,7 +616,8 @@ TEST_F(SheetShift, PaintersCalledDirectlyLeaveTheStateAsTheyFoundIt) {
     g.Bold = false;
     g.ForeColor = QColor(1, 2, 3);
     ObjectsModule::DrawCircle(g, 1, "<o>Circle</o>" + kCircle + "<QuesNum>1</QuesNum>", 2, 0, 0);
-    ObjectsModule::DrawSelectSquares(g, 1, "<nRow>1</nRow><nCol>1</nCol><sBinaryInfo>1</sBinaryInfo>", 2, 0, 0);
+    ObjectsModule::DrawSelectSquares(g, 1, "<nRow>1</nRow><nCol>1</nCol><sBinaryInfo>1</sBinaryInfo>", 2, 0,
+                                     0);
     EXPECT_FALSE(g.calls().isEmpty());
     EXPECT_EQ(g.TextSize, 9);
     EXPECT_FALSE(g.Bold);

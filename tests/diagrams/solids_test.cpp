@@ -10,7 +10,8 @@ namespace {
 
 using namespace DiagramTest;
 
-const QString kWorked = "<XPos>400</XPos><YPos>100</YPos><Length>3</Length><Width>2</Width><Height>2</Height>";
+const QString kWorked =
+    "<XPos>400</XPos><YPos>100</YPos><Length>3</Length><Width>2</Width><Height>2</Height>";
 
 QVector<QLineF> Lines(const fw::RecordingGraphics& g, QColor colour = QColor(0, 0, 255)) {
     QVector<QLineF> out;
@@ -50,15 +51,26 @@ TEST_F(Blocks, WorkedBlockFacesAndUnitEdges) {
         EXPECT_EQ(faces[i].shape->Fill, 50);
         EXPECT_EQ(faces[i].shape->BorderWidth, 1);
     }
-    const QVector<QLineF> edges = {
-        // rows of the front and right faces
-        {400, 118, 454, 118}, {454, 118, 472, 100}, {400, 136, 454, 136}, {454, 136, 472, 118},
-        {400, 154, 454, 154}, {454, 154, 472, 136},
-        // columns of the front and top faces
-        {400, 118, 400, 154}, {400, 118, 418, 100}, {418, 118, 418, 154}, {418, 118, 436, 100},
-        {436, 118, 436, 154}, {436, 118, 454, 100}, {454, 118, 454, 154},
-        // depth lines at 9 and 18
-        {409, 109, 463, 109}, {463, 109, 463, 145}, {418, 100, 472, 100}, {472, 100, 472, 136}};
+    const QVector<QLineF> edges = {// rows of the front and right faces
+                                   {400, 118, 454, 118},
+                                   {454, 118, 472, 100},
+                                   {400, 136, 454, 136},
+                                   {454, 136, 472, 118},
+                                   {400, 154, 454, 154},
+                                   {454, 154, 472, 136},
+                                   // columns of the front and top faces
+                                   {400, 118, 400, 154},
+                                   {400, 118, 418, 100},
+                                   {418, 118, 418, 154},
+                                   {418, 118, 436, 100},
+                                   {436, 118, 436, 154},
+                                   {436, 118, 454, 100},
+                                   {454, 118, 454, 154},
+                                   // depth lines at 9 and 18
+                                   {409, 109, 463, 109},
+                                   {463, 109, 463, 145},
+                                   {418, 100, 472, 100},
+                                   {472, 100, 472, 136}};
     EXPECT_EQ(Lines(g), edges);
     EXPECT_EQ(Segments(g).size(), edges.size());
     EXPECT_TRUE(LabelBoxes(g).isEmpty()); // the default length label asks for none
@@ -71,13 +83,18 @@ TEST_F(Blocks, SizesOfUnitsAndDepth) {
         int lines;
         QVector<QLineF> some;
     } cases[] = {
-        {"width 0: no depth, the top and right faces collapse", "<Width>0</Width>" + kWorked, 13,
+        {"width 0: no depth, the top and right faces collapse",
+         "<Width>0</Width>" + kWorked,
+         13,
          {{454, 100, 454, 100}, {400, 100, 454, 100}}},
         {"unit height given: depth step half of it",
          "<XPos>0</XPos><YPos>0</YPos><Length>1</Length><Width>1</Width><Height>1</Height>"
          "<SideLength>20</SideLength><SideHeight>11</SideHeight>",
-         9, {{0, 5, 20, 5}, {0, 16, 20, 16}, {0, 5, 5, 0}}},
-        {"odd unit height: D is Width whole steps", "<SideLength>19</SideLength>" + kWorked, 17,
+         9,
+         {{0, 5, 20, 5}, {0, 16, 20, 16}, {0, 5, 5, 0}}},
+        {"odd unit height: D is Width whole steps",
+         "<SideLength>19</SideLength>" + kWorked,
+         17,
          {{409, 109, 466, 109}, {418, 100, 475, 100}}},
         {"negative counts skip their loops", "<Height>-1</Height><Length>-2</Length>" + kWorked, 4, {}},
     };
@@ -150,8 +167,8 @@ TEST_F(Blocks, CubeIsOneBlockOfItsEdge) {
         fw::RecordingGraphics g = Recorder();
         Paint(g, "Cube", c.params);
         const auto lines = Lines(g);
-        EXPECT_TRUE(lines.contains(QLineF(0, 34, 68, 34)));  // front top edge
-        EXPECT_TRUE(lines.contains(QLineF(0, 34, 34, 0)));   // depth of half the edge
+        EXPECT_TRUE(lines.contains(QLineF(0, 34, 68, 34)));    // front top edge
+        EXPECT_TRUE(lines.contains(QLineF(0, 34, 34, 0)));     // depth of half the edge
         EXPECT_TRUE(lines.contains(QLineF(68, 102, 102, 68))); // bottom right depth edge
         EXPECT_EQ(LabelBoxes(g).size(), c.labels);
         EXPECT_EQ(lines.size() > 9, c.labels > 0); // the dashed hidden edges
@@ -185,7 +202,7 @@ TEST_F(Blocks, CuboidIgnoresItsWidthAndAlwaysCarriesLabels) {
 }
 
 TEST_F(Blocks, DamagedCountsDrawNothing) {
-    for (const QString& params : {"<Length>2000000</Length>" + kWorked, "<Width>99999</Width>" + kWorked,
+    for (const QString& params : {"<Length>2000000</Length>" + kWorked, "<Width>1001</Width>" + kWorked,
                                   "<SideLength>1e300</SideLength>" + kWorked, "<XPos>nan</XPos>" + kWorked}) {
         SCOPED_TRACE(params.toStdString());
         fw::RecordingGraphics g = Recorder();
@@ -193,7 +210,7 @@ TEST_F(Blocks, DamagedCountsDrawNothing) {
         EXPECT_TRUE(Segments(g).isEmpty() || Segments(g).size() == 17); // nan reads as 0: still drawn
     }
     fw::RecordingGraphics g = Recorder();
-    Paint(g, "CountCube", "<Width>99999</Width>" + kWorked);
+    Paint(g, "CountCube", "<Width>1001</Width>" + kWorked);
     EXPECT_TRUE(g.calls().isEmpty());
 }
 
@@ -201,8 +218,8 @@ TEST_F(Blocks, CalledFromAnotherPainterTheStateComesBack) {
     fw::RecordingGraphics g = Recorder();
     g.TextSize = 9;
     g.ForeColor = QColor(1, 2, 3);
-    ObjectsModule::DrawCountCube(g, 1, "<o>CountCube</o>" + kWorked + "<CuboidSideLength>x</CuboidSideLength>", 1,
-                                 0, 0);
+    ObjectsModule::DrawCountCube(
+        g, 1, "<o>CountCube</o>" + kWorked + "<CuboidSideLength>x</CuboidSideLength>", 1, 0, 0);
     EXPECT_FALSE(LabelBoxes(g).isEmpty() && Strings(g).isEmpty());
     EXPECT_EQ(g.TextSize, 9);
     EXPECT_EQ(g.ForeColor, QColor(1, 2, 3));
