@@ -20,6 +20,7 @@
 #include "fw_shapes.h"
 
 #include <QPoint>
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 #include <optional>
@@ -95,8 +96,8 @@ int ShiftedXPos(fw::Graphics& g, const DiagramDispatch::TagReader& t) {
     return Diagrams::Figure::WorksheetX(g, t.Int(u"XPos", 0), t.Int(u"QuesNum", 0));
 }
 
-// The sine, cosine and tangent of a whole number of degrees, through the single-precision
-// radians every diagram angle goes through.
+// Radians of a whole number of degrees, rounded to single precision as every diagram
+// angle is before its sine, cosine or tangent is taken.
 double Rad(int degrees) {
     return double(UF::ToRad(degrees, 0));
 }
@@ -177,9 +178,12 @@ void PaintCylinder(fw::Graphics& g, const DiagramDispatch::Call& c) {
             else
                 pts[r].y = v;
         }
+        // Points the list does not reach sit at the centre: past the first of them every
+        // segment has no length, and the trace stops there.
+        const int last = std::min(dim1, int((fields.size() + 1) / 2));
         bool on = true;
         double run = 0;
-        for (int k = 1; k <= dim1; ++k) {
+        for (int k = 1; k <= last; ++k) {
             const Pt a = pts[k - 1], b = pts[k];
             const double d = std::hypot(b.y - a.y, b.x - a.x);
             if (std::isfinite(d)) run += d;

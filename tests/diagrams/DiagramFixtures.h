@@ -363,7 +363,7 @@ inline const std::vector<Fixture>& Fixtures() {
          "<SideLength>10</SideLength><SideWidth>13</SideWidth><Pyramid>True</Pyramid>",
          QRect(125, 92, 171, 158)},
         // Canal and solids
-        {"Canal", "Canal", "<XPos>100</XPos><YPos>60</YPos>", QRect(96, 55, 226, 125)},
+        {"Canal", "Canal", "<XPos>100</XPos><YPos>60</YPos>", QRect(96, 55, 208, 113)},
         {"Cylinder", "Cylinder",
          "<XPos>150</XPos><YPos>60</YPos><Width>120</Width><Height>150</Height><OvalHeight>40</OvalHeight>" +
              OvalList(60, 20) + "<SideRadius>r = 6 !icm!i</SideRadius><SideHeight>h = 15 !icm!i</SideHeight>",

@@ -134,9 +134,16 @@ TEST_F(ObliqueSolids, CanalBandHasSevenStripesAtEveryScale) {
 
 TEST_F(ObliqueSolids, NarrowBandHasEdgesAndLabelButNoStripe) {
     fw::RecordingGraphics g = Recorder();
+    g.TextSize = 9;
+    g.ForeColor = QColor(0, 128, 0);
+    g.PenWidth = 3;
     QuestionsRenderer::DebugOutline = true;
     ObjectsModule::DrawCanal2(g, 1, 50, 40, 100, 6, 1, 2, 15);
     QuestionsRenderer::DebugOutline = false;
+    // Called straight from another painter, the band leaves the surface as it found it.
+    EXPECT_EQ(g.TextSize, 9);
+    EXPECT_EQ(g.ForeColor, QColor(0, 128, 0));
+    EXPECT_EQ(g.PenWidth, 3);
     EXPECT_EQ(Segments(g).size(), 2);
     EXPECT_TRUE(HasSolid(g, QLineF(50, 40, 150, 40)));
     EXPECT_TRUE(HasSolid(g, QLineF(50, 46, 150, 46)));
@@ -279,6 +286,14 @@ TEST_F(ObliqueSolids, CylinderPointListIsBounded) {
     EXPECT_TRUE(HasSolid(g, QLineF(111, 90, 112, 90)));
     EXPECT_TRUE(HasSolid(g, QLineF(112, 90, 113, 90)));
     EXPECT_FALSE(HasSolid(g, QLineF(113, 90, 114, 90))); // point 3 and on are not points of the list
+    // A list shorter than its count: the path runs to the centre and stays there, so
+    // nothing is drawn after that segment, however large the count.
+    fw::RecordingGraphics shortList = Recorder();
+    Paint(shortList, "Cylinder",
+          "<XPos>100</XPos><YPos>50</YPos><Width>20</Width><Height>40</Height><Dim1>20000</Dim1>"
+          "<XYOvalCoordAry>5;0;8;0</XYOvalCoordAry>");
+    EXPECT_TRUE(HasSolid(shortList, QLineF(118, 90, 110, 90)));
+    EXPECT_LT(Segments(shortList).size(), 10);
 }
 
 // --- Triangular prism ---
