@@ -95,22 +95,31 @@ void DrawGeomConsGrids(fw::Graphics& g, int x, int y, int width, int height, int
     int x2 = 0;
     const bool secondOk = second && ToDevice(double(x) + secondOffset, x2);
     if (secondOk) ObjectsModule::DrawRect2D(g, x2, y, width, height, 0x000000, 0xFFFFFF, 100, 1, scale);
+    // The dashes of DrawLine, all of one grid's (or both grids') lines stroked as one
+    // figure: the same dashes, in one drawing call instead of hundreds.
+    fw::FigureShape lines;
+    lines.Border = 100;
+    lines.BorderColor = QColor(0, 0, 0);
+    lines.BorderWidth = scale;
+    lines.Fill = 0;
+    auto dashed = [&](int ax, int ay, int bx, int by) {
+        for (const QLine& d : ObjectsModule::DashedSegments(ax, ay, bx, by, dash, gap, scale, 0))
+            lines.AddLine(d.x1(), d.y1(), d.x2(), d.y2());
+    };
     for (int i = 1; i <= 9; ++i) {
-        int a, b, e;
+        int a, b, e, f;
         if (!ToDevice(double(x) + double(i) * step, a) || !ToDevice(double(y) + 10.0 * step, b) ||
-            !ToDevice(double(x) + 10.0 * step, e))
-            return;
-        int f;
-        if (!ToDevice(double(y) + double(i) * step, f)) return;
-        ObjectsModule::DrawLine(g, a, y, a, b, true, dash, gap, 0, 0, 0x000000, scale, scale, 0, 0);
-        ObjectsModule::DrawLine(g, x, f, e, f, true, dash, gap, 0, 0, 0x000000, scale, scale, 0, 0);
-        if (secondOk) {
-            int a2, e2;
-            if (!ToDevice(double(a) + secondOffset, a2) || !ToDevice(double(e) + secondOffset, e2)) continue;
-            ObjectsModule::DrawLine(g, a2, y, a2, b, true, dash, gap, 0, 0, 0x000000, scale, scale, 0, 0);
-            ObjectsModule::DrawLine(g, x2, f, e2, f, true, dash, gap, 0, 0, 0x000000, scale, scale, 0, 0);
+            !ToDevice(double(x) + 10.0 * step, e) || !ToDevice(double(y) + double(i) * step, f))
+            break;
+        dashed(a, y, a, b);
+        dashed(x, f, e, f);
+        int a2, e2;
+        if (secondOk && ToDevice(double(a) + secondOffset, a2) && ToDevice(double(e) + secondOffset, e2)) {
+            dashed(a2, y, a2, b);
+            dashed(x2, f, e2, f);
         }
     }
+    if (lines.Count() > 0) g.DrawObject(lines, 0, 0);
 }
 
 int GeomEXPos1(bool questionFigure, bool correctOnly, int x, int choice, int pitch) {

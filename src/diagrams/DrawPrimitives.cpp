@@ -203,35 +203,47 @@ void DrawPolyShape2D(fw::Graphics& g, int borderColour, int fillColour, int fill
     g.DrawObject(figure, 0, 0);
 }
 
+QVector<QLine> DashedSegments(int x1, int y1, int x2, int y2, int dashLength, int gapLength, int scale,
+                              int xOrigin) {
+    QVector<QLine> out;
+    const double D = double(dashLength) * scale, G = double(gapLength) * scale;
+    const double P = D + G;
+    // A zero (or negative) period would never advance: nothing is drawn.
+    if (!(P > 0) || D < 0) return out;
+    const double ax = double(x1) + xOrigin, ay = y1, bx = double(x2) + xOrigin, by = y2;
+    const double t = std::atan2(by - ay, bx - ax);
+    const double L = std::hypot(bx - ax, by - ay);
+    if (!Finite({ax, ay, bx, by, L})) return out;
+    const double k = std::floor(L / P);
+    if (k > Diagrams::kMaxRepeats) return out;
+    auto add = [&](double a, double b, double c, double d) {
+        int ia, ib, ic, id;
+        if (ToDevice(a, ia) && ToDevice(b, ib) && ToDevice(c, ic) && ToDevice(d, id)) out << QLine(ia, ib, ic, id);
+    };
+    const double c = std::cos(t), s = std::sin(t);
+    double px = ax, py = ay;
+    for (int i = 0; i < int(k); ++i) {
+        add(Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s));
+        px += P * c;
+        py += P * s;
+    }
+    const double r = std::hypot(bx - px, by - py);
+    if (r == 0) return out;
+    if (r < D)
+        add(Trunc(px), Trunc(py), bx, by);
+    else
+        add(Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s));
+    return out;
+}
+
 void DrawLine(fw::Graphics& g, int x1, int y1, int x2, int y2, bool dashed, int dashLength, int gapLength,
               int, int, int colour, int lineWidth, int scale, int yOrigin, int xOrigin) {
     if (!dashed) {
         DrawLineObj2D(g, x1, y1, x2, y2, colour, lineWidth, scale, yOrigin, xOrigin);
         return;
     }
-    const double D = double(dashLength) * scale, G = double(gapLength) * scale;
-    const double P = D + G;
-    // A zero (or negative) period would never advance: nothing is drawn.
-    if (!(P > 0) || D < 0) return;
-    const double ax = double(x1) + xOrigin, ay = y1, bx = double(x2) + xOrigin, by = y2;
-    const double t = std::atan2(by - ay, bx - ax);
-    const double L = std::hypot(bx - ax, by - ay);
-    if (!Finite({ax, ay, bx, by, L})) return;
-    const double k = std::floor(L / P);
-    if (k > Diagrams::kMaxRepeats) return;
-    const double c = std::cos(t), s = std::sin(t);
-    double px = ax, py = ay;
-    for (int i = 0; i < int(k); ++i) {
-        Segment(g, Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s), colour, lineWidth);
-        px += P * c;
-        py += P * s;
-    }
-    const double r = std::hypot(bx - px, by - py);
-    if (r == 0) return;
-    if (r < D)
-        Segment(g, Trunc(px), Trunc(py), bx, by, colour, lineWidth);
-    else
-        Segment(g, Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s), colour, lineWidth);
+    for (const QLine& d : DashedSegments(x1, y1, x2, y2, dashLength, gapLength, scale, xOrigin))
+        DrawLineObj2D(g, d.x1(), d.y1(), d.x2(), d.y2(), colour, lineWidth, 1, 0, 0);
 }
 
 void DrawArrowHead(fw::Graphics& g, int x1, int y1, int x2, int y2, bool headAtPoint2, int colour,

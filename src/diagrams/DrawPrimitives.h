@@ -13,6 +13,7 @@
 #include "fw_graphics.h"
 
 #include <QColor>
+#include <QLine>
 #include <QPoint>
 #include <QString>
 #include <QVector>
@@ -77,6 +78,9 @@ void DrawPolyShape2D(fw::Graphics& g, int borderColour, int fillColour, int fill
 // are accepted and not read.
 void DrawLine(fw::Graphics& g, int x1, int y1, int x2, int y2, bool dashed, int dashLength, int gapLength,
               int, int, int colour, int lineWidth, int scale, int yOrigin, int xOrigin);
+// The dashes DrawLine draws for a dashed line, as device segments in drawing order.
+QVector<QLine> DashedSegments(int x1, int y1, int x2, int y2, int dashLength, int gapLength, int scale,
+                              int xOrigin);
 // The shaft from point 2 to point 1 (dashes 5 × dashUnit, gaps 3 × dashUnit; x origin
 // 0), then the heads asked for: tip at point 1 pointing away from point 2, and tip at
 // point 2 pointing away from point 1.

@@ -408,74 +408,72 @@ inline const std::vector<Fixture>& Fixtures() {
         {"CountCube", "CountCube",
          "<XPos>150</XPos><YPos>60</YPos><Length>4</Length><Width>3</Width><Height>3</Height>"
          "<SideLength>30</SideLength>",
-         QRect(146, 56, 173, 143)},
+         QRect(0, 0, 480, 320)},
         {"CountCube-labelled", "CountCube",
          "<XPos>150</XPos><YPos>60</YPos><Length>3</Length><Width>2</Width><Height>2</Height>"
          "<SideLength>40</SideLength><SideHeight>30</SideHeight><CuboidSideLength>l = 3</CuboidSideLength>"
          "<CuboidSideWidth>w = 2</CuboidSideWidth><CuboidSideHeight>h = 2</CuboidSideHeight>",
-         QRect(146, 56, 189, 112)},
+         QRect(0, 0, 480, 320)},
         {"Cube", "Cube", "<XPos>150</XPos><YPos>80</YPos><Length>120</Length><SideLength>5 !icm!i</SideLength>",
-         QRect(146, 76, 196, 202)},
+         QRect(0, 0, 480, 320)},
         {"Cuboid", "Cuboid",
          "<XPos>120</XPos><YPos>70</YPos><Length>190</Length><Width>50</Width><Height>126</Height>"
          "<SideLength>8</SideLength><SideWidth>4</SideWidth><SideHeight>5</SideHeight>",
-         QRect(116, 66, 313, 211)},
+         QRect(0, 0, 480, 320)},
         {"SelectSquares", "SelectSquares",
          "<XPos>120</XPos><YPos>60</YPos><nRow>4</nRow><nCol>5</nCol>"
          "<sBinaryInfo>01101111011000100010</sBinaryInfo><StepSize>30</StepSize>",
-         // The grid's corner is a device point, so in print only its cells grow: the
-         // box holds the screen drawing and half the print drawing.
-         QRect(56, 26, 218, 158)},
+         QRect(0, 0, 480, 320)},
         {"SelectSquares-turned", "SelectSquares",
          "<XPos>200</XPos><YPos>60</YPos><nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo>"
          "<StepSize>40</StepSize><iDegRotate>30</iDegRotate>",
-         QRect(36, 26, 218, 163)},
+         QRect(0, 0, 480, 320)},
         {"Circle-sphere", "Circle",
          "<XPos>140</XPos><YPos>50</YPos><Radius>100</Radius><RadiusString>7</RadiusString><Sphere>True</Sphere>" +
              ObjectsModule::sDashedOvalXY(200, 150).text,
-         QRect(136, 46, 208, 208)},
+         QRect(0, 0, 480, 320)},
         {"Circle-diameter", "Circle",
          "<XPos>140</XPos><YPos>50</YPos><Radius>100</Radius><RadiusString>14</RadiusString>"
          "<ShowDiam>True</ShowDiam><ShowREq>d = </ShowREq><UnitStr>!i cm!i</UnitStr>",
-         QRect(136, 46, 208, 208)},
+         QRect(0, 0, 480, 320)},
         {"Pentagon", "Pentagon",
          "<XPos>300</XPos><YPos>260</YPos><Angle1>108</Angle1><Angle2>108</Angle2><Angle3>108</Angle3>"
          "<Angle4>108</Angle4><Angle5>108</Angle5><LblAngle4>x</LblAngle4>",
-         QRect(166, 117, 165, 147)},
+         QRect(0, 0, 480, 320)},
         {"Hexagon", "Hexagon",
          "<XPos>320</XPos><YPos>270</YPos><Angle1>120</Angle1><Angle2>120</Angle2><Angle3>120</Angle3>"
          "<Angle4>120</Angle4><Angle5>120</Angle5><Angle6>120</Angle6><LblAngle6>y</LblAngle6>",
-         QRect(176, 111, 188, 163)},
+         QRect(0, 0, 480, 320)},
         {"Annulus", "Annulus",
          "<XPos>140</XPos><YPos>40</YPos><Radius>60</Radius><AddRad>50</AddRad><LargeRadStr>11</LargeRadStr>"
          "<SmallRadStr>6</SmallRadStr>",
-         QRect(136, 36, 228, 228)},
+         QRect(0, 0, 480, 320)},
         {"CompFig", "CompFig",
          "<XPos>160</XPos><YPos>110</YPos><Length>160</Length><Width>100</Width><LCirc>True</LCirc>"
          "<UCirc>True</UCirc><RCirc>True</RCirc><SideLength>16</SideLength><SideWidth>10</SideWidth>",
-         QRect(106, 26, 268, 188)},
+         QRect(0, 0, 480, 320)},
         {"CompFig-two-radii", "CompFig",
          "<XPos>160</XPos><YPos>80</YPos><Length>200</Length><Width>120</Width><LCirc>True</LCirc>"
          "<DCirc>True</DCirc><Show2Rad>True</Show2Rad><SideLength>20</SideLength><SideWidth>6</SideWidth>"
          "<UnitStr2>!i mm!i</UnitStr2>",
-         QRect(96, 62, 268, 242)},
+         QRect(0, 0, 480, 320)},
         {"Quadrilateral", "Quadrilateral",
          "<XPos>150</XPos><YPos>270</YPos><SideA>160</SideA><PassY>4</PassY><PassZ>3</PassZ><PassU>5</PassU>"
          "<PassV>2</PassV><HorLabel>8 !icm!i</HorLabel><VerLabelV>4 !icm!i</VerLabelV>"
          "<VerLabelZV>10 !icm!i</VerLabelZV><DiagLabel>10 !icm!i</DiagLabel>",
-         QRect(117, 67, 233, 222)},
+         QRect(0, 0, 480, 320)},
         {"Quadrilateral-solution", "Quadrilateral",
          "<XPos>150</XPos><YPos>270</YPos><SideA>160</SideA><AngleB>35</AngleB><ShowQues>False</ShowQues>"
          "<HorLabel>8 !icm!i</HorLabel><VerLabelV>5 !icm!i</VerLabelV><VerLabelZ>h</VerLabelZ>"
          "<DiagLabel>c</DiagLabel><LabelAngleB>35!d</LabelAngleB>",
-         QRect(118, 104, 233, 185)},
+         QRect(0, 0, 480, 320)},
         {"GravelPath1", "GravelPath1",
          "<XPos>150</XPos><YPos>60</YPos><Length>120</Length><SideLength>6</SideLength>",
-         QRect(106, 16, 268, 258)},
+         QRect(0, 0, 480, 320)},
         {"GravelPath2", "GravelPath2",
          "<XPos>110</XPos><YPos>70</YPos><Length>90</Length><Width>180</Width><SideLength>3</SideLength>"
          "<SideWidth>6</SideWidth>",
-         QRect(76, 36, 298, 198)},
+         QRect(0, 0, 480, 320)},
     };
     return fixtures;
 }

@@ -5,6 +5,8 @@
 #include "DisplayFrame.h"
 #include "DrawPrimitives.h"
 
+#include <QPainterPath>
+
 namespace {
 
 using namespace DiagramTest;
@@ -67,6 +69,20 @@ TEST(CoordTable, CellsOutsideTheTableDoNotExist) {
 
 class Frame : public PainterFixture {};
 
+// The grid's dashes, drawn as one figure: each dash a separate piece of its outline.
+QVector<QLineF> GridDashes(const fw::RecordingGraphics& g) {
+    QVector<QLineF> out;
+    for (const Placed& p : Shapes(g, fw::Object2D::Kind::Figure)) {
+        EXPECT_EQ(p.shape->BorderColor, QColor(0, 0, 0));
+        EXPECT_EQ(p.shape->Fill, 0);
+        const QPainterPath path = p.shape->OutlinePath();
+        for (int i = 0; i + 1 < path.elementCount(); ++i)
+            if (path.elementAt(i).isMoveTo() && path.elementAt(i + 1).isLineTo())
+                out << QLineF(QPointF(path.elementAt(i)), QPointF(path.elementAt(i + 1))).translated(p.at);
+    }
+    return out;
+}
+
 TEST_F(Frame, GridLinesAreDashedFromTheFrameEdge) {
     struct Case {
         int dash, gap, count;
@@ -75,19 +91,23 @@ TEST_F(Frame, GridLinesAreDashedFromTheFrameEdge) {
     for (const Case k : {Case{5, 3, 19, 144, 149}, Case{3, 6, 17, 144, 147}}) {
         auto g = Recorder();
         Objects7and8::DrawGeomConsGrids(g, 0, 0, 150, 150, 1, 170, 15, k.dash, k.gap);
+        const auto dashes = GridDashes(g);
+        // Nine lines each way.
+        EXPECT_EQ(dashes.size(), 18 * k.count);
         // The first vertical line, at x 15, from y 0 down.
         QVector<QLineF> first;
-        for (const Seg& s : Segments(g))
-            if (s.line.x1() == 15 && s.line.x2() == 15) first << s.line;
+        for (const QLineF& d : dashes)
+            if (d.x1() == 15 && d.x2() == 15) first << d;
         ASSERT_EQ(first.size(), k.count) << k.dash << "/" << k.gap;
         EXPECT_EQ(first.first().y1(), 0);
         EXPECT_EQ(first.last().y1(), k.lastFrom);
         EXPECT_EQ(first.last().y2(), k.lastTo);
-        // The frame: one white box with a black border.
+        // The frame: one white box with a black border, drawn before the lines.
         const auto boxes = Shapes(g, fw::Object2D::Kind::Rect);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].shape->FillColor, QColor(255, 255, 255));
         EXPECT_EQ(boxes[0].at, QPointF(75, 75));
+        EXPECT_EQ(g.calls().first().object->kind(), fw::Object2D::Kind::Rect);
     }
 }
 
@@ -99,8 +119,9 @@ TEST_F(Frame, WorksheetsGetASecondEmptyGrid) {
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].at, QPointF(10 + 170 + 75, 20 + 75));
     bool secondLines = false;
-    for (const Seg& s : Segments(g)) secondLines |= s.line.x1() == 10 + 170 + 15;
+    for (const QLineF& d : GridDashes(g)) secondLines |= d.x1() == 10 + 170 + 15;
     EXPECT_TRUE(secondLines);
+    EXPECT_EQ(GridDashes(g).size(), 2 * 18 * 19);
 }
 
 TEST(GeomPositions, QuestionCorrectAndFiveChoices) {
@@ -194,6 +215,45 @@ TEST(Fields, CountedAsTheFrameworkCountsThem) {
     EXPECT_EQ(Diagrams::Fields("a;b;c;d", 2), QStringList({"a", "b"}));
     EXPECT_EQ(Diagrams::FieldAt({"a"}, 1), "");
     EXPECT_EQ(Diagrams::FieldAt({"a"}, -1), "");
+}
+
+} // namespace
+
+namespace {
+
+using namespace DiagramTest;
+
+// The frame's reading and placing rules, seen through the inequality line's lines.
+class FrameRules : public PainterFixture {};
+
+QVector<QLineF> Lines(const QString& params, int scale = 1, int yOrigin = 0, int xOrigin = 0) {
+    auto g = Recorder();
+    DiagramDispatch::Dispatch(g, "NumberLine", 1, params, scale, yOrigin, xOrigin);
+    QVector<QLineF> out;
+    for (const Seg& s : Segments(g)) out << s.line;
+    return out;
+}
+
+TEST_F(FrameRules, ReadingAndPlacing) {
+    const auto defaults = Lines("");
+    ASSERT_FALSE(defaults.isEmpty());
+    EXPECT_EQ(defaults[0], QLineF(0, 4, 360, 4)); // all defaults: the line 360 long at YPos + 4
+    // A tag given twice keeps its first value; an unknown tag between known ones is skipped.
+    EXPECT_EQ(Lines("<XPos>10</XPos><XPos>20</XPos>")[0], QLineF(10, 4, 370, 4));
+    EXPECT_EQ(Lines("<XPos>10</XPos><Colour>red</Colour><YPos>6</YPos>")[0], QLineF(10, 10, 370, 10));
+    // Scale 3 at origin (30, 40): every position p becomes 30 + 3p across and 40 + 3p down.
+    const QString obj = "<XPos>10</XPos><YPos>6</YPos><Num2>1</Num2>";
+    const auto one = Lines(obj), three = Lines(obj, 3, 40, 30);
+    ASSERT_EQ(one.size(), three.size());
+    for (int i = 0; i < one.size(); ++i) {
+        EXPECT_EQ(three[i].x1(), 30 + 3 * one[i].x1()) << i;
+        EXPECT_EQ(three[i].x2(), 30 + 3 * one[i].x2()) << i;
+    }
+    // The line and the ticks (the arrow sits one scale above the line, so it is left out).
+    for (int i : {0, 1, 11}) {
+        EXPECT_EQ(three[i].y1(), 40 + 3 * one[i].y1()) << i;
+        EXPECT_EQ(three[i].y2(), 40 + 3 * one[i].y2()) << i;
+    }
 }
 
 } // namespace

@@ -45,9 +45,9 @@ QStringList Recording(const fw::RecordingGraphics& g) {
     return out;
 }
 
-class Redraw : public PainterFixture {};
+class TransformationRedraw : public PainterFixture {};
 
-TEST_F(Redraw, TransformationDiagramsDrawTheSameAfterOtherQuestionsRan) {
+TEST_F(TransformationRedraw, TransformationDiagramsDrawTheSameAfterOtherQuestionsRan) {
     const QStringList files = {"Reflection-choices", "Reflection-question", "Rotation-choices",
                                "Rotation-question"};
     auto drawAll = [&] {
@@ -63,7 +63,7 @@ TEST_F(Redraw, TransformationDiagramsDrawTheSameAfterOtherQuestionsRan) {
     const QVector<QStringList> before = drawAll();
     ASSERT_EQ(before.size(), files.size());
     for (const QStringList& r : before)
-        EXPECT_GT(r.size(), 10); // frames or grids, figures and mirror lines were drawn
+        EXPECT_GE(r.size(), 1 + 4); // its name, then frames or grids, figures and mirror lines
 
     // Other questions run: their choice sets, codes, rows and drawn values replace the
     // session's. A choice set of other patterns is left in memory on purpose.

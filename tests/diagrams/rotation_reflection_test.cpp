@@ -38,6 +38,14 @@ QVector<QLineF> CellLines(const fw::RecordingGraphics& g) {
     return out;
 }
 
+// The filled figures (the grids' dashes are unfilled figures too).
+QVector<Placed> FilledFigures(const fw::RecordingGraphics& g) {
+    QVector<Placed> out;
+    for (const Placed& p : Shapes(g, fw::Object2D::Kind::Figure))
+        if (p.shape->Fill > 0) out << p;
+    return out;
+}
+
 QRectF Extent(const QVector<QLineF>& lines) {
     QRectF r;
     for (const QLineF& l : lines)
@@ -65,7 +73,7 @@ TEST_F(RotationReflection, RotationQuestionFigure) {
     fw::RecordingGraphics g = Recorder();
     Paint(g, "Rotation", "<XPos>0</XPos><YPos>0</YPos><ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>" + kFigures,
           1, 30, 40);
-    const auto figures = Shapes(g, fw::Object2D::Kind::Figure);
+    const auto figures = FilledFigures(g);
     ASSERT_EQ(figures.size(), 1);
     EXPECT_EQ(Corners(figures[0]), (QVector<QPointF>{{55, 165}, {100, 165}, {55, 105}}));
     EXPECT_EQ(figures[0].shape->BorderColor, QColor(255, 0, 0));
@@ -106,7 +114,7 @@ TEST_F(RotationReflection, RotationModesAndKinds) {
         SCOPED_TRACE(c.name);
         fw::RecordingGraphics g = Recorder();
         Paint(g, "Rotation", "<XPos>0</XPos><YPos>0</YPos>" + c.params + kFigures, c.scale);
-        const auto figures = Shapes(g, fw::Object2D::Kind::Figure);
+        const auto figures = FilledFigures(g);
         ASSERT_EQ(figures.size(), c.figures);
         if (c.figures > 0) EXPECT_EQ(Corners(figures[0]), c.firstCorners);
     }
@@ -115,7 +123,7 @@ TEST_F(RotationReflection, RotationModesAndKinds) {
     Paint(g, "Rotation",
           "<ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1><iCounter>1</iCounter><XYCoordDim1>3</XYCoordDim1>"
           "<XYCoordDim2>2</XYCoordDim2><XYCoordinates>1;1;4;1;1;5</XYCoordinates>");
-    EXPECT_TRUE(Shapes(g, fw::Object2D::Kind::Figure).isEmpty());
+    EXPECT_TRUE(FilledFigures(g).isEmpty());
     EXPECT_FALSE(Rects(g).isEmpty());
 }
 
