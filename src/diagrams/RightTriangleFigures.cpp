@@ -109,7 +109,9 @@ void PaintTrigCone(fw::Graphics& g, const DiagramDispatch::Call& c) {
             (k % 2 == 1 ? p.rx() : p.ry()) = v;
         }
         // The back half (points up to 2 × SideA) is dashed by hand: runs of just over 5
-        // design units drawn, just over 3 left out, measured along the curve.
+        // design units drawn, just over 3 left out, measured along the curve. The drawn
+        // segments are stroked together as one figure, black and s wide.
+        fw::FigureShape outline;
         bool pen = true;
         double run = 0;
         for (int k = 1; k <= dim1; ++k) {
@@ -119,7 +121,7 @@ void PaintTrigCone(fw::Graphics& g, const DiagramDispatch::Call& c) {
                 int x1, y1, x2, y2;
                 if (ToDevice(O + double(s) * a.x(), x1) && ToDevice(Y + double(s) * a.y(), y1) &&
                     ToDevice(O + double(s) * b.x(), x2) && ToDevice(Y + double(s) * b.y(), y2))
-                    ObjectsModule::DrawLine(g, x1, y1, x2, y2, false, 0, 0, 0, 0, kBlack, s, 1, 0, 0);
+                    outline.AddLine(x1, y1, x2, y2);
                 if (run > 5) {
                     pen = false;
                     run = 0;
@@ -128,6 +130,13 @@ void PaintTrigCone(fw::Graphics& g, const DiagramDispatch::Call& c) {
                 pen = true;
                 run = 0;
             }
+        }
+        if (outline.Count() > 0) {
+            outline.Border = 100;
+            outline.BorderColor = Rgb(kBlack);
+            outline.BorderWidth = s;
+            outline.Fill = 0;
+            g.DrawObject(outline, 0, 0);
         }
     }
 

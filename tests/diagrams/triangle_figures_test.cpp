@@ -179,9 +179,14 @@ TEST_F(TriangleFigures, ConeRimIsDashedByHandAlongTheBackHalf) {
     Paint(g, "TrigCone",
           "<XPos>0</XPos><YPos>100</YPos><SideA>10</SideA><BaseAngle>45</BaseAngle><Dim1>30</Dim1>"
           "<XYOvalCoordAry>" + fields.join(";") + "</XYOvalCoordAry>");
+    // The rim is one unfilled figure; its straight pieces on y 130, by their end points.
     QVector<int> ends;
-    for (const QLineF& l : OnRow(g, 130))
-        ends << int(l.x2()) - 10; // the centre of the base is at x 10
+    for (const Placed& p : Shapes(g, fw::Object2D::Kind::Figure)) {
+        const QPainterPath path = p.shape->OutlinePath();
+        for (int i = 1; i < path.elementCount(); ++i)
+            if (path.elementAt(i).isLineTo() && path.elementAt(i).y == 130 && path.elementAt(i - 1).y == 130)
+                ends << int(path.elementAt(i).x) - 10; // the centre of the base is at x 10
+    }
     const QVector<int> want = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
     EXPECT_EQ(ends, want);
 
@@ -189,8 +194,8 @@ TEST_F(TriangleFigures, ConeRimIsDashedByHandAlongTheBackHalf) {
     g.clear();
     Paint(g, "TrigCone", "<SideA>10</SideA><BaseAngle>45</BaseAngle><Dim1>3</Dim1><XYOvalCoordAry>1;1;2;2;3;3;4;4;"
                          "99;99;99;99</XYOvalCoordAry>");
-    for (const Seg& s : Segments(g))
-        EXPECT_LT(s.line.x2(), 99);
+    for (const Placed& p : Shapes(g, fw::Object2D::Kind::Figure))
+        EXPECT_LT(p.shape->OutlinePath().boundingRect().right(), 99);
 }
 
 TEST_F(TriangleFigures, ConesThatCannotBeDrawnDrawNothing) {
