@@ -28,6 +28,12 @@ constexpr int kYellow = 0xFFFF00;
 // Most rows or columns of a reflected cell pattern (the layout is made for 3 by 3).
 constexpr int kMaxPatternCells = 12;
 
+// A cell pattern as it goes into the cell painter's object: digits only count, and no
+// markup in it may add pairs of its own (a cell size, a turn) to that object.
+QString CellPattern(QString pattern) {
+    return pattern.left(kMaxPatternCells * kMaxPatternCells).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+}
+
 } // namespace
 
 void PaintRotation(fw::Graphics& g, const DiagramDispatch::Call& c) {
@@ -67,7 +73,7 @@ void PaintReflection(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const int xPos = t.Int(u"XPos", 0), yPos = t.Int(u"YPos", 0);
     const int rows = t.Int(u"nRow", 0), columns = t.Int(u"nCol", 0);
     if (rows > kMaxPatternCells || columns > kMaxPatternCells) return;
-    const QString pattern = t.Str(u"sBinaryInfo").left(kMaxPatternCells * kMaxPatternCells);
+    const QString pattern = CellPattern(t.Str(u"sBinaryInfo"));
     const int quesNum = t.Int(u"QuesNum", 0);
     const bool showCorrect = t.Bool(u"ShowCorrect", false), showQues = t.Bool(u"ShowQues", false);
     const QString answer = t.Str(u"sAnswer");
@@ -106,7 +112,8 @@ void PaintReflection(fw::Graphics& g, const DiagramDispatch::Call& c) {
                 s, 0, 0);
             Objects7and8::DrawGeomTitle(g, c.row, showQues, k, correct, answer, mirrorX, titleY, s);
             if (!showQues) {
-                const QString image = k == correct ? UF::ReflectBinaryInfo(pattern) : FieldAt(choices, k - 1);
+                const QString image =
+                    k == correct ? UF::ReflectBinaryInfo(pattern) : CellPattern(FieldAt(choices, k - 1));
                 ObjectsModule::DrawSelectSquares(
                     g, c.row, ObjectsModule::ParamSelectSquares(imageLeft, shapeTop, rows, columns, image, QString()),
                     s, 0, 0);

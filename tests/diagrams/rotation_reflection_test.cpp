@@ -204,6 +204,26 @@ TEST_F(RotationReflection, ReflectionModes) {
     EXPECT_TRUE(titles.contains("Answer")); // "Answer A", "Answer B", ... in pieces
 }
 
+// A choice's pattern is cells, nothing else: markup in it adds no pairs (here a cell
+// size) to the cell painter's object.
+TEST_F(RotationReflection, ChoicePatternsCarryNoMarkup) {
+    fw::RecordingGraphics g = Recorder();
+    Paint(g, "Reflection",
+          "<XPos>0</XPos><YPos>0</YPos><nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo>"
+          "<ShowCorrect>True</ShowCorrect><iCChoice>2</iCChoice><sAnswer>B</sAnswer>"
+          "<ArAns>x;x</ArAns>",
+          1, 100, 0);
+    const QRectF plain = Extent(CellLines(g));
+    g.clear();
+    Paint(g, "Reflection",
+          "<XPos>0</XPos><YPos>0</YPos><nRow>3</nRow><nCol>3</nCol>"
+          "<sBinaryInfo>111010000<StepSize>90</StepSize></sBinaryInfo>"
+          "<ShowCorrect>True</ShowCorrect><iCChoice>2</iCChoice><sAnswer>B</sAnswer>"
+          "<ArAns>x;x</ArAns>",
+          1, 100, 0);
+    EXPECT_EQ(Extent(CellLines(g)), plain);
+}
+
 TEST_F(RotationReflection, DamagedReflectionsDrawNothing) {
     for (const char* params : {"<nRow>1000</nRow><nCol>3</nCol><sBinaryInfo>1</sBinaryInfo>",
                                "<nRow>3</nRow><nCol>99999</nCol><sBinaryInfo>1</sBinaryInfo>",
