@@ -64,8 +64,8 @@ void PaintPythagTriangle(fw::Graphics& g, const DiagramDispatch::Call& c) {
              common + MLInp("SideCLength", hypLabel) + MLInp("ShowRightAngle", true) +
                  MLInp("DashedSideB", true) + MLInp("ShowVerLabC", false));
     Triangle(g, c, xPos + sideA, yPos, sideA, 90, baseAngle, apexHalf,
-             common + MLInp("SideBLength", hypLabel) + MLInp("ShowSideC", false) + MLInp("ShowVerLabB", false) +
-                 MLInp("OverRideVertexA", QStringLiteral(" ")));
+             common + MLInp("SideBLength", hypLabel) + MLInp("ShowSideC", false) +
+                 MLInp("ShowVerLabB", false) + MLInp("OverRideVertexA", QStringLiteral(" ")));
 
     // The height label has always stood at half the base angle in radians times the half
     // base above the base line, not at half the height.

@@ -9,8 +9,8 @@
 // question viewer draws the question's own choices whatever set is in memory.
 #include "DataDisplays.h"
 
-#include "DisplayFrame.h"
 #include "DiagramParams.h"
+#include "DisplayFrame.h"
 #include "DisplayHelpers.h"
 #include "Figures2.h"
 #include "UF_words.h"
@@ -31,7 +31,9 @@ constexpr int kMaxPatternCells = 12;
 // A cell pattern as it goes into the cell painter's object: digits only count, and no
 // markup in it may add pairs of its own (a cell size, a turn) to that object.
 QString CellPattern(QString pattern) {
-    return pattern.left(kMaxPatternCells * kMaxPatternCells).remove(QLatin1Char('<')).remove(QLatin1Char('>'));
+    return pattern.left(kMaxPatternCells * kMaxPatternCells)
+        .remove(QLatin1Char('<'))
+        .remove(QLatin1Char('>'));
 }
 
 } // namespace
@@ -62,7 +64,8 @@ void PaintRotation(fw::Graphics& g, const DiagramDispatch::Call& c) {
         }
         ObjectsModule::DrawPolyShape2D(g, kRed, kYellow, 50, p[0], p[1], p[2],
                                        quadrilateral ? std::optional<QPoint>(p[3]) : std::nullopt, s, 100);
-        ObjectsModule::DrawOval2D(g, ex + 5 * step, ey + 5 * step, 6 * s, 6 * s, kBlack, true, kBlack, 1, 100, 1, 1);
+        ObjectsModule::DrawOval2D(g, ex + 5 * step, ey + 5 * step, 6 * s, 6 * s, kBlack, true, kBlack, 1, 100,
+                                  1, 1);
     });
 }
 
@@ -83,8 +86,9 @@ void PaintReflection(fw::Graphics& g, const DiagramDispatch::Call& c) {
     if (!at.ok) return;
     const double X = at.x, Y = at.y;
     const int W = 178 * s;
-    const int H = (showQues || answer.compare(QStringLiteral("!iAnswer!i"), Qt::CaseInsensitive) == 0) ? 96 * s
-                                                                                                      : 110 * s;
+    const int H = (showQues || answer.compare(QStringLiteral("!iAnswer!i"), Qt::CaseInsensitive) == 0)
+                      ? 96 * s
+                      : 110 * s;
     for (int k = 1; k <= 5; ++k) {
         double fx = X, fy = Y;
         if (!showQues && !showCorrect) {
@@ -108,18 +112,20 @@ void PaintReflection(fw::Graphics& g, const DiagramDispatch::Call& c) {
                 return;
             ObjectsModule::DrawRect2D(g, left, top, W, H, kBlack, kWhite, 100, 1, s);
             ObjectsModule::DrawSelectSquares(
-                g, c.row, ObjectsModule::ParamSelectSquares(shapeLeft, shapeTop, rows, columns, pattern, QString()),
-                s, 0, 0);
+                g, c.row,
+                ObjectsModule::ParamSelectSquares(shapeLeft, shapeTop, rows, columns, pattern, QString()), s,
+                0, 0);
             Objects7and8::DrawGeomTitle(g, c.row, showQues, k, correct, answer, mirrorX, titleY, s);
             if (!showQues) {
                 const QString image =
                     k == correct ? UF::ReflectBinaryInfo(pattern) : CellPattern(FieldAt(choices, k - 1));
                 ObjectsModule::DrawSelectSquares(
-                    g, c.row, ObjectsModule::ParamSelectSquares(imageLeft, shapeTop, rows, columns, image, QString()),
+                    g, c.row,
+                    ObjectsModule::ParamSelectSquares(imageLeft, shapeTop, rows, columns, image, QString()),
                     s, 0, 0);
             }
-            ObjectsModule::DrawLine(g, mirrorX, mirrorTop, mirrorX, mirrorBottom, true, 5, 3, 0, 0, kBlack, s, 1, 0,
-                                    0);
+            ObjectsModule::DrawLine(g, mirrorX, mirrorTop, mirrorX, mirrorBottom, true, 5, 3, 0, 0, kBlack, s,
+                                    1, 0, 0);
         }
         if (showQues) break;
     }

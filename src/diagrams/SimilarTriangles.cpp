@@ -21,7 +21,8 @@ void ArrowHeadLabel3(fw::Graphics& g, int row, int x, int y, int length, int wid
     using namespace Diagrams;
     int m, y2, top, bottom;
     if (!ToDevice(x + width / 2.0, m) || !ToDevice(double(y) + length, y2) ||
-        !ToDevice((double(y) + y2) / 2 - 11.0 * scale, top) || !ToDevice((double(y) + y2) / 2 + 11.0 * scale, bottom))
+        !ToDevice((double(y) + y2) / 2 - 11.0 * scale, top) ||
+        !ToDevice((double(y) + y2) / 2 + 11.0 * scale, bottom))
         return;
     DrawArrowHead(g, m, y, m, top, false, Display::kBlack, 6 * scale, false, true, false, scale, 1, 0, 1);
     DrawArrowHead(g, m, y2, m, bottom, false, Display::kBlack, 6 * scale, false, true, false, scale, 1, 0, 1);
@@ -124,7 +125,8 @@ void PaintSimilarTriangles3(fw::Graphics& g, const DiagramDispatch::Call& c) {
     int bandX, bandY;
     if (ToDevice(c.xOrigin + double(s) * (xPos - 10), bandX) &&
         ToDevice(c.yOrigin + double(s) * yPos - width * kTan50 * s, bandY))
-        ObjectsModule::DrawCanal2(g, c.row, bandX, bandY, Trunc(width * 1.5 + 20), Trunc(width * kTan50), s, 2, 15);
+        ObjectsModule::DrawCanal2(g, c.row, bandX, bandY, Trunc(width * 1.5 + 20), Trunc(width * kTan50), s,
+                                  2, 15);
     const QString common = UF::RA() + MLInp("ShowOneAngleMarker", arcs) + MLInp("ShowRHTTwoAngles", arcs) +
                            MLInp("ShowVerLabB", false);
     Triangle(g, c, bx, yPos, width,
@@ -134,7 +136,8 @@ void PaintSimilarTriangles3(fw::Graphics& g, const DiagramDispatch::Call& c) {
              UF::TicksLabelsFT() + MLInp("SideALength", t.Str(u"LeftHorLbl")) +
                  MLInp("SideBLength", t.Str(u"LeftVertLbl")) + MLInp("GetIndex", 2) + common +
                  MLInp("HFlipHdl", -1) + MLInp("VFlipHdl", -1) + MLInp("HFlipHdl", -1));
-    Label(g, c.row, QStringLiteral("P"), c.xOrigin + double(s) * bx, c.yOrigin + double(s) * yPos - 8.0 * s, s);
+    Label(g, c.row, QStringLiteral("P"), c.xOrigin + double(s) * bx, c.yOrigin + double(s) * yPos - 8.0 * s,
+          s);
 }
 
 // The shadow figure: the small triangle inside the large one, of which only its
@@ -152,8 +155,8 @@ void PaintSimilarTriangles4(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const QString common = MLInp("ShowRightAngle", marks) + MLInp("ShowOneAngleMarker", marks) +
                            MLInp("ShowRHTTwoAngles", marks) + MLInp("SimTri4", true);
     Triangle(g, c, xPos, yPos, width,
-             UF::TicksLabelsFT() + MLInp("SideBLength", t.Str(u"RightVertLbl")) + MLInp("GetIndex", 3) + common +
-                 MLInp("ShowVerLabB", false));
+             UF::TicksLabelsFT() + MLInp("SideBLength", t.Str(u"RightVertLbl")) + MLInp("GetIndex", 3) +
+                 common + MLInp("ShowVerLabB", false));
     Triangle(g, c, xPos, yPos, width / 2.0,
              UF::TicksLabelsFT() + MLInp("SideALength", t.Str(u"LeftHorLbl")) +
                  MLInp("SideBLength", t.Str(u"LeftVertLbl")) + MLInp("GetIndex", 1) + common +

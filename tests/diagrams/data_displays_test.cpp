@@ -3,8 +3,8 @@
 // draw instead (nothing, or only what their data hold).
 #include "DataDisplays.h"
 #include "DiagramFixtures.h"
-#include "DisplayParams.h"
 #include "DiagramTestSupport.h"
+#include "DisplayParams.h"
 
 #include <algorithm>
 
@@ -51,9 +51,10 @@ QString Drawn(const fw::RecordingGraphics& g) {
 // --- Tree diagram ---
 
 TEST_F(DataDisplays, TreeWorkedExamples) {
-    const QString three = "<XPos1>10</XPos1><YPos1>40</YPos1><BranchWidth>60</BranchWidth><FixedGap>20</FixedGap>"
-                          "<Br1>2</Br1><Br2>2</Br2><Br3>2</Br3><sOutcomes>H;T;H;T;H;T</sOutcomes>"
-                          "<Lb1>A</Lb1><Lb2>B</Lb2><Lb3>C</Lb3>";
+    const QString three =
+        "<XPos1>10</XPos1><YPos1>40</YPos1><BranchWidth>60</BranchWidth><FixedGap>20</FixedGap>"
+        "<Br1>2</Br1><Br2>2</Br2><Br3>2</Br3><sOutcomes>H;T;H;T;H;T</sOutcomes>"
+        "<Lb1>A</Lb1><Lb2>B</Lb2><Lb3>C</Lb3>";
     // "Outcomes" at size 15 is 60 wide with the fixed metrics: the offset is 30 + 27.
     const Expect cases[] = {
         {"three levels: root, ends, leaves, headings and outcomes",
@@ -132,7 +133,8 @@ TEST_F(DataDisplays, TreeTextsAndOddCases) {
     // Br3 = 0 under two levels: the heading but no outcomes, ends half a gap higher.
     g.clear();
     Paint(g, "TreeDiagram",
-          "<XPos1>0</XPos1><YPos1>40</YPos1><Br1>2</Br1><Br2>3</Br2><Br3>0</Br3><FixedGap>20</FixedGap><BranchWidth>60</BranchWidth>"
+          "<XPos1>0</XPos1><YPos1>40</YPos1><Br1>2</Br1><Br2>3</Br2><Br3>0</Br3><FixedGap>20</"
+          "FixedGap><BranchWidth>60</BranchWidth>"
           "<sOutcomes>H;T;1;2;3</sOutcomes>");
     EXPECT_TRUE(Drawn(g).contains("Outcomes"));
     EXPECT_FALSE(Drawn(g).contains("H1"));
@@ -227,8 +229,8 @@ TEST_F(DataDisplays, StemplotsThatCannotBeDrawnDrawNothing) {
         "",
         "<sData>1;2</sData><iStemDivisor>0</iStemDivisor>",
         "<sData>1;2</sData><iStemDivisor>-10</iStemDivisor>",
-        "<sData>-2000000000;2000000000</sData>",           // millions of rows
-        "<sData>50;10</sData>",                             // first stem above the last
+        "<sData>-2000000000;2000000000</sData>", // millions of rows
+        "<sData>50;10</sData>",                  // first stem above the last
     };
     for (const char* params : cases) {
         fw::RecordingGraphics g = Recorder();
@@ -245,10 +247,9 @@ TEST_F(DataDisplays, BoxPlotWorkedExample) {
           "<XPos>20</XPos><YPos>50</YPos><Length>300</Length><Height>30</Height><MinX>10</MinX><Q1>20</Q1>"
           "<Median>25</Median><Q3>30</Q3><MaxX>40</MaxX>");
     const QVector<QLineF> want = {
-        {20, 60, 20, 70},   {320, 60, 320, 70},   {120, 50, 120, 80}, {170, 50, 170, 80},
-        {220, 50, 220, 80}, {20, 65, 120, 65},    {220, 65, 320, 65}, {120, 50, 220, 50},
-        {120, 80, 220, 80}, {20, 90, 320, 90},    {20, 87, 20, 92},   {120, 87, 120, 92},
-        {170, 87, 170, 92}, {220, 87, 220, 92},   {320, 87, 320, 92},
+        {20, 60, 20, 70},  {320, 60, 320, 70}, {120, 50, 120, 80}, {170, 50, 170, 80}, {220, 50, 220, 80},
+        {20, 65, 120, 65}, {220, 65, 320, 65}, {120, 50, 220, 50}, {120, 80, 220, 80}, {20, 90, 320, 90},
+        {20, 87, 20, 92},  {120, 87, 120, 92}, {170, 87, 170, 92}, {220, 87, 220, 92}, {320, 87, 320, 92},
     };
     const auto segs = Segments(g);
     ASSERT_EQ(segs.size(), want.size());
@@ -270,8 +271,8 @@ TEST_F(DataDisplays, BoxPlotCases) {
           "<XPos>10</XPos><YPos>20</YPos><Length>200</Length><Height>30</Height><MinX>-20</MinX><Q1>-10</Q1>"
           "<Median>0</Median><Q3>10</Q3><MaxX>20</MaxX>",
           2);
-    EXPECT_TRUE(HasLine(g, {120, 40, 120, 100}));  // Q1 at 10 + 200 × 10 / 40 = 60 design
-    EXPECT_TRUE(HasLine(g, {20, 60, 20, 80}));     // end tick from H/3 to 2H/3
+    EXPECT_TRUE(HasLine(g, {120, 40, 120, 100})); // Q1 at 10 + 200 × 10 / 40 = 60 design
+    EXPECT_TRUE(HasLine(g, {20, 60, 20, 80}));    // end tick from H/3 to 2H/3
     EXPECT_EQ(Segments(g).first().width, 2);
     EXPECT_EQ(Drawn(g), "201001020"); // the minus signs are drawn as lines
 
@@ -328,7 +329,8 @@ TEST_F(DataDisplays, LatticeCases) {
     ASSERT_EQ(Shapes(g, fw::Object2D::Kind::Oval).size(), 1);
     EXPECT_EQ(static_cast<const fw::OvalShape&>(*Shapes(g, fw::Object2D::Kind::Oval)[0].shape).Width, 18);
     g.clear();
-    Paint(g, "GraphicalRep", "<YPos1>200</YPos1><Hor>3</Hor><Ver>0</Ver><SideGap>30</SideGap><sLabels>a</sLabels>");
+    Paint(g, "GraphicalRep",
+          "<YPos1>200</YPos1><Hor>3</Hor><Ver>0</Ver><SideGap>30</SideGap><sLabels>a</sLabels>");
     EXPECT_TRUE(Shapes(g, fw::Object2D::Kind::Oval).isEmpty());
     EXPECT_TRUE(HasLine(g, {50, 200, 50, 170})); // the vertical axis keeps one gap
     // Labels missing from the list come out empty, and the ticks still draw.
@@ -378,8 +380,8 @@ TEST_F(DataDisplays, CrossMultCases) {
     const Case cases[] = {
         {"no pairs: terms and arrows only", "<iCoef1>1</iCoef1><iCoef2>1</iCoef2><Ran1>x</Ran1>", 0},
         {"an unpaired last field is left out", "<iCoef1>1</iCoef1><FactorArrayStr>1;2;3</FactorArrayStr>", 1},
-        {"pairs are capped", "<iCoef1>1</iCoef1><FactorArrayStr>" + QString("1;2;").repeated(500) + "</FactorArrayStr>",
-         20},
+        {"pairs are capped",
+         "<iCoef1>1</iCoef1><FactorArrayStr>" + QString("1;2;").repeated(500) + "</FactorArrayStr>", 20},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -392,7 +394,8 @@ TEST_F(DataDisplays, CrossMultCases) {
     }
     // A sum of 0 leaves the third text empty; minus signs are drawn as lines.
     fw::RecordingGraphics g = Recorder();
-    Paint(g, "CrossMult", "<iCoef1>1</iCoef1><iCoef2>1</iCoef2><Ran1>x</Ran1><FactorArrayStr>-2;2</FactorArrayStr>");
+    Paint(g, "CrossMult",
+          "<iCoef1>1</iCoef1><iCoef2>1</iCoef2><Ran1>x</Ran1><FactorArrayStr>-2;2</FactorArrayStr>");
     QString chars;
     for (const fw::DrawCall& c : g.strings())
         if (c.text.size() == 1) chars += c.text;
@@ -403,8 +406,9 @@ TEST_F(DataDisplays, CrossMultCases) {
 
 TEST_F(DataDisplays, QuantityRows) {
     fw::RecordingGraphics g = Recorder();
-    Paint(g, "CompQuan", "<XPos>20</XPos><YPos>30</YPos><Quan1>2</Quan1><Quan2>4</Quan2><NumQuan1>7</NumQuan1>"
-                         "<NumQuan2>3</NumQuan2>");
+    Paint(g, "CompQuan",
+          "<XPos>20</XPos><YPos>30</YPos><Quan1>2</Quan1><Quan2>4</Quan2><NumQuan1>7</NumQuan1>"
+          "<NumQuan2>3</NumQuan2>");
     const auto circles = Shapes(g, fw::Object2D::Kind::Oval);
     ASSERT_EQ(circles.size(), 7);
     // Seven shapes span 544 from the first's left side to the last's right side.
@@ -421,17 +425,19 @@ TEST_F(DataDisplays, QuantityRows) {
 
     // At scale 2 the radius, spacing and row gap double; an empty row stays empty.
     g.clear();
-    Paint(g, "CompQuan", "<XPos>20</XPos><YPos>30</YPos><Quan1>2</Quan1><Quan2>2</Quan2><NumQuan1>0</NumQuan1>"
-                         "<NumQuan2>2</NumQuan2>", 2);
+    Paint(g, "CompQuan",
+          "<XPos>20</XPos><YPos>30</YPos><Quan1>2</Quan1><Quan2>2</Quan2><NumQuan1>0</NumQuan1>"
+          "<NumQuan2>2</NumQuan2>",
+          2);
     const auto row2 = Shapes(g, fw::Object2D::Kind::Oval);
     ASSERT_EQ(row2.size(), 2);
     EXPECT_EQ(row2[0].at, QPointF(104, 284));
     EXPECT_EQ(row2[1].at, QPointF(264, 284));
 
     // Side counts under 2 draw no row; damaged counts draw nothing.
-    for (const char* params : {"<Quan1>0</Quan1><NumQuan1>3</NumQuan1>", "<Quan1>1</Quan1><NumQuan1>3</NumQuan1>",
-                               "<Quan1>3</Quan1><NumQuan1>99999</NumQuan1>",
-                               "<Quan1>100000</Quan1><NumQuan1>2</NumQuan1>"}) {
+    for (const char* params :
+         {"<Quan1>0</Quan1><NumQuan1>3</NumQuan1>", "<Quan1>1</Quan1><NumQuan1>3</NumQuan1>",
+          "<Quan1>3</Quan1><NumQuan1>99999</NumQuan1>", "<Quan1>100000</Quan1><NumQuan1>2</NumQuan1>"}) {
         g.clear();
         Paint(g, "CompQuan", params);
         EXPECT_TRUE(g.calls().isEmpty()) << params;

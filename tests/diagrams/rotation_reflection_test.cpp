@@ -16,7 +16,8 @@ QVector<QPointF> Corners(const DiagramTest::Placed& p) {
     QVector<QPointF> out;
     const QPainterPath path = p.shape->OutlinePath();
     for (int i = 0; i < path.elementCount(); ++i) {
-        const QPointF at = QPointF(path.elementAt(i).x, path.elementAt(i).y) + p.at - QPointF(p.shape->X, p.shape->Y);
+        const QPointF at =
+            QPointF(path.elementAt(i).x, path.elementAt(i).y) + p.at - QPointF(p.shape->X, p.shape->Y);
         if (out.isEmpty() || (at != out.last() && at != out.first())) out << at;
     }
     return out;
@@ -63,16 +64,17 @@ QVector<QRectF> Rects(const fw::RecordingGraphics& g) {
 }
 
 const QString kFigures = "<XYCoordDim1>4</XYCoordDim1><XYCoordDim2>10</XYCoordDim2><XYCoordinates>"
-                         "1;1;4;1;1;5;0;0;"   // figure 1
-                         "1;9;1;6;5;9;0;0;"   // figure 2
-                         "9;9;6;9;9;5;0;0;"   // figure 3
+                         "1;1;4;1;1;5;0;0;"    // figure 1
+                         "1;9;1;6;5;9;0;0;"    // figure 2
+                         "9;9;6;9;9;5;0;0;"    // figure 3
                          "0;0;10;10;5;5;0;10;" // figure 4
                          "2;2;5;2;2;6;2;2</XYCoordinates>";
 
 TEST_F(RotationReflection, RotationQuestionFigure) {
     fw::RecordingGraphics g = Recorder();
-    Paint(g, "Rotation", "<XPos>0</XPos><YPos>0</YPos><ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>" + kFigures,
-          1, 30, 40);
+    Paint(g, "Rotation",
+          "<XPos>0</XPos><YPos>0</YPos><ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>" + kFigures, 1,
+          30, 40);
     const auto figures = FilledFigures(g);
     ASSERT_EQ(figures.size(), 1);
     EXPECT_EQ(Corners(figures[0]), (QVector<QPointF>{{55, 165}, {100, 165}, {55, 105}}));
@@ -96,19 +98,46 @@ TEST_F(RotationReflection, RotationModesAndKinds) {
         int figures;
     };
     const Case cases[] = {
-        {"counter 3 draws quadrilaterals", "<ShowQues>True</ShowQues><IntIChoice1>4</IntIChoice1><iCounter>3</iCounter>", 1,
-         {{0, 150}, {150, 0}, {75, 75}, {0, 0}}, 1},
-        {"counter 4 draws triangles", "<ShowQues>True</ShowQues><IntIChoice1>4</IntIChoice1><iCounter>4</iCounter>", 1,
-         {{0, 150}, {150, 0}, {75, 75}}, 1},
-        {"counter -1 draws triangles", "<ShowQues>True</ShowQues><IntIChoice1>4</IntIChoice1><iCounter>-1</iCounter>", 1,
-         {{0, 150}, {150, 0}, {75, 75}}, 1},
-        {"the correct choice alone, under the question figure", "<ShowCorrect>True</ShowCorrect><iCChoice>3</iCChoice>", 1,
-         {{135, 185}, {90, 185}, {135, 245}}, 1},
-        {"all five choices, the first right of the question figure", "", 1, {{185, 135}, {230, 135}, {185, 75}}, 5},
-        {"scale 2", "<ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>", 2, {{30, 270}, {120, 270}, {30, 150}}, 1},
-        {"a correct choice outside 1 to 5 draws nothing", "<ShowCorrect>True</ShowCorrect><iCChoice>6</iCChoice>", 1, {}, 0},
+        {"counter 3 draws quadrilaterals",
+         "<ShowQues>True</ShowQues><IntIChoice1>4</IntIChoice1><iCounter>3</iCounter>",
+         1,
+         {{0, 150}, {150, 0}, {75, 75}, {0, 0}},
+         1},
+        {"counter 4 draws triangles",
+         "<ShowQues>True</ShowQues><IntIChoice1>4</IntIChoice1><iCounter>4</iCounter>",
+         1,
+         {{0, 150}, {150, 0}, {75, 75}},
+         1},
+        {"counter -1 draws triangles",
+         "<ShowQues>True</ShowQues><IntIChoice1>4</IntIChoice1><iCounter>-1</iCounter>",
+         1,
+         {{0, 150}, {150, 0}, {75, 75}},
+         1},
+        {"the correct choice alone, under the question figure",
+         "<ShowCorrect>True</ShowCorrect><iCChoice>3</iCChoice>",
+         1,
+         {{135, 185}, {90, 185}, {135, 245}},
+         1},
+        {"all five choices, the first right of the question figure",
+         "",
+         1,
+         {{185, 135}, {230, 135}, {185, 75}},
+         5},
+        {"scale 2",
+         "<ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>",
+         2,
+         {{30, 270}, {120, 270}, {30, 150}},
+         1},
+        {"a correct choice outside 1 to 5 draws nothing",
+         "<ShowCorrect>True</ShowCorrect><iCChoice>6</iCChoice>",
+         1,
+         {},
+         0},
         {"a question figure the table does not hold has no figure",
-         "<ShowQues>True</ShowQues><IntIChoice1>9</IntIChoice1>", 1, {}, 0},
+         "<ShowQues>True</ShowQues><IntIChoice1>9</IntIChoice1>",
+         1,
+         {},
+         0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -121,7 +150,8 @@ TEST_F(RotationReflection, RotationModesAndKinds) {
     // A table without the fourth corners draws no quadrilateral, but still the grid.
     fw::RecordingGraphics g = Recorder();
     Paint(g, "Rotation",
-          "<ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1><iCounter>1</iCounter><XYCoordDim1>3</XYCoordDim1>"
+          "<ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1><iCounter>1</iCounter><XYCoordDim1>3</"
+          "XYCoordDim1>"
           "<XYCoordDim2>2</XYCoordDim2><XYCoordinates>1;1;4;1;1;5</XYCoordinates>");
     EXPECT_TRUE(FilledFigures(g).isEmpty());
     EXPECT_FALSE(Rects(g).isEmpty());
@@ -178,8 +208,9 @@ TEST_F(RotationReflection, ReflectionModes) {
 
     // "!iAnswer!i" as the title also gives a frame 96 high.
     g.clear();
-    Paint(g, "Reflection", shape + "<ShowCorrect>True</ShowCorrect><iCChoice>2</iCChoice><sAnswer>!iAnswer!i</sAnswer>",
-          1, 100, 0);
+    Paint(g, "Reflection",
+          shape + "<ShowCorrect>True</ShowCorrect><iCChoice>2</iCChoice><sAnswer>!iAnswer!i</sAnswer>", 1,
+          100, 0);
     ASSERT_EQ(Rects(g).size(), 1);
     EXPECT_EQ(Rects(g)[0].height(), 96);
 
@@ -187,8 +218,8 @@ TEST_F(RotationReflection, ReflectionModes) {
     // patterns the object carries, a choice it carries none for shows no image.
     g.clear();
     Paint(g, "Reflection",
-          shape + "<iCChoice>2</iCChoice><sAnswer>!iAnswer B!i</sAnswer><ArAns>000010111;x;111010000</ArAns>", 1, 200,
-          0);
+          shape + "<iCChoice>2</iCChoice><sAnswer>!iAnswer B!i</sAnswer><ArAns>000010111;x;111010000</ArAns>",
+          1, 200, 0);
     QVector<QPointF> corners;
     for (const QRectF& r : Rects(g))
         corners << r.topLeft();
@@ -225,9 +256,10 @@ TEST_F(RotationReflection, ChoicePatternsCarryNoMarkup) {
 }
 
 TEST_F(RotationReflection, DamagedReflectionsDrawNothing) {
-    for (const char* params : {"<nRow>1000</nRow><nCol>3</nCol><sBinaryInfo>1</sBinaryInfo>",
-                               "<nRow>3</nRow><nCol>99999</nCol><sBinaryInfo>1</sBinaryInfo>",
-                               "<ShowCorrect>True</ShowCorrect><iCChoice>0</iCChoice><nRow>3</nRow><nCol>3</nCol>"}) {
+    for (const char* params :
+         {"<nRow>1000</nRow><nCol>3</nCol><sBinaryInfo>1</sBinaryInfo>",
+          "<nRow>3</nRow><nCol>99999</nCol><sBinaryInfo>1</sBinaryInfo>",
+          "<ShowCorrect>True</ShowCorrect><iCChoice>0</iCChoice><nRow>3</nRow><nCol>3</nCol>"}) {
         fw::RecordingGraphics g = Recorder();
         Paint(g, "Reflection", params);
         EXPECT_TRUE(g.calls().isEmpty()) << params;

@@ -123,7 +123,8 @@ TEST_F(TriangleFigures, PythagorasTriangle) {
 
     g.clear();
     Paint(g, "PythagTriangle",
-          "<XPos>100</XPos><YPos>300</YPos><SideA>90</SideA><PassY>3</PassY><PassZ>4</PassZ><PassU>5</PassU>", 3);
+          "<XPos>100</XPos><YPos>300</YPos><SideA>90</SideA><PassY>3</PassY><PassZ>4</PassZ><PassU>5</PassU>",
+          3);
     ExpectLabels(g, {{Align::Centre, 585, 714}});
 
     // Sides that fit no right-angled triangle have no angles: nothing is drawn.
@@ -149,7 +150,9 @@ TEST_F(TriangleFigures, ConeWorkedExamples) {
     ASSERT_EQ(dots.size(), 1);
     EXPECT_EQ(dots[0].at, QPointF(110, 200));
     EXPECT_EQ(static_cast<const fw::OvalShape&>(*dots[0].shape).Width, 4);
-    ExpectLabels(g, {{Align::End, 110, 148}, {Align::Centre, 140, 192}, {Align::Centre, 110, 192},
+    ExpectLabels(g, {{Align::End, 110, 148},
+                     {Align::Centre, 140, 192},
+                     {Align::Centre, 110, 192},
                      {Align::Start, 173, 184}});
     const QString texts = Drawn(g);
     for (const char* letter : {"V", "C", "A"})
@@ -164,8 +167,9 @@ TEST_F(TriangleFigures, ConeWorkedExamples) {
 
     // A label that begins with "!i" starts at the height line.
     g.clear();
-    Paint(g, "TrigCone", "<XPos>50</XPos><YPos>200</YPos><SideA>60</SideA><BaseAngle>60</BaseAngle>"
-                         "<VertLabel>!ih!i</VertLabel>");
+    Paint(g, "TrigCone",
+          "<XPos>50</XPos><YPos>200</YPos><SideA>60</SideA><BaseAngle>60</BaseAngle>"
+          "<VertLabel>!ih!i</VertLabel>");
     ExpectLabels(g, {{Align::Start, 110, 148}});
 }
 
@@ -178,7 +182,8 @@ TEST_F(TriangleFigures, ConeRimIsDashedByHandAlongTheBackHalf) {
     fw::RecordingGraphics g = Recorder();
     Paint(g, "TrigCone",
           "<XPos>0</XPos><YPos>100</YPos><SideA>10</SideA><BaseAngle>45</BaseAngle><Dim1>30</Dim1>"
-          "<XYOvalCoordAry>" + fields.join(";") + "</XYOvalCoordAry>");
+          "<XYOvalCoordAry>" +
+              fields.join(";") + "</XYOvalCoordAry>");
     // The rim is one unfilled figure; its straight pieces on y 130, by their end points.
     QVector<int> ends;
     for (const Placed& p : Shapes(g, fw::Object2D::Kind::Figure)) {
@@ -187,20 +192,23 @@ TEST_F(TriangleFigures, ConeRimIsDashedByHandAlongTheBackHalf) {
             if (path.elementAt(i).isLineTo() && path.elementAt(i).y == 130 && path.elementAt(i - 1).y == 130)
                 ends << int(path.elementAt(i).x) - 10; // the centre of the base is at x 10
     }
-    const QVector<int> want = {1, 2, 3, 4, 5, 6, 11, 12, 13, 14, 15, 16, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
+    const QVector<int> want = {1,  2,  3,  4,  5,  6,  11, 12, 13, 14, 15,
+                               16, 21, 22, 23, 24, 25, 26, 27, 28, 29, 30};
     EXPECT_EQ(ends, want);
 
     // An empty list puts every point on the centre; a list longer than Dim1 is cut.
     g.clear();
-    Paint(g, "TrigCone", "<SideA>10</SideA><BaseAngle>45</BaseAngle><Dim1>3</Dim1><XYOvalCoordAry>1;1;2;2;3;3;4;4;"
-                         "99;99;99;99</XYOvalCoordAry>");
+    Paint(g, "TrigCone",
+          "<SideA>10</SideA><BaseAngle>45</BaseAngle><Dim1>3</Dim1><XYOvalCoordAry>1;1;2;2;3;3;4;4;"
+          "99;99;99;99</XYOvalCoordAry>");
     for (const Placed& p : Shapes(g, fw::Object2D::Kind::Figure))
         EXPECT_LT(p.shape->OutlinePath().boundingRect().right(), 99);
 }
 
 TEST_F(TriangleFigures, ConesThatCannotBeDrawnDrawNothing) {
-    for (const char* params : {"", "<SideA>60</SideA><BaseAngle>0</BaseAngle>", "<SideA>60</SideA><BaseAngle>90</BaseAngle>",
-                               "<SideA>60</SideA><BaseAngle>-30</BaseAngle>", "<SideA>0</SideA><BaseAngle>60</BaseAngle>"}) {
+    for (const char* params :
+         {"", "<SideA>60</SideA><BaseAngle>0</BaseAngle>", "<SideA>60</SideA><BaseAngle>90</BaseAngle>",
+          "<SideA>60</SideA><BaseAngle>-30</BaseAngle>", "<SideA>0</SideA><BaseAngle>60</BaseAngle>"}) {
         fw::RecordingGraphics g = Recorder();
         Paint(g, "TrigCone", params);
         EXPECT_TRUE(g.calls().isEmpty()) << params;
@@ -214,13 +222,16 @@ TEST_F(TriangleFigures, CompositeFigures) {
         QVector<QLineF> lines;
     };
     const Case cases[] = {
-        {"45 and 30: bases of 109 and 190", "CompFig2",
+        {"45 and 30: bases of 109 and 190",
+         "CompFig2",
          "<XPos>100</XPos><YPos>250</YPos><LAngleB>45</LAngleB><RAngleC>30</RAngleC>",
          {{100, 250, 209, 250}, {209, 250, 399, 250}}},
-        {"30 and 60: bases of 225 and 74", "CompFig2",
+        {"30 and 60: bases of 225 and 74",
+         "CompFig2",
          "<XPos>100</XPos><YPos>250</YPos><LAngleB>30</LAngleB><RAngleC>60</RAngleC>",
          {{100, 250, 325, 250}, {325, 250, 399, 250}}},
-        {"near base 41 of 125", "CompFig3",
+        {"near base 41 of 125",
+         "CompFig3",
          "<XPos>300</XPos><YPos>250</YPos><LAngleB>60</LAngleB><RAngleB>30</RAngleB>",
          {{259, 250, 300, 250}}},
     };
@@ -240,8 +251,9 @@ TEST_F(TriangleFigures, CompositeFigures) {
     for (const char* letter : {"A", "B", "C", "D"})
         EXPECT_TRUE(letters.contains(letter)) << letter;
     g.clear();
-    Paint(g, "CompFig2", "<XPos>100</XPos><YPos>250</YPos><LAngleB>45</LAngleB><RAngleC>30</RAngleC>"
-                         "<ShowSideB>False</ShowSideB><ShowVerLabC>False</ShowVerLabC>");
+    Paint(g, "CompFig2",
+          "<XPos>100</XPos><YPos>250</YPos><LAngleB>45</LAngleB><RAngleC>30</RAngleC>"
+          "<ShowSideB>False</ShowSideB><ShowVerLabC>False</ShowVerLabC>");
     for (const Seg& s : Segments(g))
         EXPECT_FALSE(s.line.x1() == 209 && s.line.x2() == 209); // no vertical side
     EXPECT_FALSE(Drawn(g).contains("B"));
