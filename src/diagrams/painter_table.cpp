@@ -3,6 +3,7 @@
 #include "DiagramPainters.h"
 
 #include "AnglePainters.h"
+#include "DataDisplays.h"
 #include "DisplayPainters.h"
 #include "DiagramDispatch.h"
 #include "FigureFrame.h"
@@ -11,6 +12,7 @@
 #include "GraphPainter.h"
 #include "Solids.h"
 #include "Solids3D.h"
+#include "TriangleFigures.h"
 #include "Triangles.h"
 
 namespace Diagrams {
@@ -36,6 +38,24 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"PlaneFig", &PaintPlaneFig},             {u"FlowerBed", &PaintFlowerBed},
     {u"Table", &PaintTable},                   {u"PieChart", &PaintPieChart},
     {u"Dilation", &PaintDilation},             {u"Translation", &PaintTranslation},
+    // Data displays, similar triangles and right-triangle figures.
+    {u"TreeDiagram", &PaintTreeDiagram},
+    {u"ConstructStemplot", &PaintConstructStemplot},
+    {u"SimilarTriangles", &PaintSimilarTriangles},
+    {u"SimilarTriangles2", &PaintSimilarTriangles2},
+    {u"SimilarTriangles3", &PaintSimilarTriangles3},
+    {u"SimilarTriangles4", &PaintSimilarTriangles4},
+    {u"PythagTriangle", &PaintPythagTriangle},
+    {u"TrigCone", &PaintTrigCone},
+    {u"CompFig2", &PaintCompFig2},
+    {u"CompFig3", &PaintCompFig3},
+    {u"AngDep", &Figure::PaintNothing},
+    {u"CrossMult", &PaintCrossMult},
+    {u"BoxPlot", &PaintBoxPlot},
+    {u"GraphicalRep", &PaintGraphicalRep},
+    {u"CompQuan", &PaintCompQuan},
+    {u"Rotation", &PaintRotation},
+    {u"Reflection", &PaintReflection},
     // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
     {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
     {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
@@ -53,24 +73,7 @@ const DiagramDispatch::Entry kPainters[] = {
 // Names that graphics strings may carry and that draw nothing until their painters
 // are built.
 const QStringView kNotYetBuilt[] = {
-    u"CompQuan",
-    u"Reflection",
-    u"Rotation",
-    u"CrossMult",
-    u"PythagTriangle",
-    u"TrigCone",
-    u"CompFig2",
-    u"CompFig3",
-    u"AngDep",
     u"HalfPlane",
-    u"TreeDiagram",
-    u"GraphicalRep",
-    u"ConstructStemplot",
-    u"BoxPlot",
-    u"SimilarTriangles",
-    u"SimilarTriangles2",
-    u"SimilarTriangles3",
-    u"SimilarTriangles4",
 };
 
 } // namespace

@@ -207,6 +207,85 @@ inline const std::vector<Fixture>& Fixtures() {
          "<XPos>140</XPos><YPos>220</YPos><SideA>140</SideA><SideB>70</SideB><SideC>110</SideC>"
          "<SideLength>10</SideLength><SideWidth>13</SideWidth><Pyramid>True</Pyramid>",
          QRect(125, 92, 171, 158)},
+        // Data displays and triangle figures.
+        {"TreeDiagram", "TreeDiagram",
+         "<XPos1>10</XPos1><YPos1>40</YPos1><Br1>2</Br1><Br2>2</Br2><Br3>2</Br3><Lb1>Coin 1</Lb1>"
+         "<Lb2>Coin 2</Lb2><Lb3>Coin 3</Lb3><BranchWidth>60</BranchWidth><FixedGap>20</FixedGap>"
+         "<sOutcomes>H;T;H;T;H;T</sOutcomes>",
+         QRect(8, 20, 330, 186)},
+        {"TreeDiagram-two-levels", "TreeDiagram",
+         "<XPos1>20</XPos1><YPos1>40</YPos1><Br1>2</Br1><Br2>3</Br2><Br3>1</Br3><Lb1>Coin</Lb1>"
+         "<Lb2>Spinner</Lb2><BranchWidth>70</BranchWidth><FixedGap>24</FixedGap>"
+         "<sOutcomes>H;T;1;2;3</sOutcomes>",
+         QRect(18, 20, 272, 166)},
+        {"ConstructStemplot", "ConstructStemplot",
+         "<XPos>20</XPos><YPos>30</YPos><sData>12;15;21;21;36;38;40</sData>", QRect(18, 26, 124, 118)},
+        {"BoxPlot", "BoxPlot",
+         "<XPos>20</XPos><YPos>50</YPos><Length>300</Length><Height>40</Height><MinX>10</MinX><Q1>20</Q1>"
+         "<Median>25</Median><Q3>30</Q3><MaxX>40</MaxX>",
+         QRect(10, 46, 320, 80)},
+        {"GraphicalRep", "GraphicalRep",
+         "<XPos1>20</XPos1><YPos1>260</YPos1><Hor>6</Hor><Ver>6</Ver><SideGap>30</SideGap>"
+         "<HorLbl>First die</HorLbl><VerLbl>Second die</VerLbl><sLabels>1;2;3;4;5;6;1;2;3;4;5;6</sLabels>",
+         QRect(25, 45, 260, 262)},
+        {"CrossMult", "CrossMult",
+         "<XPos>40</XPos><YPos>40</YPos><iCoef1>2</iCoef1><iCoef2>1</iCoef2><Ran1>x</Ran1>"
+         "<FactorArrayStr>1;3;3;1;-1;-3</FactorArrayStr>",
+         QRect(38, 46, 146, 64)},
+        {"CompQuan", "CompQuan",
+         "<XPos>20</XPos><YPos>20</YPos><Quan1>3</Quan1><Quan2>2</Quan2><NumQuan1>5</NumQuan1><NumQuan2>4</"
+         "NumQuan2>",
+         QRect(16, 18, 376, 150)},
+        {"SimilarTriangles", "SimilarTriangles",
+         "<XPos>60</XPos><YPos>280</YPos><TriWidth>200</TriWidth><PassYU>12</PassYU><PassY>6</PassY>"
+         "<PassRL>7</PassRL><PassT>1</PassT><Label1>x</Label1>",
+         QRect(50, 22, 252, 278)},
+        {"SimilarTriangles2", "SimilarTriangles2",
+         "<XPos>60</XPos><YPos>250</YPos><LeftVertLbl>1.6 m</LeftVertLbl><RightVertLbl>h</RightVertLbl>"
+         "<LeftHorLbl>2 m</LeftHorLbl><RightHorLbl>4 m</RightHorLbl><ShowRightAngle>True</ShowRightAngle>",
+         QRect(8, 62, 285, 208)},
+        {"SimilarTriangles3", "SimilarTriangles3",
+         "<XPos>60</XPos><YPos>200</YPos><LeftVertLbl>x</LeftVertLbl><RightVertLbl>30 m</RightVertLbl>"
+         "<LeftHorLbl>5 m</LeftHorLbl><RightHorLbl>25 m</RightHorLbl><ShowAngles>True</ShowAngles>",
+         QRect(40, 60, 240, 220)},
+        {"SimilarTriangles4", "SimilarTriangles4",
+         "<XPos>40</XPos><YPos>250</YPos><LeftVertLbl>1.5 m</LeftVertLbl><RightVertLbl>h</RightVertLbl>"
+         "<LeftHorLbl>2 m</LeftHorLbl><RightHorLbl>2 m</RightHorLbl><ShowRightAngle>True</ShowRightAngle>",
+         QRect(30, 52, 182, 218)},
+        {"PythagTriangle", "PythagTriangle",
+         "<XPos>100</XPos><YPos>250</YPos><SideA>90</SideA><HypLabel>10 !icm!i</HypLabel>"
+         "<BaseLabel>12 !icm!i</BaseLabel><PassY>3</PassY><PassZ>4</PassZ><PassU>5</PassU>",
+         QRect(90, 110, 198, 182)},
+        {"TrigCone", "TrigCone",
+         "<XPos>50</XPos><YPos>220</YPos><SideA>60</SideA><BaseAngle>60</BaseAngle><HypLabel>12</HypLabel>"
+         "<VertLabel>!ih!i</VertLabel><BaseLabel>r</BaseLabel><CSA>True</CSA>" +
+             ObjectsModule::sDashedOvalXY(120, 80).text,
+         QRect(45, 96, 142, 148)},
+        {"CompFig2", "CompFig2",
+         "<XPos>60</XPos><YPos>250</YPos><LAngleB>45</LAngleB><RAngleC>30</RAngleC><LSideALen>a</LSideALen>"
+         "<LSideBLen>h</LSideBLen><RSideALen>b</RSideALen><LLblAngB>45!d</LLblAngB><RLblAngC>30!d</RLblAngC>",
+         QRect(50, 120, 320, 150)},
+        {"CompFig3", "CompFig3",
+         "<XPos>350</XPos><YPos>250</YPos><LAngleB>60</LAngleB><RAngleB>30</RAngleB><LSideBLen>h</LSideBLen>"
+         "<RSideALen>125 m</RSideALen><LLblAngB>60!d</LLblAngB><RLblAngB>30!d</RLblAngB>",
+         QRect(215, 158, 156, 110)},
+        {"Reflection-question", "Reflection",
+         "<XPos>20</XPos><YPos>30</YPos><nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo>"
+         "<ShowQues>True</ShowQues>",
+         QRect(17, 27, 184, 102)},
+        {"Reflection-choices", "Reflection",
+         "<XPos>20</XPos><YPos>150</YPos><nRow>3</nRow><nCol>3</nCol><sBinaryInfo>111010000</sBinaryInfo>"
+         "<iCChoice>1</iCChoice><sAnswer>!iAnswer A!i</sAnswer>"
+         "<ArAns>000010111;111010000;010010111;000111010;001011001</ArAns>",
+         QRect(17, 45, 374, 360)},
+        {"Rotation-question", "Rotation",
+         "<XPos>20</XPos><YPos>40</YPos><ShowQues>True</ShowQues><IntIChoice1>1</IntIChoice1>"
+         "<XYCoordDim1>3</XYCoordDim1><XYCoordDim2>10</XYCoordDim2><XYCoordinates>1;1;4;1;1;5;1;9;1;6;5;9;9;9;6;9;9;5;9;1;9;4;5;1;2;2;5;2;2;6</XYCoordinates>",
+         QRect(18, 38, 154, 154)},
+        {"Rotation-choices", "Rotation",
+         "<XPos>20</XPos><YPos>40</YPos><iCChoice>2</iCChoice><sAnswer>!iAnswer B!i</sAnswer><iCounter>2</iCounter>"
+         "<XYCoordDim1>3</XYCoordDim1><XYCoordDim2>10</XYCoordDim2><XYCoordinates>1;1;4;1;1;5;1;9;1;6;5;9;9;9;6;9;9;5;9;1;9;4;5;1;2;2;5;2;2;6</XYCoordinates>",
+         QRect(17, 10, 667, 354)},
         // Data displays and transformation diagrams.
         {"NumberLine2", "NumberLine2",
          "<FirstNum>2.3</FirstNum><LastNum>2.4</LastNum><Step1>7</Step1><XPos>40</XPos><YPos>60</YPos><QuesNum>1</QuesNum>",

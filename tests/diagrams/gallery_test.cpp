@@ -55,10 +55,11 @@ TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
             << "ink " << ink.left() << "," << ink.top() << " to " << ink.right() << "," << ink.bottom();
         drawnNames << f.object;
     }
-    // Every painter of the table has a fixture.
+    // Every painter of the table has a fixture, but for those that draw nothing by design.
     for (const auto& entry : Diagrams::PainterTable())
-        if (entry.painter != &Diagrams::Figure::PaintNothing) // by design they draw nothing
+        if (entry.painter != &Diagrams::Figure::PaintNothing) {
             EXPECT_TRUE(drawnNames.contains(entry.name.toString())) << entry.name.toString().toStdString();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Scales, Gallery, ::testing::Values(1, 2),
