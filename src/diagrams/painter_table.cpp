@@ -1,5 +1,5 @@
-// The one table of painters by object name. Adding a painter: its file, one row here,
-// and its name taken out of kNotYetBuilt (docs/adding-a-painter.md).
+// The one table of painters by object name. Adding a painter: its file and one row here
+// (docs/adding-a-painter.md).
 #include "DiagramPainters.h"
 
 #include "AnglePainters.h"
@@ -32,6 +32,7 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"AreaTriangle", &PaintAreaTriangle},     {u"TangentCircle", &Figure::PaintNothing},
     {u"TangentCircle2", &Figure::PaintNothing}, {u"AngleCentre", &Figure::PaintNothing},
     {u"AngleCentre2", &Figure::PaintNothing},  {u"AngleSameSegment", &Figure::PaintNothing},
+    {u"HalfPlane", &Figure::PaintNothing},
     // Data displays and transformation diagrams.
     {u"NumberLine2", &PaintNumberLine2},       {u"NumberLine3", &PaintNumberLine3},
     {u"NumberLine", &PaintNumberLine},         {u"AngleType", &PaintAngleType},
@@ -70,20 +71,11 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"TriPyramid", &PaintTriPyramid},         {u"IrregularPrism", &PaintIrregularPrism},
 };
 
-// Names that graphics strings may carry and that draw nothing until their painters
-// are built.
-const QStringView kNotYetBuilt[] = {
-    u"HalfPlane",
-};
 
 } // namespace
 
 std::span<const DiagramDispatch::Entry> PainterTable() {
     return kPainters;
-}
-
-std::span<const QStringView> NotYetBuilt() {
-    return kNotYetBuilt;
 }
 
 void Install() {

@@ -1,5 +1,5 @@
-// The painter table and the list of names not built yet agree with each other and with
-// what the generators put into graphics strings.
+// The painter table names each object once and covers what the generators put into
+// graphics strings.
 #include "DiagramTestSupport.h"
 #include "SetsDriver.h"
 
@@ -15,18 +15,13 @@
 
 namespace {
 
-TEST(PainterTable, EveryNameIsInExactlyOneListOnce) {
+TEST(PainterTable, EveryNameIsInTheTableOnce) {
     QSet<QString> seen;
     for (const auto& e : Diagrams::PainterTable()) {
         SCOPED_TRACE(e.name.toString().toStdString());
         EXPECT_NE(e.painter, nullptr);
         EXPECT_FALSE(seen.contains(e.name.toString().toLower()));
         seen.insert(e.name.toString().toLower());
-    }
-    for (const QStringView name : Diagrams::NotYetBuilt()) {
-        SCOPED_TRACE(name.toString().toStdString());
-        EXPECT_FALSE(seen.contains(name.toString().toLower())); // built names leave this list
-        seen.insert(name.toString().toLower());
     }
 }
 
@@ -35,18 +30,14 @@ TEST(PainterTable, InstallPutsTheTableIntoTheDispatch) {
     EXPECT_EQ(DiagramDispatch::Find(u"Compass"), nullptr);
     Diagrams::Install();
     EXPECT_NE(DiagramDispatch::Find(u"compass"), nullptr);
-    for (const QStringView name : Diagrams::NotYetBuilt())
-        EXPECT_EQ(DiagramDispatch::Find(name), nullptr); // not built: draws nothing
     DiagramDispatch::InstallTable({});
 }
 
-// Names of a set that stand in neither list.
+// Names of a set that have no painter.
 QStringList Uncovered(const QSet<QString>& names) {
     QSet<QString> known;
     for (const auto& e : Diagrams::PainterTable())
         known.insert(e.name.toString().toLower());
-    for (const QStringView name : Diagrams::NotYetBuilt())
-        known.insert(name.toString().toLower());
     QStringList out;
     for (const QString& name : names)
         if (!known.contains(name.toLower())) out << name;
@@ -58,7 +49,7 @@ TEST(PainterTable, CoverageNamesWhatNoListHolds) {
 }
 
 // Every object name that any runnable generator writes, over a few seeds, has a painter
-// or stands in the list of names not built yet.
+// (an object that deliberately draws nothing has a painter that draws nothing).
 TEST(PainterTable, EveryDiagramAGeneratorWritesIsCovered) {
     static const QRegularExpression object("<o>(.*?)</o>");
     QSet<QString> emitted;
