@@ -9,6 +9,7 @@
 // Diagrams::ToDevice, and draws nothing when a value is not finite or out of range, so
 // a damaged figure loses that element and the rest still draws.
 #include "DiagramCall.h"
+#include "DrawPrimitives.h"
 
 #include <QString>
 #include <optional>
@@ -27,6 +28,21 @@ class KeepState {
   private:
     fw::Graphics& m_g;
     fw::Graphics::State m_kept;
+};
+
+// Device values of one figure, converted once each through Diagrams::ToDevice: one
+// value that is not finite or lies out of range marks the whole figure unusable.
+class Device {
+  public:
+    int operator()(double value) {
+        int out = 0;
+        if (!ToDevice(value, out)) m_ok = false;
+        return out;
+    }
+    bool ok() const { return m_ok; }
+
+  private:
+    bool m_ok = true;
 };
 
 // The call's question row, scale (at least 1) and origins.

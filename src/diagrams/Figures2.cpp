@@ -24,20 +24,7 @@ constexpr int kWhite = 0xFFFFFF;
 // Most cells of a selected-squares grid (the transformation diagrams use about 100).
 constexpr int kMaxCells = 4096;
 
-// Device values of one figure, converted once each: any value that is not finite or
-// lies out of range marks the whole figure unusable.
-class Device {
-  public:
-    int operator()(double value) {
-        int out = 0;
-        if (!ToDevice(value, out)) m_ok = false;
-        return out;
-    }
-    bool ok() const { return m_ok; }
-
-  private:
-    bool m_ok = true;
-};
+using Figure::Device;
 
 // ---- Selected squares ----
 

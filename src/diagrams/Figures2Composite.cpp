@@ -23,20 +23,7 @@ constexpr int kBlack = 0x000000;
 constexpr int kWhite = 0xFFFFFF;
 constexpr double kPi = 3.141592653589793;
 
-// Device values of one figure, converted once each; one unusable value marks the
-// whole figure unusable.
-class Device {
-  public:
-    int operator()(double value) {
-        int out = 0;
-        if (!ToDevice(value, out)) m_ok = false;
-        return out;
-    }
-    bool ok() const { return m_ok; }
-
-  private:
-    bool m_ok = true;
-};
+using Figure::Device;
 
 // ---- Rectangle with semicircles ----
 

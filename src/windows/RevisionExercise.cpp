@@ -16,16 +16,7 @@ void Install() {
             ChangePresentation1::ResComment(problem->message, problem->title, problem->explanation);
             return;
         }
-        ControlStructure::InitDrawArrays();
-        Results::CallShowQuestionsWindow();
-        if (!AlgebraCompKestal::Algebra()) {
-            const auto& failure = AlgebraCompKestal::LastDrawFailure();
-            CycleServices::Ui().ShowMessage(failure.headline, failure.title, failure.explanation);
-            CycleServices::Ui().LeaveQuestionsWindow();
-            return;
-        }
-        ControlStructure::CountQuestions();
-        ControlStructure::ScoresAndResults();
+        ControlStructure::RunLoadedSet(&Results::CallShowQuestionsWindow);
     };
 }
 

@@ -79,16 +79,7 @@ const QString kWarning = QStringLiteral("Warning");
 MiscQuestions::Services& MiscQuestions::Hooks() {
     // The cycle's interface and saving are those the program installed at start-up.
     static Services services{[] {
-        ControlStructure::InitDrawArrays();
-        Results::CallShowQuestionsWindow();
-        if (!AlgebraCompKestal::Algebra()) {
-            const auto& failure = AlgebraCompKestal::LastDrawFailure();
-            CycleServices::Ui().ShowMessage(failure.headline, failure.title, failure.explanation);
-            CycleServices::Ui().LeaveQuestionsWindow();
-            return;
-        }
-        ControlStructure::CountQuestions();
-        ControlStructure::ScoresAndResults();
+        ControlStructure::RunLoadedSet(&Results::CallShowQuestionsWindow);
     }};
     return services;
 }

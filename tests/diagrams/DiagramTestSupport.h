@@ -122,4 +122,46 @@ inline bool HasLabel(const QVector<QRectF>& boxes, LabelAt want) {
     return false;
 }
 
+// True when a straight line was drawn between the two points, either way round.
+inline bool HasLine(const fw::RecordingGraphics& g, QLineF line) {
+    for (const Seg& s : Segments(g))
+        if (s.line == line || s.line == QLineF(line.p2(), line.p1())) return true;
+    return false;
+}
+
+// The texts drawn, in order, joined into one line (the renderer draws a label in pieces).
+inline QString Drawn(const fw::RecordingGraphics& g) {
+    QString out;
+    for (const fw::DrawCall& c : g.strings())
+        out += c.text;
+    return out;
+}
+
+// Every label stands at one of its anchors.
+inline void ExpectLabels(const fw::RecordingGraphics& g, const QVector<LabelAt>& labels) {
+    const auto boxes = LabelBoxes(g);
+    for (const LabelAt& l : labels)
+        EXPECT_TRUE(HasLabel(boxes, l)) << "label at " << l.x << "," << l.top;
+}
+
+// One worked example of a painter: the object drawn at a scale, the lines it must draw
+// and the anchors of its labels.
+struct Expect {
+    const char* name;
+    QString object;
+    QString params;
+    int scale;
+    QVector<QLineF> lines;
+    QVector<LabelAt> labels;
+};
+
+inline void Check(const Expect& c) {
+    SCOPED_TRACE(c.name);
+    fw::RecordingGraphics g = Recorder();
+    Paint(g, c.object, c.params, c.scale);
+    for (const QLineF& l : c.lines)
+        EXPECT_TRUE(HasLine(g, l)) << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
+    ExpectLabels(g, c.labels);
+}
+
 } // namespace DiagramTest

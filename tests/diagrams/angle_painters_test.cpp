@@ -13,32 +13,6 @@ using namespace DiagramTest;
 
 class AnglePainters : public PainterFixture {};
 
-bool HasLine(const fw::RecordingGraphics& g, QLineF line) {
-    for (const Seg& s : Segments(g))
-        if (s.line == line || s.line == QLineF(line.p2(), line.p1())) return true;
-    return false;
-}
-
-struct Expect {
-    const char* name;
-    QString object;
-    QString params;
-    int scale;
-    QVector<QLineF> lines;
-    QVector<LabelAt> labels;
-};
-
-void Check(const Expect& c) {
-    SCOPED_TRACE(c.name);
-    fw::RecordingGraphics g = Recorder();
-    Paint(g, c.object, c.params, c.scale);
-    for (const QLineF& l : c.lines)
-        EXPECT_TRUE(HasLine(g, l)) << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
-    const auto boxes = LabelBoxes(g);
-    for (const LabelAt& l : c.labels)
-        EXPECT_TRUE(HasLabel(boxes, l)) << "label at " << l.x << "," << l.top;
-}
-
 TEST_F(AnglePainters, ComplementaryAngles) {
     const QString base = "<XPos>500</XPos><YPos>200</YPos><SideA>100</SideA>";
     const Expect cases[] = {

@@ -14,40 +14,6 @@ using namespace DiagramTest;
 
 class DataDisplays : public PainterFixture {};
 
-bool HasLine(const fw::RecordingGraphics& g, QLineF line) {
-    for (const Seg& s : Segments(g))
-        if (s.line == line || s.line == QLineF(line.p2(), line.p1())) return true;
-    return false;
-}
-
-struct Expect {
-    const char* name;
-    QString object;
-    QString params;
-    int scale;
-    QVector<QLineF> lines;
-    QVector<LabelAt> labels;
-};
-
-void Check(const Expect& c) {
-    SCOPED_TRACE(c.name);
-    fw::RecordingGraphics g = Recorder();
-    Paint(g, c.object, c.params, c.scale);
-    for (const QLineF& l : c.lines)
-        EXPECT_TRUE(HasLine(g, l)) << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
-    const auto boxes = LabelBoxes(g);
-    for (const LabelAt& l : c.labels)
-        EXPECT_TRUE(HasLabel(boxes, l)) << "label at " << l.x << "," << l.top;
-}
-
-// The texts drawn, in order, joined into one line (the renderer draws a label in pieces).
-QString Drawn(const fw::RecordingGraphics& g) {
-    QString out;
-    for (const fw::DrawCall& c : g.strings())
-        out += c.text;
-    return out;
-}
-
 // --- Tree diagram ---
 
 TEST_F(DataDisplays, TreeWorkedExamples) {

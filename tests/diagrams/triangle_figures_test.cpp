@@ -15,31 +15,12 @@ using namespace DiagramTest;
 
 class TriangleFigures : public PainterFixture {};
 
-bool HasLine(const fw::RecordingGraphics& g, QLineF line) {
-    for (const Seg& s : Segments(g))
-        if (s.line == line || s.line == QLineF(line.p2(), line.p1())) return true;
-    return false;
-}
-
-QString Drawn(const fw::RecordingGraphics& g) {
-    QString out;
-    for (const fw::DrawCall& c : g.strings())
-        out += c.text;
-    return out;
-}
-
 // Segments lying on the horizontal line y.
 QVector<QLineF> OnRow(const fw::RecordingGraphics& g, double y) {
     QVector<QLineF> out;
     for (const Seg& s : Segments(g))
         if (s.line.y1() == y && s.line.y2() == y) out << s.line;
     return out;
-}
-
-void ExpectLabels(const fw::RecordingGraphics& g, const QVector<LabelAt>& labels) {
-    const auto boxes = LabelBoxes(g);
-    for (const LabelAt& l : labels)
-        EXPECT_TRUE(HasLabel(boxes, l)) << "label at " << l.x << "," << l.top;
 }
 
 TEST_F(TriangleFigures, SimilarTrianglesCutByAParallel) {

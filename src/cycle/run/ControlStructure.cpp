@@ -331,14 +331,25 @@ void PrimaryQuesCycle() {
     InitVariables();
     CycleServices::Ui().ShowExerciseChooser();
     if (K.bGotoTopicsScreen) return;
-    if (!AlgebraCompKestal::Algebra()) {
-        const auto& failure = AlgebraCompKestal::LastDrawFailure();
-        P().LastError = failure.explanation;
-        CycleServices::Ui().ShowMessage(failure.headline, failure.title, failure.explanation);
-        CycleServices::Ui().LeaveQuestionsWindow();
-        return;
-    }
+    if (!DrawOrReport()) return;
     if (K.bGotoTopicsScreen) return;
+    CountQuestions();
+    ScoresAndResults();
+}
+
+bool DrawOrReport() {
+    if (AlgebraCompKestal::Algebra()) return true;
+    const auto& failure = AlgebraCompKestal::LastDrawFailure();
+    P().LastError = failure.explanation;
+    CycleServices::Ui().ShowMessage(failure.headline, failure.title, failure.explanation);
+    CycleServices::Ui().LeaveQuestionsWindow();
+    return false;
+}
+
+void RunLoadedSet(const std::function<void()>& showWindow) {
+    InitDrawArrays();
+    if (showWindow) showWindow();
+    if (!DrawOrReport()) return;
     CountQuestions();
     ScoresAndResults();
 }

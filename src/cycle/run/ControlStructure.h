@@ -8,6 +8,7 @@
 #include "SetNoVarAndMultAnsRef.h"
 
 #include <QString>
+#include <functional>
 
 namespace ControlStructure {
 
@@ -25,6 +26,12 @@ void ResetProperties();
 void PrimaryQuesCycle();
 // Per-exercise reset, before the chooser.
 void InitVariables();
+// Draws the values of the set in QuesAry. A draw that fails is reported (LastError and
+// a message), the question window is left, and the answer is false.
+bool DrawOrReport();
+// Runs a set already placed in QuesAry (a revision exercise, a preview): drawing arrays
+// emptied, `showWindow` called, values drawn, the questions and the scorecard.
+void RunLoadedSet(const std::function<void()>& showWindow);
 // The six drawing arrays emptied and sized to rows 0 to NumberOfQuestions.
 void InitDrawArrays();
 // Row iLoop's stored draws into y..s and RL1..RL5, RL; GraphicsStr emptied.
