@@ -1,5 +1,6 @@
 // The dispatch tables agree with each other and with the question-code table, and a
 // code reaches the one procedure of its layer.
+#include "CoreContract.h"
 #include "CycleTestSupport.h"
 #include "ExChos.h"
 #include "MultipleChoiceAnswers.h"
@@ -126,19 +127,27 @@ TEST_F(ExChosTest, LayersArePerCodeAndPerKind) {
     EXPECT_EQ(ExChos::Find(Kind::Choices, QStringLiteral("CASLG21")), nullptr);
 }
 
-int g_core = 0, g_year7 = 0;
+int g_core = 0, g_year7 = 0, g_framed = 0;
 TEST_F(ExChosTest, AStandInTakesItsCodesPlaceAndNothingElseRuns) {
     ExChos::SetStandIn(Kind::Question, QStringLiteral("QWHO1"), [] { ++g_year7; });
     g_year7 = 0;
+    g_framed = 0;
     AlgebraCompKestal::P().SetQuestion = QStringLiteral("QWHO1");
     EXPECT_TRUE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));
     EXPECT_EQ(g_year7, 1);
-    // The year-level dispatchers consult only their own table entries.
+    // The year-level dispatchers consult only their own table entries: the table's own
+    // question generator runs (and frames its question), not the stand-in.
+    CoreContract::SetQuesF([](const QString&, const QString&, bool) { ++g_framed; });
     ExChos::Ques7();
     EXPECT_EQ(g_year7, 1);
+    EXPECT_EQ(g_framed, 1);
     EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QDEC1"))) << "an empty entry runs nothing";
+    // Without the stand-in the code's own generator runs again.
     ExChos::SetStandIn(Kind::Question, QStringLiteral("QWHO1"), nullptr);
-    EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));
+    EXPECT_TRUE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));
+    EXPECT_EQ(g_year7, 1);
+    EXPECT_EQ(g_framed, 2);
+    CoreContract::SetQuesF(nullptr);
     (void)g_core;
 }
 
@@ -190,7 +199,9 @@ TEST_F(ExChosTest, GenericChoiceEntries) {
 }
 
 TEST_F(ExChosTest, RunnableCodesAreThoseWithAllThreeProcedures) {
-    EXPECT_FALSE(ExChos::RunnableCodes().contains(QStringLiteral("QWHO3")));
+    // No table supplies a question generator or choices for this code.
+    EXPECT_FALSE(ExChos::RunnableCodes().contains(QStringLiteral("QAOP7")));
+    EXPECT_FALSE(ExChos::WhyUnavailable(QStringLiteral("QAOP7")).isEmpty());
     CycleTest::InstallAdditionStandIns();
     EXPECT_TRUE(ExChos::RunnableCodes().contains(QStringLiteral("QWHO3")));
     EXPECT_EQ(ExChos::WhyUnavailable(QStringLiteral("QWHO3")), QString());

@@ -7,17 +7,17 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QARI14", "CAA14",
-     {"Year7Question.QuestionArithmetic14", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersArithmetic14", nullptr},
-     {"Year7Answer.AnswerArithmetic14", nullptr}},
+     {"Year7Question.QuestionArithmetic14", &Year7Question::QuestionArithmetic14},
+     {"Year7MultipleChoiceAnswers.CreateAnswersArithmetic14", &Year7MultipleChoiceAnswers::CreateAnswersArithmetic14},
+     {"Year7Answer.AnswerArithmetic14", &Year7Answer::AnswerArithmetic14}},
     {"QARI15", "CAA15",
-     {"Year7Question.QuestionArithmetic15", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersArithmetic15", nullptr},
-     {"Year7Answer.AnswerArithmetic15", nullptr}},
+     {"Year7Question.QuestionArithmetic15", &Year7Question::QuestionArithmetic15},
+     {"Year7MultipleChoiceAnswers.CreateAnswersArithmetic15", &Year7MultipleChoiceAnswers::CreateAnswersArithmetic15},
+     {"Year7Answer.AnswerArithmetic15", &Year7Answer::AnswerArithmetic15}},
     {"QARI16", "CAA16",
-     {"Year7Question.QuestionArithmetic16", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersArithmetic16", nullptr},
-     {"Year7Answer.AnswerArithmetic16", nullptr}},
+     {"Year7Question.QuestionArithmetic16", &Year7Question::QuestionArithmetic16},
+     {"Year7MultipleChoiceAnswers.CreateAnswersArithmetic16", &Year7MultipleChoiceAnswers::CreateAnswersArithmetic16},
+     {"Year7Answer.AnswerArithmetic16", &Year7Answer::AnswerArithmetic16}},
 };
 // clang-format on
 

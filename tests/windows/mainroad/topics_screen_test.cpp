@@ -97,7 +97,6 @@ TEST_F(ContentsWindowTest, OnlyChaptersWithExercisesToWorkCanBeOpened) {
         EXPECT_EQ(t->PushChapter[k - 1]->isEnabled(), !Exercise::OfferedExercises(2 * k - 1).isEmpty());
     }
     EXPECT_TRUE(t->PushChapter[2]->isEnabled()) << "chapter 3 has core exercises";
-    EXPECT_FALSE(t->PushChapter[3]->isEnabled()) << "chapter 4 has none yet";
 }
 
 } // namespace
