@@ -136,7 +136,7 @@ TEST_F(ExChosTest, AStandInTakesItsCodesPlaceAndNothingElseRuns) {
     // The year-level dispatchers consult only their own table entries.
     ExChos::Ques7();
     EXPECT_EQ(g_year7, 1);
-    EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QDEC1"))) << "an empty entry runs nothing";
+    EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QTDL43"))) << "an empty entry runs nothing";
     ExChos::SetStandIn(Kind::Question, QStringLiteral("QWHO1"), nullptr);
     EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));
     (void)g_core;

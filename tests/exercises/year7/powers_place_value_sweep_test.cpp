@@ -69,32 +69,33 @@ TEST_P(PowersPlaceValueSweepTest, InteractiveSetsFromEveryStartingItem) {
     const QString code = GetParam();
     QSet<QString> questions;
     for (int start = 1; start <= kItems; ++start) {
-        const quint64 seed = quint64(start) * 7919u;
-        SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
-        NewSession(seed);
-        for (int row = 1; row <= kQuestions; ++row)
-            ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
-        ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::Interactive))
-            << ui.messages.join(QLatin1Char('\n')).toStdString();
-        ASSERT_EQ(ui.choiceSets.size(), kQuestions);
-        for (int row = 0; row < kQuestions; ++row) {
-            const QStringList& texts = ui.choiceSets[row];
-            QSet<QString> distinct;
-            for (const QString& text : texts) {
-                EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
-                distinct.insert(text.toLower());
+        for (const quint64 seed : {quint64(start), quint64(kItems + start), quint64(7919 * start)}) {
+            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            NewSession(seed);
+            for (int row = 1; row <= kQuestions; ++row)
+                ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
+            ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::Interactive))
+                << ui.messages.join(QLatin1Char('\n')).toStdString();
+            ASSERT_EQ(ui.choiceSets.size(), kQuestions);
+            for (int row = 0; row < kQuestions; ++row) {
+                const QStringList& texts = ui.choiceSets[row];
+                QSet<QString> distinct;
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
+                    distinct.insert(text.toLower());
+                }
+                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
             }
-            EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
-        }
-        // Odd rows answered with the correct choice, even rows with a wrong one.
-        const auto& K = AlgebraCompKestal::P();
-        EXPECT_EQ(K.Count, kQuestions / 2);
-        ASSERT_EQ(ui.responses.size(), kQuestions);
-        for (int row = 0; row < kQuestions; ++row)
-            EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
-        for (int row = 1; row <= kQuestions; ++row) {
-            EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
-            questions.insert(K.QuesAry(row, 2));
+            // Odd rows answered with the correct choice, even rows with a wrong one.
+            const auto& K = AlgebraCompKestal::P();
+            EXPECT_EQ(K.Count, kQuestions / 2);
+            ASSERT_EQ(ui.responses.size(), kQuestions);
+            for (int row = 0; row < kQuestions; ++row)
+                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
+            for (int row = 1; row <= kQuestions; ++row) {
+                EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
+                questions.insert(K.QuesAry(row, 2));
+            }
         }
     }
     // The drawn values reach the questions: the sets are not one question repeated.
