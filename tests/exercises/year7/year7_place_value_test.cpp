@@ -145,7 +145,18 @@ TEST_F(Year7PlaceValueTest, TheDigitSolutionShowsThePlaceValueTable) {
                              "0;#b.#b;4;0;7;0;0</DataString><QuesNum>1</QuesNum>"));
 }
 
-// A wrong pick of the words question is named in the marking line.
+// A question whose row holds no stored digits (a set read back from a file) reads the
+// asked digit from its drawn values instead of stopping the set.
+TEST_F(Year7PlaceValueTest, TheDigitQuestionRunsWithoutStoredDigits) {
+    AlgebraCompKestal::P().StatsArray = {};
+    const Outcome o = Run(QStringLiteral("QDEC1"), 1, {.y = 4, .z = 0, .u = 7, .v = 0, .w = 0, .t = 3},
+                          CycleTest::Kind::Interactive, {0.0, 0.2, 0.6, 0.8});
+    EXPECT_EQ(o.question, Framed(QStringLiteral("!iWhat is the value of the digit 7 in the number 0.407?!i")));
+    EXPECT_EQ(o.x, QStringLiteral("!f[7]/[1000]"));
+    EXPECT_EQ(o.count, 1);
+}
+
+// A wrong pick of the sum question is named in the marking line.
 TEST_F(Year7PlaceValueTest, AWrongChoiceIsMarkedWrong) {
     ui.script = {Step::Wrong};
     const Outcome o = Run(QStringLiteral("QDEC2"), 1, {.y = 12, .z = 7}, CycleTest::Kind::Interactive,
