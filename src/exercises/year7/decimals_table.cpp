@@ -2,6 +2,7 @@
 #include "Year7Decimals.h"
 
 #include "GenericChoices.h"
+#include "Year7PlaceValue.h"
 
 namespace Year7Generators {
 namespace {
@@ -9,21 +10,21 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QDEC1", "CADEC1",
-     {"Year7Question.QuestionDec1", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersDec1", nullptr},
-     {"Year7Answer.AnswerDec1", nullptr}},
+     {"Year7Question.QuestionDec1", &Year7Question::QuestionDec1},
+     {"Year7MultipleChoiceAnswers.CreateAnswersDec1", &Year7MultipleChoiceAnswers::CreateAnswersDec1},
+     {"Year7Answer.AnswerDec1", &Year7Answer::AnswerDec1}},
     {"QDEC2", "CADEC2",
-     {"Year7Question.QuestionDec2", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersDec2", nullptr},
-     {"Year7Answer.AnswerDec2", nullptr}},
+     {"Year7Question.QuestionDec2", &Year7Question::QuestionDec2},
+     {"Year7MultipleChoiceAnswers.CreateAnswersDec2", &Year7MultipleChoiceAnswers::CreateAnswersDec2},
+     {"Year7Answer.AnswerDec2", &Year7Answer::AnswerDec2}},
     {"QDEC3", "CADEC3",
-     {"Year7Question.QuestionDec3", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersDec3", nullptr},
-     {"Year7Answer.AnswerDec3", nullptr}},
+     {"Year7Question.QuestionDec3", &Year7Question::QuestionDec3},
+     {"Year7MultipleChoiceAnswers.CreateAnswersDec3", &Year7MultipleChoiceAnswers::CreateAnswersDec3},
+     {"Year7Answer.AnswerDec3", &Year7Answer::AnswerDec3}},
     {"QDEC4", "CADEC4",
-     {"Year7Question.QuestionDec4", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersDec4", nullptr},
-     {"Year7Answer.AnswerDec4", nullptr}},
+     {"Year7Question.QuestionDec4", &Year7Question::QuestionDec4},
+     {"Year7MultipleChoiceAnswers.CreateAnswersDec4", &Year7MultipleChoiceAnswers::CreateAnswersDec4},
+     {"Year7Answer.AnswerDec4", &Year7Answer::AnswerDec4}},
     {"QDEC5", "CADEC5",
      {"Year7Question.QuestionDec5", nullptr},
      {"Year7MultipleChoiceAnswers.CreateAnswersDec5", nullptr},
