@@ -54,7 +54,7 @@ TEST_F(Fixture, DecimalTimesOneDigitIsWorkedByShortMultiplication) {
         EXPECT_TRUE(std::abs(away - qRound(away)) < 1e-9 && away <= 4.0 + 1e-9) << choice.toStdString();
     }
     EXPECT_TRUE(o.solution.startsWith(o.question + QStringLiteral("@&&") + kHeading)) << o.solution.toStdString();
-    EXPECT_GT(fw::InStr(o.solution, QStringLiteral("14.1")), 0);
+    EXPECT_GT(fw::InStr(o.solution, QStringLiteral("1 4 . 1")), 0) << o.solution.toStdString();
     EXPECT_EQ(o.correctDown, AlgebraCompKestal::P().L8 + 2);
 }
 

@@ -15,7 +15,8 @@ using namespace DecimalCycle;
 namespace {
 
 constexpr int kQuestions = 50;
-constexpr quint64 kSeeds[] = {1, 17, 2024};
+constexpr quint64 kSeeds[] = {1, 17, 2024, 90210};
+constexpr int kLastFirstItem = 31; // the bands end by item 30; beyond it the kinds cycle
 
 class SweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
 
@@ -24,7 +25,7 @@ TEST_P(SweepTest, InteractiveSetsFromEveryStartingItem) {
     int questions = 0;
     for (quint64 seed : kSeeds) {
         // Every starting item of the graded bands and beyond them.
-        for (int first = 1; first <= 31; first += 3) {
+        for (int first = 1; first <= kLastFirstItem; ++first) {
             SCOPED_TRACE(QStringLiteral("seed %1, first item %2").arg(seed).arg(first).toStdString());
             SetUp();
             ui = AnsweringUi();
@@ -47,7 +48,7 @@ TEST_P(SweepTest, InteractiveSetsFromEveryStartingItem) {
             }
         }
     }
-    EXPECT_EQ(questions, int(std::size(kSeeds)) * 11 * kQuestions);
+    EXPECT_EQ(questions, int(std::size(kSeeds)) * kLastFirstItem * kQuestions);
 }
 
 TEST_P(SweepTest, WorksheetWithSolutionsAndExampleSheets) {
