@@ -14,6 +14,7 @@
 #include "DrawTable.h"
 #include "RandomVariables.h"
 #include "RuleTable.h"
+#include "UserFunc7and8.h"
 #include "fw_numbers.h"
 
 #include "DiagramPainters.h"
@@ -282,6 +283,7 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     }
     // Questions are framed as the program frames them; diagrams drawn by the painters.
     CoreContract::SetQuesF(&EquationObjects::QuesF);
+    UserFunc7and8::SetFormPER(&FormatModule::FormPER); // column working ends its answers
     Diagrams::Install();
     CaptureUi ui(out, pngFolder);
     CycleServices::SetUi(&ui);

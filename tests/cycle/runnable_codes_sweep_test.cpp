@@ -8,11 +8,13 @@
 #include "CoreContract.h"
 #include "EquationObjects.h"
 #include "ExChos.h"
+#include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
 
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
 #include "RandomVariables.h"
+#include "UserFunc7and8.h"
 
 #include <gtest/gtest.h>
 
@@ -28,6 +30,7 @@ class RunnableCodesSweep : public ::testing::TestWithParam<bool> {
         CycleServices::SetUi(&ui);
         CycleServices::SetSaving(&saving);
         CoreContract::SetQuesF(&EquationObjects::QuesF);
+        UserFunc7and8::SetFormPER(&FormatModule::FormPER); // column working ends its answers
     }
     void TearDown() override {
         CycleServices::SetUi(nullptr);
