@@ -14,6 +14,7 @@
 #include "DrawTable.h"
 #include "RandomVariables.h"
 #include "RuleTable.h"
+#include "UserFunc7and8.h"
 #include "fw_numbers.h"
 
 #include "DiagramPainters.h"
@@ -283,6 +284,8 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     // Questions are framed as the program frames them; diagrams drawn by the painters.
     CoreContract::SetQuesF(&EquationObjects::QuesF);
     Diagrams::Install();
+    // The column layouts that close their own rows, as the program installs it.
+    UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     CaptureUi ui(out, pngFolder);
     CycleServices::SetUi(&ui);
     ControlStructure::CountQuestions();
