@@ -4,6 +4,7 @@
 #include "ExChos.h"
 #include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
+#include "UserFunc7and8.h"
 
 #include "AlgebraCompKestal.h"
 #include "fw_numbers.h"
@@ -51,6 +52,8 @@ std::optional<fw::Variant> ScriptedUi::AskAnswer() {
     const Step step = Next(true).value_or(Step::Correct);
     if (step == Step::LeaveAnswerForm) return std::nullopt;
     const int slot = step == Step::Correct ? M.CChoice : M.IChoice1;
+    // Choices drawn as number lines have no texts: their buttons answer with the label.
+    if (M.ArAns(slot, 1).isEmpty()) return fw::Variant(UserFunc7and8::WhatLine(slot));
     return fw::Variant(M.ArAns(slot, 1));
 }
 

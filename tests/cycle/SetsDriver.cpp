@@ -285,6 +285,8 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     CoreContract::SetQuesF(&EquationObjects::QuesF);
     UserFunc7and8::SetFormPER(&FormatModule::FormPER); // column working ends its answers
     Diagrams::Install();
+    // The column layouts that close their own rows, as the program installs it.
+    UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     CaptureUi ui(out, pngFolder);
     CycleServices::SetUi(&ui);
     ControlStructure::CountQuestions();

@@ -9,7 +9,9 @@
 #include "EquationObjects.h"
 #include "ExChos.h"
 #include "FormatModule.h"
+#include "FormatModuleCodeLists.h"
 #include "MultipleChoiceAnswers.h"
+#include "UserFunc7and8.h"
 
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
@@ -30,7 +32,8 @@ class RunnableCodesSweep : public ::testing::TestWithParam<bool> {
         CycleServices::SetUi(&ui);
         CycleServices::SetSaving(&saving);
         CoreContract::SetQuesF(&EquationObjects::QuesF);
-        UserFunc7and8::SetFormPER(&FormatModule::FormPER); // column working ends its answers
+        // The column layouts that close their own rows, as the program installs it.
+        UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     }
     void TearDown() override {
         CycleServices::SetUi(nullptr);
@@ -56,7 +59,10 @@ TEST_P(RunnableCodesSweep, EveryRunnableCodeMarksItsLetters) {
         EXPECT_TRUE(ui.messages.isEmpty()) << ui.messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(AlgebraCompKestal::P().iLoop, 21);
         EXPECT_EQ(AlgebraCompKestal::P().Count, answerCorrectly ? 20 : 0);
-        for (int q = 0; q < ui.choiceSets.size(); ++q) {
+        // Choices drawn as diagrams have no texts; the marking above checks them.
+        const bool drawnChoices = FormatModuleCodes::InList(FormatModuleCodes::DrawnChoices18Rows(), code) ||
+                                  FormatModuleCodes::InList(FormatModuleCodes::DrawnChoices19Rows(), code);
+        for (int q = 0; !drawnChoices && q < ui.choiceSets.size(); ++q) {
             const QStringList& texts = ui.choiceSets[q];
             QSet<QString> distinct;
             for (const QString& text : texts)

@@ -1,5 +1,6 @@
 // The generators of this topic, one row per group of codes that share them.
 #include "Year7Decimals.h"
+#include "Year7DecimalDivision.h"
 
 #include "GenericChoices.h"
 #include "Year7PlaceValue.h"
@@ -50,21 +51,21 @@ constexpr Generators::Row kRows[] = {
      {"Year7MultipleChoiceAnswers.CreateAnswersDec13", &Year7MultipleChoiceAnswers::CreateAnswersDec13},
      {"Year7Answer.AnswerDec13", &Year7Answer::AnswerDec13}},
     {"QDEC16", "CADEC16",
-     {"Year7Question.QuestionDec16", nullptr},
+     {"Year7Question.QuestionDec16", &Year7Question::QuestionDec16},
      {"MultipleChoiceAnswers.CAAIA(x, 0.1, 1, 1, 0, no bound), AFA3(12)", &GenericChoices::ChoicesCADEC16},
-     {"Year7Answer.AnswerDec16", nullptr}},
+     {"Year7Answer.AnswerDec16", &Year7Answer::AnswerDec16}},
     {"QDEC17", "CADEC17",
-     {"Year7Question.QuestionDec17", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersDec17", nullptr},
-     {"Year7Answer.AnswerDec17", nullptr}},
+     {"Year7Question.QuestionDec17", &Year7Question::QuestionDec17},
+     {"Year7MultipleChoiceAnswers.CreateAnswersDec17", &Year7MultipleChoiceAnswers::CreateAnswersDec17},
+     {"Year7Answer.AnswerDec17", &Year7Answer::AnswerDec17}},
     {"QDEC18", "CADEC18",
-     {"Year7Question.QuestionDec18", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersDec18", nullptr},
-     {"Year7Answer.AnswerDec18", nullptr}},
+     {"Year7Question.QuestionDec18", &Year7Question::QuestionDec18},
+     {"Year7MultipleChoiceAnswers.CreateAnswersDec18", &Year7MultipleChoiceAnswers::CreateAnswersDec18},
+     {"Year7Answer.AnswerDec18", &Year7Answer::AnswerDec18}},
     {"QDEC19", "CADEC19",
-     {"Year7Question.QuestionDec19", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersDec19", nullptr},
-     {"Year7Answer.AnswerDec19", nullptr}},
+     {"Year7Question.QuestionDec19", &Year7Question::QuestionDec19},
+     {"Year7MultipleChoiceAnswers.CreateAnswersDec19", &Year7MultipleChoiceAnswers::CreateAnswersDec19},
+     {"Year7Answer.AnswerDec19", &Year7Answer::AnswerDec19}},
 };
 // clang-format on
 

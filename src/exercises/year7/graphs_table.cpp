@@ -1,5 +1,6 @@
 // The generators of this topic, one row per group of codes that share them.
 #include "Year7Graphs.h"
+#include "Year7Temperatures.h"
 
 namespace Year7Generators {
 namespace {
@@ -7,9 +8,9 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QSLG14", "CASLG14",
-     {"Year7Question.QuestionStraightLineGraphs14", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersStraightLineGraphs14", nullptr},
-     {"Year7Answer.AnswerStraightLineGraphs14", nullptr}},
+     {"Year7Question.QuestionStraightLineGraphs14", &Year7Question::QuestionStraightLineGraphs14},
+     {"Year7MultipleChoiceAnswers.CreateAnswersStraightLineGraphs14", &Year7MultipleChoiceAnswers::CreateAnswersStraightLineGraphs14},
+     {"Year7Answer.AnswerStraightLineGraphs14", &Year7Answer::AnswerStraightLineGraphs14}},
     {"QSLG16", "",
      {"Year7Question.QuestionStraightLineGraphs16", nullptr},
      {},
