@@ -298,6 +298,10 @@ constexpr ItemCountRow kItemCounts[] = {
     {"QGEO29", 31},
     {"QGEO30", 31},
     {"QGEO32", 31},
+    // Naming an angle is told apart by its first letter alone, the type of an angle by
+    // its size alone: 23 letters and 15 sizes.
+    {"QGEO27", 23},
+    {"QGEO28", 15},
 };
 
 constexpr ItemCountRow kItemsPerQuestion[] = {
