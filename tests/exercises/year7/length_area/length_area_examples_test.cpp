@@ -4,6 +4,10 @@
 // the question takes), and the worksheet forms.
 #include "MeasureTestSupport.h"
 
+#include "EquationObjects.h"
+#include "ExChos.h"
+#include "FormatModule.h"
+#include "MultipleChoiceAnswers.h"
 #include "UF_fractions.h"
 #include "UF_solution.h"
 
@@ -229,6 +233,44 @@ TEST_F(LengthAreaExamples, WorksheetForms) {
                                CycleTest::Kind::Worksheet, {kPlus, kPlus, kPlus, kPlus});
     EXPECT_EQ(length.x, QStringLiteral("500 000!i cm!i"));
     EXPECT_FALSE(length.solution.contains(QStringLiteral("So, the golf course")));
+}
+
+// The one-step conversion's worked solution, behind a question and choices of another
+// layer: the stand-ins leave what those leave (the plain unit pair, the factor's text and
+// the correct choice with its italic unit).
+void ConversionQuestion() {
+    auto& K = AlgebraCompKestal::P();
+    FormatModule::Format1();
+    K.AP1 = QStringLiteral(" cm");
+    K.AP2 = QStringLiteral(" mm");
+    K.AP3 = QStringLiteral("10");
+    K.x = QString::number(K.y * 10);
+    EquationObjects::QuesF(QStringLiteral("!iConvert ") + QString::number(K.y) + K.AP1 + QStringLiteral(" to") + K.AP2 +
+                               QStringLiteral(".!i"),
+                           QString(), true);
+}
+
+void ConversionChoices() {
+    auto& K = AlgebraCompKestal::P();
+    MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), QStringLiteral("4.5"), QStringLiteral("45"),
+                                         QStringLiteral("4500"), QStringLiteral("45 000"), 1);
+    MultipleChoiceAnswers::CAAS(QStringLiteral("!i mm!i"), 12, QString());
+}
+
+TEST_F(LengthAreaExamples, OneStepConversionSolution) {
+    ExChos::SetStandIn(ExChos::Kind::Question, QStringLiteral("QPER13"), &ConversionQuestion);
+    ExChos::SetStandIn(ExChos::Kind::Choices, QStringLiteral("CAP13"), &ConversionChoices);
+    ui.script = {Step::Correct, Step::Continue};
+    const Outcome o = Run(QStringLiteral("QPER13"), 1, {.y = 45, .z = 1}, CycleTest::Kind::Interactive);
+    EXPECT_EQ(o.x, QStringLiteral("450!i mm!i"));
+    EXPECT_EQ(o.count, 1);
+    EXPECT_EQ(Working(o), QStringLiteral("!i1 cm = 10 mm&!t45 cm = 45#m10 mm& = !i450!i mm!i@&&"));
+    EXPECT_EQ(o.correctDown, 10);
+    NewSession();
+    ExChos::SetStandIn(ExChos::Kind::Question, QStringLiteral("QPER13"), &ConversionQuestion);
+    ExChos::SetStandIn(ExChos::Kind::Choices, QStringLiteral("CAP13"), &ConversionChoices);
+    const Outcome sheet = Run(QStringLiteral("QPER13"), 1, {.y = 45, .z = 1}, CycleTest::Kind::Worksheet);
+    EXPECT_FALSE(sheet.solution.contains(QStringLiteral("1 cm = 10 mm")));
 }
 
 } // namespace
