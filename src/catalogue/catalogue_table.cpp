@@ -298,6 +298,8 @@ constexpr ItemCountRow kItemCounts[] = {
     {"QGEO29", 31},
     {"QGEO30", 31},
     {"QGEO32", 31},
+    // Five figures on the grid, three or six sizes of each.
+    {"QAOP15", 21},
 };
 
 constexpr ItemCountRow kItemsPerQuestion[] = {

@@ -98,10 +98,17 @@ void CreateAnswersAreasOfPlaneFigures15() {
 // and half the base times another height.
 void CreateAnswersAreasOfPlaneFigures20() {
     auto& K = AlgebraCompKestal::P();
-    // At most three of the y + 3 heights are refused, so a few draws find one.
-    do {
+    // At most three of the y + 3 heights are refused, so a few draws find one. Values from
+    // outside the draw (a base below 1 leaves only the height 1) could refuse every draw:
+    // after kTries the smallest height from 2 that is not refused is taken (one of 2, 3, 4).
+    const auto refused = [&K](int height) { return height == K.z || height == 2 * K.z || height == 1; };
+    constexpr int kTries = 1000;
+    K.v = UF::GNum(K.y + 3, 1, 1);
+    for (int tries = 1; tries < kTries && refused(K.v); ++tries)
         K.v = UF::GNum(K.y + 3, 1, 1);
-    } while (K.v == K.z || K.v == 2 * K.z || K.v == 1);
+    if (refused(K.v))
+        for (K.v = 2; refused(K.v); ++K.v) {
+        }
     const double y = K.y;
     const double z = K.z;
     MultipleChoiceAnswers::SetMultAnsNum(y * z / 2, y * z, y / 2, z / 2, y * K.v / 2, true);

@@ -218,6 +218,15 @@ TEST_F(LengthAreaExamples, AWrongChoiceIsMarkedWrong) {
     EXPECT_EQ(o.x, QStringLiteral("35!i cm!i^2^^"));
 }
 
+// A base from outside the draw that leaves only refused heights for the fifth choice: the
+// draws give up and the smallest free height (3, since 2 is the height) is taken.
+TEST_F(LengthAreaExamples, FifthTriangleChoiceEndsOnValuesFromOutside) {
+    ui.script = {Step::Correct, Step::Continue};
+    const Outcome o = Run(QStringLiteral("QAOP20"), 1, {.y = -4, .z = 2, .u = 2}, CycleTest::Kind::Interactive);
+    EXPECT_EQ(o.choices[4], QStringLiteral("-6!i cm!i^2^^"));
+    EXPECT_EQ(o.x, QStringLiteral("-4!i cm!i^2^^"));
+}
+
 // On a worksheet the grid question ends with the marks note and six empty rows, and the
 // worked solutions write nothing.
 TEST_F(LengthAreaExamples, WorksheetForms) {
