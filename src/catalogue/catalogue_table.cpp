@@ -302,6 +302,8 @@ constexpr ItemCountRow kItemCounts[] = {
     // its size alone: 23 letters and 15 sizes.
     {"QGEO27", 23},
     {"QGEO28", 15},
+    // Five figures on the grid, three or six sizes of each.
+    {"QAOP15", 21},
 };
 
 constexpr ItemCountRow kItemsPerQuestion[] = {

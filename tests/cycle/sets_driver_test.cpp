@@ -110,9 +110,9 @@ TEST_F(SetsDriverTest, ExplainNamesWhereEachPieceLives) {
           "question: CoreQuestion.QuestionFactors41 (core Factors table)",
           "choices: CoreMultipleChoiceAnswers.CreateAnswersFactors41 (core Factors table)",
           "answer: CoreAnswer.AnswerFactors41 (core Factors table)", "runnable: yes"}},
-        // Question and answer from different layers, only the answer built.
+        // Question and answer from different layers.
         {"QAOP20",
-         {"question: Year7Question.QuestionAreasOfPlaneFigures20 (Year 7 Areas table, not built yet)",
+         {"question: Year7Question.QuestionAreasOfPlaneFigures20 (Year 7 Areas table)",
           "answer: CoreAnswer.AnswerAreasOfPlaneFigures7 (core Areas table)"}},
         {"QFDE34", {"question: none in any table", "answer: CoreAnswer.AnswerLinEq1 (core LinEq table)"}},
         {"QROO9", {"choice code: CAA3", "choices: none in any table"}},

@@ -7,3 +7,16 @@
 namespace Year7Generators {
 Generators::Table Areas();
 } // namespace Year7Generators
+
+// A figure on centimetre grid paper (QAOP15) and a triangle from its base and height (QAOP20).
+namespace Year7Question {
+void QuestionAreasOfPlaneFigures15();
+void QuestionAreasOfPlaneFigures20();
+} // namespace Year7Question
+namespace Year7MultipleChoiceAnswers {
+void CreateAnswersAreasOfPlaneFigures15();
+void CreateAnswersAreasOfPlaneFigures20();
+} // namespace Year7MultipleChoiceAnswers
+namespace Year7Answer {
+void AnswerAreasOfPlaneFigures15();
+} // namespace Year7Answer

@@ -7,3 +7,15 @@
 namespace Year7Generators {
 Generators::Table Perimeters();
 } // namespace Year7Generators
+
+// Metric conversion word problems (QPER17) and the worked solution of one-step conversions (QPER13).
+namespace Year7Question {
+void QuestionPerimeters17();
+} // namespace Year7Question
+namespace Year7MultipleChoiceAnswers {
+void CreateAnswersPerimeters17();
+} // namespace Year7MultipleChoiceAnswers
+namespace Year7Answer {
+void AnswerPerimeters17();
+void AnswerPerimeters13();
+} // namespace Year7Answer

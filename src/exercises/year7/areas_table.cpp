@@ -7,12 +7,12 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QAOP15", "CAAOPF15",
-     {"Year7Question.QuestionAreasOfPlaneFigures15", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures15", nullptr},
-     {"Year7Answer.AnswerAreasOfPlaneFigures15", nullptr}},
+     {"Year7Question.QuestionAreasOfPlaneFigures15", &Year7Question::QuestionAreasOfPlaneFigures15},
+     {"Year7MultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures15", &Year7MultipleChoiceAnswers::CreateAnswersAreasOfPlaneFigures15},
+     {"Year7Answer.AnswerAreasOfPlaneFigures15", &Year7Answer::AnswerAreasOfPlaneFigures15}},
     {"QAOP20", "CAAOPF20",
-     {"Year7Question.QuestionAreasOfPlaneFigures20", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures20", nullptr},
+     {"Year7Question.QuestionAreasOfPlaneFigures20", &Year7Question::QuestionAreasOfPlaneFigures20},
+     {"Year7MultipleChoiceAnswers.CreateAnswersAreasOfPlaneFigures20", &Year7MultipleChoiceAnswers::CreateAnswersAreasOfPlaneFigures20},
      {}},
 };
 // clang-format on

@@ -7,9 +7,9 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QPER17", "CAP17",
-     {"Year7Question.QuestionPerimeters17", nullptr},
-     {"Year7MultipleChoiceAnswers.CreateAnswersPerimeters17", nullptr},
-     {"Year7Answer.AnswerPerimeters17", nullptr}},
+     {"Year7Question.QuestionPerimeters17", &Year7Question::QuestionPerimeters17},
+     {"Year7MultipleChoiceAnswers.CreateAnswersPerimeters17", &Year7MultipleChoiceAnswers::CreateAnswersPerimeters17},
+     {"Year7Answer.AnswerPerimeters17", &Year7Answer::AnswerPerimeters17}},
     {"QPER18", "",
      {"Year7Question.QuestionPerimeters18", nullptr},
      {},
@@ -17,7 +17,7 @@ constexpr Generators::Row kRows[] = {
     {"QPER13", "",
      {},
      {},
-     {"Year7Answer.AnswerPerimeters13", nullptr}},
+     {"Year7Answer.AnswerPerimeters13", &Year7Answer::AnswerPerimeters13}},
 };
 // clang-format on
 
