@@ -293,6 +293,10 @@ constexpr ItemCountRow kItemCounts[] = {
     {"QROO15", 19},
     {"QROO19", 30},
     {"QFAC43", 27},
+    // Eight multipliers make the table questions; the graph questions have three of
+    // them (items 1 to 3) and six constants after them.
+    {"QSLG18", 8},
+    {"QSLG19", 9},
     // Complements, supplements and angles at a point are told apart by the given angle
     // alone: 30 to 60 degrees.
     {"QGEO29", 31},

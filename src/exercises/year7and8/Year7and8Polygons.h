@@ -7,3 +7,9 @@
 namespace Year7and8Generators {
 Generators::Table Polygons();
 } // namespace Year7and8Generators
+
+namespace Year7and8MultipleChoiceAnswers {
+// The five names of "CAPOL1": x at the correct slot, IStr1 to IStr4 at the wrong ones, as
+// the question generator left them. x is not changed.
+void CreateAnswersPol1();
+} // namespace Year7and8MultipleChoiceAnswers

@@ -10,7 +10,7 @@ namespace {
 constexpr Generators::Row kRows[] = {
     {"QPOL1 QGEO39", "CAPOL1",
      {"Year7and8Question.QuestionPol1", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersPol1", nullptr},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPol1", &Year7and8MultipleChoiceAnswers::CreateAnswersPol1},
      {"Year7and8Answer.AnswerPol1", nullptr}},
     {"QPOL2 QGEO40", "CAPOL2",
      {"Year7and8Question.QuestionPol2", nullptr},
