@@ -1,73 +1,22 @@
 #pragma once
-// Fixture of the whole-number and reciprocal tests: the program's own dispatch tables,
-// the framing of the notation layer, a scripted student, and one-question sets run
-// through the real question cycle with given values and a scripted random source, or
-// whole sets drawn by the variables library.
-#include "CycleTestSupport.h"
-
-#include <QString>
-#include <QStringList>
-#include <QVector>
-#include <gtest/gtest.h>
-#include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
-
-#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+// The whole-number and reciprocal tests share the Year 7 number fixture; their sessions
+// write "," between thousands.
+#include "Year7CycleFixture.h"
 
 namespace Year7WholeTest {
 
-struct Values {
-    int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
-};
+using Year7Cycle::Framed;
+using Year7Cycle::kCorrectLine;
+using Year7Cycle::kMinus;
+using Year7Cycle::kPlus;
+using Year7Cycle::kSlotsAtC;
+using Year7Cycle::Outcome;
+using Year7Cycle::Values;
+using Year7Cycle::Working;
 
-// The five slot draws that put the correct choice at C and the wrong ones, in order, at
-// A, B, D and E.
-inline const QVector<double> kSlotsAtC = {0.5, 0.0, 0.2, 0.6, 0.8};
-// Random numbers that make the next random sign + or -.
-inline constexpr double kPlus = 0.9;
-inline constexpr double kMinus = 0.1;
-
-struct Outcome {
-    QString question;       // QuesStr
-    QString storedGraphics; // column 4 of the row: the diagram kept with the question
-    QStringList choices;    // slots A to E
-    QString letter;         // the correct slot's letter
-    QString x;              // x as the marking compares it
-    QString solution;       // the stored solution (interactive) or AnsStr
-    QString marking;        // AnsResString
-    int correctDown = 0;    // the rows the question takes in the layout
-    int count = 0;          // correct answers
-    int scriptLeft = 0;     // scripted numbers not taken
-};
-
-class Fixture : public ::testing::Test {
+class Fixture : public Year7Cycle::Fixture {
   protected:
-    void SetUp() override;
-    void TearDown() override;
-
-    // A fresh session: the dispatch, the framing, Year 7, "," between thousands.
-    void NewSession(quint64 seed = 11);
-    // One question of `code` at `item` with the given values, run through the cycle in
-    // the output kind; the random source gives kSlotsAtC and then `script`.
-    Outcome Run(const QString& code, int item, const Values& values, CycleTest::Kind kind,
-                const QVector<double>& script = {});
-    // `count` questions of `code`, items first.., drawn by the variables library under
-    // its rules and run through the cycle. False when the draw or the set stopped.
-    bool RunDrawnSet(const QString& code, int count, int firstItem, CycleTest::Kind kind);
-    Outcome Capture() const;
-
-    ScriptedUi ui;
-    CountingSaving saving;
+    Fixture() : Year7Cycle::Fixture(QStringLiteral(",")) {}
 };
-
-inline QString Framed(const QString& text, int number = 1) {
-    return QStringLiteral("#g000000255#b!iQuestion %1!i#b@#g000000000&").arg(number) + text;
-}
-// The working between the "Solution:" heading and the marking line.
-QString Working(const Outcome& o);
-inline const QString kCorrectLine = QStringLiteral("!iWell done.  Your answer is correct.!i");
 
 } // namespace Year7WholeTest

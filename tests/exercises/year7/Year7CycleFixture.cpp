@@ -1,4 +1,4 @@
-#include "WholeTestSupport.h"
+#include "Year7CycleFixture.h"
 
 #include "ControlStructure.h"
 #include "CoreContract.h"
@@ -11,7 +11,7 @@
 #include "DrawServices.h"
 #include "fw_numbers.h"
 
-namespace Year7WholeTest {
+namespace Year7Cycle {
 
 void Fixture::SetUp() {
     NewSession();
@@ -31,7 +31,7 @@ void Fixture::NewSession(quint64 seed) {
     K.Version = QStringLiteral("year7");
     K.YrStr = QStringLiteral("7");
     K.SC = QStringLiteral("$");
-    K.sComma = QStringLiteral(",");
+    K.sComma = m_thousands;
     ui = ScriptedUi();
     saving = CountingSaving();
     CycleServices::SetUi(&ui);
@@ -46,6 +46,13 @@ Outcome Fixture::Run(const QString& code, int item, const Values& values, CycleT
     const int drawn[8] = {values.y, values.z, values.u, values.v, values.w, values.t, values.r, values.s};
     for (int c = 1; c <= 8; ++c)
         K.QuestionAskedBefore(1, c) = drawn[c - 1];
+    if (!values.stats.isEmpty()) {
+        K.StatsArray.Redim(int(values.stats.size()), 2, 1);
+        for (int row = 1; row <= values.stats.size(); ++row) {
+            K.StatsArray(row, 1, 1) = values.stats[row - 1];
+            K.StatsArray(row, 2, 1) = values.stats[row - 1];
+        }
+    }
     K.StartRan.Script(kSlotsAtC + script);
     ControlStructure::CountQuestions();
     EXPECT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
@@ -95,4 +102,4 @@ QString Working(const Outcome& o) {
     return working;
 }
 
-} // namespace Year7WholeTest
+} // namespace Year7Cycle

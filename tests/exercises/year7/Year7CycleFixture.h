@@ -1,9 +1,10 @@
 #pragma once
-// Fixture of the square, power and decimal place-value tests: the program's own dispatch
-// tables, the framing of the notation layer, a scripted student, and one-question sets run
-// through the real question cycle with given values (and, for the codes that keep their
-// digits or powers in StatsArray, the rows the drawing would have stored) and a scripted
-// random source, or whole sets drawn by the variables library.
+// Fixture of the Year 7 number tests (whole numbers, reciprocals, squares, powers and
+// decimal place value): the program's own dispatch tables, the framing of the notation
+// layer, a scripted student, and one-question sets run through the real question cycle
+// with given values (and, for the codes that keep their digits or powers in StatsArray,
+// the rows the drawing would have stored) and a scripted random source, or whole sets
+// drawn by the variables library.
 #include "CycleTestSupport.h"
 
 #include <QString>
@@ -11,6 +12,7 @@
 #include <QVector>
 #include <gtest/gtest.h>
 #include <ostream>
+#include <utility>
 
 inline void PrintTo(const QString& text, std::ostream* os) {
     *os << '"' << text.toStdString() << '"';
@@ -19,7 +21,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 // The tables name only the values a question reads (designated initializers).
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-namespace PowersPlaceValue {
+namespace Year7Cycle {
 
 struct Values {
     int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
@@ -49,6 +51,8 @@ struct Outcome {
 
 class Fixture : public ::testing::Test {
   protected:
+    // The thousands separator each new session uses.
+    explicit Fixture(QString thousands = QStringLiteral(" ")) : m_thousands(std::move(thousands)) {}
     void SetUp() override;
     void TearDown() override;
     void NewSession(quint64 seed = 11);
@@ -63,6 +67,9 @@ class Fixture : public ::testing::Test {
 
     ScriptedUi ui;
     CountingSaving saving;
+
+  private:
+    QString m_thousands;
 };
 
 inline QString Framed(const QString& text, int number = 1) {
@@ -74,4 +81,4 @@ QString Working(const Outcome& o);
 
 inline const QString kCorrectLine = QStringLiteral("!iWell done.  Your answer is correct.!i");
 
-} // namespace PowersPlaceValue
+} // namespace Year7Cycle
