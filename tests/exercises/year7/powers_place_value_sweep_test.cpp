@@ -3,7 +3,7 @@
 // item, under many seeds, every question has five different non-empty choices, the
 // correct one is marked correct and a wrong one wrong, every question carries its worked
 // solution, and a worksheet's solutions repeat its questions.
-#include "Year7CycleFixture.h"
+#include "ExerciseCycleFixture.h"
 
 #include "Catalogue.h"
 #include "ControlStructure.h"
@@ -15,7 +15,7 @@
 #include <QMap>
 #include <QSet>
 
-using namespace Year7Cycle;
+using namespace ExerciseCycle;
 
 namespace {
 

@@ -1,11 +1,11 @@
 // Decimal place value, expanded form and words: worked examples through the real
 // question cycle (draws -> question, choices, correct letter, working, rows), the
 // place-value table of the digit question, and what a worksheet leaves out.
-#include "Year7CycleFixture.h"
+#include "ExerciseCycleFixture.h"
 
 #include "AlgebraCompKestal.h"
 
-using namespace Year7Cycle;
+using namespace ExerciseCycle;
 
 namespace {
 

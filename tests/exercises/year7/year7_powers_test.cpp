@@ -1,11 +1,11 @@
 // Square numbers and powers: worked examples through the real question cycle (draws ->
 // question, choices, correct letter, working, rows), the rows on a worksheet, and the
 // marking of a wrong choice.
-#include "Year7CycleFixture.h"
+#include "ExerciseCycleFixture.h"
 
 #include "AlgebraCompKestal.h"
 
-using namespace Year7Cycle;
+using namespace ExerciseCycle;
 
 namespace {
 

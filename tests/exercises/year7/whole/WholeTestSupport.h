@@ -1,22 +1,22 @@
 #pragma once
 // The whole-number and reciprocal tests share the Year 7 number fixture; their sessions
 // write "," between thousands.
-#include "Year7CycleFixture.h"
+#include "ExerciseCycleFixture.h"
 
 namespace Year7WholeTest {
 
-using Year7Cycle::Framed;
-using Year7Cycle::kCorrectLine;
-using Year7Cycle::kMinus;
-using Year7Cycle::kPlus;
-using Year7Cycle::kSlotsAtC;
-using Year7Cycle::Outcome;
-using Year7Cycle::Values;
-using Year7Cycle::Working;
+using ExerciseCycle::Framed;
+using ExerciseCycle::kCorrectLine;
+using ExerciseCycle::kMinus;
+using ExerciseCycle::kPlus;
+using ExerciseCycle::kSlotsAtC;
+using ExerciseCycle::Outcome;
+using ExerciseCycle::Values;
+using ExerciseCycle::Working;
 
-class Fixture : public Year7Cycle::Fixture {
+class Fixture : public ExerciseCycle::Fixture {
   protected:
-    Fixture() : Year7Cycle::Fixture(QStringLiteral(",")) {}
+    Fixture() : ExerciseCycle::Fixture(QStringLiteral(",")) {}
 };
 
 } // namespace Year7WholeTest

@@ -1,10 +1,9 @@
 #pragma once
-// Fixture of the Year 7 number tests (whole numbers, reciprocals, squares, powers and
-// decimal place value): the program's own dispatch tables, the framing of the notation
-// layer, a scripted student, and one-question sets run through the real question cycle
-// with given values (and, for the codes that keep their digits or powers in StatsArray,
-// the rows the drawing would have stored) and a scripted random source, or whole sets
-// drawn by the variables library.
+// Fixture of the exercise tests: the program's own dispatch tables, the framing of the
+// notation layer, a scripted student, and one-question sets run through the real question
+// cycle with given values (and, for the codes that keep their digits or powers in
+// StatsArray, the rows the drawing would have stored) and a scripted random source, or
+// whole sets drawn by the variables library.
 #include "CycleTestSupport.h"
 
 #include <QString>
@@ -21,7 +20,7 @@ inline void PrintTo(const QString& text, std::ostream* os) {
 // The tables name only the values a question reads (designated initializers).
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
-namespace Year7Cycle {
+namespace ExerciseCycle {
 
 struct Values {
     int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
@@ -81,4 +80,4 @@ QString Working(const Outcome& o);
 
 inline const QString kCorrectLine = QStringLiteral("!iWell done.  Your answer is correct.!i");
 
-} // namespace Year7Cycle
+} // namespace ExerciseCycle

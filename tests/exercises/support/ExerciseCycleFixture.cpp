@@ -1,4 +1,4 @@
-#include "Year7CycleFixture.h"
+#include "ExerciseCycleFixture.h"
 
 #include "ControlStructure.h"
 #include "CoreContract.h"
@@ -11,7 +11,7 @@
 #include "DrawServices.h"
 #include "fw_numbers.h"
 
-namespace Year7Cycle {
+namespace ExerciseCycle {
 
 void Fixture::SetUp() {
     NewSession();
@@ -102,4 +102,4 @@ QString Working(const Outcome& o) {
     return working;
 }
 
-} // namespace Year7Cycle
+} // namespace ExerciseCycle
