@@ -33,26 +33,56 @@ namespace {
 // the question, its choices and its worked solution are all current.
 // One question as the question window paints its row: the diagram, then the question
 // text with its five lettered choices; cut to what was drawn plus a margin.
+// Everything drawn on the image, plus a margin.
+QImage CutToInk(const QImage& image) {
+    constexpr int kMargin = 10;
+    const QRgb back = QuestionsRenderer::BackColour().rgb();
+    int bottom = 0, right = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != back) bottom = std::max(bottom, y), right = std::max(right, x);
+    return image.copy(0, 0, std::min(image.width(), right + kMargin), std::min(image.height(), bottom + kMargin));
+}
+
+constexpr int kPictureWidth = 900, kPictureHeight = 1400, kHintOffset = 50;
+
+QImage BlankPicture() {
+    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+    image.fill(QuestionsRenderer::BackColour());
+    return image;
+}
+
 QImage PictureOfRow(int row) {
     const auto& K = AlgebraCompKestal::P();
-    constexpr int kWidth = 900, kHeight = 1400, kHintOffset = 50, kMargin = 10;
-    QImage image(kWidth, kHeight, QImage::Format_ARGB32);
-    image.fill(QuestionsRenderer::BackColour());
+    QImage image = BlankPicture();
     const int rowY = K.aYPosForDraw.Ubound() >= row ? K.aYPosForDraw(row) : 11;
     {
         QPainter painter(&image);
-        fw::PainterGraphics g(&painter, kWidth, kHeight);
+        fw::PainterGraphics g(&painter, kPictureWidth, kPictureHeight);
         QuestionsRenderer renderer;
         renderer.DrawGraphObj1(g, K.GraphicsStr, row, 1, rowY, 0);
         renderer.DrawEq1(g, row, FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), -1,
                          -1, 0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
     }
-    const QRgb back = QuestionsRenderer::BackColour().rgb();
-    int bottom = 0, right = 0;
-    for (int y = 0; y < kHeight; ++y)
-        for (int x = 0; x < kWidth; ++x)
-            if (image.pixel(x, y) != back) bottom = std::max(bottom, y), right = std::max(right, x);
-    return image.copy(0, 0, std::min(kWidth, right + kMargin), std::min(kHeight, bottom + kMargin));
+    return CutToInk(image);
+}
+
+// The worked solution of the current question as the question window shows it once
+// answered: the solution text, and beside it the answer part of column 3, if any.
+QImage PictureOfSolution(int row) {
+    const auto& K = AlgebraCompKestal::P();
+    constexpr int kAnswerPartX = 185;
+    QImage image = BlankPicture();
+    {
+        QPainter painter(&image);
+        fw::PainterGraphics g(&painter, kPictureWidth, kPictureHeight);
+        QuestionsRenderer renderer;
+        const QString answerPart = K.QuesAry.Ubound(2) >= 3 ? K.QuesAry(row, 3) : QString();
+        if (!answerPart.isEmpty())
+            renderer.DrawEq1(g, row, answerPart, kAnswerPartX, -1, -1, -1, false, 0.0, 1, 0, kHintOffset, QString());
+        renderer.DrawEq1(g, row, K.AnsStr, -1, -1, -1, -1, false, 0.0, 1, 0, kHintOffset, QString());
+    }
+    return CutToInk(image);
 }
 
 class CaptureUi final : public CycleUi {
@@ -89,6 +119,9 @@ class CaptureUi final : public CycleUi {
             const QString name = QStringLiteral("%1-%2-%3.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop);
             const QString path = QDir(m_pngFolder).filePath(name);
             if (!PictureOfRow(K.iLoop).save(path)) failedPictures << path;
+            const QString solution = QDir(m_pngFolder).filePath(
+                QStringLiteral("%1-%2-%3-solution.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop));
+            if (!PictureOfSolution(K.iLoop).save(solution)) failedPictures << solution;
         }
     }
     void DrawLastQuestion() override {}

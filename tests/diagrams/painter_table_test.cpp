@@ -78,7 +78,7 @@ namespace {
 
 // The driver's pictures: one file a question, named by code, item and place in the set,
 // showing the question with its five lettered choices.
-TEST(SetsDriverPictures, PngFolderGetsOnePictureAQuestion) {
+TEST(SetsDriverPictures, PngFolderGetsAPictureOfEachQuestionAndItsSolution) {
     const QStringList codes = ExChos::RunnableCodes();
     ASSERT_FALSE(codes.isEmpty());
     const QString code = codes.first();
@@ -99,8 +99,12 @@ TEST(SetsDriverPictures, PngFolderGetsOnePictureAQuestion) {
         // Question and five choice rows: well over six rows of 22 pixels.
         EXPECT_GT(picture.height(), 6 * 22);
         EXPECT_GT(picture.width(), 40);
+        // Its worked solution: the question again, the heading and the working.
+        const QImage solution(QDir(folder).filePath(QString("%1-%2-%3-solution.png").arg(code).arg(3 + n).arg(n)));
+        ASSERT_FALSE(solution.isNull());
+        EXPECT_GT(solution.height(), 3 * 22);
     }
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 6);
 }
 
 TEST(SetsDriverPictures, PngNeedsAFolder) {

@@ -10,6 +10,9 @@
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
 #include "fw_numbers.h"
+#include "fw_strings.h"
+
+#include <QSet>
 
 namespace ExerciseCycle {
 
@@ -73,6 +76,44 @@ bool Fixture::RunDrawnSet(const QString& code, int count, int firstItem, CycleTe
     ControlStructure::InitDrawArrays();
     ControlStructure::CountQuestions();
     return ControlStructure::P().LastError.isEmpty();
+}
+
+int Fixture::ExpectSoundDrawnSets(const QString& code, int count, const QVector<int>& starts) {
+    QSet<QString> questions;
+    for (const int start : starts) {
+        for (const quint64 seed : {quint64(start), quint64(1000 + start), quint64(7919 * start)}) {
+            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            NewSession(seed);
+            for (int row = 1; row <= count; ++row)
+                ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
+            if (!RunDrawnSet(code, count, start, CycleTest::Kind::Interactive)) {
+                ADD_FAILURE() << "the set stopped: " << ui.messages.join(QLatin1Char('\n')).toStdString()
+                              << ControlStructure::P().LastError.toStdString();
+                continue;
+            }
+            EXPECT_EQ(ui.choiceSets.size(), count);
+            for (int row = 0; row < ui.choiceSets.size(); ++row) {
+                const QStringList& texts = ui.choiceSets[row];
+                QSet<QString> distinct;
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
+                    distinct.insert(text.toLower());
+                }
+                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
+            }
+            const auto& K = AlgebraCompKestal::P();
+            EXPECT_EQ(K.Count, (count + 1) / 2);
+            EXPECT_EQ(ui.responses.size(), count);
+            for (int row = 0; row < ui.responses.size(); ++row)
+                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
+                    << "row " << row + 1 << ": " << ui.responses[row].toStdString();
+            for (int row = 1; row <= count; ++row) {
+                EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
+                questions.insert(K.QuesAry(row, 2));
+            }
+        }
+    }
+    return int(questions.size());
 }
 
 Outcome Fixture::Capture() const {

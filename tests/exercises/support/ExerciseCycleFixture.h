@@ -63,6 +63,12 @@ class Fixture : public ::testing::Test {
     // rules and run through the cycle. False when the draw or the set stopped.
     bool RunDrawnSet(const QString& code, int count, int firstItem, CycleTest::Kind kind);
     Outcome Capture() const;
+    // Interactive sets of `count` questions of `code` drawn from every starting item in
+    // `starts`, under three seeds each, odd rows answered correctly and even rows wrongly.
+    // Fails the test where a set stops, where a question lacks five different non-empty
+    // choices or its worked solution, or where the marking disagrees with the answer.
+    // Returns the number of different questions seen.
+    int ExpectSoundDrawnSets(const QString& code, int count, const QVector<int>& starts);
 
     ScriptedUi ui;
     CountingSaving saving;
