@@ -1,5 +1,6 @@
 // The generators of this topic, one row per group of codes that share them.
 #include "Year7and8Polygons.h"
+#include "Year7and8Angles.h"
 
 #include "GenericChoices.h"
 
@@ -9,25 +10,25 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QPOL1 QGEO39", "CAPOL1",
-     {"Year7and8Question.QuestionPol1", nullptr},
+     {"Year7and8Question.QuestionPol1", &Year7and8Question::QuestionPol1},
      {"Year7and8MultipleChoiceAnswers.CreateAnswersPol1", &Year7and8MultipleChoiceAnswers::CreateAnswersPol1},
-     {"Year7and8Answer.AnswerPol1", nullptr}},
+     {"Year7and8Answer.AnswerPol1", &Year7and8Answer::AnswerPol1}},
     {"QPOL2 QGEO40", "CAPOL2",
-     {"Year7and8Question.QuestionPol2", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersPol2", nullptr},
-     {"Year7and8Answer.AnswerPol2", nullptr}},
+     {"Year7and8Question.QuestionPol2", &Year7and8Question::QuestionPol2},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPol2", &Year7and8MultipleChoiceAnswers::CreateAnswersPol2},
+     {"Year7and8Answer.AnswerPol2", &Year7and8Answer::AnswerPol2}},
     {"QPOL4 QGEO41", "",
-     {"Year7and8Question.QuestionPol4", nullptr},
+     {"Year7and8Question.QuestionPol4", &Year7and8Question::QuestionPol4},
      {},
-     {"Year7and8Answer.AnswerPol4", nullptr}},
+     {"Year7and8Answer.AnswerPol4", &Year7and8Answer::AnswerPol4}},
     {"QPOL5 QGEO42", "CAPOL5",
-     {"Year7and8Question.QuestionPol5", nullptr},
+     {"Year7and8Question.QuestionPol5", &Year7and8Question::QuestionPol5},
      {"MultipleChoiceAnswers.CAAIA(x, 1, 1, 1, 0, no bound), ChangeAnsToStr", &GenericChoices::ChoicesAroundXBy1},
-     {"Year7and8Answer.AnswerPol5", nullptr}},
+     {"Year7and8Answer.AnswerPol5", &Year7and8Answer::AnswerPol5}},
     {"QPOL8 QGEO43", "CAPOL8",
-     {"Year7and8Question.QuestionPol8", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersPol8", nullptr},
-     {"Year7and8Answer.AnswerPol8", nullptr}},
+     {"Year7and8Question.QuestionPol8", &Year7and8Question::QuestionPol8},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPol8", &Year7and8MultipleChoiceAnswers::CreateAnswersPol8},
+     {"Year7and8Answer.AnswerPol8", &Year7and8Answer::AnswerPol8}},
 };
 // clang-format on
 

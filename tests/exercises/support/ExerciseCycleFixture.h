@@ -26,6 +26,11 @@ struct Values {
     int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
     // Column 1 of the question's StatsArray rows 1, 2, ... (copied into column 2 too).
     QVector<int> stats;
+    // The letters of the question, restored as the cycle restores them; an empty one
+    // keeps the set's default (RL is "x").
+    QString rl1, rl2, rl;
+    // Random numbers the question generator itself takes, before the choices' slots.
+    QVector<double> generatorDraws;
 };
 
 // The five slot draws that put the correct choice at C and the wrong ones, in order, at
@@ -56,7 +61,8 @@ class Fixture : public ::testing::Test {
     void TearDown() override;
     void NewSession(quint64 seed = 11);
     // One question of `code` at `item` with the given values, run through the cycle in the
-    // output kind; the random source gives kSlotsAtC and then `script`.
+    // output kind; the random source gives the values' generator draws, kSlotsAtC and
+    // then `script`.
     Outcome Run(const QString& code, int item, const Values& values, CycleTest::Kind kind,
                 const QVector<double>& script = {});
     // `count` questions of `code`, items first.., drawn by the variables library under its
