@@ -7,17 +7,17 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QRAP18", "CARAP18",
-     {"Year7and8Question.QuestionRatioAndProportion18", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersRatioAndProportion18", nullptr},
-     {"Year7and8Answer.AnswerRatioAndProportion18", nullptr}},
+     {"Year7and8Question.QuestionRatioAndProportion18", &Year7and8Question::QuestionRatioAndProportion18},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersRatioAndProportion18", &Year7and8MultipleChoiceAnswers::CreateAnswersRatioAndProportion18},
+     {"Year7and8Answer.AnswerRatioAndProportion18", &Year7and8Answer::AnswerRatioAndProportion18}},
     {"QRAP22", "CARAP22",
-     {"Year7and8Question.QuestionRatioAndProportion22", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersRatioAndProportion22", nullptr},
-     {"Year7and8Answer.AnswerRatioAndProportion22", nullptr}},
+     {"Year7and8Question.QuestionRatioAndProportion22", &Year7and8Question::QuestionRatioAndProportion22},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersRatioAndProportion22", &Year7and8MultipleChoiceAnswers::CreateAnswersRatioAndProportion22},
+     {"Year7and8Answer.AnswerRatioAndProportion22", &Year7and8Answer::AnswerRatioAndProportion22}},
     {"QRAP23", "CARAP23",
-     {"Year7and8Question.QuestionRatioAndProportion23", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersRatioAndProportion23", nullptr},
-     {"Year7and8Answer.AnswerRatioAndProportion23", nullptr}},
+     {"Year7and8Question.QuestionRatioAndProportion23", &Year7and8Question::QuestionRatioAndProportion23},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersRatioAndProportion23", &Year7and8MultipleChoiceAnswers::CreateAnswersRatioAndProportion23},
+     {"Year7and8Answer.AnswerRatioAndProportion23", &Year7and8Answer::AnswerRatioAndProportion23}},
 };
 // clang-format on
 
