@@ -114,6 +114,14 @@ TEST_F(FractionOperationsTest, Division) {
          "1!f[1]/[2]#d2!f[2]/[3]#{1!iChange to improper fractions!i#}1& = !f[3]/[2]#d!f[8]/[3]"
          "#{1!iChange#dto#mand invert second fraction!i#}1& = !f[3]/[2]#m!f[3]/[8]& = !f[9]/[16]@&&",
          14},
+        {"a unit fraction: a wrong numerator below 0 borrows a whole", "QARI17",
+         {.y = 1, .z = 3, .u = 1, .v = 2, .w = 3, .t = 2}, {M, M, P, M}, "!iSimplify 1!f[1]/[3]#d2!f[2]/[3].!i",
+         {"!f[2]/[3]", "-1!f[1]/[2]", "!f[1]/[2]", "1", "3!f[2]/[3]"},
+         "1!f[1]/[3]#d2!f[2]/[3]#{1!iChange to improper fractions!i#}1& = !f[4]/[3]#d!f[8]/[3]"
+         "#{1!iChange#dto#mand invert second fraction!i#}1& = !f[4]/[3]#m!f[3]/[8]"
+         "#1#{1!iCancel by dividing 4 and 8 by the common factor 4!i#}1#2#{1!iCancel the common factor 3!i#}1"
+         "& = !f[1]/[1]#m!f[1]/[2]& = !f[1]/[2]@&&",
+         16},
     });
 }
 
