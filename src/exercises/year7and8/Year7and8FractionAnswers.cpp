@@ -21,14 +21,6 @@ using namespace Year7and8FractionParts;
 
 namespace {
 
-QString Digits(long long n) {
-    return fw::CStr(qint64(n));
-}
-
-QString Fraction(long long numerator, long long denominator) {
-    return UF::Frac(Digits(numerator), Digits(denominator));
-}
-
 // The cancelling note of one pair of terms across the two fractions: "Cancel the common
 // factor n" when one term is the factor itself, else the division by the factor; empty
 // without a common factor.
@@ -66,14 +58,15 @@ void AddOrSubtract(const char* mixedCode, const QString& sign, long long whole, 
             K.AP2 = Digits(m1);
             K.AP5 = Digits(L);
             K.AP6 = Digits(m2);
-            UF::AddToAns(QStringLiteral("#1#{1!i") + UF::MultipleString(K.z, K.w) + QStringLiteral("!i#}1#2#{1!i") +
-                         UF::MultipleString(K.w, K.z) + QStringLiteral("!i#}1") + QStringLiteral("& = ") +
-                         UF::Frac(K.AP2 + QStringLiteral("#m") + Digits(A), K.AP5) + sign +
-                         UF::Frac(K.AP6 + QStringLiteral("#m") + Digits(B), K.AP5) + QStringLiteral("#{2!i!tLCM = ") +
-                         K.AP5 + QStringLiteral(", ") + UF::Frac(K.AP5, Digits(K.z)) + QStringLiteral(" = ") + K.AP2 +
-                         QStringLiteral(", ") + UF::Frac(K.AP5, Digits(K.w)) + QStringLiteral(" = ") + K.AP6 +
-                         QStringLiteral("!i#}2") + QStringLiteral("& = ") + Fraction(m1 * A, L) + sign +
-                         Fraction(m2 * B, L));
+            UF::AddToAns(
+                QStringLiteral("#1#{1!i") + UF::MultipleString(K.z, K.w) + QStringLiteral("!i#}1#2#{1!i") +
+                UF::MultipleString(K.w, K.z) + QStringLiteral("!i#}1") + QStringLiteral("& = ") +
+                UF::Frac(K.AP2 + QStringLiteral("#m") + Digits(A), K.AP5) + sign +
+                UF::Frac(K.AP6 + QStringLiteral("#m") + Digits(B), K.AP5) + QStringLiteral("#{2!i!tLCM = ") +
+                K.AP5 + QStringLiteral(", ") + UF::Frac(K.AP5, Digits(K.z)) + QStringLiteral(" = ") + K.AP2 +
+                QStringLiteral(", ") + UF::Frac(K.AP5, Digits(K.w)) + QStringLiteral(" = ") + K.AP6 +
+                QStringLiteral("!i#}2") + QStringLiteral("& = ") + Fraction(m1 * A, L) + sign +
+                Fraction(m2 * B, L));
         } else {
             K.Adjdown -= 4;
         }
@@ -108,10 +101,11 @@ void AnswerArithmetic9() {
     auto& K = AlgebraCompKestal::P();
     K.Adjdown = 0;
     if (MarkUnlessWorksheet()) {
-        UF::AddToQues(K.AP1 + QStringLiteral(" = ") +
-                      UF::Frac(K.AP2 + QStringLiteral("#m") + Digits(K.z) + QStringLiteral(" + ") + Digits(K.y),
-                               Digits(K.z)) +
-                      QStringLiteral("& = ") + K.AP2 + Fraction(K.y, K.z));
+        UF::AddToQues(
+            K.AP1 + QStringLiteral(" = ") +
+            UF::Frac(K.AP2 + QStringLiteral("#m") + Digits(K.z) + QStringLiteral(" + ") + Digits(K.y),
+                     Digits(K.z)) +
+            QStringLiteral("& = ") + K.AP2 + Fraction(K.y, K.z));
         if (K.q > 1) {
             UF::AddToAns(QStringLiteral("& = ") + K.AP2 + Fraction(K.y / K.q, K.z / K.q));
             K.Adjdown = 2;
@@ -125,26 +119,23 @@ void AnswerArithmetic9() {
 void AnswerArithmetic10() {
     const auto& K = AlgebraCompKestal::P();
     if (MarkUnlessWorksheet()) {
-        UF::AddToQues(K.AP2 + QStringLiteral(" = ") +
-                      UF::Frac(K.AP1 + QStringLiteral("#m") + Digits(K.z) + QStringLiteral(" + ") + Digits(K.y),
-                               Digits(K.z)) +
-                      QStringLiteral("& = ") + Fraction(FirstNumerator(), K.z) + QStringLiteral("@&"));
+        UF::AddToQues(
+            K.AP2 + QStringLiteral(" = ") +
+            UF::Frac(K.AP1 + QStringLiteral("#m") + Digits(K.z) + QStringLiteral(" + ") + Digits(K.y),
+                     Digits(K.z)) +
+            QStringLiteral("& = ") + Fraction(FirstNumerator(), K.z) + QStringLiteral("@&"));
     }
     FormatModule::FormPER(K.L10, 0);
 }
 
 void AnswerArithmetic11() {
     const auto& K = AlgebraCompKestal::P();
-    const long long over = static_cast<long long>(K.y) * K.w + static_cast<long long>(K.v) * K.z;
-    const long long zw = static_cast<long long>(K.z) * K.w;
-    AddOrSubtract("QARI11", QStringLiteral(" + "), K.u + K.t + 1, K.u + K.t + FloorDiv(over, zw));
+    AddOrSubtract("QARI11", QStringLiteral(" + "), K.u + K.t + 1, SumWholePart());
 }
 
 void AnswerArithmetic12() {
     const auto& K = AlgebraCompKestal::P();
-    const long long over = static_cast<long long>(K.y) * K.w - static_cast<long long>(K.v) * K.z;
-    const long long zw = static_cast<long long>(K.z) * K.w;
-    AddOrSubtract("QARI12", QStringLiteral(" - "), K.u - K.t, K.u - K.t + FloorDiv(over, zw));
+    AddOrSubtract("QARI12", QStringLiteral(" - "), K.u - K.t, DifferenceWholePart());
 }
 
 void AnswerArithmetic13() {
@@ -167,7 +158,8 @@ void AnswerArithmetic13() {
         } else {
             K.Adjdown -= 2;
         }
-        UF::AddToAns(QStringLiteral("& = ") + Fraction(A * B / (c1 * c2), static_cast<long long>(K.z) * K.w / (c1 * c2)) + QStringLiteral("& = "));
+        UF::AddToAns(QStringLiteral("& = ") + Fraction(A * B / (c1 * c2), DenominatorProduct() / (c1 * c2)) +
+                     QStringLiteral("& = "));
         if (K.IntPart1 != 0) {
             UF::AddToAns(Digits(K.q) + UF::Frac(K.AP3, K.AP4));
         } else {
@@ -189,12 +181,12 @@ void AnswerArithmetic17() {
         K.AP8 = Fraction(A, K.z);
         UF::AddToQues(K.AP1);
         if (CodeIs("QARI17")) {
-            UF::AddToAns(UF::Brack(QStringLiteral("Change to improper fractions")) + QStringLiteral("& = ") + K.AP8 +
-                         QStringLiteral("#d") + Fraction(B, K.w));
+            UF::AddToAns(UF::Brack(QStringLiteral("Change to improper fractions")) + QStringLiteral("& = ") +
+                         K.AP8 + QStringLiteral("#d") + Fraction(B, K.w));
             K.Adjdown = 2;
         }
-        UF::AddToAns(UF::Brack(QStringLiteral("Change#dto#mand invert second fraction")) + QStringLiteral("& = ") +
-                     K.AP8 + QStringLiteral("#m") + Fraction(K.w, B));
+        UF::AddToAns(UF::Brack(QStringLiteral("Change#dto#mand invert second fraction")) +
+                     QStringLiteral("& = ") + K.AP8 + QStringLiteral("#m") + Fraction(K.w, B));
         if (c1 > 1 || c2 > 1) {
             // The numerators cancel with each other, and so do the denominators.
             UF::AddToAns(CancelNotes(CancelNote(A, B, c1, B), CancelNote(K.z, K.w, c2, K.z)));
@@ -203,7 +195,8 @@ void AnswerArithmetic17() {
         } else {
             K.Adjdown -= 2;
         }
-        UF::AddToAns(QStringLiteral("& = ") + Fraction(A * K.w / (c1 * c2), static_cast<long long>(K.z) * B / (c1 * c2)));
+        UF::AddToAns(QStringLiteral("& = ") +
+                     Fraction(A * K.w / (c1 * c2), static_cast<long long>(K.z) * B / (c1 * c2)));
         if (K.IntPart1 == 0) {
             UF::AddToAns(QStringLiteral("& = ") + Digits(K.q));
             K.Adjdown -= 1;

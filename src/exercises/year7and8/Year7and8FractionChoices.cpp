@@ -13,6 +13,7 @@
 #include "fw_numbers.h"
 
 #include <cstdlib>
+#include <optional>
 
 using CoreContract::XText;
 using MultipleChoiceAnswers::kNoUpperBound;
@@ -23,10 +24,6 @@ namespace {
 // The highest moved term of a wrong fraction.
 constexpr int kHighestTerm = 9000000;
 
-QString Digits(long long n) {
-    return fw::CStr(qint64(n));
-}
-
 // A whole number one `step` away, in either direction, kept at 1 or above.
 long long Near(long long value, int step) {
     return static_cast<long long>(UF::AIA(double(value), step, 1, kNoUpperBound));
@@ -34,7 +31,8 @@ long long Near(long long value, int step) {
 
 // Both terms moved by `step` in one direction, written in lowest terms.
 QString MovedFraction(int numerator, int denominator, int step) {
-    return UF::AdjIncAns2(numerator, denominator, step, 1, QStringLiteral("/"), QString(), QString(), kHighestTerm);
+    return UF::AdjIncAns2(numerator, denominator, step, 1, QStringLiteral("/"), QString(), QString(),
+                          kHighestTerm);
 }
 
 // The mixed number whole and numerator/denominator with its numerator moved by `step`.
@@ -48,7 +46,7 @@ void PutTexts(const QString& wrong1, const QString& wrong2, const QString& wrong
 
 // A whole result: x and four numbers around `base`, then the fourth replaced by `fourth`
 // when one is given; repeats become random whole numbers.
-void PutWholeNumbers(long long base, const long long* fourth) {
+void PutWholeNumbers(long long base, std::optional<long long> fourth = std::nullopt) {
     auto& M = MultipleChoiceAnswers::P();
     MultipleChoiceAnswers::CAAIA(double(base), 1, 1, 1, 0, kNoUpperBound);
     if (fourth) M.ArAnsNum(MultipleChoiceAnswers::WrongSlot(4)) = double(*fourth);
@@ -66,11 +64,6 @@ void PutSumOrDifference(long long whole) {
     const QString movedWhole = Digits(Near(whole, 1));
     const QString wrong4 = movedWhole + MovedFraction(a, b, 1);
     PutTexts(wrong1, wrong2, wrong3, wrong4);
-}
-
-long long ZW() {
-    const auto& K = AlgebraCompKestal::P();
-    return static_cast<long long>(K.z) * K.w;
 }
 
 } // namespace
@@ -113,25 +106,21 @@ void CreateAnswersArithmetic10() {
 void CreateAnswersArithmetic11() {
     const auto& K = AlgebraCompKestal::P();
     if (K.IntPart1 != 0) {
-        const long long over = static_cast<long long>(K.y) * K.w + static_cast<long long>(K.v) * K.z;
-        PutSumOrDifference(K.u + K.t + FloorDiv(over, ZW()));
+        PutSumOrDifference(SumWholePart());
         return;
     }
     // The whole parts added without the unit the fractions make, and their difference.
-    const long long difference = std::abs(K.u - K.t);
-    PutWholeNumbers(K.u + K.t, &difference);
+    PutWholeNumbers(K.u + K.t, std::abs(K.u - K.t));
 }
 
 void CreateAnswersArithmetic12() {
     const auto& K = AlgebraCompKestal::P();
     if (K.IntPart1 != 0) {
-        const long long over = static_cast<long long>(K.y) * K.w - static_cast<long long>(K.v) * K.z;
-        PutSumOrDifference(K.u - K.t + FloorDiv(over, ZW()));
+        PutSumOrDifference(DifferenceWholePart());
         return;
     }
     // The whole parts added instead of subtracted.
-    const long long sum = std::abs(K.u + K.t);
-    PutWholeNumbers(K.u - K.t, &sum);
+    PutWholeNumbers(K.u - K.t, std::abs(K.u + K.t));
 }
 
 void CreateAnswersArithmetic13() {
@@ -143,13 +132,15 @@ void CreateAnswersArithmetic13() {
         const QString wrong2 = MovedMixed(K.q, a, b, 2);
         const QString wrong3 = MovedMixed(K.q, a, b, 4);
         // Only the whole parts multiplied, with the numerator moved by 3.
-        const long long partsOnly = wholeParts + FloorDiv(static_cast<long long>(K.y) * K.v, ZW());
+        const long long partsOnly =
+            wholeParts + FloorDiv(static_cast<long long>(K.y) * K.v, DenominatorProduct());
         const QString wrong4 = MovedMixed(int(partsOnly), a, b, 3);
         PutTexts(wrong1, wrong2, wrong3, wrong4);
         return;
     }
-    const long long cross = static_cast<long long>(K.z) * K.u * K.v + static_cast<long long>(K.y) * (K.v + K.w * K.t);
-    PutWholeNumbers(wholeParts + FloorDiv(cross, ZW()), nullptr);
+    const long long cross =
+        static_cast<long long>(K.z) * K.u * K.v + static_cast<long long>(K.y) * (K.v + K.w * K.t);
+    PutWholeNumbers(wholeParts + FloorDiv(cross, DenominatorProduct()));
 }
 
 void CreateAnswersArithmetic17() {
@@ -162,12 +153,12 @@ void CreateAnswersArithmetic17() {
         const QString wrong2 = MovedMixed(K.q, a, b, 2);
         const QString wrong3 = MovedMixed(K.q, a, b, 1);
         // The whole part of the product instead of the quotient.
-        const QString productWhole = Digits(FloorDiv(B * A, ZW()));
+        const QString productWhole = Digits(FloorDiv(B * A, DenominatorProduct()));
         const QString wrong4 = productWhole + MovedFraction(a, b, 1);
         PutTexts(wrong1, wrong2, wrong3, wrong4);
         return;
     }
-    PutWholeNumbers(FloorDiv(A * K.w, static_cast<long long>(K.z) * B), nullptr);
+    PutWholeNumbers(FloorDiv(A * K.w, static_cast<long long>(K.z) * B));
 }
 
 } // namespace Year7and8MultipleChoiceAnswers

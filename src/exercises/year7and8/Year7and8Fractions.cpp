@@ -24,17 +24,28 @@ long long SecondNumerator() {
     return static_cast<long long>(K.t) * K.w + K.v;
 }
 
+long long DenominatorProduct() {
+    const auto& K = AlgebraCompKestal::P();
+    return static_cast<long long>(K.z) * K.w;
+}
+
+long long SumWholePart() {
+    const auto& K = AlgebraCompKestal::P();
+    const long long over = static_cast<long long>(K.y) * K.w + static_cast<long long>(K.v) * K.z;
+    return K.u + K.t + FloorDiv(over, DenominatorProduct());
+}
+
+long long DifferenceWholePart() {
+    const auto& K = AlgebraCompKestal::P();
+    const long long over = static_cast<long long>(K.y) * K.w - static_cast<long long>(K.v) * K.z;
+    return K.u - K.t + FloorDiv(over, DenominatorProduct());
+}
+
 long long FloorDiv(long long a, long long b) {
     long long quotient = a / b;
     if (a % b != 0 && (a < 0) != (b < 0)) --quotient;
     return quotient;
 }
-
-} // namespace Year7and8FractionParts
-
-namespace {
-
-using namespace Year7and8FractionParts;
 
 QString Digits(long long n) {
     return fw::CStr(qint64(n));
@@ -43,6 +54,12 @@ QString Digits(long long n) {
 QString Fraction(long long numerator, long long denominator) {
     return UF::Frac(Digits(numerator), Digits(denominator));
 }
+
+} // namespace Year7and8FractionParts
+
+namespace {
+
+using namespace Year7and8FractionParts;
 
 // The operation between the two operands: mixed numbers for the first code of a pair,
 // the same values as improper fractions for the second. Another code leaves AP1 as it was.
@@ -117,12 +134,12 @@ void QuestionArithmetic11() {
     const int L = UF::LCD(K.z, K.w);
     K.IntPart2 = L;
     K.IntVar1 = int(L * A / K.z + L * B / K.w);
-    const long long over = static_cast<long long>(K.y) * K.w + static_cast<long long>(K.v) * K.z;
-    const long long zw = static_cast<long long>(K.z) * K.w;
     // q is stored after UF.LCD, which counts with it.
-    K.q = int(K.u + K.t + FloorDiv(over, zw));
+    K.q = int(SumWholePart());
     SetFractionalPart();
-    SetResult(over % zw == 0, K.u + K.t + 1);
+    // Whole only when the fraction parts make exactly 1.
+    const long long over = static_cast<long long>(K.y) * K.w + static_cast<long long>(K.v) * K.z;
+    SetResult(over % DenominatorProduct() == 0, K.u + K.t + 1);
     WriteOperands("QARI11", "QARI20", QStringLiteral(" + "));
     Ask(QStringLiteral("!i."));
 }
@@ -134,12 +151,10 @@ void QuestionArithmetic12() {
     const int L = UF::LCD(K.z, K.w);
     K.IntPart2 = L;
     K.IntVar1 = int(L * A / K.z - L * B / K.w);
-    const long long over = static_cast<long long>(K.y) * K.w - static_cast<long long>(K.v) * K.z;
-    const long long zw = static_cast<long long>(K.z) * K.w;
-    const long long borrow = FloorDiv(over, zw);
-    K.q = int(K.u - K.t + borrow);
+    K.q = int(DifferenceWholePart());
     SetFractionalPart();
-    SetResult(over - borrow * zw == 0, K.u - K.t);
+    // Whole only when the two fraction parts are equal.
+    SetResult(K.y * K.w == K.v * K.z, K.u - K.t);
     WriteOperands("QARI12", "QARI21", QStringLiteral(" - "));
     Ask(QStringLiteral(".!i"));
 }
@@ -153,9 +168,10 @@ void QuestionArithmetic13() {
     const long long h2 = UF::SimplifyYZ(int(B), K.z);
     K.IntPart2 = int(static_cast<long long>(K.z) * K.w / h1 / h2);
     K.IntVar1 = int(A * B / h1 / h2);
-    const long long zw = static_cast<long long>(K.z) * K.w;
-    K.q = int(static_cast<long long>(K.u) * K.t +
-              FloorDiv(static_cast<long long>(K.z) * K.u * K.v + static_cast<long long>(K.y) * (K.v + K.w * K.t), zw));
+    K.q =
+        int(static_cast<long long>(K.u) * K.t + FloorDiv(static_cast<long long>(K.z) * K.u * K.v +
+                                                             static_cast<long long>(K.y) * (K.v + K.w * K.t),
+                                                         DenominatorProduct()));
     SetFractionalPart();
     SetResult(K.IntPart1 == 0, K.q);
     WriteOperands("QARI13", "QARI22", QStringLiteral("#m"));

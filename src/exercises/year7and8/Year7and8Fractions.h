@@ -10,6 +10,7 @@
 //    fractional part in lowest terms;
 //  - the choice builder makes four wrong answers of the same form and never changes x;
 //  - the worked solution marks the choice and writes the working.
+#include <QString>
 
 namespace Year7and8Question {
 // "QARI8": reduce (y·u)/(z·u) to its simplest form.
@@ -48,11 +49,21 @@ void AnswerArithmetic13();
 void AnswerArithmetic17();
 } // namespace Year7and8Answer
 
-// The shared arithmetic of the two operands u y/z and t v/w, read from the drawn values.
+// The shared arithmetic and text of the two operands u y/z and t v/w, read from the drawn
+// values.
 namespace Year7and8FractionParts {
 // The numerators of the two operands as improper fractions: A = u·z + y, B = t·w + v.
 long long FirstNumerator();
 long long SecondNumerator();
+// z·w, the product of the two denominators.
+long long DenominatorProduct();
+// The whole part of the sum and of the difference: u + t and u - t with the unit that the
+// fraction parts carry (y/z + v/w ≥ 1) or borrow (y/z - v/w < 0).
+long long SumWholePart();
+long long DifferenceWholePart();
 // The greatest whole number at or below a / b (b > 0), also for a negative a.
 long long FloorDiv(long long a, long long b);
+// Plain digits, and the fraction markup of two whole numbers (never reduced).
+QString Digits(long long n);
+QString Fraction(long long numerator, long long denominator);
 } // namespace Year7and8FractionParts
