@@ -82,7 +82,8 @@ void CreateAnswersDec21() {
     const int otherPlaces = fw::ToInteger(UF::AIA(K.z, 1, 0, K.w));
     const RoundingChoices c =
         RoundedWrongly(K.x.DoubleValue(), K.y / TenTo(K.u), K.z, otherPlaces, kNoUpperBound);
-    MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), c.wrong[0], c.wrong[1], c.wrong[2], c.wrong[3], 1);
+    MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), c.wrong[0], c.wrong[1], c.wrong[2], c.wrong[3],
+                                         1);
     MultipleChoiceAnswers::CAAS(K.AP2, 12, QString());
 }
 
@@ -90,7 +91,8 @@ void CreateAnswersDec22() {
     const auto& K = AlgebraCompKestal::P();
     const int otherPlaces = fw::ToInteger(UF::AIA(K.u, 1, 1, kNoUpperBound));
     const RoundingChoices c = RoundedWrongly(K.x.DoubleValue(), K.z / double(K.y), K.u, otherPlaces, 4);
-    MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), c.wrong[0], c.wrong[1], c.wrong[2], c.wrong[3], 1);
+    MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), c.wrong[0], c.wrong[1], c.wrong[2], c.wrong[3],
+                                         1);
 }
 
 } // namespace Year7and8MultipleChoiceAnswers

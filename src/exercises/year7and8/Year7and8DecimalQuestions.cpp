@@ -40,11 +40,16 @@ int AdditionBand(int i) {
 
 QVector<double> AdditionTerms(int band, int y, int z, int u, int v) {
     switch (band) {
-    case 1: return {y / 10.0, z / 100.0};
-    case 2: return {y / 100.0, z / 1000.0};
-    case 3: return {y / 100.0, z / 10000.0};
-    case 4: return {y / 10.0, z / 100.0, u / 100.0};
-    default: return {y / 100.0, z / 100.0, u / 1000.0, v / 10.0};
+    case 1:
+        return {y / 10.0, z / 100.0};
+    case 2:
+        return {y / 100.0, z / 1000.0};
+    case 3:
+        return {y / 100.0, z / 10000.0};
+    case 4:
+        return {y / 10.0, z / 100.0, u / 100.0};
+    default:
+        return {y / 100.0, z / 100.0, u / 1000.0, v / 10.0};
     }
 }
 
@@ -60,20 +65,32 @@ int SubtractionBand(int i) {
 // with its point moved.
 double Minuend(int band, int y, int z) {
     switch (band) {
-    case 1: return (y + z) / 10.0;
-    case 2: return (y + z) / 100.0;
-    case 3: return y / 10.0;
-    case 4: return y / 100.0;
-    case 5: return double(y);
-    default: return y / 1000.0;
+    case 1:
+        return (y + z) / 10.0;
+    case 2:
+        return (y + z) / 100.0;
+    case 3:
+        return y / 10.0;
+    case 4:
+        return y / 100.0;
+    case 5:
+        return double(y);
+    default:
+        return y / 1000.0;
     }
 }
 
 double Subtrahend(int band, int z) {
     switch (band) {
-    case 1: return z / 10.0;
-    case 2: case 3: case 5: case 6: return z / 100.0;
-    default: return z / 10.0;
+    case 1:
+        return z / 10.0;
+    case 2:
+    case 3:
+    case 5:
+    case 6:
+        return z / 100.0;
+    default:
+        return z / 10.0;
     }
 }
 
@@ -163,9 +180,12 @@ void QuestionDec9() {
     const double second = Subtrahend(band, K.z);
     K.AP1 = band == 5 ? fw::CStr(K.y) : fw::CStr(first);
     K.AP2 = fw::CStr(second);
-    if (band == 1) K.x = K.y / 10.0;
-    else if (band == 2) K.x = K.y / 100.0;
-    else K.x = first - second;
+    if (band == 1)
+        K.x = K.y / 10.0;
+    else if (band == 2)
+        K.x = K.y / 100.0;
+    else
+        K.x = first - second;
     CoreContract::AskQuestion(kCalculate + K.AP1 + QStringLiteral(" - ") + K.AP2 + kEnd);
 }
 
@@ -187,10 +207,9 @@ void QuestionDec15() {
         K.AP7 = fw::CStr(K.z / 10.0);
         K.AP4 = K.AP7 + QStringLiteral(" L");
         K.AP5 = fw::CStr(K.y / 10.0) + K.SmC;
-        CoreContract::AskQuestionMarksBelow(QStringLiteral("!iA motorist bought ") + K.AP7 +
-                                            QStringLiteral(" litres of petrol at ") + K.AP5 +
-                                            QStringLiteral(" per litre. How much was paid in ") + UF::WCur(K.SC) +
-                                            QStringLiteral("?!i"));
+        CoreContract::AskQuestionMarksBelow(
+            QStringLiteral("!iA motorist bought ") + K.AP7 + QStringLiteral(" litres of petrol at ") + K.AP5 +
+            QStringLiteral(" per litre. How much was paid in ") + UF::WCur(K.SC) + QStringLiteral("?!i"));
     } else {
         K.AP1 = UF::NameString(K.u, QStringLiteral("Name"));
         K.AP2 = UserFunc7and8::FoodStr(K.v);
@@ -198,11 +217,11 @@ void QuestionDec15() {
         K.AP4 = fw::CStr(K.z / 100.0) + QStringLiteral(" kg");
         K.AP5 = K.SC + UF::FormatC(K.y / 100.0, QStringLiteral("#0.00"));
         // The pronouns carry a space on each side.
-        CoreContract::AskQuestionMarksBelow(QStringLiteral("!i") + K.AP1 + QStringLiteral(" bought ") + K.AP4 +
-                                            QStringLiteral(" of ") + K.AP2 + QStringLiteral(" at ") + K.AP5 +
-                                            QStringLiteral(" per kilogram. How much did") +
-                                            UF::NameString(K.u, QStringLiteral("heshe")) +
-                                            QStringLiteral("pay for") + K.AP3 + K.AP2 + QStringLiteral("?!i"));
+        CoreContract::AskQuestionMarksBelow(
+            QStringLiteral("!i") + K.AP1 + QStringLiteral(" bought ") + K.AP4 + QStringLiteral(" of ") +
+            K.AP2 + QStringLiteral(" at ") + K.AP5 + QStringLiteral(" per kilogram. How much did") +
+            UF::NameString(K.u, QStringLiteral("heshe")) + QStringLiteral("pay for") + K.AP3 + K.AP2 +
+            QStringLiteral("?!i"));
     }
     K.x = UF::FormatC(double(K.y * K.z) / 10000.0, QStringLiteral("#,##0.00"));
 }
@@ -237,7 +256,8 @@ void QuestionDec21() {
     const double measurement = K.y / TenTo(K.u);
     K.x = UF::RoundSuperFn(measurement, K.z);
     K.AP4 = fw::CStr(measurement);
-    CoreContract::AskQuestion(QStringLiteral("!iRound ") + K.AP4 + K.AP2 + QStringLiteral(" to ") + K.AP1 + kEnd);
+    CoreContract::AskQuestion(QStringLiteral("!iRound ") + K.AP4 + K.AP2 + QStringLiteral(" to ") + K.AP1 +
+                              kEnd);
     // The choices and the working write the units in italics.
     K.AP2 = QStringLiteral("!i") + K.AP2 + QStringLiteral("!i");
     K.AP3 = QStringLiteral("!i") + K.AP3 + QStringLiteral("!i");
@@ -248,8 +268,8 @@ void QuestionDec22() {
     FormatModule::Format1();
     K.x = UF::RoundF3(UF::RoundTo(K.z / double(K.y), K.u), 7, UF::kMaskWhole, UF::kMaskDecimal);
     K.AP1 = fw::CStr(K.u) + QStringLiteral(" decimal place") + UF::PluralStr(K.u);
-    CoreContract::AskQuestion(QStringLiteral("!iRound ") + UF::FracNum(K.z, K.y) + QStringLiteral(" to ") + K.AP1 +
-                              kEnd);
+    CoreContract::AskQuestion(QStringLiteral("!iRound ") + UF::FracNum(K.z, K.y) + QStringLiteral(" to ") +
+                              K.AP1 + kEnd);
 }
 
 } // namespace Year7and8Question

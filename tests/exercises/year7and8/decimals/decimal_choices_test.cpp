@@ -35,6 +35,7 @@ class DecimalChoicesTest : public Fixture {
 };
 
 TEST_F(DecimalChoicesTest, ProductsAreStepsOfTheLastPlaceAway) {
+    // clang-format off
     const ChoiceCase table[] = {
         {"item 3, signs - + - -", "QDEC14", 3, {45, 3}, {M, P, M, M}, {"1.25", "1.55", "1.35", "1.05", "1.75"}},
         {"item 3, signs + - - +", "QDEC14", 3, {45, 3}, {P, M, M, P}, {"1.45", "1.15", "1.35", "1.05", "1.75"}},
@@ -54,11 +55,13 @@ TEST_F(DecimalChoicesTest, ProductsAreStepsOfTheLastPlaceAway) {
         {"item 30 steps by 0.01", "QDEC14", 30, {123, 45}, {P, P, P, P},
          {"0.5635", "0.5735", "0.5535", "0.5835", "0.5935"}},
     };
+    // clang-format on
     for (const ChoiceCase& c : table)
         Check(c);
 }
 
 TEST_F(DecimalChoicesTest, AmountsAreTwentyCentsApartWithTwoDecimals) {
+    // clang-format off
     const ChoiceCase cases[] = {
         {"signs - + - +", "QDEC15", 2, {250, 494, 3, 1}, {M, P, M, P},
          {"$12.15", "$12.75", "$12.35", "$11.75", "$13.15"}},
@@ -67,11 +70,13 @@ TEST_F(DecimalChoicesTest, AmountsAreTwentyCentsApartWithTwoDecimals) {
         {"a cost rounded half up; wrong values below 1 go up", "QDEC15", 3, {150, 101, 3, 1}, {M, M, M, M},
          {"$1.32", "$1.12", "$1.52", "$2.12", "$2.32"}},
     };
+    // clang-format on
     for (const ChoiceCase& c : cases)
         Check(c);
 }
 
 TEST_F(DecimalChoicesTest, QuotientsStepByOneOrByTen) {
+    // clang-format off
     const ChoiceCase cases[] = {
         {"item 12 steps by 1", "QDEC20", 12, {150, 4, 1}, {P, P, P, P}, {"151", "152", "150", "153", "154"}},
         {"item 13 steps by 10", "QDEC20", 13, {150, 4, 2}, {P, M, P, M}, {"160", "130", "150", "180", "110"}},
@@ -82,6 +87,7 @@ TEST_F(DecimalChoicesTest, QuotientsStepByOneOrByTen) {
         {"item 21 steps by 10", "QDEC20", 21, {150, 4, 2}, {P, P, P, P}, {"160", "170", "150", "180", "190"}},
         {"a small quotient: wrong values below 1 go up", "QDEC20", 1, {2, 5, 1}, {M, M, M, M}, {"1", "4", "2", "5", "6"}},
     };
+    // clang-format on
     for (const ChoiceCase& c : cases)
         Check(c);
 }
@@ -89,6 +95,7 @@ TEST_F(DecimalChoicesTest, QuotientsStepByOneOrByTen) {
 // The first random sign chooses the wrong number of places; the next three the sides of
 // wrong 1, wrong 2 and wrong 4.
 TEST_F(DecimalChoicesTest, RoundedValuesNearTheAnswerAndToOtherPlaces) {
+    // clang-format off
     const ChoiceCase cases[] = {
         {"centimetres to 1 place: the other places are always 0", "QDEC21", 6, {2347, 1, 2, 0, 1}, {P, M, P, M},
          {"23.4!i cm!i", "23.7!i cm!i", "23.5!i cm!i", "23!i cm!i", "22!i cm!i"}},
@@ -108,6 +115,7 @@ TEST_F(DecimalChoicesTest, RoundedValuesNearTheAnswerAndToOtherPlaces) {
         {"recurring above 1: wrong values below too", "QDEC22", 4, {9, 17, 3}, {M, M, M, M},
          {"1.888", "1.887", "1.889", "1.89", "1.88"}},
     };
+    // clang-format on
     for (const ChoiceCase& c : cases)
         Check(c);
 }

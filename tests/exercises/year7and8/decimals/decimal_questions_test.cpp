@@ -1,5 +1,5 @@
 // The decimal questions through the real question cycle: the question text, the correct
-// choice and the pieces each generator leaves for its builder and worked solution, for
+// choice and the carriers each generator leaves for its builder and worked solution, for
 // the values of every item band.
 #include "DecimalsTestSupport.h"
 
@@ -8,30 +8,27 @@
 #include "AlgebraCompKestal.h"
 #include "fw_numbers.h"
 
+#include <QMap>
 #include <functional>
 
 using namespace Year7and8DecimalsTest;
 
 namespace {
 
-// The pieces a question leaves, as "name=value", for the names asked.
+// The carriers a question leaves, as "name=value", for the names asked.
 QStringList Carriers(const QStringList& names) {
     const auto& K = AlgebraCompKestal::P();
+    const QMap<QString, QString> carriers = {
+        {"u", fw::CStr(K.u)}, {"v", fw::CStr(K.v)},
+        {"s", fw::CStr(K.s)}, {"AP1", K.AP1},
+        {"AP2", K.AP2},       {"AP3", K.AP3},
+        {"AP4", K.AP4},       {"AP5", K.AP5},
+        {"AP7", K.AP7},       {"RandBoolean", K.RandBoolean ? "True" : "False"},
+    };
     QStringList out;
     for (const QString& name : names) {
-        QString value;
-        if (name == "u") value = fw::CStr(K.u);
-        else if (name == "v") value = fw::CStr(K.v);
-        else if (name == "s") value = fw::CStr(K.s);
-        else if (name == "AP1") value = K.AP1;
-        else if (name == "AP2") value = K.AP2;
-        else if (name == "AP3") value = K.AP3;
-        else if (name == "AP4") value = K.AP4;
-        else if (name == "AP5") value = K.AP5;
-        else if (name == "AP7") value = K.AP7;
-        else if (name == "RandBoolean") value = K.RandBoolean ? "True" : "False";
-        else ADD_FAILURE() << "no carrier " << name.toStdString();
-        out << name + "=" + value;
+        EXPECT_TRUE(carriers.contains(name)) << "no carrier " << name.toStdString();
+        out << name + "=" + carriers.value(name);
     }
     return out;
 }
@@ -48,9 +45,9 @@ struct QuestionCase {
     const char* code;
     int item;
     Values values;
-    QString question;    // without the frame
-    QString correct;     // the correct choice's text
-    QStringList pieces;  // what the question leaves, "name=value"
+    QString question;     // without the frame
+    QString correct;      // the correct choice's text
+    QStringList carriers; // what the question leaves, "name=value"
 };
 
 class DecimalQuestionsTest : public Fixture {
@@ -64,13 +61,14 @@ class DecimalQuestionsTest : public Fixture {
         EXPECT_EQ(o.letter, QStringLiteral("C"));
         EXPECT_EQ(o.x, c.correct);
         EXPECT_EQ(o.marking, kCorrectLine);
-        EXPECT_EQ(Carriers(Names(c.pieces)), c.pieces);
+        EXPECT_EQ(Carriers(Names(c.carriers)), c.carriers);
     }
 };
 
 const QString kCent = QStringLiteral("\u00a2");
 
 TEST_F(DecimalQuestionsTest, SumsWithTheSamePlaces) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"tenths of one-digit numbers", "QDEC7", 2, {4, 5}, "!iCalculate 0.4 + 0.5.!i", "0.9", {"u=1", "s=10"}},
         {"tenths, last item of the band", "QDEC7", 8, {47, 85}, "!iCalculate 4.7 + 8.5.!i", "13.2",
@@ -89,11 +87,13 @@ TEST_F(DecimalQuestionsTest, SumsWithTheSamePlaces) {
         {"the second code asks the same", "QARI24", 10, {123, 456}, "!iCalculate 1.23 + 4.56.!i", "5.79",
          {"u=10", "s=100"}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
 
 TEST_F(DecimalQuestionsTest, SumsWithDifferentPlaces) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"tenths and hundredths", "QDEC8", 1, {123, 456, 1, 1}, "!iCalculate 12.3 + 4.56.!i", "16.86", {}},
         {"hundredths and thousandths", "QDEC8", 4, {1234, 5678, 1, 1}, "!iCalculate 12.34 + 5.678.!i", "18.018",
@@ -110,11 +110,13 @@ TEST_F(DecimalQuestionsTest, SumsWithDifferentPlaces) {
         {"the second code asks the same", "QARI25", 12, {45, 327, 5678}, "!iCalculate 4.5 + 3.27 + 56.78.!i",
          "64.55", {}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
 
 TEST_F(DecimalQuestionsTest, Differences) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"tenths from y + z", "QDEC9", 1, {23, 45}, "!iCalculate 6.8 - 4.5.!i", "2.3", {"AP1=6.8", "AP2=4.5"}},
         {"tenths of three-digit numbers", "QDEC9", 6, {123, 234}, "!iCalculate 35.7 - 23.4.!i", "12.3",
@@ -140,11 +142,13 @@ TEST_F(DecimalQuestionsTest, Differences) {
         {"the second code asks the same", "QARI26", 1, {23, 45}, "!iCalculate 6.8 - 4.5.!i", "2.3",
          {"AP1=6.8", "AP2=4.5"}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
 
 TEST_F(DecimalQuestionsTest, Products) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"a whole product", "QDEC14", 5, {25, 4}, "!iCalculate 2.5#m0.4.!i", "1", {"u=1", "v=1"}},
         {"hundredths times tenths", "QDEC14", 8, {234, 8}, "!iCalculate 2.34#m0.8.!i", "1.872", {"u=2", "v=1"}},
@@ -167,11 +171,13 @@ TEST_F(DecimalQuestionsTest, Products) {
         {"the second code asks the same", "QARI27", 20, {123, 4}, "!iCalculate 0.123#m0.04.!i", "0.00492",
          {"u=3", "v=2"}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
 
 TEST_F(DecimalQuestionsTest, Quotients) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"one-digit quotient", "QDEC20", 3, {7, 3, 1}, "!iCalculate 2.1#d0.3.!i", "7",
          {"AP1=2.1#d0.3", "AP2=2.1", "AP3=0.3"}},
@@ -182,11 +188,13 @@ TEST_F(DecimalQuestionsTest, Quotients) {
         {"the second code asks the same", "QARI29", 3, {7, 3, 1}, "!iCalculate 2.1#d0.3.!i", "7",
          {"AP1=2.1#d0.3", "AP2=2.1", "AP3=0.3"}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
 
 TEST_F(DecimalQuestionsTest, MoneyProblems) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"petrol", "QDEC15", 1, {785, 352},
          "!iA motorist bought 35.2 litres of petrol at 78.5" + kCent + " per litre. How much was paid in dollars?!i",
@@ -204,6 +212,7 @@ TEST_F(DecimalQuestionsTest, MoneyProblems) {
          "!iA motorist bought 35.2 litres of petrol at 78.5" + kCent + " per litre. How much was paid in dollars?!i",
          "$27.63", {"AP7=35.2", "AP4=35.2 L", "AP5=78.5" + kCent}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
@@ -212,12 +221,14 @@ TEST_F(DecimalQuestionsTest, PetrolInPoundsAndPence) {
     Fresh();
     Currency(QStringLiteral("\u00a3"), QStringLiteral("p"));
     const Outcome o = Run(QStringLiteral("QDEC15"), 1, {785, 352}, Kind::Interactive);
-    EXPECT_EQ(o.question, Framed("!iA motorist bought 35.2 litres of petrol at 78.5p per litre. How much was paid in "
-                                 "pounds?!i"));
+    EXPECT_EQ(o.question,
+              Framed("!iA motorist bought 35.2 litres of petrol at 78.5p per litre. How much was paid in "
+                     "pounds?!i"));
     EXPECT_EQ(o.x, QStringLiteral("\u00a327.63"));
 }
 
 TEST_F(DecimalQuestionsTest, Rounding) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"centimetres to the nearest millimetre", "QDEC21", 1, {5678, 1, 2, 0, 1},
          "!iRound 56.78 cm to the nearest millimetre.!i", "56.8!i cm!i",
@@ -254,11 +265,13 @@ TEST_F(DecimalQuestionsTest, Rounding) {
          "!iRound 56.78 cm to the nearest millimetre.!i", "56.8!i cm!i",
          {"AP1=the nearest millimetre", "AP3=!i mm!i", "RandBoolean=True"}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
 
 TEST_F(DecimalQuestionsTest, RecurringDecimals) {
+    // clang-format off
     const QuestionCase cases[] = {
         {"two thirds", "QDEC22", 1, {3, 2, 2}, "!iRound !f[2]/[3] to 2 decimal places.!i", "0.67",
          {"AP1=2 decimal places"}},
@@ -273,6 +286,7 @@ TEST_F(DecimalQuestionsTest, RecurringDecimals) {
         {"the second code asks the same", "QARI31", 1, {3, 2, 2}, "!iRound !f[2]/[3] to 2 decimal places.!i",
          "0.67", {"AP1=2 decimal places"}},
     };
+    // clang-format on
     for (const QuestionCase& c : cases)
         Check(c);
 }
@@ -289,6 +303,7 @@ TEST_F(DecimalQuestionsTest, TheAnswerAsTheGeneratorLeavesIt) {
         std::function<void()> generator;
         fw::Variant::Kind kind;
         fw::Variant x;
+        // clang-format off
     } cases[] = {
         {"a sum of hundredths, just below 5.79", "QDEC7", 10, {123, 456}, &Year7and8Question::QuestionDec7,
          fw::Variant::Kind::Double, fw::Variant(1.23 + 4.56)},
@@ -309,6 +324,7 @@ TEST_F(DecimalQuestionsTest, TheAnswerAsTheGeneratorLeavesIt) {
         {"the rounded fraction's text", "QDEC22", 1, {3, 2, 2}, &Year7and8Question::QuestionDec22,
          fw::Variant::Kind::String, fw::Variant("0.67")},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -319,8 +335,10 @@ TEST_F(DecimalQuestionsTest, TheAnswerAsTheGeneratorLeavesIt) {
         K.y = c.values.y, K.z = c.values.z, K.u = c.values.u, K.v = c.values.v, K.w = c.values.w;
         c.generator();
         EXPECT_EQ(K.x.kind(), c.kind);
-        if (c.kind == fw::Variant::Kind::Double) EXPECT_EQ(K.x.DoubleValue(), c.x.DoubleValue());
-        else EXPECT_EQ(K.x.StringValue(), c.x.StringValue());
+        if (c.kind == fw::Variant::Kind::Double)
+            EXPECT_EQ(K.x.DoubleValue(), c.x.DoubleValue());
+        else
+            EXPECT_EQ(K.x.StringValue(), c.x.StringValue());
     }
 }
 
@@ -330,6 +348,7 @@ TEST_F(DecimalQuestionsTest, OnlyTheFourTermSumsCarryTheMarksNote) {
         int item;
         Values values;
         QString ending;
+        // clang-format off
     } cases[] = {
         {"QDEC8", 12, {45, 327, 5678}, ".!i"},
         {"QDEC8", 13, {12345, 6789, 12345, 45}, ".!i     (2 !imarks!i)"},
@@ -338,6 +357,7 @@ TEST_F(DecimalQuestionsTest, OnlyTheFourTermSumsCarryTheMarksNote) {
         {"QDEC15", 1, {785, 352}, "?!i@&(2 !imarks!i)"},
         {"QDEC15", 2, {240, 151, 3, 1}, "?!i@&(2 !imarks!i)"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 item %2").arg(c.code).arg(c.item).toStdString());
         Fresh();

@@ -56,6 +56,7 @@ struct ColumnCase {
 };
 
 TEST_F(DecimalSolutionsTest, AdditionInColumns) {
+    // clang-format off
     const ColumnCase cases[] = {
         {"tenths", "QDEC7", 2, {4, 5}, {"0.4", "+0.5", "0.9"}, 8},
         {"hundredths with a carry", "QDEC7", 10, {123, 459}, {"1.23", "+4.59", "5.82"}, 8},
@@ -74,6 +75,7 @@ TEST_F(DecimalSolutionsTest, AdditionInColumns) {
          {"123.450", "67.890", "12.345", "+4.500", "208.185"}, 10},
         {"the second code works the same", "QARI25", 10, {45, 327, 5678}, {"4.50", "3.27", "+56.78", "64.55"}, 9},
     };
+    // clang-format on
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -87,6 +89,7 @@ TEST_F(DecimalSolutionsTest, AdditionInColumns) {
 }
 
 TEST_F(DecimalSolutionsTest, SubtractionInColumnsShowsTheQuestionsNumbers) {
+    // clang-format off
     const ColumnCase cases[] = {
         {"item 1: tenths", "QDEC9", 1, {23, 45}, {"6.8", "-4.5", "2.3"}, 8},
         {"item 6: tenths of y + z", "QDEC9", 6, {123, 234}, {"35.7", "-23.4", "12.3"}, 8},
@@ -100,6 +103,7 @@ TEST_F(DecimalSolutionsTest, SubtractionInColumnsShowsTheQuestionsNumbers) {
         {"item 27: the whole number", "QDEC9", 27, {345, 1234}, {"345.00", "-12.34", "332.66"}, 8},
         {"item 28: thousandths", "QDEC9", 28, {654321, 1234}, {"654.321", "-12.340", "641.981"}, 8},
     };
+    // clang-format on
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -117,6 +121,7 @@ TEST_F(DecimalSolutionsTest, ProductsByLongMultiplication) {
         QStringList rows;
         QStringList notes;
         int reserved;
+        // clang-format off
     } cases[] = {
         {"a one-digit second factor", 1, {23, 4}, {"2.3", "x0.4", "0.92"},
          {"1 decimal place", "1 decimal place", "2 decimal places in the answer"}, 8},
@@ -125,6 +130,7 @@ TEST_F(DecimalSolutionsTest, ProductsByLongMultiplication) {
         {"hundredths of the second factor", 20, {123, 4}, {"0.123", "x0.04", "0.00492"},
          {"3 decimal places", "2 decimal places", "5 decimal places in the answer"}, 8},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -149,6 +155,7 @@ TEST_F(DecimalSolutionsTest, MoneyProblemsMultiplyAndConclude) {
         QStringList rows;
         QString conclusion;
         int reserved;
+        // clang-format off
     } cases[] = {
         {"petrol: the cost in cents, then in dollars", "QDEC15", 1, {724, 356},
          {"72.4", "x35.6", "4344", "36200", "217200", "2577.44"},
@@ -161,6 +168,7 @@ TEST_F(DecimalSolutionsTest, MoneyProblemsMultiplyAndConclude) {
          {"3.8", "x2.35", "190", "1140", "7600", "8.930"},
          "!i2.35 kg#m$3.80/kg = $8.93!i@&!iSo, Laura paid $8.93 for her carrots.!i@&&", 14},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -182,6 +190,7 @@ struct TextCase {
 };
 
 TEST_F(DecimalSolutionsTest, ChainsOfEqualities) {
+    // clang-format off
     const TextCase cases[] = {
         {"division: one place", "QDEC20", 3, {7, 4, 1},
          "2.8#d0.4& = !f[2.8]/[0.4]" + Note("Move the decimal point 1 place to the right") + "& = !f[28]/[4]" +
@@ -240,6 +249,7 @@ TEST_F(DecimalSolutionsTest, ChainsOfEqualities) {
              Note("Rounded to 2 decimal places") + "@&&",
          10},
     };
+    // clang-format on
     for (const TextCase& c : cases) {
         SCOPED_TRACE(c.name);
         Fresh();
@@ -266,6 +276,7 @@ TEST_F(DecimalSolutionsTest, WorksheetsReserveTheRowsOfTheAnswer) {
         int item;
         Values values;
         int reserved;
+        // clang-format off
     } cases[] = {
         {"QDEC7", 10, {123, 456}, 8},
         {"QDEC8", 1, {123, 456, 1, 1}, 8},
@@ -280,6 +291,7 @@ TEST_F(DecimalSolutionsTest, WorksheetsReserveTheRowsOfTheAnswer) {
         {"QDEC21", 2, {123457, 1, 4, 0, 3}, 6},
         {"QDEC22", 3, {7, 1, 2}, 10},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 item %2").arg(c.code).arg(c.item).toStdString());
         const int expected = LayoutRows(Kind::Worksheet, c.reserved);

@@ -24,11 +24,13 @@ struct SweptCode {
     int items; // the items the code offers
 };
 
+// clang-format off
 const SweptCode kCodes[] = {
     {"QDEC7", 50},  {"QDEC8", 50},  {"QDEC9", 50},  {"QDEC14", 50}, {"QDEC15", 50}, {"QDEC20", 50},
     {"QDEC21", 50}, {"QDEC22", 10}, {"QARI24", 50}, {"QARI25", 50}, {"QARI26", 50}, {"QARI27", 50},
     {"QARI28", 50}, {"QARI29", 50}, {"QARI30", 50}, {"QARI31", 10},
 };
+// clang-format on
 
 TEST(DecimalsSweepCodes, TheDecimalExercisesAreInTheContents) {
     AlgebraCompKestal::ResetProperties();
@@ -49,7 +51,8 @@ TEST_P(DecimalsSweepTest, InteractiveSetsFromEveryStartingItem) {
         // A set never runs past the code's last item.
         const int count = std::min(kQuestions, items - start + 1);
         for (quint64 seed : {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003}) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
             Fresh(seed);
             for (int row = 1; row <= count; ++row)
                 ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
@@ -71,7 +74,8 @@ TEST_P(DecimalsSweepTest, InteractiveSetsFromEveryStartingItem) {
             EXPECT_EQ(K.Count, (count + 1) / 2);
             ASSERT_EQ(ui.responses.size(), count);
             for (int row = 0; row < count; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
+                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
+                    << "row " << row + 1;
             for (int row = 1; row <= count; ++row) {
                 EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
                 questions.insert(K.QuesAry(row, 2));
@@ -92,7 +96,8 @@ TEST_P(DecimalsSweepTest, WorksheetsWithSolutions) {
         ASSERT_TRUE(RunDrawnSet(code, count, 1, Kind::WorksheetWithSolutions))
             << ui.messages.join(QLatin1Char('\n')).toStdString();
         ControlStructure::ScoresAndResults();
-        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
+        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+            << ControlStructure::P().LastError.toStdString();
         EXPECT_EQ(ui.answerForms, 0);
         EXPECT_EQ(AlgebraCompKestal::P().iLoop, count + 1);
     }
