@@ -42,7 +42,8 @@ int DistanceFor(const ItemDistances& table, int i) {
 }
 
 // "CAWHO4": the place of the digits the addends have.
-constexpr ItemBand kAdditionBands[] = {{5, 5}, {8, 10}, {11, 100}, {13, 1000}, {15, 10000}, {18, 10}, {20, 100}};
+constexpr ItemBand kAdditionBands[] = {{5, 5},      {8, 10},  {11, 100}, {13, 1000},
+                                       {15, 10000}, {18, 10}, {20, 100}};
 constexpr int kAdditionCycle[] = {100, 100, 1000, 10000, 10};
 // "CAWHO6".
 constexpr ItemBand kSubtractionBands[] = {{7, 5}, {10, 10}, {12, 50}};
@@ -77,12 +78,13 @@ void QuestionWhole4() {
     FormatModule::Format1();
     if (TwoAddends(K.i)) {
         K.x = K.y + K.z;
-        CoreContract::AskQuestion(QStringLiteral("!iArrange ") + NumText(K.y) + QStringLiteral(" + ") + NumText(K.z) +
-                                  QStringLiteral(" in columns and then add.!i"));
+        CoreContract::AskQuestion(QStringLiteral("!iArrange ") + NumText(K.y) + QStringLiteral(" + ") +
+                                  NumText(K.z) + QStringLiteral(" in columns and then add.!i"));
     } else {
         K.x = K.y + K.z + K.u + K.v;
-        CoreContract::AskQuestion(QStringLiteral("!iArrange ") + NumText(K.y) + QStringLiteral(" + ") + fw::CStr(K.z) +
-                                  QStringLiteral(" + ") + fw::CStr(K.u) + QStringLiteral(" + ") + fw::CStr(K.v) +
+        CoreContract::AskQuestion(QStringLiteral("!iArrange ") + NumText(K.y) + QStringLiteral(" + ") +
+                                  fw::CStr(K.z) + QStringLiteral(" + ") + fw::CStr(K.u) +
+                                  QStringLiteral(" + ") + fw::CStr(K.v) +
                                   QStringLiteral(" in columns and then add.!i"));
     }
 }
@@ -109,8 +111,8 @@ void QuestionWhole8() {
     auto& K = AlgebraCompKestal::P();
     FormatModule::Format1();
     K.x = K.y * K.z;
-    CoreContract::AskQuestion(QStringLiteral("!iCalculate ") + NumText(K.z) + QStringLiteral("#m") + fw::CStr(K.y) +
-                              QStringLiteral(".!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iCalculate ") + NumText(K.z) + QStringLiteral("#m") +
+                              fw::CStr(K.y) + QStringLiteral(".!i"));
 }
 
 void QuestionWhole12() {
@@ -165,11 +167,13 @@ void CreateAnswersWhole8() {
 }
 
 void CreateAnswersWhole9() {
-    GroupedAroundX(DistanceFor({kShortMultiplicationBands, 2, kShortMultiplicationCycle}, AlgebraCompKestal::P().i));
+    GroupedAroundX(
+        DistanceFor({kShortMultiplicationBands, 2, kShortMultiplicationCycle}, AlgebraCompKestal::P().i));
 }
 
 void CreateAnswersWhole10() {
-    GroupedAroundX(DistanceFor({kLongMultiplicationBands, 4, kLongMultiplicationCycle}, AlgebraCompKestal::P().i));
+    GroupedAroundX(
+        DistanceFor({kLongMultiplicationBands, 4, kLongMultiplicationCycle}, AlgebraCompKestal::P().i));
 }
 
 } // namespace Year7and8MultipleChoiceAnswers
@@ -219,8 +223,8 @@ void AnswerWhole10() {
 void AnswerWhole12() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues(K.AP4 + QStringLiteral(" = ") + XText() + QStringLiteral("#{1!b") + K.AP1 + QStringLiteral("#m") +
-                      K.AP2 + QStringLiteral(" = ") + K.AP3 + QStringLiteral("#}1"));
+        UF::AddToQues(K.AP4 + QStringLiteral(" = ") + XText() + QStringLiteral("#{1!b") + K.AP1 +
+                      QStringLiteral("#m") + K.AP2 + QStringLiteral(" = ") + K.AP3 + QStringLiteral("#}1"));
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L6, 0);

@@ -40,7 +40,8 @@ const QString kNextLine = QStringLiteral("& = ");
 // stays the generator's number.
 void PlainAroundX(double distance, int lowest) {
     const auto& K = AlgebraCompKestal::P();
-    MultipleChoiceAnswers::CAAIA(K.x.DoubleValue(), distance, lowest, 1, 0, MultipleChoiceAnswers::kNoUpperBound);
+    MultipleChoiceAnswers::CAAIA(K.x.DoubleValue(), distance, lowest, 1, 0,
+                                 MultipleChoiceAnswers::kNoUpperBound);
     MultipleChoiceAnswers::ChangeAnsToStr();
 }
 
@@ -73,11 +74,13 @@ void QuestionWhole15() {
     K.AP5 = Plain(K.z + K.u);
     if (FirstTemplate(K.i)) {
         K.AP4 = Plain(K.y * K.z);
-        K.AP1 = K.AP4 + QStringLiteral("#d(") + K.AP5 + QStringLiteral(" - ") + Plain(K.u) + QStringLiteral(")");
+        K.AP1 =
+            K.AP4 + QStringLiteral("#d(") + K.AP5 + QStringLiteral(" - ") + Plain(K.u) + QStringLiteral(")");
         K.AP2 = K.AP4 + QStringLiteral("#d") + Plain(K.z);
     } else {
         K.AP4 = Plain(K.y * (K.z + K.u));
-        K.AP1 = K.AP4 + QStringLiteral("#d(") + Plain(K.z) + QStringLiteral(" + ") + Plain(K.u) + QStringLiteral(")");
+        K.AP1 = K.AP4 + QStringLiteral("#d(") + Plain(K.z) + QStringLiteral(" + ") + Plain(K.u) +
+                QStringLiteral(")");
         K.AP2 = K.AP4 + QStringLiteral("#d") + K.AP5;
     }
     CoreContract::AskQuestion(QStringLiteral("!iCalculate ") + K.AP1 + QStringLiteral(".!i"));
@@ -100,8 +103,8 @@ void QuestionWhole16() {
     case 1: // u + yz / z +- |v|: the division, then the addition (and subtraction)
         K.AP1 = Plain(K.u) + Signed(K.y * K.z) + divide + Plain(K.z) + Signed(K.v);
         K.AP2 = Plain(K.u) + Signed(K.y) + Signed(K.v);
-        K.AP4 = UF::Brack(QStringLiteral("Do addition ") + (K.v < 0 ? QStringLiteral("and subtraction together")
-                                                                    : QStringLiteral("next")));
+        K.AP4 = UF::Brack(QStringLiteral("Do addition ") +
+                          (K.v < 0 ? QStringLiteral("and subtraction together") : QStringLiteral("next")));
         K.x = K.y + K.u + K.v;
         break;
     case 2: // yz / z + uv / v: both divisions, then the addition
@@ -127,8 +130,8 @@ void QuestionWhole16() {
         K.x = K.y * K.v;
         break;
     default: // yz / (z + u - u) +- |v| * w: the brackets, division and multiplication, the sum
-        K.AP1 = K.AP8 + QStringLiteral("#d(") + Plain(K.z + K.u) + Signed(-K.u) + QStringLiteral(")") + Signed(K.v) +
-                times + Plain(K.w);
+        K.AP1 = K.AP8 + QStringLiteral("#d(") + Plain(K.z + K.u) + Signed(-K.u) + QStringLiteral(")") +
+                Signed(K.v) + times + Plain(K.w);
         K.AP2 = K.AP8 + divide + Plain(K.z) + Signed(K.v) + times + Plain(K.w);
         K.AP3 = UF::Brack(QStringLiteral("Brackets first"));
         K.AP4 = UF::Brack(QStringLiteral("Do division and multiplication together"));
@@ -163,7 +166,8 @@ void QuestionWhole17() {
         K.x = K.y + K.v * K.z + K.w;
         break;
     }
-    K.AP3 = UF::Brack(K.v == 1 ? QStringLiteral("Do addition") : QStringLiteral("Do addition and subtraction together"));
+    K.AP3 = UF::Brack(K.v == 1 ? QStringLiteral("Do addition")
+                               : QStringLiteral("Do addition and subtraction together"));
     if (K.i % 3 == 1 && K.v == -1) K.AP3 = UF::Brack(QStringLiteral("Do subtraction"));
     CoreContract::AskQuestion(QStringLiteral("!iEvaluate the expression !i") + K.AP4 + QStringLiteral("."));
 }
@@ -181,11 +185,21 @@ void CreateAnswersWhole14() {
 void CreateAnswersWhole16() {
     const auto& K = AlgebraCompKestal::P();
     switch (K.i % 5) {
-    case 0: PlainAroundX(K.w, 0); break;
-    case 1: PlainAroundX(1, 0); break;
-    case 2: PlainAroundX(1, 1); break;
-    case 3: PlainAroundX(K.z, 1); break;
-    default: PlainAroundX(std::min(K.y, K.v), 1); break;
+    case 0:
+        PlainAroundX(K.w, 0);
+        break;
+    case 1:
+        PlainAroundX(1, 0);
+        break;
+    case 2:
+        PlainAroundX(1, 1);
+        break;
+    case 3:
+        PlainAroundX(K.z, 1);
+        break;
+    default:
+        PlainAroundX(std::min(K.y, K.v), 1);
+        break;
     }
 }
 

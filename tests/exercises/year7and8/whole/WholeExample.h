@@ -50,7 +50,8 @@ inline void CheckExample(const Example& e, const Outcome& o) {
 // installs it.
 class Fixture : public ExerciseCycle::Fixture {
   protected:
-    explicit Fixture(QString thousands = QStringLiteral(" ")) : ExerciseCycle::Fixture(std::move(thousands)) {}
+    explicit Fixture(QString thousands = QStringLiteral(" "))
+        : ExerciseCycle::Fixture(std::move(thousands)) {}
     void SetUp() override {
         ExerciseCycle::Fixture::SetUp();
         UserFunc7and8::SetFormPER(&FormatModule::FormPER);

@@ -9,6 +9,8 @@ using Kind = CycleTest::Kind;
 
 namespace {
 
+// clang-format off
+
 const double P = kPlus, M = kMinus;
 
 QString Note(const char* reason) {
@@ -119,5 +121,7 @@ TEST_F(OrderOfOperationsTest, WorksheetsReserveTheRowsWithoutASolution) {
         EXPECT_EQ(ui.answerForms, 0);
     }
 }
+
+// clang-format on
 
 } // namespace

@@ -39,12 +39,14 @@ class ExpressionValue {
         const QRegularExpressionMatch m = forms.match(question);
         if (!m.hasMatch()) return std::nullopt;
         QString expression = m.captured(1) + m.captured(4) + m.captured(5);
-        if (m.capturedLength(2) > 0) expression = m.captured(2) + QStringLiteral("-(") + m.captured(3) + QStringLiteral(")");
+        if (m.capturedLength(2) > 0)
+            expression = m.captured(2) + QStringLiteral("-(") + m.captured(3) + QStringLiteral(")");
         // "!f[1]/[u]!i of !in" is (1/u) times n.
         expression.remove(QStringLiteral("!i"));
         expression.replace(QRegularExpression(QStringLiteral("!f\\[(\\d+)\\]/\\[(\\d+)\\] of ")),
                            QStringLiteral("(\\1/\\2)*"));
-        expression.replace(QStringLiteral("#m"), QStringLiteral("*")).replace(QStringLiteral("#d"), QStringLiteral("/"));
+        expression.replace(QStringLiteral("#m"), QStringLiteral("*"))
+            .replace(QStringLiteral("#d"), QStringLiteral("/"));
         expression.remove(QLatin1Char(' '));
         ExpressionValue parser(expression);
         const std::optional<double> value = parser.Sum();
@@ -142,45 +144,47 @@ TEST_P(Year7and8WholeSweepTest, InteractiveSetsFromEveryStartingItem) {
     int sets = 0;
     QSet<QString> questions;
     for (int start = 1; start <= kItems; ++start) {
-      for (quint64 seed : {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003}) {
-        SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
-        NewSession(seed);
-        for (int row = 1; row <= kQuestions; ++row)
-            ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
-        ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::Interactive))
-            << ui.messages.join(QLatin1Char('\n')).toStdString();
-        ++sets;
-        ASSERT_EQ(ui.choiceSets.size(), kQuestions);
-        for (int row = 0; row < kQuestions; ++row) {
-            const QStringList& texts = ui.choiceSets[row];
-            QSet<QString> distinct;
-            for (const QString& text : texts) {
-                EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
-                distinct.insert(text);
+        for (quint64 seed : {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003}) {
+            SCOPED_TRACE(
+                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            NewSession(seed);
+            for (int row = 1; row <= kQuestions; ++row)
+                ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
+            ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::Interactive))
+                << ui.messages.join(QLatin1Char('\n')).toStdString();
+            ++sets;
+            ASSERT_EQ(ui.choiceSets.size(), kQuestions);
+            for (int row = 0; row < kQuestions; ++row) {
+                const QStringList& texts = ui.choiceSets[row];
+                QSet<QString> distinct;
+                for (const QString& text : texts) {
+                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
+                    distinct.insert(text);
+                }
+                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
             }
-            EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
+            // Odd rows answered with the correct choice, even rows with a wrong one.
+            const auto& K = AlgebraCompKestal::P();
+            EXPECT_EQ(K.Count, kQuestions / 2);
+            ASSERT_EQ(ui.responses.size(), kQuestions);
+            for (int row = 0; row < kQuestions; ++row)
+                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
+                    << "row " << row + 1;
+            ASSERT_EQ(ui.correctLetters.size(), kQuestions);
+            for (int row = 1; row <= kQuestions; ++row) {
+                EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
+                questions.insert(K.QuesAry(row, 2));
+                // The correct choice is the value of the expression the question shows.
+                const QString question = QuestionText(K.QuesAry(row, 2));
+                const std::optional<double> value = ExpressionValue::Of(question);
+                ASSERT_TRUE(value) << question.toStdString();
+                const int slot = int(ui.correctLetters[row - 1].at(0).unicode() - 'A');
+                ASSERT_TRUE(slot >= 0 && slot < 5);
+                const QString correct = QString(ui.choiceSets[row - 1][slot]).remove(QLatin1Char(' '));
+                EXPECT_EQ(correct.toDouble(), *value) << "row " << row << ": " << question.toStdString();
+                EXPECT_GE(*value, 0) << question.toStdString();
+            }
         }
-        // Odd rows answered with the correct choice, even rows with a wrong one.
-        const auto& K = AlgebraCompKestal::P();
-        EXPECT_EQ(K.Count, kQuestions / 2);
-        ASSERT_EQ(ui.responses.size(), kQuestions);
-        for (int row = 0; row < kQuestions; ++row)
-            EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
-        ASSERT_EQ(ui.correctLetters.size(), kQuestions);
-        for (int row = 1; row <= kQuestions; ++row) {
-            EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
-            questions.insert(K.QuesAry(row, 2));
-            // The correct choice is the value of the expression the question shows.
-            const QString question = QuestionText(K.QuesAry(row, 2));
-            const std::optional<double> value = ExpressionValue::Of(question);
-            ASSERT_TRUE(value) << question.toStdString();
-            const int slot = int(ui.correctLetters[row - 1].at(0).unicode() - 'A');
-            ASSERT_TRUE(slot >= 0 && slot < 5);
-            const QString correct = QString(ui.choiceSets[row - 1][slot]).remove(QLatin1Char(' '));
-            EXPECT_EQ(correct.toDouble(), *value) << "row " << row << ": " << question.toStdString();
-            EXPECT_GE(*value, 0) << question.toStdString();
-        }
-      }
     }
     EXPECT_EQ(sets, 3 * kItems);
     // The drawn values reach the questions: the sets are not one question repeated.
@@ -195,13 +199,16 @@ TEST_P(Year7and8WholeSweepTest, WorksheetsWithSolutions) {
         ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::WorksheetWithSolutions))
             << ui.messages.join(QLatin1Char('\n')).toStdString();
         ControlStructure::ScoresAndResults();
-        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
+        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+            << ControlStructure::P().LastError.toStdString();
         EXPECT_EQ(ui.answerForms, 0);
         EXPECT_EQ(AlgebraCompKestal::P().iLoop, kQuestions + 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, Year7and8WholeSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace

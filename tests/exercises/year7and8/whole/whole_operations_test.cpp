@@ -10,6 +10,8 @@ using Kind = CycleTest::Kind;
 
 namespace {
 
+// clang-format off
+
 const double P = kPlus, M = kMinus;
 
 class WholeOperationsTest : public Fixture {};
@@ -202,5 +204,7 @@ TEST_F(WholeOperationsTest, WorksheetsReserveTheRowsWithoutASolution) {
         EXPECT_EQ(ui.answerForms, 0);
     }
 }
+
+// clang-format on
 
 } // namespace
