@@ -27,9 +27,9 @@ constexpr Generators::Row kRows[] = {
      {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters16", &Year7and8MultipleChoiceAnswers::CreateAnswersPerimeters16},
      {"Year7and8Answer.AnswerPerimeters16", &Year7and8Answer::AnswerPerimeters16}},
     {"QPER19", "CAP19",
-     {"Year7and8Question.QuestionPerimeters19", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters19", nullptr},
-     {"Year7and8Answer.AnswerPerimeters18", nullptr}},
+     {"Year7and8Question.QuestionPerimeters19", &Year7and8Question::QuestionPerimeters19},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters19", &Year7and8MultipleChoiceAnswers::CreateAnswersPerimeters19},
+     {"Year7and8Answer.AnswerPerimeters18", &Year7and8Answer::AnswerPerimeters18}},
     {"QPER20", "CAP20",
      {"Year7and8Question.QuestionPerimeters20", nullptr},
      {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters20", nullptr},
@@ -44,8 +44,8 @@ constexpr Generators::Row kRows[] = {
      {"Year7and8Answer.AnswerPerimeters22", nullptr}},
     {"QPER18", "CAP18",
      {},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters18", nullptr},
-     {"Year7and8Answer.AnswerPerimeters18", nullptr}},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersPerimeters18", &Year7and8MultipleChoiceAnswers::CreateAnswersPerimeters18},
+     {"Year7and8Answer.AnswerPerimeters18", &Year7and8Answer::AnswerPerimeters18}},
 };
 // clang-format on
 
