@@ -23,6 +23,9 @@ inline const QString m = QStringLiteral("!i m!i");
 inline const QString cm = QStringLiteral("!i cm!i");
 inline const QString mm = QStringLiteral("!i mm!i");
 
+// Stands in an expected working for the column grid of the column services.
+inline const QString kGrid = QStringLiteral("<grid>");
+
 struct Example {
     const char* name;
     const char* code;
@@ -54,7 +57,18 @@ class Examples : public ExerciseCycle::Fixture {
             EXPECT_EQ(o.x, e.x.isEmpty() ? e.choices.value(2) : e.x);
             EXPECT_EQ(o.marking, kCorrectLine);
             EXPECT_EQ(o.count, 1);
-            EXPECT_EQ(Working(o), e.working + QStringLiteral("@&&")) << Working(o).toStdString();
+            const QString working = Working(o);
+            const qsizetype grid = e.working.indexOf(kGrid);
+            if (grid < 0) {
+                EXPECT_EQ(working, e.working + QStringLiteral("@&&")) << working.toStdString();
+            } else {
+                // The column working between the lines around it: one block of cells.
+                const QString before = e.working.left(grid) + QStringLiteral("#e");
+                const QString after = QStringLiteral("#e@&") + e.working.mid(grid + kGrid.size()) + QStringLiteral("@&&");
+                EXPECT_TRUE(working.startsWith(before)) << working.toStdString();
+                EXPECT_TRUE(working.endsWith(after)) << working.toStdString();
+                EXPECT_GT(working.size(), before.size() + after.size()) << working.toStdString();
+            }
             EXPECT_EQ(o.correctDown, e.rows);
             EXPECT_EQ(o.scriptLeft, 0);
         }
