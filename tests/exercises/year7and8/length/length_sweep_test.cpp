@@ -24,6 +24,7 @@ struct Swept {
 const Swept kCodes[] = {
     {"QPER13", 50, true}, {"QPER23", 50, false}, {"QPER14", 24, true}, {"QPER15", 50, true}, {"QPER16", 50, true},
     {"QPER18", 50, true}, {"QPER19", 50, true}, {"QPER20", 50, true}, {"QPER21", 50, true},
+    {"QPER22", 50, true},
 };
 
 QStringList SweptCodes() {
