@@ -99,6 +99,19 @@ TEST_F(CompareExamples, ShortestJumpNamesTheLastCompetitor) {
     EXPECT_EQ(o.count, 1);
 }
 
+// On a worksheet nothing is worked; the plain list and the stories keep their rows.
+TEST_F(CompareExamples, WorksheetForms) {
+    const Values lengths{.y = 40, .z = 33, .u = 47, .v = 45, .w = 38, .t = 1, .s = 11};
+    const Outcome plain = Run(QStringLiteral("QPER18"), 1, lengths, CycleTest::Kind::Worksheet);
+    EXPECT_EQ(plain.x, "4.7" + cm);
+    EXPECT_EQ(plain.correctDown, 16);
+    EXPECT_FALSE(plain.solution.contains(QStringLiteral("#m"))) << plain.solution.toStdString();
+    NewSession();
+    const Outcome story = Run(QStringLiteral("QPER19"), 1, lengths, CycleTest::Kind::Worksheet);
+    EXPECT_EQ(story.correctDown, 17);
+    EXPECT_FALSE(story.solution.contains(QStringLiteral("#m"))) << story.solution.toStdString();
+}
+
 // Two questions of one set keep their sorted lengths in their own columns.
 TEST_F(CompareExamples, EachQuestionKeepsItsOwnSortedColumn) {
     ASSERT_TRUE(RunDrawnSet(QStringLiteral("QPER18"), 6, 1, CycleTest::Kind::Example));

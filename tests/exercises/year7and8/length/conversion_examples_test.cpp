@@ -146,17 +146,20 @@ TEST_F(ConversionExamples, WorksheetForms) {
         Values values;
         QVector<double> script;
         QString answer;
+        int rows; // the rows the question takes on the sheet: the worked rows without the extra steps, less 2
     } sheets[] = {
-        {"QPER14", 3, {.y = 7, .z = 6, .u = 3, .v = 2, .w = 1}, {}, "7 000 000" + mm},
-        {"QPER15", 7, {.y = 1234, .z = 1, .s = 2}, {kPlus}, "123.4" + mm},
-        {"QPER16", 4, {.y = 250000, .z = 5, .u = 2, .v = 3}, {kPlus, kPlus, kPlus, kPlus}, "2.5" + km},
-        {"QPER23", 1, {.y = 12, .z = 1}, {kPlus}, "120" + mm},
+        {"QPER14", 3, {.y = 7, .z = 6, .u = 3, .v = 2, .w = 1}, {}, "7 000 000" + mm, 7},
+        {"QPER15", 6, {.y = 1234, .z = 6, .u = 3, .v = 2, .w = 1, .s = 2}, {}, "12 340 000" + mm, 7},
+        {"QPER15", 7, {.y = 1234, .z = 1, .s = 2}, {kPlus}, "123.4" + mm, 5},
+        {"QPER16", 4, {.y = 250000, .z = 5, .u = 2, .v = 3}, {kPlus, kPlus, kPlus, kPlus}, "2.5" + km, 6},
+        {"QPER23", 1, {.y = 12, .z = 1}, {kPlus}, "120" + mm, 5},
     };
     for (const auto& s : sheets) {
         SCOPED_TRACE(s.code);
         NewSession();
         const Outcome o = Run(QString::fromLatin1(s.code), s.item, s.values, CycleTest::Kind::Worksheet, s.script);
         EXPECT_EQ(o.x, s.answer);
+        EXPECT_EQ(o.correctDown, s.rows);
         EXPECT_FALSE(o.solution.contains(QStringLiteral("#m"))) << o.solution.toStdString();
         EXPECT_FALSE(o.solution.contains(QStringLiteral("#{1"))) << o.solution.toStdString();
     }

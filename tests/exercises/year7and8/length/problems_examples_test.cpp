@@ -130,6 +130,15 @@ TEST_F(ProblemsExamples, CountsAndTotals) {
     });
 }
 
+// On a worksheet the stories that shorten their working keep the full sixteen rows (the
+// sheet takes two fewer than the screen).
+TEST_F(ProblemsExamples, WorksheetRowsAreTheSameForEveryStory) {
+    const Outcome o = Run(QStringLiteral("QPER22"), 10, {.y = 15, .z = 6, .s = 1}, CycleTest::Kind::Worksheet,
+                          {kPlus, kMagnitude, kPlus, kPlus, kPlus, kPlus});
+    EXPECT_EQ(o.x, "0.9" + m);
+    EXPECT_EQ(o.correctDown, 14);
+}
+
 // The first man's name takes he.
 TEST_F(ProblemsExamples, AManGrows) {
     ui.script = {Step::Correct, Step::Continue};
@@ -146,6 +155,7 @@ TEST_F(ProblemsExamples, WorksheetKeepsTheNames) {
     const Outcome sheet = Run(QStringLiteral("QPER22"), 1, {.y = 1500, .z = 700, .r = 3, .s = 3},
                               CycleTest::Kind::Worksheet, {kPlus, kMagnitude, kPlus, kPlus, kPlus});
     EXPECT_EQ(sheet.x, Name(4) + by + "800" + m);
+    EXPECT_EQ(sheet.correctDown, 14);
     EXPECT_FALSE(sheet.solution.contains(QStringLiteral("Difference between"))) << sheet.solution.toStdString();
     EXPECT_EQ(AlgebraCompKestal::P().AP7, Name(3));
     EXPECT_EQ(AlgebraCompKestal::P().AP8, Name(4));

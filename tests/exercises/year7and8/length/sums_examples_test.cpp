@@ -90,11 +90,13 @@ TEST_F(SumsExamples, WorksheetForms) {
     const Outcome o = Run(QStringLiteral("QPER21"), 4, {.y = 5000, .z = 1000, .r = 3}, CycleTest::Kind::Worksheet,
                           {kPlus, kPlus, kPlus, kPlus});
     EXPECT_EQ(o.x, "4000" + m + "!i or !i4" + km);
+    EXPECT_EQ(o.correctDown, 11);
     EXPECT_FALSE(o.solution.contains(QStringLiteral("#e"))) << o.solution.toStdString();
     NewSession();
     const Outcome sum = Run(QStringLiteral("QPER20"), 1, {.y = 34, .z = 58, .w = 1, .t = 1}, CycleTest::Kind::Worksheet,
                             {kPlus, kPlus, kPlus, kPlus});
     EXPECT_EQ(sum.x, "92" + mm);
+    EXPECT_EQ(sum.correctDown, 8);
     EXPECT_FALSE(sum.solution.contains(QStringLiteral("#e"))) << sum.solution.toStdString();
 }
 
