@@ -1,12 +1,12 @@
 // Metric lengths: word problems converting the heights of landmarks and the lengths of a
-// golf course and a tunnel between km, m, cm and mm, and the worked solution of the
-// one-step conversion exercise.
+// golf course and a tunnel between km, m, cm and mm, the plain question of the length
+// comparison exercise, and the worked solution of the one-step conversion exercise.
 #include "Year7Perimeters.h"
+#include "Year7and8Perimeters.h"
 
 #include "CoreContract.h"
 #include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
-#include "UF_fractions.h"
 #include "UF_numbers.h"
 #include "UF_solution.h"
 
@@ -32,57 +32,6 @@ double Shift(int y, int k) {
 
 QString Italic(const QString& unit) {
     return QStringLiteral("!i") + unit + QStringLiteral("!i");
-}
-
-// Working by division from a smaller unit to a larger one: y AP1 over 10^u makes AP3,
-// and when v > 0 a second step over 10^v makes AP2. Leaves AP4 to AP7 holding the
-// number texts it wrote.
-void ConvMet1() {
-    auto& K = AlgebraCompKestal::P();
-    K.AP4 = NumText(Pow10(K.u));
-    K.AP5 = NumText(Shift(K.y, -K.u));
-    K.AP6 = NumText(Pow10(K.v));
-    K.AP7 = NumText(K.y);
-    UF::AddToQues(K.AP7 + K.AP1 + QStringLiteral(" = ") + UF::Frac(K.AP7, K.AP4) + K.AP3 +
-                  UF::Brack(QStringLiteral("!b!i") + K.AP4 + K.AP1 + QStringLiteral(" = 1") + K.AP3 +
-                            QStringLiteral("!i")) +
-                  QStringLiteral("& = ") + K.AP5 + K.AP3);
-    if (K.v > 0) {
-        UF::AddToAns(QStringLiteral("& = ") + UF::Frac(K.AP5, K.AP6) + K.AP2 +
-                     UF::Brack(QStringLiteral("!b!i") + K.AP6 + K.AP3 + QStringLiteral(" = 1") + K.AP2 +
-                               QStringLiteral("!i")) +
-                     QStringLiteral("& = ") + XText());
-        K.Adjdown = 3;
-    }
-}
-
-// Working by multiplication from a larger unit to a smaller one: y / 10^s AP1 times
-// 10^u makes AP4, times 10^v makes AP2 (or, with w = 1, AP5 and then AP2 by a last 10).
-void ConvMet2() {
-    auto& K = AlgebraCompKestal::P();
-    const double q = K.y / Pow10(K.s);
-    const QString start = fw::CStr(q);
-    const QString p1 = NumText(Pow10(K.u)) + K.AP4;
-    const QString product = NumText(Shift(K.y, K.u - K.s));
-    const QString p2 = fw::CStr(Pow10(K.v));
-    UF::AddToQues(start + K.AP1 + QStringLiteral(" = ") + start + QStringLiteral("#m") + p1 +
-                  UF::Brack(QStringLiteral("!b1!i") + K.AP1 + QStringLiteral(" = ") + p1 + QStringLiteral("!i")) +
-                  QStringLiteral("& = ") + product + K.AP4);
-    if (K.w != 1) {
-        UF::AddToAns(QStringLiteral("& = ") + product + QStringLiteral("#m") + p2 + K.AP2 +
-                     UF::Brack(QStringLiteral("!i!b1") + K.AP4 + QStringLiteral(" = ") + p2 + K.AP2 +
-                               QStringLiteral("!i")) +
-                     QStringLiteral("& = ") + XText());
-        return;
-    }
-    const QString second = NumText(Shift(K.y, K.u + K.v - K.s));
-    UF::AddToAns(QStringLiteral("& = ") + product + QStringLiteral("#m") + p2 + K.AP5 +
-                 UF::Brack(QStringLiteral("!i!b1") + K.AP4 + QStringLiteral(" = ") + p2 + K.AP5 + QStringLiteral("!i")) +
-                 QStringLiteral("& = ") + second + K.AP5 + QStringLiteral("& = ") + second + QStringLiteral("#m10") +
-                 K.AP2 +
-                 UF::Brack(QStringLiteral("!b1!i") + K.AP5 + QStringLiteral(" = 10") + K.AP2 + QStringLiteral("!i")) +
-                 QStringLiteral("& = ") + XText());
-    K.Adjdown = 2;
 }
 
 // The six stories of the conversion word problems, by item mod 6.
@@ -152,6 +101,16 @@ void QuestionPerimeters17() {
     if (k == 5 || k == 0) K.AP4 = Italic(K.AP4);
 }
 
+// Which of five lengths, in the drawn order, is the largest or the smallest.
+void QuestionPerimeters18() {
+    auto& K = AlgebraCompKestal::P();
+    FormatModule::Format1();
+    Year7and8Question::SetPer18Ques();
+    CoreContract::AskQuestion(QStringLiteral("!iWhat is the ") + K.AP1 + QStringLiteral(" length out of ") + K.AP2 +
+                              QStringLiteral(", ") + K.AP3 + QStringLiteral(", ") + K.AP4 + QStringLiteral(", ") +
+                              K.AP5 + QStringLiteral(" and ") + K.AP6 + QStringLiteral("?!i"));
+}
+
 } // namespace Year7Question
 
 namespace Year7MultipleChoiceAnswers {
@@ -179,7 +138,7 @@ void AnswerPerimeters17() {
         const int k = Story17();
         const Story& story = kStories[k];
         if (GivenInMetres17()) {
-            ConvMet1();
+            Year7and8Answer::ConvMet1();
         } else if (k == 3 || k == 4) {
             K.AP5 = NumText(K.y / Pow10(K.s));
             K.AP6 = NumText(Pow10(K.z));
@@ -189,7 +148,7 @@ void AnswerPerimeters17() {
                           QStringLiteral("& = ") + NumText(Shift(K.y, K.z - K.s)) + K.AP2);
             K.Adjdown = -1;
         } else {
-            ConvMet2();
+            Year7and8Answer::ConvMet2();
             K.Adjdown = 1;
         }
         UF::AddToAns(QString::fromLatin1(story.closing) + XText() + QString::fromLatin1(story.end));

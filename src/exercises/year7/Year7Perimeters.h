@@ -8,9 +8,11 @@ namespace Year7Generators {
 Generators::Table Perimeters();
 } // namespace Year7Generators
 
-// Metric conversion word problems (QPER17) and the worked solution of one-step conversions (QPER13).
+// Metric conversion word problems (QPER17), the plain question of the length comparison
+// (QPER18) and the worked solution of one-step conversions (QPER13).
 namespace Year7Question {
 void QuestionPerimeters17();
+void QuestionPerimeters18();
 } // namespace Year7Question
 namespace Year7MultipleChoiceAnswers {
 void CreateAnswersPerimeters17();

@@ -11,7 +11,7 @@ constexpr Generators::Row kRows[] = {
      {"Year7MultipleChoiceAnswers.CreateAnswersPerimeters17", &Year7MultipleChoiceAnswers::CreateAnswersPerimeters17},
      {"Year7Answer.AnswerPerimeters17", &Year7Answer::AnswerPerimeters17}},
     {"QPER18", "",
-     {"Year7Question.QuestionPerimeters18", nullptr},
+     {"Year7Question.QuestionPerimeters18", &Year7Question::QuestionPerimeters18},
      {},
      {}},
     {"QPER13", "",
