@@ -19,7 +19,8 @@ constexpr int kQuestions = 50;
 constexpr int kItems = 50;
 
 const QStringList kCodes = {QStringLiteral("QAOP16"), QStringLiteral("QAOP17"), QStringLiteral("QAOP18"),
-                            QStringLiteral("QAOP19")};
+                            QStringLiteral("QAOP19"), QStringLiteral("QVOL15"), QStringLiteral("QVOL16"),
+                            QStringLiteral("QVOL17")};
 
 
 
