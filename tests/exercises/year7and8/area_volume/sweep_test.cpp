@@ -20,7 +20,8 @@ constexpr int kItems = 50;
 
 const QStringList kCodes = {QStringLiteral("QAOP16"), QStringLiteral("QAOP17"), QStringLiteral("QAOP18"),
                             QStringLiteral("QAOP19"), QStringLiteral("QVOL15"), QStringLiteral("QVOL16"),
-                            QStringLiteral("QVOL17")};
+                            QStringLiteral("QVOL17"), QStringLiteral("QVOL18"), QStringLiteral("QVOL19"),
+                            QStringLiteral("QVOL20"), QStringLiteral("QVOL21")};
 
 
 
