@@ -150,3 +150,48 @@ TEST_F(VolumeExamples, CountingCubesOnAWorksheet) {
 }
 
 } // namespace
+
+namespace {
+
+// A working piece that an earlier question left behind never reaches the working: the
+// conversion lines are emptied before a template without conversions.
+TEST_F(VolumeExamples, LeftOverWorkingPiecesAreEmptiedFirst) {
+    struct Case {
+        const char* code;
+        int item;
+        Values values;
+        QVector<double> script;
+        const char* start;
+    };
+    const Case cases[] = {
+        {"QAOP17", 1, {.z = 25, .u = 2}, {Draw(12, 10, 21)}, "A = s^2^^"},
+        {"QAOP19", 1, {.z = 60, .u = 110, .v = 3}, {Draw(105, 100, 21), Draw(115, 100, 21)}, "A = lw"},
+        {"QVOL17", 5, {.y = 25, .z = 10, .u = 8}, {P, M, M, P}, "V = lwh"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.code);
+        NewSession();
+        auto& K = AlgebraCompKestal::P();
+        K.AP5 = K.AP6 = QStringLiteral("left over");
+        const Outcome o = Run(QString::fromLatin1(c.code), c.item, c.values, Kind::Interactive, c.script);
+        EXPECT_TRUE(Working(o).startsWith(QString::fromLatin1(c.start))) << Working(o).toStdString();
+    }
+}
+
+// With the Comma preference on, millions are grouped with commas; four digits still
+// stand alone.
+class VolumeWithCommas : public Fixture {
+  protected:
+    VolumeWithCommas() : Fixture(QStringLiteral(",")) {}
+};
+
+TEST_F(VolumeWithCommas, LunchBoxAndBrick) {
+    Outcome o = Run(QStringLiteral("QVOL17"), 6, {.y = 25, .z = 15, .u = 8, .r = -3}, Kind::Interactive, {P, M, P, M});
+    EXPECT_EQ(o.choices, WithUnit({"3,001,000", "2,998,000", "3,000,000", "3,003,000", "2,996,000"}, Cubed(kMm)));
+    EXPECT_TRUE(Working(o).contains(QStringLiteral("& = 3,000,000@&&")));
+    NewSession();
+    o = Run(QStringLiteral("QVOL17"), 5, {.y = 25, .z = 10, .u = 8}, Kind::Interactive, {P, M, M, P});
+    EXPECT_EQ(o.x, "2000" + Cubed(kCm));
+}
+
+} // namespace
