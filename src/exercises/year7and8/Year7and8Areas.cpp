@@ -77,28 +77,31 @@ void QuestionAreasOfPlaneFigures17() {
     bool marksBelow = false;
     switch (K.i % 6) {
     case 1:
-        K.AP8 = QStringLiteral("Find the area of material needed to make a square table napkin of side length ") +
-                K.AP3 + K.AP1 + QStringLiteral(".");
+        K.AP8 =
+            QStringLiteral("Find the area of material needed to make a square table napkin of side length ") +
+            K.AP3 + K.AP1 + QStringLiteral(".");
         break;
     case 2:
-        K.AP8 = QStringLiteral("A map covers an area of ") + K.AP3 + K.AP1 + QStringLiteral(" by ") + K.AP3 + K.AP1 +
-                QStringLiteral(".  What is the area covered by the map in km^2^^?");
+        K.AP8 = QStringLiteral("A map covers an area of ") + K.AP3 + K.AP1 + QStringLiteral(" by ") + K.AP3 +
+                K.AP1 + QStringLiteral(".  What is the area covered by the map in km^2^^?");
         break;
     case 3:
-        K.AP8 = QStringLiteral("A square laminated sheet is ") + K.AP2 + K.AP1 + QStringLiteral(" by ") + K.AP2 +
-                K.AP1 + QStringLiteral(".  What is the area of the sheet?");
+        K.AP8 = QStringLiteral("A square laminated sheet is ") + K.AP2 + K.AP1 + QStringLiteral(" by ") +
+                K.AP2 + K.AP1 + QStringLiteral(".  What is the area of the sheet?");
         break;
     case 4:
-        K.AP8 = QStringLiteral("A painter's square canvas is ") + K.AP3 + K.AP1 + QStringLiteral(" by ") + K.AP3 +
-                K.AP1 + QStringLiteral(".  What is the area of the canvas?");
+        K.AP8 = QStringLiteral("A painter's square canvas is ") + K.AP3 + K.AP1 + QStringLiteral(" by ") +
+                K.AP3 + K.AP1 + QStringLiteral(".  What is the area of the canvas?");
         break;
     case 5:
-        K.AP8 = QStringLiteral("How many square metres of carpet is needed to carpet a square room of side length ") +
+        K.AP8 = QStringLiteral(
+                    "How many square metres of carpet is needed to carpet a square room of side length ") +
                 K.AP2 + K.AP1 + QStringLiteral("?");
         break;
     default:
-        K.AP8 = QStringLiteral("Find the area of a tea box lid measuring ") + K.AP3 + QStringLiteral(" mm by ") +
-                K.AP3 + QStringLiteral(" mm.  Give your answer in square centimetres.");
+        K.AP8 = QStringLiteral("Find the area of a tea box lid measuring ") + K.AP3 +
+                QStringLiteral(" mm by ") + K.AP3 +
+                QStringLiteral(" mm.  Give your answer in square centimetres.");
         marksBelow = true;
         break;
     }
@@ -129,29 +132,31 @@ void QuestionAreasOfPlaneFigures19() {
     bool marksBelow = false;
     switch (K.i % 6) {
     case 1:
-        K.AP8 = QStringLiteral("A rectangular block of land is ") + K.AP5 + K.AP1 + QStringLiteral(" by ") + K.AP4 +
-                K.AP1 + QStringLiteral(".  What is the area of the block of land?");
+        K.AP8 = QStringLiteral("A rectangular block of land is ") + K.AP5 + K.AP1 + QStringLiteral(" by ") +
+                K.AP4 + K.AP1 + QStringLiteral(".  What is the area of the block of land?");
         break;
     case 2:
-        K.AP8 = QStringLiteral("A painter's rectangular canvas is ") + K.AP5 + K.AP1 + QStringLiteral(" by ") + K.AP4 +
-                K.AP1 + QStringLiteral(".  What is the area of the canvas?");
+        K.AP8 = QStringLiteral("A painter's rectangular canvas is ") + K.AP5 + K.AP1 +
+                QStringLiteral(" by ") + K.AP4 + K.AP1 + QStringLiteral(".  What is the area of the canvas?");
         break;
     case 3:
-        K.AP8 = QStringLiteral("A map covers an area of ") + K.AP5 + K.AP1 + QStringLiteral(" by ") + K.AP4 + K.AP1 +
-                QStringLiteral(".  What is the area covered by the map in km^2^^?");
+        K.AP8 = QStringLiteral("A map covers an area of ") + K.AP5 + K.AP1 + QStringLiteral(" by ") + K.AP4 +
+                K.AP1 + QStringLiteral(".  What is the area covered by the map in km^2^^?");
         break;
     case 4:
-        K.AP8 = QStringLiteral("How many square metres of carpet is needed to carpet a rectangular floor of length ") +
+        K.AP8 = QStringLiteral(
+                    "How many square metres of carpet is needed to carpet a rectangular floor of length ") +
                 K.AP2 + K.AP1 + QStringLiteral(" by width ") + K.AP3 + K.AP1 + QStringLiteral("?");
         marksBelow = true;
         break;
     case 5:
-        K.AP8 = QStringLiteral("A rectangular laminated sheet is ") + K.AP2 + K.AP1 + QStringLiteral(" by ") + K.AP3 +
-                K.AP1 + QStringLiteral(".  What is the area of the sheet?");
+        K.AP8 = QStringLiteral("A rectangular laminated sheet is ") + K.AP2 + K.AP1 + QStringLiteral(" by ") +
+                K.AP3 + K.AP1 + QStringLiteral(".  What is the area of the sheet?");
         break;
     default:
-        K.AP8 = QStringLiteral("Find the area of a rectangular tea box lid in square centimetres if its dimensions "
-                               "are ") +
+        K.AP8 = QStringLiteral(
+                    "Find the area of a rectangular tea box lid in square centimetres if its dimensions "
+                    "are ") +
                 K.AP5 + QStringLiteral(" mm by ") + K.AP4 + QStringLiteral(" mm.");
         marksBelow = true;
         break;
@@ -178,16 +183,18 @@ void CreateAnswersAreasOfPlaneFigures16() {
     const double z = K.z;
     const double v = K.v;
     if (K.s == 1) {
-        MultipleChoiceAnswers::SetMultAnsStr(NumText(z * z), fw::CStr(4 * K.z), fw::CStr(2 * K.z), fw::CStr(K.z),
-                                             NumText(v * v), 1);
+        MultipleChoiceAnswers::SetMultAnsStr(NumText(z * z), fw::CStr(4 * K.z), fw::CStr(2 * K.z),
+                                             fw::CStr(K.z), NumText(v * v), 1);
     } else {
         const double t = K.t;
-        MultipleChoiceAnswers::SetMultAnsStr(NumText((z / t) * (z / t)), fw::CStr(4 * z / t), fw::CStr(2 * z / t),
-                                             fw::CStr(z / t), NumText((v / t) * (v / t)), 1);
+        MultipleChoiceAnswers::SetMultAnsStr(NumText((z / t) * (z / t)), fw::CStr(4 * z / t),
+                                             fw::CStr(2 * z / t), fw::CStr(z / t), NumText((v / t) * (v / t)),
+                                             1);
     }
     // A square of side 4 has its perimeter equal to its area: the first wrong choice is
     // then set apart after the distinctness pass.
-    if (K.s == 1 && K.z == 4) MultipleChoiceAnswers::P().ArAns(MultipleChoiceAnswers::WrongSlot(1), 1) = "169";
+    if (K.s == 1 && K.z == 4)
+        MultipleChoiceAnswers::P().ArAns(MultipleChoiceAnswers::WrongSlot(1), 1) = "169";
     AreaUnitOnChoices();
 }
 
@@ -196,11 +203,20 @@ void CreateAnswersAreasOfPlaneFigures17() {
     const int form = K.i % 6;
     int n = 21, lo = 10; // items 1 and 2 of a round: the range of the side
     switch (form) {
-    case 3: n = 19, lo = 31; break;
-    case 4: n = 21, lo = 40; break;
-    case 5: n = 20, lo = 61; break;
-    case 0: n = 9, lo = 81; break;
-    default: break;
+    case 3:
+        n = 19, lo = 31;
+        break;
+    case 4:
+        n = 21, lo = 40;
+        break;
+    case 5:
+        n = 20, lo = 61;
+        break;
+    case 0:
+        n = 9, lo = 81;
+        break;
+    default:
+        break;
     }
     K.v = UF::GNum(n, lo, 1);
     for (int tries = 1; K.v == K.z && tries < kRedrawLimit; ++tries)
@@ -212,8 +228,8 @@ void CreateAnswersAreasOfPlaneFigures17() {
                                              NumText(v * v), 1);
     } else {
         const double t = K.t;
-        MultipleChoiceAnswers::SetMultAnsStr(NumText((z / t) * (z / t)), fw::CStr(4 * z / t), fw::CStr(2 * z / t),
-                                             K.AP2, NumText((v / t) * (v / t)), 1);
+        MultipleChoiceAnswers::SetMultAnsStr(NumText((z / t) * (z / t)), fw::CStr(4 * z / t),
+                                             fw::CStr(2 * z / t), K.AP2, NumText((v / t) * (v / t)), 1);
     }
     AreaUnitOnChoices();
 }
@@ -253,12 +269,23 @@ void CreateAnswersAreasOfPlaneFigures19() {
     auto& K = AlgebraCompKestal::P();
     int n = 9, lo = 81;
     switch (K.i % 6) {
-    case 1: n = 21, lo = 100; break;
-    case 2: n = 16, lo = 45; break;
-    case 3: n = 16, lo = 15; break;
-    case 4: n = 20, lo = 61; break;
-    case 5: n = 19, lo = 31; break;
-    default: break;
+    case 1:
+        n = 21, lo = 100;
+        break;
+    case 2:
+        n = 16, lo = 45;
+        break;
+    case 3:
+        n = 16, lo = 15;
+        break;
+    case 4:
+        n = 20, lo = 61;
+        break;
+    case 5:
+        n = 19, lo = 31;
+        break;
+    default:
+        break;
     }
     K.IntPart1 = TenTo(2 * K.r);
     // Half the perimeter in the question's unit, the tenths cut off.
@@ -273,15 +300,15 @@ void CreateAnswersAreasOfPlaneFigures19() {
         const double areaW = double(K.IntPart3) / K.IntPart1;
         const double areaT = double(K.IntVar1) / K.IntPart1;
         const double half = K.IntPart2;
-        return K.w == K.u || K.t == K.u || half == areaW || half == areaT || 2 * half == areaW || 2 * half == areaT;
+        return K.w == K.u || K.t == K.u || half == areaW || half == areaT || 2 * half == areaW ||
+               2 * half == areaT;
     };
     draw();
     for (int tries = 1; clashes() && tries < kRedrawLimit; ++tries)
         draw();
-    MultipleChoiceAnswers::SetMultAnsStr(NumText(double(K.z * K.u) / K.IntPart1),
-                                         NumText(double(K.IntPart3) / K.IntPart1),
-                                         NumText(double(K.IntVar1) / K.IntPart1), fw::CStr(K.IntPart2),
-                                         fw::CStr(2 * K.IntPart2), 1);
+    MultipleChoiceAnswers::SetMultAnsStr(
+        NumText(double(K.z * K.u) / K.IntPart1), NumText(double(K.IntPart3) / K.IntPart1),
+        NumText(double(K.IntVar1) / K.IntPart1), fw::CStr(K.IntPart2), fw::CStr(2 * K.IntPart2), 1);
     AreaUnitOnChoices();
 }
 
@@ -294,8 +321,9 @@ void AnswerAreasOfPlaneFigures16() {
     if (CoreContract::MarkUnlessWorksheet()) {
         const double side = double(K.z) / K.t;
         StoreFigure(ObjectsModule::ParamSquare(300, UF::SetYPos1L(K.L4), 75, fw::CStr(side), QString()));
-        UF::AddToQues(QStringLiteral("A = s^2^^& = ") + K.AP2 + QStringLiteral("^2^^& = ") + NumText(side * side) +
-                      QStringLiteral("@&&!iSo, the area is !i") + XText() + QStringLiteral(".@&&"));
+        UF::AddToQues(QStringLiteral("A = s^2^^& = ") + K.AP2 + QStringLiteral("^2^^& = ") +
+                      NumText(side * side) + QStringLiteral("@&&!iSo, the area is !i") + XText() +
+                      QStringLiteral(".@&&"));
     }
     FormatModule::FormPER(K.L10, 0);
 }
@@ -306,17 +334,29 @@ void AnswerAreasOfPlaneFigures17() {
     if (CoreContract::MarkUnlessWorksheet()) {
         const int form = K.i % 6;
         switch (form) {
-        case 1: K.AP7 = QStringLiteral("!iSo, the area of the required material is !i") + XText() + "."; break;
-        case 2: K.AP7 = QStringLiteral("!iSo, the area covered is !i") + XText() + "."; break;
-        case 3: K.AP7 = QStringLiteral("!iSo, the area of the sheet is !i") + XText() + "."; break;
-        case 4: K.AP7 = QStringLiteral("!iSo, the area of the canvas is !i") + XText() + "."; break;
-        case 5: K.AP7 = QStringLiteral("!iSo, !i") + XText() + QStringLiteral("!i of carpet is needed.!i"); break;
-        default: K.AP7 = QStringLiteral("!iSo, the area of the tea box lid is !i") + XText() + "."; break;
+        case 1:
+            K.AP7 = QStringLiteral("!iSo, the area of the required material is !i") + XText() + ".";
+            break;
+        case 2:
+            K.AP7 = QStringLiteral("!iSo, the area covered is !i") + XText() + ".";
+            break;
+        case 3:
+            K.AP7 = QStringLiteral("!iSo, the area of the sheet is !i") + XText() + ".";
+            break;
+        case 4:
+            K.AP7 = QStringLiteral("!iSo, the area of the canvas is !i") + XText() + ".";
+            break;
+        case 5:
+            K.AP7 = QStringLiteral("!iSo, !i") + XText() + QStringLiteral("!i of carpet is needed.!i");
+            break;
+        default:
+            K.AP7 = QStringLiteral("!iSo, the area of the tea box lid is !i") + XText() + ".";
+            break;
         }
         K.AP5.clear();
         if (form == 0) {
-            K.AP5 = K.AP3 + QStringLiteral("!i mm = ") + K.AP3 + QStringLiteral("#d10 cm !i= ") + K.AP2 + K.AP1 +
-                    UF::Brack(QStringLiteral("!b10 mm = 1 cm")) + QStringLiteral("@&&");
+            K.AP5 = K.AP3 + QStringLiteral("!i mm = ") + K.AP3 + QStringLiteral("#d10 cm !i= ") + K.AP2 +
+                    K.AP1 + UF::Brack(QStringLiteral("!b10 mm = 1 cm")) + QStringLiteral("@&&");
             K.Adjdown = 2;
         }
         StoreFigure(ObjectsModule::ParamSquare(400, UF::SetYPos1L(K.L4 + K.Adjdown), 75, K.AP2, QString()));
@@ -331,11 +371,11 @@ void AnswerAreasOfPlaneFigures17() {
 void AnswerAreasOfPlaneFigures18() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        StoreFigure(ObjectsModule::ParamRectangle(300, UF::SetYPos1L(K.L4), 63, RectangleDrawnWidth(), K.AP3, K.AP2,
-                                                  QString()));
-        UF::AddToQues(QStringLiteral("A = lw& = ") + K.AP2 + QStringLiteral("#m") + K.AP3 + QStringLiteral("& = ") +
-                      NumText(double(K.u * K.z) / K.IntPart1) + QStringLiteral("@&&!iSo, the area is !i") + XText() +
-                      QStringLiteral("."));
+        StoreFigure(ObjectsModule::ParamRectangle(300, UF::SetYPos1L(K.L4), 63, RectangleDrawnWidth(), K.AP3,
+                                                  K.AP2, QString()));
+        UF::AddToQues(QStringLiteral("A = lw& = ") + K.AP2 + QStringLiteral("#m") + K.AP3 +
+                      QStringLiteral("& = ") + NumText(double(K.u * K.z) / K.IntPart1) +
+                      QStringLiteral("@&&!iSo, the area is !i") + XText() + QStringLiteral("."));
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L10, 0);
@@ -347,26 +387,38 @@ void AnswerAreasOfPlaneFigures19() {
     if (CoreContract::MarkUnlessWorksheet()) {
         const int form = K.i % 6;
         switch (form) {
-        case 1: K.AP7 = QStringLiteral("!iSo, the area of the block of land is !i") + XText() + "."; break;
-        case 2: K.AP7 = QStringLiteral("!iSo, the area of the canvas is !i") + XText() + "."; break;
-        case 3: K.AP7 = QStringLiteral("!iSo, the area covered is !i") + XText() + "."; break;
-        case 4: K.AP7 = QStringLiteral("!iSo, !i") + XText() + QStringLiteral("!i of carpet is needed.!i"); break;
-        case 5: K.AP7 = QStringLiteral("!iSo, the area of the sheet is !i") + XText() + "."; break;
-        default: K.AP7 = QStringLiteral("!iSo, the area of the tea box lid is !i") + XText() + "."; break;
+        case 1:
+            K.AP7 = QStringLiteral("!iSo, the area of the block of land is !i") + XText() + ".";
+            break;
+        case 2:
+            K.AP7 = QStringLiteral("!iSo, the area of the canvas is !i") + XText() + ".";
+            break;
+        case 3:
+            K.AP7 = QStringLiteral("!iSo, the area covered is !i") + XText() + ".";
+            break;
+        case 4:
+            K.AP7 = QStringLiteral("!iSo, !i") + XText() + QStringLiteral("!i of carpet is needed.!i");
+            break;
+        case 5:
+            K.AP7 = QStringLiteral("!iSo, the area of the sheet is !i") + XText() + ".";
+            break;
+        default:
+            K.AP7 = QStringLiteral("!iSo, the area of the tea box lid is !i") + XText() + ".";
+            break;
         }
         K.AP6.clear();
         if (form == 0) {
-            K.AP6 = K.AP5 + QStringLiteral("!i mm = ") + K.AP5 + QStringLiteral("#d10 cm!i = ") + K.AP2 + K.AP1 +
-                    UF::Brack(QStringLiteral("!b10 mm = 1 cm")) + QStringLiteral("@&") + K.AP4 +
+            K.AP6 = K.AP5 + QStringLiteral("!i mm = ") + K.AP5 + QStringLiteral("#d10 cm!i = ") + K.AP2 +
+                    K.AP1 + UF::Brack(QStringLiteral("!b10 mm = 1 cm")) + QStringLiteral("@&") + K.AP4 +
                     QStringLiteral("!i mm = ") + K.AP4 + QStringLiteral("#d10 cm!i = ") + K.AP3 + K.AP1 +
                     QStringLiteral("@&&");
             K.Adjdown = 3;
         }
-        StoreFigure(ObjectsModule::ParamRectangle(300, UF::SetYPos1L(K.L4 + K.Adjdown), 63, RectangleDrawnWidth(),
-                                                  K.AP3, K.AP2, QString()));
+        StoreFigure(ObjectsModule::ParamRectangle(300, UF::SetYPos1L(K.L4 + K.Adjdown), 63,
+                                                  RectangleDrawnWidth(), K.AP3, K.AP2, QString()));
         UF::AddToQues(K.AP6 + QStringLiteral("A = lw& = ") + K.AP2 + QStringLiteral("#m") + K.AP3 +
-                      QStringLiteral("& = ") + NumText(double(K.u * K.z) / K.IntPart1) + QStringLiteral("@&&") +
-                      K.AP7);
+                      QStringLiteral("& = ") + NumText(double(K.u * K.z) / K.IntPart1) +
+                      QStringLiteral("@&&") + K.AP7);
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L10 + K.Adjdown, 0);

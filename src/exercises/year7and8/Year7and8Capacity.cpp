@@ -111,7 +111,8 @@ void QuestionVolumes18() {
                       QStringLiteral(" mL"));
         break;
     case Litres::ToCubic:
-        AskConversion(K.AP2, QStringLiteral(" L in cm^3^^.!i"), QStringLiteral(" L"), QStringLiteral(" cm^3^^"));
+        AskConversion(K.AP2, QStringLiteral(" L in cm^3^^.!i"), QStringLiteral(" L"),
+                      QStringLiteral(" cm^3^^"));
         break;
     }
 }
@@ -161,8 +162,8 @@ void QuestionVolumes20() {
         K.AP8 = "!iSo, " + fw::CStr(K.z) + " bottles are needed.!i";
         break;
     case 2:
-        text = "!iA company sells mineral water in " + K.AP6 + " mL bottles.  How many litres of water are there in !i" +
-               UF::NumWords(K.z) + "!i bottles?!i";
+        text = "!iA company sells mineral water in " + K.AP6 +
+               " mL bottles.  How many litres of water are there in !i" + UF::NumWords(K.z) + "!i bottles?!i";
         K.x = TimesTenTo(product, -K.r);
         marksBelow = true;
         break;
@@ -172,9 +173,10 @@ void QuestionVolumes20() {
         K.AP8 = "!iSo, the bottle contains " + fw::CStr(K.z) + " doses.!i";
         break;
     case 4:
-        text = "!iA medicine bottle contains " + K.AP3 +
-               " L of dry cough mixture.  Find the number of 5 mL doses that can be!i&!iadministered from the "
-               "bottle?!i";
+        text =
+            "!iA medicine bottle contains " + K.AP3 +
+            " L of dry cough mixture.  Find the number of 5 mL doses that can be!i&!iadministered from the "
+            "bottle?!i";
         K.AP7 = QStringLiteral("!iNo. of doses!i");
         K.AP8 = "!iSo, " + fw::CStr(K.z) + " doses can be administered from the bottle.!i";
         break;
@@ -182,7 +184,8 @@ void QuestionVolumes20() {
         K.AP2 = NumText(K.z);
         K.AP3 = NumText(TimesTenTo(K.z, -K.r));
         text = "!iA bottle contains " + K.AP6 +
-               " mL of antibacterial concentrated dish wash.  How many mL of water should be!i&!iadded to make up " +
+               " mL of antibacterial concentrated dish wash.  How many mL of water should be!i&!iadded to "
+               "make up " +
                K.AP3 + " L of dish wash from the concentrate?!i";
         K.x = K.z - K.y;
         break;
@@ -215,15 +218,16 @@ void QuestionVolumes21() {
         K.AP7 = QStringLiteral("tank");
         K.AP5 = QStringLiteral(" L");
         K.AP8 = QStringLiteral("petrol tank will hold ");
-        text = "!iA petrol tank has the shape of a rectangular prism with dimensions of " + y + " cm by " + z +
-               " cm by " + u + " cm.!i&!iHow many litres of petrol will it hold?!i" + UF::ShowMarks(false);
+        text = "!iA petrol tank has the shape of a rectangular prism with dimensions of " + y + " cm by " +
+               z + " cm by " + u + " cm.!i&!iHow many litres of petrol will it hold?!i" +
+               UF::ShowMarks(false);
         break;
     case 3:
         K.AP7 = QStringLiteral("tank");
         K.AP5 = QStringLiteral(" L");
         K.AP8 = QStringLiteral("capacity of the tank is ");
-        text = "!iWhat is the capacity (in litres) of a rectangular petrol tank with length " + y + " cm, width " + z +
-               " cm and height " + u + " cm?!i" + UF::ShowMarks(true);
+        text = "!iWhat is the capacity (in litres) of a rectangular petrol tank with length " + y +
+               " cm, width " + z + " cm and height " + u + " cm?!i" + UF::ShowMarks(true);
         break;
     case 4:
         K.x = 100 * K.y;
@@ -239,11 +243,13 @@ void QuestionVolumes21() {
         K.AP3 = NumText(100.0 * K.y);
         K.AP5 = QStringLiteral(" L");
         text = "!iThe capacity of a car's engine is " + K.AP3 +
-               " cc (ie. cubic centimetres).  What is the engine's capacity in litres?!i" + UF::ShowMarks(true);
+               " cc (ie. cubic centimetres).  What is the engine's capacity in litres?!i" +
+               UF::ShowMarks(true);
         break;
     }
     CoreContract::QuesF(text, QString(), true);
-    if (form == 1) K.GraphicsStr = ObjectsModule::ParamCuboid(360, UF::SetYPos1L(K.L5), 95, 50, 63, y, z, u, QString());
+    if (form == 1)
+        K.GraphicsStr = ObjectsModule::ParamCuboid(360, UF::SetYPos1L(K.L5), 95, 50, 63, y, z, u, QString());
 }
 
 } // namespace Year7and8Question
@@ -308,7 +314,8 @@ void CreateAnswersVolumes21() {
     case 4: {
         const int third = int(UF::AIA(2, 2, 1, kNoUpperBound));
         const int fourth = int(UF::AIA(2, 3, 1, kNoUpperBound));
-        MultipleChoiceAnswers::SetMultAnsNum(x, 10 * y, 1000 * y, TimesTenTo(y, third), TimesTenTo(y, fourth), false);
+        MultipleChoiceAnswers::SetMultAnsNum(x, 10 * y, 1000 * y, TimesTenTo(y, third), TimesTenTo(y, fourth),
+                                             false);
         MultipleChoiceAnswers::AFA3(12);
         MultipleChoiceAnswers::CAAS(QStringLiteral("!i cc!i"), 12, QString());
         break;
@@ -316,7 +323,8 @@ void CreateAnswersVolumes21() {
     default: {
         const int third = int(UF::AIA(1, 2, 1, kNoUpperBound));
         const int fourth = int(UF::AIA(1, 3, 1, kNoUpperBound));
-        MultipleChoiceAnswers::SetMultAnsNum(x, y, y / 100, TimesTenTo(y, -third), TimesTenTo(y, -fourth), false);
+        MultipleChoiceAnswers::SetMultAnsNum(x, y, y / 100, TimesTenTo(y, -third), TimesTenTo(y, -fourth),
+                                             false);
         MultipleChoiceAnswers::AFA3(12);
         MultipleChoiceAnswers::CAAS(Italic(K.AP5), 12, QString());
         break;
@@ -333,8 +341,8 @@ namespace {
 // 1 L = 1000 mL; therefore 2.5 L = 2.5 x 1000 mL = 2500 mL.
 QString MultiplicationText() {
     const auto& K = AlgebraCompKestal::P();
-    return "1" + K.AP4 + " = " + K.AP1 + K.AP5 + "&!t" + K.AP2 + K.AP4 + " = " + K.AP2 + "#m" + K.AP1 + K.AP5 +
-           "& = " + K.AP3 + K.AP5;
+    return "1" + K.AP4 + " = " + K.AP1 + K.AP5 + "&!t" + K.AP2 + K.AP4 + " = " + K.AP2 + "#m" + K.AP1 +
+           K.AP5 + "& = " + K.AP3 + K.AP5;
 }
 
 // 1000 mL = 1 L; therefore 2500 mL = 2500/1000 L = 2.5 L.
@@ -361,11 +369,12 @@ void AnswerVolumes18() {
             break;
         case Litres::MillilitresToCubic:
         case Litres::CubicToMillilitres:
-            UF::AddToQues("1" + K.AP4 + " = 1" + K.AP5 + "&!t" + fw::CStr(K.y) + K.AP4 + " = " + fw::CStr(K.y) + K.AP5);
+            UF::AddToQues("1" + K.AP4 + " = 1" + K.AP5 + "&!t" + fw::CStr(K.y) + K.AP4 + " = " +
+                          fw::CStr(K.y) + K.AP5);
             break;
         case Litres::ToCubic:
-            UF::AddToQues("1" + K.AP4 + " = " + K.AP1 + "!i mL!i& = " + K.AP1 + K.AP5 + "&!t" + K.AP2 + K.AP4 + " = " +
-                          K.AP2 + "#m" + K.AP1 + K.AP5 + "& = " + K.AP3 + K.AP5);
+            UF::AddToQues("1" + K.AP4 + " = " + K.AP1 + "!i mL!i& = " + K.AP1 + K.AP5 + "&!t" + K.AP2 +
+                          K.AP4 + " = " + K.AP2 + "#m" + K.AP1 + K.AP5 + "& = " + K.AP3 + K.AP5);
             K.Adjdown = 2;
             break;
         }
@@ -383,8 +392,8 @@ void AnswerVolumes19() {
         switch (KilolitresTemplate(K.i)) {
         case Kilolitres::KilolitresToLitres:
         case Kilolitres::MegalitresToLitres:
-            UF::AddToQues("1" + K.AP4 + " = " + K.AP1 + K.AP5 + K.AP6 + K.AP2 + "#m" + K.AP1 + K.AP5 + "& = " + K.AP3 +
-                          K.AP5);
+            UF::AddToQues("1" + K.AP4 + " = " + K.AP1 + K.AP5 + K.AP6 + K.AP2 + "#m" + K.AP1 + K.AP5 +
+                          "& = " + K.AP3 + K.AP5);
             break;
         case Kilolitres::LitresToKilolitres:
             UF::AddToQues(K.AP1 + K.AP4 + " = 1" + K.AP5 + K.AP6 + K.AP7);
@@ -405,13 +414,13 @@ void AnswerVolumes20() {
     K.Adjdown = 0;
     if (CoreContract::MarkUnlessWorksheet()) {
         const QString count = NumText(K.z);
-        const QString litres =
-            K.AP3 + K.AP4 + " = " + K.AP3 + "#m" + K.AP1 + K.AP5 + "& = " + K.AP2 + K.AP5;
+        const QString litres = K.AP3 + K.AP4 + " = " + K.AP3 + "#m" + K.AP1 + K.AP5 + "& = " + K.AP2 + K.AP5;
         switch (K.i % 5) {
         case 2:
             UF::AddToQues(count + "#m" + K.AP6 + K.AP5 + " = " + K.AP2 + K.AP5 + "@&&" + K.AP1 + K.AP5 +
-                          " = 1 !iL!i&!t" + K.AP2 + K.AP5 + " = " + UF::Frac(K.AP2, K.AP1) + K.AP4 + "& = " + K.AP3 +
-                          K.AP4 + "@&&!iSo, there are !i" + XText() + "!i of water in " + count + " bottles.!i");
+                          " = 1 !iL!i&!t" + K.AP2 + K.AP5 + " = " + UF::Frac(K.AP2, K.AP1) + K.AP4 +
+                          "& = " + K.AP3 + K.AP4 + "@&&!iSo, there are !i" + XText() + "!i of water in " +
+                          count + " bottles.!i");
             K.Adjdown = 1;
             break;
         case 0:
@@ -421,8 +430,8 @@ void AnswerVolumes20() {
             break;
         default:
             UF::AddToQues(litres + "@&&!t" + K.AP7 + " = " + UF::Frac(K.AP2 + K.AP5, NumText(K.y) + K.AP5) +
-                          UF::Brack(QStringLiteral("Drop the units")) + "& = " + UF::Frac(K.AP2, K.AP6) + "& = " +
-                          count + "@&&" + K.AP8);
+                          UF::Brack(QStringLiteral("Drop the units")) + "& = " + UF::Frac(K.AP2, K.AP6) +
+                          "& = " + count + "@&&" + K.AP8);
             K.Adjdown = K.i % 5 == 4 ? 4 : 3;
             break;
         }
@@ -438,20 +447,20 @@ void AnswerVolumes21() {
     if (CoreContract::MarkUnlessWorksheet()) {
         switch (form) {
         case 4:
-            UF::AddToQues("!i1" + K.AP5 + " = " + K.AP1 + K.AP4 + "&!t" + K.AP2 + K.AP5 + " = " + K.AP2 + "#m" + K.AP1 +
-                          K.AP4 + "& = " + K.AP3 + K.AP4 + "& = " + K.AP3 + " cc!i@&&!iSo, the engine's capacity is !i" +
-                          XText() + ".");
+            UF::AddToQues("!i1" + K.AP5 + " = " + K.AP1 + K.AP4 + "&!t" + K.AP2 + K.AP5 + " = " + K.AP2 +
+                          "#m" + K.AP1 + K.AP4 + "& = " + K.AP3 + K.AP4 + "& = " + K.AP3 +
+                          " cc!i@&&!iSo, the engine's capacity is !i" + XText() + ".");
             break;
         case 0:
-            UF::AddToQues(K.AP3 + "!i cc = " + K.AP3 + K.AP4 + "!i@&&!i" + K.AP1 + K.AP4 + " = 1" + K.AP5 + "&!t" +
-                          K.AP3 + K.AP4 + " = " + UF::Frac(K.AP3, K.AP1) + K.AP5 + "& = " + K.AP2 + K.AP5 +
-                          "!i@&&!iSo, the engine's capacity is !i" + XText() + ".");
+            UF::AddToQues(K.AP3 + "!i cc = " + K.AP3 + K.AP4 + "!i@&&!i" + K.AP1 + K.AP4 + " = 1" + K.AP5 +
+                          "&!t" + K.AP3 + K.AP4 + " = " + UF::Frac(K.AP3, K.AP1) + K.AP5 + "& = " + K.AP2 +
+                          K.AP5 + "!i@&&!iSo, the engine's capacity is !i" + XText() + ".");
             K.Adjdown = 2;
             break;
         default:
-            UF::AddToQues("V = lwh& = " + fw::CStr(K.y) + "#m" + fw::CStr(K.z) + "#m" + fw::CStr(K.u) + "& = " + K.AP3 +
-                          "@&&!iSo, the volume of the " + K.AP7 + " is " + K.AP3 + K.AP4 + ".!i@&&!i1" + K.AP4 +
-                          " = 1 mL!i&!t!i" + K.AP3 + K.AP4 + " = " + K.AP3 + " mL!i");
+            UF::AddToQues("V = lwh& = " + fw::CStr(K.y) + "#m" + fw::CStr(K.z) + "#m" + fw::CStr(K.u) +
+                          "& = " + K.AP3 + "@&&!iSo, the volume of the " + K.AP7 + " is " + K.AP3 + K.AP4 +
+                          ".!i@&&!i1" + K.AP4 + " = 1 mL!i&!t!i" + K.AP3 + K.AP4 + " = " + K.AP3 + " mL!i");
             if (form == 1) {
                 UF::AddToAns("@&&!iSo, the capacity of the container is !i" + XText() + ".");
                 K.Adjdown = 4;
@@ -459,11 +468,11 @@ void AnswerVolumes21() {
                 // The tank the question describes is drawn beside the working.
                 K.Adjdown = form == 2 ? 8 : 7;
                 K.w = form == 2 ? K.L6 : K.L5;
-                ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamCuboid(360, UF::SetYPos1L(K.w), 95, 50, 63,
-                                                                            fw::CStr(K.y), fw::CStr(K.z),
+                ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamCuboid(360, UF::SetYPos1L(K.w), 95, 50,
+                                                                            63, fw::CStr(K.y), fw::CStr(K.z),
                                                                             fw::CStr(K.u), QString()));
-                UF::AddToAns("& = !i" + UF::Frac(K.AP3, K.AP1) + K.AP5 + "& = " + K.AP2 + K.AP5 + "!i@&&!iSo, the " +
-                             K.AP8 + "!i" + XText() + ".");
+                UF::AddToAns("& = !i" + UF::Frac(K.AP3, K.AP1) + K.AP5 + "& = " + K.AP2 + K.AP5 +
+                             "!i@&&!iSo, the " + K.AP8 + "!i" + XText() + ".");
             }
             break;
         }

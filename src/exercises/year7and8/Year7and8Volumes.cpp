@@ -51,10 +51,11 @@ void QuestionVolumes15() {
     K.GraphicsStr = ObjectsModule::ParamCountCube(400, UF::SetYPos1L(K.L4), K.y, K.z, K.u, QString());
     // A worksheet leaves room under the text for the block.
     K.AP8 = K.bWsh ? UF::ShowMarks(true) + QStringLiteral("&&&&&&&&") : QString();
-    CoreContract::QuesF(QStringLiteral("!iFind the volume of the following solid by counting cubes.  Note that each "
-                                       "small cube represents 1!i") +
-                            K.AP1 + QStringLiteral("^3^^.") + K.AP8,
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iFind the volume of the following solid by counting cubes.  Note that each "
+                       "small cube represents 1!i") +
+            K.AP1 + QStringLiteral("^3^^.") + K.AP8,
+        QString(), true);
 }
 
 void QuestionVolumes16() {
@@ -92,7 +93,9 @@ void QuestionVolumes17() {
         break;
     case 2:
     case 3:
-    case 4: unit = QStringLiteral(" m"); break;
+    case 4:
+        unit = QStringLiteral(" m");
+        break;
     case 6:
         unit = QStringLiteral(" mm");
         K.AP2 = fw::CStr(10 * K.y);
@@ -104,7 +107,8 @@ void QuestionVolumes17() {
         K.s = 1;
         K.AP4 = fw::CStr(K.u / 10.0);
         break;
-    default: break;
+    default:
+        break;
     }
     const QString y = fw::CStr(K.y), z = fw::CStr(K.z), u = fw::CStr(K.u);
     QString text;
@@ -115,8 +119,8 @@ void QuestionVolumes17() {
                " cm thick.!i@&!iExpress your answer in cubic metres and round to 2 decimal places.!i";
         break;
     case 2:
-        text = "!iFind the volume of concrete needed to make a rectangular base for a driveway " + K.AP2 + unit +
-               " long and " + K.AP3 + unit + " wide.!i@&!iThe concrete base will be " + u +
+        text = "!iFind the volume of concrete needed to make a rectangular base for a driveway " + K.AP2 +
+               unit + " long and " + K.AP3 + unit + " wide.!i@&!iThe concrete base will be " + u +
                " cm in depth.  Express your answer in cubic metres using 2 decimal places.!i";
         marksBelow = true;
         break;
@@ -147,13 +151,14 @@ void QuestionVolumes17() {
                " high.!i@&!iExpress your answer in cubic centimetres and round to 1 decimal place.!i";
         break;
     case 9:
-        text = "!iA rectangular kitchen sink is " + K.AP2 + unit + " long, " + K.AP3 + " cm wide and " + K.AP4 +
-               " cm deep.  What is the volume of the sink in!i@&!icubic centimetres?!i";
+        text = "!iA rectangular kitchen sink is " + K.AP2 + unit + " long, " + K.AP3 + " cm wide and " +
+               K.AP4 + " cm deep.  What is the volume of the sink in!i@&!icubic centimetres?!i";
         break;
     default:
-        text = "!iA cake is " + K.AP2 + " cm long, " + K.AP3 + " cm wide and " + K.AP4 +
-               " cm high.  The cake is to be divided equally amongst 20 guests.!i@&!iWhat volume of cake to the "
-               "nearest cubic centimetre will each guest receive?!i";
+        text =
+            "!iA cake is " + K.AP2 + " cm long, " + K.AP3 + " cm wide and " + K.AP4 +
+            " cm high.  The cake is to be divided equally amongst 20 guests.!i@&!iWhat volume of cake to the "
+            "nearest cubic centimetre will each guest receive?!i";
         break;
     }
     CoreContract::QuesF(text + UF::ShowMarks(marksBelow), QString(), true);
@@ -198,15 +203,26 @@ void CreateAnswersVolumes17() {
     K.x = UF::RoundTo(CuboidVolume(), 2);
     double step = 1;
     switch (form) {
-    case 1: step = 0.1; break;
+    case 1:
+        step = 0.1;
+        break;
     case 4:
     case 5:
     case 7:
-    case 9: step = std::min({K.y, K.z, K.u}); break;
-    case 6: step = 1000; break;
-    case 8: K.x = UF::RoundTo(CuboidVolume(), 1); break;
-    case 0: K.x = UF::RoundTo(double(K.y) * K.z * K.u / 20, 0); break;
-    default: break;
+    case 9:
+        step = std::min({K.y, K.z, K.u});
+        break;
+    case 6:
+        step = 1000;
+        break;
+    case 8:
+        K.x = UF::RoundTo(CuboidVolume(), 1);
+        break;
+    case 0:
+        K.x = UF::RoundTo(double(K.y) * K.z * K.u / 20, 0);
+        break;
+    default:
+        break;
     }
     MultipleChoiceAnswers::CAAIA(K.x.DoubleValue(), step, 1, 1, 0, kNoUpperBound);
     if ((form >= 1 && form <= 3) || form == 8)
@@ -237,7 +253,8 @@ void AnswerVolumes15() {
 void AnswerVolumes16() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamCube(350, UF::SetYPos1L(K.L4), 68, K.AP2 + K.AP1));
+        ObjectsModule::UpdateGraphicsStr(
+            ObjectsModule::ParamCube(350, UF::SetYPos1L(K.L4), 68, K.AP2 + K.AP1));
         const double side = K.y;
         UF::AddToQues("V = l^3^^& = " + K.AP2 + "^3^^& = " + NumText(side * side * side) +
                       "@&&!iSo, the volume of the cube is !i" + XText() + ".@&&");
@@ -269,7 +286,9 @@ void AnswerVolumes17() {
             K.AP8 = "!iSo, the volume of top soil needed is !i" + x + ".";
             K.Adjdown = 2;
             break;
-        case 4: K.AP8 = "!iSo, !i" + x + "!i of water would be needed.!i"; break;
+        case 4:
+            K.AP8 = "!iSo, !i" + x + "!i of water would be needed.!i";
+            break;
         case 5:
             K.AP8 = "!iSo, the volume of clay is !i" + x + ".";
             K.Adjdown = -1;
@@ -285,10 +304,18 @@ void AnswerVolumes17() {
             K.Adjdown = 4;
             break;
         }
-        case 7: K.AP8 = "!iSo, the volume of the shoe box is !i" + x + "."; break;
-        case 8: K.AP8 = "!iSo, the volume of the bar is !i" + x + "."; break;
-        case 9: K.AP8 = "!iSo, the volume of the sink is !i" + x + "."; break;
-        default: K.AP8 = "!iSo, each guest will receive !i" + x + "!i of cake.!i"; break;
+        case 7:
+            K.AP8 = "!iSo, the volume of the shoe box is !i" + x + ".";
+            break;
+        case 8:
+            K.AP8 = "!iSo, the volume of the bar is !i" + x + ".";
+            break;
+        case 9:
+            K.AP8 = "!iSo, the volume of the sink is !i" + x + ".";
+            break;
+        default:
+            K.AP8 = "!iSo, each guest will receive !i" + x + "!i of cake.!i";
+            break;
         }
         // The answer row at which the cuboid stands: under the conversion lines where there
         // are some.
@@ -298,16 +325,18 @@ void AnswerVolumes17() {
             K.w = K.L4 + K.Adjdown;
         else
             K.w = K.L5;
-        ObjectsModule::UpdateGraphicsStr(
-            ObjectsModule::ParamCuboid(360, UF::SetYPos1L(K.w) + 5, 95, 50, 63, K.AP2, K.AP3, K.AP4, QString()) +
-            ObjectsModule::MLInp(QStringLiteral("UnitStr"), K.AP1));
+        ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamCuboid(360, UF::SetYPos1L(K.w) + 5, 95, 50, 63,
+                                                                    K.AP2, K.AP3, K.AP4, QString()) +
+                                         ObjectsModule::MLInp(QStringLiteral("UnitStr"), K.AP1));
         const double product = double(K.u) * K.z * K.y;
-        K.AP6 += "V = lwh& = " + K.AP2 + "#m" + K.AP3 + "#m" + K.AP4 + "& = " +
-                 UF::RoundF3(product / std::pow(10.0, K.r), K.s, UF::kMaskWhole, K.AP7) + (form == 0 ? "@&" : "@&&");
+        K.AP6 += "V = lwh& = " + K.AP2 + "#m" + K.AP3 + "#m" + K.AP4 +
+                 "& = " + UF::RoundF3(product / std::pow(10.0, K.r), K.s, UF::kMaskWhole, K.AP7) +
+                 (form == 0 ? "@&" : "@&&");
         if (form == 0) {
             K.AP6 += "!iAmount of cake!i = " +
-                     UF::Frac(UF::RoundF3(product, 1, UF::kMaskWhole, K.AP7), QStringLiteral("20")) + "& = " +
-                     UF::RoundF3(product / 20, K.s, UF::kMaskWhole, QStringLiteral("#,###,##0")) + "@&&";
+                     UF::Frac(UF::RoundF3(product, 1, UF::kMaskWhole, K.AP7), QStringLiteral("20")) +
+                     "& = " + UF::RoundF3(product / 20, K.s, UF::kMaskWhole, QStringLiteral("#,###,##0")) +
+                     "@&&";
             K.Adjdown += 3;
         }
         UF::AddToQues(K.AP6 + K.AP8);

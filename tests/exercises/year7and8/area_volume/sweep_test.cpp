@@ -23,8 +23,6 @@ const QStringList kCodes = {QStringLiteral("QAOP16"), QStringLiteral("QAOP17"), 
                             QStringLiteral("QVOL17"), QStringLiteral("QVOL18"), QStringLiteral("QVOL19"),
                             QStringLiteral("QVOL20"), QStringLiteral("QVOL21")};
 
-
-
 class AreaVolumeSweep : public Fixture, public ::testing::WithParamInterface<QString> {};
 
 TEST(AreaVolumeSweepCodes, TheCodesAreOffered) {
@@ -41,7 +39,8 @@ TEST_P(AreaVolumeSweep, InteractiveSetsFromEveryStartingItem) {
     int sets = 0;
     for (int start = 1; start <= kItems; ++start) {
         for (quint64 seed : {quint64(start), quint64(kItems + start), quint64(7 * kItems + start)}) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
             NewSession(seed);
             for (int row = 1; row <= kQuestions; ++row)
                 ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
@@ -55,14 +54,15 @@ TEST_P(AreaVolumeSweep, InteractiveSetsFromEveryStartingItem) {
                     EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
                     distinct.insert(text);
                 }
-                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": "
-                                              << ui.choiceSets[row].join(" | ").toStdString();
+                EXPECT_EQ(distinct.size(), 5)
+                    << "row " << row + 1 << ": " << ui.choiceSets[row].join(" | ").toStdString();
             }
             const auto& K = AlgebraCompKestal::P();
             EXPECT_EQ(K.Count, kQuestions / 2);
             ASSERT_EQ(ui.responses.size(), kQuestions);
             for (int row = 0; row < kQuestions; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
+                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
+                    << "row " << row + 1;
             for (int row = 1; row <= kQuestions; ++row) {
                 EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
                 questions.insert(K.QuesAry(row, 2));
@@ -80,13 +80,16 @@ TEST_P(AreaVolumeSweep, WorksheetWithSolutionsAndExampleSheetsRun) {
         for (int start : {1, 2, 3, 4, 5, 6, 26}) {
             SCOPED_TRACE(QStringLiteral("%1 from item %2").arg(code).arg(start).toStdString());
             NewSession(quint64(300 + start));
-            ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, kind)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+            ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, kind))
+                << ui.messages.join(QLatin1Char('\n')).toStdString();
             EXPECT_EQ(ui.answerForms, 0);
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, AreaVolumeSweep, ::testing::ValuesIn(kCodes),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace

@@ -27,38 +27,67 @@ QString Cuboid(int y, const QString& l, const QString& w, const QString& h, cons
 class VolumeExamples : public Fixture {};
 
 TEST_F(VolumeExamples, CountingCubesAndCubes) {
-    const QString count = QStringLiteral(
-        "!iFind the volume of the following solid by counting cubes.  Note that each small cube represents 1!i");
+    const QString count = QStringLiteral("!iFind the volume of the following solid by counting cubes.  Note "
+                                         "that each small cube represents 1!i");
     const Example examples[] = {
-        {"a block 3 by 2 by 4 in centimetres", "QVOL15", 1, {.y = 3, .z = 2, .u = 4, .v = 2}, {P, M, M, M},
-         count + kCm + "^3^^.", WithUnit({"32", "12", "24", "18", "8"}, Cubed(kCm)),
-         "<o>CountCube</o><XPos>400</XPos><YPos>88</YPos><Length>3</Length><Width>2</Width><Height>4</Height>",
-         "!iVolume of the top layer = 3#m2& = 6 cubes!i@&&!iAs there are 4 layers,!i@&!iVolume of the solid = "
+        {"a block 3 by 2 by 4 in centimetres",
+         "QVOL15",
+         1,
+         {.y = 3, .z = 2, .u = 4, .v = 2},
+         {P, M, M, M},
+         count + kCm + "^3^^.",
+         WithUnit({"32", "12", "24", "18", "8"}, Cubed(kCm)),
+         "<o>CountCube</o><XPos>400</XPos><YPos>88</YPos><Length>3</Length><Width>2</Width><Height>4</"
+         "Height>",
+         "!iVolume of the top layer = 3#m2& = 6 cubes!i@&&!iAs there are 4 layers,!i@&!iVolume of the solid "
+         "= "
          "4#m6& = 24 cubes& = 24 cubic centimetres& = !i24" +
              Cubed(kCm) + "@&&",
          13},
-        {"one layer, equal sides: equal wrong volumes are drawn again, none below one cube", "QVOL15", 2,
-         {.y = 2, .z = 2, .u = 1, .v = 3}, {P, P, M, M, Draw(10, 1, 12), Draw(11, 1, 12)}, count + kM + "^3^^.",
+        {"one layer, equal sides: equal wrong volumes are drawn again, none below one cube",
+         "QVOL15",
+         2,
+         {.y = 2, .z = 2, .u = 1, .v = 3},
+         {P, P, M, M, Draw(10, 1, 12), Draw(11, 1, 12)},
+         count + kM + "^3^^.",
          WithUnit({"6", "10", "4", "8", "11"}, Cubed(kM)),
-         "<o>CountCube</o><XPos>400</XPos><YPos>88</YPos><Length>2</Length><Width>2</Width><Height>1</Height>",
+         "<o>CountCube</o><XPos>400</XPos><YPos>88</YPos><Length>2</Length><Width>2</Width><Height>1</"
+         "Height>",
          "!iVolume of the top layer = 2#m2& = 4 cubes!i@&&!iAs there is 1 layer,!i@&!iVolume of the solid = "
          "1#m4& = 4 cubes& = 4 cubic metres& = !i4" +
              Cubed(kM) + "@&&",
          13},
-        {"a cube of side 7 cm against its surface area and three other cubes", "QVOL16", 2,
-         {.y = 7, .z = 2, .u = 3, .v = 4, .w = 5}, {}, "!iFind the volume of a cube of side !i7" + kCm + ".",
+        {"a cube of side 7 cm against its surface area and three other cubes",
+         "QVOL16",
+         2,
+         {.y = 7, .z = 2, .u = 3, .v = 4, .w = 5},
+         {},
+         "!iFind the volume of a cube of side !i7" + kCm + ".",
          WithUnit({"294", "27", "343", "64", "125"}, Cubed(kCm)),
          "<o>Cube</o><XPos>350</XPos><YPos>88</YPos><Length>68</Length><SideLength>7" + kCm + "</SideLength>",
-         "V = l^3^^& = 7^3^^& = 343@&&!iSo, the volume of the cube is !i343" + Cubed(kCm) + ".@&&", 10},
-        {"side 6: surface area equals volume, so that choice reads 1", "QVOL16", 1,
-         {.y = 6, .z = 1, .u = 2, .v = 3, .w = 4}, {}, "!iFind the volume of a cube of side !i6" + kMm + ".",
+         "V = l^3^^& = 7^3^^& = 343@&&!iSo, the volume of the cube is !i343" + Cubed(kCm) + ".@&&",
+         10},
+        {"side 6: surface area equals volume, so that choice reads 1",
+         "QVOL16",
+         1,
+         {.y = 6, .z = 1, .u = 2, .v = 3, .w = 4},
+         {},
+         "!iFind the volume of a cube of side !i6" + kMm + ".",
          WithUnit({"1", "8", "216", "27", "64"}, Cubed(kMm)),
          "<o>Cube</o><XPos>350</XPos><YPos>88</YPos><Length>68</Length><SideLength>6" + kMm + "</SideLength>",
-         "V = l^3^^& = 6^3^^& = 216@&&!iSo, the volume of the cube is !i216" + Cubed(kMm) + ".@&&", 10},
-        {"side 20: four digits without a separator", "QVOL16", 4, {.y = 20, .z = 2, .u = 2, .v = 3, .w = 4}, {},
-         "!iFind the volume of a cube of side !i20" + kCm + ".", WithUnit({"2400", "8", "8000", "27", "64"}, Cubed(kCm)),
-         "<o>Cube</o><XPos>350</XPos><YPos>88</YPos><Length>68</Length><SideLength>20" + kCm + "</SideLength>",
-         "V = l^3^^& = 20^3^^& = 8000@&&!iSo, the volume of the cube is !i8000" + Cubed(kCm) + ".@&&", 10},
+         "V = l^3^^& = 6^3^^& = 216@&&!iSo, the volume of the cube is !i216" + Cubed(kMm) + ".@&&",
+         10},
+        {"side 20: four digits without a separator",
+         "QVOL16",
+         4,
+         {.y = 20, .z = 2, .u = 2, .v = 3, .w = 4},
+         {},
+         "!iFind the volume of a cube of side !i20" + kCm + ".",
+         WithUnit({"2400", "8", "8000", "27", "64"}, Cubed(kCm)),
+         "<o>Cube</o><XPos>350</XPos><YPos>88</YPos><Length>68</Length><SideLength>20" + kCm +
+             "</SideLength>",
+         "V = l^3^^& = 20^3^^& = 8000@&&!iSo, the volume of the cube is !i8000" + Cubed(kCm) + ".@&&",
+         10},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
@@ -69,41 +98,69 @@ TEST_F(VolumeExamples, CountingCubesAndCubes) {
 
 TEST_F(VolumeExamples, WordedCuboids) {
     const Example examples[] = {
-        {"cement block: 1.3448 is 1.34; 0.94 would be below 1, so 1.74", "QVOL17", 1,
-         {.y = 41, .z = 8, .u = 41, .r = 4}, {P, M, M, M},
-         "!iFind the volume of cement used in a 4.1 m square block that is 8 cm thick.!i@&!iExpress your answer in "
+        {"cement block: 1.3448 is 1.34; 0.94 would be below 1, so 1.74",
+         "QVOL17",
+         1,
+         {.y = 41, .z = 8, .u = 41, .r = 4},
+         {P, M, M, M},
+         "!iFind the volume of cement used in a 4.1 m square block that is 8 cm thick.!i@&!iExpress your "
+         "answer in "
          "cubic metres and round to 2 decimal places.!i",
-         WithUnit({"1.44", "1.14", "1.34", "1.04", "1.74"}, Cubed(kM)), Cuboid(137, "4.1", "4.1", "0.08", kM),
-         "8!i cm = 8#d100 m = !i0.08" + kM + "@&&V = lwh& = 4.1#m4.1#m0.08& = 1.34@&&!iSo, the volume of cement "
-                                             "used is !i1.34" +
+         WithUnit({"1.44", "1.14", "1.34", "1.04", "1.74"}, Cubed(kM)),
+         Cuboid(137, "4.1", "4.1", "0.08", kM),
+         "8!i cm = 8#d100 m = !i0.08" + kM +
+             "@&&V = lwh& = 4.1#m4.1#m0.08& = 1.34@&&!iSo, the volume of cement "
+             "used is !i1.34" +
              Cubed(kM) + ".@&&",
          13},
-        {"clay brick: steps of the smallest side, the cuboid at row 4", "QVOL17", 5,
-         {.y = 25, .z = 10, .u = 8}, {P, M, M, P}, "!iA clay brick is 25 cm long, 10 cm wide and 8 cm high.  Find "
-                                                   "the volume of clay in the brick.!i",
-         WithUnit({"2008", "1984", "2000", "1976", "2032"}, Cubed(kCm)), Cuboid(93, "25", "10", "8", kCm),
-         "V = lwh& = 25#m10#m8& = 2000@&&!iSo, the volume of clay is !i2000" + Cubed(kCm) + ".@&&", 10},
-        {"lunch box in cubic millimetres: three conversions, millions grouped", "QVOL17", 6,
-         {.y = 25, .z = 15, .u = 8, .r = -3}, {P, M, P, M},
+        {"clay brick: steps of the smallest side, the cuboid at row 4",
+         "QVOL17",
+         5,
+         {.y = 25, .z = 10, .u = 8},
+         {P, M, M, P},
+         "!iA clay brick is 25 cm long, 10 cm wide and 8 cm high.  Find "
+         "the volume of clay in the brick.!i",
+         WithUnit({"2008", "1984", "2000", "1976", "2032"}, Cubed(kCm)),
+         Cuboid(93, "25", "10", "8", kCm),
+         "V = lwh& = 25#m10#m8& = 2000@&&!iSo, the volume of clay is !i2000" + Cubed(kCm) + ".@&&",
+         10},
+        {"lunch box in cubic millimetres: three conversions, millions grouped",
+         "QVOL17",
+         6,
+         {.y = 25, .z = 15, .u = 8, .r = -3},
+         {P, M, P, M},
          "!iThe dimensions of a rectangular lunch box are 25 cm by 15 cm by 8 cm.  Find the volume of the "
          "lunch!i@&!ibox in cubic millimetres.!i",
          WithUnit({"3 001 000", "2 998 000", "3 000 000", "3 003 000", "2 996 000"}, Cubed(kMm)),
          Cuboid(181, "250", "150", "80", kMm),
-         "25!i cm = 25#m10 mm!i = 250" + kMm + "@&15!i cm = 15#m10 mm!i = 150" + kMm + "@&8!i cm = 8#m10 mm!i = 80" +
-             kMm + "@&&V = lwh& = 250#m150#m80& = 3 000 000@&&!iSo, the volume of the lunch box is !i3 000 000" +
+         "25!i cm = 25#m10 mm!i = 250" + kMm + "@&15!i cm = 15#m10 mm!i = 150" + kMm +
+             "@&8!i cm = 8#m10 mm!i = 80" + kMm +
+             "@&&V = lwh& = 250#m150#m80& = 3 000 000@&&!iSo, the volume of the lunch box is !i3 000 000" +
              Cubed(kMm) + ".@&&",
          15},
-        {"chocolate bar: 14.555 is 14.6 to one place, wrong ones a whole apart", "QVOL17", 8,
-         {.y = 71, .z = 41, .u = 5, .r = 3}, {M, M, M, M},
-         "!iFind the volume of a chocolate bar which is 7.1 cm long, 4.1 cm wide and 0.5 cm high.!i@&!iExpress "
+        {"chocolate bar: 14.555 is 14.6 to one place, wrong ones a whole apart",
+         "QVOL17",
+         8,
+         {.y = 71, .z = 41, .u = 5, .r = 3},
+         {M, M, M, M},
+         "!iFind the volume of a chocolate bar which is 7.1 cm long, 4.1 cm wide and 0.5 cm "
+         "high.!i@&!iExpress "
          "your answer in cubic centimetres and round to 1 decimal place.!i",
-         WithUnit({"13.6", "12.6", "14.6", "11.6", "10.6"}, Cubed(kCm)), Cuboid(115, "7.1", "4.1", "0.5", kCm),
-         "V = lwh& = 7.1#m4.1#m0.5& = 14.6@&&!iSo, the volume of the bar is !i14.6" + Cubed(kCm) + ".@&&", 11},
-        {"cake for 20 guests: 306.25 each is 306", "QVOL17", 10, {.y = 35, .z = 25, .u = 7}, {P, P, P, P},
+         WithUnit({"13.6", "12.6", "14.6", "11.6", "10.6"}, Cubed(kCm)),
+         Cuboid(115, "7.1", "4.1", "0.5", kCm),
+         "V = lwh& = 7.1#m4.1#m0.5& = 14.6@&&!iSo, the volume of the bar is !i14.6" + Cubed(kCm) + ".@&&",
+         11},
+        {"cake for 20 guests: 306.25 each is 306",
+         "QVOL17",
+         10,
+         {.y = 35, .z = 25, .u = 7},
+         {P, P, P, P},
          "!iA cake is 35 cm long, 25 cm wide and 7 cm high.  The cake is to be divided equally amongst 20 "
          "guests.!i@&!iWhat volume of cake to the nearest cubic centimetre will each guest receive?!i",
-         WithUnit({"307", "308", "306", "309", "310"}, Cubed(kCm)), Cuboid(115, "35", "25", "7", kCm),
-         "V = lwh& = 35#m25#m7& = 6125@&!iAmount of cake!i = !f[6125]/[20]& = 306@&&!iSo, each guest will receive "
+         WithUnit({"307", "308", "306", "309", "310"}, Cubed(kCm)),
+         Cuboid(115, "35", "25", "7", kCm),
+         "V = lwh& = 35#m25#m7& = 6125@&!iAmount of cake!i = !f[6125]/[20]& = 306@&&!iSo, each guest will "
+         "receive "
          "!i306" +
              Cubed(kCm) + "!i of cake.!i@&&",
          14},
@@ -143,10 +200,11 @@ TEST_F(VolumeExamples, WorksheetsReserveRowsOnly) {
 
 // The block of cubes sits higher on a worksheet, whose text leaves eight lines for it.
 TEST_F(VolumeExamples, CountingCubesOnAWorksheet) {
-    const Outcome o = Run(QStringLiteral("QVOL15"), 1, {.y = 3, .z = 2, .u = 4, .v = 2}, Kind::Worksheet, {P, M, M, M});
+    const Outcome o =
+        Run(QStringLiteral("QVOL15"), 1, {.y = 3, .z = 2, .u = 4, .v = 2}, Kind::Worksheet, {P, M, M, M});
     EXPECT_TRUE(o.question.endsWith(QStringLiteral("1!i!i cm!i^3^^.&&&&&&&&"))) << o.question.toStdString();
-    EXPECT_EQ(o.storedGraphics,
-              "<o>CountCube</o><XPos>400</XPos><YPos>58</YPos><Length>3</Length><Width>2</Width><Height>4</Height>");
+    EXPECT_EQ(o.storedGraphics, "<o>CountCube</o><XPos>400</XPos><YPos>58</YPos><Length>3</Length><Width>2</"
+                                "Width><Height>4</Height>");
 }
 
 } // namespace
@@ -186,8 +244,10 @@ class VolumeWithCommas : public Fixture {
 };
 
 TEST_F(VolumeWithCommas, LunchBoxAndBrick) {
-    Outcome o = Run(QStringLiteral("QVOL17"), 6, {.y = 25, .z = 15, .u = 8, .r = -3}, Kind::Interactive, {P, M, P, M});
-    EXPECT_EQ(o.choices, WithUnit({"3,001,000", "2,998,000", "3,000,000", "3,003,000", "2,996,000"}, Cubed(kMm)));
+    Outcome o = Run(QStringLiteral("QVOL17"), 6, {.y = 25, .z = 15, .u = 8, .r = -3}, Kind::Interactive,
+                    {P, M, P, M});
+    EXPECT_EQ(o.choices,
+              WithUnit({"3,001,000", "2,998,000", "3,000,000", "3,003,000", "2,996,000"}, Cubed(kMm)));
     EXPECT_TRUE(Working(o).contains(QStringLiteral("& = 3,000,000@&&")));
     NewSession();
     o = Run(QStringLiteral("QVOL17"), 5, {.y = 25, .z = 10, .u = 8}, Kind::Interactive, {P, M, M, P});
