@@ -316,3 +316,28 @@ TEST_F(CapacityExamples, ContainerOnAWorksheet) {
 }
 
 } // namespace
+
+namespace {
+
+// A solutions sheet draws the tank one row's height (less eight units) higher than the
+// screen and the example sheet, and counts three rows fewer.
+TEST_F(CapacityExamples, TankOnTheSheets) {
+    struct Case {
+        Kind kind;
+        int y;
+        int rows;
+    };
+    const Case cases[] = {{Kind::Example, 132, 19 - 2}, {Kind::Solutions, 102, 19 - 3}};
+    for (const Case& c : cases) {
+        NewSession();
+        const Outcome o =
+            Run(QStringLiteral("QVOL21"), 2, {.y = 35, .z = 30, .u = 15, .r = 3}, c.kind, {P, M, P, M});
+        EXPECT_TRUE(o.storedGraphics.startsWith(
+            QStringLiteral("<o>Cuboid</o><XPos>360</XPos><YPos>%1</YPos>").arg(c.y)))
+            << o.storedGraphics.toStdString();
+        EXPECT_EQ(o.correctDown, c.rows + 2);
+        EXPECT_TRUE(o.solution.contains(QStringLiteral("So, the petrol tank will hold !i15.75!i L!i.")));
+    }
+}
+
+} // namespace
