@@ -308,6 +308,8 @@ constexpr ItemCountRow kItemCounts[] = {
     {"QGEO28", 15},
     // Five figures on the grid, three or six sizes of each.
     {"QAOP15", 21},
+    // A cube is told apart by its side alone: 2 to 20.
+    {"QVOL16", 19},
 };
 
 constexpr ItemCountRow kItemsPerQuestion[] = {

@@ -90,7 +90,8 @@ TEST(CatalogueCounts, CodesWithFewDrawsOfferExactlyThatMany) {
         int draws;
     } rows[] = {{"QWHO11", 16}, {"QARI14", 11}, {"QGEO42", 10}, {"QPOL5", 10},  {"QROO12", 11},
                 {"QROO13", 11}, {"QROO14", 19}, {"QROO15", 19}, {"QROO1", 20},  {"QROO19", 30},
-                {"QFAC43", 27}, {"QGEO27", 23}, {"QGEO28", 15}, {"QSLG18", 8}};
+                {"QFAC43", 27}, {"QGEO27", 23}, {"QGEO28", 15}, {"QSLG18", 8},
+                {"QVOL16", 19}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         const QString code = QString::fromLatin1(r.code);
