@@ -145,6 +145,40 @@ TEST_F(EquationsFromWordsTest, TemplatesByEditionAndItem) {
     }
 }
 
+// In a test with marks, the note follows the question after five spaces, or on a line of
+// its own where the sentence is a quoted statement (and for the rule table); the
+// coordinates question carries it only on worksheets, above its working space.
+TEST_F(EquationsFromWordsTest, MarksNotes) {
+    struct Case {
+        const char* code;
+        Kind kind;
+        const char* ending;
+    };
+    const QString two = QStringLiteral("(2 !imarks!i)");
+    for (const Case& c : {Case{"QFDE24", Kind::Interactive, "?!i     "}, Case{"QFDE25", Kind::Interactive, "?!i     "},
+                          Case{"QFDE26", Kind::Interactive, "?!i@&"}, Case{"QFDE27", Kind::Interactive, "?!i@&"},
+                          Case{"QFDE32", Kind::Interactive, "number.!i     "},
+                          Case{"QFDE33", Kind::Interactive, "set up?!i     "},
+                          Case{"QSLG20", Kind::Interactive, "table:!i&&&@&"},
+                          Case{"QSLG15", Kind::Worksheet, "plane.!i     "}}) {
+        SCOPED_TRACE(c.code);
+        NewSession();
+        auto& K = AlgebraCompKestal::P();
+        K.MarksAry.Redim(1);
+        K.MarksAry(1) = 2;
+        Run(QString::fromLatin1(c.code), 1, {.y = 2, .z = 3, .u = 4, .v = 5, .w = 6, .t = 7}, c.kind);
+        const QString tail = QString::fromLatin1(c.ending) + two +
+                             (QByteArray(c.code) == "QSLG15" ? QStringLiteral("&&&&&&&&&&&&&&") : QString());
+        EXPECT_TRUE(K.QuesStr.endsWith(tail)) << K.QuesStr.toStdString();
+    }
+    NewSession();
+    auto& K = AlgebraCompKestal::P();
+    K.MarksAry.Redim(1);
+    K.MarksAry(1) = 2;
+    Run("QSLG15", 1, {.y = 2, .z = 3, .u = 4, .v = 5, .w = 6, .t = 7}, Kind::Interactive);
+    EXPECT_TRUE(K.QuesStr.endsWith("on the Cartesian plane.!i")) << K.QuesStr.toStdString();
+}
+
 TEST_F(EquationsFromWordsTest, AWrongChoiceIsMarkedWrong) {
     ui.script = {Step::Wrong};
     const Outcome o = Run("QFDE25", 20, {.y = 5, .z = 7, .letter = "n"}, Kind::Interactive);
