@@ -78,16 +78,19 @@ void QuestionLinEq33() {
         K.RL = QStringLiteral("f");
         K.AP2 = QStringLiteral("!iLet $!if!i be the funds raised.!i");
         K.x = K.y * K.z;
-        text = QStringLiteral("!iA tennis club sold raffle tickets to raise funds.  If the funds raised are divided "
-                              "by the ") +
-               W(K.z) + QStringLiteral(" raffle") + QStringLiteral("&books sold, we find that each book raised ") +
-               M(K.y) + QStringLiteral(".  How much was raised?!i");
+        text = QStringLiteral(
+                   "!iA tennis club sold raffle tickets to raise funds.  If the funds raised are divided "
+                   "by the ") +
+               W(K.z) + QStringLiteral(" raffle") +
+               QStringLiteral("&books sold, we find that each book raised ") + M(K.y) +
+               QStringLiteral(".  How much was raised?!i");
         break;
     case 3:
         K.AP2 = QStringLiteral("!iLet the husband's weekly wage be $!ix.");
         K.x = K.y;
         text = QStringLiteral("!iA married couple's total weekly wages are ") + M(K.y + K.z) +
-               QStringLiteral(".&If the wife earns ") + M(K.z) + QStringLiteral(", how much does the husband earn?!i");
+               QStringLiteral(".&If the wife earns ") + M(K.z) +
+               QStringLiteral(", how much does the husband earn?!i");
         break;
     default:
         K.AP1 = UF::NameString(K.u, QStringLiteral("Name"));
@@ -96,8 +99,9 @@ void QuestionLinEq33() {
         K.Adjdown = 1;
         K.x = K.y + K.z;
         text = QStringLiteral("!i") + K.AP1 +
-               QStringLiteral(" has a chronic gambling problem and doesn't realise that gamblers lose their money in "
-                              "the long#-run.") +
+               QStringLiteral(
+                   " has a chronic gambling problem and doesn't realise that gamblers lose their money in "
+                   "the long#-run.") +
                QStringLiteral("&If ") + K.AP1 + QStringLiteral(" lost ") + M(K.z) +
                QStringLiteral(" by gambling last week and is left with only ") + M(K.y) +
                QStringLiteral(", how much did") + UF::NameString(K.u, QStringLiteral("heshe")) +
@@ -151,8 +155,9 @@ namespace Year7and8Answer {
 void AnswerLinEq32() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet())
-        UF::AddToQues(QStringLiteral("!iLet the number be !ix.@&!t") + UF::MultiplyEqFormat(K.RL, K.y, K.z, false) +
-                      QStringLiteral("@&!iSo, the number is ") + CoreContract::XText() + QStringLiteral(".!i@&&"));
+        UF::AddToQues(QStringLiteral("!iLet the number be !ix.@&!t") +
+                      UF::MultiplyEqFormat(K.RL, K.y, K.z, false) + QStringLiteral("@&!iSo, the number is ") +
+                      CoreContract::XText() + QStringLiteral(".!i@&&"));
     FormatModule::FormPER(K.L12, 0);
 }
 
@@ -169,26 +174,30 @@ void AnswerLinEq33() {
         switch (story) {
         case 1:
             UF::AddToAns(QStringLiteral("@&!t") +
-                         UF::DivideEqFormat(C(K.y), L, C(K.y * K.z), QString(), QStringLiteral(" = "), QString(),
-                                            QString(), QString(), QString(), QString(), QString(), true) +
+                         UF::DivideEqFormat(C(K.y), L, C(K.y * K.z), QString(), QStringLiteral(" = "),
+                                            QString(), QString(), QString(), QString(), QString(), QString(),
+                                            true) +
                          QStringLiteral("@&&") + QStringLiteral("!iSo, the number of tables is ") + x +
                          QStringLiteral(".!i"));
             break;
         case 2:
-            UF::AddToAns(QStringLiteral("@&!t") + UF::MultiplyEqFormat(L, K.z, K.y, false) + QStringLiteral("@&&") +
-                         QStringLiteral("!iSo, ") + x + QStringLiteral(" was raised.!i"));
+            UF::AddToAns(QStringLiteral("@&!t") + UF::MultiplyEqFormat(L, K.z, K.y, false) +
+                         QStringLiteral("@&&") + QStringLiteral("!iSo, ") + x +
+                         QStringLiteral(" was raised.!i"));
             break;
         case 3:
-            UF::AddToAns(QStringLiteral("@&!t") + L + K.AP3 + QStringLiteral(" = ") + K.AP5 + UF::AddSubStr2(K.z) + L +
-                         K.AP3 + K.AP4 + QStringLiteral(" = ") + K.AP5 + K.AP4 + QStringLiteral("&") + L +
-                         QStringLiteral(" = ") + N(K.y) +
-                         QStringLiteral("@&&!iSo, the husband's weekly wage is ") + x + QStringLiteral(".!i"));
+            UF::AddToAns(QStringLiteral("@&!t") + L + K.AP3 + QStringLiteral(" = ") + K.AP5 +
+                         UF::AddSubStr2(K.z) + L + K.AP3 + K.AP4 + QStringLiteral(" = ") + K.AP5 + K.AP4 +
+                         QStringLiteral("&") + L + QStringLiteral(" = ") + N(K.y) +
+                         QStringLiteral("@&&!iSo, the husband's weekly wage is ") + x +
+                         QStringLiteral(".!i"));
             break;
         default:
-            UF::AddToAns(QStringLiteral("@&!t") + L + K.AP4 + QStringLiteral(" = ") + N(K.y) + UF::AddSubStr2(-K.z) +
-                         L + K.AP4 + K.AP3 + QStringLiteral(" = ") + N(K.y) + K.AP3 + QStringLiteral("&") + L +
-                         QStringLiteral(" = ") + K.AP5 + QStringLiteral("@&&!iSo, ") + K.AP1 +
-                         QStringLiteral(" had ") + x + QStringLiteral(" at the start of last week.!i"));
+            UF::AddToAns(QStringLiteral("@&!t") + L + K.AP4 + QStringLiteral(" = ") + N(K.y) +
+                         UF::AddSubStr2(-K.z) + L + K.AP4 + K.AP3 + QStringLiteral(" = ") + N(K.y) + K.AP3 +
+                         QStringLiteral("&") + L + QStringLiteral(" = ") + K.AP5 +
+                         QStringLiteral("@&&!iSo, ") + K.AP1 + QStringLiteral(" had ") + x +
+                         QStringLiteral(" at the start of last week.!i"));
             break;
         }
         UF::Ans2L();

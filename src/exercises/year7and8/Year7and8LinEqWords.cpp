@@ -93,7 +93,8 @@ void ProductChoices(bool multiplication, const QString& letter, const QString& y
                                              T(p, L) + eq + zText, yTerm + S(p) + QStringLiteral(" = 0"), 1);
     } else {
         MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), UF::Frac(L, zText) + eq + C(K.y),
-                                             yTerm + eq + zText, zTerm + eq + C(K.y), L + S(-K.y) + eq + zText, 1);
+                                             yTerm + eq + zText, zTerm + eq + C(K.y),
+                                             L + S(-K.y) + eq + zText, 1);
     }
 }
 
@@ -128,8 +129,8 @@ void QuestionLinEq25() {
     K.AP4 = T(K.y, K.RL);
     QString text;
     if (NamedLetterEarly()) {
-        text = K.AP1 + K.AP2 + QStringLiteral(" multiplied by !i") + K.RL + QStringLiteral("!i is equal to ") + W(p) +
-               QStringLiteral("?!i");
+        text = K.AP1 + K.AP2 + QStringLiteral(" multiplied by !i") + K.RL +
+               QStringLiteral("!i is equal to ") + W(p) + QStringLiteral("?!i");
         K.x = K.AP4 + QStringLiteral(" = ") + C(p);
     } else {
         text = K.AP1 + QStringLiteral("!i") + K.RL + QStringLiteral("!i divided by ") + K.AP2 +
@@ -176,10 +177,10 @@ void QuestionLinEq27() {
         K.AP2 = W(K.z);
         K.x = UF::Frac(K.RL, C(K.y)) + QStringLiteral(" = ") + C(K.z);
     }
-    CoreContract::AskQuestionMarksBelow(QStringLiteral("!iWhat equation represents the statement:&") + kQuote +
-                                        QStringLiteral("When I ") + K.AP1 + QStringLiteral(" a number by ") +
-                                        W(K.y) + QStringLiteral(", the answer is ") + K.AP2 + kQuote +
-                                        QStringLiteral("?!i"));
+    CoreContract::AskQuestionMarksBelow(
+        QStringLiteral("!iWhat equation represents the statement:&") + kQuote + QStringLiteral("When I ") +
+        K.AP1 + QStringLiteral(" a number by ") + W(K.y) + QStringLiteral(", the answer is ") + K.AP2 +
+        kQuote + QStringLiteral("?!i"));
 }
 
 } // namespace Year7and8Question

@@ -44,7 +44,8 @@ void QuestionStraightLineGraphs15() {
     auto& K = AlgebraCompKestal::P();
     FormatModule::Format1();
     K.AP8 = K.bWsh ? UF::ShowMarks(false) + QStringLiteral("&&&&&&&&&&&&&&") : QString();
-    CoreContract::QuesF(QStringLiteral("!iState the coordinates of point !iA!i on the Cartesian plane.!i") + K.AP8,
+    CoreContract::QuesF(QStringLiteral("!iState the coordinates of point !iA!i on the Cartesian plane.!i") +
+                            K.AP8,
                         QString(), true);
 }
 
@@ -55,10 +56,11 @@ void QuestionStraightLineGraphs20() {
     for (int n = 1; n <= 4; ++n)
         values << n * K.y + K.z;
     const QString cells = QStringLiteral("#bx#b;1;2;3;4;#by#b;") + UF::TblNum(values);
-    CoreContract::QuesF(QStringLiteral("!iFind a rule using a difference pattern for the ordered pairs in the "
-                                       "following table:!i&&&") +
-                            UF::ShowMarks(true),
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iFind a rule using a difference pattern for the ordered pairs in the "
+                       "following table:!i&&&") +
+            UF::ShowMarks(true),
+        QString(), true);
     K.GraphicsStr = ObjectsModule::ParamTable(10, UF::SetYPos1L(K.L3) + 11, 2, 5, cells, K.iLoop, QString());
     K.x = Rule(K.y, K.z, true);
 }
@@ -73,7 +75,8 @@ void CreateAnswersStraightLineGraphs20() {
     const int h = NearInteger(K.y, 2);
     const int c = NearInteger(K.z, 1);
     const QString head = QStringLiteral("y = ");
-    MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), Rule(K.y, -K.z, true), head + K.AP7 + UF::RSS(K.z, true),
+    MultipleChoiceAnswers::SetMultAnsStr(K.x.StringValue(), Rule(K.y, -K.z, true),
+                                         head + K.AP7 + UF::RSS(K.z, true),
                                          head + K.AP7 + UF::RSS(-K.z, true), Rule(h, c, false), 1);
 }
 
@@ -88,10 +91,10 @@ void AnswerStraightLineGraphs15() {
         const QString up = UserFunc7and8::UDText(K.z, QStringLiteral(" below"), QStringLiteral(" above"));
         // The plural suffix of the vertical distance stays in AP8.
         K.AP8 = UF::PluralStr(std::abs(K.z));
-        UF::AddToQues2(QStringLiteral("&&&&&&&&&&&&&"), QStringLiteral("A!i is ") + across + QStringLiteral(" of and ") +
-                                                            up + QStringLiteral(" the origin.!i") +
-                                                            QStringLiteral("&!iSo, point !iA!i is !i") +
-                                                            CoreContract::XText() + QStringLiteral(".@&&"));
+        UF::AddToQues2(QStringLiteral("&&&&&&&&&&&&&"),
+                       QStringLiteral("A!i is ") + across + QStringLiteral(" of and ") + up +
+                           QStringLiteral(" the origin.!i") + QStringLiteral("&!iSo, point !iA!i is !i") +
+                           CoreContract::XText() + QStringLiteral(".@&&"));
         ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamGraph(-495, UF::SetYPos1L(K.L3) + 12, 5, 2,
                                                                    UF::XYDataArrayToStr(5, 2), QString()) +
                                          K.AP7);
@@ -105,22 +108,23 @@ void AnswerStraightLineGraphs20() {
         const int y = K.y, z = K.z;
         K.AP7 = z < 0 ? QStringLiteral("subtract ") + T(std::abs(z)) : QStringLiteral("add ") + T(z);
         const QString start = UF::FE(y, QStringLiteral("x"));
-        UF::AddToQues(QStringLiteral("!iPattern difference!i = ") + T(2 * y + z) + QStringLiteral(" - ") + T(y + z) +
-                      QStringLiteral(" = ") + T(3 * y + z) + QStringLiteral(" - ") + T(2 * y + z) +
-                      QStringLiteral(" = ") + T(4 * y + z) + QStringLiteral(" - ") + T(3 * y + z) +
-                      QStringLiteral(" = ") + T(y) +
-                      QStringLiteral("@&!iAs the values of !ix!i increase by one at a time, the difference between "
-                                     "the successive values of !iy!i is !i") +
-                      T(y) + QStringLiteral(".") + QStringLiteral("@&!iSo, start off with !iy = ") + start +
-                      QStringLiteral("!i as the rule.!i") + QStringLiteral("@&!iWhen !ix!i = 1 in !iy = ") + start +
-                      QStringLiteral(", y = ") + UF::RandExp3(y, 1) +
-                      QStringLiteral("@&!iFrom the table, when !ix!i = 1 the value of !iy!i should be ") + T(y + z) +
-                      QStringLiteral(".  So, we need to ") + K.AP7 + QStringLiteral(".!i") +
-                      QStringLiteral("@&!t!iThe rule becomes!i") + QStringLiteral("@&     ") + CoreContract::XText() +
-                      QStringLiteral("@&&!iCheck the rule:!i"));
+        UF::AddToQues(
+            QStringLiteral("!iPattern difference!i = ") + T(2 * y + z) + QStringLiteral(" - ") + T(y + z) +
+            QStringLiteral(" = ") + T(3 * y + z) + QStringLiteral(" - ") + T(2 * y + z) +
+            QStringLiteral(" = ") + T(4 * y + z) + QStringLiteral(" - ") + T(3 * y + z) +
+            QStringLiteral(" = ") + T(y) +
+            QStringLiteral("@&!iAs the values of !ix!i increase by one at a time, the difference between "
+                           "the successive values of !iy!i is !i") +
+            T(y) + QStringLiteral(".") + QStringLiteral("@&!iSo, start off with !iy = ") + start +
+            QStringLiteral("!i as the rule.!i") + QStringLiteral("@&!iWhen !ix!i = 1 in !iy = ") + start +
+            QStringLiteral(", y = ") + UF::RandExp3(y, 1) +
+            QStringLiteral("@&!iFrom the table, when !ix!i = 1 the value of !iy!i should be ") + T(y + z) +
+            QStringLiteral(".  So, we need to ") + K.AP7 + QStringLiteral(".!i") +
+            QStringLiteral("@&!t!iThe rule becomes!i") + QStringLiteral("@&     ") + CoreContract::XText() +
+            QStringLiteral("@&&!iCheck the rule:!i"));
         for (int k = 1; k <= 4; ++k) {
-            UF::AddToAns(QStringLiteral("@&!iWhen !ix = ") + T(k) + QStringLiteral(", y = ") + UF::RandExp2(y, k) +
-                         UF::RSS(z, true) + QStringLiteral(" = ") + T(k * y + z));
+            UF::AddToAns(QStringLiteral("@&!iWhen !ix = ") + T(k) + QStringLiteral(", y = ") +
+                         UF::RandExp2(y, k) + UF::RSS(z, true) + QStringLiteral(" = ") + T(k * y + z));
             UF::EventLoopTurn();
         }
         UF::Ans2L();

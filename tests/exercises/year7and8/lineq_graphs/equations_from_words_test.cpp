@@ -44,25 +44,48 @@ class EquationsFromWordsTest : public Fixture {};
 TEST_F(EquationsFromWordsTest, SumsAndDifferences) {
     const Values n57{.y = 5, .z = 7, .letter = QStringLiteral("n")};
     const Example examples[] = {
-        {"named letter, addition", "QFDE24", 1, n57,
+        {"named letter, addition",
+         "QFDE24",
+         1,
+         n57,
          "!iWhat equation represents five added to !in!i is equal to twelve?!i",
-         {"n - 5 = 12", "n + 12 = 5", "n + 5 = 12", "n - 12 = 5", "n + 5 = -12"}, "n + 5 = 12@&&", 8},
-        {"named letter, subtraction", "QFDE24", 11, n57,
+         {"n - 5 = 12", "n + 12 = 5", "n + 5 = 12", "n - 12 = 5", "n + 5 = -12"},
+         "n + 5 = 12@&&",
+         8},
+        {"named letter, subtraction",
+         "QFDE24",
+         11,
+         n57,
          "!iWhat equation represents five subtracted from !in!i is equal to seven?!i",
-         {"n + 5 = 7", "n - 7 = 5", "n - 5 = 7", "n + 7 = 5", "n - 5 = -7"}, "n - 5 = 7@&&", 8},
-        {"statement, addition: the drawn letter gives way to x", "QFDE26", 5, n57,
-         "!iWhat equation represents the statement " + Q + "When I add five to a number, the answer is twelve" + Q +
-             "?!i",
+         {"n + 5 = 7", "n - 7 = 5", "n - 5 = 7", "n + 7 = 5", "n - 5 = -7"},
+         "n - 5 = 7@&&",
+         8},
+        {"statement, addition: the drawn letter gives way to x",
+         "QFDE26",
+         5,
+         n57,
+         "!iWhat equation represents the statement " + Q +
+             "When I add five to a number, the answer is twelve" + Q + "?!i",
          {"x - 5 = 12", "x + 12 = 5", "x + 5 = 12", "x - 12 = 5", "x + 5 = -12"},
-         "!iLet !ix!i be the number.!i@&!tx + 5 = 12@&&", 9},
-        {"statement, subtraction", "QFDE26", 6, n57,
-         "!iWhat equation represents the statement " + Q + "When I subtract five from a number, the answer is seven" +
-             Q + "?!i",
+         "!iLet !ix!i be the number.!i@&!tx + 5 = 12@&&",
+         9},
+        {"statement, subtraction",
+         "QFDE26",
+         6,
+         n57,
+         "!iWhat equation represents the statement " + Q +
+             "When I subtract five from a number, the answer is seven" + Q + "?!i",
          {"x + 5 = 7", "x - 7 = 5", "x - 5 = 7", "x + 7 = 5", "x - 5 = -7"},
-         "!iLet !ix!i be the number.!i@&!tx - 5 = 7@&&", 9},
-        {"sums of twenty and more in hyphenated words", "QFDE24", 21, {.y = 12, .z = 9, .letter = "x"},
+         "!iLet !ix!i be the number.!i@&!tx - 5 = 7@&&",
+         9},
+        {"sums of twenty and more in hyphenated words",
+         "QFDE24",
+         21,
+         {.y = 12, .z = 9, .letter = "x"},
          "!iWhat equation represents twelve added to !ix!i is equal to twenty#-one?!i",
-         {"x - 12 = 21", "x + 21 = 12", "x + 12 = 21", "x - 21 = 12", "x + 12 = -21"}, "x + 12 = 21@&&", 8},
+         {"x - 12 = 21", "x + 21 = 12", "x + 12 = 21", "x - 21 = 12", "x + 12 = -21"},
+         "x + 12 = 21@&&",
+         8},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
@@ -74,25 +97,48 @@ TEST_F(EquationsFromWordsTest, SumsAndDifferences) {
 TEST_F(EquationsFromWordsTest, ProductsAndQuotients) {
     const Values n57{.y = 5, .z = 7, .letter = QStringLiteral("n")};
     const Example examples[] = {
-        {"named letter, multiplication", "QFDE25", 10, n57,
+        {"named letter, multiplication",
+         "QFDE25",
+         10,
+         n57,
          "!iWhat equation represents five multiplied by !in!i is equal to thirty#-five?!i",
-         {"7n = 35", "35n = 5", "5n = 35", "35n = 7", "5n + 35 = 0"}, "5n = 35@&&", 8},
-        {"named letter, division: one more row for the fraction", "QFDE25", 20, n57,
+         {"7n = 35", "35n = 5", "5n = 35", "35n = 7", "5n + 35 = 0"},
+         "5n = 35@&&",
+         8},
+        {"named letter, division: one more row for the fraction",
+         "QFDE25",
+         20,
+         n57,
          "!iWhat equation represents !in!i divided by five is equal to seven?!i",
-         {"!f[n]/[7] = 5", "5n = 7", "!f[n]/[5] = 7", "7n = 5", "n - 5 = 7"}, "!f[n]/[5] = 7@&&", 9},
-        {"statement, multiplication, on a line of its own", "QFDE27", 11, n57,
-         "!iWhat equation represents the statement:&" + Q + "When I multiply a number by five, the answer is thirty#-five" +
-             Q + "?!i",
+         {"!f[n]/[7] = 5", "5n = 7", "!f[n]/[5] = 7", "7n = 5", "n - 5 = 7"},
+         "!f[n]/[5] = 7@&&",
+         9},
+        {"statement, multiplication, on a line of its own",
+         "QFDE27",
+         11,
+         n57,
+         "!iWhat equation represents the statement:&" + Q +
+             "When I multiply a number by five, the answer is thirty#-five" + Q + "?!i",
          {"7x = 35", "35x = 5", "5x = 35", "35x = 7", "5x + 35 = 0"},
-         "!iLet !ix!i be the number.!i@&!t5x = 35@&&", 10},
-        {"statement, division", "QFDE27", 6, n57,
-         "!iWhat equation represents the statement:&" + Q + "When I divide a number by five, the answer is seven" + Q +
-             "?!i",
+         "!iLet !ix!i be the number.!i@&!t5x = 35@&&",
+         10},
+        {"statement, division",
+         "QFDE27",
+         6,
+         n57,
+         "!iWhat equation represents the statement:&" + Q +
+             "When I divide a number by five, the answer is seven" + Q + "?!i",
          {"!f[x]/[7] = 5", "5x = 7", "!f[x]/[5] = 7", "7x = 5", "x - 5 = 7"},
-         "!iLet !ix!i be the number.!i@&!t!f[x]/[5] = 7@&&", 11},
-        {"products above a hundred", "QFDE25", 1, {.y = 11, .z = 12, .letter = "k"},
+         "!iLet !ix!i be the number.!i@&!t!f[x]/[5] = 7@&&",
+         11},
+        {"products above a hundred",
+         "QFDE25",
+         1,
+         {.y = 11, .z = 12, .letter = "k"},
          "!iWhat equation represents eleven multiplied by !ik!i is equal to one hundred and thirty#-two?!i",
-         {"12k = 132", "132k = 11", "11k = 132", "132k = 12", "11k + 132 = 0"}, "11k = 132@&&", 8},
+         {"12k = 132", "132k = 11", "11k = 132", "132k = 12", "11k + 132 = 0"},
+         "11k = 132@&&",
+         8},
     };
     for (const Example& e : examples) {
         SCOPED_TRACE(e.name);
@@ -155,12 +201,13 @@ TEST_F(EquationsFromWordsTest, MarksNotes) {
         const char* ending;
     };
     const QString two = QStringLiteral("(2 !imarks!i)");
-    for (const Case& c : {Case{"QFDE24", Kind::Interactive, "?!i     "}, Case{"QFDE25", Kind::Interactive, "?!i     "},
-                          Case{"QFDE26", Kind::Interactive, "?!i@&"}, Case{"QFDE27", Kind::Interactive, "?!i@&"},
-                          Case{"QFDE32", Kind::Interactive, "number.!i     "},
-                          Case{"QFDE33", Kind::Interactive, "set up?!i     "},
-                          Case{"QSLG20", Kind::Interactive, "table:!i&&&@&"},
-                          Case{"QSLG15", Kind::Worksheet, "plane.!i     "}}) {
+    for (const Case& c :
+         {Case{"QFDE24", Kind::Interactive, "?!i     "}, Case{"QFDE25", Kind::Interactive, "?!i     "},
+          Case{"QFDE26", Kind::Interactive, "?!i@&"}, Case{"QFDE27", Kind::Interactive, "?!i@&"},
+          Case{"QFDE32", Kind::Interactive, "number.!i     "},
+          Case{"QFDE33", Kind::Interactive, "set up?!i     "},
+          Case{"QSLG20", Kind::Interactive, "table:!i&&&@&"},
+          Case{"QSLG15", Kind::Worksheet, "plane.!i     "}}) {
         SCOPED_TRACE(c.code);
         NewSession();
         auto& K = AlgebraCompKestal::P();
@@ -196,8 +243,8 @@ TEST_F(EquationsFromWordsTest, WorksheetRows) {
         int rows;
     };
     int base = 0;
-    for (const Case& c : {Case{"QFDE24", 11, 6}, Case{"QFDE25", 20, 6}, Case{"QFDE25", 1, 6}, Case{"QFDE26", 6, 7},
-                          Case{"QFDE27", 6, 8}, Case{"QFDE27", 1, 8}}) {
+    for (const Case& c : {Case{"QFDE24", 11, 6}, Case{"QFDE25", 20, 6}, Case{"QFDE25", 1, 6},
+                          Case{"QFDE26", 6, 7}, Case{"QFDE27", 6, 8}, Case{"QFDE27", 1, 8}}) {
         SCOPED_TRACE(QStringLiteral("%1 item %2").arg(c.code).arg(c.item).toStdString());
         NewSession();
         Run(QString::fromLatin1(c.code), c.item, {.y = 5, .z = 7, .letter = "n"}, Kind::Worksheet);

@@ -36,14 +36,20 @@ TEST_F(StraightLineGraphsTest, CoordinatesOfAPoint) {
         QString plural; // AP8 after the solution
     };
     const Case cases[] = {
-        {"first quadrant, plural distances", "QSLG15", {.y = 3, .z = 7, .u = 1, .v = 2, .w = 4, .t = 5},
+        {"first quadrant, plural distances",
+         "QSLG15",
+         {.y = 3, .z = 7, .u = 1, .v = 2, .w = 4, .t = 5},
          {Height(5), Height(1), Height(10), Height(7)},
          {"(1, 5)", "(2, 1)", "(3, 7)", "(4, 10)", "(5, 7)"},
-         "A!i is 3 units to the right of and 7 units above the origin.!i&!iSo, point !iA!i is !i(3, 7).@&&", "s"},
-        {"one unit from both axes", "QSLG15", {.y = 1, .z = 1, .u = 2, .v = 3, .w = 4, .t = 5},
+         "A!i is 3 units to the right of and 7 units above the origin.!i&!iSo, point !iA!i is !i(3, 7).@&&",
+         "s"},
+        {"one unit from both axes",
+         "QSLG15",
+         {.y = 1, .z = 1, .u = 2, .v = 3, .w = 4, .t = 5},
          {Height(1), Height(2), Height(3), Height(4)},
          {"(2, 1)", "(3, 2)", "(1, 1)", "(4, 3)", "(5, 4)"},
-         "A!i is 1 unit to the right of and 1 unit above the origin.!i&!iSo, point !iA!i is !i(1, 1).@&&", ""},
+         "A!i is 1 unit to the right of and 1 unit above the origin.!i&!iSo, point !iA!i is !i(1, 1).@&&",
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -98,11 +104,14 @@ TEST_F(StraightLineGraphsTest, RuleFromADifferencePattern) {
         QString working;
     };
     const Case cases[] = {
-        {"subtracting a constant", {.y = 3, .z = -2}, {P, P, P},
+        {"subtracting a constant",
+         {.y = 3, .z = -2},
+         {P, P, P},
          "#bx#b;1;2;3;4;#by#b;1;4;7;10",
          {"y = 3x + 2", "y = 4x - 2", "y = 3x - 2", "y = 4x + 2", "y = 5x - 1"},
          "!iPattern difference!i = 4 - 1 = 7 - 4 = 10 - 7 = 3"
-         "@&!iAs the values of !ix!i increase by one at a time, the difference between the successive values of !iy!i "
+         "@&!iAs the values of !ix!i increase by one at a time, the difference between the successive values "
+         "of !iy!i "
          "is !i3."
          "@&!iSo, start off with !iy = 3x!i as the rule.!i"
          "@&!iWhen !ix!i = 1 in !iy = 3x, y = 3#m1 = 3"
@@ -110,11 +119,14 @@ TEST_F(StraightLineGraphsTest, RuleFromADifferencePattern) {
          "@&!t!iThe rule becomes!i@&     y = 3x - 2@&&!iCheck the rule:!i"
          "@&!iWhen !ix = 1, y = 3#m1 - 2 = 1@&!iWhen !ix = 2, y = 3#m2 - 2 = 4"
          "@&!iWhen !ix = 3, y = 3#m3 - 2 = 7@&!iWhen !ix = 4, y = 3#m4 - 2 = 10@&&"},
-        {"constant -1: the last choice has no constant", {.y = 2, .z = -1}, {P, P, M},
+        {"constant -1: the last choice has no constant",
+         {.y = 2, .z = -1},
+         {P, P, M},
          "#bx#b;1;2;3;4;#by#b;1;3;5;7",
          {"y = 2x + 1", "y = 3x - 1", "y = 2x - 1", "y = 3x + 1", "y = 4x"},
          "!iPattern difference!i = 3 - 1 = 5 - 3 = 7 - 5 = 2"
-         "@&!iAs the values of !ix!i increase by one at a time, the difference between the successive values of !iy!i "
+         "@&!iAs the values of !ix!i increase by one at a time, the difference between the successive values "
+         "of !iy!i "
          "is !i2."
          "@&!iSo, start off with !iy = 2x!i as the rule.!i"
          "@&!iWhen !ix!i = 1 in !iy = 2x, y = 2#m1 = 2"
@@ -124,11 +136,14 @@ TEST_F(StraightLineGraphsTest, RuleFromADifferencePattern) {
          "@&!iWhen !ix = 3, y = 2#m3 - 1 = 5@&!iWhen !ix = 4, y = 2#m4 - 1 = 7@&&"},
         // A gradient of 1 is not written, and one less would be 0: the wrong gradients
         // are always 2 and 3.
-        {"gradient one, adding a constant", {.y = 1, .z = 2}, {M, M, M},
+        {"gradient one, adding a constant",
+         {.y = 1, .z = 2},
+         {M, M, M},
          "#bx#b;1;2;3;4;#by#b;3;4;5;6",
          {"y = x - 2", "y = 2x + 2", "y = x + 2", "y = 2x - 2", "y = 3x + 1"},
          "!iPattern difference!i = 4 - 3 = 5 - 4 = 6 - 5 = 1"
-         "@&!iAs the values of !ix!i increase by one at a time, the difference between the successive values of !iy!i "
+         "@&!iAs the values of !ix!i increase by one at a time, the difference between the successive values "
+         "of !iy!i "
          "is !i1."
          "@&!iSo, start off with !iy = x!i as the rule.!i"
          "@&!iWhen !ix!i = 1 in !iy = x, y = 1"
@@ -141,9 +156,11 @@ TEST_F(StraightLineGraphsTest, RuleFromADifferencePattern) {
         SCOPED_TRACE(c.name);
         NewSession();
         const Outcome o = Run("QSLG20", 5, c.values, Kind::Interactive, c.script);
-        EXPECT_EQ(o.question,
-                  Framed("!iFind a rule using a difference pattern for the ordered pairs in the following table:!i&&&",
-                         5));
+        EXPECT_EQ(
+            o.question,
+            Framed(
+                "!iFind a rule using a difference pattern for the ordered pairs in the following table:!i&&&",
+                5));
         EXPECT_EQ(o.choices, c.choices);
         EXPECT_EQ(o.letter, QStringLiteral("C"));
         EXPECT_EQ(o.x, c.choices[2]);

@@ -50,7 +50,8 @@ TEST_P(LinEqGraphsSweepTest, InteractiveSetsFromEveryStartingItem) {
     QSet<QString> questions;
     for (int start = 1; start <= c.items; ++start) {
         for (quint64 seed : {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003}) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
             NewSession(seed);
             for (int row = 1; row <= n; ++row)
                 ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
@@ -72,7 +73,8 @@ TEST_P(LinEqGraphsSweepTest, InteractiveSetsFromEveryStartingItem) {
             EXPECT_EQ(K.Count, (n + 1) / 2);
             ASSERT_EQ(ui.responses.size(), n);
             for (int row = 0; row < n; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
+                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
+                    << "row " << row + 1;
             for (int row = 1; row <= n; ++row) {
                 EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
                 questions.insert(K.QuesAry(row, 2));
@@ -93,13 +95,16 @@ TEST_P(LinEqGraphsSweepTest, WorksheetsWithSolutions) {
         ASSERT_TRUE(RunDrawnSet(code, c.questions, start, CycleTest::Kind::WorksheetWithSolutions))
             << ui.messages.join(QLatin1Char('\n')).toStdString();
         ControlStructure::ScoresAndResults();
-        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
+        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+            << ControlStructure::P().LastError.toStdString();
         EXPECT_EQ(ui.answerForms, 0);
         EXPECT_EQ(AlgebraCompKestal::P().iLoop, c.questions + 1);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, LinEqGraphsSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<Code>& info) { return std::string(info.param.code); });
+                         [](const ::testing::TestParamInfo<Code>& info) {
+                             return std::string(info.param.code);
+                         });
 
 } // namespace
