@@ -7,13 +7,13 @@ namespace {
 // clang-format off
 constexpr Generators::Row kRows[] = {
     {"QSLG15 QSLG21", "",
-     {"Year7and8Question.QuestionStraightLineGraphs15", nullptr},
+     {"Year7and8Question.QuestionStraightLineGraphs15", &Year7and8Question::QuestionStraightLineGraphs15},
      {},
-     {"Year7and8Answer.AnswerStraightLineGraphs15", nullptr}},
+     {"Year7and8Answer.AnswerStraightLineGraphs15", &Year7and8Answer::AnswerStraightLineGraphs15}},
     {"QSLG20", "CASLG20",
-     {"Year7and8Question.QuestionStraightLineGraphs20", nullptr},
-     {"Year7and8MultipleChoiceAnswers.CreateAnswersStraightLineGraphs20", nullptr},
-     {"Year7and8Answer.AnswerStraightLineGraphs20", nullptr}},
+     {"Year7and8Question.QuestionStraightLineGraphs20", &Year7and8Question::QuestionStraightLineGraphs20},
+     {"Year7and8MultipleChoiceAnswers.CreateAnswersStraightLineGraphs20", &Year7and8MultipleChoiceAnswers::CreateAnswersStraightLineGraphs20},
+     {"Year7and8Answer.AnswerStraightLineGraphs20", &Year7and8Answer::AnswerStraightLineGraphs20}},
 };
 // clang-format on
 

@@ -22,7 +22,7 @@ Values YZ(int y, int z, const QString& letter = QStringLiteral("x")) {
     Values v;
     v.y = y;
     v.z = z;
-    v.letter = letter;
+    v.rl = letter;
     return v;
 }
 
