@@ -26,6 +26,8 @@ struct Values {
     int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
     // Column 1 of the question's StatsArray rows 1, 2, ... (copied into column 2 too).
     QVector<int> stats;
+    // The drawn letters RL1, RL2, ... (then RL), as the cycle restores them.
+    QStringList letters;
 };
 
 // The five slot draws that put the correct choice at C and the wrong ones, in order, at
