@@ -55,8 +55,10 @@ void Put(const QString& w1, const QString& w2, const QString& w3, const QString&
 
 // Four wrong terms in `letters` whose coefficients are `value` moved by 1, 2, 3 and 4.
 void AroundCoefficient(int value, const QString& letters) {
-    Put(FE(Near(value, 1), letters), FE(Near(value, 2), letters), FE(Near(value, 3), letters),
-        FE(Near(value, 4), letters));
+    QString wrong[4];
+    for (int k = 1; k <= 4; ++k)
+        wrong[k - 1] = FE(Near(value, k), letters);
+    Put(wrong[0], wrong[1], wrong[2], wrong[3]);
 }
 
 } // namespace
@@ -107,7 +109,9 @@ void CreateAnswersTheDistributiveLaw28() {
     const auto& K = AlgebraCompKestal::P();
     const int product = K.y * K.z;
     const int m = std::min(K.y, K.z);
-    Put(FE(K.y, K.RL1), FE(K.z, K.RL1), FE(Near(product, m), K.RL1), FE(Near(product, 2 * m), K.RL1));
+    const QString wrong3 = FE(Near(product, m), K.RL1);
+    const QString wrong4 = FE(Near(product, 2 * m), K.RL1);
+    Put(FE(K.y, K.RL1), FE(K.z, K.RL1), wrong3, wrong4);
 }
 
 void CreateAnswersTheDistributiveLaw30() {
@@ -127,8 +131,10 @@ void CreateAnswersTheDistributiveLaw33() {
     const bool constantLast = layout == 1 || layout == 3;
     const int c = constantLast ? K.y + K.z : K.z;
     const int k = constantLast ? K.u : K.y;
-    Put(FE(K.y + K.z + (constantLast ? K.u : 0), L), FE(Near(c, 1), L) + RSS(k, true),
-        FE(Near(c, 2), L) + RSS(k, true), FE(Near(c, 3), L) + RSS(-k, true));
+    const QString wrong2 = FE(Near(c, 1), L) + RSS(k, true);
+    const QString wrong3 = FE(Near(c, 2), L) + RSS(k, true);
+    const QString wrong4 = FE(Near(c, 3), L) + RSS(-k, true);
+    Put(FE(K.y + K.z + (constantLast ? K.u : 0), L), wrong2, wrong3, wrong4);
 }
 
 void CreateAnswersTheDistributiveLaw34() {
@@ -137,8 +143,14 @@ void CreateAnswersTheDistributiveLaw34() {
     const int layout = K.i % 4;
     const int c = layout == 1 || layout == 2 ? K.y + K.z : K.y;
     const int d = layout == 0 ? K.u : K.u + K.v;
-    Put(FE(Near(c, 1), L) + RSS(d, layout == 0), FE(Near(c, 1), L) + RSS(Near(d, 1), false),
-        FE(c, L) + RSS(Near(d, 1), false), FE(Near(c, 2), L) + RSS(Near(d, 2), false));
+    // Each wrong text draws its coefficient's sign before its constant's.
+    const QString wrong1 = FE(Near(c, 1), L) + RSS(d, layout == 0);
+    const int c2 = Near(c, 1);
+    const QString wrong2 = FE(c2, L) + RSS(Near(d, 1), false);
+    const QString wrong3 = FE(c, L) + RSS(Near(d, 1), false);
+    const int c4 = Near(c, 2);
+    const QString wrong4 = FE(c4, L) + RSS(Near(d, 2), false);
+    Put(wrong1, wrong2, wrong3, wrong4);
 }
 
 void CreateAnswersTheDistributiveLaw35() {
@@ -169,14 +181,18 @@ void CreateAnswersTheDistributiveLaw37() {
     K.u = std::min(K.y, K.z);
     const int m = K.u;
     const int product = K.y * K.z;
+    QString wrong[4];
     if (K.i % 3 != 0) {
-        Put(FE(Near(product, m), K.RL1), FE(Near(product, 2 * m), K.RL1), FE(Near(product, 3 * m), K.RL1),
-            FE(Near(product, 4 * m), K.RL1));
+        for (int k = 1; k <= 4; ++k)
+            wrong[k - 1] = FE(Near(product, k * m), K.RL1);
     } else {
         const QString both = K.RL1 + K.RL2;
-        Put(FE(product, K.RL1), FE(Near(product, m), both), FE(Near(product, 2 * m), both),
-            FE(Near(product, m), K.RL2));
+        wrong[0] = FE(product, K.RL1);
+        wrong[1] = FE(Near(product, m), both);
+        wrong[2] = FE(Near(product, 2 * m), both);
+        wrong[3] = FE(Near(product, m), K.RL2);
     }
+    Put(wrong[0], wrong[1], wrong[2], wrong[3]);
 }
 
 void CreateAnswersTheDistributiveLaw38() {
@@ -192,30 +208,33 @@ void CreateAnswersTheDistributiveLaw39() {
 void CreateAnswersTheDistributiveLaw40() {
     const auto& K = AlgebraCompKestal::P();
     const QString swapped = K.RL2 + K.RL1;
-    Put(FE(Near(K.y + K.z, 1), K.AP3), FE(Near(K.y + K.z, 2), K.AP3), FE(Near(K.y, 1), K.AP3) + RSS2(K.z, swapped),
-        FE(Near(K.y, 2), K.AP3) + RSS2(K.z, swapped));
+    const QString wrong1 = FE(Near(K.y + K.z, 1), K.AP3);
+    const QString wrong2 = FE(Near(K.y + K.z, 2), K.AP3);
+    const QString wrong3 = FE(Near(K.y, 1), K.AP3) + RSS2(K.z, swapped);
+    const QString wrong4 = FE(Near(K.y, 2), K.AP3) + RSS2(K.z, swapped);
+    Put(wrong1, wrong2, wrong3, wrong4);
 }
 
 void CreateAnswersTheDistributiveLaw41() {
     auto& K = AlgebraCompKestal::P();
     K.s = K.y + K.z;
-    switch (K.i % 3) {
-    case 1:
-        Put(FE(Near(K.s, 1), K.AP3) + K.AP6, FE(Near(K.s, 2), K.AP3) + K.AP6, FE(Near(K.s, 3), K.AP3) + K.AP6,
-            FE(K.s + K.u, K.AP3));
-        break;
-    case 2:
-        Put(FE(Near(K.y, 1), K.AP3) + K.AP6, FE(Near(K.y, 2), K.AP3) + K.AP6, FE(Near(K.y, 3), K.AP3) + K.AP6,
-            FE(K.y + K.u, K.AP3));
-        break;
-    default: {
-        QString wrong[4];
-        for (int k = 1; k <= 4; ++k)
-            wrong[k - 1] = FE(Near(K.s, k), K.AP3) + RSS2(Near(K.v - K.u, k), K.AP5);
-        Put(wrong[0], wrong[1], wrong[2], wrong[3]);
-        break;
+    QString wrong[4];
+    const int layout = K.i % 3;
+    if (layout == 0) {
+        // Both coefficients moved by the same step, each with its own sign.
+        for (int k = 1; k <= 4; ++k) {
+            const int first = Near(K.s, k);
+            wrong[k - 1] = FE(first, K.AP3) + RSS2(Near(K.v - K.u, k), K.AP5);
+        }
+    } else {
+        // The first pronumeral's coefficient moved, then the second pronumeral's
+        // coefficient added onto the first and the second dropped.
+        const int first = layout == 1 ? K.s : K.y;
+        for (int k = 1; k <= 3; ++k)
+            wrong[k - 1] = FE(Near(first, k), K.AP3) + K.AP6;
+        wrong[3] = FE(first + K.u, K.AP3);
     }
-    }
+    Put(wrong[0], wrong[1], wrong[2], wrong[3]);
 }
 
 void CreateAnswersTheDistributiveLaw43() {
@@ -224,8 +243,11 @@ void CreateAnswersTheDistributiveLaw43() {
         CreateAnswersTheDistributiveLaw31();
         return;
     }
-    Put(UF::Frac(K.AP1, fw::CStr(Near(K.u, 2, 2))), UF::Frac(FE(Near(K.z, 2), K.RL1), K.AP2),
-        UF::Frac(FE(Near(K.z, 4), K.RL1), K.AP2), UF::Frac(K.AP1, fw::CStr(Near(K.u, 4, 2))));
+    const QString wrong1 = UF::Frac(K.AP1, fw::CStr(Near(K.u, 2, 2)));
+    const QString wrong2 = UF::Frac(FE(Near(K.z, 2), K.RL1), K.AP2);
+    const QString wrong3 = UF::Frac(FE(Near(K.z, 4), K.RL1), K.AP2);
+    const QString wrong4 = UF::Frac(K.AP1, fw::CStr(Near(K.u, 4, 2)));
+    Put(wrong1, wrong2, wrong3, wrong4);
 }
 
 void CreateAnswersTheDistributiveLaw46() {
