@@ -119,3 +119,60 @@ TEST_F(TermsTest, ATermDividedByANumber) {
 }
 
 } // namespace
+
+namespace {
+
+class TermsEdgeTest : public Fixture {};
+
+TEST_F(TermsEdgeTest, TheLetterDrawsGiveUpAfterABoundedNumberOfPasses) {
+    // Every draw gives the letter a, so no pass ever holds four different letters: after
+    // the bounded passes the first free letters of the list are taken.
+    NewSession();
+    const QVector<double> always(4000, 0.0);
+    const Outcome o = Run(QStringLiteral("QTDL24"), 1, {.y = 1}, CycleTest::Kind::Interactive, always);
+    EXPECT_EQ(o.choices, (QStringList{"A", "B", "P", "C", "D"}));
+    EXPECT_EQ(o.count, 1);
+    // The answer itself is skipped when it is among the first letters.
+    NewSession();
+    const Outcome b = Run(QStringLiteral("QTDL24"), 6, {.y = 6}, CycleTest::Kind::Interactive, always);
+    EXPECT_EQ(b.choices, (QStringList{"a", "c", "b", "d", "e"}));
+}
+
+TEST_F(TermsEdgeTest, AWrongFractionAnswerGetsNoLineBeforeTheResponse) {
+    // The response follows the working directly when the chosen text holds a fraction; a
+    // wrong whole term, like a right answer, gets an empty line first.
+    const struct {
+        const char* name;
+        int item;
+        Values values;
+        const char* working;
+    } cases[] = {
+        {"a fraction chosen", 11, {.y = 4, .z = 3, .u = 5, .letters = Letters({"a"})},
+         "!f[12a]/[20] = !f[3a]/[5]#{1!iDivide the numerator and denominator by 4!i#}1@&"},
+        {"a term chosen", 10, {.y = 4, .z = 3, .u = 1, .letters = Letters({"a"})}, "!f[12a]/[3] = 4a@&&"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        NewSession();
+        ui.script = {Step::Wrong, Step::Continue};
+        const Outcome o = Run(QStringLiteral("QTDL43"), c.item, c.values, CycleTest::Kind::Interactive, {P, M, M, M});
+        EXPECT_EQ(o.count, 0);
+        EXPECT_NE(o.marking, kCorrectLine);
+        EXPECT_EQ(Working(o), QString::fromLatin1(c.working));
+    }
+}
+
+TEST_F(TermsEdgeTest, AWorksheetIsNeitherMarkedNorWorked) {
+    for (const char* code : {"QTDL25", "QTDL37", "QTDL43"}) {
+        SCOPED_TRACE(code);
+        NewSession();
+        AlgebraCompKestal::P().AnsStr = QStringLiteral("kept");
+        const Outcome o = Run(QString::fromLatin1(code), 3, {.y = 4, .z = 3, .u = 1, .v = 2,
+                              .letters = Letters({"a", "b"})}, CycleTest::Kind::Worksheet, {P, P, P, P});
+        EXPECT_EQ(AlgebraCompKestal::P().AnsStr, QStringLiteral("kept"));
+        EXPECT_EQ(o.count, 0);
+        EXPECT_EQ(ui.answerForms, 0);
+    }
+}
+
+} // namespace
