@@ -46,8 +46,9 @@ void AnswerTheDistributiveLaw27() {
 void AnswerTheDistributiveLaw35() {
     auto& K = AlgebraCompKestal::P();
     K.Adjdown = 0;
+    // The terms of the second pronumeral and the number that the middle line adds.
+    K.AP7 = K.i % 2 == 1 ? QString() : UF::RSS2(K.v, K.RL2) + UF::RSS(K.w, true);
     if (CoreContract::MarkUnlessWorksheet()) {
-        K.AP7 = K.i % 2 == 1 ? QString() : UF::RSS2(K.v, K.RL2) + UF::RSS(K.w, true);
         UF::AddToQues(K.AP8 + UF::Brack(QStringLiteral("Collect like terms")) + QStringLiteral("& = ") +
                       FE(K.y, K.RL1) + UF::RSS2(K.u, K.RL1) + UF::RSS2(K.z, K.RL2) + K.AP7 +
                       QStringLiteral("& = ") + XText());
