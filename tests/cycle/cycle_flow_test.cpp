@@ -276,7 +276,7 @@ TEST_F(CycleFlowTest, RowsThatCannotRunAreRefusedBeforeTheFirstQuestion) {
     const Case cases[] = {
         {"not in the code table", "QWHO99", "is not a question code"},
         {"lower case, not in the table", "qxyz1", "is not a question code"},
-        {"no question generator yet", "QTDL43", "no question generator"},
+        {"no question generator yet", "QTDL52", "no question generator"},
         {"answer generator only", "QAOP7", "no question generator"},
         {"choice code without a builder", "QROO9", "CAA3"},
     };

@@ -76,7 +76,7 @@ TEST_F(SetsDriverTest, RefusesCodesThatCannotRun) {
         const char* message;
     } cases[] = {
         {{"--code", "QNOPE1"}, "not a question code"},
-        {{"--code", "QTDL43"}, "no question generator"},
+        {{"--code", "QTDL52"}, "no question generator"},
         {{"--code", "QWHO3", "--count", "x"}, "whole number"},
         {{"--code", "QWHO3", "--count", "0"}, "--count"},
         {{"--frobnicate"}, "unknown argument"},
@@ -95,7 +95,7 @@ TEST_F(SetsDriverTest, ListsTheRunnableCodes) {
     const Result r = Drive({"--list"});
     EXPECT_EQ(r.code, 0);
     EXPECT_TRUE(r.out.split(QLatin1Char('\n')).contains(QStringLiteral("QWHO3")));
-    EXPECT_FALSE(r.out.split(QLatin1Char('\n')).contains(QStringLiteral("QTDL43")));
+    EXPECT_FALSE(r.out.split(QLatin1Char('\n')).contains(QStringLiteral("QTDL52")));
 }
 
 // --explain reads each piece of a code from its table: which row, which topic, and

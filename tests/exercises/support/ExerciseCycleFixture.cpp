@@ -49,9 +49,11 @@ Outcome Fixture::Run(const QString& code, int item, const Values& values, CycleT
     const int drawn[8] = {values.y, values.z, values.u, values.v, values.w, values.t, values.r, values.s};
     for (int c = 1; c <= 8; ++c)
         K.QuestionAskedBefore(1, c) = drawn[c - 1];
-    const QString letters[6] = {values.rl1, values.rl2, {}, {}, {}, values.rl};
+    for (int c = 1; c <= values.letters.size() && c <= 6; ++c)
+        K.LetterAskedBefore(1, c) = values.letters[c - 1];
+    const QString single[6] = {values.rl1, values.rl2, {}, {}, {}, values.rl};
     for (int c = 1; c <= 6; ++c)
-        if (!letters[c - 1].isEmpty()) K.LetterAskedBefore(1, c) = letters[c - 1];
+        if (!single[c - 1].isEmpty()) K.LetterAskedBefore(1, c) = single[c - 1];
     if (!values.stats.isEmpty()) {
         K.StatsArray.Redim(int(values.stats.size()), 2, 1);
         for (int row = 1; row <= values.stats.size(); ++row) {

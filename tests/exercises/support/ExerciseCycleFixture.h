@@ -26,8 +26,10 @@ struct Values {
     int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
     // Column 1 of the question's StatsArray rows 1, 2, ... (copied into column 2 too).
     QVector<int> stats;
-    // The letters of the question, restored as the cycle restores them; an empty one
-    // keeps the set's default (RL is "x").
+    // The drawn letters RL1, RL2, ... (then RL), as the cycle restores them.
+    QStringList letters;
+    // Single letters, set after `letters`; an empty one keeps what is there (RL is "x"
+    // unless a test sets it).
     QString rl1, rl2, rl;
     // Random numbers the question generator itself takes, before the choices' slots.
     QVector<double> generatorDraws;

@@ -22,7 +22,7 @@ Values YZ(int y, int z, const QString& letter = QStringLiteral("x")) {
     Values v;
     v.y = y;
     v.z = z;
-    v.rl = letter;
+    v.letter = letter;
     return v;
 }
 
