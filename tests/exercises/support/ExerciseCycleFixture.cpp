@@ -129,7 +129,7 @@ Outcome Fixture::Capture() const {
     o.storedGraphics = K.QuesAry(1, 4);
     for (int slot = 1; slot <= 5; ++slot)
         o.choices << M.ArAns(slot, 1);
-    o.rl = MultipleChoiceAnswers::SlotLetter(M.CChoice);
+    o.letter = MultipleChoiceAnswers::SlotLetter(M.CChoice);
     o.x = K.x.StringValue();
     o.solution = K.bQues ? K.QuesAry(1, 2) : K.AnsStr;
     o.marking = K.AnsResString;

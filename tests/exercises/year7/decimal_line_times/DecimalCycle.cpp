@@ -93,7 +93,7 @@ Outcome Fixture::Capture() const {
     for (int slot = 1; slot <= 5; ++slot)
         o.choices << M.ArAns(slot, 1);
     o.correct = M.ArAns(M.CChoice, 1);
-    o.rl = MultipleChoiceAnswers::SlotLetter(M.CChoice);
+    o.letter = MultipleChoiceAnswers::SlotLetter(M.CChoice);
     o.x = K.x.StringValue();
     o.solution = K.AnsStr;
     o.marking = K.AnsResString;
