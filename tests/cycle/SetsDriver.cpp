@@ -68,7 +68,8 @@ QImage PictureOfRow(int row) {
 }
 
 // The worked solution of the current question as the question window shows it once
-// answered: the solution text, and beside it the answer part of column 3, if any.
+// answered: the solution text with the row's diagram, and beside it the answer part of
+// column 3, if any.
 QImage PictureOfSolution(int row) {
     const auto& K = AlgebraCompKestal::P();
     constexpr int kAnswerPartX = 185;
@@ -80,6 +81,9 @@ QImage PictureOfSolution(int row) {
         const QString answerPart = K.QuesAry.Ubound(2) >= 3 ? K.QuesAry(row, 3) : QString();
         if (!answerPart.isEmpty())
             renderer.DrawEq1(g, row, answerPart, kAnswerPartX, -1, -1, -1, false, 0.0, 1, 0, kHintOffset, QString());
+        // The diagram kept with the row: the question's, or the one its solution stored.
+        const QString diagram = K.QuesAry.Ubound(2) >= 4 ? K.QuesAry(row, 4) : QString();
+        renderer.DrawGraphObj1(g, diagram, row, 1, 0, 0);
         renderer.DrawEq1(g, row, K.AnsStr, -1, -1, -1, -1, false, 0.0, 1, 0, kHintOffset, QString());
     }
     return CutToInk(image);
