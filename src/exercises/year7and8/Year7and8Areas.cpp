@@ -2,6 +2,7 @@
 // each figure, some of which give the sides in tenths or in millimetres. The worked
 // solutions draw the figure with its labelled sides beside the working.
 #include "Year7and8Areas.h"
+#include "Year7and8MeasureText.h"
 
 #include "CoreContract.h"
 #include "FigureParams.h"
@@ -16,6 +17,8 @@
 
 using CoreContract::NumText;
 using CoreContract::XText;
+using Year7and8Measure::Italic;
+using Year7and8Measure::AreaUnitOnChoices;
 
 namespace {
 
@@ -29,15 +32,6 @@ int TenTo(int exponent) {
     for (int k = 0; k < exponent; ++k)
         power *= 10;
     return power;
-}
-
-QString Italic(const QString& text) {
-    return QStringLiteral("!i") + text + QStringLiteral("!i");
-}
-
-// The unit of the choices: a raised 2 after the question's unit.
-void AreaUnitOnChoices() {
-    MultipleChoiceAnswers::CAAS(AlgebraCompKestal::P().AP1 + QStringLiteral("^2^^"), 12, QString());
 }
 
 // The figure of a worked solution, its sides labelled with the question's unit.
