@@ -17,8 +17,8 @@
 
 using CoreContract::NumText;
 using CoreContract::XText;
-using Year7and8Measure::Italic;
 using Year7and8Measure::AreaUnitOnChoices;
+using Year7and8Measure::Italic;
 
 namespace {
 

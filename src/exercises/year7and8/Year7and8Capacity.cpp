@@ -1,8 +1,8 @@
 // Capacity: conversions between litres, millilitres, kilolitres, megalitres and cubic
 // centimetres, and worded problems of bottles, doses, mixing, tanks and engines. The
 // wrong conversions move the decimal point by wrong powers of ten.
-#include "Year7and8Volumes.h"
 #include "Year7and8MeasureText.h"
+#include "Year7and8Volumes.h"
 
 #include "CoreContract.h"
 #include "DiagramParams.h"

@@ -1,5 +1,6 @@
 #include "ExerciseCycleFixture.h"
 
+#include "Catalogue.h"
 #include "ControlStructure.h"
 #include "CoreContract.h"
 #include "EquationObjects.h"
@@ -84,6 +85,19 @@ bool Fixture::RunDrawnSet(const QString& code, int count, int firstItem, CycleTe
     return ControlStructure::P().LastError.isEmpty();
 }
 
+void ExpectInTheContents(const QStringList& codes) {
+    AlgebraCompKestal::ResetProperties();
+    AlgebraCompKestal::P().Version = QStringLiteral("year7");
+    const QStringList offered = Catalogue::AllCodes();
+    for (const QString& code : codes)
+        EXPECT_TRUE(offered.contains(code)) << code.toStdString();
+}
+
+int ItemsOf(const QString& code) {
+    AlgebraCompKestal::P().SetQuestion = code;
+    return ChangePresentation1::MaxNumQues();
+}
+
 QVector<int> ItemRange(int first, int last) {
     QVector<int> items;
     for (int item = first; item <= last; ++item)
@@ -134,7 +148,8 @@ DrawnSetsSeen Fixture::ExpectSoundDrawnSets(const QString& code, const DrawnSetP
                 const QStringList& texts = ui.choiceSets[row];
                 QSet<QString> distinct;
                 for (const QString& text : texts) {
-                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
+                    EXPECT_FALSE(text.trimmed().isEmpty())
+                        << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
                     distinct.insert(plan.caseSensitive ? text : text.toLower());
                 }
                 EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
@@ -176,7 +191,8 @@ void Fixture::ExpectWorksheetsRun(const QString& code, const WorksheetPlan& plan
             }
             if (plan.scores) {
                 ControlStructure::ScoresAndResults();
-                EXPECT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
+                EXPECT_TRUE(ControlStructure::P().LastError.isEmpty())
+                    << ControlStructure::P().LastError.toStdString();
                 EXPECT_EQ(AlgebraCompKestal::P().iLoop, count + 1);
             }
             EXPECT_EQ(ui.answerForms, 0);
@@ -189,7 +205,8 @@ void Fixture::RunExamples(const Example* examples, std::size_t count) {
         const Example& e = examples[n];
         SCOPED_TRACE(e.name);
         NewSession();
-        ExpectShown(e, Run(QString::fromLatin1(e.code), e.item, e.values, CycleTest::Kind::Interactive, e.script));
+        ExpectShown(
+            e, Run(QString::fromLatin1(e.code), e.item, e.values, CycleTest::Kind::Interactive, e.script));
     }
 }
 

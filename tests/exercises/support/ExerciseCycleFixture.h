@@ -12,8 +12,8 @@
 #include <QVector>
 #include <cstddef>
 #include <functional>
-#include <initializer_list>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ostream>
 #include <utility>
 
@@ -97,6 +97,25 @@ struct DrawnSetsSeen {
     QSet<QString> questions;
 };
 
+// The codes of a table of code texts, as a sweep takes them.
+template <std::size_t N> QStringList CodeList(const char* const (&codes)[N]) {
+    QStringList list;
+    for (const char* code : codes)
+        list << QString::fromLatin1(code);
+    return list;
+}
+
+// Fails the test for every one of `codes` that the Year 7 contents do not offer.
+void ExpectInTheContents(const QStringList& codes);
+
+// The items of the exercise of `code`.
+int ItemsOf(const QString& code);
+
+// The name of a sweep's test of one code: the code.
+inline std::string CodeName(const ::testing::TestParamInfo<QString>& info) {
+    return info.param.toStdString();
+}
+
 // The items first..last.
 QVector<int> ItemRange(int first, int last);
 // The seeds of the first exercise sweeps: start, 1000 + start and 7919 * start.
@@ -150,11 +169,10 @@ class Fixture : public ::testing::Test {
     void ExpectWorksheetsRun(const QString& code, const WorksheetPlan& plan);
     // Each example in a new session, run interactively and answered correctly: its
     // question, choices, x, marking, working, rows, count and every scripted number taken.
-    void RunExamples(std::initializer_list<Example> examples) { RunExamples(examples.begin(), examples.size()); }
-    template <std::size_t N>
-    void RunExamples(const Example (&examples)[N]) {
-        RunExamples(examples, N);
+    void RunExamples(std::initializer_list<Example> examples) {
+        RunExamples(examples.begin(), examples.size());
     }
+    template <std::size_t N> void RunExamples(const Example (&examples)[N]) { RunExamples(examples, N); }
     void RunExamples(const Example* examples, std::size_t count);
     // What a topic sets in every new session after the shared settings.
     virtual void SessionSettings() {}

@@ -4,10 +4,7 @@
 // is marked correct and a wrong one wrong, and every question gets its solution.
 #include "WholeTestSupport.h"
 
-#include "Catalogue.h"
-
 #include "AlgebraCompKestal.h"
-
 
 using namespace Year7WholeTest;
 
@@ -18,19 +15,8 @@ constexpr int kItems = 50;
 
 const char* const kCodes[] = {"QWHO1", "QWHO2", "QWHO3", "QWHO5", "QWHO11", "QARI14", "QARI15", "QARI16"};
 
-QStringList SweptCodes() {
-    QStringList codes;
-    for (const char* code : kCodes)
-        codes << QString::fromLatin1(code);
-    return codes;
-}
-
 TEST(WholeSweepCodes, TheCodesAreInTheContents) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const char* code : kCodes)
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(code))) << code;
+    ExerciseCycle::ExpectInTheContents(ExerciseCycle::CodeList(kCodes));
 }
 
 class WholeSweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
@@ -54,7 +40,7 @@ TEST_P(WholeSweepTest, WorksheetsWithSolutions) {
     ExpectWorksheetsRun(GetParam(), plan);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, WholeSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(EveryCode, WholeSweepTest, ::testing::ValuesIn(ExerciseCycle::CodeList(kCodes)),
+                         ExerciseCycle::CodeName);
 
 } // namespace

@@ -4,10 +4,7 @@
 // marked correct and a wrong one wrong, and every row gets its solution.
 #include "AreaVolumeTestSupport.h"
 
-#include "Catalogue.h"
-
 #include "AlgebraCompKestal.h"
-
 
 using namespace AreaVolumeTest;
 
@@ -24,11 +21,7 @@ const QStringList kCodes = {QStringLiteral("QAOP16"), QStringLiteral("QAOP17"), 
 class AreaVolumeSweep : public Fixture, public ::testing::WithParamInterface<QString> {};
 
 TEST(AreaVolumeSweepCodes, TheCodesAreOffered) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const QString& code : kCodes)
-        EXPECT_TRUE(offered.contains(code)) << code.toStdString();
+    ExerciseCycle::ExpectInTheContents(kCodes);
 }
 
 TEST_P(AreaVolumeSweep, InteractiveSetsFromEveryStartingItem) {
@@ -54,9 +47,6 @@ TEST_P(AreaVolumeSweep, WorksheetWithSolutionsAndExampleSheetsRun) {
     ExpectWorksheetsRun(GetParam(), plan);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, AreaVolumeSweep, ::testing::ValuesIn(kCodes),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryCode, AreaVolumeSweep, ::testing::ValuesIn(kCodes), ExerciseCycle::CodeName);
 
 } // namespace

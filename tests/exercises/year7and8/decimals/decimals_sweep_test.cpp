@@ -5,10 +5,7 @@
 // run to the end.
 #include "DecimalsTestSupport.h"
 
-#include "Catalogue.h"
-
 #include "AlgebraCompKestal.h"
-
 
 using namespace Year7and8DecimalsTest;
 
@@ -29,12 +26,11 @@ const SweptCode kCodes[] = {
 };
 // clang-format on
 
+const char* const kContentsCodes[] = {"QDEC7",  "QDEC8",  "QDEC9",  "QDEC14",
+                                      "QDEC15", "QDEC20", "QDEC21", "QDEC22"};
+
 TEST(DecimalsSweepCodes, TheDecimalExercisesAreInTheContents) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const char* code : {"QDEC7", "QDEC8", "QDEC9", "QDEC14", "QDEC15", "QDEC20", "QDEC21", "QDEC22"})
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(code))) << code;
+    ExerciseCycle::ExpectInTheContents(ExerciseCycle::CodeList(kContentsCodes));
 }
 
 class DecimalsSweepTest : public Fixture, public ::testing::WithParamInterface<SweptCode> {};

@@ -5,10 +5,7 @@
 // gets its solution.
 #include "ExerciseCycleFixture.h"
 
-#include "Catalogue.h"
-
 #include "AlgebraCompKestal.h"
-
 
 using ExerciseCycle::Fixture;
 
@@ -37,11 +34,7 @@ int SetSize(const QString& code) {
 }
 
 TEST(DistributiveSweepCodes, TheContentsCodesAreOffered) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const char* code : kContentsCodes)
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(code))) << code;
+    ExerciseCycle::ExpectInTheContents(ExerciseCycle::CodeList(kContentsCodes));
 }
 
 class DistributiveSweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
@@ -68,6 +61,6 @@ TEST_P(DistributiveSweepTest, WorksheetsWithSolutions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, DistributiveSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         ExerciseCycle::CodeName);
 
 } // namespace

@@ -4,10 +4,7 @@
 // and a wrong one wrong, and every question gets its solution.
 #include "FractionTestSupport.h"
 
-#include "Catalogue.h"
-
 #include "AlgebraCompKestal.h"
-
 
 using namespace Year7and8FractionTest;
 
@@ -19,19 +16,8 @@ constexpr int kItems = 50;
 const char* const kCodes[] = {"QARI8",  "QARI9",  "QARI10", "QARI11", "QARI20", "QARI12",
                               "QARI21", "QARI13", "QARI22", "QARI17", "QARI23"};
 
-QStringList SweptCodes() {
-    QStringList codes;
-    for (const char* code : kCodes)
-        codes << QString::fromLatin1(code);
-    return codes;
-}
-
 TEST(FractionSweepCodes, TheCodesAreInTheContents) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const char* code : kCodes)
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(code))) << code;
+    ExerciseCycle::ExpectInTheContents(ExerciseCycle::CodeList(kCodes));
 }
 
 class FractionSweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
@@ -55,9 +41,7 @@ TEST_P(FractionSweepTest, WorksheetsWithSolutions) {
     ExpectWorksheetsRun(GetParam(), plan);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, FractionSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryCode, FractionSweepTest, ::testing::ValuesIn(ExerciseCycle::CodeList(kCodes)),
+                         ExerciseCycle::CodeName);
 
 } // namespace

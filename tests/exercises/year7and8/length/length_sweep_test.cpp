@@ -8,7 +8,6 @@
 
 #include "AlgebraCompKestal.h"
 
-
 using ExerciseCycle::Fixture;
 
 namespace {

@@ -9,7 +9,6 @@
 
 #include "AlgebraCompKestal.h"
 
-
 using namespace ExerciseCycle;
 
 namespace {

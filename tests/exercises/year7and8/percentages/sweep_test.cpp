@@ -4,8 +4,6 @@
 // marked correct and a wrong one wrong, and every question gets its solution.
 #include "PercentagesTestSupport.h"
 
-#include "Catalogue.h"
-
 #include "AlgebraCompKestal.h"
 
 using namespace Year7and8PercentagesTest;
@@ -14,24 +12,8 @@ namespace {
 
 const char* const kCodes[] = {"QPAI26", "QPAI30", "QPAI31", "QPAI32", "QPAI33", "QPAI34"};
 
-QStringList SweptCodes() {
-    QStringList codes;
-    for (const char* code : kCodes)
-        codes << QString::fromLatin1(code);
-    return codes;
-}
-
-int ItemsOf(const QString& code) {
-    AlgebraCompKestal::P().SetQuestion = code;
-    return ChangePresentation1::MaxNumQues();
-}
-
 TEST(PercentagesSweepCodes, TheCodesAreInTheContents) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const char* code : kCodes)
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(code))) << code;
+    ExerciseCycle::ExpectInTheContents(ExerciseCycle::CodeList(kCodes));
 }
 
 class PercentagesSweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
@@ -39,7 +21,7 @@ class PercentagesSweepTest : public Fixture, public ::testing::WithParamInterfac
 // Every range an exercise offers: from each starting item to the last item.
 TEST_P(PercentagesSweepTest, InteractiveSetsFromEveryStartingItem) {
     const QString code = GetParam();
-    const int items = ItemsOf(code);
+    const int items = ExerciseCycle::ItemsOf(code);
     ASSERT_GE(items, 30);
     ExerciseCycle::DrawnSetPlan plan;
     plan.starts = ExerciseCycle::ItemRange(1, items);
@@ -54,14 +36,14 @@ TEST_P(PercentagesSweepTest, InteractiveSetsFromEveryStartingItem) {
 
 TEST_P(PercentagesSweepTest, WorksheetsWithSolutions) {
     const QString code = GetParam();
-    const int items = ItemsOf(code);
+    const int items = ExerciseCycle::ItemsOf(code);
     ExerciseCycle::WorksheetPlan plan;
     plan.runs = ExerciseCycle::StartsWithSeeds({1, 2, 3}, 100);
     plan.count = [items](int start) { return items - start + 1; };
     ExpectWorksheetsRun(code, plan);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, PercentagesSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+INSTANTIATE_TEST_SUITE_P(EveryCode, PercentagesSweepTest,
+                         ::testing::ValuesIn(ExerciseCycle::CodeList(kCodes)), ExerciseCycle::CodeName);
 
 } // namespace

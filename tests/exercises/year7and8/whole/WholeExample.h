@@ -7,15 +7,15 @@
 
 namespace Year7and8WholeTest {
 
+using ExerciseCycle::Example;
 using ExerciseCycle::Framed;
 using ExerciseCycle::kCorrectLine;
+using ExerciseCycle::kInteractiveExtraRows;
 using ExerciseCycle::kMinus;
 using ExerciseCycle::kPlus;
 using ExerciseCycle::Outcome;
 using ExerciseCycle::Values;
 using ExerciseCycle::Working;
-using ExerciseCycle::Example;
-using ExerciseCycle::kInteractiveExtraRows;
 
 // Sessions write a space between thousands, as the program does with the Comma
 // preference off (or the given separator). The long multiplication and the long

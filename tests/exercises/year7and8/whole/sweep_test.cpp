@@ -5,8 +5,6 @@
 // is marked correct and a wrong one wrong, and every question gets its solution.
 #include "WholeExample.h"
 
-#include "Catalogue.h"
-
 #include "AlgebraCompKestal.h"
 
 #include <QRegularExpression>
@@ -127,11 +125,7 @@ QStringList SweptCodes() {
 }
 
 TEST(Year7and8WholeSweepCodes, TheCodesAreInTheContents) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const char* code : kContentsCodes)
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(code))) << code;
+    ExerciseCycle::ExpectInTheContents(ExerciseCycle::CodeList(kContentsCodes));
 }
 
 class Year7and8WholeSweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
@@ -169,8 +163,6 @@ TEST_P(Year7and8WholeSweepTest, WorksheetsWithSolutions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, Year7and8WholeSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) {
-                             return info.param.toStdString();
-                         });
+                         ExerciseCycle::CodeName);
 
 } // namespace
