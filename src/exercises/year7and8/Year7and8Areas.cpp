@@ -2,6 +2,7 @@
 // each figure, some of which give the sides in tenths or in millimetres. The worked
 // solutions draw the figure with its labelled sides beside the working.
 #include "Year7and8Areas.h"
+#include "Year7and8MeasureText.h"
 
 #include "CoreContract.h"
 #include "FigureParams.h"
@@ -16,6 +17,8 @@
 
 using CoreContract::NumText;
 using CoreContract::XText;
+using Year7and8Measure::AreaUnitOnChoices;
+using Year7and8Measure::Italic;
 
 namespace {
 
@@ -31,15 +34,6 @@ int TenTo(int exponent) {
     return power;
 }
 
-QString Italic(const QString& text) {
-    return QStringLiteral("!i") + text + QStringLiteral("!i");
-}
-
-// The unit of the choices: a raised 2 after the question's unit.
-void AreaUnitOnChoices() {
-    MultipleChoiceAnswers::CAAS(AlgebraCompKestal::P().AP1 + QStringLiteral("^2^^"), 12, QString());
-}
-
 // The figure of a worked solution, its sides labelled with the question's unit.
 void StoreFigure(const QString& figure) {
     const auto& K = AlgebraCompKestal::P();
@@ -51,6 +45,29 @@ void StoreFigure(const QString& figure) {
 int RectangleDrawnWidth() {
     const auto& K = AlgebraCompKestal::P();
     return fw::ToInteger(double(K.u) / K.z * 63);
+}
+
+const char* const kClosing17[6] = {"the area of the tea box lid is",
+                                   "the area of the required material is",
+                                   "the area covered is",
+                                   "the area of the sheet is",
+                                   "the area of the canvas is",
+                                   nullptr};
+const char* const kClosing19[6] = {"the area of the tea box lid is",
+                                   "the area of the block of land is",
+                                   "the area of the canvas is",
+                                   "the area covered is",
+                                   nullptr,
+                                   "the area of the sheet is"};
+
+// The closing line of a story about a square or a rectangle, by the story `form` (the
+// item number mod 6; story 0 for any other): what the area is said to be, or, where the
+// story says nothing, the carpet needed.
+QString StoryClosing(const char* const (&stories)[6], int form) {
+    const char* said = stories[form >= 1 && form <= 5 ? form : 0];
+    if (said == nullptr)
+        return QStringLiteral("!iSo, !i") + XText() + QStringLiteral("!i of carpet is needed.!i");
+    return QStringLiteral("!iSo, ") + QString::fromLatin1(said) + QStringLiteral(" !i") + XText() + ".";
 }
 
 } // namespace
@@ -333,26 +350,7 @@ void AnswerAreasOfPlaneFigures17() {
     K.Adjdown = 0;
     if (CoreContract::MarkUnlessWorksheet()) {
         const int form = K.i % 6;
-        switch (form) {
-        case 1:
-            K.AP7 = QStringLiteral("!iSo, the area of the required material is !i") + XText() + ".";
-            break;
-        case 2:
-            K.AP7 = QStringLiteral("!iSo, the area covered is !i") + XText() + ".";
-            break;
-        case 3:
-            K.AP7 = QStringLiteral("!iSo, the area of the sheet is !i") + XText() + ".";
-            break;
-        case 4:
-            K.AP7 = QStringLiteral("!iSo, the area of the canvas is !i") + XText() + ".";
-            break;
-        case 5:
-            K.AP7 = QStringLiteral("!iSo, !i") + XText() + QStringLiteral("!i of carpet is needed.!i");
-            break;
-        default:
-            K.AP7 = QStringLiteral("!iSo, the area of the tea box lid is !i") + XText() + ".";
-            break;
-        }
+        K.AP7 = StoryClosing(kClosing17, form);
         K.AP5.clear();
         if (form == 0) {
             K.AP5 = K.AP3 + QStringLiteral("!i mm = ") + K.AP3 + QStringLiteral("#d10 cm !i= ") + K.AP2 +
@@ -386,26 +384,7 @@ void AnswerAreasOfPlaneFigures19() {
     K.Adjdown = 0;
     if (CoreContract::MarkUnlessWorksheet()) {
         const int form = K.i % 6;
-        switch (form) {
-        case 1:
-            K.AP7 = QStringLiteral("!iSo, the area of the block of land is !i") + XText() + ".";
-            break;
-        case 2:
-            K.AP7 = QStringLiteral("!iSo, the area of the canvas is !i") + XText() + ".";
-            break;
-        case 3:
-            K.AP7 = QStringLiteral("!iSo, the area covered is !i") + XText() + ".";
-            break;
-        case 4:
-            K.AP7 = QStringLiteral("!iSo, !i") + XText() + QStringLiteral("!i of carpet is needed.!i");
-            break;
-        case 5:
-            K.AP7 = QStringLiteral("!iSo, the area of the sheet is !i") + XText() + ".";
-            break;
-        default:
-            K.AP7 = QStringLiteral("!iSo, the area of the tea box lid is !i") + XText() + ".";
-            break;
-        }
+        K.AP7 = StoryClosing(kClosing19, form);
         K.AP6.clear();
         if (form == 0) {
             K.AP6 = K.AP5 + QStringLiteral("!i mm = ") + K.AP5 + QStringLiteral("#d10 cm!i = ") + K.AP2 +

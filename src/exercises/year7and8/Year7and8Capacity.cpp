@@ -1,6 +1,7 @@
 // Capacity: conversions between litres, millilitres, kilolitres, megalitres and cubic
 // centimetres, and worded problems of bottles, doses, mixing, tanks and engines. The
 // wrong conversions move the decimal point by wrong powers of ten.
+#include "Year7and8MeasureText.h"
 #include "Year7and8Volumes.h"
 
 #include "CoreContract.h"
@@ -20,12 +21,9 @@
 using CoreContract::NumText;
 using CoreContract::XText;
 using MultipleChoiceAnswers::kNoUpperBound;
+using Year7and8Measure::Italic;
 
 namespace {
-
-QString Italic(const QString& text) {
-    return QStringLiteral("!i") + text + QStringLiteral("!i");
-}
 
 // value times the k-th power of ten; a negative k divides, so that 750 thousandths is
 // exactly 0.75.

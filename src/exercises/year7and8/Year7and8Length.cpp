@@ -14,17 +14,9 @@
 #include "AlgebraCompKestal.h"
 #include "fw_numbers.h"
 
-using CoreContract::NumText;
-using CoreContract::XText;
-using Year7and8Length::Italic;
-using Year7and8Length::Pow10;
-using Year7and8Length::Shift;
+using namespace Year7and8Length;
 
 namespace {
-
-auto& K() {
-    return AlgebraCompKestal::P();
-}
 
 // The one-step unit pairs, from and to, with the power of ten between them.
 struct OneStep {

@@ -1,6 +1,7 @@
 // Comparing lengths: five lengths of nearly the same size, some in a smaller and some in
 // the next larger unit, the largest or the smallest asked for plainly (QPER18, framed by
 // the Year 7 generator) or in three stories (QPER19): screws, a long jump and birds.
+#include "Year7and8LengthText.h"
 #include "Year7and8Perimeters.h"
 
 #include "CoreContract.h"
@@ -15,14 +16,9 @@
 #include "AlgebraCompKestal.h"
 #include "fw_array.h"
 
-using CoreContract::NumText;
-using CoreContract::XText;
+using namespace Year7and8Length;
 
 namespace {
-
-auto& K() {
-    return AlgebraCompKestal::P();
-}
 
 // Row `row` (1 the smallest, 5 the largest) of the question's sorted lengths.
 double Sorted(int row) {

@@ -13,17 +13,9 @@
 #include "AlgebraCompKestal.h"
 #include "fw_numbers.h"
 
-using CoreContract::NumText;
-using CoreContract::XText;
-using Year7and8Length::Italic;
-using Year7and8Length::Pow10;
-using Year7and8Length::Shift;
+using namespace Year7and8Length;
 
 namespace {
-
-auto& K() {
-    return AlgebraCompKestal::P();
-}
 
 // QPER21 adds on items 1, 2, 3 mod 6 and subtracts on the others.
 bool Adds21() {

@@ -1,10 +1,22 @@
 #pragma once
-// Small pieces the length generators share: powers of ten, exact shifts of a whole
-// number by a power of ten, and unit texts in italics.
+// Small pieces the length generators share: the question state, the number texts,
+// powers of ten, exact shifts of a whole number by a power of ten, and unit texts in
+// italics.
+#include "CoreContract.h"
+
+#include "AlgebraCompKestal.h"
+
 #include <QString>
 #include <cmath>
 
 namespace Year7and8Length {
+
+using CoreContract::NumText;
+using CoreContract::XText;
+
+inline auto& K() {
+    return AlgebraCompKestal::P();
+}
 
 inline double Pow10(int k) {
     return std::pow(10.0, k);

@@ -2,6 +2,7 @@
 // problems. The builders work out the correct volume; the worked solutions draw the cube
 // or the cuboid beside the working.
 #include "Year7and8Volumes.h"
+#include "Year7and8MeasureText.h"
 
 #include "CoreContract.h"
 #include "DiagramParams.h"
@@ -22,16 +23,10 @@
 using CoreContract::NumText;
 using CoreContract::XText;
 using MultipleChoiceAnswers::kNoUpperBound;
+using Year7and8Measure::Italic;
+using Year7and8Measure::VolumeUnitOnChoices;
 
 namespace {
-
-QString Italic(const QString& text) {
-    return QStringLiteral("!i") + text + QStringLiteral("!i");
-}
-
-void VolumeUnitOnChoices() {
-    MultipleChoiceAnswers::CAAS(AlgebraCompKestal::P().AP1 + QStringLiteral("^3^^"), 12, QString());
-}
 
 // The cuboid volume in the answer's unit: the product of the three drawn dimensions over
 // the r-th power of ten (r = -3 multiplies by 1000).

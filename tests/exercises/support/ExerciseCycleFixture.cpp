@@ -1,5 +1,6 @@
 #include "ExerciseCycleFixture.h"
 
+#include "Catalogue.h"
 #include "ControlStructure.h"
 #include "CoreContract.h"
 #include "EquationObjects.h"
@@ -39,6 +40,7 @@ void Fixture::NewSession(quint64 seed) {
     saving = CountingSaving();
     CycleServices::SetUi(&ui);
     CycleServices::SetSaving(&saving);
+    SessionSettings();
 }
 
 Outcome Fixture::Run(const QString& code, int item, const Values& values, CycleTest::Kind kind,
@@ -83,10 +85,54 @@ bool Fixture::RunDrawnSet(const QString& code, int count, int firstItem, CycleTe
     return ControlStructure::P().LastError.isEmpty();
 }
 
+void ExpectInTheContents(const QStringList& codes) {
+    AlgebraCompKestal::ResetProperties();
+    AlgebraCompKestal::P().Version = QStringLiteral("year7");
+    const QStringList offered = Catalogue::AllCodes();
+    for (const QString& code : codes)
+        EXPECT_TRUE(offered.contains(code)) << code.toStdString();
+}
+
+int ItemsOf(const QString& code) {
+    AlgebraCompKestal::P().SetQuestion = code;
+    return ChangePresentation1::MaxNumQues();
+}
+
+QVector<int> ItemRange(int first, int last) {
+    QVector<int> items;
+    for (int item = first; item <= last; ++item)
+        items << item;
+    return items;
+}
+
+QVector<quint64> SeedsNear(int start) {
+    return {quint64(start), quint64(1000 + start), quint64(7919 * start)};
+}
+
+QVector<quint64> SeedsSpread(int start) {
+    return {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003};
+}
+
+QVector<std::pair<int, quint64>> StartsWithSeeds(const QVector<int>& starts, quint64 seedBase) {
+    QVector<std::pair<int, quint64>> runs;
+    for (const int start : starts)
+        runs.append({start, seedBase + quint64(start)});
+    return runs;
+}
+
 int Fixture::ExpectSoundDrawnSets(const QString& code, int count, const QVector<int>& starts) {
-    QSet<QString> questions;
-    for (const int start : starts) {
-        for (const quint64 seed : {quint64(start), quint64(1000 + start), quint64(7919 * start)}) {
+    DrawnSetPlan plan;
+    plan.starts = starts;
+    plan.count = Always(count);
+    plan.seeds = SeedsNear;
+    return int(ExpectSoundDrawnSets(code, plan).questions.size());
+}
+
+DrawnSetsSeen Fixture::ExpectSoundDrawnSets(const QString& code, const DrawnSetPlan& plan) {
+    DrawnSetsSeen seen;
+    for (const int start : plan.starts) {
+        const int count = plan.count(start);
+        for (const quint64 seed : plan.seeds(start)) {
             SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
             NewSession(seed);
             for (int row = 1; row <= count; ++row)
@@ -96,16 +142,19 @@ int Fixture::ExpectSoundDrawnSets(const QString& code, int count, const QVector<
                               << ControlStructure::P().LastError.toStdString();
                 continue;
             }
+            ++seen.sets;
             EXPECT_EQ(ui.choiceSets.size(), count);
             for (int row = 0; row < ui.choiceSets.size(); ++row) {
                 const QStringList& texts = ui.choiceSets[row];
                 QSet<QString> distinct;
                 for (const QString& text : texts) {
-                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
-                    distinct.insert(text.toLower());
+                    EXPECT_FALSE(text.trimmed().isEmpty())
+                        << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
+                    distinct.insert(plan.caseSensitive ? text : text.toLower());
                 }
                 EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
             }
+            // Odd rows answered with the correct choice, even rows with a wrong one.
             const auto& K = AlgebraCompKestal::P();
             EXPECT_EQ(K.Count, (count + 1) / 2);
             EXPECT_EQ(ui.responses.size(), count);
@@ -114,11 +163,51 @@ int Fixture::ExpectSoundDrawnSets(const QString& code, int count, const QVector<
                     << "row " << row + 1 << ": " << ui.responses[row].toStdString();
             for (int row = 1; row <= count; ++row) {
                 EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
-                questions.insert(K.QuesAry(row, 2));
+                seen.questions.insert(K.QuesAry(row, 2));
             }
+            if (plan.eachRow && ui.choiceSets.size() == count && ui.responses.size() == count)
+                for (int row = 1; row <= count; ++row)
+                    plan.eachRow(row);
         }
     }
-    return int(questions.size());
+    return seen;
+}
+
+void Fixture::ExpectWorksheetsRun(const QString& code, const WorksheetPlan& plan) {
+    for (const CycleTest::Kind kind : plan.kinds) {
+        for (const auto& [start, seed] : plan.runs) {
+            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3, kind %4")
+                             .arg(code)
+                             .arg(start)
+                             .arg(seed)
+                             .arg(int(kind))
+                             .toStdString());
+            NewSession(seed);
+            const int count = plan.count(start);
+            if (!RunDrawnSet(code, count, start, kind)) {
+                ADD_FAILURE() << "the sheet stopped: " << ui.messages.join(QLatin1Char('\n')).toStdString()
+                              << ControlStructure::P().LastError.toStdString();
+                continue;
+            }
+            if (plan.scores) {
+                ControlStructure::ScoresAndResults();
+                EXPECT_TRUE(ControlStructure::P().LastError.isEmpty())
+                    << ControlStructure::P().LastError.toStdString();
+                EXPECT_EQ(AlgebraCompKestal::P().iLoop, count + 1);
+            }
+            EXPECT_EQ(ui.answerForms, 0);
+        }
+    }
+}
+
+void Fixture::RunExamples(const Example* examples, std::size_t count) {
+    for (std::size_t n = 0; n < count; ++n) {
+        const Example& e = examples[n];
+        SCOPED_TRACE(e.name);
+        NewSession();
+        ExpectShown(
+            e, Run(QString::fromLatin1(e.code), e.item, e.values, CycleTest::Kind::Interactive, e.script));
+    }
 }
 
 Outcome Fixture::Capture() const {
@@ -146,6 +235,18 @@ QString Working(const Outcome& o) {
     const int marking = working.lastIndexOf(o.marking);
     if (!o.marking.isEmpty() && marking >= 0) working.remove(marking, o.marking.size());
     return working;
+}
+
+void ExpectShown(const Example& e, const Outcome& o) {
+    EXPECT_EQ(o.question, Framed(e.question, e.item));
+    EXPECT_EQ(o.choices, e.choices);
+    EXPECT_EQ(o.letter, QStringLiteral("C"));
+    EXPECT_EQ(o.x, e.choices.value(2));
+    EXPECT_EQ(o.marking, kCorrectLine);
+    EXPECT_EQ(Working(o), e.working);
+    EXPECT_EQ(o.correctDown, e.rows + kInteractiveExtraRows);
+    EXPECT_EQ(o.count, 1);
+    EXPECT_EQ(o.scriptLeft, 0);
 }
 
 } // namespace ExerciseCycle

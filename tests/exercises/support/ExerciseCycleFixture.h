@@ -6,10 +6,14 @@
 // whole sets drawn by the variables library.
 #include "CycleTestSupport.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <cstddef>
+#include <functional>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <ostream>
 #include <utility>
 
@@ -55,6 +59,86 @@ struct Outcome {
     int scriptLeft = 0;     // scripted numbers not taken
 };
 
+// One worked example: a question of `code` at `item` with its draws and the random numbers
+// its generator and builder take after the slot draws, and all it should show answered
+// correctly: the question after the frame, the five choices A to E (the correct one at C),
+// the working between the heading and the marking line, and the rows its answer reserves.
+struct Example {
+    const char* name;
+    const char* code;
+    int item;
+    Values values;
+    QVector<double> script;
+    QString question;
+    QStringList choices;
+    QString working;
+    int rows;
+};
+
+// The rows a question takes in the layout are the rows its answer reserves and two more.
+inline constexpr int kInteractiveExtraRows = 2;
+
+// How a sweep draws the sets of one code: the starting items, the questions of the set
+// from each start, and the seeds each start is drawn under.
+struct DrawnSetPlan {
+    QVector<int> starts;
+    std::function<int(int start)> count;
+    std::function<QVector<quint64>(int start)> seeds;
+    // Choices that differ only in letter case count as different.
+    bool caseSensitive = false;
+    // The topic's own checks of row `row` (from 1) of a set that ran, after the shared ones.
+    std::function<void(int row)> eachRow;
+};
+
+// What the sets of a sweep showed: how many ran to the end, and the different stored
+// questions with their solutions.
+struct DrawnSetsSeen {
+    int sets = 0;
+    QSet<QString> questions;
+};
+
+// The codes of a table of code texts, as a sweep takes them.
+template <std::size_t N> QStringList CodeList(const char* const (&codes)[N]) {
+    QStringList list;
+    for (const char* code : codes)
+        list << QString::fromLatin1(code);
+    return list;
+}
+
+// Fails the test for every one of `codes` that the Year 7 contents do not offer.
+void ExpectInTheContents(const QStringList& codes);
+
+// The items of the exercise of `code`.
+int ItemsOf(const QString& code);
+
+// The name of a sweep's test of one code: the code.
+inline std::string CodeName(const ::testing::TestParamInfo<QString>& info) {
+    return info.param.toStdString();
+}
+
+// The items first..last.
+QVector<int> ItemRange(int first, int last);
+// The seeds of the first exercise sweeps: start, 1000 + start and 7919 * start.
+QVector<quint64> SeedsNear(int start);
+// start, 7919 * start + 3 and start + 1000003.
+QVector<quint64> SeedsSpread(int start);
+
+// Worksheets of one code: each run a starting item and its seed.
+struct WorksheetPlan {
+    QVector<std::pair<int, quint64>> runs;
+    std::function<int(int start)> count;
+    QVector<CycleTest::Kind> kinds = {CycleTest::Kind::WorksheetWithSolutions};
+    // Closes each sheet with its scores and results and checks that every question ran.
+    bool scores = true;
+};
+
+// Runs from each of `starts` under the seed seedBase + start.
+QVector<std::pair<int, quint64>> StartsWithSeeds(const QVector<int>& starts, quint64 seedBase);
+// A set of `count` questions from every start.
+inline std::function<int(int)> Always(int count) {
+    return [count](int) { return count; };
+}
+
 class Fixture : public ::testing::Test {
   protected:
     // The thousands separator each new session uses.
@@ -77,6 +161,21 @@ class Fixture : public ::testing::Test {
     // choices or its worked solution, or where the marking disagrees with the answer.
     // Returns the number of different questions seen.
     int ExpectSoundDrawnSets(const QString& code, int count, const QVector<int>& starts);
+    // The same checks over the sets `plan` names (its seeds, counts, letter case), with the
+    // topic's own checks of each row.
+    DrawnSetsSeen ExpectSoundDrawnSets(const QString& code, const DrawnSetPlan& plan);
+    // Worksheets of `code` drawn as `plan` says, in each of its kinds: every sheet runs to
+    // the end without an answer form (and, with scores, its scores and results).
+    void ExpectWorksheetsRun(const QString& code, const WorksheetPlan& plan);
+    // Each example in a new session, run interactively and answered correctly: its
+    // question, choices, x, marking, working, rows, count and every scripted number taken.
+    void RunExamples(std::initializer_list<Example> examples) {
+        RunExamples(examples.begin(), examples.size());
+    }
+    template <std::size_t N> void RunExamples(const Example (&examples)[N]) { RunExamples(examples, N); }
+    void RunExamples(const Example* examples, std::size_t count);
+    // What a topic sets in every new session after the shared settings.
+    virtual void SessionSettings() {}
 
     ScriptedUi ui;
     CountingSaving saving;
@@ -91,6 +190,9 @@ inline QString Framed(const QString& text, int number = 1) {
 
 // The working between the "Solution:" heading and the marking line.
 QString Working(const Outcome& o);
+
+// Checks that `o` shows all `e` should show.
+void ExpectShown(const Example& e, const Outcome& o);
 
 inline const QString kCorrectLine = QStringLiteral("!iWell done.  Your answer is correct.!i");
 

@@ -4,6 +4,7 @@
 // correct one is marked correct and a wrong one wrong, every question carries its worked
 // solution, and a worksheet's solutions repeat its questions.
 #include "ExerciseCycleFixture.h"
+#include "RecordingUi.h"
 
 #include "Catalogue.h"
 #include "ControlStructure.h"
@@ -32,28 +33,7 @@ QStringList SweptCodes() {
     return codes;
 }
 
-// A student who also keeps, per pass over the set, each row's question and correct choice
-// as the sheet is drawn.
-class RecordingUi : public ScriptedUi {
-  public:
-    struct Row {
-        QString question;
-        int correctSlot = 0;
-        QString correctText;
-    };
-    QList<QMap<int, Row>> passes{QMap<int, Row>()};
-
-    void RestartQuestionsWindow() override {
-        ScriptedUi::RestartQuestionsWindow();
-        passes << QMap<int, Row>();
-    }
-    void RepaintQuestions() override {
-        const auto& K = AlgebraCompKestal::P();
-        const auto& M = MultipleChoiceAnswers::P();
-        if (K.iLoop >= 1 && K.iLoop <= K.NumberOfQuestions && !passes.last().contains(K.iLoop))
-            passes.last().insert(K.iLoop, {K.QuesStr, M.CChoice, M.ArAns(M.CChoice, 1)});
-    }
-};
+using ExerciseCycle::RecordingUi;
 
 class PowersPlaceValueSweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
 
@@ -66,40 +46,16 @@ TEST(PowersPlaceValueCodes, EveryCodeIsOfferedByTheContents) {
 }
 
 TEST_P(PowersPlaceValueSweepTest, InteractiveSetsFromEveryStartingItem) {
-    const QString code = GetParam();
-    QSet<QString> questions;
-    for (int start = 1; start <= kItems; ++start) {
-        for (const quint64 seed : {quint64(start), quint64(kItems + start), quint64(7919 * start)}) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
-            NewSession(seed);
-            for (int row = 1; row <= kQuestions; ++row)
-                ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
-            ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::Interactive))
-                << ui.messages.join(QLatin1Char('\n')).toStdString();
-            ASSERT_EQ(ui.choiceSets.size(), kQuestions);
-            for (int row = 0; row < kQuestions; ++row) {
-                const QStringList& texts = ui.choiceSets[row];
-                QSet<QString> distinct;
-                for (const QString& text : texts) {
-                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
-                    distinct.insert(text.toLower());
-                }
-                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
-            }
-            // Odd rows answered with the correct choice, even rows with a wrong one.
-            const auto& K = AlgebraCompKestal::P();
-            EXPECT_EQ(K.Count, kQuestions / 2);
-            ASSERT_EQ(ui.responses.size(), kQuestions);
-            for (int row = 0; row < kQuestions; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
-            for (int row = 1; row <= kQuestions; ++row) {
-                EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
-                questions.insert(K.QuesAry(row, 2));
-            }
-        }
-    }
+    DrawnSetPlan plan;
+    plan.starts = ItemRange(1, kItems);
+    plan.count = Always(kQuestions);
+    plan.seeds = [](int start) {
+        return QVector<quint64>{quint64(start), quint64(kItems + start), quint64(7919 * start)};
+    };
+    const DrawnSetsSeen seen = ExpectSoundDrawnSets(GetParam(), plan);
+    EXPECT_EQ(seen.sets, 3 * kItems);
     // The drawn values reach the questions: the sets are not one question repeated.
-    EXPECT_GT(questions.size(), 2 * kQuestions);
+    EXPECT_GT(seen.questions.size(), 2 * kQuestions);
 }
 
 TEST_P(PowersPlaceValueSweepTest, SolutionsRepeatTheWorksheetQuestions) {
@@ -114,16 +70,7 @@ TEST_P(PowersPlaceValueSweepTest, SolutionsRepeatTheWorksheetQuestions) {
         ControlStructure::ScoresAndResults();
         CycleServices::SetUi(&ui);
         ASSERT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
-        ASSERT_EQ(recording.passes.size(), 2);
-        ASSERT_EQ(recording.passes[0].size(), kQuestions);
-        ASSERT_EQ(recording.passes[1].size(), kQuestions);
-        for (int row = 1; row <= kQuestions; ++row) {
-            const auto& sheet = recording.passes[0][row];
-            const auto& solution = recording.passes[1][row];
-            EXPECT_EQ(solution.question, sheet.question) << "row " << row;
-            EXPECT_EQ(solution.correctSlot, sheet.correctSlot) << "row " << row;
-            EXPECT_EQ(solution.correctText, sheet.correctText) << "row " << row;
-        }
+        ExpectSolutionsRepeatWorksheet(recording, kQuestions);
     }
 }
 

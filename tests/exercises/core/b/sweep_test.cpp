@@ -4,6 +4,7 @@
 // many seeds of the random source.
 #include "CoreBFamilies.h"
 #include "CycleTestSupport.h"
+#include "RecordingUi.h"
 
 #include "ControlStructure.h"
 #include "CoreContract.h"
@@ -27,28 +28,7 @@ using namespace CoreBTest;
 constexpr int kQuestions = 50;
 constexpr int kSeeds = 8;
 
-// A scripted student who also keeps, per pass over the set, the question text and the
-// correct slot of every row as the sheet is drawn.
-class RecordingUi : public ScriptedUi {
-  public:
-    struct Row {
-        QString question;
-        int correctSlot = 0;
-        QString correctText;
-    };
-    QList<QMap<int, Row>> passes{QMap<int, Row>()};
-
-    void RestartQuestionsWindow() override {
-        ScriptedUi::RestartQuestionsWindow();
-        passes << QMap<int, Row>();
-    }
-    void RepaintQuestions() override {
-        const auto& K = AlgebraCompKestal::P();
-        const auto& M = MultipleChoiceAnswers::P();
-        if (K.iLoop >= 1 && K.iLoop <= K.NumberOfQuestions && !passes.last().contains(K.iLoop))
-            passes.last().insert(K.iLoop, {K.QuesStr, M.CChoice, M.ArAns(M.CChoice, 1)});
-    }
-};
+using ExerciseCycle::RecordingUi;
 
 class CoreBSweepTest : public ::testing::Test {
   protected:
@@ -153,16 +133,7 @@ TEST_F(CoreBSweepTest, SolutionsRepeatTheWorksheetQuestions) {
                 ControlStructure::ScoresAndResults();
                 ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
                     << ControlStructure::P().LastError.toStdString();
-                ASSERT_EQ(ui.passes.size(), 2);
-                ASSERT_EQ(ui.passes[0].size(), kQuestions);
-                ASSERT_EQ(ui.passes[1].size(), kQuestions);
-                for (int row = 1; row <= kQuestions; ++row) {
-                    const auto& sheet = ui.passes[0][row];
-                    const auto& solution = ui.passes[1][row];
-                    EXPECT_EQ(solution.question, sheet.question) << "row " << row;
-                    EXPECT_EQ(solution.correctSlot, sheet.correctSlot) << "row " << row;
-                    EXPECT_EQ(solution.correctText, sheet.correctText) << "row " << row;
-                }
+                ExerciseCycle::ExpectSolutionsRepeatWorksheet(ui, kQuestions);
             }
         }
     }

@@ -4,6 +4,7 @@
 // non-empty choices, the correct one is marked correct and a wrong one wrong, and a
 // worksheet's solutions repeat its questions (without the rows left for a figure).
 #include "MeasureTestSupport.h"
+#include "RecordingUi.h"
 
 #include "Catalogue.h"
 #include "ControlStructure.h"
@@ -36,28 +37,7 @@ QStringList SweptCodes() {
     return codes;
 }
 
-// A student who also keeps, per pass over the set, each row's question and correct choice
-// as the sheet is drawn.
-class RecordingUi : public ScriptedUi {
-  public:
-    struct Row {
-        QString question;
-        int correctSlot = 0;
-        QString correctText;
-    };
-    QList<QMap<int, Row>> passes{QMap<int, Row>()};
-
-    void RestartQuestionsWindow() override {
-        ScriptedUi::RestartQuestionsWindow();
-        passes << QMap<int, Row>();
-    }
-    void RepaintQuestions() override {
-        const auto& K = AlgebraCompKestal::P();
-        const auto& M = MultipleChoiceAnswers::P();
-        if (K.iLoop >= 1 && K.iLoop <= K.NumberOfQuestions && !passes.last().contains(K.iLoop))
-            passes.last().insert(K.iLoop, {K.QuesStr, M.CChoice, M.ArAns(M.CChoice, 1)});
-    }
-};
+using ExerciseCycle::RecordingUi;
 
 class MeasureSweepTest : public Fixture, public ::testing::WithParamInterface<QString> {};
 
@@ -121,22 +101,11 @@ TEST_P(MeasureSweepTest, SolutionsRepeatTheWorksheetQuestions) {
             << recording.messages.join(QLatin1Char('\n')).toStdString();
         ControlStructure::ScoresAndResults();
         CycleServices::SetUi(&ui);
-        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
-        ASSERT_EQ(recording.passes.size(), 2);
-        ASSERT_EQ(recording.passes[0].size(), kQuestions);
-        ASSERT_EQ(recording.passes[1].size(), kQuestions);
+        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+            << ControlStructure::P().LastError.toStdString();
         EXPECT_EQ(recording.answerForms, 0);
-        for (int row = 1; row <= kQuestions; ++row) {
-            const auto& sheet = recording.passes[0][row];
-            const auto& solution = recording.passes[1][row];
-            // The worksheet leaves empty rows under a question for its figure.
-            QString asked = sheet.question;
-            while (asked.endsWith(QLatin1Char('&')))
-                asked.chop(1);
-            EXPECT_EQ(solution.question, asked) << "row " << row;
-            EXPECT_EQ(solution.correctSlot, sheet.correctSlot) << "row " << row;
-            EXPECT_EQ(solution.correctText, sheet.correctText) << "row " << row;
-        }
+        // The worksheet leaves empty rows under a question for its figure.
+        ExerciseCycle::ExpectSolutionsRepeatWorksheet(recording, kQuestions, true);
     }
 }
 

@@ -40,16 +40,9 @@ struct Example {
 };
 
 inline void CheckExample(const Example& e, const Outcome& o) {
-    EXPECT_EQ(o.question, Framed(e.question, e.item));
-    EXPECT_EQ(o.choices, e.choices);
-    EXPECT_EQ(o.letter, QStringLiteral("C"));
-    EXPECT_EQ(o.x, e.choices.value(2));
-    EXPECT_EQ(o.marking, kCorrectLine);
+    ExerciseCycle::ExpectShown(
+        {e.name, e.code, e.item, e.values, e.script, e.question, e.choices, e.working, e.rows}, o);
     EXPECT_EQ(o.storedGraphics, e.graphics);
-    EXPECT_EQ(Working(o), e.working);
-    EXPECT_EQ(o.correctDown, e.rows + 2);
-    EXPECT_EQ(o.count, 1);
-    EXPECT_EQ(o.scriptLeft, 0);
 }
 
 // Each text with the unit after it.

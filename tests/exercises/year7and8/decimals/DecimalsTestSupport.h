@@ -26,7 +26,6 @@ class Fixture : public ExerciseCycle::Fixture {
     Fixture() : ExerciseCycle::Fixture(QStringLiteral(",")) {}
     void SetUp() override {
         ExerciseCycle::Fixture::SetUp();
-        Currency(QStringLiteral("$"), QStringLiteral("\u00a2"));
         UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     }
     void TearDown() override {
@@ -38,11 +37,9 @@ class Fixture : public ExerciseCycle::Fixture {
         K.SC = symbol;
         K.SmC = smallUnit;
     }
-    // A new session keeps the currency of the fixture.
-    void Fresh(quint64 seed = 11) {
-        NewSession(seed);
-        Currency(QStringLiteral("$"), QStringLiteral("\u00a2"));
-    }
+    // Every new session keeps the currency of the fixture.
+    void SessionSettings() override { Currency(QStringLiteral("$"), QStringLiteral("\u00a2")); }
+    void Fresh(quint64 seed = 11) { NewSession(seed); }
 };
 
 // A note in its bracketed hint box.

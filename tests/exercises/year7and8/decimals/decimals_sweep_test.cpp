@@ -5,13 +5,7 @@
 // run to the end.
 #include "DecimalsTestSupport.h"
 
-#include "Catalogue.h"
-#include "ControlStructure.h"
-
 #include "AlgebraCompKestal.h"
-#include "fw_strings.h"
-
-#include <QSet>
 
 using namespace Year7and8DecimalsTest;
 
@@ -32,12 +26,11 @@ const SweptCode kCodes[] = {
 };
 // clang-format on
 
+const char* const kContentsCodes[] = {"QDEC7",  "QDEC8",  "QDEC9",  "QDEC14",
+                                      "QDEC15", "QDEC20", "QDEC21", "QDEC22"};
+
 TEST(DecimalsSweepCodes, TheDecimalExercisesAreInTheContents) {
-    AlgebraCompKestal::ResetProperties();
-    AlgebraCompKestal::P().Version = QStringLiteral("year7");
-    const QStringList offered = Catalogue::AllCodes();
-    for (const char* code : {"QDEC7", "QDEC8", "QDEC9", "QDEC14", "QDEC15", "QDEC20", "QDEC21", "QDEC22"})
-        EXPECT_TRUE(offered.contains(QString::fromLatin1(code))) << code;
+    ExerciseCycle::ExpectInTheContents(ExerciseCycle::CodeList(kContentsCodes));
 }
 
 class DecimalsSweepTest : public Fixture, public ::testing::WithParamInterface<SweptCode> {};
@@ -45,62 +38,23 @@ class DecimalsSweepTest : public Fixture, public ::testing::WithParamInterface<S
 TEST_P(DecimalsSweepTest, InteractiveSetsFromEveryStartingItem) {
     const QString code = QString::fromLatin1(GetParam().code);
     const int items = GetParam().items;
-    int sets = 0;
-    QSet<QString> questions;
-    for (int start = 1; start <= items; ++start) {
-        // A set never runs past the code's last item.
-        const int count = std::min(kQuestions, items - start + 1);
-        for (quint64 seed : {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003}) {
-            SCOPED_TRACE(
-                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
-            Fresh(seed);
-            for (int row = 1; row <= count; ++row)
-                ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
-            ASSERT_TRUE(RunDrawnSet(code, count, start, Kind::Interactive))
-                << ui.messages.join(QLatin1Char('\n')).toStdString();
-            ++sets;
-            ASSERT_EQ(ui.choiceSets.size(), count);
-            for (int row = 0; row < count; ++row) {
-                const QStringList& texts = ui.choiceSets[row];
-                QSet<QString> distinct;
-                for (const QString& text : texts) {
-                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
-                    distinct.insert(text);
-                }
-                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
-            }
-            // Odd rows answered with the correct choice, even rows with a wrong one.
-            const auto& K = AlgebraCompKestal::P();
-            EXPECT_EQ(K.Count, (count + 1) / 2);
-            ASSERT_EQ(ui.responses.size(), count);
-            for (int row = 0; row < count; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
-                    << "row " << row + 1;
-            for (int row = 1; row <= count; ++row) {
-                EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
-                questions.insert(K.QuesAry(row, 2));
-            }
-        }
-    }
-    EXPECT_EQ(sets, 3 * items);
+    ExerciseCycle::DrawnSetPlan plan;
+    plan.starts = ExerciseCycle::ItemRange(1, items);
+    // A set never runs past the code's last item.
+    plan.count = [items](int start) { return std::min(kQuestions, items - start + 1); };
+    plan.seeds = ExerciseCycle::SeedsSpread;
+    plan.caseSensitive = true;
+    const ExerciseCycle::DrawnSetsSeen seen = ExpectSoundDrawnSets(code, plan);
+    EXPECT_EQ(seen.sets, 3 * items);
     // The drawn values reach the questions: the sets are not one question repeated.
-    EXPECT_GT(questions.size(), std::min(kQuestions, items));
+    EXPECT_GT(seen.questions.size(), std::min(kQuestions, items));
 }
 
 TEST_P(DecimalsSweepTest, WorksheetsWithSolutions) {
-    const QString code = QString::fromLatin1(GetParam().code);
-    const int count = std::min(kQuestions, GetParam().items);
-    for (quint64 seed : {101, 102, 103}) {
-        SCOPED_TRACE(QStringLiteral("%1, seed %2").arg(code).arg(seed).toStdString());
-        Fresh(seed);
-        ASSERT_TRUE(RunDrawnSet(code, count, 1, Kind::WorksheetWithSolutions))
-            << ui.messages.join(QLatin1Char('\n')).toStdString();
-        ControlStructure::ScoresAndResults();
-        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
-            << ControlStructure::P().LastError.toStdString();
-        EXPECT_EQ(ui.answerForms, 0);
-        EXPECT_EQ(AlgebraCompKestal::P().iLoop, count + 1);
-    }
+    ExerciseCycle::WorksheetPlan plan;
+    plan.runs = {{1, 101}, {1, 102}, {1, 103}};
+    plan.count = ExerciseCycle::Always(std::min(kQuestions, GetParam().items));
+    ExpectWorksheetsRun(QString::fromLatin1(GetParam().code), plan);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, DecimalsSweepTest, ::testing::ValuesIn(kCodes),

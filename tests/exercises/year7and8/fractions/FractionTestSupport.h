@@ -31,16 +31,10 @@ struct Example {
     int rows;
 };
 
+// Every example is of item 1.
 inline void CheckExample(const Example& e, const Outcome& o) {
-    EXPECT_EQ(o.question, Framed(e.question));
-    EXPECT_EQ(o.choices, e.choices);
-    EXPECT_EQ(o.letter, QStringLiteral("C"));
-    EXPECT_EQ(o.x, e.choices[2]);
-    EXPECT_EQ(o.marking, kCorrectLine);
-    EXPECT_EQ(Working(o), e.working);
-    EXPECT_EQ(o.correctDown, e.rows + 2);
-    EXPECT_EQ(o.count, 1);
-    EXPECT_EQ(o.scriptLeft, 0);
+    ExerciseCycle::ExpectShown(
+        {e.name, e.code, 1, e.values, e.script, e.question, e.choices, e.working, e.rows}, o);
 }
 
 class Fixture : public ExerciseCycle::Fixture {

@@ -7,9 +7,6 @@
 #include "Catalogue.h"
 
 #include "AlgebraCompKestal.h"
-#include "fw_strings.h"
-
-#include <QSet>
 
 using ExerciseCycle::Fixture;
 
@@ -53,55 +50,24 @@ class LengthSweep : public Fixture, public ::testing::WithParamInterface<QString
 TEST_P(LengthSweep, InteractiveSetsFromEveryStartingItem) {
     const QString code = GetParam();
     const int items = Find(code).items;
-    QSet<QString> questions;
-    int sets = 0;
-    for (int start = 1; start <= items; ++start) {
-        for (quint64 seed : {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003}) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
-            NewSession(seed);
-            // A set runs over the items of its exercise, the first ones again after the last.
-            const int count = items;
-            for (int row = 1; row <= count; ++row)
-                ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
-            ASSERT_TRUE(RunDrawnSet(code, count, start, CycleTest::Kind::Interactive))
-                << ui.messages.join(QLatin1Char('\n')).toStdString();
-            ++sets;
-            ASSERT_EQ(ui.choiceSets.size(), count);
-            for (int row = 0; row < count; ++row) {
-                QSet<QString> distinct;
-                for (const QString& text : ui.choiceSets[row]) {
-                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
-                    distinct.insert(text);
-                }
-                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": "
-                                              << ui.choiceSets[row].join(" | ").toStdString();
-            }
-            const auto& K = AlgebraCompKestal::P();
-            EXPECT_EQ(K.Count, (count + 1) / 2);
-            ASSERT_EQ(ui.responses.size(), count);
-            for (int row = 0; row < count; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
-            for (int row = 1; row <= count; ++row) {
-                EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
-                questions.insert(K.QuesAry(row, 2));
-            }
-        }
-    }
-    EXPECT_EQ(sets, 3 * items);
+    ExerciseCycle::DrawnSetPlan plan;
+    plan.starts = ExerciseCycle::ItemRange(1, items);
+    // A set runs over the items of its exercise, the first ones again after the last.
+    plan.count = ExerciseCycle::Always(items);
+    plan.seeds = ExerciseCycle::SeedsSpread;
+    plan.caseSensitive = true;
+    const ExerciseCycle::DrawnSetsSeen seen = ExpectSoundDrawnSets(code, plan);
+    EXPECT_EQ(seen.sets, 3 * items);
     // The drawn values reach the questions: the sets are not one question repeated.
-    EXPECT_GT(questions.size(), 20);
+    EXPECT_GT(seen.questions.size(), 20);
 }
 
 TEST_P(LengthSweep, WorksheetWithSolutionsRuns) {
-    const QString code = GetParam();
-    const int items = Find(code).items;
-    for (int start : {1, 2, 3, 4, 5, 6}) {
-        SCOPED_TRACE(QStringLiteral("%1 from item %2").arg(code).arg(start).toStdString());
-        NewSession(quint64(300 + start));
-        ASSERT_TRUE(RunDrawnSet(code, items, start, CycleTest::Kind::WorksheetWithSolutions))
-            << ui.messages.join(QLatin1Char('\n')).toStdString();
-        EXPECT_EQ(ui.answerForms, 0);
-    }
+    ExerciseCycle::WorksheetPlan plan;
+    plan.runs = ExerciseCycle::StartsWithSeeds({1, 2, 3, 4, 5, 6}, 300);
+    plan.count = ExerciseCycle::Always(Find(GetParam()).items);
+    plan.scores = false;
+    ExpectWorksheetsRun(GetParam(), plan);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, LengthSweep, ::testing::ValuesIn(SweptCodes()),

@@ -131,16 +131,8 @@ TEST_F(EquationProblemsTest, FourStories) {
     for (const Story& s : stories) {
         SCOPED_TRACE(s.name);
         NewSession();
-        const Outcome o = Run("QFDE33", s.item, s.values, Kind::Interactive, s.script);
-        EXPECT_EQ(o.question, Framed(s.question, s.item));
-        EXPECT_EQ(o.choices, s.choices);
-        EXPECT_EQ(o.letter, QStringLiteral("C"));
-        EXPECT_EQ(o.x, s.choices[2]);
-        EXPECT_EQ(o.marking, kCorrectLine);
-        EXPECT_EQ(Working(o), s.working);
-        EXPECT_EQ(o.correctDown, s.rows + 2);
-        EXPECT_EQ(o.count, 1);
-        EXPECT_EQ(o.scriptLeft, 0);
+        ExpectShown({s.name, "QFDE33", s.item, s.values, s.script, s.question, s.choices, s.working, s.rows},
+                    Run("QFDE33", s.item, s.values, Kind::Interactive, s.script));
     }
 }
 

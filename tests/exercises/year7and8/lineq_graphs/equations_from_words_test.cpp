@@ -28,15 +28,8 @@ struct Example {
 };
 
 void CheckExample(const Example& e, const Outcome& o) {
-    EXPECT_EQ(o.question, Framed(e.question, e.item));
-    EXPECT_EQ(o.choices, e.choices);
-    EXPECT_EQ(o.letter, QStringLiteral("C"));
-    EXPECT_EQ(o.x, e.choices[2]);
-    EXPECT_EQ(o.marking, kCorrectLine);
-    EXPECT_EQ(Working(o), e.working);
-    EXPECT_EQ(o.correctDown, e.rows);
-    EXPECT_EQ(o.count, 1);
-    EXPECT_EQ(o.scriptLeft, 0);
+    const int rows = e.rows - kInteractiveExtraRows;
+    ExpectShown({e.name, e.code, e.item, e.values, {}, e.question, e.choices, e.working, rows}, o);
 }
 
 class EquationsFromWordsTest : public Fixture {};

@@ -6,12 +6,8 @@
 #include "ExerciseCycleFixture.h"
 
 #include "Catalogue.h"
-#include "ControlStructure.h"
 
 #include "AlgebraCompKestal.h"
-#include "fw_strings.h"
-
-#include <QSet>
 
 using namespace ExerciseCycle;
 
@@ -44,62 +40,23 @@ class LinEqGraphsSweepTest : public Fixture, public ::testing::WithParamInterfac
 
 TEST_P(LinEqGraphsSweepTest, InteractiveSetsFromEveryStartingItem) {
     const Code c = GetParam();
-    const QString code = QString::fromLatin1(c.code);
-    const int n = c.questions;
-    int sets = 0;
-    QSet<QString> questions;
-    for (int start = 1; start <= c.items; ++start) {
-        for (quint64 seed : {quint64(start), quint64(start) * 7919 + 3, quint64(start) + 1000003}) {
-            SCOPED_TRACE(
-                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
-            NewSession(seed);
-            for (int row = 1; row <= n; ++row)
-                ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
-            ASSERT_TRUE(RunDrawnSet(code, n, start, CycleTest::Kind::Interactive))
-                << ui.messages.join(QLatin1Char('\n')).toStdString();
-            ++sets;
-            ASSERT_EQ(ui.choiceSets.size(), n);
-            for (int row = 0; row < n; ++row) {
-                const QStringList& texts = ui.choiceSets[row];
-                QSet<QString> distinct;
-                for (const QString& text : texts) {
-                    EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
-                    distinct.insert(text);
-                }
-                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": " << texts.join(" | ").toStdString();
-            }
-            // Odd rows answered with the correct choice, even rows with a wrong one.
-            const auto& K = AlgebraCompKestal::P();
-            EXPECT_EQ(K.Count, (n + 1) / 2);
-            ASSERT_EQ(ui.responses.size(), n);
-            for (int row = 0; row < n; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
-                    << "row " << row + 1;
-            for (int row = 1; row <= n; ++row) {
-                EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
-                questions.insert(K.QuesAry(row, 2));
-            }
-        }
-    }
-    EXPECT_EQ(sets, 3 * c.items);
+    ExerciseCycle::DrawnSetPlan plan;
+    plan.starts = ExerciseCycle::ItemRange(1, c.items);
+    plan.count = ExerciseCycle::Always(c.questions);
+    plan.seeds = ExerciseCycle::SeedsSpread;
+    plan.caseSensitive = true;
+    const ExerciseCycle::DrawnSetsSeen seen = ExpectSoundDrawnSets(QString::fromLatin1(c.code), plan);
+    EXPECT_EQ(seen.sets, 3 * c.items);
     // The drawn values reach the questions: the sets are not one question repeated.
-    EXPECT_GT(questions.size(), n);
+    EXPECT_GT(seen.questions.size(), c.questions);
 }
 
 TEST_P(LinEqGraphsSweepTest, WorksheetsWithSolutions) {
     const Code c = GetParam();
-    const QString code = QString::fromLatin1(c.code);
-    for (int start : {1, 2, 3}) {
-        SCOPED_TRACE(QStringLiteral("%1 from item %2").arg(code).arg(start).toStdString());
-        NewSession(quint64(100 + start));
-        ASSERT_TRUE(RunDrawnSet(code, c.questions, start, CycleTest::Kind::WorksheetWithSolutions))
-            << ui.messages.join(QLatin1Char('\n')).toStdString();
-        ControlStructure::ScoresAndResults();
-        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
-            << ControlStructure::P().LastError.toStdString();
-        EXPECT_EQ(ui.answerForms, 0);
-        EXPECT_EQ(AlgebraCompKestal::P().iLoop, c.questions + 1);
-    }
+    ExerciseCycle::WorksheetPlan plan;
+    plan.runs = ExerciseCycle::StartsWithSeeds({1, 2, 3}, 100);
+    plan.count = ExerciseCycle::Always(c.questions);
+    ExpectWorksheetsRun(QString::fromLatin1(c.code), plan);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, LinEqGraphsSweepTest, ::testing::ValuesIn(SweptCodes()),

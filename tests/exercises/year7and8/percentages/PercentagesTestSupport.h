@@ -17,11 +17,8 @@ using ExerciseCycle::Working;
 
 class Fixture : public ExerciseCycle::Fixture {
   protected:
-    void SetUp() override { Session(); }
-    void Session(quint64 seed = 11) {
-        NewSession(seed);
-        AlgebraCompKestal::P().SmC = QString::fromUtf8("¢");
-    }
+    void SessionSettings() override { AlgebraCompKestal::P().SmC = QString::fromUtf8("¢"); }
+    void Session(quint64 seed = 11) { NewSession(seed); }
 };
 
 } // namespace Year7and8PercentagesTest

@@ -10,43 +10,11 @@ using Kind = CycleTest::Kind;
 
 namespace {
 
-// One question with its draws and the random signs its wrong choices take, and all it
-// should show: the question, the five choices A to E (the correct one at C), the working
-// and the rows the answer takes.
-struct Example {
-    const char* name;
-    const char* code;
-    int item;
-    Values values;
-    QVector<double> signs;
-    QString question;
-    QStringList choices;
-    QString working;
-    int rows;
-};
+using ExerciseCycle::Example;
 
 const double P = kPlus, M = kMinus;
 
-class PercentagesTest : public Fixture {
-  protected:
-    template <size_t N>
-    void Check(const Example (&examples)[N]) {
-        for (const Example& e : examples) {
-            SCOPED_TRACE(e.name);
-            Session();
-            const Outcome o = Run(QString::fromLatin1(e.code), e.item, e.values, Kind::Interactive, e.signs);
-            EXPECT_EQ(o.question, Framed(e.question, e.item));
-            EXPECT_EQ(o.choices, e.choices);
-            EXPECT_EQ(o.letter, QStringLiteral("C"));
-            EXPECT_EQ(o.x, e.choices[2]);
-            EXPECT_EQ(o.marking, kCorrectLine);
-            EXPECT_EQ(Working(o), e.working);
-            EXPECT_EQ(o.correctDown, e.rows + 2);
-            EXPECT_EQ(o.count, 1);
-            EXPECT_EQ(o.scriptLeft, 0);
-        }
-    }
-};
+using PercentagesTest = Fixture;
 
 QString Note(const char* text) {
     return QStringLiteral("#{1!i") + QString::fromUtf8(text) + QStringLiteral("!i#}1");
@@ -77,7 +45,7 @@ TEST_F(PercentagesTest, FractionsAndMixedPercentages) {
          {"0.045", "0.0425", "0.0475", "0.04", "0.0375"},
          "4!f[3]/[4]% = 4.75%& = !f[4.75]/[100]& = 0.0475@&&", 11},
     };
-    Check(examples);
+    RunExamples(examples);
 }
 
 TEST_F(PercentagesTest, APercentageOfAQuantityCancelsTwice) {
@@ -95,7 +63,7 @@ TEST_F(PercentagesTest, APercentageOfAQuantityCancelsTwice) {
              Note("Cancel by dividing 4 and 80 by the common factor 4") + "& = !f[1]/[1]#m!f[20]/[1]& = 20@&&",
          13},
     };
-    Check(examples);
+    RunExamples(examples);
 }
 
 TEST_F(PercentagesTest, TheFiveStories) {
@@ -154,7 +122,7 @@ TEST_F(PercentagesTest, TheFiveStories) {
              "& = !f[60]/[1]#m!f[10]/[1]& = 600@&&!iSo, 600 people watched the movie.!i@&&",
          15},
     };
-    Check(examples);
+    RunExamples(examples);
 }
 
 TEST_F(PercentagesTest, TestMarks) {
@@ -197,7 +165,7 @@ TEST_F(PercentagesTest, TestMarks) {
          {"60%", "62%", "58%", "64%", "66%"},
          "!iPercentage mark!i = !f[23]/[40]#m100%& = 57.5%& = 58%" + kNearest + "@&&", 9},
     };
-    Check(examples);
+    RunExamples(examples);
 }
 
 TEST_F(PercentagesTest, QuantitiesInTwoUnits) {
@@ -241,7 +209,7 @@ TEST_F(PercentagesTest, QuantitiesInTwoUnits) {
          {"27%", "21%", "25%", "31%", "17%"},
          "!i1 h = 60 min!i@&&!t!iRequired percentage = !i!f[15]/[60]#m100%& = 25%@&&", 10},
     };
-    Check(examples);
+    RunExamples(examples);
 }
 
 // On a worksheet nothing is marked or written, the rows reserved are the base count

@@ -10,20 +10,7 @@ using Kind = CycleTest::Kind;
 
 namespace {
 
-// One question with its draws and the random signs its wrong choices take, and all it
-// should show: the question, the five choices A to E (the correct one at C), the working
-// and the rows the answer takes.
-struct Example {
-    const char* name;
-    const char* code;
-    int item;
-    Values values;
-    QVector<double> signs;
-    QString question;
-    QStringList choices;
-    QString working;
-    int rows;
-};
+using ExerciseCycle::Example;
 
 const double P = kPlus, M = kMinus;
 
@@ -47,26 +34,7 @@ QString RatioLines(const QString& conversion, const QString& named, const QStrin
            simplified + QStringLiteral("@&&");
 }
 
-class RatioTest : public Fixture {
-  protected:
-    template <size_t N>
-    void Check(const Example (&examples)[N]) {
-        for (const Example& e : examples) {
-            SCOPED_TRACE(e.name);
-            Session();
-            const Outcome o = Run(QString::fromLatin1(e.code), e.item, e.values, Kind::Interactive, e.signs);
-            EXPECT_EQ(o.question, Framed(e.question, e.item));
-            EXPECT_EQ(o.choices, e.choices);
-            EXPECT_EQ(o.letter, QStringLiteral("C"));
-            EXPECT_EQ(o.x, e.choices[2]);
-            EXPECT_EQ(o.marking, kCorrectLine);
-            EXPECT_EQ(Working(o), e.working);
-            EXPECT_EQ(o.correctDown, e.rows + 2);
-            EXPECT_EQ(o.count, 1);
-            EXPECT_EQ(o.scriptLeft, 0);
-        }
-    }
-};
+using RatioTest = Fixture;
 
 TEST_F(RatioTest, LengthsInTwoUnits) {
     const Example examples[] = {
@@ -100,7 +68,7 @@ TEST_F(RatioTest, LengthsInTwoUnits) {
          "!iFind the ratio of 6 mm to 2 cm.!i", {"2 : 5", "1 : 10", "3 : 10", "3 : 5", "7 : 10"},
          RatioLines("2 cm = 2#m10 mm = 20 mm", "6 mm to 2 cm", "6 mm : 20 mm", kDrop, 6, 20, 2, "3 : 10"), 12},
     };
-    Check(examples);
+    RunExamples(examples);
 }
 
 TEST_F(RatioTest, QuantitiesInTwoUnits) {
@@ -143,7 +111,7 @@ TEST_F(RatioTest, QuantitiesInTwoUnits) {
          "!iFind the ratio of 8 hours to 1 day.!i", {"2 : 3", "1 : 1", "1 : 3", "4 : 3", "5 : 3"},
          RatioLines("1 day = 24 h", "8 h to 1 day", "8 h : 24 h", kDrop, 8, 24, 8, "1 : 3"), 12},
     };
-    Check(examples);
+    RunExamples(examples);
 }
 
 TEST_F(RatioTest, ShapesInAPicture) {

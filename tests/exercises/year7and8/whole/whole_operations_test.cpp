@@ -162,7 +162,7 @@ TEST_F(WholeOperationsCommaTest, TheCommaPreferenceGroupsWithCommas) {
                        "!iArrange 123,456 + 987,654 in columns and then add.!i",
                        {"1,121,110", "1,131,110", "1,111,110", "1,081,110", "1,071,110"},
                        "#e   1 2 3 4 5 6&#L14+  9#s1#s8#s1#s7#s1#s6#s1#s5#s1#s4&#L14 1,1 1 1,1 1 0&#e@&", 8};
-    CheckExample(e, Run(QString::fromLatin1(e.code), e.item, e.values, Kind::Interactive, e.script));
+    RunExamples({e});
 }
 
 TEST_F(WholeOperationsTest, AWrongChoiceIsMarkedWrongAndStillSolved) {
