@@ -7,6 +7,7 @@
 #include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
@@ -275,9 +276,9 @@ void PainterGraphics::DrawString(const QString& text, double x, double y) {
     if (!ready()) return;
     applyFont();
     // Text already shaped in this font is drawn from its glyphs, where that gives the
-    // very pixels drawText gives: no underline, a plain move of the painter, and a start
-    // on Qt's position grid.
-    if (!Underline) {
+    // very pixels drawText gives: an image or window (a printer or PDF keeps its text as
+    // text), no underline, a plain move of the painter, and a start on Qt's position grid.
+    if (!Underline && m_painter->paintEngine() && m_painter->paintEngine()->type() == QPaintEngine::Raster) {
         const QTransform& m = m_painter->deviceTransform();
         if (m.type() <= QTransform::TxTranslate && onGlyphGrid(x + m.dx()) && onGlyphGrid(y + m.dy()) &&
             onGlyphGrid(x) && onGlyphGrid(y)) {
