@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringView>
 
+#include <algorithm>
+
 namespace NotationText {
 
 inline bool Is(QStringView token, QStringView code) {
@@ -23,6 +25,26 @@ inline QString Window(const QString& line, int pos, int n) {
     if (pos < 1) pos = 1; // the framework's Mid reads a start below 1 as 1
     if (pos > line.size()) return {};
     return line.mid(pos - 1, n);
+}
+
+// The same window written into `into`, whose buffer is used again: the character loop
+// takes several windows for every character of every pass.
+inline void WindowInto(QString& into, const QString& line, int pos, int n) {
+    if (pos < 1) pos = 1;
+    if (n <= 0 || pos > line.size()) {
+        into.resize(0);
+        return;
+    }
+    const qsizetype from = pos - 1;
+    into.setUnicode(line.constData() + from, std::min<qsizetype>(n, line.size() - from));
+}
+
+// The window as a view of the line, for comparisons only.
+inline QStringView WindowView(const QString& line, int pos, int n) {
+    if (n <= 0) return {};
+    if (pos < 1) pos = 1;
+    if (pos > line.size()) return {};
+    return QStringView(line).mid(pos - 1, n);
 }
 
 } // namespace NotationText

@@ -19,6 +19,8 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QHash>
+
 #include <algorithm>
 
 using NotationText::Is;
@@ -63,6 +65,42 @@ int intOf(double v) {
 }
 
 } // namespace
+
+// The lines of a segment with what the layout asks of each, from 1. They depend on the
+// text alone, and every repaint lays out the same texts again, so they are kept per
+// segment text (a bounded cache).
+void QuestionsRenderer::segmentLines(Call& c) {
+    using Lines = QVector<Call::LineFacts>;
+    const QString& seg = c.seg;
+    thread_local QHash<QString, Lines> kept;
+    constexpr qsizetype kMostKept = 1024;
+    const auto found = kept.constFind(seg);
+    if (found != kept.constEnd()) {
+        c.lines = *found;
+        c.lineCount = int(c.lines.size()) - 1;
+        return;
+    }
+
+    const QStringList lines = fw::Split(seg, QStringLiteral("&"));
+    Lines out(lines.size() + 1);
+    for (qsizetype n = 1; n <= lines.size(); ++n) {
+        Call::LineFacts& f = out[n];
+        f.text = lines[n - 1];
+        f.heading = isHeadingLine(f.text);
+        f.relationWord = holdsRelationWord(f.text);
+        f.fraction = LineHoldsFraction(f.text);
+        f.questionOrExample =
+            holds(f.text, QStringLiteral("Question")) || holds(f.text, QStringLiteral("Example"));
+        f.firstBracePos = fw::InStr(f.text, QStringLiteral("#{"));
+        f.firstRPos = fw::InStr(f.text, QStringLiteral("#r"));
+        f.holdsOne = holds(f.text, QStringLiteral("#1"));
+        f.labelDotPos = fw::InStr(f.text, QStringLiteral(".  "));
+    }
+    if (kept.size() >= kMostKept) kept.clear();
+    kept.insert(seg, out);
+    c.lines = std::move(out);
+    c.lineCount = int(c.lines.size()) - 1;
+}
 
 QuestionsRenderer::QuestionsRenderer() = default;
 
@@ -209,22 +247,7 @@ void QuestionsRenderer::runSegment(Call& c, int k) {
     CalcEqualsPos = true;
 
     c.seg = fw::NthField(c.text, QStringLiteral("@"), k);
-    const QStringList lines = fw::Split(c.seg, QStringLiteral("&"));
-    c.lineCount = int(lines.size());
-    c.lines = QVector<Call::LineFacts>(c.lineCount + 1);
-    for (int n = 1; n <= c.lineCount; ++n) {
-        Call::LineFacts& f = c.lines[n];
-        f.text = lines[n - 1];
-        f.heading = isHeadingLine(f.text);
-        f.relationWord = holdsRelationWord(f.text);
-        f.fraction = LineHoldsFraction(f.text);
-        f.questionOrExample =
-            holds(f.text, QStringLiteral("Question")) || holds(f.text, QStringLiteral("Example"));
-        f.firstBracePos = fw::InStr(f.text, QStringLiteral("#{"));
-        f.firstRPos = fw::InStr(f.text, QStringLiteral("#r"));
-        f.holdsOne = holds(f.text, QStringLiteral("#1"));
-        f.labelDotPos = fw::InStr(f.text, QStringLiteral(".  "));
-    }
+    segmentLines(c);
     c.relPos = QVector<int>(c.lineCount + 1, 0);
     c.lineStartOffset = QVector<int>(c.lineCount + 1, 0);
     c.relLineFlag = false;
@@ -411,7 +434,7 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
 // Passes 1 and 2 lay out the working of a line up to its first note; passes 3 and 4
 // lay out only the notes, from the notes column. False ends the line.
 bool QuestionsRenderer::noteGate(Call& c, int& pos) {
-    const QString tok = Window(c.line, pos, 2);
+    const QStringView tok = NotationText::WindowView(c.line, pos, 2);
     if (!c.hintPass) return !(Is(tok, u"#{") || Is(tok, u"#1"));
 
     auto shiftRows = [&] {
@@ -424,12 +447,12 @@ bool QuestionsRenderer::noteGate(Call& c, int& pos) {
         if (c.lineHasR) shiftRows();
         return false;
     }
-    QString code = tok;
+    QStringView code = tok;
     if (pos == 1) {
         if (c.lineHasOne) c.textRow = c.numRow;
         HorStart = c.xHints;
         pos = c.firstBracePos;
-        code = QStringLiteral("#{");
+        code = u"#{";
         if (c.lineHasR) shiftRows();
     }
     if (Is(code, u"#{") || Is(code, u"#}")) {
@@ -452,14 +475,20 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     const int s = c.s;
 
     c.rootOverFraction = false;
-    c.ch = Window(c.line, pos, 1);
-    c.t = Window(c.line, pos, 2);
+    NotationText::WindowInto(c.ch, c.line, pos, 1);
+    NotationText::WindowInto(c.t, c.line, pos, 2);
     // Only a root marker can begin the four characters "!r!f".
-    c.t4 = Is(c.t, u"!r") ? Window(c.line, pos, 4) : QString();
+    if (Is(c.t, u"!r"))
+        NotationText::WindowInto(c.t4, c.line, pos, 4);
+    else
+        c.t4.resize(0);
     // Nothing precedes the first character, so at position 1 the last token is that
     // character alone: a line that begins with "= " is captured after the space, like
     // every other line.
-    c.lastTok = pos > 1 ? Window(c.line, pos - 1, 2) : Window(c.line, 1, 1);
+    if (pos > 1)
+        NotationText::WindowInto(c.lastTok, c.line, pos - 1, 2);
+    else
+        NotationText::WindowInto(c.lastTok, c.line, 1, 1);
 
     TGap = EquationObjects::SetTG(c.t, pos, c.labelFlag, s, c.labelCode);
     SetFontItalics(g, c.ch);

@@ -113,6 +113,7 @@ class QuestionsRenderer {
     static inline QuestionsRenderer* s_installed = nullptr;
 
     struct Call;
+    static void segmentLines(Call& c);
     void runSegment(Call& c, int k);
     void runLine(Call& c, int pass, int n);
     void characterStep(Call& c, int pass, int n, int& pos);

@@ -4,11 +4,14 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextLayout>
 #include <cmath>
 #include <vector>
 
@@ -70,6 +73,47 @@ struct PainterGraphics::FontEntry {
         widths.insert(text, w);
         return w;
     }
+
+    // The glyphs of a short text as QPainter::drawText shapes them, each placed from
+    // the text's start on its baseline; empty when the text is not kept (long, or with
+    // a control character, which drawText lays out apart). Shaping costs far more than
+    // drawing the glyphs, and the renderer draws the same characters again and again.
+    const QList<QGlyphRun>* Shaped(const QString& text, QPaintDevice* device) {
+        constexpr int kLongestKept = 16;
+        constexpr int kMostKept = 4096;
+        if (text.isEmpty() || text.size() > kLongestKept) return nullptr;
+        const auto found = shaped.constFind(text);
+        if (found != shaped.constEnd()) return found->isEmpty() ? nullptr : &*found;
+        if (shaped.size() >= kMostKept) shaped.clear();
+        QList<QGlyphRun> runs;
+        bool plain = true;
+        for (QChar ch : text)
+            if (ch.unicode() < 0x20 || ch.unicode() == 0x7f || ch.direction() == QChar::DirR ||
+                ch.direction() == QChar::DirAL)
+                plain = false;
+        if (plain) {
+            QTextLayout layout(text, font, device);
+            QTextOption option;
+            option.setWrapMode(QTextOption::NoWrap);
+            layout.setTextOption(option);
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            layout.endLayout();
+            if (line.isValid() && layout.lineCount() == 1) {
+                const QPointF origin(line.x(), line.y() + line.ascent());
+                runs = line.glyphRuns();
+                for (QGlyphRun& run : runs) {
+                    QList<QPointF> at = run.positions();
+                    for (QPointF& p : at)
+                        p -= origin;
+                    run.setPositions(at);
+                }
+            }
+        }
+        const auto kept = shaped.insert(text, runs);
+        return kept->isEmpty() ? nullptr : &*kept;
+    }
+    QHash<QString, QList<QGlyphRun>> shaped;
 };
 
 namespace {
@@ -183,8 +227,12 @@ void PainterGraphics::applyFont() {
         m_painter->setFont(m_font->font);
         m_appliedFont = m_font;
     }
-    m_painter->setPen(QPen(ForeColor));
-    m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
+    // The pen is made again only when the colour changes; the painter skips a pen equal
+    // to the one it holds.
+    if (m_textPen.color() != ForeColor || m_textPen.style() != Qt::SolidLine) m_textPen = QPen(ForeColor);
+    m_painter->setPen(m_textPen);
+    if (m_painter->testRenderHint(QPainter::TextAntialiasing) != AntiAlias)
+        m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
 }
 
 void PainterGraphics::applyPen() {
@@ -215,9 +263,32 @@ double PainterGraphics::TextAscent() {
     return fontEntry().ascent;
 }
 
+namespace {
+// True when v is a whole number of 64ths of a pixel, Qt's unit for glyph positions: a
+// glyph placed there lands where drawText puts it.
+bool onGlyphGrid(double v) {
+    const double f = v * 64.0;
+    return std::isfinite(f) && std::abs(f) < 1e9 && f == std::floor(f);
+}
+} // namespace
+
 void PainterGraphics::DrawString(const QString& text, double x, double y) {
     if (!ready()) return;
     applyFont();
+    // Text already shaped in this font is drawn from its glyphs, where that gives the
+    // very pixels drawText gives: an image or window (a printer or PDF keeps its text as
+    // text), no underline, a plain move of the painter, and a start on Qt's position grid.
+    if (!Underline && m_painter->paintEngine() && m_painter->paintEngine()->type() == QPaintEngine::Raster) {
+        const QTransform& m = m_painter->deviceTransform();
+        if (m.type() <= QTransform::TxTranslate && onGlyphGrid(x + m.dx()) && onGlyphGrid(y + m.dy()) &&
+            onGlyphGrid(x) && onGlyphGrid(y)) {
+            if (const QList<QGlyphRun>* runs = m_font->Shaped(text, m_painter->device())) {
+                for (const QGlyphRun& run : *runs)
+                    m_painter->drawGlyphRun(QPointF(x, y), run);
+                return;
+            }
+        }
+    }
     m_painter->drawText(QPointF(x, y), text);
 }
 

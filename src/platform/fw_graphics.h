@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
+#include <QPen>
 #include <QString>
 #include <QVector>
 #include <memory>
@@ -160,6 +161,7 @@ class PainterGraphics : public Graphics {
     int m_dpi = -1;                              // the device's vertical resolution, read once
     std::shared_ptr<FontEntry> m_font;           // the entry of the last text state measured
     mutable std::shared_ptr<const FontEntry> m_appliedFont; // the entry whose font the painter holds
+    QPen m_textPen;                              // the pen of the last text drawn
 };
 
 // Records every draw call with fixed glyph metrics, for layout tests: each character

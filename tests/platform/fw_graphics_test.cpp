@@ -262,3 +262,66 @@ TEST_F(FwGraphics, PenHangsBelowTheLineAndOutlinesStayInsideTheirBox) {
         EXPECT_TRUE(isBlank(img, 30, 45 + int(row.pen)));
     }
 }
+
+// Text drawn through the surface (which keeps the shaped glyphs of short texts) gives
+// the very pixels of a bare QPainter::drawText in the same font, the second time as the
+// first: plain and bold, italic, unsmoothed, underlined, symbols from a fallback face,
+// positions between pixels, and a moved painter.
+TEST_F(FwGraphics, TextMatchesABareDrawTextPixelForPixel) {
+    struct Row {
+        const char* name;
+        bool bold, italic, underline, antiAlias;
+        double size, x, y, dx, dy;
+    };
+    const Row rows[] = {
+        {"plain", false, false, false, true, 15, 10, 40, 0, 0},
+        {"bold", true, false, false, true, 15, 10, 40, 0, 0},
+        {"italic", false, true, false, true, 11, 7, 33, 0, 0},
+        {"unsmoothed", false, false, false, false, 15, 10, 40, 0, 0},
+        {"underlined", false, false, true, true, 13, 10, 40, 0, 0},
+        {"between pixels", false, false, false, true, 15, 10.3, 40.6, 0, 0},
+        {"on the 64ths grid", false, true, false, true, 15, 10.25, 40.5, 0, 0},
+        {"moved painter", false, false, false, true, 15, 10, 40, 3.5, 2},
+    };
+    const QString texts[] = {QStringLiteral("x"), QStringLiteral("W"), QStringLiteral("12"),
+                             QStringLiteral("$1120"), QStringLiteral("\u00D7"), QStringLiteral("\u221A"),
+                             QStringLiteral("\u03C0r"), QStringLiteral("Area of fl"), QStringLiteral(" = ")};
+    for (const Row& row : rows)
+        for (const QString& text : texts) {
+            SCOPED_TRACE(std::string(row.name) + " " + text.toStdString());
+            QImage viaSurface(120, 60, QImage::Format_ARGB32_Premultiplied);
+            QImage bare = viaSurface;
+            for (int round = 0; round < 2; ++round) {
+                viaSurface.fill(Qt::white);
+                QPainter painter(&viaSurface);
+                painter.translate(row.dx, row.dy);
+                PainterGraphics g(&painter, 120, 60);
+                g.TextFont = QStringLiteral("Times New Roman");
+                g.TextSize = row.size;
+                g.Bold = row.bold;
+                g.Italic = row.italic;
+                g.Underline = row.underline;
+                g.AntiAlias = row.antiAlias;
+                g.ForeColor = QColor(0, 0, 255);
+                g.DrawString(text, row.x, row.y);
+
+                bare.fill(Qt::white);
+                QPainter plain(&bare);
+                plain.translate(row.dx, row.dy);
+                QFont font = TextFontOf(g.TextFont);
+                font.setPointSizeF(row.size * 72.0 / bare.logicalDpiY());
+                font.setBold(row.bold);
+                font.setItalic(row.italic);
+                font.setUnderline(row.underline);
+                if (!row.antiAlias) font.setStyleStrategy(QFont::NoAntialias);
+                plain.setFont(font);
+                plain.setPen(QColor(0, 0, 255));
+                plain.setRenderHint(QPainter::TextAntialiasing, row.antiAlias);
+                plain.drawText(QPointF(row.x, row.y), text);
+                plain.end();
+                painter.end();
+                ASSERT_GT(countNonWhite(bare, bare.rect()), 0);
+                EXPECT_TRUE(viaSurface == bare) << "round " << round;
+            }
+        }
+}
