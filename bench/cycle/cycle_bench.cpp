@@ -30,6 +30,7 @@
 #include "DrawServices.h"
 #include "RandomVariables.h"
 #include "fw_graphics.h"
+#include "UserFunc7and8.h"
 #include "fw_numbers.h"
 
 #include <QApplication>
@@ -443,6 +444,9 @@ int main(int argc, char** argv) {
     // and the row counts set before the draws.
     ExChos::Install();
     CoreContract::SetQuesF(&EquationObjects::QuesF);
+    // The column layouts that close their own worked answer reach the cycle's FormPER,
+    // as the program installs it.
+    UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     AlgebraCompKestal::DrawServicesReset();
     AlgebraCompKestal::Services().prepareSet = [] { AlgebraCompKestal::DefineRowsColumns(); };
     Questions::Instance();

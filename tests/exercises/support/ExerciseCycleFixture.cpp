@@ -2,6 +2,7 @@
 
 #include "Catalogue.h"
 #include "ControlStructure.h"
+#include "FormatModule.h"
 #include "CoreContract.h"
 #include "EquationObjects.h"
 #include "ExChos.h"
@@ -10,6 +11,7 @@
 
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
+#include "UserFunc7and8.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
@@ -25,12 +27,16 @@ void Fixture::TearDown() {
     CycleServices::SetUi(nullptr);
     CycleServices::SetSaving(nullptr);
     ExChos::ClearStandIns();
+    UserFunc7and8::SetFormPER(nullptr);
 }
 
 void Fixture::NewSession(quint64 seed) {
     CycleTest::ResetAll(seed);
     AlgebraCompKestal::DrawServicesReset();
     CoreContract::SetQuesF(&EquationObjects::QuesF);
+    // The column layouts that close their own worked answer reach the cycle's FormPER,
+    // as the program installs it.
+    UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     auto& K = AlgebraCompKestal::P();
     K.Version = QStringLiteral("year7");
     K.YrStr = QStringLiteral("7");
