@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -52,6 +54,55 @@ double effectiveTextSize(double size) {
 // counter-clockwise, so both angles change sign.
 double qtDegrees(double radians) {
     return -radians * kRadToDeg;
+}
+
+// Qt's raster engine hands the blending of a half-transparent fill of more than a few
+// dozen spans to its worker threads, and waking them costs far more than the blending.
+// Into an image, such a fill is rasterized on its own into a transparent scratch image
+// (a plain copy of its colour and edge coverage, no blending there), then laid over the
+// target in one image blend: the same source-over arithmetic, on the calling thread.
+// Anything the shortcut cannot copy exactly (another engine or pixel format, a clip, an
+// opacity or composition mode) fills directly.
+bool fillThroughScratch(QPainter& painter, const QPainterPath& path, const QColor& colour) {
+    constexpr int kLargestScratchPixels = 1024 * 1024;
+    QPaintDevice* device = painter.device();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
+        return false;
+    const auto* target = static_cast<const QImage*>(device);
+    if (target->format() != QImage::Format_ARGB32_Premultiplied || target->devicePixelRatio() != 1.0 ||
+        painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform world = painter.combinedTransform();
+    // Whole pixels about the path (with a margin for the edge coverage), cut to the target.
+    const QRect area =
+        world.mapRect(path.controlPointRect()).toAlignedRect().adjusted(-2, -2, 2, 2) & target->rect();
+    if (area.isEmpty()) return true;
+    if (qint64(area.width()) * area.height() > kLargestScratchPixels) return false;
+    thread_local QImage scratch;
+    if (scratch.width() < area.width() || scratch.height() < area.height())
+        scratch = QImage(std::max(area.width(), scratch.width()), std::max(area.height(), scratch.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+    if (scratch.isNull()) return false;
+    // A view of the scratch exactly the area's size, cleared: the fill's pixels land in it
+    // at the same sub-pixel offsets as in the target, moved by whole pixels.
+    QImage view(scratch.bits(), area.width(), area.height(), scratch.bytesPerLine(),
+                QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y)), area.width(), QRgb(0));
+    {
+        QPainter p(&view);
+        p.setRenderHints(painter.renderHints());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setTransform(world * QTransform::fromTranslate(-area.x(), -area.y()));
+        p.fillPath(path, colour);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(area.topLeft(), view);
+    painter.restore();
+    return true;
 }
 
 } // namespace
@@ -248,7 +299,11 @@ void PainterGraphics::paintObject(const Object2D& shape, int depth) {
     } else {
         if (drawsInterior(shape)) {
             const QPainterPath interior = shape.InteriorPath();
-            if (!interior.isEmpty()) m_painter->fillPath(interior, withOpacity(shape.FillColor, shape.Fill));
+            if (!interior.isEmpty()) {
+                const QColor colour = withOpacity(shape.FillColor, shape.Fill);
+                if (colour.alpha() == 255 || !fillThroughScratch(*m_painter, interior, colour))
+                    m_painter->fillPath(interior, colour);
+            }
         }
         if (drawsOutline(shape)) {
             const QPainterPath outline = shape.OutlinePath();

@@ -4,6 +4,11 @@
 #include "fw_shapes.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -221,4 +226,75 @@ TEST_F(FwShapes, RecorderKeepsACopyOfEachShape) {
     EXPECT_EQ(static_cast<const RectShape&>(*call.object).Width, 30);
     EXPECT_EQ(call.object->FillColor, QColor(Qt::yellow));
     EXPECT_EQ(g.calls()[1].text, "label");
+}
+
+// A half-transparent interior painted into an image must come out as Qt's own fill of the
+// same path would: over other ink and over transparency, turned, with and without
+// smoothing, and running off the picture's edge.
+TEST_F(FwShapes, HalfTransparentFillsMatchADirectFill) {
+    struct Case {
+        const char* name;
+        double x, y, rotation;
+        bool antiAlias;
+        QColor background;
+    };
+    const Case cases[] = {
+        {"smooth over ink", 100, 90, 0, true, Qt::white},
+        {"turned", 110, 100, 0.4, true, Qt::white},
+        {"off the edge", 185, 10, 0.2, true, Qt::white},
+        {"over transparency", 100, 90, 0.7, true, Qt::transparent},
+        {"unsmoothed", 95, 105, 0.3, false, Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FigureShape figure;
+        figure.AddLine(-70.3, -60.7, 80.2, -40.1);
+        figure.AddQuad(80.2, -40.1, 30.6, 75.4, 95.5, 40.2);
+        figure.AddLine(30.6, 75.4, -70.3, -60.7);
+        figure.X = c.x;
+        figure.Y = c.y;
+        figure.Rotation = c.rotation;
+        figure.Fill = 45;
+        figure.FillColor = QColor(200, 30, 90);
+        figure.Border = 0;
+        auto background = [&](QImage& img) {
+            img.fill(c.background);
+            QPainter p(&img);
+            p.setPen(QPen(Qt::blue, 3));
+            for (int k = 0; k < 200; k += 9) p.drawLine(k, 0, 200 - k, 200);
+        };
+        QImage viaShape(200, 200, QImage::Format_ARGB32_Premultiplied);
+        background(viaShape);
+        {
+            QPainter p(&viaShape);
+            PainterGraphics g(&p, 200, 200);
+            g.AntiAlias = c.antiAlias;
+            g.DrawObject(figure, 0.5, 0.25);
+        }
+        QImage direct(200, 200, QImage::Format_ARGB32_Premultiplied);
+        background(direct);
+        {
+            QPainter p(&direct);
+            p.setRenderHint(QPainter::Antialiasing, c.antiAlias);
+            p.translate(0.5, 0.25);
+            QTransform placed;
+            placed.translate(c.x, c.y);
+            placed.rotateRadians(c.rotation);
+            p.setTransform(placed, true);
+            QColor colour(200, 30, 90);
+            colour.setAlphaF(0.45f);
+            p.fillPath(figure.InteriorPath(), colour);
+        }
+        QImage plain(200, 200, QImage::Format_ARGB32_Premultiplied);
+        background(plain);
+        ASSERT_NE(direct, plain) << "nothing was drawn";
+        int worst = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QRgb a = viaShape.pixel(x, y), b = direct.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
 }
