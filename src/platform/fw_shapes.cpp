@@ -110,6 +110,49 @@ bool fillThroughScratch(QPainter& painter, const QPainterPath& path, const QColo
 // ---------------------------------------------------------------------------------
 // Shape geometry
 
+QRectF Object2D::PathBounds() const {
+    return OutlinePath().boundingRect().united(InteriorPath().boundingRect());
+}
+
+namespace {
+// The box of a path through these points alone (straight segments), as QPainterPath
+// measures it; false when a point is not one a path takes (not finite or too large: the
+// path would leave it out).
+bool straightBounds(std::initializer_list<QPointF> points, const QVector<QPointF>* more, QRectF& out) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    auto take = [&](QPointF p) {
+        constexpr double kLargestPathCoordinate = 1e128;
+        if (!(std::abs(p.x()) < kLargestPathCoordinate) || !(std::abs(p.y()) < kLargestPathCoordinate)) return false;
+        if (first) {
+            left = right = p.x();
+            top = bottom = p.y();
+            first = false;
+        } else {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        return true;
+    };
+    for (QPointF p : points)
+        if (!take(p)) return false;
+    if (more)
+        for (QPointF p : *more)
+            if (!take(p)) return false;
+    if (first) return false;
+    out = QRectF(left, top, right - left, bottom - top);
+    return true;
+}
+} // namespace
+
+QRectF CurveShape::PathBounds() const {
+    QRectF r;
+    if (Order == 0 && straightBounds({QPointF(0, 0), QPointF(X2 - X, Y2 - Y)}, nullptr, r)) return r;
+    return Object2D::PathBounds();
+}
+
 QPainterPath CurveShape::OutlinePath() const {
     QPainterPath p(QPointF(0, 0));
     const QPointF end(X2 - X, Y2 - Y);
@@ -192,6 +235,18 @@ QPainterPath FigureShape::path(bool forFill) const {
     closeIfReturned();
     if (forFill) p.setFillRule(Qt::WindingFill);
     return p;
+}
+
+QRectF FigureShape::PathBounds() const {
+    QVector<QPointF> points;
+    points.reserve(2 * m_segments.size());
+    for (const Segment& s : m_segments) {
+        if (s.order != 0) return Object2D::PathBounds();
+        points << s.from << s.to;
+    }
+    QRectF r;
+    if (straightBounds({}, &points, r)) return r;
+    return Object2D::PathBounds();
 }
 
 QPainterPath FigureShape::OutlinePath() const {

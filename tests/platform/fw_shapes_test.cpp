@@ -9,6 +9,7 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
+#include <limits>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -297,4 +298,42 @@ TEST_F(FwShapes, HalfTransparentFillsMatchADirectFill) {
             }
         EXPECT_LE(worst, 1);
     }
+}
+
+// The boxes of straight shapes are worked out without their paths; they must be the
+// paths' own boxes, down to degenerate and unusable points.
+TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double x, y, x2, y2;
+    } lines[] = {
+        {"sloping", 10, 20, -5, 40.5}, {"level", 3, 7, 30, 7},         {"a point", 4, 4, 4, 4},
+        {"at the origin", 0, 0, 0, 0}, {"endless", 0, 0, inf, 3},      {"too far", 1, 1, 1e200, 2},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.name);
+        CurveShape c;
+        c.X = l.x;
+        c.Y = l.y;
+        c.X2 = l.x2;
+        c.Y2 = l.y2;
+        EXPECT_EQ(c.PathBounds(), c.OutlinePath().boundingRect().united(c.InteriorPath().boundingRect()));
+    }
+    FigureShape empty;
+    EXPECT_EQ(empty.PathBounds(), QRectF());
+    FigureShape dashes; // separate pieces and one closed run
+    dashes.AddLine(0, 0, 10, 0);
+    dashes.AddLine(20, -3, 30, -3);
+    dashes.AddLine(5, 5, 8, 12.5);
+    dashes.AddLine(8, 12.5, 5, 5);
+    EXPECT_EQ(dashes.PathBounds(), dashes.OutlinePath().boundingRect());
+    EXPECT_EQ(dashes.PathBounds(), QRectF(0, -3, 30, 15.5));
+    FigureShape curved; // a curve's box is its path's, not its control points'
+    curved.AddQuad(0, 0, 10, 0, 5, 40);
+    EXPECT_EQ(curved.PathBounds(), curved.OutlinePath().boundingRect());
+    FigureShape broken;
+    broken.AddLine(0, 0, inf, 1);
+    broken.AddLine(2, 2, 6, 9);
+    EXPECT_EQ(broken.PathBounds(), broken.OutlinePath().boundingRect());
 }
