@@ -324,13 +324,19 @@ void PainterGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
     m_painter->translate(dx, dy);
     m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
     m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
-    paintObject(shape, 0);
+    // The outer save already brings back whatever the shape changes.
+    paintPlaced(shape, 0);
     m_painter->restore();
 }
 
 void PainterGraphics::paintObject(const Object2D& shape, int depth) {
     if (depth > kMaxGroupDepth) return;
     m_painter->save();
+    paintPlaced(shape, depth);
+    m_painter->restore();
+}
+
+void PainterGraphics::paintPlaced(const Object2D& shape, int depth) {
     m_painter->setTransform(placement(shape), true);
     if (shape.kind() == Object2D::Kind::Group) {
         for (const auto& item : static_cast<const Group2D&>(shape).Items())
@@ -371,7 +377,6 @@ void PainterGraphics::paintObject(const Object2D& shape, int depth) {
             }
         }
     }
-    m_painter->restore();
 }
 
 // ---------------------------------------------------------------------------------
