@@ -223,7 +223,7 @@ bool BoxedGraphics::extent(const fw::Object2D& shape, double dx, double dy, QRec
         const double w = std::max(size, 0.75 * size * text.Text.size());
         r = QRectF(-w, -w, 2 * w, 2 * w);
     } else {
-        r = shape.OutlinePath().boundingRect().united(shape.InteriorPath().boundingRect());
+        r = shape.PathBounds();
         const double pen = std::max(0.0, shape.BorderWidth);
         r.adjust(-pen, -pen, pen, pen);
         if (shape.Rotation != 0) r = QTransform().rotateRadians(shape.Rotation).mapRect(r);

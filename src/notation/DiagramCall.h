@@ -5,6 +5,7 @@
 // input: its scan always ends, its text is capped, and numbers come back bounded.
 #include "fw_graphics.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringView>
@@ -36,8 +37,16 @@ class TagReader {
     QString Str(QStringView name, const QString& absent = {}) const;
 
   private:
+    // The value between the first "<name>" and the first "</name>" (ignoring case), as
+    // the markup reader finds it.
+    QString value(QStringView name) const;
+
     QString m_text;
     QSet<QString> m_names; // closing-tag names met by the scan, lower case
+    // Where each tag first opens and first closes ("<" of "<name>" and of "</name>"),
+    // by ASCII name in lower case: one pass instead of two searches of the whole text
+    // per value read.
+    QHash<QString, int> m_firstOpen, m_firstClose;
 };
 
 struct Call {

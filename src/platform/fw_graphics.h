@@ -153,6 +153,7 @@ class PainterGraphics : public Graphics {
     void applyFill();
     void applyFont();
     void paintObject(const Object2D& shape, int depth);
+    void paintPlaced(const Object2D& shape, int depth); // without saving the painter
     QPointF penShift() const;
     QRectF insetBox(double x, double y, double w, double h) const;
     QPainter* m_painter;

@@ -4,6 +4,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPaintDevice>
+#include <QImage>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
 #include <algorithm>
@@ -54,10 +56,102 @@ double qtDegrees(double radians) {
     return -radians * kRadToDeg;
 }
 
+// Qt's raster engine hands the blending of a half-transparent fill of more than a few
+// dozen spans to its worker threads, and waking them costs far more than the blending.
+// Into an image, such a fill is rasterized on its own into a transparent scratch image
+// (a plain copy of its colour and edge coverage, no blending there), then laid over the
+// target in one image blend: the same source-over arithmetic, on the calling thread.
+// Anything the shortcut cannot copy exactly (another engine or pixel format, a clip, an
+// opacity or composition mode) fills directly.
+bool fillThroughScratch(QPainter& painter, const QPainterPath& path, const QColor& colour) {
+    constexpr int kLargestScratchPixels = 1024 * 1024;
+    QPaintDevice* device = painter.device();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
+        return false;
+    const auto* target = static_cast<const QImage*>(device);
+    if (target->format() != QImage::Format_ARGB32_Premultiplied || target->devicePixelRatio() != 1.0 ||
+        painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform world = painter.combinedTransform();
+    // Whole pixels about the path (with a margin for the edge coverage), cut to the target.
+    const QRect area =
+        world.mapRect(path.controlPointRect()).toAlignedRect().adjusted(-2, -2, 2, 2) & target->rect();
+    if (area.isEmpty()) return true;
+    if (qint64(area.width()) * area.height() > kLargestScratchPixels) return false;
+    thread_local QImage scratch;
+    if (scratch.width() < area.width() || scratch.height() < area.height())
+        scratch = QImage(std::max(area.width(), scratch.width()), std::max(area.height(), scratch.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+    if (scratch.isNull()) return false;
+    // A view of the scratch exactly the area's size, cleared: the fill's pixels land in it
+    // at the same sub-pixel offsets as in the target, moved by whole pixels.
+    QImage view(scratch.bits(), area.width(), area.height(), scratch.bytesPerLine(),
+                QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < area.height(); ++y)
+        std::fill_n(reinterpret_cast<QRgb*>(view.scanLine(y)), area.width(), QRgb(0));
+    {
+        QPainter p(&view);
+        p.setRenderHints(painter.renderHints());
+        p.setCompositionMode(QPainter::CompositionMode_Source);
+        p.setTransform(world * QTransform::fromTranslate(-area.x(), -area.y()));
+        p.fillPath(path, colour);
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(area.topLeft(), view);
+    painter.restore();
+    return true;
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------------
 // Shape geometry
+
+QRectF Object2D::PathBounds() const {
+    return OutlinePath().boundingRect().united(InteriorPath().boundingRect());
+}
+
+namespace {
+// The box of a path through these points alone (straight segments), as QPainterPath
+// measures it; false when a point is not one a path takes (not finite or too large: the
+// path would leave it out).
+bool straightBounds(std::initializer_list<QPointF> points, const QVector<QPointF>* more, QRectF& out) {
+    double left = 0, top = 0, right = 0, bottom = 0;
+    bool first = true;
+    auto take = [&](QPointF p) {
+        constexpr double kLargestPathCoordinate = 1e128;
+        if (!(std::abs(p.x()) < kLargestPathCoordinate) || !(std::abs(p.y()) < kLargestPathCoordinate)) return false;
+        if (first) {
+            left = right = p.x();
+            top = bottom = p.y();
+            first = false;
+        } else {
+            left = std::min(left, p.x());
+            right = std::max(right, p.x());
+            top = std::min(top, p.y());
+            bottom = std::max(bottom, p.y());
+        }
+        return true;
+    };
+    for (QPointF p : points)
+        if (!take(p)) return false;
+    if (more)
+        for (QPointF p : *more)
+            if (!take(p)) return false;
+    if (first) return false;
+    out = QRectF(left, top, right - left, bottom - top);
+    return true;
+}
+} // namespace
+
+QRectF CurveShape::PathBounds() const {
+    QRectF r;
+    if (Order == 0 && straightBounds({QPointF(0, 0), QPointF(X2 - X, Y2 - Y)}, nullptr, r)) return r;
+    return Object2D::PathBounds();
+}
 
 QPainterPath CurveShape::OutlinePath() const {
     QPainterPath p(QPointF(0, 0));
@@ -143,6 +237,18 @@ QPainterPath FigureShape::path(bool forFill) const {
     return p;
 }
 
+QRectF FigureShape::PathBounds() const {
+    QVector<QPointF> points;
+    points.reserve(2 * m_segments.size());
+    for (const Segment& s : m_segments) {
+        if (s.order != 0) return Object2D::PathBounds();
+        points << s.from << s.to;
+    }
+    QRectF r;
+    if (straightBounds({}, &points, r)) return r;
+    return Object2D::PathBounds();
+}
+
 QPainterPath FigureShape::OutlinePath() const {
     return path(false);
 }
@@ -218,13 +324,19 @@ void PainterGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
     m_painter->translate(dx, dy);
     m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
     m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
-    paintObject(shape, 0);
+    // The outer save already brings back whatever the shape changes.
+    paintPlaced(shape, 0);
     m_painter->restore();
 }
 
 void PainterGraphics::paintObject(const Object2D& shape, int depth) {
     if (depth > kMaxGroupDepth) return;
     m_painter->save();
+    paintPlaced(shape, depth);
+    m_painter->restore();
+}
+
+void PainterGraphics::paintPlaced(const Object2D& shape, int depth) {
     m_painter->setTransform(placement(shape), true);
     if (shape.kind() == Object2D::Kind::Group) {
         for (const auto& item : static_cast<const Group2D&>(shape).Items())
@@ -248,7 +360,11 @@ void PainterGraphics::paintObject(const Object2D& shape, int depth) {
     } else {
         if (drawsInterior(shape)) {
             const QPainterPath interior = shape.InteriorPath();
-            if (!interior.isEmpty()) m_painter->fillPath(interior, withOpacity(shape.FillColor, shape.Fill));
+            if (!interior.isEmpty()) {
+                const QColor colour = withOpacity(shape.FillColor, shape.Fill);
+                if (colour.alpha() == 255 || !fillThroughScratch(*m_painter, interior, colour))
+                    m_painter->fillPath(interior, colour);
+            }
         }
         if (drawsOutline(shape)) {
             const QPainterPath outline = shape.OutlinePath();
@@ -261,7 +377,6 @@ void PainterGraphics::paintObject(const Object2D& shape, int depth) {
             }
         }
     }
-    m_painter->restore();
 }
 
 // ---------------------------------------------------------------------------------

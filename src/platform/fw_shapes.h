@@ -33,6 +33,9 @@ class Object2D {
     // rotation. A curve has no interior; a string has neither (it is drawn as text).
     virtual QPainterPath OutlinePath() const { return {}; }
     virtual QPainterPath InteriorPath() const { return {}; }
+    // The bounding box of the outline and the interior together, in the same coordinates.
+    // Shapes of straight segments work it out without making their paths.
+    virtual QRectF PathBounds() const;
 };
 
 // A straight segment (Order 0), a quadratic (Order 1, control point 0) or a cubic
@@ -48,6 +51,7 @@ class CurveShape : public Object2D {
     double ControlX[2] = {0, 0};
     double ControlY[2] = {0, 0};
     QPainterPath OutlinePath() const override;
+    QRectF PathBounds() const override;
 };
 
 // Width × Height centred on (X, Y).
@@ -101,6 +105,7 @@ class FigureShape : public Object2D {
     int Count() const { return int(m_segments.size()); }
     QPainterPath OutlinePath() const override;
     QPainterPath InteriorPath() const override;
+    QRectF PathBounds() const override;
 
   private:
     struct Segment {

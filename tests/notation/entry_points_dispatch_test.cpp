@@ -302,4 +302,44 @@ TEST(TagReader, DamagedMarkupEndsTheScanAndBoundsNumbers) {
     EXPECT_LE(longText.Text().size(), DiagramDispatch::TagReader::kMaxText);
 }
 
+// The reader finds each value once per object instead of searching the text for every
+// tag; what it reads must stay what the markup reader gives for the same tag.
+TEST(TagReader, ValuesAreThoseOfTheMarkupReader) {
+    const QString kelvin = QString(QChar(0x212A));
+    const struct {
+        const char* name;
+        QString markup;
+        QString tag;
+    } cases[] = {
+        {"plain", "<o>X</o><XPos>10</XPos>", "XPos"},
+        {"other case in the text", "<xPOS>11</XpOs>", "XPos"},
+        {"first pair only", "<A>1</A><A>2</A>", "A"},
+        {"first closing ends the value", "<A>1</A>2</A>", "A"},
+        {"closing before opening", "</A>4<A>5</A>", "A"},
+        {"closing inside the opening's name", "<AB>1</A>2</AB>", "A"},
+        {"nested opening marks", "<<A>>7</A>", "A"},
+        {"value holding markup", "<A><B>3</B></A>", "A"},
+        {"inner tag", "<A><B>3</B></A>", "B"},
+        {"empty value", "<A></A>", "A"},
+        {"opening missing", "x</A>", "A"},
+        {"a name holding a space", "<A B>1</A B>", "A B"},
+        {"Kelvin sign in the text", "<" + kelvin + "ey>9</key>", "Key"},
+        {"Kelvin sign asked for", "<key>9</KEY>", kelvin + "ey"},
+        {"non-ASCII name", QString::fromUtf8("<Gr\xc3\xb6\xc3\x9fe>5</GR\xc3\x96\xc3\x9fE>"),
+         QString::fromUtf8("gr\xc3\xb6\xc3\x9fe")},
+        {"name with a closing mark", "<a>b>1</a>b>", "a>b"},
+        {"name with an opening mark", "<a<b>1</a<b>", "a<b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DiagramDispatch::TagReader r(c.markup);
+        const QString expected = ObjectsModule::MLExtractStr(c.markup, c.tag);
+        EXPECT_EQ(r.Str(c.tag, QStringLiteral("absent")), r.Has(c.tag) ? expected : QStringLiteral("absent"));
+    }
+    // Values that are read (not the default) come out as the markup reader's.
+    const DiagramDispatch::TagReader r("<xPOS>11</XpOs><A>1</A>2</A><AB>1</A>2</AB>");
+    EXPECT_EQ(r.Str(u"XPos"), "11");
+    EXPECT_EQ(r.Str(u"A"), "1");
+}
+
 } // namespace

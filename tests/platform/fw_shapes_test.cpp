@@ -4,6 +4,12 @@
 #include "fw_shapes.h"
 
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QTransform>
+#include <algorithm>
+#include <limits>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -221,4 +227,113 @@ TEST_F(FwShapes, RecorderKeepsACopyOfEachShape) {
     EXPECT_EQ(static_cast<const RectShape&>(*call.object).Width, 30);
     EXPECT_EQ(call.object->FillColor, QColor(Qt::yellow));
     EXPECT_EQ(g.calls()[1].text, "label");
+}
+
+// A half-transparent interior painted into an image must come out as Qt's own fill of the
+// same path would: over other ink and over transparency, turned, with and without
+// smoothing, and running off the picture's edge.
+TEST_F(FwShapes, HalfTransparentFillsMatchADirectFill) {
+    struct Case {
+        const char* name;
+        double x, y, rotation;
+        bool antiAlias;
+        QColor background;
+    };
+    const Case cases[] = {
+        {"smooth over ink", 100, 90, 0, true, Qt::white},
+        {"turned", 110, 100, 0.4, true, Qt::white},
+        {"off the edge", 185, 10, 0.2, true, Qt::white},
+        {"over transparency", 100, 90, 0.7, true, Qt::transparent},
+        {"unsmoothed", 95, 105, 0.3, false, Qt::white},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FigureShape figure;
+        figure.AddLine(-70.3, -60.7, 80.2, -40.1);
+        figure.AddQuad(80.2, -40.1, 30.6, 75.4, 95.5, 40.2);
+        figure.AddLine(30.6, 75.4, -70.3, -60.7);
+        figure.X = c.x;
+        figure.Y = c.y;
+        figure.Rotation = c.rotation;
+        figure.Fill = 45;
+        figure.FillColor = QColor(200, 30, 90);
+        figure.Border = 0;
+        auto background = [&](QImage& img) {
+            img.fill(c.background);
+            QPainter p(&img);
+            p.setPen(QPen(Qt::blue, 3));
+            for (int k = 0; k < 200; k += 9) p.drawLine(k, 0, 200 - k, 200);
+        };
+        QImage viaShape(200, 200, QImage::Format_ARGB32_Premultiplied);
+        background(viaShape);
+        {
+            QPainter p(&viaShape);
+            PainterGraphics g(&p, 200, 200);
+            g.AntiAlias = c.antiAlias;
+            g.DrawObject(figure, 0.5, 0.25);
+        }
+        QImage direct(200, 200, QImage::Format_ARGB32_Premultiplied);
+        background(direct);
+        {
+            QPainter p(&direct);
+            p.setRenderHint(QPainter::Antialiasing, c.antiAlias);
+            p.translate(0.5, 0.25);
+            QTransform placed;
+            placed.translate(c.x, c.y);
+            placed.rotateRadians(c.rotation);
+            p.setTransform(placed, true);
+            QColor colour(200, 30, 90);
+            colour.setAlphaF(0.45f);
+            p.fillPath(figure.InteriorPath(), colour);
+        }
+        QImage plain(200, 200, QImage::Format_ARGB32_Premultiplied);
+        background(plain);
+        ASSERT_NE(direct, plain) << "nothing was drawn";
+        int worst = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QRgb a = viaShape.pixel(x, y), b = direct.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
+}
+
+// The boxes of straight shapes are worked out without their paths; they must be the
+// paths' own boxes, down to degenerate and unusable points.
+TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
+    const double inf = std::numeric_limits<double>::infinity();
+    const struct {
+        const char* name;
+        double x, y, x2, y2;
+    } lines[] = {
+        {"sloping", 10, 20, -5, 40.5}, {"level", 3, 7, 30, 7},         {"a point", 4, 4, 4, 4},
+        {"at the origin", 0, 0, 0, 0}, {"endless", 0, 0, inf, 3},      {"too far", 1, 1, 1e200, 2},
+    };
+    for (const auto& l : lines) {
+        SCOPED_TRACE(l.name);
+        CurveShape c;
+        c.X = l.x;
+        c.Y = l.y;
+        c.X2 = l.x2;
+        c.Y2 = l.y2;
+        EXPECT_EQ(c.PathBounds(), c.OutlinePath().boundingRect().united(c.InteriorPath().boundingRect()));
+    }
+    FigureShape empty;
+    EXPECT_EQ(empty.PathBounds(), QRectF());
+    FigureShape dashes; // separate pieces and one closed run
+    dashes.AddLine(0, 0, 10, 0);
+    dashes.AddLine(20, -3, 30, -3);
+    dashes.AddLine(5, 5, 8, 12.5);
+    dashes.AddLine(8, 12.5, 5, 5);
+    EXPECT_EQ(dashes.PathBounds(), dashes.OutlinePath().boundingRect());
+    EXPECT_EQ(dashes.PathBounds(), QRectF(0, -3, 30, 15.5));
+    FigureShape curved; // a curve's box is its path's, not its control points'
+    curved.AddQuad(0, 0, 10, 0, 5, 40);
+    EXPECT_EQ(curved.PathBounds(), curved.OutlinePath().boundingRect());
+    FigureShape broken;
+    broken.AddLine(0, 0, inf, 1);
+    broken.AddLine(2, 2, 6, 9);
+    EXPECT_EQ(broken.PathBounds(), broken.OutlinePath().boundingRect());
 }
