@@ -157,6 +157,8 @@ class PaintingUi final : public CycleUi {
     void LeaveQuestionsWindow() override {}
     std::optional<fw::Variant> AskAnswer() override {
         const auto& M = MultipleChoiceAnswers::P();
+        // Choices drawn as number lines have no texts: their buttons answer with the label.
+        if (M.ArAns(M.CChoice, 1).isEmpty()) return fw::Variant(UserFunc7and8::WhatLine(M.CChoice));
         return fw::Variant(M.ArAns(M.CChoice, 1));
     }
     bool ShowResponse(const QString&) override { return true; }
