@@ -216,11 +216,12 @@ void Fixture::RunExamples(const Example* examples, std::size_t count) {
     }
 }
 
-Outcome Fixture::Capture() const {
+Outcome CaptureOutcome() {
     const auto& K = AlgebraCompKestal::P();
     const auto& M = MultipleChoiceAnswers::P();
     Outcome o;
     o.question = K.QuesStr;
+    o.graphics = K.GraphicsStr;
     o.storedGraphics = K.QuesAry(1, 4);
     for (int slot = 1; slot <= 5; ++slot)
         o.choices << M.ArAns(slot, 1);
@@ -232,6 +233,10 @@ Outcome Fixture::Capture() const {
     o.count = K.Count;
     o.scriptLeft = K.StartRan.ScriptRemaining();
     return o;
+}
+
+Outcome Fixture::Capture() const {
+    return CaptureOutcome();
 }
 
 QString Working(const Outcome& o) {

@@ -48,6 +48,7 @@ inline constexpr double kMinus = 0.1;
 
 struct Outcome {
     QString question;       // QuesStr
+    QString graphics;       // GraphicsStr: the question's diagram
     QString storedGraphics; // column 4 of the row: the diagram kept with the question
     QStringList choices;    // slots A to E
     QString letter;         // the correct slot's letter
@@ -187,6 +188,9 @@ class Fixture : public ::testing::Test {
 inline QString Framed(const QString& text, int number = 1) {
     return QStringLiteral("#g000000255#b!iQuestion %1!i#b@#g000000000&").arg(number) + text;
 }
+
+// What the current question left: its text, diagram, choices, marking and rows.
+Outcome CaptureOutcome();
 
 // The working between the "Solution:" heading and the marking line.
 QString Working(const Outcome& o);

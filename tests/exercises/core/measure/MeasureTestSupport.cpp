@@ -71,31 +71,8 @@ bool Fixture::RunDrawnSet(const QString& code, int count, int firstItem, CycleTe
 }
 
 Outcome Fixture::Capture() const {
-    const auto& K = AlgebraCompKestal::P();
-    const auto& M = MultipleChoiceAnswers::P();
-    Outcome o;
-    o.question = K.QuesStr;
-    o.graphics = K.GraphicsStr;
-    o.storedGraphics = K.QuesAry(1, 4);
-    for (int slot = 1; slot <= 5; ++slot)
-        o.choices << M.ArAns(slot, 1);
-    o.letter = MultipleChoiceAnswers::SlotLetter(M.CChoice);
-    o.x = K.x.StringValue();
-    o.solution = K.bQues ? K.QuesAry(1, 2) : K.AnsStr;
-    o.marking = K.AnsResString;
-    o.correctDown = K.CorrectDown;
-    o.count = K.Count;
-    o.scriptLeft = K.StartRan.ScriptRemaining();
-    return o;
+    return ExerciseCycle::CaptureOutcome();
 }
 
-QString Working(const Outcome& o) {
-    const QString head = o.question + QStringLiteral("@&&#g000000255#bSolution:#b#g000000000@&");
-    EXPECT_TRUE(o.solution.startsWith(head)) << o.solution.toStdString();
-    QString working = o.solution.mid(head.size());
-    const int marking = working.lastIndexOf(o.marking);
-    if (!o.marking.isEmpty() && marking >= 0) working.remove(marking, o.marking.size());
-    return working;
-}
 
 } // namespace Measure

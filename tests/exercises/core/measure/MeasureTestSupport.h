@@ -4,16 +4,13 @@
 // sets run through the real question cycle with given values and a scripted random
 // source, or whole sets drawn by the variables library.
 #include "CycleTestSupport.h"
+#include "ExerciseCycleFixture.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 // The tables name only the values a question reads (designated initializers); the others
 // keep their defaults.
@@ -37,19 +34,7 @@ inline constexpr double kPlus = 0.9;
 inline constexpr double kMinus = 0.1;
 
 // What a one-question set left.
-struct Outcome {
-    QString question;       // QuesStr
-    QString graphics;       // GraphicsStr: the question's diagram
-    QString storedGraphics; // column 4 of the row: the diagram kept with the question
-    QStringList choices;    // slots A to E
-    QString letter;         // the correct slot's letter
-    QString x;              // x as the marking compares it
-    QString solution;       // the stored solution (interactive) or AnsStr
-    QString marking;        // AnsResString
-    int correctDown = 0;    // the rows the question takes in the layout
-    int count = 0;          // correct answers
-    int scriptLeft = 0;     // scripted numbers not taken
-};
+using Outcome = ExerciseCycle::Outcome;
 
 class Fixture : public ::testing::Test {
   protected:
@@ -78,7 +63,7 @@ inline QString Framed(const QString& text, int number = 1) {
     return QStringLiteral("#g000000255#b!iQuestion %1!i#b@#g000000000&").arg(number) + text;
 }
 // The working between the "Solution:" heading and the marking line.
-QString Working(const Outcome& o);
+using ExerciseCycle::Working;
 inline const QString kCorrectLine = QStringLiteral("!iWell done.  Your answer is correct.!i");
 
 } // namespace Measure

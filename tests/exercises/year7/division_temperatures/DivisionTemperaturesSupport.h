@@ -5,16 +5,13 @@
 // through the real question cycle with given values and a scripted random source, or
 // whole sets drawn by the variables library.
 #include "CycleTestSupport.h"
+#include "ExerciseCycleFixture.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
 #include <gtest/gtest.h>
 #include <ostream>
-
-inline void PrintTo(const QString& text, std::ostream* os) {
-    *os << '"' << text.toStdString() << '"';
-}
 
 namespace DivTemp {
 
@@ -29,18 +26,7 @@ inline const QVector<double> kSlotsAtC = {0.5, 0.0, 0.2, 0.6, 0.8};
 inline constexpr double kPlus = 0.9;
 inline constexpr double kMinus = 0.1;
 
-struct Outcome {
-    QString question;       // QuesStr
-    QString graphics;       // GraphicsStr
-    QString storedGraphics; // column 4 of the row
-    QStringList choices;    // slots A to E
-    QString letter;         // the correct slot's letter
-    QString x;              // x as the marking compares it
-    QString solution;       // the stored solution (interactive) or AnsStr
-    QString marking;        // AnsResString
-    int correctDown = 0;
-    int count = 0;
-    int scriptLeft = 0;
+struct Outcome : ExerciseCycle::Outcome {
     QList<int> closingRows; // the rows of every FormPER call
 };
 
@@ -73,7 +59,7 @@ inline QString Framed(const QString& text, int number = 1) {
     return QStringLiteral("#g000000255#b!iQuestion %1!i#b@#g000000000&").arg(number) + text;
 }
 // The working between the "Solution:" heading and the marking line.
-QString Working(const Outcome& o);
+using ExerciseCycle::Working;
 inline const QString kCorrectLine = QStringLiteral("!iWell done.  Your answer is correct.!i");
 
 // The rows of every FormPER call since the last reset.
