@@ -1,5 +1,7 @@
 // Each painter drawing its gallery fixture into an image through QPainter, as the
-// question window paints it (aim: under 0.5 ms a diagram).
+// question window paints it (aim: under 0.5 ms a diagram). BM_Paint draws it again and
+// again, as a window repaints; BM_PaintFirst forgets the shapes kept from the drawing
+// before, as when a new question's diagram is drawn for the first time.
 #include "AlgebraCompKestal.h"
 #include "DiagramDispatch.h"
 #include "DiagramFixtures.h"
@@ -36,10 +38,11 @@ void setUp() {
     Diagrams::Install();
 }
 
-void PaintFixture(benchmark::State& state, const DiagramTest::Fixture& f) {
+void PaintFixture(benchmark::State& state, const DiagramTest::Fixture& f, bool first) {
     setUp();
     QImage image(480, 320, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
+        if (first) fw::PainterGraphics::ClearStamps();
         image.fill(Qt::white);
         QPainter painter(&image);
         fw::PainterGraphics g(&painter, image.width(), image.height());
@@ -47,10 +50,17 @@ void PaintFixture(benchmark::State& state, const DiagramTest::Fixture& f) {
     }
 }
 
+// VELQUIN_BENCH_ITERATIONS fixes the number of drawings (for counting instructions under
+// a profiler, where timing would choose too few).
 const bool registered = [] {
-    for (const DiagramTest::Fixture& f : DiagramTest::Fixtures())
-        benchmark::RegisterBenchmark(("BM_Paint/" + f.file).toStdString().c_str(), PaintFixture, f)
-            ->Unit(benchmark::kMicrosecond);
+    const int fixed = qEnvironmentVariableIntValue("VELQUIN_BENCH_ITERATIONS");
+    for (const bool first : {false, true})
+        for (const DiagramTest::Fixture& f : DiagramTest::Fixtures()) {
+            auto* b = benchmark::RegisterBenchmark(
+                ((first ? "BM_PaintFirst/" : "BM_Paint/") + f.file).toStdString().c_str(), PaintFixture, f, first);
+            b->Unit(benchmark::kMicrosecond);
+            if (fixed > 0) b->Iterations(fixed);
+        }
     return true;
 }();
 

@@ -216,23 +216,33 @@ QVector<QLine> DashedSegments(int x1, int y1, int x2, int y2, int dashLength, in
     if (!Finite({ax, ay, bx, by, L})) return out;
     const double k = std::floor(L / P);
     if (k > Diagrams::kMaxRepeats) return out;
+    out.reserve(int(k) + 1);
+    // A line well inside the device range has every dash end inside it too: each end is
+    // then simply cut to its whole part, with no checks (the same numbers either way).
+    const bool inside = std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) + D + 2 <
+                        Diagrams::kMaxDevice;
+    auto cut = [inside](double v) { return inside ? int(std::trunc(v)) : Trunc(v); };
     auto add = [&](double a, double b, double c, double d) {
+        if (inside) {
+            out.append(QLine(int(a), int(b), int(c), int(d)));
+            return;
+        }
         int ia, ib, ic, id;
         if (ToDevice(a, ia) && ToDevice(b, ib) && ToDevice(c, ic) && ToDevice(d, id)) out << QLine(ia, ib, ic, id);
     };
     const double c = std::cos(t), s = std::sin(t);
     double px = ax, py = ay;
     for (int i = 0; i < int(k); ++i) {
-        add(Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s));
+        add(cut(px), cut(py), cut(px + D * c), cut(py + D * s));
         px += P * c;
         py += P * s;
     }
     const double r = std::hypot(bx - px, by - py);
     if (r == 0) return out;
     if (r < D)
-        add(Trunc(px), Trunc(py), bx, by);
+        add(cut(px), cut(py), bx, by);
     else
-        add(Trunc(px), Trunc(py), Trunc(px + D * c), Trunc(py + D * s));
+        add(cut(px), cut(py), cut(px + D * c), cut(py + D * s));
     return out;
 }
 

@@ -10,6 +10,9 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
 
 namespace fw {
 
@@ -56,6 +59,21 @@ double qtDegrees(double radians) {
     return -radians * kRadToDeg;
 }
 
+// The target image when the painter draws on a plain image as it is: raster engine,
+// premultiplied pixels at scale 1, no clip, full opacity, source-over.
+const QImage* plainImageTarget(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    const QPaintEngine* engine = painter.paintEngine();
+    if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto* target = static_cast<const QImage*>(device);
+    if (target->format() != QImage::Format_ARGB32_Premultiplied || target->devicePixelRatio() != 1.0 ||
+        painter.hasClipping() || painter.opacity() != 1.0 ||
+        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    return target;
+}
+
 // Qt's raster engine hands the blending of a half-transparent fill of more than a few
 // dozen spans to its worker threads, and waking them costs far more than the blending.
 // Into an image, such a fill is rasterized on its own into a transparent scratch image
@@ -65,15 +83,8 @@ double qtDegrees(double radians) {
 // opacity or composition mode) fills directly.
 bool fillThroughScratch(QPainter& painter, const QPainterPath& path, const QColor& colour) {
     constexpr int kLargestScratchPixels = 1024 * 1024;
-    QPaintDevice* device = painter.device();
-    const QPaintEngine* engine = painter.paintEngine();
-    if (!device || !engine || engine->type() != QPaintEngine::Raster || device->devType() != QInternal::Image)
-        return false;
-    const auto* target = static_cast<const QImage*>(device);
-    if (target->format() != QImage::Format_ARGB32_Premultiplied || target->devicePixelRatio() != 1.0 ||
-        painter.hasClipping() || painter.opacity() != 1.0 ||
-        painter.compositionMode() != QPainter::CompositionMode_SourceOver)
-        return false;
+    const QImage* target = plainImageTarget(painter);
+    if (!target) return false;
     const QTransform world = painter.combinedTransform();
     // Whole pixels about the path (with a margin for the edge coverage), cut to the target.
     const QRect area =
@@ -171,6 +182,27 @@ QPainterPath RectShape::OutlinePath() const {
     QPainterPath p;
     if (Width > 0 && Height > 0) p.addRect(centredBox(Width, Height));
     return p;
+}
+
+namespace {
+// The box a rectangle or an oval fills, without making its path; false where the path
+// would come out empty or be refused (a size that is not positive, finite and moderate).
+bool centredBounds(double w, double h, QRectF& out) {
+    constexpr double kLargestSize = 1e100;
+    if (!(w > 0 && h > 0 && w < kLargestSize && h < kLargestSize)) return false;
+    out = centredBox(w, h);
+    return true;
+}
+} // namespace
+
+QRectF RectShape::PathBounds() const {
+    QRectF r;
+    return centredBounds(Width, Height, r) ? r : Object2D::PathBounds();
+}
+
+QRectF OvalShape::PathBounds() const {
+    QRectF r;
+    return centredBounds(Width, Height, r) ? r : Object2D::PathBounds();
 }
 
 QPainterPath OvalShape::OutlinePath() const {
@@ -320,6 +352,21 @@ void Graphics::DrawObject(const Object2D& shape, double dx, double dy) {
 
 void PainterGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
     if (!ready()) return;
+    if (shape.kind() != Object2D::Kind::Group && shape.kind() != Object2D::Kind::String && shape.Rotation == 0) {
+        // A lone shape moves the painter and sets its hints (the stroke and the fill bring
+        // their own pen and brush): putting those two back is cheaper than a whole save.
+        const QTransform placed = m_painter->worldTransform();
+        const bool antialiased = m_painter->testRenderHint(QPainter::Antialiasing);
+        const bool textAntialiased = m_painter->testRenderHint(QPainter::TextAntialiasing);
+        m_painter->translate(dx, dy);
+        if (antialiased != AntiAlias) m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
+        if (textAntialiased != AntiAlias) m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
+        paintPlaced(shape, 0);
+        m_painter->setWorldTransform(placed);
+        if (antialiased != AntiAlias) m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+        if (textAntialiased != AntiAlias) m_painter->setRenderHint(QPainter::TextAntialiasing, textAntialiased);
+        return;
+    }
     m_painter->save();
     m_painter->translate(dx, dy);
     m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
@@ -334,6 +381,256 @@ void PainterGraphics::paintObject(const Object2D& shape, int depth) {
     m_painter->save();
     paintPlaced(shape, depth);
     m_painter->restore();
+}
+
+namespace {
+
+// The interior, then the outline, of a shape that is neither a group nor a string, in
+// the painter's current placement. Into a cleared image of its own the interior is a
+// plain copy of its colour and coverage, which is what blending it there would give,
+// without Qt waking its worker threads for a half-transparent fill.
+void paintBody(QPainter& painter, const Object2D& shape, bool intoClearImage) {
+    if (drawsInterior(shape)) {
+        const QPainterPath interior = shape.InteriorPath();
+        if (!interior.isEmpty()) {
+            const QColor colour = withOpacity(shape.FillColor, shape.Fill);
+            // A rectangle fills as one (Qt's rectangle fill skips the general path's set-up).
+            auto fill = [&] {
+                if (shape.kind() == Object2D::Kind::Rect)
+                    painter.fillRect(centredBox(static_cast<const RectShape&>(shape).Width,
+                                                static_cast<const RectShape&>(shape).Height),
+                                     colour);
+                else
+                    painter.fillPath(interior, colour);
+            };
+            if (intoClearImage) {
+                painter.setCompositionMode(QPainter::CompositionMode_Source);
+                fill();
+                painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+            } else if (colour.alpha() == 255 || !fillThroughScratch(painter, interior, colour)) {
+                fill();
+            }
+        }
+    }
+    if (drawsOutline(shape)) {
+        const QPainterPath outline = shape.OutlinePath();
+        if (!outline.isEmpty()) {
+            QPen pen(withOpacity(shape.BorderColor, shape.Border));
+            pen.setWidthF(shape.BorderWidth);
+            pen.setCapStyle(Qt::FlatCap);
+            pen.setJoinStyle(Qt::MiterJoin);
+            painter.strokePath(outline, pen);
+        }
+    }
+}
+
+// Stamps: a diagram draws the same small shape many times over (the dots that shade a
+// region, the dashes of a line, the dashed grid under each of five choices), each time
+// rasterizing the same curves. A shape seen a third time, at the same sub-pixel offset,
+// is rasterized once into a transparent image and from then on laid over the target
+// with one image blend: the same pixels (source-over is associative), found in
+// a table instead of made again. Only a plain image target without clip, opacity or
+// other composition, and a placement that only moves the shape, qualify; anything else
+// draws directly.
+class StampCache {
+  public:
+    struct Entry {
+        std::vector<double> key;
+        int sightings = 0;
+        QImage stamp;  // null until the shape has been seen often enough
+        QPoint origin; // the stamp's top left, from the whole-pixel device position of the key
+        bool refused = false; // too large to stamp
+    };
+
+    // The entry of this key (made on first sight), counting this sighting; null when
+    // another key has taken its place in the table.
+    Entry* find(const std::vector<double>& key) {
+        const quint64 h = hashOf(key);
+        auto it = m_entries.find(h);
+        if (it != m_entries.end()) {
+            if (it->second.key != key) return nullptr;
+            ++it->second.sightings;
+            return &it->second;
+        }
+        if (m_entries.size() >= kMostEntries || m_pixels > kMostPixels) clear();
+        Entry& e = m_entries[h];
+        e.key = key;
+        e.sightings = 1;
+        return &e;
+    }
+    void remember(Entry& e, QImage stamp, QPoint origin) {
+        m_pixels += qint64(stamp.width()) * stamp.height();
+        e.stamp = std::move(stamp);
+        e.origin = origin;
+    }
+    void clear() {
+        m_entries.clear();
+        m_pixels = 0;
+    }
+
+  private:
+    static constexpr size_t kMostEntries = 2048;
+    static constexpr qint64 kMostPixels = 4 * 1024 * 1024;
+    static quint64 hashOf(const std::vector<double>& key) {
+        // The key's words, each mixed in with a multiply and a shift.
+        quint64 h = 0x9E3779B97F4A7C15ull ^ key.size();
+        for (double v : key) {
+            quint64 bits = 0;
+            std::memcpy(&bits, &v, sizeof bits);
+            h = (h ^ bits) * 0xFF51AFD7ED558CCDull;
+            h ^= h >> 32;
+        }
+        return h;
+    }
+    std::unordered_map<quint64, Entry> m_entries;
+    qint64 m_pixels = 0;
+};
+
+StampCache& stampCache() {
+    thread_local StampCache cache;
+    return cache;
+}
+
+// Draws the shape through its stamp; false when it is to be drawn directly.
+bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
+    constexpr int kMostFigureSegments = 4096;
+    constexpr double kFarthestPosition = 1e6;
+    const Object2D::Kind kind = shape.kind();
+    if (kind == Object2D::Kind::Group || kind == Object2D::Kind::String) return false;
+    if (!plainImageTarget(painter)) return false;
+    const QTransform world = painter.combinedTransform();
+    if (world.type() > QTransform::TxTranslate) return false;
+
+    // Only what a stamp saves on: Qt's filling of a curved or many-sided shape, even a
+    // small one, has a set-up costing far more than laying down a small image, and a
+    // figure of many segments (a dashed grid) costs more to rasterize than to lay down,
+    // even large. A straight line and a rectangle are drawn faster than any look-up, and
+    // laying down a large image costs more than filling a large simple shape.
+    constexpr double kLargestSimpleShape = 40;
+    const bool intricate =
+        kind == Object2D::Kind::Figure && static_cast<const FigureShape&>(shape).Count() >= 32;
+    if (!intricate) {
+        double w = 0, h = 0;
+        switch (kind) {
+        case Object2D::Kind::Oval:
+            w = static_cast<const OvalShape&>(shape).Width;
+            h = static_cast<const OvalShape&>(shape).Height;
+            break;
+        case Object2D::Kind::Arc:
+            w = static_cast<const ArcShape&>(shape).Width;
+            h = static_cast<const ArcShape&>(shape).Height;
+            break;
+        case Object2D::Kind::Curve:
+            if (static_cast<const CurveShape&>(shape).Order == 0) return false;
+            [[fallthrough]];
+        case Object2D::Kind::Figure: {
+            if (kind == Object2D::Kind::Figure && !drawsInterior(shape)) return false;
+            const QRectF box = shape.PathBounds();
+            w = box.width();
+            h = box.height();
+            break;
+        }
+        default:
+            return false;
+        }
+        if (!(w <= kLargestSimpleShape && h <= kLargestSimpleShape)) return false;
+    }
+
+    thread_local std::vector<double> key;
+    key.clear();
+    key.push_back(double(int(kind)));
+    key.push_back(painter.testRenderHint(QPainter::Antialiasing) ? 1 : 0);
+    if (drawsInterior(shape)) key.insert(key.end(), {double(shape.FillColor.rgba()), shape.Fill});
+    else key.push_back(-1);
+    if (drawsOutline(shape)) key.insert(key.end(), {double(shape.BorderColor.rgba()), shape.Border, shape.BorderWidth});
+    else key.push_back(-1);
+    // The geometry, relative to a whole-pixel reference point so that the same shape
+    // moved by whole pixels has the same key.
+    QPointF ref(0, 0);
+    switch (kind) {
+    case Object2D::Kind::Oval: {
+        const auto& o = static_cast<const OvalShape&>(shape);
+        key.insert(key.end(), {o.Width, o.Height});
+        break;
+    }
+    case Object2D::Kind::Arc: {
+        const auto& a = static_cast<const ArcShape&>(shape);
+        key.insert(key.end(), {a.Width, a.Height, a.StartAngle, a.ArcAngle});
+        break;
+    }
+    case Object2D::Kind::Curve: {
+        const auto& c = static_cast<const CurveShape&>(shape);
+        key.insert(key.end(), {double(c.Order), c.X2 - c.X, c.Y2 - c.Y, c.ControlX[0] - c.X, c.ControlY[0] - c.Y,
+                               c.ControlX[1] - c.X, c.ControlY[1] - c.Y});
+        break;
+    }
+    case Object2D::Kind::Figure: {
+        const auto& segments = static_cast<const FigureShape&>(shape).Segments();
+        if (segments.isEmpty() || segments.size() > kMostFigureSegments) return false;
+        ref = QPointF(std::floor(segments.first().from.x()), std::floor(segments.first().from.y()));
+        if (!(std::abs(ref.x()) < kFarthestPosition && std::abs(ref.y()) < kFarthestPosition)) return false;
+        for (const FigureShape::Segment& sg : segments) {
+            key.push_back(double(sg.order));
+            key.insert(key.end(), {sg.from.x() - ref.x(), sg.from.y() - ref.y(), sg.to.x() - ref.x(),
+                                   sg.to.y() - ref.y()});
+            if (sg.order >= 1) key.insert(key.end(), {sg.c1.x() - ref.x(), sg.c1.y() - ref.y()});
+            if (sg.order == 2) key.insert(key.end(), {sg.c2.x() - ref.x(), sg.c2.y() - ref.y()});
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    for (double v : key)
+        if (!std::isfinite(v)) return false;
+    // Where the reference point lands on the device: whole pixels and the fraction left.
+    const double dx = world.dx() + ref.x(), dy = world.dy() + ref.y();
+    if (!(std::abs(dx) < kFarthestPosition && std::abs(dy) < kFarthestPosition)) return false;
+    const double wholeX = std::floor(dx), wholeY = std::floor(dy);
+    key.insert(key.end(), {dx - wholeX, dy - wholeY});
+
+    // An intricate figure pays back at its second drawing; a small shape is drawn directly
+    // twice (a shape drawn only once or twice costs no more than without stamps).
+    const int sightingsBeforeStamp = intricate ? 1 : 2;
+    const int largestStampSide = intricate ? 512 : 64;
+    StampCache::Entry* entry = stampCache().find(key);
+    if (!entry || entry->sightings <= sightingsBeforeStamp || entry->refused) return false;
+    if (entry->stamp.isNull()) {
+        // Seen once more: rasterize it once, with room for the pen (and its mitres) and the
+        // edge coverage about the shape's box.
+        const QRectF box = shape.PathBounds().translated(-ref);
+        const double pen = drawsOutline(shape) ? shape.BorderWidth : 0;
+        const int margin = int(std::ceil(2 * pen)) + 2;
+        if (!std::isfinite(box.left()) || !std::isfinite(box.top()) || !std::isfinite(box.right()) ||
+            !std::isfinite(box.bottom()))
+            return false;
+        const int left = int(std::floor(box.left())) - margin, top = int(std::floor(box.top())) - margin;
+        const int right = int(std::ceil(box.right())) + margin + 1, bottom = int(std::ceil(box.bottom())) + margin + 1;
+        if (right - left > largestStampSide || bottom - top > largestStampSide) {
+            entry->refused = true;
+            return false;
+        }
+        QImage stamp(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
+        if (stamp.isNull()) return false;
+        stamp.fill(Qt::transparent);
+        {
+            QPainter p(&stamp);
+            p.setRenderHints(painter.renderHints());
+            p.setTransform(QTransform::fromTranslate(dx - wholeX - left - ref.x(), dy - wholeY - top - ref.y()));
+            paintBody(p, shape, true);
+        }
+        stampCache().remember(*entry, std::move(stamp), QPoint(left, top));
+    }
+    // The caller restores the painter's placement.
+    painter.resetTransform();
+    painter.drawImage(QPoint(int(wholeX) + entry->origin.x(), int(wholeY) + entry->origin.y()), entry->stamp);
+    return true;
+}
+
+} // namespace
+
+void PainterGraphics::ClearStamps() {
+    stampCache().clear();
 }
 
 void PainterGraphics::paintPlaced(const Object2D& shape, int depth) {
@@ -357,25 +654,8 @@ void PainterGraphics::paintPlaced(const Object2D& shape, int depth) {
             m_painter->setPen(withOpacity(s.FillColor, s.Fill));
             m_painter->drawText(QPointF(-w / 2, 0), s.Text);
         }
-    } else {
-        if (drawsInterior(shape)) {
-            const QPainterPath interior = shape.InteriorPath();
-            if (!interior.isEmpty()) {
-                const QColor colour = withOpacity(shape.FillColor, shape.Fill);
-                if (colour.alpha() == 255 || !fillThroughScratch(*m_painter, interior, colour))
-                    m_painter->fillPath(interior, colour);
-            }
-        }
-        if (drawsOutline(shape)) {
-            const QPainterPath outline = shape.OutlinePath();
-            if (!outline.isEmpty()) {
-                QPen pen(withOpacity(shape.BorderColor, shape.Border));
-                pen.setWidthF(shape.BorderWidth);
-                pen.setCapStyle(Qt::FlatCap);
-                pen.setJoinStyle(Qt::MiterJoin);
-                m_painter->strokePath(outline, pen);
-            }
-        }
+    } else if (!drawThroughStamp(*m_painter, shape)) {
+        paintBody(*m_painter, shape, false);
     }
 }
 

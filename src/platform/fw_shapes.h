@@ -63,6 +63,7 @@ class RectShape : public Object2D {
     double Height = 0;
     QPainterPath OutlinePath() const override;
     QPainterPath InteriorPath() const override { return OutlinePath(); }
+    QRectF PathBounds() const override;
 };
 
 // The oval in the Width × Height box centred on (X, Y).
@@ -74,6 +75,7 @@ class OvalShape : public Object2D {
     double Height = 0;
     QPainterPath OutlinePath() const override;
     QPainterPath InteriorPath() const override { return OutlinePath(); }
+    QRectF PathBounds() const override;
 };
 
 // Part of the oval in the Width × Height box centred on (X, Y), from StartAngle turning
@@ -107,11 +109,13 @@ class FigureShape : public Object2D {
     QPainterPath InteriorPath() const override;
     QRectF PathBounds() const override;
 
-  private:
     struct Segment {
         int order; // 0 line, 1 quadratic, 2 cubic
         QPointF from, to, c1, c2;
     };
+    const QVector<Segment>& Segments() const { return m_segments; }
+
+  private:
     QPainterPath path(bool forFill) const;
     QVector<Segment> m_segments;
 };

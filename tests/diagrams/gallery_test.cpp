@@ -29,9 +29,10 @@ TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
             f.box = QRect(f.box.left() * scale, f.box.top() * scale, f.box.width() * scale,
                           f.box.height() * scale)
                         .adjusted(-2 * scale, -2 * scale, 2 * scale, 2 * scale);
-        // Wide layouts (five choice diagrams) get a picture big enough for their box.
+        // Wide layouts (five choice diagrams) get a picture big enough for their box; the
+        // pixels are those of the program's own pictures.
         QImage image(std::max(480 * scale, f.box.right() + 10 * scale),
-                     std::max(320 * scale, f.box.bottom() + 10 * scale), QImage::Format_ARGB32);
+                     std::max(320 * scale, f.box.bottom() + 10 * scale), QImage::Format_ARGB32_Premultiplied);
         image.fill(Qt::white);
         {
             QPainter painter(&image);

@@ -61,6 +61,27 @@ TEST(DashedLine, PiecesFollowDashGapAndScale) {
     }
 }
 
+// Dash ends are cut toward zero, also left of and above the origin; a line may run up to
+// the edge of the device range, and one reaching past it draws nothing.
+TEST(DashedLine, EndsCutTowardZeroAndStopAtTheDeviceEdge) {
+    const int edge = int(Diagrams::kMaxDevice);
+    const struct {
+        const char* name;
+        int x1, y1, x2, y2;
+        QVector<QLine> pieces;
+    } cases[] = {
+        {"up and to the left", 0, 0, -20, -10, {{0, 0, -4, -2}, {-6, -3, -10, -5}, {-12, -6, -16, -8}, {-18, -9, -20, -10}}},
+        {"up to the device edge", edge - 30, 0, edge, 0,
+         {{edge - 30, 0, edge - 25, 0}, {edge - 23, 0, edge - 18, 0}, {edge - 16, 0, edge - 11, 0},
+          {edge - 9, 0, edge - 4, 0}, {edge - 2, 0, edge, 0}}},
+        {"past the device edge", edge - 16, 0, edge + 14, 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ObjectsModule::DashedSegments(c.x1, c.y1, c.x2, c.y2, 5, 2, 1, 0), c.pieces);
+    }
+}
+
 TEST(DashedLine, ZeroPeriodOrHugeCountDrawsNothing) {
     fw::RecordingGraphics g;
     ObjectsModule::DrawLine(g, 0, 0, 100, 0, true, 0, 0, 1, 1, 0, 1, 1, 0, 0);

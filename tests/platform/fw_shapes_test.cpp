@@ -300,8 +300,8 @@ TEST_F(FwShapes, HalfTransparentFillsMatchADirectFill) {
     }
 }
 
-// The boxes of straight shapes are worked out without their paths; they must be the
-// paths' own boxes, down to degenerate and unusable points.
+// The boxes of straight shapes, rectangles and ovals are worked out without their paths;
+// they must be the paths' own boxes, down to degenerate and unusable points.
 TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
     const double inf = std::numeric_limits<double>::infinity();
     const struct {
@@ -320,6 +320,22 @@ TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
         c.Y2 = l.y2;
         EXPECT_EQ(c.PathBounds(), c.OutlinePath().boundingRect().united(c.InteriorPath().boundingRect()));
     }
+    const struct {
+        const char* name;
+        double w, h;
+    } boxes[] = {{"ordinary", 12, 7.5}, {"flat", 12, 0}, {"inside out", -3, 4}, {"endless", inf, 2},
+                 {"not a number", std::nan(""), 3}, {"vast", 1e150, 1e150}};
+    for (const auto& b : boxes) {
+        SCOPED_TRACE(b.name);
+        RectShape r;
+        r.Width = b.w;
+        r.Height = b.h;
+        EXPECT_EQ(r.PathBounds(), r.OutlinePath().boundingRect());
+        OvalShape o;
+        o.Width = b.w;
+        o.Height = b.h;
+        EXPECT_EQ(o.PathBounds(), o.OutlinePath().boundingRect());
+    }
     FigureShape empty;
     EXPECT_EQ(empty.PathBounds(), QRectF());
     FigureShape dashes; // separate pieces and one closed run
@@ -336,4 +352,101 @@ TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
     broken.AddLine(0, 0, inf, 1);
     broken.AddLine(2, 2, 6, 9);
     EXPECT_EQ(broken.PathBounds(), broken.OutlinePath().boundingRect());
+}
+
+// A shape drawn again and again is laid down from an image of its first rasterizing;
+// every copy must be the pixels a single drawing of it gives, wherever it lands.
+TEST_F(FwShapes, RepeatedShapesLookLikeOneDrawnAlone) {
+    auto dot = std::make_shared<OvalShape>();
+    dot->Width = 7;
+    dot->Height = 5;
+    dot->FillColor = QColor(20, 60, 220);
+    dot->Fill = 60;
+    dot->BorderColor = QColor(200, 0, 0);
+    dot->BorderWidth = 1.5;
+    auto wedge = std::make_shared<FigureShape>(); // a filled arrowhead
+    wedge->AddLine(0, 0, 9, 3.5);
+    wedge->AddLine(9, 3.5, 0, 7);
+    wedge->AddLine(0, 7, 0, 0);
+    wedge->FillColor = QColor(250, 200, 0);
+    auto arc = std::make_shared<ArcShape>();
+    arc->Width = 20;
+    arc->Height = 16;
+    arc->StartAngle = -2.0;
+    arc->ArcAngle = 1.7;
+    arc->Fill = 30;
+    arc->FillColor = Qt::darkGreen;
+    auto bend = std::make_shared<CurveShape>();
+    bend->X2 = 14.5;
+    bend->Y2 = 2;
+    bend->Order = 1;
+    bend->ControlX[0] = 6;
+    bend->ControlY[0] = 9;
+    bend->BorderWidth = 2;
+    auto grid = std::make_shared<FigureShape>(); // many pieces: laid down from its second drawing
+    for (int i = 0; i < 8; ++i)
+        for (int k = 0; k < 5; ++k) {
+            grid->AddLine(10 + 6 * i, 10 + 8 * k, 10 + 6 * i, 14 + 8 * k);
+            grid->AddLine(10 + 8 * k, 11.5 + 6 * i, 14 + 8 * k, 11.5 + 6 * i);
+        }
+    grid->Fill = 0;
+    const struct {
+        const char* name;
+        std::shared_ptr<Object2D> shape;
+        QPointF at; // where the copies start; each next one a few whole pixels on
+        bool antiAlias;
+        bool alternate = false; // every other copy half a pixel across and a quarter down
+    } cases[] = {
+        {"half-transparent dot with an outline", dot, {20, 20}, true},
+        {"dot between pixels", dot, {20.3, 19.75}, true},
+        {"unsmoothed dot", dot, {20.5, 20.5}, false},
+        {"filled arrowhead", wedge, {15.5, 12}, true},
+        {"pie slice", arc, {30, 30}, true},
+        {"bent line", bend, {12.25, 40}, true},
+        {"dashed grid", grid, {0, 0.5}, true},
+        {"dots at two sub-pixel offsets", dot, {20, 20}, true, true},
+        {"grids at two sub-pixel offsets", grid, {0, 0}, true, true},
+    };
+    constexpr int kSide = 200, kCopies = 5;
+    const QPointF step(31, 23);
+    auto background = [](QImage& img) {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(QPen(QColor(0, 0, 0, 90), 3));
+        for (int k = 0; k < kSide; k += 11) p.drawLine(k, 0, kSide - k, kSide);
+    };
+    auto draw = [](QImage& img, const Object2D& shape, QPointF at, bool antiAlias) {
+        QPainter p(&img);
+        PainterGraphics g(&p, kSide, kSide);
+        g.AntiAlias = antiAlias;
+        g.DrawObject(shape, at.x(), at.y());
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto place = [&](int n) { return c.at + n * step + (c.alternate && n % 2 ? QPointF(0.5, 0.25) : QPointF()); };
+        // The copies drawn one after another, so that the later ones come from the image
+        // kept of the shape ...
+        PainterGraphics::ClearStamps();
+        QImage copies(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        background(copies);
+        for (int n = 0; n < kCopies; ++n) draw(copies, *c.shape, place(n), c.antiAlias);
+        // ... and each drawn as if for the first time.
+        QImage alone(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        background(alone);
+        for (int n = 0; n < kCopies; ++n) {
+            PainterGraphics::ClearStamps();
+            draw(alone, *c.shape, place(n), c.antiAlias);
+        }
+        QImage plain(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        background(plain);
+        ASSERT_NE(alone, plain) << "nothing was drawn";
+        int worst = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                const QRgb a = copies.pixel(x, y), b = alone.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
 }
