@@ -424,12 +424,12 @@ void paintBody(QPainter& painter, const Object2D& shape, bool intoClearImage) {
     }
 }
 
-// Stamps: a diagram draws the same small shape many times over (the dots that shade a
-// region, the dashes of a line, the dashed grid under each of five choices), each time
-// rasterizing the same curves. A shape seen a third time, at the same sub-pixel offset,
-// is rasterized once into a transparent image and from then on laid over the target
-// with one image blend: the same pixels (source-over is associative), found in
-// a table instead of made again. Only a plain image target without clip, opacity or
+// Stamps: a diagram draws the same shape many times over (the dots that shade a region,
+// the points of a scatter, the dashed grid under each of five choices), each time
+// rasterizing the same curves. A shape seen again at the same sub-pixel offset (a small
+// one a third time, a grid a second) is rasterized once into a transparent image and
+// from then on laid over the target with one image blend: the same pixels (source-over
+// is associative), found in a table instead of made again. Only a plain image target without clip, opacity or
 // other composition, and a placement that only moves the shape, qualify; anything else
 // draws directly.
 class StampCache {
@@ -452,7 +452,9 @@ class StampCache {
             ++it->second.sightings;
             return &it->second;
         }
-        if (m_entries.size() >= kMostEntries || m_pixels > kMostPixels) clear();
+        // Bounded: past its size the table starts again from nothing.
+        if (m_entries.size() >= kMostEntries || m_pixels > kMostPixels || m_keyWords > kMostKeyWords) clear();
+        m_keyWords += key.size();
         Entry& e = m_entries[h];
         e.key = key;
         e.sightings = 1;
@@ -466,11 +468,13 @@ class StampCache {
     void clear() {
         m_entries.clear();
         m_pixels = 0;
+        m_keyWords = 0;
     }
 
   private:
     static constexpr size_t kMostEntries = 2048;
-    static constexpr qint64 kMostPixels = 4 * 1024 * 1024;
+    static constexpr qint64 kMostPixels = 1024 * 1024;  // 4 MB of images
+    static constexpr size_t kMostKeyWords = 256 * 1024; // 2 MB of keys
     static quint64 hashOf(const std::vector<double>& key) {
         // The key's words, each mixed in with a multiply and a shift.
         quint64 h = 0x9E3779B97F4A7C15ull ^ key.size();
@@ -484,6 +488,7 @@ class StampCache {
     }
     std::unordered_map<quint64, Entry> m_entries;
     qint64 m_pixels = 0;
+    size_t m_keyWords = 0;
 };
 
 StampCache& stampCache() {
