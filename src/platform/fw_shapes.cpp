@@ -594,9 +594,10 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
     const double wholeX = std::floor(dx), wholeY = std::floor(dy);
     key.insert(key.end(), {dx - wholeX, dy - wholeY});
 
-    // An intricate figure pays back at its second drawing; a small shape is drawn directly
-    // twice (a shape drawn only once or twice costs no more than without stamps).
-    const int sightingsBeforeStamp = intricate ? 1 : 2;
+    // An intricate figure costs little more through a stamp than directly, and a grid's
+    // stamp serves its next drawing at once; a small shape is drawn directly twice (a shape
+    // drawn only once or twice costs no more than without stamps).
+    const int sightingsBeforeStamp = intricate ? 0 : 2;
     const int largestStampSide = intricate ? 512 : 64;
     StampCache::Entry* entry = stampCache().find(key);
     if (!entry || entry->sightings <= sightingsBeforeStamp || entry->refused) return false;
@@ -615,6 +616,10 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
             entry->refused = true;
             return false;
         }
+        // Clearing and laying down a large image is no longer cheap: a large figure waits
+        // for its second drawing, as it may never come again.
+        constexpr int kLargestFirstStamp = 256 * 256;
+        if (entry->sightings == 1 && (right - left) * (bottom - top) > kLargestFirstStamp) return false;
         QImage stamp(right - left, bottom - top, QImage::Format_ARGB32_Premultiplied);
         if (stamp.isNull()) return false;
         stamp.fill(Qt::transparent);

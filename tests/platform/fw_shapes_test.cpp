@@ -355,8 +355,9 @@ TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
 }
 
 // A shape drawn again and again is laid down from an image of its first rasterizing;
-// every copy must be the pixels a single drawing of it gives, wherever it lands.
-TEST_F(FwShapes, RepeatedShapesLookLikeOneDrawnAlone) {
+// every copy must be the pixels that rasterizing it on the picture gives, wherever it
+// lands.
+TEST_F(FwShapes, RepeatedShapesMatchTheirDirectDrawing) {
     auto dot = std::make_shared<OvalShape>();
     dot->Width = 7;
     dot->Height = 5;
@@ -383,7 +384,7 @@ TEST_F(FwShapes, RepeatedShapesLookLikeOneDrawnAlone) {
     bend->ControlX[0] = 6;
     bend->ControlY[0] = 9;
     bend->BorderWidth = 2;
-    auto grid = std::make_shared<FigureShape>(); // many pieces: laid down from its second drawing
+    auto grid = std::make_shared<FigureShape>(); // many pieces: laid down from its first drawing
     for (int i = 0; i < 8; ++i)
         for (int k = 0; k < 5; ++k) {
             grid->AddLine(10 + 6 * i, 10 + 8 * k, 10 + 6 * i, 14 + 8 * k);
@@ -415,8 +416,10 @@ TEST_F(FwShapes, RepeatedShapesLookLikeOneDrawnAlone) {
         p.setPen(QPen(QColor(0, 0, 0, 90), 3));
         for (int k = 0; k < kSide; k += 11) p.drawLine(k, 0, kSide - k, kSide);
     };
-    auto draw = [](QImage& img, const Object2D& shape, QPointF at, bool antiAlias) {
+    // A clip, even one around the whole picture, keeps a painter from using stamps.
+    auto draw = [](QImage& img, const Object2D& shape, QPointF at, bool antiAlias, bool direct) {
         QPainter p(&img);
+        if (direct) p.setClipRect(0, 0, kSide, kSide);
         PainterGraphics g(&p, kSide, kSide);
         g.AntiAlias = antiAlias;
         g.DrawObject(shape, at.x(), at.y());
@@ -424,26 +427,23 @@ TEST_F(FwShapes, RepeatedShapesLookLikeOneDrawnAlone) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto place = [&](int n) { return c.at + n * step + (c.alternate && n % 2 ? QPointF(0.5, 0.25) : QPointF()); };
-        // The copies drawn one after another, so that the later ones come from the image
-        // kept of the shape ...
+        // The copies drawn one after another, so that later ones (or all, for the grid)
+        // come from the image kept of the shape ...
         PainterGraphics::ClearStamps();
         QImage copies(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         background(copies);
-        for (int n = 0; n < kCopies; ++n) draw(copies, *c.shape, place(n), c.antiAlias);
-        // ... and each drawn as if for the first time.
-        QImage alone(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
-        background(alone);
-        for (int n = 0; n < kCopies; ++n) {
-            PainterGraphics::ClearStamps();
-            draw(alone, *c.shape, place(n), c.antiAlias);
-        }
+        for (int n = 0; n < kCopies; ++n) draw(copies, *c.shape, place(n), c.antiAlias, false);
+        // ... and each rasterized on the picture itself.
+        QImage direct(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+        background(direct);
+        for (int n = 0; n < kCopies; ++n) draw(direct, *c.shape, place(n), c.antiAlias, true);
         QImage plain(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         background(plain);
-        ASSERT_NE(alone, plain) << "nothing was drawn";
+        ASSERT_NE(direct, plain) << "nothing was drawn";
         int worst = 0;
         for (int y = 0; y < kSide; ++y)
             for (int x = 0; x < kSide; ++x) {
-                const QRgb a = copies.pixel(x, y), b = alone.pixel(x, y);
+                const QRgb a = copies.pixel(x, y), b = direct.pixel(x, y);
                 worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
                                   std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
             }
