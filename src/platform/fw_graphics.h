@@ -167,6 +167,7 @@ class PainterGraphics : public Graphics {
     std::shared_ptr<FontEntry> m_font;           // the entry of the last text state measured
     mutable std::shared_ptr<const FontEntry> m_appliedFont; // the entry whose font the painter holds
     QPen m_textPen;                              // the pen of the last text drawn
+    QPen m_linePen;                              // the pen of the last straight line drawn as a shape
 };
 
 // Records every draw call with fixed glyph metrics, for layout tests: each character

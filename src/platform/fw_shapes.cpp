@@ -352,6 +352,29 @@ void Graphics::DrawObject(const Object2D& shape, double dx, double dy) {
 
 void PainterGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
     if (!ready()) return;
+    if (shape.kind() == Object2D::Kind::Curve && static_cast<const CurveShape&>(shape).Order == 0 &&
+        shape.Rotation == 0) {
+        // A straight line, the commonest shape by far (every dash of a dashed line is
+        // one): stroked where it lies, without moving the painter, and with the pen of the
+        // line before when it is the same (the engine then keeps its prepared pen).
+        if (!drawsOutline(shape)) return;
+        const auto& line = static_cast<const CurveShape&>(shape);
+        const QColor colour = withOpacity(shape.BorderColor, shape.Border);
+        if (m_linePen.color() != colour || m_linePen.widthF() != shape.BorderWidth ||
+            m_linePen.capStyle() != Qt::FlatCap) {
+            m_linePen = QPen(colour);
+            m_linePen.setWidthF(shape.BorderWidth);
+            m_linePen.setCapStyle(Qt::FlatCap);
+            m_linePen.setJoinStyle(Qt::MiterJoin);
+        }
+        const bool antialiased = m_painter->testRenderHint(QPainter::Antialiasing);
+        if (antialiased != AntiAlias) m_painter->setRenderHint(QPainter::Antialiasing, AntiAlias);
+        QPainterPath path(QPointF(dx + line.X, dy + line.Y));
+        path.lineTo(dx + line.X2, dy + line.Y2);
+        m_painter->strokePath(path, m_linePen);
+        if (antialiased != AntiAlias) m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
+        return;
+    }
     if (shape.kind() != Object2D::Kind::Group && shape.kind() != Object2D::Kind::String && shape.Rotation == 0) {
         // A lone shape moves the painter and sets its hints (the stroke and the fill bring
         // their own pen and brush): putting those two back is cheaper than a whole save.

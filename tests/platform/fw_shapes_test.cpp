@@ -450,3 +450,75 @@ TEST_F(FwShapes, RepeatedShapesMatchTheirDirectDrawing) {
         EXPECT_LE(worst, 1);
     }
 }
+
+// Straight lines, drawn without moving the painter and with the pen of the line before
+// when it can, must stroke as their own outline paths do, one after another in changing
+// colours, widths and opacities, on a painter that is already moved.
+TEST_F(FwShapes, StraightLinesStrokeLikeTheirOutlines) {
+    const struct {
+        double x, y, x2, y2, width, opacity;
+        QColor colour;
+    } lines[] = {
+        {10, 10, 150, 40, 1, 100, Qt::red},      {10.5, 20, 150.5, 20, 1, 100, Qt::red},
+        {20, 30, 20, 180, 1, 100, Qt::blue},     {30.25, 40, 170, 160.5, 3, 100, Qt::blue},
+        {40, 170, 180, 60, 3, 40, Qt::darkGreen}, {60, 100, 60, 100, 2, 100, Qt::black},
+    };
+    auto background = [](QImage& img) { img.fill(Qt::white); };
+    for (const bool antiAlias : {true, false}) {
+        SCOPED_TRACE(antiAlias);
+        QImage viaShapes(200, 200, QImage::Format_ARGB32_Premultiplied), direct = viaShapes;
+        background(viaShapes);
+        background(direct);
+        {
+            QPainter p(&viaShapes);
+            p.translate(3.5, -2);
+            const QPen own(Qt::magenta, 4);
+            p.setPen(own);
+            PainterGraphics g(&p, 200, 200);
+            g.AntiAlias = antiAlias;
+            for (const auto& l : lines) {
+                CurveShape c;
+                c.X = l.x;
+                c.Y = l.y;
+                c.X2 = l.x2;
+                c.Y2 = l.y2;
+                c.BorderWidth = l.width;
+                c.Border = l.opacity;
+                c.BorderColor = l.colour;
+                g.DrawObject(c, 1.5, 4);
+            }
+            EXPECT_EQ(p.pen(), own); // the painter's own pen is left as it was
+        }
+        {
+            QPainter p(&direct);
+            p.setRenderHint(QPainter::Antialiasing, antiAlias);
+            p.translate(3.5, -2);
+            for (const auto& l : lines) {
+                p.save();
+                p.translate(1.5, 4);
+                p.translate(l.x, l.y);
+                QPainterPath path(QPointF(0, 0));
+                path.lineTo(l.x2 - l.x, l.y2 - l.y);
+                QColor colour = l.colour;
+                colour.setAlphaF(float(l.opacity / 100));
+                QPen pen(colour);
+                pen.setWidthF(l.width);
+                pen.setCapStyle(Qt::FlatCap);
+                pen.setJoinStyle(Qt::MiterJoin);
+                p.strokePath(path, pen);
+                p.restore();
+            }
+        }
+        QImage plain(200, 200, QImage::Format_ARGB32_Premultiplied);
+        background(plain);
+        ASSERT_NE(direct, plain);
+        int worst = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const QRgb a = viaShapes.pixel(x, y), b = direct.pixel(x, y);
+                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+            }
+        EXPECT_LE(worst, 1);
+    }
+}
