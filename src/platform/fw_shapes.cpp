@@ -529,15 +529,16 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
     const QTransform world = painter.combinedTransform();
     if (world.type() > QTransform::TxTranslate) return false;
 
-    // Only what a stamp saves on: Qt's filling of a curved or many-sided shape, even a
-    // small one, has a set-up costing far more than laying down a small image, and a
-    // figure of many segments (a dashed grid) costs more to rasterize than to lay down,
-    // even large. A straight line and a rectangle are drawn faster than any look-up, and
-    // laying down a large image costs more than filling a large simple shape.
-    constexpr double kLargestSimpleShape = 40;
-    const bool intricate =
-        kind == Object2D::Kind::Figure && static_cast<const FigureShape&>(shape).Count() >= 32;
-    if (!intricate) {
+    // Only what a stamp saves on. Qt's filling of a curved or many-sided shape, even a
+    // small one, has a set-up costing far more than laying down a small image; a figure of
+    // many segments (a dashed grid) and the outline of a rectangle (a frame) cost more to
+    // rasterize than to lay down, even large. A straight line and a rectangle without an
+    // outline are drawn faster than any look-up, and laying down a large image costs more
+    // than filling a large simple shape.
+    enum class Worth { Small, Frame, Intricate };
+    Worth worth = Worth::Small;
+    {
+        constexpr double kLargestSmallShape = 40, kLargestFrame = 300;
         double w = 0, h = 0;
         switch (kind) {
         case Object2D::Kind::Oval:
@@ -548,11 +549,22 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
             w = static_cast<const ArcShape&>(shape).Width;
             h = static_cast<const ArcShape&>(shape).Height;
             break;
-        case Object2D::Kind::Curve:
-            if (static_cast<const CurveShape&>(shape).Order == 0) return false;
+        case Object2D::Kind::Rect:
+            if (!drawsOutline(shape)) return false;
+            w = static_cast<const RectShape&>(shape).Width;
+            h = static_cast<const RectShape&>(shape).Height;
+            if (!(w <= kLargestFrame && h <= kLargestFrame)) return false;
+            worth = Worth::Frame;
+            break;
+        case Object2D::Kind::Figure:
+            if (static_cast<const FigureShape&>(shape).Count() >= 32) {
+                worth = Worth::Intricate;
+                break;
+            }
+            if (!drawsInterior(shape)) return false;
             [[fallthrough]];
-        case Object2D::Kind::Figure: {
-            if (kind == Object2D::Kind::Figure && !drawsInterior(shape)) return false;
+        case Object2D::Kind::Curve: {
+            if (kind == Object2D::Kind::Curve && static_cast<const CurveShape&>(shape).Order == 0) return false;
             const QRectF box = shape.PathBounds();
             w = box.width();
             h = box.height();
@@ -561,7 +573,7 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
         default:
             return false;
         }
-        if (!(w <= kLargestSimpleShape && h <= kLargestSimpleShape)) return false;
+        if (worth == Worth::Small && !(w <= kLargestSmallShape && h <= kLargestSmallShape)) return false;
     }
 
     thread_local std::vector<double> key;
@@ -576,6 +588,11 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
     // moved by whole pixels has the same key.
     QPointF ref(0, 0);
     switch (kind) {
+    case Object2D::Kind::Rect: {
+        const auto& r = static_cast<const RectShape&>(shape);
+        key.insert(key.end(), {r.Width, r.Height});
+        break;
+    }
     case Object2D::Kind::Oval: {
         const auto& o = static_cast<const OvalShape&>(shape);
         key.insert(key.end(), {o.Width, o.Height});
@@ -618,10 +635,10 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
     key.insert(key.end(), {dx - wholeX, dy - wholeY});
 
     // An intricate figure costs little more through a stamp than directly, and a grid's
-    // stamp serves its next drawing at once; a small shape is drawn directly twice (a shape
-    // drawn only once or twice costs no more than without stamps).
-    const int sightingsBeforeStamp = intricate ? 0 : 2;
-    const int largestStampSide = intricate ? 512 : 64;
+    // stamp serves its next drawing at once; a frame is drawn directly once, a small shape
+    // twice (a shape drawn only once or twice costs no more than without stamps).
+    const int sightingsBeforeStamp = worth == Worth::Intricate ? 0 : worth == Worth::Frame ? 1 : 2;
+    const int largestStampSide = worth == Worth::Small ? 64 : 512;
     StampCache::Entry* entry = stampCache().find(key);
     if (!entry || entry->sightings <= sightingsBeforeStamp || entry->refused) return false;
     if (entry->stamp.isNull()) {

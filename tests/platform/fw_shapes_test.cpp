@@ -370,6 +370,11 @@ TEST_F(FwShapes, RepeatedShapesMatchTheirDirectDrawing) {
     wedge->AddLine(9, 3.5, 0, 7);
     wedge->AddLine(0, 7, 0, 0);
     wedge->FillColor = QColor(250, 200, 0);
+    auto frame = std::make_shared<RectShape>(); // an outlined rectangle: laid down from its second drawing
+    frame->Width = 60;
+    frame->Height = 45;
+    frame->FillColor = Qt::white;
+    frame->BorderWidth = 1;
     auto arc = std::make_shared<ArcShape>();
     arc->Width = 20;
     arc->Height = 16;
@@ -403,6 +408,8 @@ TEST_F(FwShapes, RepeatedShapesMatchTheirDirectDrawing) {
         {"unsmoothed dot", dot, {20.5, 20.5}, false},
         {"filled arrowhead", wedge, {15.5, 12}, true},
         {"pie slice", arc, {30, 30}, true},
+        {"framed box", frame, {35.5, 40}, true},
+        {"framed boxes at two sub-pixel offsets", frame, {35, 40}, true, true},
         {"bent line", bend, {12.25, 40}, true},
         {"dashed grid", grid, {0, 0.5}, true},
         {"dots at two sub-pixel offsets", dot, {20, 20}, true, true},
