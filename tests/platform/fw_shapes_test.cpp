@@ -35,6 +35,18 @@ bool isWhite(const QImage& img, int x, int y) {
     return img.pixelColor(x, y) == QColor(Qt::white);
 }
 
+// The largest difference of any channel of any pixel between two pictures of one size.
+int worstDifference(const QImage& a, const QImage& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            worst = std::max({worst, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                              std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return worst;
+}
+
 } // namespace
 
 TEST_F(FwShapes, PaintedWhereTheirGeometrySays) {
@@ -289,14 +301,7 @@ TEST_F(FwShapes, HalfTransparentFillsMatchADirectFill) {
         QImage plain(200, 200, QImage::Format_ARGB32_Premultiplied);
         background(plain);
         ASSERT_NE(direct, plain) << "nothing was drawn";
-        int worst = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 200; ++x) {
-                const QRgb a = viaShape.pixel(x, y), b = direct.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        EXPECT_LE(worst, 1);
+        EXPECT_LE(worstDifference(viaShape, direct), 1);
     }
 }
 
@@ -447,14 +452,7 @@ TEST_F(FwShapes, RepeatedShapesMatchTheirDirectDrawing) {
         QImage plain(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         background(plain);
         ASSERT_NE(direct, plain) << "nothing was drawn";
-        int worst = 0;
-        for (int y = 0; y < kSide; ++y)
-            for (int x = 0; x < kSide; ++x) {
-                const QRgb a = copies.pixel(x, y), b = direct.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        EXPECT_LE(worst, 1);
+        EXPECT_LE(worstDifference(copies, direct), 1);
     }
 }
 
@@ -519,13 +517,6 @@ TEST_F(FwShapes, StraightLinesStrokeLikeTheirOutlines) {
         QImage plain(200, 200, QImage::Format_ARGB32_Premultiplied);
         background(plain);
         ASSERT_NE(direct, plain);
-        int worst = 0;
-        for (int y = 0; y < 200; ++y)
-            for (int x = 0; x < 200; ++x) {
-                const QRgb a = viaShapes.pixel(x, y), b = direct.pixel(x, y);
-                worst = std::max({worst, std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
-                                  std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
-            }
-        EXPECT_LE(worst, 1);
+        EXPECT_LE(worstDifference(viaShapes, direct), 1);
     }
 }
