@@ -134,7 +134,7 @@ class PainterGraphics : public Graphics {
     void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
     void DrawObject(const Object2D& shape, double dx, double dy) override;
 
-    // Shapes drawn over and over are kept as small images for the thread (see
+    // Shapes drawn over and over are kept as images for the thread (see
     // fw_shapes.cpp); this forgets them, so the next drawing starts from nothing.
     static void ClearStamps();
 

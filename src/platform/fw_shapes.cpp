@@ -448,13 +448,13 @@ void paintBody(QPainter& painter, const Object2D& shape, bool intoClearImage) {
 }
 
 // Stamps: a diagram draws the same shape many times over (the dots that shade a region,
-// the points of a scatter, the dashed grid under each of five choices), each time
-// rasterizing the same curves. A shape seen again at the same sub-pixel offset (a small
-// one a third time, a grid a second) is rasterized once into a transparent image and
-// from then on laid over the target with one image blend: the same pixels (source-over
-// is associative), found in a table instead of made again. Only a plain image target without clip, opacity or
-// other composition, and a placement that only moves the shape, qualify; anything else
-// draws directly.
+// the points of a scatter, the frame and dashed grid under each of five choices), each
+// time rasterizing it again. A shape seen again at the same sub-pixel offset (a small one
+// a third time, a frame a second, a grid from the first) is rasterized once into a
+// transparent image and from then on laid over the target with one image blend: the
+// same pixels (source-over is associative), found in a table instead of made again.
+// Only a plain image target without clip, opacity or other composition, and a placement
+// that only moves the shape, qualify; anything else draws directly.
 class StampCache {
   public:
     struct Entry {
