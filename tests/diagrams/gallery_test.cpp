@@ -1,5 +1,6 @@
 // Every painter drawn from its fixture into a picture: its ink falls inside its box and
 // nowhere else. The pictures stay in the build folder (gallery/) to be looked at.
+#include "AlgebraCompKestal.h"
 #include "DiagramFixtures.h"
 #include "DiagramTestSupport.h"
 #include "FigureFrame.h"
@@ -18,6 +19,9 @@ class Gallery : public PainterFixture, public ::testing::WithParamInterface<int>
 
 TEST_P(Gallery, EveryPainterKeepsItsInkInsideItsBox) {
     const int scale = GetParam();
+    // Smoothed, as the program draws by default (the labels' renderer sets the surface's
+    // smoothing from this switch, so every part of a diagram follows it).
+    AlgebraCompKestal::P().bSmoothText = true;
     const QString folder =
         QStringLiteral(DIAGRAMS_TEST_OUTPUT_DIR) + (scale == 1 ? "/gallery" : "/gallery-print");
     QDir().mkpath(folder);
