@@ -249,7 +249,7 @@ void Scores::buildControls() {
     pushExit = button({"pushExit", 712, 488, 68, 20}, QStringLiteral("&Exit"));
     pushExit->setDefault(true);
     // Return and Escape act as Exit.
-    for (const QKeySequence key :
+    for (const QKeySequence& key :
          {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { pushExit_Action(); });
 

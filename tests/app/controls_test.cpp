@@ -93,7 +93,9 @@ TEST_F(StandardControls, ListRemoveMovesTheSelection) {
         EXPECT_EQ(list.count(), c.countAfter);
         const int now = list.currentItem() && list.currentItem()->isSelected() ? list.currentRow() : -1;
         EXPECT_EQ(now, c.selectedAfter);
-        if (QString(c.row) == QStringLiteral("middle of three")) EXPECT_EQ(list.item(1)->text(), third);
+        if (QString(c.row) == QStringLiteral("middle of three")) {
+            EXPECT_EQ(list.item(1)->text(), third);
+        }
     }
 }
 

@@ -53,7 +53,7 @@ TEST_F(MessageRoutines, TextsGoInTheirRoles) {
 void pressWhenShown(Qt::Key key) {
     QTimer::singleShot(0, [key] {
         QWidget* box = nullptr;
-        QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+        (void)QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
         if (box) QTest::keyClick(box, key);
     });
 }
@@ -61,7 +61,7 @@ void pressWhenShown(Qt::Key key) {
 void clickWhenShown(const QString& buttonName) {
     QTimer::singleShot(0, [buttonName] {
         QWidget* box = nullptr;
-        QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+        (void)QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
         if (!box) return;
         if (auto* b = box->findChild<QPushButton*>(buttonName)) b->click();
     });
@@ -162,7 +162,7 @@ TEST_F(DesktopBoxes, BoxesAreCentredOverTheWindowInFront) {
         QPoint boxCentre;
         QTimer::singleShot(0, [&boxCentre] {
             QWidget* box = nullptr;
-            QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+            (void)QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
             if (!box) return;
             boxCentre = box->frameGeometry().center();
             QTest::keyClick(box, Qt::Key_Return);

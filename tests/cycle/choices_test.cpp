@@ -166,7 +166,9 @@ TEST_F(ChoicesTest, NumericCheckChangesOnlyTheLaterOfEqualValues) {
         MCA::CheckDifferentAnswers(12);
         EXPECT_EQ(M().ArAnsNum(M().CChoice), 7);
         EXPECT_EQ(Numbers().size(), 5);
-        if (Num(1) != 9 && Num(2) != 9) EXPECT_EQ(Num(3), 9) << "a value that does not clash is kept";
+        if (Num(1) != 9 && Num(2) != 9) {
+            EXPECT_EQ(Num(3), 9) << "a value that does not clash is kept";
+        }
     }
 }
 

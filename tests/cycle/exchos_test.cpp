@@ -52,7 +52,9 @@ TEST_F(ExChosTest, TablesOfAKindAreDisjointAndKnowTheirCodes) {
                     seen.insert(code);
                     if (kind == Kind::Choices) {
                         // "CAFUR4" has a builder although no question code is given it.
-                        if (code != QStringLiteral("CAFUR4")) EXPECT_TRUE(choiceCodesGiven.contains(code));
+                        if (code != QStringLiteral("CAFUR4")) {
+                            EXPECT_TRUE(choiceCodesGiven.contains(code));
+                        }
                     } else {
                         EXPECT_TRUE(QuestionCodeTable::Contains(code));
                     }
@@ -71,8 +73,12 @@ TEST_F(ExChosTest, EveryRowIsComplete) {
             EXPECT_TRUE(row.question.Listed() || row.answer.Listed() || row.choices.Listed());
             for (Kind kind : {Kind::Question, Kind::Answer, Kind::Choices}) {
                 const Generators::Procedure& slot = Slot(row, kind);
-                if (slot.run) EXPECT_TRUE(slot.Listed()) << "a procedure without a name";
-                if (slot.Listed()) EXPECT_FALSE(CodesOf(row, kind).isEmpty()) << slot.procedure;
+                if (slot.run) {
+                    EXPECT_TRUE(slot.Listed()) << "a procedure without a name";
+                }
+                if (slot.Listed()) {
+                    EXPECT_FALSE(CodesOf(row, kind).isEmpty()) << slot.procedure;
+                }
             }
         }
     }

@@ -287,8 +287,12 @@ TEST_F(Charts, DilationFigureKinds) {
         const auto figures = Figures(g);
         ASSERT_EQ(figures.size(), 1);
         EXPECT_EQ(figures[0].kind, k.kind);
-        if (k.points) EXPECT_EQ(figures[0].points, k.points);
-        if (k.counter == 9) EXPECT_EQ(figures[0].bounds, QRectF(115, 140, 60, 45));
+        if (k.points) {
+            EXPECT_EQ(figures[0].points, k.points);
+        }
+        if (k.counter == 9) {
+            EXPECT_EQ(figures[0].bounds, QRectF(115, 140, 60, 45));
+        }
     }
 }
 
@@ -405,7 +409,7 @@ TEST_F(Charts, TranslationAtPrintScale) {
 
 TEST_F(Charts, TranslationWithoutItsMoveDrawsNoShape) {
     // A table of three rows: choices 4 and 5 have no move; a correct choice beyond the table neither.
-    for (const QString extra : {QString(), QString("<ShowCorrect>True</ShowCorrect><iCChoice>5</iCChoice>")}) {
+    for (const QString& extra : {QString(), QString("<ShowCorrect>True</ShowCorrect><iCChoice>5</iCChoice>")}) {
         auto g = Recorder();
         Paint(g, "Translation",
               "<nRow>1</nRow><nCol>1</nCol><sBinaryInfo>1</sBinaryInfo><XYCoordDim1>3</XYCoordDim1>"

@@ -476,13 +476,13 @@ TEST_F(RectTriangle, RatioAndAngleForms) {
             const auto boxes = Shapes(g, fw::Object2D::Kind::Rect);
             EXPECT_EQ(boxes.size(), question ? 2 : 3); // and the triangle's own mark at C
             EXPECT_TRUE(HasLabel(LabelBoxes(g), {Align::Centre, 137, 195}));
-            EXPECT_TRUE(HasLabel(LabelBoxes(g), {Align::End, 97, Trunc(200 - c.r / 2.0 - 26)}));
+            EXPECT_TRUE(HasLabel(LabelBoxes(g), {Align::End, 97, double(Trunc(200 - c.r / 2.0 - 26))}));
             // The dividing line and the height arrows only on the solution figure.
             const bool divided = std::any_of(segs.begin(), segs.end(), [&](const Seg& s) {
                 return s.line.p1() == QPointF(100, yTop) && s.line.dy() == 0 && s.line.length() <= 5;
             });
             EXPECT_EQ(divided, !question);
-            EXPECT_EQ(HasLabel(LabelBoxes(g), {Align::Start, 186, Trunc(200 - c.r / 2.0 - 16)}), !question);
+            EXPECT_EQ(HasLabel(LabelBoxes(g), {Align::Start, 186, double(Trunc(200 - c.r / 2.0 - 16))}), !question);
         }
     }
 }

@@ -145,7 +145,9 @@ TEST_F(RotationReflection, RotationModesAndKinds) {
         Paint(g, "Rotation", "<XPos>0</XPos><YPos>0</YPos>" + c.params + kFigures, c.scale);
         const auto figures = FilledFigures(g);
         ASSERT_EQ(figures.size(), c.figures);
-        if (c.figures > 0) EXPECT_EQ(Corners(figures[0]), c.firstCorners);
+        if (c.figures > 0) {
+            EXPECT_EQ(Corners(figures[0]), c.firstCorners);
+        }
     }
     // A table without the fourth corners draws no quadrilateral, but still the grid.
     fw::RecordingGraphics g = Recorder();

@@ -259,7 +259,9 @@ TEST_F(BaseAndAngles, AngleArcsByVertex) {
         EXPECT_EQ(atB, c.atB);
         EXPECT_EQ(atC, c.atC);
         EXPECT_EQ(atApex, c.atApex);
-        if (c.atB == 3) EXPECT_EQ(sizesAtB, (QVector<double>{20, 26, 14}));
+        if (c.atB == 3) {
+            EXPECT_EQ(sizesAtB, (QVector<double>{20, 26, 14}));
+        }
     }
 }
 
@@ -288,7 +290,7 @@ TEST_F(BaseAndAngles, AngleSumExtendsTheBaseAndApexLabelSizes) {
 }
 
 TEST_F(BaseAndAngles, FiguresWithNoUsableGeometryDrawNothing) {
-    for (const QString params :
+    for (const QString& params :
          {QString(""), QString("<SideA>100</SideA><AngleA>0</AngleA>"),
           QString("<SideA>0</SideA><AngleA>60</AngleA>"),
           QString("<SideA>100</SideA><AngleB>60</AngleB><AngleC>60</AngleC><AngleA>180</AngleA>")}) {

@@ -163,7 +163,9 @@ TEST_F(RevisionWindowTest, EveryControlIsNamedAndTheWindowOpensAsLaidOut) {
         Child<QWidget>(w, QString::fromLatin1(n));
     QWidget* content = w->centralWidget();
     for (QObject* o : content->children())
-        if (auto* c = qobject_cast<QWidget*>(o)) EXPECT_FALSE(c->objectName().isEmpty()) << c->metaObject()->className();
+        if (auto* c = qobject_cast<QWidget*>(o)) {
+            EXPECT_FALSE(c->objectName().isEmpty()) << c->metaObject()->className();
+        }
 
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Create Revision Material..."));
     EXPECT_EQ(content->size(), QSize(800, 524));
@@ -634,9 +636,10 @@ TEST_F(RevisionWindowTest, APictureOfTheWindowForAPersonToLookAt) {
     const QList<QWidget*> controls = w->centralWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (int a = 0; a < controls.size(); ++a)
         for (int b = a + 1; b < controls.size(); ++b)
-            if (controls[a]->isVisible() && controls[b]->isVisible())
+            if (controls[a]->isVisible() && controls[b]->isVisible()) {
                 EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
                     << controls[a]->objectName().toStdString() << " and " << controls[b]->objectName().toStdString();
+            }
     for (auto* label : w->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         const int needed = label->fontMetrics().horizontalAdvance(label->text());
         EXPECT_LE(needed, label->width()) << label->objectName().toStdString();

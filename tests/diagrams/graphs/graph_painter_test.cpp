@@ -396,7 +396,9 @@ TEST_F(GraphPainter, PointGraphsNumberTheirOwnCoordinates) {
     const QVector<QRectF> boxes = LabelBoxes(g);
     for (int x = 0; x <= 5; ++x) {
         const int y = 2 * x + 1;
-        if (x != 0) EXPECT_TRUE(HasLabel(boxes, {Align::Centre, mapX(x) + 2, axisY - 2})) << x;
+        if (x != 0) {
+            EXPECT_TRUE(HasLabel(boxes, {Align::Centre, mapX(x) + 2, axisY - 2})) << x;
+        }
         EXPECT_TRUE(HasLabel(boxes, {Align::End, axisX - 4, mapY(y) - 15})) << y;
     }
     EXPECT_EQ(TickXs(g, 6).size(), 5);

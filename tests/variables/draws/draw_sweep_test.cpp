@@ -88,9 +88,10 @@ TEST_P(DrawSweep, FiftyQuestionsUnderEverySeed) {
             break;
         }
     }
-    if (mayStop)
+    if (mayStop) {
         EXPECT_EQ(stopped, kSeeds) << code.toStdString()
                                    << " draws sets now: remove it from data/codes_that_stop.txt";
+    }
 }
 
 std::vector<const char*> AllCodes() {

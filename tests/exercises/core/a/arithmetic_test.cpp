@@ -85,7 +85,9 @@ TEST_F(ArithmeticTest, SquareOfANumber) {
         EXPECT_EQ(o.x, QStringLiteral("49"));
         EXPECT_EQ(QSet<QString>(o.choices.begin(), o.choices.end()).size(), 5);
         for (const QString& choice : o.choices)
-            if (choice != o.correct) EXPECT_TRUE(IsSquareOfOneOf(choice, 3, 11, 7)) << choice.toStdString();
+            if (choice != o.correct) {
+                EXPECT_TRUE(IsSquareOfOneOf(choice, 3, 11, 7)) << choice.toStdString();
+            }
         EXPECT_EQ(o.solution, Solved(o, c.working));
         EXPECT_EQ(o.correctDown, 7 + 2);
     }

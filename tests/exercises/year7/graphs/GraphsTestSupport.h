@@ -18,7 +18,7 @@ namespace Y7Graphs {
 
 struct Values {
     int y = 0, z = 0, u = 0, v = 0, w = 0, t = 0, r = 0, s = 0;
-    QString rl1; // the figure kind of QSLG16
+    QString rl1{}; // the figure kind of QSLG16
 };
 
 struct Row {

@@ -132,7 +132,9 @@ TEST_F(IndexMultiplesTest, WorkedExamplesThroughTheCycle) {
         EXPECT_EQ(o.marking, kCorrectLine);
         EXPECT_EQ(Working(o), e.working);
         EXPECT_EQ(o.correctDown, e.rows + 2);
-        if (!e.secondColumn.isEmpty()) EXPECT_EQ(AlgebraCompKestal::P().QuesAry(1, 3), e.secondColumn);
+        if (!e.secondColumn.isEmpty()) {
+            EXPECT_EQ(AlgebraCompKestal::P().QuesAry(1, 3), e.secondColumn);
+        }
     }
 }
 
@@ -159,8 +161,12 @@ TEST_F(IndexMultiplesTest, AnswersOfTheNumberQuestions) {
                               QVector<double>(12, kPlus));
         EXPECT_EQ(o.x, QString::fromLatin1(c.x));
         EXPECT_EQ(o.count, 1);
-        if (QString::fromLatin1(c.code) == QStringLiteral("QFAC42")) EXPECT_EQ(AlgebraCompKestal::P().r, 12);
-        if (QString::fromLatin1(c.code) == QStringLiteral("QFAC39")) EXPECT_EQ(AlgebraCompKestal::P().w, 12);
+        if (QString::fromLatin1(c.code) == QStringLiteral("QFAC42")) {
+            EXPECT_EQ(AlgebraCompKestal::P().r, 12);
+        }
+        if (QString::fromLatin1(c.code) == QStringLiteral("QFAC39")) {
+            EXPECT_EQ(AlgebraCompKestal::P().w, 12);
+        }
     }
 }
 

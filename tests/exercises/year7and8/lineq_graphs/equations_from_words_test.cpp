@@ -179,8 +179,12 @@ TEST_F(EquationsFromWordsTest, TemplatesByEditionAndItem) {
         EXPECT_EQ(o.choices[0], firstWrong);
         EXPECT_EQ(o.count, 1);
         // The divisions take one row more than the multiplications.
-        if (code == "QFDE25") EXPECT_EQ(o.correctDown, c.early ? 8 : 9);
-        if (code == "QFDE27") EXPECT_EQ(o.correctDown, c.early ? 10 : 11);
+        if (code == "QFDE25") {
+            EXPECT_EQ(o.correctDown, c.early ? 8 : 9);
+        }
+        if (code == "QFDE27") {
+            EXPECT_EQ(o.correctDown, c.early ? 10 : 11);
+        }
     }
 }
 
