@@ -526,8 +526,10 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
     const Object2D::Kind kind = shape.kind();
     if (kind == Object2D::Kind::Group || kind == Object2D::Kind::String) return false;
     if (!plainImageTarget(painter)) return false;
-    const QTransform world = painter.combinedTransform();
-    if (world.type() > QTransform::TxTranslate) return false;
+    // Only a painter without a window or viewport of its own: the stamp is laid down in
+    // device pixels by clearing the world placement alone, which the caller puts back.
+    const QTransform world = painter.worldTransform();
+    if (world.type() > QTransform::TxTranslate || painter.combinedTransform() != world) return false;
 
     // Only what a stamp saves on. Qt's filling of a curved or many-sided shape, even a
     // small one, has a set-up costing far more than laying down a small image; a figure of
@@ -672,7 +674,7 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
         stampCache().remember(*entry, std::move(stamp), QPoint(left, top));
     }
     // The caller restores the painter's placement.
-    painter.resetTransform();
+    painter.setWorldTransform(QTransform());
     painter.drawImage(QPoint(int(wholeX) + entry->origin.x(), int(wholeY) + entry->origin.y()), entry->stamp);
     return true;
 }

@@ -520,3 +520,28 @@ TEST_F(FwShapes, StraightLinesStrokeLikeTheirOutlines) {
         EXPECT_LE(worstDifference(viaShapes, direct), 1);
     }
 }
+
+// A painter with a window of its own (its origin moved) draws repeated shapes directly,
+// and keeps its window: the next drawing lands where the window puts it.
+TEST_F(FwShapes, APaintersWindowSurvivesRepeatedShapes) {
+    OvalShape dot;
+    dot.Width = 6;
+    dot.Height = 6;
+    dot.FillColor = Qt::blue;
+    auto draw = [&](QImage& img, bool direct) {
+        img.fill(Qt::white);
+        QPainter p(&img);
+        if (direct) p.setClipRect(QRect(-100, -100, 400, 400));
+        p.setWindow(QRect(-10, -5, 100, 100));
+        PainterGraphics g(&p, 100, 100);
+        for (int n = 0; n < 6; ++n) g.DrawObject(dot, 10 + 12 * n, 20);
+        EXPECT_EQ(p.window(), QRect(-10, -5, 100, 100));
+        g.DrawObject(dot, 30, 60);
+    };
+    PainterGraphics::ClearStamps();
+    QImage viaGraphics(100, 100, QImage::Format_ARGB32_Premultiplied), direct = viaGraphics;
+    draw(viaGraphics, false);
+    draw(direct, true);
+    EXPECT_NE(direct.pixel(40, 65), qRgb(255, 255, 255)); // the last dot, moved by the window
+    EXPECT_LE(worstDifference(viaGraphics, direct), 1);
+}
