@@ -22,20 +22,17 @@ void VectorLine(fw::Graphics& g, int x1, int y1, int x2, int y2, const QColor& c
 
 void Dot(fw::Graphics& g, int x, int y, const QColor& colour, int s) {
     const QColor keptColour = g.ForeColor;
-    const double keptW = g.PenWidth, keptH = g.PenHeight;
     g.ForeColor = colour;
     if (s == 1) {
         g.FillRect(x, y, 1, 1);
     } else {
-        g.PenWidth = 1;
-        g.PenHeight = 1;
+        // The dot's border, scaled like every pen, lies inside its s x s box and so covers
+        // the whole of it: the dot is the filled circle alone, with no one-pixel outline
+        // that would print as a hairline ring.
         const double half = s / 2.0;
         g.FillOval(x - half, y - half, s, s);
-        g.DrawOval(x - half, y - half, s, s);
     }
     g.ForeColor = keptColour;
-    g.PenWidth = keptW;
-    g.PenHeight = keptH;
 }
 
 void ArrowLine(fw::Graphics& g, int x1, int y1, int x2, int y2, const QColor& colour, int size, int width) {
@@ -58,12 +55,12 @@ void ArrowLine(fw::Graphics& g, int x1, int y1, int x2, int y2, const QColor& co
     VectorLine(g, x2, y2, c2x, c2y, colour, width);
 }
 
-void QuadCurve(fw::Graphics& g, QPointF p0, QPointF control, QPointF p2, const QColor& colour) {
+void QuadCurve(fw::Graphics& g, QPointF p0, QPointF control, QPointF p2, const QColor& colour, int width) {
     const QColor keptColour = g.ForeColor;
     const double keptW = g.PenWidth, keptH = g.PenHeight;
     g.ForeColor = colour;
-    g.PenWidth = 1;
-    g.PenHeight = 1;
+    g.PenWidth = width;
+    g.PenHeight = width;
     // The same curve as a cubic: each inner control point lies two thirds of the way
     // from its end point to the quadratic's control point.
     const QPointF c1 = p0 + (control - p0) * (2.0 / 3.0);

@@ -678,9 +678,10 @@ bool QuestionsRenderer::noteAndGridStep(Call& c, const QString& tok, int& pos) {
     if (Is(tok, u"#L")) {
         const int length = fw::ToInteger(fw::Val(Window(c.line, pos + 2, 2)) * c.gridCell);
         const int y = c.textRow + 29 * s;
-        // The rule is one pixel wide at every scale.
+        // One pixel on screen and, like every pen, scaled in print, where a one-pixel rule
+        // would be a hairline beside the bar and the signs of the working.
         if (!CalcEqualsPos)
-            NotationDraw::VectorLine(g, HorStart, y, HorStart + length, y, QColor(0, 0, 0), 1);
+            NotationDraw::VectorLine(g, HorStart, y, HorStart + length, y, QColor(0, 0, 0), s);
         pos += 3;
         return true;
     }
@@ -693,9 +694,10 @@ bool QuestionsRenderer::noteAndGridStep(Call& c, const QString& tok, int& pos) {
             const int x0 = HorStart + c.gridCell;
             g.DrawLine(x0, y, x0 + bar, y);
             if (Is(tok, u"#y")) {
-                // The division bracket bulges half a cell right and reaches one row down.
+                // The division bracket bulges half a cell right and reaches one row down,
+                // as heavy as the bar it hangs from.
                 NotationDraw::QuadCurve(g, QPointF(x0, y), QPointF(HorStart + 2 * c.gridCell, y + 11 * s),
-                                        QPointF(x0, y + 22 * s), g.ForeColor);
+                                        QPointF(x0, y + 22 * s), g.ForeColor, s);
             }
             g.PenWidth = 1;
             g.PenHeight = 1;

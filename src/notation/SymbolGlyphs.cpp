@@ -1,6 +1,9 @@
 // The signs that the renderer draws itself from lines, ovals, dots and characters of the
-// current font. Every size and offset is a multiple of the scale, so a sign looks the
-// same on screen and in print. A point (a, b) below is (pen x on entry + a, baseline + b).
+// current font. Every size and offset is a multiple of the scale, pen widths included, so
+// a sign looks the same on screen and in print: a sign that strokes sets its own pen of
+// s x s first and never strokes with the pen an earlier drawing left (1 x 1 after any
+// other sign, a hairline on a printer). A point (a, b) below is (pen x on entry + a,
+// baseline + b).
 // While the renderer measures, a painter draws nothing and only advances the pen by the
 // same amount as when drawing, so a measured row and a drawn row end at the same x.
 #include "EquationObjects.h"
@@ -120,7 +123,7 @@ void DrawUnionIntersection(fw::Graphics& g, bool isUnion, int& x, int y, int s) 
 void DrawAngle(fw::Graphics& g, int& x, int y, int s) {
     const int x0 = x;
     if (!measuring()) {
-        g.PenHeight = s;
+        pen(g, s, s);
         line(g, x0, y, 0, -s, 9 * s, -s);
         line(g, x0, y, 0, -s, 9 * s, -10 * s);
         pen(g, 1, 1);
@@ -131,7 +134,7 @@ void DrawAngle(fw::Graphics& g, int& x, int y, int s) {
 void DrawTriSymbol(fw::Graphics& g, int& x, int y, int s) {
     const int x0 = x;
     if (!measuring()) {
-        g.PenHeight = s;
+        pen(g, s, s);
         g.DrawPolygon(points(x0, y, {{0, -s}, {4 * s, -10 * s}, {8 * s, -s}}));
         pen(g, 1, 1);
     }
@@ -141,7 +144,7 @@ void DrawTriSymbol(fw::Graphics& g, int& x, int y, int s) {
 void DrawPerpendicular(fw::Graphics& g, int& x, int y, int s) {
     const int x0 = x;
     if (!measuring()) {
-        g.PenHeight = s;
+        pen(g, s, s);
         line(g, x0, y, 4 * s, -s, 14 * s, -s);
         line(g, x0, y, 9 * s, -s, 9 * s, -11 * s);
         pen(g, 1, 1);
@@ -224,6 +227,7 @@ void DrawDegreeSymbol(fw::Graphics& g, int& x, int y, int s) {
     // At print scales the ring stands one scale unit clear of the character before it.
     const int d = s > 1 ? s : 0;
     if (!measuring()) {
+        pen(g, s, s);
         g.DrawOval(x0 + d, y - 10 * s, 5 * s, 5 * s);
         pen(g, 1, 1);
     }
@@ -349,6 +353,7 @@ void DrawMultSign(fw::Graphics& g, int& x, int y, int cellWidth, int s) {
     // In a grid cell the cross starts at the cell's left edge and takes exactly one cell.
     const int a = cellWidth == 0 ? 4 * s : 0;
     if (!measuring()) {
+        pen(g, s, s);
         line(g, x0, y, a, -2 * s, a + 6 * s, -8 * s);
         line(g, x0, y, a, -8 * s, a + 6 * s, -2 * s);
         pen(g, 1, 1);
@@ -359,6 +364,7 @@ void DrawMultSign(fw::Graphics& g, int& x, int y, int cellWidth, int s) {
 void DrawDivisionSign(fw::Graphics& g, int& x, int y, int s) {
     const int x0 = x;
     if (!measuring()) {
+        pen(g, s, s);
         line(g, x0, y, 4 * s, -6 * s, 10 * s, -6 * s);
         if (s == 1) {
             NotationDraw::Dot(g, x0 + 7, y - 3, kBlack, s);

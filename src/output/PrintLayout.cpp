@@ -82,12 +82,16 @@ void drawText(fw::Graphics& g, const QString& text, int x, int y, int scale) {
     EquationObjects::Txt(g, kNoRow, text, x, y, scale);
 }
 
-// Blue rules under the header and between table rows.
+// Blue rules under the header and between table rows: a line of its own colour and
+// width, as a vector line is, so the pen and colour that the questions drawn after it
+// find on the page are the surface's own, never the rule's.
 void blueLine(fw::Graphics& g, int x1, int y1, int x2, int y2, int width) {
+    const fw::Graphics::State kept = g.SaveState();
     g.ForeColor = QColor(0, 0, 255);
     g.PenWidth = width;
     g.PenHeight = width;
     g.DrawLine(x1, y1, x2, y2);
+    g.RestoreState(kept);
 }
 
 } // namespace

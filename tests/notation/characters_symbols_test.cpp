@@ -300,6 +300,32 @@ std::vector<SymbolRow> symbolRows() {
     };
 }
 
+// At a print scale every outline of a sign is drawn with a pen of the scale in both
+// directions, whatever pen the sign found (a one-pixel pen, as every other sign leaves
+// it, or a wider one left by a rule); a dot is a filled circle with no outline of its own.
+TEST_F(CharacterTest, EverySignStrokesWithAPenOfTheScale) {
+    const int s = 3;
+    for (const SymbolRow& r : symbolRows()) {
+        for (double found : {1.0, 7.0}) {
+            SCOPED_TRACE(std::string(r.name) + " found with a pen of " + std::to_string(int(found)));
+            Surface g;
+            g.TextSize = 15 * s;
+            g.PenWidth = found;
+            g.PenHeight = found;
+            renderer->CalcEqualsPos = false;
+            int x = 100;
+            r.paint(g, x, 200, s);
+            for (const fw::DrawCall& c : g.calls()) {
+                if (c.op == QLatin1String("string") || c.op == QLatin1String("fillrect") ||
+                    c.op == QLatin1String("filloval"))
+                    continue;
+                EXPECT_EQ(c.state.PenWidth, s) << c.op.toStdString();
+                EXPECT_EQ(c.state.PenHeight, s) << c.op.toStdString();
+            }
+        }
+    }
+}
+
 TEST_F(CharacterTest, EverySignAdvancesAlikeMeasuredAndDrawnAndDrawsOnlyWhenDrawing) {
     for (const SymbolRow& r : symbolRows()) {
         for (int s : {1, 2}) {

@@ -193,6 +193,22 @@ TEST_F(GridTest, LongDivisionBracketAtScaleTwo) {
     // The cubic form of the quadratic whose control point is (36, 174).
     EXPECT_NEAR(curves[0].points[1].x(), 30, 1e-9);
     EXPECT_NEAR(curves[0].points[1].y(), 152 + 44.0 / 3, 1e-9);
+    // The bracket is as heavy as the bar.
+    EXPECT_EQ(curves[0].state.PenWidth, 2);
+    EXPECT_EQ(g.PenWidth, 1);
+}
+
+// A ruled row at a print scale: the rule is as heavy as the other lines of the working.
+TEST_F(GridTest, RuleAtScaleTwoIsTwoPixelsWide) {
+    Surface g;
+    g.widths.insert('+', 18);
+    g.widths.insert('4', 16);
+    renderer->bPrinting = true;
+    draw(g, "#e#L03 12#e", 100, 0, 2);
+    ASSERT_EQ(g.ops("line").size(), 1);
+    EXPECT_TRUE(g.hasLine(0, 158, 54, 158));
+    EXPECT_EQ(g.ops("line")[0].state.PenWidth, 2);
+    EXPECT_EQ(g.ops("line")[0].state.PenHeight, 2);
     EXPECT_EQ(g.PenWidth, 1);
 }
 
