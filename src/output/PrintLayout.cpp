@@ -226,13 +226,15 @@ PrintReport DrawQuestionSet(PrintTarget& target, const PageFrame& f) {
         renderer.DrawGraphObj1(*pg, diagram, i, 1, 0, 0);
         renderer.DrawEq1(*pg, i, question, -1, -1, 0, 0, false, 0.0, 1, 0, 50, QString());
 
-        // Rows and width at the print scale; a question too tall or too wide for the
-        // page is drawn at a smaller scale so that it fits.
+        // Rows and width at the print scale, which every question of the set is drawn at,
+        // so that all of them show text of one size. A measured width only chooses the
+        // column: the 800 units a diagram's row records are the canvas it may use, not
+        // what it draws. Only a question taller than a whole page is drawn smaller, so
+        // that it still fits above the footer.
         const int rows = std::max(0, intCell(K.ArrayRange, i, 2) - intCell(K.ArrayRange, i, 1));
         const int designWidth = std::max(0, widthOf(i));
         int qs = f.s;
         if (rows > 0 && rows * 22 * qs > available) qs = std::max(1, available / (rows * 22));
-        if (designWidth > 0 && designWidth * qs > f.U) qs = std::max(1, std::min(qs, f.U / designWidth));
         previousH = h;
         h = rows * 22 * qs;
         const int w = designWidth * qs;

@@ -5,12 +5,14 @@
 #include "CoreContract.h"
 #include "CycleUi.h"
 #include "DefineRowsColumns.h"
+#include "DiagramPainters.h"
 #include "DrawServices.h"
 #include "EquationObjects.h"
 #include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
 #include "PrintJob.h"
 #include "RandomVariables.h"
+#include "UserFunc7and8.h"
 #include "fw_numbers.h"
 
 #include <QDir>
@@ -31,9 +33,10 @@ class ResultUi final : public CycleUi {
     void DrawLastQuestion() override {}
     void RestartQuestionsWindow() override {}
     void LeaveQuestionsWindow() override {}
-    // An interactive set is answered with the first choice every time.
+    // An interactive set is answered with the first choice every time, and every
+    // response is left through Continue, so the set is worked to its scorecard.
     std::optional<fw::Variant> AskAnswer() override { return fw::Variant(QStringLiteral("A")); }
-    bool ShowResponse(const QString&) override { return false; }
+    bool ShowResponse(const QString&) override { return true; }
     void ShowResult(const ScoreCard&) override {
         if (m_atResult) m_atResult();
     }
@@ -79,6 +82,14 @@ QString OutputDir() {
 
 QString RunSet(const QString& code, int count, Kind kind, quint64 seed,
                const std::function<void()>& atResult) {
+    QStringList codes;
+    for (int row = 1; row <= count; ++row)
+        codes << code;
+    return RunSet(codes, kind, seed, atResult);
+}
+
+QString RunSet(const QStringList& codes, Kind kind, quint64 seed, const std::function<void()>& atResult) {
+    const int count = int(codes.size());
     AlgebraCompKestal::ResetProperties();
     MultipleChoiceAnswers::ResetProperties();
     FormatModule::ResetProperties();
@@ -101,14 +112,18 @@ QString RunSet(const QString& code, int count, Kind kind, quint64 seed,
     K.bSol = kind == Kind::WorksheetAndSolutions;
     K.NumberOfQuestions = count;
     K.QuesAry.Redim(count, 7);
-    K.QuesAry(0, 1) = code;
+    K.QuesAry(0, 1) = codes.value(0);
     for (int row = 1; row <= count; ++row) {
-        K.QuesAry(row, 1) = code;
+        K.QuesAry(row, 1) = codes[row - 1];
         K.QuesAry(row, 5) = fw::CStr(row);
     }
     ControlStructure::InitDrawArrays();
     if (!AlgebraCompKestal::Algebra()) return AlgebraCompKestal::LastDrawFailure().explanation;
     CoreContract::SetQuesF(&EquationObjects::QuesF);
+    // As the program's wiring does: diagrams have their painters, and column working
+    // closes its solution through the cycle's layout.
+    Diagrams::Install();
+    UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     ResultUi ui(atResult);
     NoSaving saving;
     CycleServices::SetUi(&ui);

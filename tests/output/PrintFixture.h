@@ -18,6 +18,9 @@ enum class Kind { Interactive, Example, Worksheet, WorksheetAndSolutions };
 // Returns the cycle's error text, empty on success.
 QString RunSet(const QString& code, int count, Kind kind, quint64 seed,
                const std::function<void()>& atResult);
+// The same with one question of each code, in order (a set of mixed kinds, as a
+// revision set holds).
+QString RunSet(const QStringList& codes, Kind kind, quint64 seed, const std::function<void()>& atResult);
 
 // A4 PDF at the printer's high resolution.
 struct PdfResult {

@@ -140,6 +140,32 @@ TEST_F(QuestionPlacing, WideQuestionStaysInTheLeftColumn) {
     EXPECT_EQ(r.boxes[1].box.left(), f.L) << "R + width would pass the printable width";
 }
 
+// A question whose row records a width beyond the usable width (a diagram's canvas of
+// 800 units) is still drawn at the print scale: its text is as large as its neighbours'.
+TEST_F(QuestionPlacing, QuestionWiderThanThePageKeepsThePrintSize) {
+    loadSet({{QStringLiteral("&One"), 2, 100},
+             {QStringLiteral("&Two"), 2, 800},
+             {QStringLiteral("&Three"), 2, 100}});
+    const PageFrame f = frame10();
+    ASSERT_GT(800 * f.s, f.U);
+    RecordingTarget target(f.W, f.H);
+    const PrintReport r = DrawQuestionSet(target, f);
+    ASSERT_EQ(r.boxes.size(), 3);
+    for (const QuestionBox& q : r.boxes)
+        EXPECT_EQ(q.scale, f.s) << "question " << q.question;
+    EXPECT_EQ(r.boxes[1].box.left(), f.L) << "too wide for the right column";
+    for (const char* text : {"O", "T", "h"}) {
+        const auto drawn = target.graphics.strings();
+        bool found = false;
+        for (const fw::DrawCall& c : drawn)
+            if (c.text == QLatin1String(text)) {
+                found = true;
+                EXPECT_EQ(c.state.TextSize, 15 * f.s) << text;
+            }
+        EXPECT_TRUE(found) << text;
+    }
+}
+
 TEST_F(QuestionPlacing, QuestionTallerThanAPageShrinksToFitAboveTheFooter) {
     loadSet({{QStringLiteral("&Short"), 2, 100}, {lines(60), 60, 300}, {QStringLiteral("&After"), 2, 100}});
     const PageFrame f = frame10();

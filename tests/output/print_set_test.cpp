@@ -1,6 +1,7 @@
 // Question sets and sheets printed into PDF files: page count, every question's box
 // inside the printable area and above the footer, each question's label in the text.
 #include "AlgebraCompKestal.h"
+#include "PdfContent.h"
 #include "PrintFixture.h"
 #include "PrintJob.h"
 #include "ResultsHooks.h"
@@ -169,6 +170,36 @@ TEST(PrintedTest, TestHeadingAndStudentLines) {
     EXPECT_TRUE(text.contains(QStringLiteral("Total Marks: 20")));
     EXPECT_EQ(PdfPages(printed.path), printed.report.pages);
     expectBoxesOnPage(printed, 20);
+}
+
+// A finished set of two long multiplications and two angle questions with their
+// diagrams: every question is printed at the print size, its label as high as the
+// others', whatever the question before it drew.
+TEST(PrintedMixedSet, EveryQuestionIsPrintedAtThePrintSize) {
+    PdfResult printed;
+    const QString error = RunSet({QStringLiteral("QWHO10"), QStringLiteral("QWHO10"),
+                                  QStringLiteral("QGEO31"), QStringLiteral("QGEO31")},
+                                 Kind::Interactive, 7, [&] {
+                                     AlgebraCompKestal::P().TimeTaken = fw::Date::FromTotalSeconds(300);
+                                     printed = PrintSetToPdf(QStringLiteral("mixed_interactive"));
+                                 });
+    ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+    KeepPngPages(printed.path);
+    ASSERT_EQ(printed.report.boxes.size(), 4);
+    for (const auto& q : printed.report.boxes)
+        EXPECT_EQ(q.scale, printed.frame.s) << "question " << q.question;
+    EXPECT_FALSE(AlgebraCompKestal::P().QuesAry(3, 4).isEmpty()) << "an angle question carries its diagram";
+
+    // Each question's label, "Question n", as pdftotext finds it on the page.
+    const QVector<PdfWord> words = PdfWords(printed.path);
+    QVector<double> heights;
+    for (int k = 0; k + 1 < words.size(); ++k)
+        if (words[k].text == QLatin1String("Question") &&
+            words[k + 1].text == QString::number(heights.size() + 1))
+            heights << words[k].box.height();
+    ASSERT_EQ(heights.size(), 4);
+    for (int k = 1; k < heights.size(); ++k)
+        EXPECT_NEAR(heights[k], heights[0], 0.01) << "label of question " << k + 1;
 }
 
 } // namespace
