@@ -209,6 +209,26 @@ TEST_F(QuestionPlacing, NoQuestionsPrintsTheHeaderOnlyAndClosesProgress) {
     EXPECT_GE(closed, 1);
 }
 
+// The blue rule under the header is a line of its own, as wide as the print scale; the
+// pen and colour the first question finds on the page are the page's, not the rule's.
+TEST_F(QuestionPlacing, HeaderRuleKeepsThePagePen) {
+    loadSet({});
+    const PageFrame f = frame10();
+    RecordingTarget target(f.W, f.H);
+    DrawQuestionSet(target, f);
+    const auto& calls = target.graphics.calls();
+    int rules = 0;
+    for (const fw::DrawCall& c : calls)
+        if (c.op == QLatin1String("line")) {
+            ++rules;
+            EXPECT_EQ(c.state.PenWidth, f.s);
+            EXPECT_EQ(c.state.ForeColor, QColor(0, 0, 255));
+        }
+    EXPECT_EQ(rules, 1);
+    EXPECT_EQ(target.graphics.PenWidth, 1);
+    EXPECT_EQ(target.graphics.PenHeight, 1);
+}
+
 TEST_F(QuestionPlacing, RowsOutOfOrderGiveNoNegativeHeight) {
     loadSet({{QStringLiteral("&One"), -5, 100}, {QStringLiteral("&Two"), 2, 100}});
     const PageFrame f = frame10();
