@@ -117,6 +117,9 @@ struct PageCase {
     const char* name;
     PrinterGeometry geometry;
 };
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StudyGuidePages : public StudyGuideTest, public ::testing::WithParamInterface<PageCase> {};
 
