@@ -23,8 +23,9 @@ constexpr Passage kWorking[] = {
                  "the chapter's list, then the questions to work, From question and to question, and "
                  "click OK."},
     {Kind::Step, "Answer by letter. Each question shows five choices, lettered A to E. Work the question "
-                 "out with pen and paper, then click the button of your choice, Answer A to Answer E. The "
-                 "Symbols button explains the signs used, and the Support button opens the reading page "
+                 "out with pen and paper, then click the button of your choice, Answer A to Answer E. Where "
+                 "the choices are drawn number lines, graphs or charts, the buttons name them, for "
+                 "example Number Line A to Number Line E. The Symbols button explains the signs used, and the Support button opens the reading page "
                  "of the book about the question."},
     {Kind::Step, "Read the response and the worked solution. The response tells you whether your answer is "
                  "correct, and the worked solution is shown in the question window under the question: "
