@@ -202,3 +202,26 @@ TEST_F(ShippedResources, FirstStartIsQuietAndTheManualOpens) {
 }
 
 } // namespace
+
+namespace {
+
+// The program as the build leaves it: Help > Study Guide finds the guide that the build
+// printed into the resources folder beside the program.
+class BuiltProgram : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        UF::SetExecutableFileForTesting(QStringLiteral(VELQUIN_PROGRAM_FILE));
+    }
+};
+
+TEST_F(BuiltProgram, StudyGuideOpensTheGuideBuiltBesideTheProgram) {
+    const QString guide = QFileInfo(QStringLiteral(VELQUIN_PROGRAM_FILE)).absolutePath() +
+                          QStringLiteral("/resources/Year 7 Study Guide.pdf");
+    ChangePresentation1::OpenStudyGuide();
+    EXPECT_TRUE(recorder.shown.empty()) << recorder.headlines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(opened, QStringList({guide}));
+    EXPECT_TRUE(QFileInfo(guide).isFile());
+}
+
+} // namespace

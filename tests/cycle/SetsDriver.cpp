@@ -21,6 +21,7 @@
 #include "QuestionsRenderer.h"
 
 #include <QDir>
+#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -29,40 +30,32 @@
 
 namespace {
 
-// An example sheet shows no window; each finished row is repainted once, which is when
-// the question, its choices and its worked solution are all current.
-// One question as the question window paints its row: the diagram, then the question
-// text with its five lettered choices; cut to what was drawn plus a margin.
-// Everything drawn on the image, plus a margin.
+// Everything drawn on the image, plus the margin below and to the right; the margin
+// above and to the left was drawn around.
+constexpr int kMargin = 10;
 QImage CutToInk(const QImage& image) {
-    constexpr int kMargin = 10;
     const QRgb back = QuestionsRenderer::BackColour().rgb();
     int bottom = 0, right = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != back) bottom = std::max(bottom, y), right = std::max(right, x);
-    return image.copy(0, 0, std::min(image.width(), right + kMargin), std::min(image.height(), bottom + kMargin));
+    return image.copy(0, 0, std::min(image.width(), right + kMargin),
+                      std::min(image.height(), bottom + kMargin));
 }
 
 constexpr int kPictureWidth = 900, kPictureHeight = 1400, kHintOffset = 50;
 
-QImage BlankPicture() {
-    QImage image(kPictureWidth, kPictureHeight, QImage::Format_ARGB32);
+// Draws on a picture of the question window's background, inside a margin, so that a
+// sign at the very edge of a row (the dots of a "therefore") keeps its ink.
+template <typename Draw> QImage DrawPicture(Draw draw) {
+    QImage image(kPictureWidth + 2 * kMargin, kPictureHeight + 2 * kMargin, QImage::Format_ARGB32);
     image.fill(QuestionsRenderer::BackColour());
-    return image;
-}
-
-QImage PictureOfRow(int row) {
-    const auto& K = AlgebraCompKestal::P();
-    QImage image = BlankPicture();
-    const int rowY = K.aYPosForDraw.Ubound() >= row ? K.aYPosForDraw(row) : 11;
     {
         QPainter painter(&image);
+        painter.translate(kMargin, kMargin);
         fw::PainterGraphics g(&painter, kPictureWidth, kPictureHeight);
         QuestionsRenderer renderer;
-        renderer.DrawGraphObj1(g, K.GraphicsStr, row, 1, rowY, 0);
-        renderer.DrawEq1(g, row, FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), -1,
-                         -1, 0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
+        draw(g, renderer);
     }
     return CutToInk(image);
 }
@@ -73,21 +66,63 @@ QImage PictureOfRow(int row) {
 QImage PictureOfSolution(int row) {
     const auto& K = AlgebraCompKestal::P();
     constexpr int kAnswerPartX = 185;
-    QImage image = BlankPicture();
-    {
-        QPainter painter(&image);
-        fw::PainterGraphics g(&painter, kPictureWidth, kPictureHeight);
-        QuestionsRenderer renderer;
+    return DrawPicture([&](fw::Graphics& g, QuestionsRenderer& renderer) {
         const QString answerPart = K.QuesAry.Ubound(2) >= 3 ? K.QuesAry(row, 3) : QString();
         if (!answerPart.isEmpty())
-            renderer.DrawEq1(g, row, answerPart, kAnswerPartX, -1, -1, -1, false, 0.0, 1, 0, kHintOffset, QString());
+            renderer.DrawEq1(g, row, answerPart, kAnswerPartX, -1, -1, -1, false, 0.0, 1, 0, kHintOffset,
+                             QString());
         // The diagram kept with the row: the question's, or the one its solution stored.
         const QString diagram = K.QuesAry.Ubound(2) >= 4 ? K.QuesAry(row, 4) : QString();
         renderer.DrawGraphObj1(g, diagram, row, 1, 0, 0);
         renderer.DrawEq1(g, row, K.AnsStr, -1, -1, -1, -1, false, 0.0, 1, 0, kHintOffset, QString());
-    }
-    return CutToInk(image);
+    });
 }
+
+// The question as the question window shows it while it waits for the answer: its text
+// with the five lettered choices, and its own diagram. The answer generator, which runs
+// next, writes the worked solution and may move the diagram or put the solution's in
+// its place, so the question is taken just before it runs: the driver stands in for
+// the code's answer generator, takes the question, then runs the generator.
+struct AskedQuestion {
+    QString laidOut;
+    QString graphics;
+};
+struct AnswerWatch {
+    ExChos::Procedure answer = nullptr; // the code's own answer generator
+    QHash<int, AskedQuestion> asked;    // by row of the set
+};
+AnswerWatch& Watch() {
+    static AnswerWatch watch;
+    return watch;
+}
+
+void TakeQuestionThenAnswer() {
+    const auto& K = AlgebraCompKestal::P();
+    Watch().asked.insert(
+        K.iLoop, {FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), K.GraphicsStr});
+    if (Watch().answer) Watch().answer();
+}
+
+// Puts the watch in front of the code's answer generator while it lives, and the
+// generator (or the stand-in a test had set) back after.
+class WatchedAnswers {
+  public:
+    explicit WatchedAnswers(const QString& code) : m_code(code) {
+        Watch() = AnswerWatch{ExChos::Resolve(ExChos::Kind::Answer, code), {}};
+        const Generators::Procedure* own = ExChos::Find(ExChos::Kind::Answer, code);
+        m_standIn = !own || own->run != Watch().answer;
+        ExChos::SetStandIn(ExChos::Kind::Answer, code, &TakeQuestionThenAnswer);
+    }
+    ~WatchedAnswers() {
+        ExChos::SetStandIn(ExChos::Kind::Answer, m_code, m_standIn ? Watch().answer : nullptr);
+    }
+    WatchedAnswers(const WatchedAnswers&) = delete;
+    WatchedAnswers& operator=(const WatchedAnswers&) = delete;
+
+  private:
+    QString m_code;
+    bool m_standIn = false;
+};
 
 class CaptureUi final : public CycleUi {
   public:
@@ -122,9 +157,12 @@ class CaptureUi final : public CycleUi {
             // CODE-ITEM-N.png: the question code, its item number and its place in the set.
             const QString name = QStringLiteral("%1-%2-%3.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop);
             const QString path = QDir(m_pngFolder).filePath(name);
-            if (!PictureOfRow(K.iLoop).save(path)) failedPictures << path;
-            const QString solution = QDir(m_pngFolder).filePath(
-                QStringLiteral("%1-%2-%3-solution.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop));
+            const AskedQuestion asked = Watch().asked.value(K.iLoop);
+            if (!QuestionPicture(K.iLoop, asked.graphics, asked.laidOut).save(path)) failedPictures << path;
+            const QString solution =
+                QDir(m_pngFolder)
+                    .filePath(
+                        QStringLiteral("%1-%2-%3-solution.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop));
             if (!PictureOfSolution(K.iLoop).save(solution)) failedPictures << solution;
         }
     }
@@ -232,10 +270,19 @@ int Explain(const QString& code, QTextStream& out, QTextStream& err) {
     return 0;
 }
 
-const char* const kUsage =
-    "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png DIR] | --list | --explain CODE\n";
+const char* const kUsage = "usage: velquin-sets --code CODE [--count N] [--seed S] [--first-item N] [--png "
+                           "DIR] | --list | --explain CODE\n";
 
 } // namespace
+
+QImage QuestionPicture(int row, const QString& graphics, const QString& laidOut) {
+    const auto& K = AlgebraCompKestal::P();
+    const int rowY = K.aYPosForDraw.Ubound() >= row ? K.aYPosForDraw(row) : 11;
+    return DrawPicture([&](fw::Graphics& g, QuestionsRenderer& renderer) {
+        renderer.DrawGraphObj1(g, graphics, row, 1, rowY, 0);
+        renderer.DrawEq1(g, row, laidOut, -1, -1, 0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
+    });
+}
 
 int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     QString code, pngFolder;
@@ -326,7 +373,10 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     CaptureUi ui(out, pngFolder);
     CycleServices::SetUi(&ui);
-    ControlStructure::CountQuestions();
+    {
+        WatchedAnswers watched(code);
+        ControlStructure::CountQuestions();
+    }
     CycleServices::SetUi(nullptr);
     out.flush();
     if (!ui.failedPictures.isEmpty()) {

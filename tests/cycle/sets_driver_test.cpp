@@ -1,11 +1,17 @@
 // The command-line driver: JSON lines of a whole set, and its refusals.
+#include "AlgebraCompKestal.h"
 #include "CycleTestSupport.h"
 #include "ExChos.h"
+#include "FormatModule.h"
 #include "QuestionCodeTable.h"
+#include "QuestionsRenderer.h"
 #include "SetsDriver.h"
+#include "TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <QGuiApplication>
+#include <QHash>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -161,6 +167,85 @@ TEST_F(SetsDriverTest, ExplainRefusesAnUnknownCode) {
     EXPECT_EQ(r.code, 2);
     EXPECT_TRUE(r.out.isEmpty());
     EXPECT_TRUE(r.err.contains(QStringLiteral("not a question code"))) << r.err.toStdString();
+}
+
+// Pictures need fonts, and fonts a GUI application.
+void EnsureGuiApplication() {
+    static int argc = 1;
+    static char name[] = "cycle_sets_driver_test";
+    static char* argv[] = {name, nullptr};
+    if (!QCoreApplication::instance()) {
+        static QGuiApplication app(argc, argv);
+    }
+}
+
+// The question as it stood when its answer generator was called, by row: the text laid
+// out with its lettered choices, and the graphics string.
+struct Asked {
+    QString laidOut;
+    QString graphics;
+};
+QHash<int, Asked>& AskedByRow() {
+    static QHash<int, Asked> asked;
+    return asked;
+}
+void RecordQuestionThenAnswer() {
+    const auto& K = AlgebraCompKestal::P();
+    AskedByRow().insert(
+        K.iLoop, {FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), K.GraphicsStr});
+    ExChos::Find(ExChos::Kind::Answer, K.SetQuestion)->run();
+}
+
+bool SamePicture(const QImage& a, const QImage& b) {
+    return a.convertToFormat(QImage::Format_ARGB32) == b.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool EdgesAreBackground(const QImage& image) {
+    const QRgb back = QuestionsRenderer::BackColour().rgb();
+    for (int x = 0; x < image.width(); ++x)
+        if (image.pixel(x, 0) != back || image.pixel(x, image.height() - 1) != back) return false;
+    for (int y = 0; y < image.height(); ++y)
+        if (image.pixel(0, y) != back || image.pixel(image.width() - 1, y) != back) return false;
+    return true;
+}
+
+// The picture of a question is the question as the question window shows it while it
+// waits for the answer, with the question's own diagram: the answer generator, which
+// runs after it, moves the diagram or puts the solution's in its place. Every picture
+// keeps a margin of background all round.
+TEST_F(SetsDriverTest, QuestionPicturesShowTheQuestionAsAsked) {
+    EnsureGuiApplication();
+    constexpr int kCount = 3;
+    for (const char* code : {"QDEC5", "QGEO36", "QSLG14"}) {
+        SCOPED_TRACE(code);
+        AskedByRow().clear();
+        ExChos::SetStandIn(ExChos::Kind::Answer, QString::fromLatin1(code), &RecordQuestionThenAnswer);
+        velquin::test::TempDir folder;
+        const Result r = Drive(
+            {"--code", code, "--count", QString::number(kCount), "--seed", "11", "--png", folder.path()});
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        ASSERT_EQ(AskedByRow().size(), kCount);
+        const auto& K = AlgebraCompKestal::P();
+        int solutionDiagramDiffers = 0;
+        for (int row = 1; row <= kCount; ++row) {
+            SCOPED_TRACE(row);
+            const Asked asked = AskedByRow().value(row);
+            const QImage question(folder.filePath(QStringLiteral("%1-%2-%2.png").arg(code).arg(row)));
+            const QImage solution(
+                folder.filePath(QStringLiteral("%1-%2-%2-solution.png").arg(code).arg(row)));
+            ASSERT_FALSE(question.isNull());
+            ASSERT_FALSE(solution.isNull());
+            EXPECT_TRUE(SamePicture(question, QuestionPicture(row, asked.graphics, asked.laidOut)));
+            // The worked solution's diagram, kept with the row, is another picture.
+            if (K.QuesAry(row, 4) != asked.graphics) {
+                ++solutionDiagramDiffers;
+                EXPECT_FALSE(SamePicture(question, QuestionPicture(row, K.QuesAry(row, 4), asked.laidOut)));
+            }
+            EXPECT_TRUE(EdgesAreBackground(question));
+            EXPECT_TRUE(EdgesAreBackground(solution));
+        }
+        EXPECT_GT(solutionDiagramDiffers, 0) << "the solution draws a diagram of its own";
+    }
 }
 
 } // namespace
