@@ -265,6 +265,8 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input);
 class DoubleClickTracker {
   public:
     bool Click(int row, qint64 atMs, int intervalMs);
+    // Forgets the last click: the next one is a first click.
+    void Reset() { m_any = false; }
 
   private:
     int m_row = -1;

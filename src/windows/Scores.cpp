@@ -929,19 +929,43 @@ void Scores::History_SortColumn(int column) {
 }
 
 void Scores::History_CellClick(int row, int column) {
+    // The release that ends a double click the list has already told belongs to it,
+    // and so does every click while that double click's dialog or exercise is running.
+    const bool swallowed = m_swallowNextClick || m_acting;
+    m_swallowNextClick = false;
+    m_pairActed = false;
+    if (swallowed) {
+        m_clicks.Reset();
+        return;
+    }
     if (!m_clicks.Click(row, m_clock.elapsed(), QApplication::doubleClickInterval())) return;
-    History_DoubleClick(row, column);
+    actOnce(row, column);
+    // A platform that tells the double click after its second click: that report is
+    // the same double click.
+    m_pairActed = true;
 }
 
 void Scores::History_DoubleClick(int row, int column) {
-    // The list tells a double click of the mouse itself, and its clicks reach
-    // History_CellClick too: one double click acts once.
-    const qint64 now = m_clock.elapsed();
-    if (row == m_lastDoubleRow && now - m_lastDoubleAt <= QApplication::doubleClickInterval()) return;
-    m_lastDoubleRow = row;
+    if (m_acting) return;
+    m_clicks.Reset();
+    if (m_pairActed) {
+        m_pairActed = false;
+        return;
+    }
+    // The mouse's own double click: its closing release is not a new first click.
+    m_swallowNextClick = true;
+    actOnce(row, column);
+}
+
+void Scores::actOnce(int row, int column) {
+    // One double click acts once: whatever the events of this one deliver while its
+    // prompt, saved set or exercise runs in a nested event loop is part of it.
+    m_acting = true;
+    QPointer<Scores> self(this);
     actOnDoubleClick(row, column);
-    // Stamped after any dialog or exercise the double click started.
-    m_lastDoubleAt = m_clock.elapsed();
+    if (!self) return;
+    m_acting = false;
+    m_clicks.Reset();
 }
 
 void Scores::actOnDoubleClick(int row, int column) {

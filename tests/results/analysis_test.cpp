@@ -702,8 +702,8 @@ TEST_F(AnalysisLines, ProgressOfAStudentsTableNamesRecordsExercisesAndSavedSets)
                           line("QWHO1", 9, 10, 100, at(2020, 2, 1), "1.  Place Value"),
                           line("QWHO3", 1, 2, 10, at(2020, 2, 1), "3.  Addition")});
     dir->writeFile(QStringLiteral("user/results/exercises/notes.txt"), "x");
-    dir->writeFile(QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"),
-                   "x");
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"), "x");
     AnalysisInput in;
     in.request.level = AnalysisLevel::Student;
     in.request.className = QStringLiteral("7B");
