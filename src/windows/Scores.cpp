@@ -248,9 +248,10 @@ void Scores::buildControls() {
         button({"pushOptionsOrExport", 590, 488, 110, 20}, QStringLiteral("Save &Options..."));
     pushExit = button({"pushExit", 712, 488, 68, 20}, QStringLiteral("&Exit"));
     pushExit->setDefault(true);
-    // Return and Escape act as Exit.
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+    // Return and Escape act as Exit, and so does Alt+X, the key of "E&xit" on every
+    // other window (the caption's own Alt+E opens the shared Edit menu).
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
+                                    QKeySequence(Qt::Key_Enter), QKeySequence(Qt::ALT | Qt::Key_X)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { pushExit_Action(); });
 
     RectRevReq = new LegendRect(QColor(255, 255, 255), m_content);

@@ -28,6 +28,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 
 using namespace velquin::test;
@@ -569,4 +570,23 @@ TEST_F(AnalysisWindow, PrintLoadsWhatIsMissingThenPrints) {
     EXPECT_EQ(printed, 2);
     EXPECT_EQ(w->History->rowCount(), rows);
     Scores::Hooks().sendScoresToPrinter = nullptr;
+}
+
+// The keys that leave the analysis as its Exit button does: Alt+X, as on every other
+// window's "E&xit", and Escape.
+TEST_F(AnalysisWindow, AltXAndEscapeExit) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Alt+X", Qt::Key_X, Qt::AltModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        QPointer<Scores> w = open(false);
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(waitFor([&w] { return w && w->isActiveWindow(); }));
+        QTest::keyClick(w, k.key, k.modifiers);
+        EXPECT_TRUE(waitFor([&w] { return !w || !w->isVisible(); }));
+        if (w) delete w.data();
+    }
 }
