@@ -822,7 +822,9 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
                     "rights to read the folder."),
                 QStringLiteral("Read Error"));
     Grid = result.grid;
+    // A new table is in its own order: no column shows a sort.
     m_sortColumn = -1;
+    History->horizontalHeader()->setSortIndicatorShown(false);
     showGrid();
     LastLoad = request;
     if (print && Hooks().sendScoresToPrinter) Hooks().sendScoresToPrinter(this);
@@ -847,6 +849,15 @@ void Scores::applyWidths(const QString& widths) {
             header->setSectionResizeMode(c, QHeaderView::Fixed);
             History->setColumnWidth(c, int(fw::Val(w)));
         }
+    }
+    // The sorted column keeps room for its sort indicator beside its whole heading
+    // (the header's own measure of text, margins and indicator), so the indicator
+    // never covers the end of a narrow heading such as "Overall".
+    if (header->isSortIndicatorShown()) {
+        const int c = header->sortIndicatorSection();
+        if (c >= 0 && c < History->columnCount() && !History->isColumnHidden(c) &&
+            header->sectionResizeMode(c) == QHeaderView::Fixed)
+            History->setColumnWidth(c, std::max(History->columnWidth(c), header->sectionSizeHint(c)));
     }
 }
 
@@ -923,10 +934,11 @@ void Scores::History_SortColumn(int column) {
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = column;
     Results::SortHistory(Grid, column, m_sortAscending);
-    showGrid();
+    // The indicator first: the widths leave room for it.
     History->horizontalHeader()->setSortIndicator(column,
                                                   m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     History->horizontalHeader()->setSortIndicatorShown(true);
+    showGrid();
 }
 
 void Scores::History_CellClick(int row, int column) {

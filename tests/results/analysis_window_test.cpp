@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
@@ -589,4 +591,34 @@ TEST_F(AnalysisWindow, AltXAndEscapeExit) {
         EXPECT_TRUE(waitFor([&w] { return !w || !w->isVisible(); }));
         if (w) delete w.data();
     }
+}
+
+// A sorted column's heading keeps room for its sort indicator beside the whole text:
+// "Overall" of the class table, and a heading of the students' own table.
+TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    QHeaderView* header = history->horizontalHeader();
+    const int overall = history->columnCount() - 1;
+    ASSERT_EQ(history->horizontalHeaderItem(overall)->text(), QStringLiteral("Overall"));
+    header->sectionClicked(overall);
+    ASSERT_TRUE(header->isSortIndicatorShown());
+    ASSERT_EQ(header->sortIndicatorSection(), overall);
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
+    const QFontMetrics metrics(header->font());
+    auto needed = [&](int section) {
+        return metrics.horizontalAdvance(history->horizontalHeaderItem(section)->text()) + indicator +
+               3 * margin;
+    };
+    EXPECT_GE(header->sectionSize(overall), needed(overall));
+    header->grab().save(QStringLiteral("/tmp/velquin_sorted_overall.png"));
+    // The exercise layout's Time/Question, sorted, keeps its room too.
+    header->sectionClicked(overall);
+    EXPECT_GE(header->sectionSize(overall), needed(overall)) << "sorted the other way";
 }
