@@ -167,6 +167,24 @@ class AnalysisRoadTest : public MainRoadFixture {
         return TopicsScreen::Existing();
     }
 
+    // "1.  Term 4 Review", filed under the Revision chapter: question 1 of chapter 1's
+    // exercise 10, then question 1 of chapter 3's exercise 8.
+    void writeTermReview() const {
+        RevisionTemplate::Template t;
+        t.name = QStringLiteral("Term 4 Review");
+        t.assignIndex = 15;
+        t.assignCode = QStringLiteral("QMIS");
+        t.assignNumber = QStringLiteral("1");
+        t.chapAssignIndex = 15;
+        t.currAssignIndex = 15;
+        t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("10.  Long Multiplication"), 1, 1,
+                   QStringLiteral("QWHO10"), 1},
+                  {QStringLiteral("3.  Multiples and Factors"), QStringLiteral("8.  Prime Numbers"), 1, 1,
+                   QStringLiteral("QFAC43"), 1}};
+        home->writeFile(QStringLiteral("prog/resources/revision/Yr7Rev_Term4.txt"),
+                        RevisionTemplate::FileContent(t).toUtf8());
+    }
+
     QVector<Results::ScoreLine> scores() const {
         QFile file(scoresFolder() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"));
         if (!file.open(QIODevice::ReadOnly)) return {};
@@ -199,7 +217,8 @@ class AnalysisRoadTest : public MainRoadFixture {
     }
 
     // The events of one double click on a row of the table: press, release, double
-    // click, release. `delayed` holds the last release back until a question is up.
+    // click, release. `holdLastRelease` delivers the last release only once a question
+    // is up, inside its event loop.
     void doubleClickRow(QTableWidget* t, int row, bool holdLastRelease) {
         QWidget* viewport = t->viewport();
         const QPoint p = t->visualItemRect(t->item(row, 0)).center();
@@ -307,20 +326,7 @@ TEST_F(AnalysisRoadTest, OneDoubleClickResumesALeftSetOnceAndAFinishedOneIsOnlyR
 // analysis shows it by its heading, and chapter 1's exercise 10 keeps the student's own
 // result.
 TEST_F(AnalysisRoadTest, ARevisionExerciseIsScoredAndAnalysedUnderItsChapter) {
-    RevisionTemplate::Template t;
-    t.name = QStringLiteral("Term 4 Review");
-    t.assignIndex = 15;
-    t.assignCode = QStringLiteral("QMIS");
-    t.assignNumber = QStringLiteral("1");
-    t.chapAssignIndex = 15;
-    t.currAssignIndex = 15;
-    t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("10.  Long Multiplication"), 1, 1,
-               QStringLiteral("QWHO10"), 1},
-              {QStringLiteral("3.  Multiples and Factors"), QStringLiteral("8.  Prime Numbers"), 1, 1,
-               QStringLiteral("QFAC43"), 1}};
-    home->writeFile(QStringLiteral("prog/resources/revision/Yr7Rev_Term4.txt"),
-                    RevisionTemplate::FileContent(t).toUtf8());
-
+    writeTermReview();
     TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
     ASSERT_NE(contents, nullptr);
     appendScoreLine(
@@ -361,6 +367,51 @@ TEST_F(AnalysisRoadTest, ARevisionExerciseIsScoredAndAnalysedUnderItsChapter) {
     EXPECT_EQ(cell(history, own, 1), QStringLiteral("1"));
     EXPECT_EQ(cell(history, own, 2), QStringLiteral("4"));
     EXPECT_EQ(cell(history, own, 3), QStringLiteral("25%"));
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// The revision exercise left after its first question is saved under the Revision
+// chapter and resumed from that chapter's analysis; both working periods are scored
+// under the chapter's code and the exercise's heading.
+TEST_F(AnalysisRoadTest, ALeftRevisionExerciseResumesAndKeepsItsChaptersCode) {
+    writeTermReview();
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+    int forms = 0;
+    pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
+        chooseExercise(w, QStringLiteral("1.  Term 4 Review"), 0);
+    };
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        if (++forms == 1)
+            answerCorrectly(form);
+        else
+            clickIn(form, QStringLiteral("PushExit"));
+    };
+    Click(contents, QStringLiteral("PushChapter16"));
+    ASSERT_EQ(scores().size(), 1);
+    EXPECT_EQ(scores()[0].code, QStringLiteral("QMIS"));
+
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        ++forms;
+        answerCorrectly(form);
+    };
+    Scores* w = analysis(15);
+    QTableWidget* history = w->History;
+    const int row = rowOf(history, QStringLiteral("1.  Term 4 Review"));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(cell(history, row, 6), QStringLiteral("Yes")) << "saved under the Revision chapter";
+    forms = 0;
+    doubleClickRow(history, row, false);
+    EXPECT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(forms, 1);
+    const auto lines = scores();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].code, QStringLiteral("QMIS"));
+    EXPECT_EQ(lines[1].name, QStringLiteral("1.  Term 4 Review"));
+    const int again = rowOf(history, QStringLiteral("1.  Term 4 Review"));
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(cell(history, again, 1), QStringLiteral("2"));
+    EXPECT_EQ(cell(history, again, 2), QStringLiteral("2"));
     EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
 }
 
