@@ -230,6 +230,9 @@ void Scores::buildControls() {
     History->verticalHeader()->hide();
     History->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     History->horizontalHeader()->setSectionsClickable(true);
+    // A chosen row leaves the headings as they are: highlighted (bold) headings would
+    // grow past their fixed widths and be cut short.
+    History->horizontalHeader()->setHighlightSections(false);
     History->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     ExerciseScroll = new QScrollBar(Qt::Horizontal, m_content);

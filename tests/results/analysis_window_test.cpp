@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -621,4 +622,25 @@ TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
     // The exercise layout's Time/Question, sorted, keeps its room too.
     header->sectionClicked(overall);
     EXPECT_GE(header->sectionSize(overall), needed(overall)) << "sorted the other way";
+}
+
+// Choosing a row leaves the headings as they were: no heading turns bold and grows past
+// its column ("Attempts", "Time/Question" cut short).
+TEST_F(AnalysisWindow, ChoosingARowLeavesTheHeadingsWhole) {
+    auto& K = AlgebraCompKestal::P();
+    K.gClassName = QStringLiteral("7A");
+    K.gStudentName = QStringLiteral("Smith_John");
+    dir->writeScoresFile(QStringLiteral("Smith_John"),
+                         {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
+                         QStringLiteral("7A"));
+    Scores* w = open(false);
+    auto* history = control<QTableWidget>(w, "History");
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    const QImage before = history->horizontalHeader()->grab().toImage();
+    history->selectRow(2);
+    ASSERT_FALSE(history->selectionModel()->selectedRows().isEmpty());
+    const QImage after = history->horizontalHeader()->grab().toImage();
+    after.save(QStringLiteral("/tmp/velquin_header_row_chosen.png"));
+    EXPECT_TRUE(before == after);
 }
