@@ -955,7 +955,7 @@ void Scores::History_CellClick(int row, int column) {
         return;
     }
     if (!m_clicks.Click(row, m_clock.elapsed(), QApplication::doubleClickInterval())) return;
-    actOnce(row, column);
+    if (!actOnce(row, column)) return;
     // A platform that tells the double click after its second click: that report is
     // the same double click.
     m_pairActed = true;
@@ -973,15 +973,16 @@ void Scores::History_DoubleClick(int row, int column) {
     actOnce(row, column);
 }
 
-void Scores::actOnce(int row, int column) {
+bool Scores::actOnce(int row, int column) {
     // One double click acts once: whatever the events of this one deliver while its
     // prompt, saved set or exercise runs in a nested event loop is part of it.
     m_acting = true;
     QPointer<Scores> self(this);
     actOnDoubleClick(row, column);
-    if (!self) return;
+    if (!self) return false;
     m_acting = false;
     m_clicks.Reset();
+    return true;
 }
 
 void Scores::actOnDoubleClick(int row, int column) {

@@ -164,7 +164,8 @@ class Scores : public QMainWindow {
     void showGrid();
     void paintBands();
     void applyWidths(const QString& widths);
-    void actOnce(int row, int column);
+    // Acts on a double click; false when the window is gone afterwards.
+    bool actOnce(int row, int column);
     void actOnDoubleClick(int row, int column);
     int levelIndex() const;
 
