@@ -23,7 +23,11 @@ std::optional<RevisionTemplate::Problem> LoadRevisionExercise(int reviseRow) {
     const int n = int(questions.size());
     K.NumberOfQuestions = n;
     K.QuesAry.Redim(n, 7);
-    K.QuesAry(0, 1) = questions.first().first;
+    // Row 0 names the set in its score lines and in the analysis: a revision set
+    // carries the four-character code of the chapter it is filed under ("QMIS" for the
+    // Revision chapter) and is told apart there by its heading, never by the code of
+    // one of its questions.
+    K.QuesAry(0, 1) = read.value->assignCode;
     for (int r = 1; r <= n; ++r) {
         K.QuesAry(r, 1) = questions[r - 1].first;
         K.QuesAry(r, 5) = fw::CStr(questions[r - 1].second);

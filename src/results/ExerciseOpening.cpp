@@ -84,6 +84,15 @@ bool ask(const QString& message, const QString& explanation) {
                        QStringLiteral("No"), true, Results::ScoresWindow());
 }
 
+// Whether the file still holds exactly the text it was read with.
+bool stillHolds(const fw::FolderItem& file, const QString& text) {
+    fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+    if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) return false;
+    const bool same = in.ReadAll() == text;
+    in.Close();
+    return same;
+}
+
 void runSet() {
     if (Results::ScoresWindowVisible()) Results::HideScoresWindow();
     Results::CallDefineRowsColumns();
@@ -127,8 +136,9 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
             UF::CheckFileLastErrorCode(file, in.LastErrorCode());
             return;
         }
-        const Results::ExerciseParse parsed = Results::ParseExerciseFile(in.ReadAll());
+        const QString text = in.ReadAll();
         in.Close();
+        const Results::ExerciseParse parsed = Results::ParseExerciseFile(text);
         if (!parsed.data) {
             if (parsed.badName)
                 ResComment(
@@ -166,6 +176,10 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
                     explanation = QStringLiteral("Do you wish to complete the selected exercise?");
                 }
                 if (!ask(message, explanation)) return;
+                // The question waited in its own event loop, where the same set may have
+                // been worked on (and finished) meanwhile: the answer holds only for the
+                // set as it was asked about, so an older state is never resumed.
+                if (!stillHolds(file, text)) return;
             } else if (!fw::TextEquals(data.StudentName, kept.name()) ||
                        !fw::TextEquals(data.ClassName, kept.className())) {
                 ResComWithin(

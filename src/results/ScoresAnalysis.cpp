@@ -207,14 +207,26 @@ std::optional<double> ScoreRecord::Fraction() const {
     return double(correct) / double(answered);
 }
 
-void StudentEntry::Merge(const ScoreLineFields& line, bool allAttempts) {
+QString MergeOutcome::ProgressText() const {
+    switch (kind) {
+    case Kind::Added:
+        return QStringLiteral("Adding to score record ") + QString::number(row);
+    case Kind::Latest:
+        return QStringLiteral("Latest results for score record ") + QString::number(row);
+    case Kind::Stored:
+        break;
+    }
+    return QStringLiteral("Storing score record ") + QString::number(row);
+}
+
+MergeOutcome StudentEntry::Merge(const ScoreLineFields& line, bool allAttempts) {
     const QString key = folded(line.code) + QChar(0x1f) + folded(line.heading);
     const auto found = m_index.constFind(key);
     if (found == m_index.constEnd()) {
         m_index.insert(key, int(m_records.size()));
         m_records.push_back(
             {line.code, line.correct, line.answered, line.seconds, line.savedAt, line.heading});
-        return;
+        return {MergeOutcome::Kind::Stored, int(m_records.size())};
     }
     ScoreRecord& r = m_records[*found];
     if (allAttempts) {
@@ -222,12 +234,15 @@ void StudentEntry::Merge(const ScoreLineFields& line, bool allAttempts) {
         r.answered += line.answered;
         r.seconds += line.seconds;
         r.savedAt = std::max(r.savedAt, line.savedAt);
-    } else if (line.savedAt >= r.savedAt) {
+        return {MergeOutcome::Kind::Added, *found + 1};
+    }
+    if (line.savedAt >= r.savedAt) {
         r.correct = line.correct;
         r.answered = line.answered;
         r.seconds = line.seconds;
         r.savedAt = line.savedAt;
     }
+    return {MergeOutcome::Kind::Latest, *found + 1};
 }
 
 // ---- History table -------------------------------------------------------------------
@@ -273,7 +288,8 @@ void setTimeCells(QStringList& row, double seconds, qint64 answered) {
 
 } // namespace
 
-HistoryGrid BuildExerciseLayout(const StudentEntry& entry, const ChapterExercises& exercises, bool onFile) {
+HistoryGrid BuildExerciseLayout(const StudentEntry& entry, const ChapterExercises& exercises, bool onFile,
+                                const ProgressFn& progress) {
     HistoryGrid grid;
     grid.onFile = onFile;
     grid.exerciseCount = exercises.Count();
@@ -289,7 +305,10 @@ HistoryGrid BuildExerciseLayout(const StudentEntry& entry, const ChapterExercise
     QVector<const ScoreRecord*> shown(n + 1, nullptr);
     const QHash<QString, int> index = exerciseIndex(exercises);
     for (const ScoreRecord& record : entry.Records())
-        if (const int r = exerciseOf(index, record)) shown[r] = &record;
+        if (const int r = exerciseOf(index, record)) {
+            if (progress) progress(QStringLiteral("Results for exercise ") + QString::number(r));
+            shown[r] = &record;
+        }
 
     qint64 totalCorrect = 0, totalAnswered = 0;
     double totalSeconds = 0;
@@ -326,7 +345,8 @@ HistoryGrid BuildExerciseLayout(const StudentEntry& entry, const ChapterExercise
     return grid;
 }
 
-HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const ChapterExercises& exercises) {
+HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const ChapterExercises& exercises,
+                               const ProgressFn& progress) {
     HistoryGrid grid;
     grid.studentLayout = true;
     const int n = exercises.Count();
@@ -337,7 +357,9 @@ HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const Chapt
     grid.headings << kOverall;
     grid.columnCount = n + 2;
     const QHash<QString, int> index = exerciseIndex(exercises);
-    for (const StudentEntry& entry : entries) {
+    for (qsizetype k = 0; k < entries.size(); ++k) {
+        if (progress) progress(QStringLiteral("Retrieving record ") + QString::number(k + 1));
+        const StudentEntry& entry = entries[k];
         QStringList row(n + 2);
         row[0] = entry.displayName;
         qint64 correct = 0, answered = 0;
@@ -469,11 +491,17 @@ struct ExerciseFilter {
     }
 };
 
+// The folder's items are listed once, each named in the progress window; every exercise
+// then looks its expected name up in that listing, and a match names the item (from 1)
+// that holds it.
 void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStringList& listing,
                 const AnalysisInput& input, const ScoresFileParts& student) {
-    QSet<QString> present;
-    for (const QString& name : listing)
-        present.insert(folded(name));
+    QHash<QString, int> itemOf;
+    for (qsizetype i = 0; i < listing.size(); ++i) {
+        if (input.progress) input.progress(QStringLiteral("Q & A file search ") + QString::number(i + 1));
+        const QString key = folded(listing[i]);
+        if (!itemOf.contains(key)) itemOf.insert(key, int(i + 1));
+    }
     for (int row = 0; row < grid.rows.size(); ++row) {
         const int r = grid.exerciseOfRow.value(row);
         if (r < 1) continue;
@@ -481,7 +509,10 @@ void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStr
         if (name.isEmpty()) continue;
         const QString expected = ExpectedDataFileName(input.yrStr, student.className, student.studentFileName,
                                                       input.chapterPopText, name, input.fileExt);
-        if (present.contains(folded(expected))) {
+        const auto item = itemOf.constFind(folded(expected));
+        if (item != itemOf.constEnd()) {
+            if (input.progress)
+                input.progress(QStringLiteral("Matched Q & A file ") + QString::number(*item));
             grid.rows[row][kColOnFile] = QStringLiteral("Yes");
             grid.rows[row][kColFileName] = expected;
         }
@@ -562,7 +593,8 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
             if (stored64.isEmpty()) continue;
             const auto line = ReadScoreLineText(UF::DecWrapper(stored64));
             if (!line || !filter.Passes(*line, input.request.fromSeconds, input.request.toSeconds)) continue;
-            entry.Merge(*line, input.request.allAttempts);
+            const MergeOutcome merged = entry.Merge(*line, input.request.allAttempts);
+            if (input.progress) input.progress(merged.ProgressText());
             stored = true;
         }
         in.Close();
@@ -573,9 +605,12 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     }
 
     if (perStudent) {
-        result.grid = BuildStudentLayout(entries, input.exercises);
+        result.grid = BuildStudentLayout(entries, input.exercises, input.progress);
+        if (input.progress)
+            for (qsizetype k = 1; k <= entries.size(); ++k)
+                input.progress(QStringLiteral("Displaying record ") + QString::number(k));
     } else {
-        result.grid = BuildExerciseLayout(entries[0], input.exercises, input.onFileColumn);
+        result.grid = BuildExerciseLayout(entries[0], input.exercises, input.onFileColumn, input.progress);
         if (input.onFileColumn && input.searchOnFile) {
             const fw::FolderItem& exer = input.exerciseFolder;
             if (!exer.IsNull() && exer.Exists() && exer.Directory() && exer.IsReadable())
@@ -584,6 +619,7 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
                 result.exerciseFolderUnreadable = true;
         }
     }
+    if (input.progress) input.progress(QStringLiteral("Displaying data"));
     result.status = LoadStatus::Loaded;
     return result;
 }

@@ -126,6 +126,17 @@ struct ScoreRecord {
     std::optional<double> Fraction() const;
 };
 
+// What merging a line did: stored a new record, added the line to a record (all
+// attempts) or weighed it as that record's latest result (last attempt). `row` is the
+// record's place in its entry, from 1.
+struct MergeOutcome {
+    enum class Kind { Stored, Added, Latest };
+    Kind kind = Kind::Stored;
+    int row = 0;
+    // The progress text of the merge: "Storing score record 2", "Adding to score record 1".
+    QString ProgressText() const;
+};
+
 // One student entry: records in the order first stored, merged by code and heading.
 class StudentEntry {
   public:
@@ -133,7 +144,7 @@ class StudentEntry {
     const QVector<ScoreRecord>& Records() const { return m_records; }
     // All attempts add up; otherwise the record keeps the attempt with the latest
     // saving time (a later line saved at the same second wins).
-    void Merge(const ScoreLineFields& line, bool allAttempts);
+    MergeOutcome Merge(const ScoreLineFields& line, bool allAttempts);
 
   private:
     QVector<ScoreRecord> m_records;
@@ -172,8 +183,15 @@ struct HistoryGrid {
 // "##0%" of a fraction; the empty text when there is none.
 QString ScoreText(std::optional<double> fraction);
 
-HistoryGrid BuildExerciseLayout(const StudentEntry& entry, const ChapterExercises& exercises, bool onFile);
-HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const ChapterExercises& exercises);
+// Progress texts of a load, one at a time; may be empty.
+using ProgressFn = std::function<void(const QString&)>;
+
+// The builders tell the progress window which exercise each record fills ("Results for
+// exercise 3") or whose row is being made ("Retrieving record 2").
+HistoryGrid BuildExerciseLayout(const StudentEntry& entry, const ChapterExercises& exercises, bool onFile,
+                                const ProgressFn& progress = {});
+HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const ChapterExercises& exercises,
+                               const ProgressFn& progress = {});
 
 // Row order of a sort by a list column: -1, 0 or 1 for row1 against row2. Empty cells
 // come first; column 0 orders names as text ignoring case; every other column orders as
@@ -218,8 +236,9 @@ struct AnalysisInput {
     QString yrStr;
     QString fileExt;
     QString chapterPopText;
-    // Progress texts, one per file; may be empty.
-    std::function<void(const QString&)> progress;
+    // Progress texts: each file searched and matched, each line merged, each record
+    // placed, each saved-set item searched and matched, and the table shown.
+    ProgressFn progress;
 };
 
 enum class LoadStatus { Loaded, FolderMissing, FolderUnreadable, NoMatch, NoRecords };
@@ -246,6 +265,8 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input);
 class DoubleClickTracker {
   public:
     bool Click(int row, qint64 atMs, int intervalMs);
+    // Forgets the last click: the next one is a first click.
+    void Reset() { m_any = false; }
 
   private:
     int m_row = -1;

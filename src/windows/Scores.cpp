@@ -230,6 +230,9 @@ void Scores::buildControls() {
     History->verticalHeader()->hide();
     History->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     History->horizontalHeader()->setSectionsClickable(true);
+    // A chosen row leaves the headings as they are: highlighted (bold) headings would
+    // grow past their fixed widths and be cut short.
+    History->horizontalHeader()->setHighlightSections(false);
     History->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
 
     ExerciseScroll = new QScrollBar(Qt::Horizontal, m_content);
@@ -248,9 +251,10 @@ void Scores::buildControls() {
         button({"pushOptionsOrExport", 590, 488, 110, 20}, QStringLiteral("Save &Options..."));
     pushExit = button({"pushExit", 712, 488, 68, 20}, QStringLiteral("&Exit"));
     pushExit->setDefault(true);
-    // Return and Escape act as Exit.
-    for (const QKeySequence& key :
-         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+    // Return and Escape act as Exit, and so does Alt+X, the key of "E&xit" on every
+    // other window (the caption's own Alt+E opens the shared Edit menu).
+    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
+                                    QKeySequence(Qt::Key_Enter), QKeySequence(Qt::ALT | Qt::Key_X)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { pushExit_Action(); });
 
     RectRevReq = new LegendRect(QColor(255, 255, 255), m_content);
@@ -821,7 +825,9 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
                     "rights to read the folder."),
                 QStringLiteral("Read Error"));
     Grid = result.grid;
+    // A new table is in its own order: no column shows a sort.
     m_sortColumn = -1;
+    History->horizontalHeader()->setSortIndicatorShown(false);
     showGrid();
     LastLoad = request;
     if (print && Hooks().sendScoresToPrinter) Hooks().sendScoresToPrinter(this);
@@ -846,6 +852,15 @@ void Scores::applyWidths(const QString& widths) {
             header->setSectionResizeMode(c, QHeaderView::Fixed);
             History->setColumnWidth(c, int(fw::Val(w)));
         }
+    }
+    // The sorted column keeps room for its sort indicator beside its whole heading
+    // (the header's own measure of text, margins and indicator), so the indicator
+    // never covers the end of a narrow heading such as "Overall".
+    if (header->isSortIndicatorShown()) {
+        const int c = header->sortIndicatorSection();
+        if (c >= 0 && c < History->columnCount() && !History->isColumnHidden(c) &&
+            header->sectionResizeMode(c) == QHeaderView::Fixed)
+            History->setColumnWidth(c, std::max(History->columnWidth(c), header->sectionSizeHint(c)));
     }
 }
 
@@ -922,26 +937,52 @@ void Scores::History_SortColumn(int column) {
     m_sortAscending = column == m_sortColumn ? !m_sortAscending : true;
     m_sortColumn = column;
     Results::SortHistory(Grid, column, m_sortAscending);
-    showGrid();
+    // The indicator first: the widths leave room for it.
     History->horizontalHeader()->setSortIndicator(column,
                                                   m_sortAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     History->horizontalHeader()->setSortIndicatorShown(true);
+    showGrid();
 }
 
 void Scores::History_CellClick(int row, int column) {
+    // The release that ends a double click the list has already told belongs to it,
+    // and so does every click while that double click's dialog or exercise is running.
+    const bool swallowed = m_swallowNextClick || m_acting;
+    m_swallowNextClick = false;
+    m_pairActed = false;
+    if (swallowed) {
+        m_clicks.Reset();
+        return;
+    }
     if (!m_clicks.Click(row, m_clock.elapsed(), QApplication::doubleClickInterval())) return;
-    History_DoubleClick(row, column);
+    if (!actOnce(row, column)) return;
+    // A platform that tells the double click after its second click: that report is
+    // the same double click.
+    m_pairActed = true;
 }
 
 void Scores::History_DoubleClick(int row, int column) {
-    // The list tells a double click of the mouse itself, and its clicks reach
-    // History_CellClick too: one double click acts once.
-    const qint64 now = m_clock.elapsed();
-    if (row == m_lastDoubleRow && now - m_lastDoubleAt <= QApplication::doubleClickInterval()) return;
-    m_lastDoubleRow = row;
+    if (m_acting) return;
+    m_clicks.Reset();
+    if (m_pairActed) {
+        m_pairActed = false;
+        return;
+    }
+    // The mouse's own double click: its closing release is not a new first click.
+    m_swallowNextClick = true;
+    actOnce(row, column);
+}
+
+bool Scores::actOnce(int row, int column) {
+    // One double click acts once: whatever the events of this one deliver while its
+    // prompt, saved set or exercise runs in a nested event loop is part of it.
+    m_acting = true;
+    QPointer<Scores> self(this);
     actOnDoubleClick(row, column);
-    // Stamped after any dialog or exercise the double click started.
-    m_lastDoubleAt = m_clock.elapsed();
+    if (!self) return false;
+    m_acting = false;
+    m_clicks.Reset();
+    return true;
 }
 
 void Scores::actOnDoubleClick(int row, int column) {

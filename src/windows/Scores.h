@@ -124,8 +124,9 @@ class Scores : public QMainWindow {
     // Every click; the second click on the same row within the double-click interval
     // is a double click.
     void History_CellClick(int row, int column);
-    // A double click: a class table's student name goes to that student; a saved
-    // question set opens; in the student's own table a new attempt is offered.
+    // The list's own double click. Either way a double click acts once: a class
+    // table's student name goes to that student; a saved question set opens; in the
+    // student's own table a new attempt is offered.
     void History_DoubleClick(int row, int column);
     void History_SortColumn(int column);
     void ExerciseScroll_ValueChanged();
@@ -163,6 +164,8 @@ class Scores : public QMainWindow {
     void showGrid();
     void paintBands();
     void applyWidths(const QString& widths);
+    // Acts on a double click; false when the window is gone afterwards.
+    bool actOnce(int row, int column);
     void actOnDoubleClick(int row, int column);
     int levelIndex() const;
 
@@ -173,6 +176,10 @@ class Scores : public QMainWindow {
     bool m_sortAscending = true;
     bool m_opening = false;
     bool m_shown = false;
-    int m_lastDoubleRow = -1;
-    qint64 m_lastDoubleAt = -1000000;
+    // A double click is acting (its dialog or exercise is up).
+    bool m_acting = false;
+    // The list told a double click; the click of its closing release is not counted.
+    bool m_swallowNextClick = false;
+    // A pair of clicks acted as a double click; the list's own report of it follows.
+    bool m_pairActed = false;
 };

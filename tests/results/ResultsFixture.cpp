@@ -17,6 +17,7 @@ void MessageRecorder::ShowMessage(QObject* sheetOn, const ChangePresentation1::M
 bool MessageRecorder::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&,
                                const QString&, bool) {
     shown.push_back({m, sheetOn != nullptr, true});
+    if (whileAsking) whileAsking(m);
     if (answers.empty()) {
         ADD_FAILURE() << "unexpected question: " << m.message.toStdString();
         return false;

@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVector>
 #include <deque>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
@@ -34,6 +35,9 @@ class MessageRecorder : public ChangePresentation1::MessagePresenter {
     // Answers of the next questions, in order; a question with no answer left fails the
     // test and answers No.
     std::deque<bool> answers;
+    // Runs while a Yes/No question is up, before it is answered (what the rest of the
+    // program may do meanwhile in the question's own event loop).
+    std::function<void(const ChangePresentation1::Message&)> whileAsking;
 
     void ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) override;
     bool AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,

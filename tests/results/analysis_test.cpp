@@ -677,3 +677,73 @@ TEST_F(AnalysisFolder, AnOversizedFileIsReportedAndTheOthersStillLoad) {
     EXPECT_EQ(progress.filter(QStringLiteral("Adding Student ")),
               (QStringList{"Adding Student 1", "Adding Student 2", "Adding Student 3"}));
 }
+
+namespace {
+
+// The texts of the progress window, without the per-file search numbers, whose count
+// depends on the folder's other items.
+QStringList loadProgress(AnalysisInput in) {
+    QStringList progress;
+    in.progress = [&progress](const QString& text) {
+        if (!text.startsWith(QStringLiteral("Searching scores file "))) progress << text;
+    };
+    EXPECT_EQ(LoadAnalysis(in).status, LoadStatus::Loaded);
+    return progress;
+}
+
+} // namespace
+
+// One student's table: each line says how it joined the records, each record which
+// exercise row it fills, the folder of saved sets is listed item by item and the
+// match names its item; the table is then shown.
+TEST_F(AnalysisLines, ProgressOfAStudentsTableNamesRecordsExercisesAndSavedSets) {
+    dir->writeScoresFile(QStringLiteral("Smith_Anna"),
+                         {line("QWHO1", 4, 10, 100, at(2020, 1, 1), "1.  Place Value"),
+                          line("QWHO1", 9, 10, 100, at(2020, 2, 1), "1.  Place Value"),
+                          line("QWHO3", 1, 2, 10, at(2020, 2, 1), "3.  Addition")});
+    dir->writeFile(QStringLiteral("user/results/exercises/notes.txt"), "x");
+    dir->writeFile(
+        QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"), "x");
+    AnalysisInput in;
+    in.request.level = AnalysisLevel::Student;
+    in.request.className = QStringLiteral("7B");
+    in.request.studentFileName = QStringLiteral("Smith_Anna");
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.toSeconds = at(2030, 1, 1);
+    in.exercises = chapterOne();
+    in.scoresFolder = dir->userScores();
+    in.exerciseFolder = dir->userExer();
+    in.onFileColumn = true;
+    in.searchOnFile = true;
+    in.yrStr = QStringLiteral("7");
+    in.fileExt = QStringLiteral(".vq7");
+    in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+
+    const QStringList all = loadProgress(in);
+    EXPECT_EQ(all, (QStringList{"Match Found", "Storing score record 1", "Adding to score record 1",
+                                "Storing score record 2", "Results for exercise 1", "Results for exercise 3",
+                                "Q & A file search 1", "Q & A file search 2", "Matched Q & A file 2",
+                                "Displaying data"}));
+
+    in.request.allAttempts = false;
+    EXPECT_EQ(loadProgress(in).mid(1, 3),
+              (QStringList{"Storing score record 1", "Latest results for score record 1",
+                           "Storing score record 2"}));
+
+    // Without the search (the preference off) the folder is not listed.
+    in.request.allAttempts = true;
+    in.searchOnFile = false;
+    const QStringList unsearched = loadProgress(in);
+    EXPECT_TRUE(unsearched.filter(QStringLiteral("Q & A file")).isEmpty());
+    EXPECT_EQ(unsearched.last(), QStringLiteral("Displaying data"));
+}
+
+// A class's table: records numbered within each student, then each student's row
+// retrieved and displayed in the order the students were met.
+TEST_F(AnalysisFolder, ProgressOfAClassTableNumbersRecordsWithinEachStudent) {
+    EXPECT_EQ(loadProgress(input(AnalysisLevel::ClassIndividual, QStringLiteral("7A"))),
+              (QStringList{"Match Found", "Adding Student 1", "Storing score record 1", "Match Found",
+                           "Adding Student 2", "Storing score record 1", "Retrieving record 1",
+                           "Retrieving record 2", "Displaying record 1", "Displaying record 2",
+                           "Displaying data"}));
+}

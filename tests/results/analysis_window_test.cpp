@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QHeaderView>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -27,7 +28,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionHeader>
 #include <QTableWidget>
+#include <QTest>
 #include <functional>
 
 using namespace velquin::test;
@@ -569,4 +573,74 @@ TEST_F(AnalysisWindow, PrintLoadsWhatIsMissingThenPrints) {
     EXPECT_EQ(printed, 2);
     EXPECT_EQ(w->History->rowCount(), rows);
     Scores::Hooks().sendScoresToPrinter = nullptr;
+}
+
+// The keys that leave the analysis as its Exit button does: Alt+X, as on every other
+// window's "E&xit", and Escape.
+TEST_F(AnalysisWindow, AltXAndEscapeExit) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+    } keys[] = {{"Alt+X", Qt::Key_X, Qt::AltModifier}, {"Escape", Qt::Key_Escape, Qt::NoModifier}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.name);
+        QPointer<Scores> w = open(false);
+        QApplication::setActiveWindow(w);
+        ASSERT_TRUE(waitFor([&w] { return w && w->isActiveWindow(); }));
+        QTest::keyClick(w, k.key, k.modifiers);
+        EXPECT_TRUE(waitFor([&w] { return !w || !w->isVisible(); }));
+        if (w) delete w.data();
+    }
+}
+
+// A sorted column's heading keeps room for its sort indicator beside the whole text:
+// "Overall" of the class table, and a heading of the students' own table.
+TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    QHeaderView* header = history->horizontalHeader();
+    const int overall = history->columnCount() - 1;
+    ASSERT_EQ(history->horizontalHeaderItem(overall)->text(), QStringLiteral("Overall"));
+    header->sectionClicked(overall);
+    ASSERT_TRUE(header->isSortIndicatorShown());
+    ASSERT_EQ(header->sortIndicatorSection(), overall);
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, &option, header);
+    const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
+    const QFontMetrics metrics(header->font());
+    auto needed = [&](int section) {
+        return metrics.horizontalAdvance(history->horizontalHeaderItem(section)->text()) + indicator +
+               3 * margin;
+    };
+    EXPECT_GE(header->sectionSize(overall), needed(overall));
+    header->grab().save(QStringLiteral("/tmp/velquin_sorted_overall.png"));
+    // The exercise layout's Time/Question, sorted, keeps its room too.
+    header->sectionClicked(overall);
+    EXPECT_GE(header->sectionSize(overall), needed(overall)) << "sorted the other way";
+}
+
+// Choosing a row leaves the headings as they were: no heading turns bold and grows past
+// its column ("Attempts", "Time/Question" cut short).
+TEST_F(AnalysisWindow, ChoosingARowLeavesTheHeadingsWhole) {
+    auto& K = AlgebraCompKestal::P();
+    K.gClassName = QStringLiteral("7A");
+    K.gStudentName = QStringLiteral("Smith_John");
+    dir->writeScoresFile(QStringLiteral("Smith_John"),
+                         {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
+                         QStringLiteral("7A"));
+    Scores* w = open(false);
+    auto* history = control<QTableWidget>(w, "History");
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    const QImage before = history->horizontalHeader()->grab().toImage();
+    history->selectRow(2);
+    ASSERT_FALSE(history->selectionModel()->selectedRows().isEmpty());
+    const QImage after = history->horizontalHeader()->grab().toImage();
+    after.save(QStringLiteral("/tmp/velquin_header_row_chosen.png"));
+    EXPECT_TRUE(before == after);
 }

@@ -147,6 +147,37 @@ TEST_F(OpenSaveTest, AResumedSetContinuesWhereItStoppedAndEndsWithOneScoreLine) 
     EXPECT_EQ(AlgebraCompKestal::P().gClassName, QStringLiteral("7A"));
 }
 
+// The question waits in its own event loop; meanwhile the same set is finished (by a
+// second double click on its row, say). The answer belongs to the set as it was asked
+// about: an older state of a set finished since is never resumed, and it is never
+// scored again. A set unchanged while asking is resumed as usual.
+TEST_F(OpenSaveTest, AStaleQuestionNeverResumesASetFinishedMeanwhile) {
+    saveUnfinishedSet();
+    const fw::FolderItem file(dir->filePath(kSavedRel));
+    auto finished = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data;
+    ASSERT_TRUE(finished.has_value());
+    finished->Completed = 10;
+    finished->bCallAnswer = true;
+    const QByteArray finishedBytes = Results::ExerciseFileText(*finished).toUtf8();
+
+    messages.answers = {true};
+    messages.whileAsking = [&](const ChangePresentation1::Message& m) {
+        if (m.message == QStringLiteral("Complete Unfinished Exercise."))
+            dir->writeFile(kSavedRel, finishedBytes);
+    };
+    ChangePresentation1::ImportWindowOutput(file);
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+    EXPECT_EQ(dir->readFile(kSavedRel), finishedBytes);
+
+    // Asked about the finished set, unchanged meanwhile: it opens for review.
+    messages.whileAsking = nullptr;
+    messages.answers = {true};
+    ChangePresentation1::ImportWindowOutput(file);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(messages.headlines().last(), QStringLiteral("Review Questions & Answers."));
+}
+
 TEST_F(OpenSaveTest, TheOwnerOpensFromTheDialogWithoutAQuestionWhateverTheLetterCase) {
     saveUnfinishedSet();
     signIn(QStringLiteral("SMITH_ANNA"), QStringLiteral("7b"));

@@ -1,0 +1,418 @@
+// From the student's scores back into the exercises: a set left after its first
+// question is resumed by double-clicking its row in the student's own analysis, and a
+// revision exercise worked from the Revision chapter is scored and analysed under that
+// chapter. Everything runs through the windows, the real cycle and the real results
+// files; the dialogs are answered by an autopilot that acts on whatever modal window
+// comes up, so a flow that asks more than it should still ends and can be counted.
+#include "MainRoadFixture.h"
+
+#include "AlgebraCompKestal.h"
+#include "ButtonAnswerForm.h"
+#include "ControlStructure.h"
+#include "Controls.h"
+#include "ExChos.h"
+#include "Exercise.h"
+#include "FirstPage.h"
+#include "MLMarkup.h"
+#include "MultipleChoiceAnswers.h"
+#include "ProgramServices.h"
+#include "ResultsHooks.h"
+#include "RevisionTemplate.h"
+#include "Scores.h"
+#include "ScoresFile.h"
+#include "TopicsScreen.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QTableWidget>
+#include <QTimer>
+#include <map>
+
+using namespace velquin::test;
+
+namespace {
+
+// Answers every Yes/No question with Yes and lets a test act while the question is up
+// (as events already queued are delivered inside a dialog's own event loop).
+class AskingMessages : public RecordingMessages {
+  public:
+    std::function<void(const ChangePresentation1::Message&)> whileAsking;
+    bool AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
+                  bool) override {
+        shown << m;
+        if (whileAsking) whileAsking(m);
+        return true;
+    }
+    int count(const QString& headline) const { return int(headlines().count(headline)); }
+};
+
+// File dialogs that are always cancelled: nothing here should ask for a file.
+class NoDialogs : public Results::FileDialogs {
+  public:
+    fw::FolderItem ChooseSaveFile(const Results::SaveFileRequest&) override { return {}; }
+    fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest&) override { return {}; }
+    fw::FolderItem SelectFolder(const Results::SelectFolderRequest&) override { return {}; }
+};
+
+// Acts on each modal window as it comes up, by its object name; a window without an
+// action is closed and recorded, so nothing waits for ever.
+class Autopilot : public QObject {
+  public:
+    std::map<QString, std::function<void(QWidget*)>> actions;
+    QStringList seen;
+    QStringList unexpected;
+    Autopilot() {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, [this] { tick(); });
+        m_timer.start();
+    }
+
+  private:
+    void tick() {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || modal == m_last) return;
+        m_last = modal;
+        const QString name = modal->objectName();
+        seen << name;
+        const auto action = actions.find(name);
+        if (action == actions.end()) {
+            unexpected << name;
+            modal->close();
+            return;
+        }
+        action->second(modal);
+    }
+    QTimer m_timer;
+    QPointer<QWidget> m_last;
+};
+
+void clickIn(QWidget* window, const QString& name) {
+    auto* button = window->findChild<QAbstractButton*>(name);
+    ASSERT_NE(button, nullptr) << name.toStdString();
+    button->click();
+}
+
+void answerCorrectly(QWidget* form) {
+    const int slot = MultipleChoiceAnswers::P().CChoice;
+    clickIn(form, QStringLiteral("PushAnswer") + QString(QChar('A' + slot - 1)));
+}
+
+void chooseExercise(QWidget* chooser, const QString& title, int lastQuestion) {
+    auto* e = static_cast<Exercise*>(chooser);
+    for (int row = 0; row < e->ListExercises->count(); ++row)
+        if (e->ListExercises->item(row)->text() == title) e->ListExercises->setCurrentRow(row);
+    if (lastQuestion > 0) {
+        e->PopStartQues->setCurrentIndex(0);
+        e->PopEndQues->setCurrentIndex(lastQuestion - 1);
+    }
+    clickIn(chooser, QStringLiteral("PushOK"));
+}
+
+QString scoreLineText(const QString& code, int correct, int answered, const QString& heading) {
+    const double saved = fw::Date::FromParts(2020, 5, 10, 12, 0, 0).TotalSeconds();
+    return QStringLiteral("%1,%2,%3,100,%4,%5")
+        .arg(code)
+        .arg(correct)
+        .arg(answered)
+        .arg(fw::Format(saved, QStringLiteral("###################")), heading);
+}
+
+class AnalysisRoadTest : public MainRoadFixture {
+  protected:
+    void SetUp() override {
+        MainRoadFixture::SetUp();
+        m_hooks = Results::CurrentHooks();
+        // The program's wiring: reopened sets and revision exercises run through the cycle.
+        ProgramServices::Install();
+        ChangePresentation1::SetMessagePresenter(&asking);
+        Results::SetFileDialogs(&noDialogs);
+        CycleServices::SetSaving(&results);
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveQandA = true;
+        K.bShowOnFile = true;
+        K.sFileExt = QStringLiteral(".vq7");
+        pilot = std::make_unique<Autopilot>();
+        pilot->actions[QStringLiteral("AnsResponse2")] = [](QWidget* w) {
+            clickIn(w, QStringLiteral("PushContinue"));
+        };
+        pilot->actions[QStringLiteral("ResultsWindow")] = [this](QWidget* w) {
+            ++scorecards;
+            clickIn(w, QStringLiteral("PushExit"));
+        };
+    }
+    void TearDown() override {
+        pilot.reset();
+        if (Scores* w = Scores::Existing()) delete w;
+        Flush();
+        Exercise::ImportMiscExercise() = nullptr;
+        Scores::Hooks().sendScoresToPrinter = nullptr;
+        Results::SetFileDialogs(nullptr);
+        Results::SetHooks(m_hooks);
+        delete signIn;
+        MainRoadFixture::TearDown();
+    }
+
+    TopicsScreen* signInAs(const QString& first, const QString& surname) {
+        signIn = new FirstPage();
+        signIn->show();
+        signIn->EditFirstName->setText(first);
+        signIn->EditSurname->setText(surname);
+        signIn->ComboClass->setEditText(QStringLiteral("7B"));
+        Click(signIn, QStringLiteral("StartButton"));
+        return TopicsScreen::Existing();
+    }
+
+    // "1.  Term 4 Review", filed under the Revision chapter: question 1 of chapter 1's
+    // exercise 10, then question 1 of chapter 3's exercise 8.
+    void writeTermReview() const {
+        RevisionTemplate::Template t;
+        t.name = QStringLiteral("Term 4 Review");
+        t.assignIndex = 15;
+        t.assignCode = QStringLiteral("QMIS");
+        t.assignNumber = QStringLiteral("1");
+        t.chapAssignIndex = 15;
+        t.currAssignIndex = 15;
+        t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("10.  Long Multiplication"), 1, 1,
+                   QStringLiteral("QWHO10"), 1},
+                  {QStringLiteral("3.  Multiples and Factors"), QStringLiteral("8.  Prime Numbers"), 1, 1,
+                   QStringLiteral("QFAC43"), 1}};
+        home->writeFile(QStringLiteral("prog/resources/revision/Yr7Rev_Term4.txt"),
+                        RevisionTemplate::FileContent(t).toUtf8());
+    }
+
+    QVector<Results::ScoreLine> scores() const {
+        QFile file(scoresFolder() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"));
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return Results::ReadScoresText(QString::fromLatin1(file.readAll())).scores;
+    }
+
+    void appendScoreLine(const QString& text) const {
+        QFile file(scoresFolder() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"));
+        ASSERT_TRUE(file.open(QIODevice::Append));
+        file.write(UF::EncWrapper(text).toLatin1() + "\r\n");
+    }
+
+    // The student's own analysis of a chapter (index in the chapter list).
+    Scores* analysis(int chapterIndex) {
+        AlgebraCompKestal::P().ShowAll = false;
+        Scores* w = Scores::Instance();
+        w->show();
+        w->PopChapters->setCurrentIndex(chapterIndex);
+        return w;
+    }
+
+    static int rowOf(QTableWidget* t, const QString& exercise) {
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0) && t->item(r, 0)->text() == exercise) return r;
+        return -1;
+    }
+
+    static QString cell(QTableWidget* t, int row, int column) {
+        return t->item(row, column) ? t->item(row, column)->text() : QString();
+    }
+
+    // The events of one double click on a row of the table: press, release, double
+    // click, release. `holdLastRelease` delivers the last release only once a question
+    // is up, inside its event loop.
+    void doubleClickRow(QTableWidget* t, int row, bool holdLastRelease) {
+        QWidget* viewport = t->viewport();
+        const QPoint p = t->visualItemRect(t->item(row, 0)).center();
+        auto send = [viewport, p](QEvent::Type type) {
+            QMouseEvent e(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
+                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(viewport, &e);
+        };
+        bool released = false;
+        asking.whileAsking = [&](const ChangePresentation1::Message&) {
+            if (holdLastRelease && !released) {
+                released = true;
+                send(QEvent::MouseButtonRelease);
+            }
+        };
+        send(QEvent::MouseButtonPress);
+        send(QEvent::MouseButtonRelease);
+        send(QEvent::MouseButtonDblClick);
+        if (!holdLastRelease || !released) {
+            released = true;
+            send(QEvent::MouseButtonRelease);
+        }
+        asking.whileAsking = nullptr;
+    }
+
+    AskingMessages asking;
+    NoDialogs noDialogs;
+    ResultsCycleSaving results;
+    std::unique_ptr<Autopilot> pilot;
+    FirstPage* signIn = nullptr;
+    int scorecards = 0;
+
+  private:
+    Results::Hooks m_hooks;
+};
+
+// The set of two questions is left after question 1; one double click on its row
+// resumes it once, whether the list's last release reaches it before or while the
+// question is up, and the finished set is then offered for review once, never resumed.
+TEST_F(AnalysisRoadTest, OneDoubleClickResumesALeftSetOnceAndAFinishedOneIsOnlyReviewed) {
+    ASSERT_TRUE(ExChos::WhyUnavailable(QStringLiteral("QFAC43")).isEmpty());
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+
+    int forms = 0;
+    pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
+        chooseExercise(w, QStringLiteral("8.  Prime Numbers"), 2);
+    };
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        // The first question is answered; the student leaves at the second.
+        if (++forms == 1)
+            answerCorrectly(form);
+        else
+            clickIn(form, QStringLiteral("PushExit"));
+    };
+    Click(contents, QStringLiteral("PushChapter3"));
+    ASSERT_EQ(scores().size(), 1) << "the score of the question done";
+    ASSERT_TRUE(QFile::exists(AlgebraCompKestal::P().UserExerDir.Path() +
+                              QStringLiteral("/yr7Class7BStudentLee_SamChapter_3_Exercise_8.vq7")))
+        << AlgebraCompKestal::P().UserExerDir.EntryNames().join(QLatin1Char(',')).toStdString() << " / "
+        << asking.headlines().join(QLatin1Char('|')).toStdString() << " / "
+        << pilot->seen.join(QLatin1Char(',')).toStdString();
+
+    // Resumed from the analysis: the rest of the set is answered.
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        ++forms;
+        answerCorrectly(form);
+    };
+    Scores* w = analysis(2);
+    QTableWidget* history = w->History;
+    const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(cell(history, row, 6), QStringLiteral("Yes"));
+    forms = 0;
+    doubleClickRow(history, row, true);
+    EXPECT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(forms, 1) << "only question 2 is asked";
+    EXPECT_EQ(scores().size(), 2);
+    const int again = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(cell(history, again, 1), QStringLiteral("2"));
+    EXPECT_EQ(cell(history, again, 2), QStringLiteral("2")) << "2 questions, 2 attempts";
+
+    // The finished set: one review, nothing resumed, nothing scored.
+    const int cardsBefore = scorecards;
+    forms = 0;
+    doubleClickRow(history, again, true);
+    EXPECT_EQ(asking.count(QStringLiteral("Review Questions & Answers.")), 1);
+    EXPECT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(forms, 0);
+    EXPECT_EQ(scorecards, cardsBefore + 1);
+    EXPECT_EQ(scores().size(), 2);
+
+    // The events in their usual order, all before anything is asked: still once.
+    const int row3 = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(row3, 0);
+    doubleClickRow(history, row3, false);
+    EXPECT_EQ(asking.count(QStringLiteral("Review Questions & Answers.")), 2);
+    EXPECT_EQ(scores().size(), 2);
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// A revision exercise filed under the Revision chapter, of questions from chapters 1
+// and 3: its score line carries the Revision chapter's code, the Revision chapter's
+// analysis shows it by its heading, and chapter 1's exercise 10 keeps the student's own
+// result.
+TEST_F(AnalysisRoadTest, ARevisionExerciseIsScoredAndAnalysedUnderItsChapter) {
+    writeTermReview();
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+    appendScoreLine(
+        scoreLineText(QStringLiteral("QWHO10"), 1, 4, QStringLiteral("10.  Long Multiplication")));
+
+    int forms = 0;
+    pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
+        chooseExercise(w, QStringLiteral("1.  Term 4 Review"), 0);
+    };
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        ++forms;
+        answerCorrectly(form);
+    };
+    Click(contents, QStringLiteral("PushChapter16"));
+    EXPECT_EQ(forms, 2);
+    const auto lines = scores();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].code, QStringLiteral("QMIS"));
+    EXPECT_EQ(lines[1].correct, 2);
+    EXPECT_EQ(lines[1].answered, 2);
+    EXPECT_EQ(lines[1].name, QStringLiteral("1.  Term 4 Review"));
+
+    // The Revision chapter shows the exercise by its heading.
+    Scores* w = analysis(15);
+    QTableWidget* history = w->History;
+    const int revision = rowOf(history, QStringLiteral("1.  Term 4 Review"));
+    ASSERT_GE(revision, 0) << asking.headlines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(cell(history, revision, 1), QStringLiteral("2"));
+    EXPECT_EQ(cell(history, revision, 2), QStringLiteral("2"));
+    EXPECT_EQ(cell(history, revision, 3), QStringLiteral("100%"));
+    EXPECT_FALSE(
+        asking.headlines().contains(QStringLiteral("No scores have been saved in the selected Chapter.")));
+
+    // Chapter 1's exercise 10 keeps the student's own attempt.
+    w->PopChapters->setCurrentIndex(0);
+    const int own = rowOf(history, QStringLiteral("10.  Long Multiplication"));
+    ASSERT_GE(own, 0);
+    EXPECT_EQ(cell(history, own, 1), QStringLiteral("1"));
+    EXPECT_EQ(cell(history, own, 2), QStringLiteral("4"));
+    EXPECT_EQ(cell(history, own, 3), QStringLiteral("25%"));
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// The revision exercise left after its first question is saved under the Revision
+// chapter and resumed from that chapter's analysis; both working periods are scored
+// under the chapter's code and the exercise's heading.
+TEST_F(AnalysisRoadTest, ALeftRevisionExerciseResumesAndKeepsItsChaptersCode) {
+    writeTermReview();
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+    int forms = 0;
+    pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
+        chooseExercise(w, QStringLiteral("1.  Term 4 Review"), 0);
+    };
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        if (++forms == 1)
+            answerCorrectly(form);
+        else
+            clickIn(form, QStringLiteral("PushExit"));
+    };
+    Click(contents, QStringLiteral("PushChapter16"));
+    ASSERT_EQ(scores().size(), 1);
+    EXPECT_EQ(scores()[0].code, QStringLiteral("QMIS"));
+
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        ++forms;
+        answerCorrectly(form);
+    };
+    Scores* w = analysis(15);
+    QTableWidget* history = w->History;
+    const int row = rowOf(history, QStringLiteral("1.  Term 4 Review"));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(cell(history, row, 6), QStringLiteral("Yes")) << "saved under the Revision chapter";
+    forms = 0;
+    doubleClickRow(history, row, false);
+    EXPECT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(forms, 1);
+    const auto lines = scores();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[1].code, QStringLiteral("QMIS"));
+    EXPECT_EQ(lines[1].name, QStringLiteral("1.  Term 4 Review"));
+    const int again = rowOf(history, QStringLiteral("1.  Term 4 Review"));
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(cell(history, again, 1), QStringLiteral("2"));
+    EXPECT_EQ(cell(history, again, 2), QStringLiteral("2"));
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+} // namespace
