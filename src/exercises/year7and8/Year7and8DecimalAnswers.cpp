@@ -19,6 +19,30 @@
 using CoreContract::XText;
 using namespace Year7and8DecimalBands;
 
+namespace {
+
+// The decimal of numerator / denominator (both positive) by long division: the whole
+// part, the point and up to 13 decimals, cut rather than rounded, with trailing zeros
+// left out but at least one decimal kept. Whole-number arithmetic gives every digit
+// exactly; the text of a Double would round its last digits, which breaks the pattern
+// of a recurring decimal.
+QString LongDivisionDecimal(int numerator, int denominator) {
+    constexpr int kMostDecimals = 13;
+    if (denominator <= 0 || numerator < 0) return QString();
+    QString text = fw::CStr(numerator / denominator) + QLatin1Char('.');
+    qint64 remainder = numerator % denominator;
+    for (int place = 1; place <= kMostDecimals; ++place) {
+        remainder *= 10;
+        text += QLatin1Char(char('0' + remainder / denominator));
+        remainder %= denominator;
+    }
+    while (text.endsWith(QLatin1Char('0')) && !text.endsWith(QStringLiteral(".0")))
+        text.chop(1);
+    return text;
+}
+
+} // namespace
+
 namespace Year7and8Answer {
 
 void AnswerDec7() {
@@ -102,8 +126,7 @@ void AnswerDec22() {
     if (CoreContract::MarkUnlessWorksheet()) {
         // Twelve digits show the six-digit period of the sevenths twice.
         K.s = fw::Mod(K.i, 5) == 3 ? 12 : 6;
-        const QString digits =
-            fw::Left(UF::FormatC(K.z / double(K.y), QStringLiteral("0.0############")), K.s + 2);
+        const QString digits = fw::Left(LongDivisionDecimal(K.z, K.y), K.s + 2);
         UF::AddToQues(UF::FracNum(K.z, K.y) + QStringLiteral("& = ") + digits + QStringLiteral("...") +
                       UF::Brack(QStringLiteral("Recurring decimal")) + QStringLiteral("& = ") + XText() +
                       UF::Brack(QStringLiteral("Rounded to ") + K.AP1));

@@ -66,11 +66,20 @@ QString RoundSuperFn(double value, int places) {
     }
 }
 
+namespace {
+// The whole part of the decimal a person reads: binary noise is corrected first, as
+// every rounding does, so 83 computed as 82.99999999999999 has the whole part 83.
+double ReadFloor(double value) {
+    return fw::Floor(fw::CleanNoise(value));
+}
+} // namespace
+
 QString RF3(double value, int places, const QString& wholeMask, const QString& decimalMask) {
     // Compared with the floor, not the nearest whole number: a value a little above a
-    // whole number is written whole, one a little below through the decimal mask.
+    // whole number is written whole, one a little below (by more than binary noise)
+    // through the decimal mask.
     const double rounded = RoundTo(value, places);
-    const double floor = fw::Floor(value);
+    const double floor = ReadFloor(value);
     if (floor == rounded) return FormatC(floor, wholeMask);
     return FormatC(value, decimalMask);
 }
@@ -80,7 +89,7 @@ QString RoundF3(double value, int places, const QString& wholeMask, const QStrin
 }
 
 QString RoundingFunc2(double value, int places, const QString& decimalMask) {
-    const double floor = fw::Floor(value);
+    const double floor = ReadFloor(value);
     if (floor == RoundTo(value, places)) return fw::CStr(floor);
     return FormatC(value, decimalMask);
 }

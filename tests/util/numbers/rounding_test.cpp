@@ -99,6 +99,13 @@ TEST_F(UfRounding, StandardNumberText) {
         {"a little below whole", 2.999999999, "3.0"},
         {"eight decimals", 0.12345678, "0.12345678"},
         {"tenth from a sum", 0.1 + 0.2, "0.3"},
+        // A whole number computed in binary lies a hair below or above it: the decimal a
+        // person reads is whole, so it is written without a decimal point.
+        {"whole with noise below", (166 / 100.0 * 5) * 10, "83"},
+        {"three-digit whole with noise below", (825 / 1000.0 * 6) * 100, "495"},
+        {"five-digit whole with noise below", (22765 / 10000.0 * 6) * 1000, "13,659"},
+        {"negative whole with noise above", -((166 / 100.0 * 5) * 10), "-83"},
+        {"negative whole with noise below", -(0.1 * 3 * 10), "-3"},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
@@ -112,6 +119,7 @@ TEST_F(UfRounding, RoundingFunc2AndWholeText) {
     EXPECT_EQ(UF::RoundingFunc2(12345, 4, QStringLiteral("0.0###")), QStringLiteral("12345"));
     EXPECT_EQ(UF::RoundingFunc2(0.12346, 4, QStringLiteral("0.0###")), QStringLiteral("0.1235"));
     EXPECT_EQ(UF::RoundingFunc2(2.5, 5, QStringLiteral("0.0#####")), QStringLiteral("2.5"));
+    EXPECT_EQ(UF::RoundingFunc2((166 / 100.0 * 5) * 10, 4, QStringLiteral("0.0###")), QStringLiteral("83"));
     EXPECT_EQ(UF::Fmt1(1234), QStringLiteral("1234"));
     EXPECT_EQ(UF::Fmt1(-1234567), QStringLiteral("-1,234,567"));
 }

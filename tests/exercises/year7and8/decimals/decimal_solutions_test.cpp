@@ -260,6 +260,47 @@ TEST_F(DecimalSolutionsTest, ChainsOfEqualities) {
     }
 }
 
+// The recurring decimal shows the true leading digits of the fraction, cut after six
+// decimals (twelve for the sevenths): its last shown digit is never rounded up, so the
+// repeating pattern stays whole.
+TEST_F(DecimalSolutionsTest, RecurringDecimalsShowTheirTrueLeadingDigits) {
+    const struct {
+        const char* fraction;
+        const char* code;
+        int item;
+        Values values; // denominator y, numerator z, places u
+        const char* digits;
+        // clang-format off
+    } cases[] = {
+        {"1/7", "QDEC22", 3, {7, 1, 2}, "0.142857142857"},
+        {"2/7", "QDEC22", 3, {7, 2, 2}, "0.285714285714"},
+        {"3/7", "QDEC22", 8, {7, 3, 1}, "0.428571428571"},
+        {"4/7", "QDEC22", 3, {7, 4, 3}, "0.571428571428"},
+        {"5/7", "QDEC22", 3, {7, 5, 4}, "0.714285714285"},
+        {"6/7", "QDEC22", 8, {7, 6, 3}, "0.857142857142"},
+        {"1/3", "QDEC22", 1, {3, 1, 1}, "0.333333"},
+        {"2/3", "QDEC22", 6, {3, 2, 4}, "0.666666"},
+        {"1/6", "QDEC22", 2, {6, 1, 2}, "0.166666"},
+        {"5/6", "QDEC22", 7, {6, 5, 3}, "0.833333"},
+        {"17/9", "QDEC22", 4, {9, 17, 2}, "1.888888"},
+        {"10/9", "QDEC22", 9, {9, 10, 1}, "1.111111"},
+        {"1/11", "QDEC22", 5, {11, 1, 2}, "0.090909"},
+        {"10/11", "QDEC22", 10, {11, 10, 4}, "0.909090"},
+        {"6/7 under the second code", "QARI31", 3, {7, 6, 2}, "0.857142857142"},
+    };
+    // clang-format on
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.fraction);
+        Fresh();
+        const Outcome o = Run(QString::fromLatin1(c.code), c.item, c.values, Kind::Interactive);
+        const QString expected = QStringLiteral("!f[%1]/[%2]& = %3...")
+                                     .arg(c.values.z)
+                                     .arg(c.values.y)
+                                     .arg(QString::fromLatin1(c.digits));
+        EXPECT_TRUE(Working(o).startsWith(expected)) << Working(o).toStdString();
+    }
+}
+
 TEST_F(DecimalSolutionsTest, AWrongAnswerIsMarkedWrong) {
     Fresh();
     ui.script = {Step::Wrong, Step::Continue};
