@@ -62,7 +62,8 @@ struct Hooks {
     std::function<void()> runSavedSet;
     // ChangePresentation1.LeaveQuestionsWindow.
     std::function<void()> leaveQuestionsWindow;
-    // The analysis window Scores (created when missing), whether it is visible, hiding it.
+    // The open analysis window Scores (nullptr when none is open: a question about a
+    // set then stands on its own), whether it is visible, hiding it.
     std::function<QObject*()> scoresWindow;
     std::function<bool()> scoresWindowVisible;
     std::function<void()> hideScoresWindow;

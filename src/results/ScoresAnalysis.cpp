@@ -219,30 +219,26 @@ QString MergeOutcome::ProgressText() const {
     return QStringLiteral("Storing score record ") + QString::number(row);
 }
 
-MergeOutcome StudentEntry::Merge(const ScoreLineFields& line, bool allAttempts) {
+std::optional<MergeOutcome> StudentEntry::Merge(const ScoreLineFields& line, bool allAttempts) {
     const QString key = folded(line.code) + QChar(0x1f) + folded(line.heading);
     const auto found = m_index.constFind(key);
     if (found == m_index.constEnd()) {
+        if (m_records.size() >= kMaxScoreRecords) return std::nullopt;
         m_index.insert(key, int(m_records.size()));
-        m_records.push_back(
-            {line.code, line.correct, line.answered, line.seconds, line.savedAt, line.heading});
-        return {MergeOutcome::Kind::Stored, int(m_records.size())};
+        m_records.push_back({line.code, line.correct, line.answered, line.seconds, line.heading});
+        return MergeOutcome{MergeOutcome::Kind::Stored, int(m_records.size())};
     }
     ScoreRecord& r = m_records[*found];
     if (allAttempts) {
         r.correct += line.correct;
         r.answered += line.answered;
         r.seconds += line.seconds;
-        r.savedAt = std::max(r.savedAt, line.savedAt);
-        return {MergeOutcome::Kind::Added, *found + 1};
+        return MergeOutcome{MergeOutcome::Kind::Added, *found + 1};
     }
-    if (line.savedAt >= r.savedAt) {
-        r.correct = line.correct;
-        r.answered = line.answered;
-        r.seconds = line.seconds;
-        r.savedAt = line.savedAt;
-    }
-    return {MergeOutcome::Kind::Latest, *found + 1};
+    r.correct = line.correct;
+    r.answered = line.answered;
+    r.seconds = line.seconds;
+    return MergeOutcome{MergeOutcome::Kind::Latest, *found + 1};
 }
 
 // ---- History table -------------------------------------------------------------------
@@ -532,16 +528,21 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
         result.status = LoadStatus::FolderUnreadable;
         return result;
     }
+    // Each match keeps its place among the folder's items, matched or not: the progress
+    // window numbers the items it searches, not the files it finds.
     struct Match {
+        int item = 0;
         QString fileName;
         ScoresFileParts parsed;
     };
     QVector<Match> matches;
-    for (const QString& name : folder.EntryNames()) {
+    const QStringList items = folder.EntryNames();
+    for (int k = 1; k <= items.size(); ++k) {
+        const QString& name = items[k - 1];
         const auto parsed = ParseScoresFileName(name, input.yrStr);
         // A folder that happens to carry a scores file name is not a scores file.
         if (parsed && input.request.Matches(*parsed) && !folder.Child(name).Directory())
-            matches.push_back({name, *parsed});
+            matches.push_back({k, name, *parsed});
     }
     result.matchedFiles = int(matches.size());
     if (matches.isEmpty()) {
@@ -554,10 +555,15 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     QHash<QString, int> entryOfName;
     const ExerciseFilter filter(input);
     bool stored = false;
-    int k = 0;
+    // Names the folder's items up to item `last` in the progress window, each once.
+    int searched = 0;
+    auto searchUpTo = [&](int last) {
+        for (; searched < last; ++searched)
+            if (input.progress)
+                input.progress(QStringLiteral("Searching scores file ") + QString::number(searched + 1));
+    };
     for (const Match& match : matches) {
-        ++k;
-        if (input.progress) input.progress(QStringLiteral("Searching scores file ") + QString::number(k));
+        searchUpTo(match.item);
         if (input.progress) input.progress(QStringLiteral("Match Found"));
         int e = 0;
         if (perStudent) {
@@ -593,12 +599,14 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
             if (stored64.isEmpty()) continue;
             const auto line = ReadScoreLineText(UF::DecWrapper(stored64));
             if (!line || !filter.Passes(*line, input.request.fromSeconds, input.request.toSeconds)) continue;
-            const MergeOutcome merged = entry.Merge(*line, input.request.allAttempts);
-            if (input.progress) input.progress(merged.ProgressText());
+            const auto merged = entry.Merge(*line, input.request.allAttempts);
+            if (!merged) continue;
+            if (input.progress) input.progress(merged->ProgressText());
             stored = true;
         }
         in.Close();
     }
+    searchUpTo(int(items.size()));
     if (!stored) {
         result.status = LoadStatus::NoRecords;
         return result;

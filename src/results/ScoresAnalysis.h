@@ -120,15 +120,14 @@ struct ScoreRecord {
     qint64 correct = 0;
     qint64 answered = 0;
     double seconds = 0;
-    double savedAt = 0; // latest saving time merged into the record
     QString heading;
     // No fraction when no question was answered.
     std::optional<double> Fraction() const;
 };
 
 // What merging a line did: stored a new record, added the line to a record (all
-// attempts) or weighed it as that record's latest result (last attempt). `row` is the
-// record's place in its entry, from 1.
+// attempts) or made it that record's result (last attempt). `row` is the record's place
+// in its entry, from 1.
 struct MergeOutcome {
     enum class Kind { Stored, Added, Latest };
     Kind kind = Kind::Stored;
@@ -137,14 +136,19 @@ struct MergeOutcome {
     QString ProgressText() const;
 };
 
+// The records one student entry holds (its rows 1 to 50).
+constexpr int kMaxScoreRecords = 50;
+
 // One student entry: records in the order first stored, merged by code and heading.
 class StudentEntry {
   public:
     QString displayName;
     const QVector<ScoreRecord>& Records() const { return m_records; }
-    // All attempts add up; otherwise the record keeps the attempt with the latest
-    // saving time (a later line saved at the same second wins).
-    MergeOutcome Merge(const ScoreLineFields& line, bool allAttempts);
+    // All attempts add up; otherwise the record takes the line read last. Scores files
+    // are appended in the order of saving, so that is the latest attempt and the saving
+    // times are not compared. A line that would need a record beyond the 50 the entry
+    // holds is left out (nothing): the entry never grows past its rows.
+    std::optional<MergeOutcome> Merge(const ScoreLineFields& line, bool allAttempts);
 
   private:
     QVector<ScoreRecord> m_records;

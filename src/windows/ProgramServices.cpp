@@ -72,6 +72,14 @@ void Install() {
     };
     hooks.leaveQuestionsWindow = [] { ChangePresentation1::LeaveQuestionsWindow(); };
     hooks.closeProgressWindow = [] { InformWindow::CloseInstance(); };
+    // A set reopened from the analysis asks as a sheet on that window and hides it while
+    // it runs. Only an open analysis window is used: making one just to carry a question
+    // would hide the contents window with it (the analysis takes its place when it opens).
+    hooks.scoresWindow = [] { return static_cast<QObject*>(Scores::Existing()); };
+    hooks.scoresWindowVisible = [] { return Scores::Existing() && Scores::Existing()->isVisible(); };
+    hooks.hideScoresWindow = [] {
+        if (Scores* w = Scores::Existing()) w->hide();
+    };
     if (!hooks.topicsWindow)
         hooks.topicsWindow = [] { return static_cast<QObject*>(TopicsScreen::Instance()); };
     Results::SetHooks(hooks);

@@ -296,23 +296,72 @@ class AnalysisLines : public ::testing::Test {
     std::unique_ptr<TempResultsDir> dir;
 };
 
-TEST_F(AnalysisLines, AllAttemptsAddUpAndLastAttemptIsTheLatestSaved) {
-    // The later attempt is written first: the last line read is not the last attempt.
-    const QStringList lines = {line("QWHO3", 9, 10, 200, at(2020, 6, 2), "3.  Addition"),
-                               line("QWHO3", 7, 10, 300, at(2020, 6, 1), "3.  Addition")};
-    const AnalysisResult all = analyseLines(*dir, lines, true);
-    ASSERT_EQ(all.status, LoadStatus::Loaded);
-    EXPECT_EQ(all.grid.Cell(2, kColCorrect), QStringLiteral("16"));
-    EXPECT_EQ(all.grid.Cell(2, kColAttempts), QStringLiteral("20"));
-    EXPECT_EQ(all.grid.Cell(2, kColScore), QStringLiteral("80%"));
-    EXPECT_EQ(all.grid.Cell(2, kColTime), QStringLiteral("25 sec"));
-    EXPECT_EQ(all.grid.Cell(2, kColHiddenTime), QStringLiteral("25"));
+// "Last Attempt" keeps the line read last: scores files are appended in the order of
+// saving, so the moment of saving is never compared. Each case is one file's lines
+// read in order (or two files feeding one student entry, read in folder order).
+TEST_F(AnalysisLines, AllAttemptsAddUpAndLastAttemptIsTheLineReadLast) {
+    // The cells of exercise 3's row: correct, answered, score, seconds per question.
+    struct Row {
+        const char* correct;
+        const char* answered;
+        const char* score;
+        const char* perQuestion;
+    };
+    const struct {
+        const char* name;
+        QStringList first;  // yr7Class7BStudentSMITH_ANNA.txt, read first (upper case sorts first)
+        QStringList second; // yr7Class7BStudentSmith_Anna.txt
+        Row all;
+        Row last;
+    } cases[] = {
+        {"two attempts in one file, saved in the order written",
+         {},
+         {line("QWHO3", 7, 10, 300, at(2020, 6, 1), "3.  Addition"),
+          line("QWHO3", 9, 10, 200, at(2020, 6, 2), "3.  Addition")},
+         {"16", "20", "80%", "25"},
+         {"9", "10", "90%", "20"}},
+        {"the line read last was saved earlier",
+         {},
+         {line("QWHO3", 9, 10, 200, at(2020, 6, 2), "3.  Addition"),
+          line("QWHO3", 7, 10, 300, at(2020, 6, 1), "3.  Addition")},
+         {"16", "20", "80%", "25"},
+         {"7", "10", "70%", "30"}},
+        {"the file read last wins over a later save in the file read first",
+         {line("QWHO3", 9, 10, 200, at(2021, 1, 1), "3.  Addition")},
+         {line("QWHO3", 7, 10, 300, at(2020, 6, 1), "3.  Addition")},
+         {"16", "20", "80%", "25"},
+         {"7", "10", "70%", "30"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dir = std::make_unique<TempResultsDir>();
+        if (!c.first.isEmpty()) dir->writeScoresFile(QStringLiteral("SMITH_ANNA"), c.first);
+        for (const bool allAttempts : {true, false}) {
+            SCOPED_TRACE(allAttempts ? "All Attempts" : "Last Attempt");
+            const Row& want = allAttempts ? c.all : c.last;
+            const AnalysisResult r = analyseLines(*dir, c.second, allAttempts);
+            ASSERT_EQ(r.status, LoadStatus::Loaded);
+            EXPECT_EQ(r.matchedFiles, c.first.isEmpty() ? 1 : 2);
+            EXPECT_EQ(r.grid.Cell(2, kColCorrect), QString::fromLatin1(want.correct));
+            EXPECT_EQ(r.grid.Cell(2, kColAttempts), QString::fromLatin1(want.answered));
+            EXPECT_EQ(r.grid.Cell(2, kColScore), QString::fromLatin1(want.score));
+            EXPECT_EQ(r.grid.Cell(2, kColHiddenTime), QString::fromLatin1(want.perQuestion));
+        }
+    }
 
-    const AnalysisResult last = analyseLines(*dir, lines, false);
-    ASSERT_EQ(last.status, LoadStatus::Loaded);
-    EXPECT_EQ(last.grid.Cell(2, kColCorrect), QStringLiteral("9"));
-    EXPECT_EQ(last.grid.Cell(2, kColScore), QStringLiteral("90%"));
-    EXPECT_EQ(last.grid.Cell(2, kColTime), QStringLiteral("20 sec"));
+    // The record itself, for the two attempts saved in order: 16, 20, 0.8, 500 seconds
+    // over all attempts; 9, 10, 0.9, 200 seconds for the last.
+    for (const bool allAttempts : {true, false}) {
+        StudentEntry entry;
+        for (const QString& t : cases[0].second)
+            entry.Merge(*ReadScoreLineText(t), allAttempts);
+        ASSERT_EQ(entry.Records().size(), 1);
+        const ScoreRecord& r = entry.Records().first();
+        EXPECT_EQ(r.correct, allAttempts ? 16 : 9);
+        EXPECT_EQ(r.answered, allAttempts ? 20 : 10);
+        EXPECT_DOUBLE_EQ(r.Fraction().value_or(-1), allAttempts ? 0.8 : 0.9);
+        EXPECT_EQ(r.seconds, allAttempts ? 500 : 200);
+    }
 }
 
 TEST_F(AnalysisLines, DateBoundsChapterAndExerciseFilters) {
@@ -373,24 +422,38 @@ TEST_F(AnalysisLines, NoQuestionsAnsweredGivesAnEmptyScoreAndNoBand) {
     EXPECT_EQ(r.grid.Cell(overall, kColScore), QString());
 }
 
-TEST_F(AnalysisLines, MoreThanFiftyRecordsAreAllKept) {
+// A student entry holds 50 records (rows 1 to 50). A line that would need a 51st
+// record is left out; lines of the records already held still merge into them.
+TEST_F(AnalysisLines, AStudentEntryHoldsFiftyRecordsAndLeavesOutTheRest) {
     QStringList lines;
     for (int h = 1; h <= 60; ++h)
         lines << line("QWHO1", 1, 2, 10, at(2020, 1, 1) + h, QStringLiteral("Heading %1").arg(h));
-    const AnalysisResult r = analyseLines(*dir, lines);
-    ASSERT_EQ(r.status, LoadStatus::Loaded);
-    // The row shows the last record; all sixty are in the student's records.
-    EXPECT_EQ(r.grid.Cell(0, kColAttempts), QStringLiteral("2"));
+    // Record 1 again, then an exercise of its own once the entry is full.
+    lines << line("QWHO1", 2, 2, 10, at(2020, 2, 1), "Heading 1")
+          << line("QWHO2", 5, 5, 10, at(2020, 2, 1), "2.  Rounding");
 
     StudentEntry entry;
+    QStringList progress;
     for (const QString& t : lines)
-        entry.Merge(*ReadScoreLineText(t), true);
-    ASSERT_EQ(entry.Records().size(), 60);
-    ChapterExercises ex = chapterOne();
+        if (const auto merged = entry.Merge(*ReadScoreLineText(t), true)) progress << merged->ProgressText();
+    ASSERT_EQ(entry.Records().size(), kMaxScoreRecords);
+    EXPECT_EQ(entry.Records().last().heading, QStringLiteral("Heading 50"));
+    EXPECT_EQ(entry.Records().first().correct, 3);
+    EXPECT_EQ(entry.Records().first().answered, 4);
+    EXPECT_EQ(progress.size(), 51);
+    EXPECT_EQ(progress[49], QStringLiteral("Storing score record 50"));
+    EXPECT_EQ(progress.last(), QStringLiteral("Adding to score record 1"));
+    EXPECT_FALSE(progress.contains(QStringLiteral("Storing score record 51")));
+
+    // The same lines through a load: exercise 2's line found no room.
+    const AnalysisResult r = analyseLines(*dir, lines);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_EQ(r.grid.Cell(0, kColAttempts), QStringLiteral("2")) << "the last record of exercise 1";
+    EXPECT_EQ(r.grid.Cell(1, kColCorrect), QString());
+
     entry.displayName = QStringLiteral("Smith, Anna");
-    const HistoryGrid g = BuildStudentLayout({entry}, ex);
-    EXPECT_EQ(g.Cell(0, 1), QStringLiteral("50%"));
-    EXPECT_EQ(g.Cell(0, 5), QStringLiteral("50%"));
+    const HistoryGrid g = BuildStudentLayout({entry}, chapterOne());
+    EXPECT_EQ(g.Cell(0, 2), QString()) << "no record of exercise 2";
 }
 
 TEST(HistoryGrid, StudentLayoutOverallIsTotalCorrectOverTotalAnswered) {
@@ -746,4 +809,33 @@ TEST_F(AnalysisFolder, ProgressOfAClassTableNumbersRecordsWithinEachStudent) {
                            "Adding Student 2", "Storing score record 1", "Retrieving record 1",
                            "Retrieving record 2", "Displaying record 1", "Displaying record 2",
                            "Displaying data"}));
+}
+
+// "Searching scores file " numbers every item of the scores folder, matched or not, in
+// folder order; a matched item is then announced with "Match Found".
+TEST_F(AnalysisLines, TheFileSearchCountsEveryFolderItem) {
+    const QString mayLine = line("QWHO1", 1, 1, 10, at(2020, 5, 1), "1.  Place Value");
+    dir->writeFile(QStringLiteral("user/results/scores/a notes.txt"), "x");
+    dir->writeScoresFile(QStringLiteral("Adams_Amy"), {mayLine}, QStringLiteral("7A"));
+    dir->writeScoresFile(QStringLiteral("Brown_Bo"), {mayLine});
+    dir->writeScoresFile(QStringLiteral("Cole_Cy"), {mayLine});
+    dir->writeScoresFile(QStringLiteral("Day_Di"), {mayLine}, QStringLiteral("7C"));
+    AnalysisInput in;
+    in.request.level = AnalysisLevel::ClassAggregate;
+    in.request.className = QStringLiteral("7B");
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.toSeconds = at(2030, 1, 1);
+    in.exercises = chapterOne();
+    in.scoresFolder = dir->userScores();
+    in.yrStr = QStringLiteral("7");
+    QStringList search;
+    in.progress = [&search](const QString& text) {
+        if (text.startsWith(QStringLiteral("Searching scores file ")) ||
+            text == QStringLiteral("Match Found"))
+            search << text;
+    };
+    ASSERT_EQ(LoadAnalysis(in).status, LoadStatus::Loaded);
+    EXPECT_EQ(search, (QStringList{"Searching scores file 1", "Searching scores file 2",
+                                   "Searching scores file 3", "Match Found", "Searching scores file 4",
+                                   "Match Found", "Searching scores file 5"}));
 }

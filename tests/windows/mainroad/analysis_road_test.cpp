@@ -12,6 +12,7 @@
 #include "Controls.h"
 #include "ExChos.h"
 #include "Exercise.h"
+#include "ExerciseOpening.h"
 #include "FirstPage.h"
 #include "MLMarkup.h"
 #include "MultipleChoiceAnswers.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QListWidget>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTableWidget>
 #include <QTimer>
 #include <map>
@@ -37,16 +39,20 @@ using namespace velquin::test;
 
 namespace {
 
-// Answers every Yes/No question with Yes and lets a test act while the question is up
-// (as events already queued are delivered inside a dialog's own event loop).
+// Answers every Yes/No question (Yes unless told otherwise), records the window each
+// one was a sheet on, and lets a test act while the question is up (as events already
+// queued are delivered inside a dialog's own event loop).
 class AskingMessages : public RecordingMessages {
   public:
     std::function<void(const ChangePresentation1::Message&)> whileAsking;
-    bool AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
+    bool answer = true;
+    QList<QPointer<QObject>> askedOn;
+    bool AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
                   bool) override {
         shown << m;
+        askedOn << QPointer<QObject>(sheetOn);
         if (whileAsking) whileAsking(m);
-        return true;
+        return answer;
     }
     int count(const QString& headline) const { return int(headlines().count(headline)); }
 };
@@ -244,6 +250,25 @@ class AnalysisRoadTest : public MainRoadFixture {
         asking.whileAsking = nullptr;
     }
 
+    // Chapter 3's "8.  Prime Numbers", two questions: the first answered, the set left
+    // at the second and saved as the student's unfinished set. Returns its file.
+    QString leaveSetAfterItsFirstQuestion(TopicsScreen* contents) {
+        int forms = 0;
+        pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
+            chooseExercise(w, QStringLiteral("8.  Prime Numbers"), 2);
+        };
+        pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+            if (++forms == 1)
+                answerCorrectly(form);
+            else
+                clickIn(form, QStringLiteral("PushExit"));
+        };
+        Click(contents, QStringLiteral("PushChapter3"));
+        pilot->actions.erase(QStringLiteral("ButtonAnswerForm"));
+        return AlgebraCompKestal::P().UserExerDir.Path() +
+               QStringLiteral("/yr7Class7BStudentLee_SamChapter_3_Exercise_8.vq7");
+    }
+
     AskingMessages asking;
     NoDialogs noDialogs;
     ResultsCycleSaving results;
@@ -413,6 +438,81 @@ TEST_F(AnalysisRoadTest, ALeftRevisionExerciseResumesAndKeepsItsChaptersCode) {
     EXPECT_EQ(cell(history, again, 1), QStringLiteral("2"));
     EXPECT_EQ(cell(history, again, 2), QStringLiteral("2"));
     EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// A left set reopened from the student's history table: the question is a sheet on the
+// analysis window; "No" leaves the window as it was; "Yes" hides it from the first
+// question to the scorecard, and it comes back afterwards with the table loaded again.
+TEST_F(AnalysisRoadTest, AResumedSetHidesTheAnalysisWindowUntilItsScorecardIsClosed) {
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(QFile::exists(leaveSetAfterItsFirstQuestion(contents)));
+
+    // The analysis window's visibility each time a question or the scorecard is up.
+    QVector<bool> visibleWhileRunning;
+    auto analysisVisible = [] { return Scores::Existing() && Scores::Existing()->isVisible(); };
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&](QWidget* form) {
+        visibleWhileRunning << analysisVisible();
+        answerCorrectly(form);
+    };
+    pilot->actions[QStringLiteral("ResultsWindow")] = [&](QWidget* w) {
+        visibleWhileRunning << analysisVisible();
+        ++scorecards;
+        clickIn(w, QStringLiteral("PushExit"));
+    };
+    Scores* w = analysis(2);
+    QPointer<Scores> window(w);
+    QTableWidget* history = w->History;
+    const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(row, 0);
+    ASSERT_EQ(cell(history, row, 6), QStringLiteral("Yes"));
+
+    // Step 1: "No".
+    asking.answer = false;
+    doubleClickRow(history, row, false);
+    ASSERT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(asking.askedOn.last().data(), static_cast<QObject*>(w)) << "step 1: a sheet on the analysis";
+    EXPECT_TRUE(visibleWhileRunning.isEmpty()) << "step 1: nothing ran";
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(w->isVisible()) << "step 1: the analysis stays";
+    EXPECT_EQ(scores().size(), 1);
+
+    // Step 2: "Yes".
+    asking.answer = true;
+    const int again = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(again, 0);
+    doubleClickRow(history, again, false);
+    ASSERT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 2);
+    EXPECT_EQ(asking.askedOn.last().data(), static_cast<QObject*>(w)) << "step 2: a sheet on the analysis";
+    EXPECT_EQ(visibleWhileRunning, (QVector<bool>{false, false}))
+        << "step 2: hidden while question 2 and the scorecard are up";
+    ASSERT_FALSE(window.isNull());
+    EXPECT_TRUE(w->isVisible()) << "step 2: shown again after the scorecard";
+    EXPECT_EQ(scores().size(), 2);
+    const int loaded = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(loaded, 0);
+    EXPECT_EQ(cell(history, loaded, 2), QStringLiteral("2")) << "step 2: the table counts the resumed part";
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// A set handed to the program (opened from the desktop) while no analysis window is
+// open: its question stands on its own, and no hidden analysis window is made for it,
+// which would hide the contents window with it.
+TEST_F(AnalysisRoadTest, ASetHandedInWithoutTheAnalysisOpenMakesNoAnalysisWindow) {
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+    const QString file = leaveSetAfterItsFirstQuestion(contents);
+    ASSERT_TRUE(QFile::exists(file));
+    ASSERT_EQ(Scores::Existing(), nullptr);
+    ASSERT_TRUE(contents->isVisible());
+
+    AlgebraCompKestal::P().ShowAll = false;
+    asking.answer = false;
+    ChangePresentation1::ImportWindowOutput(fw::FolderItem(file));
+    ASSERT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(asking.askedOn.last().data(), nullptr);
+    EXPECT_EQ(Scores::Existing(), nullptr);
+    EXPECT_TRUE(contents->isVisible());
 }
 
 } // namespace
