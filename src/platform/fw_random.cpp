@@ -14,15 +14,38 @@ Random Random::FromClock() {
     return Random(std::uint64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(now).count()));
 }
 
+namespace {
+
+// A different start from the same seed, so a main stream and its side stream never run
+// in step.
+constexpr std::uint64_t kSideStart = 0x9E3779B97F4A7C15ull;
+
+double Fraction(std::mt19937_64& engine) {
+    // The top 53 bits as a fraction: the same draws on every platform, unlike the
+    // standard distributions whose algorithms are left to each library.
+    return double(engine() >> 11) * 0x1.0p-53;
+}
+
+} // namespace
+
 void Random::SetSeed(std::uint64_t seed) {
     m_seed = seed;
     m_engine.seed(seed);
-    // A different start from the same seed, so the two streams never run in step.
-    m_sideEngine.seed(seed ^ 0x9E3779B97F4A7C15ull);
+    m_sideEngine.seed(seed ^ kSideStart);
+}
+
+void Random::OpenQuestionStream(std::uint64_t seed) {
+    m_inQuestion = true;
+    m_questionEngine.seed(seed);
+    m_questionSideEngine.seed(seed ^ kSideStart);
+}
+
+void Random::CloseQuestionStream() {
+    m_inQuestion = false;
 }
 
 double Random::SideNumber() {
-    return double(m_sideEngine() >> 11) * 0x1.0p-53;
+    return Fraction(m_inQuestion ? m_questionSideEngine : m_sideEngine);
 }
 
 double Random::Number() {
@@ -32,9 +55,7 @@ double Random::Number() {
         if (v >= 1) v = std::nextafter(1.0, 0.0);
         return v;
     }
-    // The top 53 bits as a fraction: the same draws on every platform, unlike the
-    // standard distributions whose algorithms are left to each library.
-    return double(m_engine() >> 11) * 0x1.0p-53;
+    return Fraction(m_inQuestion ? m_questionEngine : m_engine);
 }
 
 int Random::InRange(int a, int b) {

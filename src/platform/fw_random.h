@@ -32,10 +32,21 @@ class Random {
     // whether or not it also took numbers from here). Scripts do not apply to it.
     double SideNumber();
 
+    // A question's own streams. While they are open, Number() and SideNumber() draw from
+    // them (a script still comes first), so everything drawn while one question is built
+    // follows from the seed it is opened with; the set's streams stay where they were
+    // and go on when it is closed. Opening again restarts them from the new seed.
+    void OpenQuestionStream(std::uint64_t seed);
+    void CloseQuestionStream();
+    bool QuestionStreamOpen() const { return m_inQuestion; }
+
   private:
     std::uint64_t m_seed = 0;
     std::mt19937_64 m_engine;
     std::mt19937_64 m_sideEngine;
+    bool m_inQuestion = false;
+    std::mt19937_64 m_questionEngine;
+    std::mt19937_64 m_questionSideEngine;
     QVector<double> m_script;
     int m_scriptPos = 0;
 };

@@ -100,6 +100,24 @@ TEST_F(ChoicesTest, WorksheetSlotsAreStoredAndReadBackForTheSolutions) {
     EXPECT_TRUE(IsPermutation());
 }
 
+// The solutions draw the slots as their worksheet did before reading them back, so the
+// random numbers after the slots (those a builder takes) are the worksheet's.
+TEST_F(ChoicesTest, SolutionsTakeTheWorksheetsSlotDraws) {
+    MCA::SetBuilderDispatch(&EmptyBuilder);
+    K().bQues = false;
+    K().bWsh = true;
+    K().NumberOfQuestions = 1;
+    K().iLoop = 1;
+    K().StartRan.SetSeed(321);
+    MCA::SetupMultipleChoiceAnswers();
+    const double afterWorksheet = K().StartRan.Number();
+    K().bWsh = false;
+    K().bSol = true;
+    K().StartRan.SetSeed(321);
+    MCA::SetupMultipleChoiceAnswers();
+    EXPECT_EQ(K().StartRan.Number(), afterWorksheet);
+}
+
 TEST_F(ChoicesTest, ExampleSheetDrawsSlotsAndStoresNothing) {
     MCA::SetBuilderDispatch(&EmptyBuilder);
     K().bQues = false;

@@ -106,6 +106,35 @@ TEST(FwRandom, InRangeIsInclusiveAndScriptsComeFirst) {
     EXPECT_EQ(s.InRange(4, 4), 4);
 }
 
+TEST(FwRandom, AQuestionStreamFollowsItsSeedAndLeavesTheSetStreamAlone) {
+    Random set(5), untouched(5);
+    set.Number();
+    untouched.Number();
+
+    set.OpenQuestionStream(77);
+    EXPECT_TRUE(set.QuestionStreamOpen());
+    Random alone(77);
+    QVector<double> drawn;
+    for (int i = 0; i < 5; ++i) {
+        drawn << set.Number();
+        EXPECT_EQ(drawn.last(), alone.Number());
+    }
+    EXPECT_EQ(set.SideNumber(), alone.SideNumber());
+    // The same seed again gives the same question again.
+    set.OpenQuestionStream(77);
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(set.Number(), drawn[i]);
+    // A script still comes first.
+    set.Script({0.25});
+    EXPECT_EQ(set.Number(), 0.25);
+    set.CloseQuestionStream();
+    EXPECT_FALSE(set.QuestionStreamOpen());
+
+    // The set's streams go on as if no question had drawn.
+    EXPECT_EQ(set.Number(), untouched.Number());
+    EXPECT_EQ(set.SideNumber(), untouched.SideNumber());
+}
+
 TEST(FwDate, PartsTextsAndTheScale) {
     EXPECT_EQ(Date::FromParts(1904, 1, 1).TotalSeconds(), 0);
     EXPECT_EQ(Date::FromParts(1904, 1, 2).TotalSeconds(), 86400);

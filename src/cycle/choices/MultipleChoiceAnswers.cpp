@@ -93,32 +93,24 @@ void StoreSlots(int row, int questions) {
         M.StoreOrdAr(k + 1, row) = order[k];
 }
 
-// The solutions pass reads the slots back. A row that no worksheet pass stored (or a
-// stored row that is not a permutation of 1 to 5) gets fresh slots instead of reading
-// outside the table.
+// The solutions pass reads the slots back over the ones it has just drawn. A row that no
+// worksheet pass stored (or a stored row that is not a permutation of 1 to 5) keeps the
+// drawn slots instead of reading outside the table.
 void ReadBackSlots(int row) {
     auto& M = P();
-    if (row >= 1 && M.StoreOrdAr.Ubound(1) >= 5 && row <= M.StoreOrdAr.Ubound(2)) {
-        std::array<int, 5> order{};
-        bool seen[6] = {};
-        bool valid = true;
-        for (int k = 0; k < 5; ++k) {
-            order[k] = M.StoreOrdAr(k + 1, row);
-            if (order[k] < 1 || order[k] > 5 || seen[order[k]])
-                valid = false;
-            else
-                seen[order[k]] = true;
-        }
-        if (valid) {
-            M.CChoice = order[0];
-            M.IChoice1 = order[1];
-            M.IChoice2 = order[2];
-            M.IChoice3 = order[3];
-            M.IChoice4 = order[4];
-            return;
-        }
+    if (row < 1 || M.StoreOrdAr.Ubound(1) < 5 || row > M.StoreOrdAr.Ubound(2)) return;
+    std::array<int, 5> order{};
+    bool seen[6] = {};
+    for (int k = 0; k < 5; ++k) {
+        order[k] = M.StoreOrdAr(k + 1, row);
+        if (order[k] < 1 || order[k] > 5 || seen[order[k]]) return;
+        seen[order[k]] = true;
     }
-    DrawSlots();
+    M.CChoice = order[0];
+    M.IChoice1 = order[1];
+    M.IChoice2 = order[2];
+    M.IChoice3 = order[3];
+    M.IChoice4 = order[4];
 }
 
 } // namespace
@@ -153,12 +145,14 @@ QString SlotLetter(int slot) {
 void SetupMultipleChoiceAnswers() {
     const auto& K = AlgebraCompKestal::P();
     EnsureArrays();
-    if (K.bQues || K.bEg || K.bWsh) {
-        DrawSlots();
-        if (K.bWsh) StoreSlots(K.iLoop, K.NumberOfQuestions);
-    } else {
+    // The solutions take the same slot draws as their worksheet before they read its
+    // slots back: a question draws from its own stream, and the values its builder draws
+    // after the slots must come out as they did on the worksheet.
+    DrawSlots();
+    if (K.bWsh)
+        StoreSlots(K.iLoop, K.NumberOfQuestions);
+    else if (!K.bQues && !K.bEg)
         ReadBackSlots(K.iLoop);
-    }
 
     const QString code = P().TANG;
     if (!g_dispatch || !g_dispatch(code)) {

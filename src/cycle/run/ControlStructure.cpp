@@ -12,6 +12,8 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QStringList>
+#include <cstdint>
 #include <exception>
 
 namespace ControlStructure {
@@ -72,12 +74,42 @@ template <typename Body> void Guarded(Body body, bool (*answered)()) {
     }
 }
 
+// The seed of a question's own random stream: FNV-1a over the code, the item number and
+// the drawn values and letters, all of which are stored with the question. A question
+// built again from them (the solutions of a worksheet, a resumed set) gets the same seed.
+std::uint64_t QuestionSeed() {
+    const auto& K = AlgebraCompKestal::P();
+    QStringList parts{K.SetQuestion.toUpper(), fw::CStr(K.i)};
+    for (const int value : {K.y, K.z, K.u, K.v, K.w, K.t, K.r, K.s})
+        parts << fw::CStr(value);
+    for (const QString* letter : {&K.RL1, &K.RL2, &K.RL3, &K.RL4, &K.RL5, &K.RL})
+        parts << *letter;
+    std::uint64_t hash = 0xCBF29CE484222325ull;
+    for (const char byte : parts.join(QLatin1Char('|')).toUtf8()) {
+        hash ^= std::uint8_t(byte);
+        hash *= 0x100000001B3ull;
+    }
+    return hash;
+}
+
+// While a question is built, everything it draws for itself (the heights of plotted
+// points, a wrong choice's offset, the choices' slots) comes from its own stream, so it
+// shows the same values however often it is built; the set's stream is left as it was.
+class QuestionStream {
+  public:
+    QuestionStream() { AlgebraCompKestal::P().StartRan.OpenQuestionStream(QuestionSeed()); }
+    ~QuestionStream() { AlgebraCompKestal::P().StartRan.CloseQuestionStream(); }
+    QuestionStream(const QuestionStream&) = delete;
+    QuestionStream& operator=(const QuestionStream&) = delete;
+};
+
 // One question of an interactive set or of a sheet: generate, lay out (and ask),
 // answer (and respond). False when the student left the set.
 bool RunRow() {
     auto& K = AlgebraCompKestal::P();
     SetNoVarAndMultAnsRef();
     RetrieveRandomNumbers();
+    const QuestionStream stream;
     CallQuestion();
     FormatModule::Format2();
     if (!K.bCallAnswer) return false;

@@ -121,7 +121,11 @@ namespace CoreMultipleChoiceAnswers {
 void CreateAnswersFactors41() {
     const auto& K = AlgebraCompKestal::P();
     QString wrong1, wrong2, wrong3, wrong4;
-    if (K.StatsArray.Ubound(1) == 4) {
+    // Four factor rows of this question's first number (the size the table has when it
+    // holds this question alone). The table itself keeps the largest size any question
+    // of the set gave it, so its bound would make the choices hang on the questions
+    // built before this one, and a worksheet's solutions or a resumed set differ.
+    if (K.StatsArray(0, 1, K.iLoop) == 4) {
         wrong1 = UF::AdjCommFact(false, false, false, true, false);
         wrong2 = UF::AdjCommFact(false, false, true, false, false);
         wrong3 = UF::AdjCommFact(true, false, false, false, false);

@@ -161,10 +161,11 @@ namespace CoreMultipleChoiceAnswers {
 
 void CreateAnswersGeometry1() {
     auto& k = K();
-    // The sign of the first offset is the last one drawn. A set resumed from its file
-    // has drawn none since the program started; a sign of 0 would make a wrong pair
-    // equal to the correct one, so one is drawn then.
-    if (k.RSign == 0) UF::RandomSignDraw();
+    // The sign of the first offset is drawn with the question, as the other two are: a
+    // sign left by whatever ran before would give the solutions of a worksheet, or a
+    // resumed set, other wrong pairs than the question had (and a sign of 0, before any
+    // draw, would make a wrong pair equal to the correct one).
+    UF::RandomSignDraw();
     const int d10 = 10 * k.RSign;
     UF::RandomSignDraw();
     const int d5 = k.RSign * UF::GNum(1, 5, 1);

@@ -65,6 +65,7 @@ TEST_P(PowersPlaceValueSweepTest, SolutionsRepeatTheWorksheetQuestions) {
         NewSession(quint64(100 + start));
         RecordingUi recording;
         CycleServices::SetUi(&recording);
+        ExerciseCycle::RecordBuiltQuestions(code);
         ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::WorksheetWithSolutions))
             << recording.messages.join(QLatin1Char('\n')).toStdString();
         ControlStructure::ScoresAndResults();

@@ -81,6 +81,19 @@ TEST_F(FactorsTest, FourFactorRowsAfterALargerQuestionStillGiveFiveChoices) {
     EXPECT_TRUE(ui.contractBreaks.isEmpty()) << ui.contractBreaks.join(QLatin1Char('\n')).toStdString();
 }
 
+// The choices follow the question's own factor rows, not the size an earlier question
+// of the set left the table at: after 12 and 18 (six rows), 9 and 15 (four rows) get
+// the choices they get alone, as their solutions or a resumed set build them again.
+TEST_F(FactorsTest, FourFactorRowsGiveTheirOwnChoicesAfterALargerQuestion) {
+    const Row fourRows{QStringLiteral("QFAC41"), 2, {9, 15}};
+    const Outcome alone = Ask(fourRows);
+    SetUp();
+    ui = AnsweringUi();
+    ASSERT_TRUE(RunSet({{QStringLiteral("QFAC41"), 1, {12, 18}}, fourRows}, CycleTest::Kind::Interactive));
+    ASSERT_EQ(ui.choiceSets.size(), 2);
+    EXPECT_EQ(ui.choiceSets[1], alone.choices);
+}
+
 TEST_F(FactorsTest, CommonFactorsOnWorksheetWriteNothing) {
     const Outcome o = Make({QStringLiteral("QFAC41"), 1, {12, 18}}, CycleTest::Kind::Worksheet);
     EXPECT_TRUE(o.solution.isEmpty());

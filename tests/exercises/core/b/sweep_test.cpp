@@ -129,6 +129,7 @@ TEST_F(CoreBSweepTest, SolutionsRepeatTheWorksheetQuestions) {
                 SCOPED_TRACE(QStringLiteral("%1 seed %2").arg(code).arg(seed).toStdString());
                 ui = RecordingUi();
                 NewSet(code, seed, CycleTest::Kind::WorksheetWithSolutions);
+                ExerciseCycle::RecordBuiltQuestions(code);
                 ControlStructure::CountQuestions();
                 ControlStructure::ScoresAndResults();
                 ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())

@@ -423,6 +423,23 @@ TEST_F(GeometryFaultTest, PairBuilderDrawsASignWhenNoneWasDrawnYet) {
     }
 }
 
+// The first sign is drawn with the question whatever sign an earlier question left, so the
+// solutions of a worksheet and a resumed set offer the wrong pairs the question offered.
+TEST_F(GeometryFaultTest, PairBuilderDrawsItsFirstSignWhateverWasLeftBefore) {
+    for (const int left : {-1, 1}) {
+        SCOPED_TRACE(left);
+        SetUp();
+        ui = AnsweringUi();
+        auto& K = AlgebraCompKestal::P();
+        K.RSign = left;
+        K.StartRan.Script(SlotScript(QStringLiteral("A")) + QVector<double>{0.1, 0.5, 0.5, 0.5});
+        ASSERT_TRUE(RunSet({{"QPOL3", 1, V(50, 50, 80, 1, 1, 1)}}, CycleTest::Kind::Interactive));
+        const QStringList choices = ui.choiceSets.value(0);
+        ASSERT_EQ(choices.size(), 5);
+        EXPECT_EQ(choices[1], QStringLiteral("a = 60, b = 40"));
+    }
+}
+
 // Codes that name a choice builder of these questions but have no question of their own
 // are not offered, and a set that names one (a file) stops with the reason instead of
 // showing the previous question again.

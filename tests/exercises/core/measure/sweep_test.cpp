@@ -97,6 +97,7 @@ TEST_P(MeasureSweepTest, SolutionsRepeatTheWorksheetQuestions) {
         NewSession(quint64(100 + start));
         RecordingUi recording;
         CycleServices::SetUi(&recording);
+        ExerciseCycle::RecordBuiltQuestions(code);
         ASSERT_TRUE(RunDrawnSet(code, kQuestions, start, CycleTest::Kind::WorksheetWithSolutions))
             << recording.messages.join(QLatin1Char('\n')).toStdString();
         ControlStructure::ScoresAndResults();
