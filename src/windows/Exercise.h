@@ -58,6 +58,10 @@ class Exercise : public QDialog {
     void PushCancel_Action();
     void ListExercises_Change();
 
+  protected:
+    // The list's first arrow key chooses a row: see chooseFirstRowByKey.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Open();
     void buildControls();
