@@ -11,9 +11,9 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
-#include <QApplication>
 
 namespace {
 

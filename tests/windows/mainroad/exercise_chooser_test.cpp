@@ -110,7 +110,8 @@ TEST_F(ChooserTest, TheFirstArrowKeyChoosesTheFirstRow) {
     const struct {
         const char* name;
         Qt::Key key;
-    } cases[] = {{"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home}, {"Page Up", Qt::Key_PageUp}};
+    } cases[] = {
+        {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home}, {"Page Up", Qt::Key_PageUp}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         messages.shown.clear();
@@ -137,10 +138,11 @@ TEST_F(ChooserTest, TheFirstArrowKeyChoosesTheFirstRow) {
         EXPECT_EQ(chooser.SelectedRow(), 0);
 
         QTest::keyClick(list, Qt::Key_Return);
-        EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(messages.shown.isEmpty())
+            << messages.headlines().join(QStringLiteral("; ")).toStdString();
         EXPECT_EQ(chooser.result(), int(QDialog::Accepted));
-        EXPECT_EQ(K.QuesAry(0, 1), Catalogue::ExerciseCodes(3)[Catalogue::ExerciseTitles(3).indexOf(
-                                       list->item(0)->text())]);
+        EXPECT_EQ(K.QuesAry(0, 1),
+                  Catalogue::ExerciseCodes(3)[Catalogue::ExerciseTitles(3).indexOf(list->item(0)->text())]);
     }
 }
 
