@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -24,6 +25,8 @@ constexpr int kWidth = 710;
 constexpr int kOpenedHeight = 416;
 constexpr int kMinHeight = 380;
 constexpr int kMaxHeight = 500;
+// The information text ends this far above the folder buttons below it.
+constexpr int kInfoGapAboveButtons = 8;
 
 QPointer<SaveOptions>& instanceSlot() {
     static QPointer<SaveOptions> window;
@@ -137,7 +140,6 @@ void SaveOptions::buildControls() {
              PushSaveChanges, PushCancel, Separator1, CrossPlatformStatic1, CrossPlatformStatic3, PushUp,
              PushDown, StaticStudentSaveScores, RadioStandard, RadioNonStandard})
         m_bottomHeld.append({w, kOpenedHeight - w->y()});
-    m_infoBottomGap = kOpenedHeight - (StaticFolderInfo->y() + StaticFolderInfo->height());
 
     connect(PushSelectFolder, &QPushButton::clicked, this, &SaveOptions::PushSelectFolder_Action);
     connect(PushNoFolder, &QPushButton::clicked, this, &SaveOptions::PushNoFolder_Action);
@@ -230,7 +232,29 @@ void SaveOptions::resizeEvent(QResizeEvent* e) {
     const int h = e->size().height();
     for (const auto& [w, gap] : m_bottomHeld)
         w->move(w->x(), h - gap);
-    StaticFolderInfo->resize(StaticFolderInfo->width(), qMax(0, h - m_infoBottomGap - StaticFolderInfo->y()));
+    fitTexts();
+}
+
+void SaveOptions::showEvent(QShowEvent* e) {
+    // The controls have taken their fonts in their own show events, which come first.
+    fitTexts();
+    QDialog::showEvent(e);
+}
+
+void SaveOptions::fitTexts() {
+    // The laid-out widths were measured in another system font; a bold heading cut short
+    // ("Network Save Folder Loc") says nothing, and nothing stands to its right.
+    for (CrossPlatformStatic* heading : {StaticText3, StaticStudentSaveScores}) {
+        const int needed = QFontMetrics(heading->font()).horizontalAdvance(heading->text()) + 1;
+        if (needed > heading->width()) heading->resize(needed, heading->height());
+    }
+    // The information text stretches with the window but ends above the folder buttons,
+    // which it would otherwise run under; it is drawn smaller when the standard size
+    // needs more lines than that room.
+    StaticFolderInfo->resize(StaticFolderInfo->width(),
+                             qMax(0, PushNoFolder->y() - kInfoGapAboveButtons - StaticFolderInfo->y()));
+    Controls::SetTextSize(StaticFolderInfo, Controls::kStandardTextSize);
+    Controls::FitWrappedText(StaticFolderInfo);
 }
 
 void SaveOptions::PushAdd_Action() {
