@@ -89,6 +89,9 @@ class SaveOptions : public QDialog {
     bool m_saved = false;
     // Controls held at their distance from the bottom edge.
     QVector<QPair<QWidget*, int>> m_bottomHeld;
+    // The page of the controls, below the menu bar (0 high without one).
+    QWidget* m_content = nullptr;
+    int m_menuBarHeight = 0;
 };
 
 // QFileDialog behind Results::FileDialogs.

@@ -1,6 +1,7 @@
 // The student details and save options windows, driven by their controls: each control
 // found by its name in a fresh window.
 #include "AlgebraCompKestal.h"
+#include "App.h"
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
@@ -203,31 +204,59 @@ QString clipped(QWidget* c) {
 }
 
 // Every caption and text of the window shows whole in the fonts it is drawn with, and no
-// control lies over another, at the opening height and at both height limits.
+// control lies over another (nor under the program's menu bar, which the window carries
+// when the application object has one), at the opening height and at both height limits.
 TEST_F(ResultsWindowsTest, SaveOptionsShowsEveryTextWholeAndNoControlOverAnother) {
-    QPointer<SaveOptions> w = SaveOptions::Instance();
-    w->show();
-    for (const int height : {416, 380, 500}) {
-        SCOPED_TRACE(height);
-        w->resize(710, height);
-        QApplication::processEvents();
-        ASSERT_EQ(w->height(), height);
-        QList<QWidget*> shown;
-        for (QWidget* c : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-            if (c->isVisible()) shown << c;
-        ASSERT_GE(shown.size(), 10);
-        for (QWidget* c : shown) {
-            EXPECT_EQ(clipped(c), QString()) << c->objectName().toStdString();
-            EXPECT_TRUE(w->rect().contains(c->geometry())) << c->objectName().toStdString();
+    const char* const names[] = {"MenuBar1",
+                                 "PushSelectFolder",
+                                 "PushNoFolder",
+                                 "EditClassName",
+                                 "ListClassNames",
+                                 "PushAdd",
+                                 "PushRemove",
+                                 "PushSaveChanges",
+                                 "PushCancel",
+                                 "StaticFolderInfo",
+                                 "EditDirSaveName",
+                                 "StaticText3",
+                                 "Separator1",
+                                 "CrossPlatformStatic1",
+                                 "CrossPlatformStatic2",
+                                 "CrossPlatformStatic3",
+                                 "PushUp",
+                                 "PushDown",
+                                 "StaticStudentSaveScores",
+                                 "RadioStandard",
+                                 "RadioNonStandard"};
+    for (const bool menuBar : {false, true}) {
+        SCOPED_TRACE(menuBar ? "with the menu bar" : "without a menu bar");
+        if (menuBar) App::_NewAppInstance();
+        QPointer<SaveOptions> w = SaveOptions::Instance();
+        w->show();
+        const int barHeight = menuBar ? control<QWidget>(w, "MenuBar1")->height() : 0;
+        for (const int height : {416, 380, 500}) {
+            SCOPED_TRACE(height);
+            w->resize(710, height + barHeight);
+            QApplication::processEvents();
+            QList<QPair<QWidget*, QRect>> shown; // each shown control and its place in the window
+            for (const char* name : names)
+                if (auto* c = w->findChild<QWidget*>(QString::fromLatin1(name)); c && c->isVisible())
+                    shown << qMakePair(c, QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+            ASSERT_EQ(shown.size(), menuBar ? 13 : 12);
+            for (const auto& [c, place] : shown) {
+                EXPECT_EQ(clipped(c), QString()) << c->objectName().toStdString();
+                EXPECT_TRUE(w->rect().contains(place)) << c->objectName().toStdString();
+            }
+            for (int a = 0; a < shown.size(); ++a)
+                for (int b = a + 1; b < shown.size(); ++b)
+                    EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+                        << shown[a].first->objectName().toStdString() << " lies over "
+                        << shown[b].first->objectName().toStdString();
         }
-        for (int a = 0; a < shown.size(); ++a)
-            for (int b = a + 1; b < shown.size(); ++b)
-                EXPECT_FALSE(shown[a]->geometry().intersects(shown[b]->geometry()))
-                    << shown[a]->objectName().toStdString() << " lies over "
-                    << shown[b]->objectName().toStdString();
+        w->close();
+        EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
+        if (menuBar) App::Destroy();
     }
-    w->close();
-    EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
 }
 
 } // namespace
