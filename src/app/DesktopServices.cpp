@@ -37,7 +37,7 @@ void OpenWith(const QString& openerProgram, const QString& target, std::function
         // Only a failed start ends the opener without a finished signal.
         if (error == QProcess::FailedToStart) tell(false);
     });
-    process->start(openerProgram, {target}, QIODevice::NotOpen);
+    process->start(openerProgram, {target}, QIODevice::ReadOnly);
 }
 
 void Install() {
