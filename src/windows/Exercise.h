@@ -59,7 +59,7 @@ class Exercise : public QDialog {
     void ListExercises_Change();
 
   protected:
-    // The list's first arrow key chooses a row: see chooseFirstRowByKey.
+    // While no row of the list is chosen, its first arrow key chooses the current row.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
