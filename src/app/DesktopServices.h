@@ -3,7 +3,6 @@
 // message boxes for messages and the desktop's default applications for documents and
 // web addresses.
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class WidgetMessagePresenter;
@@ -13,20 +12,12 @@ void Install();
 // The presenter Install put in place; the progress window sets its progress sink here.
 WidgetMessagePresenter& Presenter();
 
-// What the viewer check asks of the system: an environment variable, whether a program
-// is on the search path, and the standard output of a program (empty when it did not run).
-struct SystemProbe {
-    std::function<QString(const QString& name)> environment;
-    std::function<bool(const QString& program)> onPath;
-    std::function<QString(const QString& program, const QStringList& arguments)> output;
-};
-// The probe of this computer.
-SystemProbe LiveProbe();
-
-// Whether some program is there to show the page or document. On a free desktop the
-// opener (xdg-open) starts even when no browser or viewer is installed and reports
-// success, so the default application is looked up first: the BROWSER variable or a
-// known browser for web pages, otherwise the desktop's default for the file's type.
-// Where the desktop cannot be asked (no xdg-mime), the opener's own answer stands.
-bool HasViewerFor(const QString& target, bool isUrl, const SystemProbe& probe);
+// Whether a page or document was shown is known only from how the opener ended: on a
+// free desktop xdg-open starts whether or not a browser or viewer is installed, and only
+// its exit status says that none was ("no method available"). So the opener runs as a
+// program of its own, with the target as its one argument and no shell between, and
+// `outcome` is told once, when it has ended: shown only after a successful exit; not
+// shown when it could not be started, crashed or ended with a failure. The program does
+// not wait for it meanwhile.
+void OpenWith(const QString& openerProgram, const QString& target, std::function<void(bool shown)> outcome);
 } // namespace DesktopServices

@@ -185,6 +185,17 @@ StartEndQues ResetStartEndQues(int exerciseIndex, int column, int reviseRow) {
     return result;
 }
 
+namespace {
+std::function<void()>& revisionListReloaded() {
+    static std::function<void()> handler;
+    return handler;
+}
+} // namespace
+
+void SetRevisionListReloaded(std::function<void()> handler) {
+    revisionListReloaded() = std::move(handler);
+}
+
 void GetSavedMiscExerInfo(bool reload) {
     auto& K = AlgebraCompKestal::P();
     if (K.aRevise.Ubound(1) >= 0 && !reload) return;
@@ -193,6 +204,9 @@ void GetSavedMiscExerInfo(bool reload) {
     const fw::FolderItem network = K.NetworkMiscDir;
     if (!network.IsNull() && network.Exists() && network.Directory() && network.IsReadable())
         GetMiscExerFor_aRevise(network, rows);
+    // Only a reload on request tells: the first filling is what the chapters are
+    // worked out from, and telling then would ask again while they are.
+    if (reload && revisionListReloaded()) revisionListReloaded()();
 }
 
 int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow) {

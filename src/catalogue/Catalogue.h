@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace ChangePresentation1 {
 
@@ -49,6 +50,10 @@ StartEndQues ResetStartEndQues(int exerciseIndex, int column, int reviseRow);
 // Fills aRevise from the revision templates of the program's revision folder and of
 // the network revision folder, when the list is empty or `reload` is true.
 void GetSavedMiscExerInfo(bool reload);
+// Told every time the list is read again on request (reload true: an import, a template
+// saved to the network folder), so that the contents can offer the chapters that now
+// have revision exercises. The windows install it; none by default.
+void SetRevisionListReloaded(std::function<void()> handler);
 // Appends to aRevise one row per revision template of the folder (every item that is
 // not a folder and whose name holds ".txt", decoded, holding the edition's marker and
 // a title); `firstRow` is the row the first new template takes (rows before it stay).

@@ -21,18 +21,21 @@ QHash<QString, std::function<void()>>& linkRoutines() {
     return routines;
 }
 
-bool openDocument(const QString& target, bool isUrl) {
+bool openDocument(const QString& target, bool isUrl, std::function<void()> notShown) {
     if (!openerSlot()) return false;
-    return openerSlot()(target, isUrl);
+    return openerSlot()(target, isUrl, std::move(notShown));
 }
 
-// A page or document that the system would not open (no web browser or viewer is
-// installed for it) is reported, so that the command does not seem to do nothing.
+// A page or document that nothing showed (no web browser or viewer is installed for
+// it) is reported, whether the opener knew at once or only when it ended, so that the
+// command does not seem to do nothing.
 void openDocumentOrSay(const QString& target) {
-    if (openDocument(target, false)) return;
-    ResComment(QStringLiteral("Unable to Open the Page."), QStringLiteral("No Web Browser"),
-               QStringLiteral("No web browser or other program could be opened to show ") + target +
-                   QStringLiteral(".  Please ask the IT administrator to install a web browser."));
+    auto say = [target] {
+        ResComment(QStringLiteral("Unable to Open the Page."), QStringLiteral("No Web Browser"),
+                   QStringLiteral("No web browser or other program could be opened to show ") + target +
+                       QStringLiteral(".  Please ask the IT administrator to install a web browser."));
+    };
+    if (!openDocument(target, false, say)) say();
 }
 
 bool usable(const fw::FolderItem& f) {
@@ -46,7 +49,8 @@ void SetDocumentOpener(DocumentOpener opener) {
 }
 
 void HomePage(const QString& address) {
-    openDocument(address, true);
+    // The home page reports nothing when it cannot be shown.
+    openDocument(address, true, {});
 }
 
 void OpenAppleHelp() {

@@ -11,8 +11,11 @@
 namespace ChangePresentation1 {
 
 // Opens a local file or a web address in its default application; false when the
-// system could not. The widget layer installs the desktop's opener.
-using DocumentOpener = std::function<bool(const QString& pathOrUrl, bool isUrl)>;
+// system could not at once. An opener that learns only later that nothing showed the
+// document (the desktop's opener ending in failure) calls `notShown` then, once; it may
+// be empty. The widget layer installs the desktop's opener.
+using DocumentOpener =
+    std::function<bool(const QString& pathOrUrl, bool isUrl, std::function<void()> notShown)>;
 void SetDocumentOpener(DocumentOpener opener);
 
 // Opens the address in the web browser.

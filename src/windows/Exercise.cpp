@@ -11,8 +11,9 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
-#include <QStyledItemDelegate>
 #include <QApplication>
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
 
 namespace {
 
@@ -156,6 +157,24 @@ void Exercise::buildControls() {
     // chosen, so it is drawn as no other row: only a chosen row is marked.
     ListExercises->setItemDelegate(new ChosenRowsOnlyDelegate(ListExercises));
     connect(ListExercises, &QListWidget::itemDoubleClicked, this, [this] { PushOK_Action(); });
+    ListExercises->installEventFilter(this);
+}
+
+// Focus makes a row current without choosing it, and the list's own keys step from that
+// row (Down to the second row) or, where they would land on it again (Up, Home), do
+// nothing: so while no row is chosen, the first of these keys chooses the current row,
+// the first row when none is current.
+bool Exercise::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != ListExercises || event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    const bool arrow = key->key() == Qt::Key_Down || key->key() == Qt::Key_Up || key->key() == Qt::Key_Home ||
+                       key->key() == Qt::Key_PageUp;
+    const Qt::KeyboardModifiers modifiers = key->modifiers() & ~Qt::KeypadModifier;
+    if (!arrow || modifiers != Qt::NoModifier || ListExercises->count() == 0 || SelectedRow() >= 0)
+        return QDialog::eventFilter(watched, event);
+    ListExercises->setCurrentRow(qMax(ListExercises->currentRow(), 0));
+    return true;
 }
 
 void Exercise::Open() {

@@ -58,6 +58,10 @@ class Exercise : public QDialog {
     void PushCancel_Action();
     void ListExercises_Change();
 
+  protected:
+    // While no row of the list is chosen, its first arrow key chooses the current row.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void Open();
     void buildControls();

@@ -9,6 +9,7 @@
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPointer>
@@ -89,7 +90,19 @@ PWord::PWord() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
         place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel", 110, 52, 68, 20);
     connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });
     connect(PushCancel, &QPushButton::clicked, this, [this] { PushCancel_Action(); });
-    connect(PassBox, &QLineEdit::returnPressed, this, [this] { PushOK_Action(); });
+    // Return is judged once the key event has been delivered: a request may hand the
+    // event loop a turn (the analysis fills its pop-ups so), and that turn deletes this
+    // closed window while the field would still be inside its key handler. The request
+    // is queued on the application, which outlives the window; a window closed or
+    // deleted in the meantime makes no request.
+    connect(PassBox, &QLineEdit::returnPressed, this, [this] {
+        QMetaObject::invokeMethod(
+            qApp,
+            [window = QPointer<PWord>(this)] {
+                if (window && window->isVisible()) window->PushOK_Action();
+            },
+            Qt::QueuedConnection);
+    });
     Open();
 }
 

@@ -10,9 +10,11 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
@@ -24,6 +26,8 @@ constexpr int kWidth = 710;
 constexpr int kOpenedHeight = 416;
 constexpr int kMinHeight = 380;
 constexpr int kMaxHeight = 500;
+// The information text ends this far above the folder buttons below it.
+constexpr int kInfoGapAboveButtons = 8;
 
 QPointer<SaveOptions>& instanceSlot() {
     static QPointer<SaveOptions> window;
@@ -58,7 +62,7 @@ SaveOptions::SaveOptions(QWidget* parent) : QDialog(parent) {
     setModal(false);
     buildControls();
     if (App* app = App::Instance()) {
-        app->Menus().InstallOn(this);
+        m_menuBarHeight = app->Menus().InstallOn(this)->sizeHint().height();
         app->Menus().SetWindowHandler(this, QStringLiteral("MenuWindowMinimise"),
                                       [this] { _MenuWindowMinimise_Action(); });
     }
@@ -68,20 +72,26 @@ SaveOptions::SaveOptions(QWidget* parent) : QDialog(parent) {
 SaveOptions::~SaveOptions() = default;
 
 void SaveOptions::buildControls() {
-    PushSelectFolder = place(new CrossPlatPushButtonFont(QStringLiteral("Select a &Folder"), this),
+    // The controls stand on a page of their own below the menu bar that the window
+    // carries here, so the laid-out places count from the bar's lower edge.
+    m_content = new QWidget(this);
+    m_content->setObjectName(QStringLiteral("SaveOptionsContent"));
+    m_content->setGeometry(0, 0, kWidth, kOpenedHeight);
+    PushSelectFolder = place(new CrossPlatPushButtonFont(QStringLiteral("Select a &Folder"), m_content),
                              "PushSelectFolder", 576, 237, 114, 20);
-    PushNoFolder = place(new CrossPlatPushButtonFont(QStringLiteral("&No Network Folder"), this),
+    PushNoFolder = place(new CrossPlatPushButtonFont(QStringLiteral("&No Network Folder"), m_content),
                          "PushNoFolder", 424, 237, 140, 20);
-    EditClassName = place(new CrossPlatformEditfield(this), "EditClassName", 128, 316, 200, 22);
-    ListClassNames = place(new CrossPlatformListbox(this), "ListClassNames", 128, 346, 200, 100);
-    PushAdd = place(new CrossPlatPushButtonFont(QStringLiteral("&Add"), this), "PushAdd", 340, 316, 80, 22);
-    PushRemove =
-        place(new CrossPlatPushButtonFont(QStringLiteral("&Remove"), this), "PushRemove", 340, 348, 80, 22);
-    PushSaveChanges = place(new CrossPlatPushButtonFont(QStringLiteral("&Save Changes"), this),
+    EditClassName = place(new CrossPlatformEditfield(m_content), "EditClassName", 128, 316, 200, 22);
+    ListClassNames = place(new CrossPlatformListbox(m_content), "ListClassNames", 128, 346, 200, 100);
+    PushAdd =
+        place(new CrossPlatPushButtonFont(QStringLiteral("&Add"), m_content), "PushAdd", 340, 316, 80, 22);
+    PushRemove = place(new CrossPlatPushButtonFont(QStringLiteral("&Remove"), m_content), "PushRemove", 340,
+                       348, 80, 22);
+    PushSaveChanges = place(new CrossPlatPushButtonFont(QStringLiteral("&Save Changes"), m_content),
                             "PushSaveChanges", 576, 376, 114, 20);
-    PushCancel =
-        place(new CrossPlatformPushButton(QStringLiteral("&Cancel"), this), "PushCancel", 496, 376, 68, 20);
-    StaticFolderInfo = place(new CrossPlatformStatic(this), "StaticFolderInfo", 128, 91, 560, 178);
+    PushCancel = place(new CrossPlatformPushButton(QStringLiteral("&Cancel"), m_content), "PushCancel", 496,
+                       376, 68, 20);
+    StaticFolderInfo = place(new CrossPlatformStatic(m_content), "StaticFolderInfo", 128, 91, 560, 178);
     StaticFolderInfo->setWordWrap(true);
     StaticFolderInfo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // "&&" shows one ampersand in a caption; a label with plain text shows the text as
@@ -89,35 +99,38 @@ void SaveOptions::buildControls() {
     StaticFolderInfo->setTextFormat(Qt::PlainText);
     StaticFolderInfo->setText(
         Results::SaveOptionsModel::FolderInfoText().replace(QStringLiteral("&&"), QStringLiteral("&")));
-    EditDirSaveName = place(new QPlainTextEdit(this), "EditDirSaveName", 128, 44, 562, 37);
+    EditDirSaveName = place(new QPlainTextEdit(m_content), "EditDirSaveName", 128, 44, 562, 37);
     EditDirSaveName->setReadOnly(true);
-    StaticText3 = place(new CrossPlatformStatic(QStringLiteral("Network Save Folder Location:"), this),
+    StaticText3 = place(new CrossPlatformStatic(QStringLiteral("Network Save Folder Location:"), m_content),
                         "StaticText3", 20, 14, 220, 20);
     QFont bold = StaticText3->font();
     bold.setBold(true);
     StaticText3->setFont(bold);
-    Separator1 = place(new QFrame(this), "Separator1", 20, 270, 670, 4);
+    Separator1 = place(new QFrame(m_content), "Separator1", 20, 270, 670, 4);
     Separator1->setFrameShape(QFrame::HLine);
-    CrossPlatformStatic1 = place(new CrossPlatformStatic(QStringLiteral("Class Names:"), this),
+    CrossPlatformStatic1 = place(new CrossPlatformStatic(QStringLiteral("Class Names:"), m_content),
                                  "CrossPlatformStatic1", 400, 286, 100, 20);
     CrossPlatformStatic1->setFont(bold);
-    CrossPlatformStatic2 = place(new CrossPlatformStatic(QStringLiteral("Location:"), this),
+    CrossPlatformStatic2 = place(new CrossPlatformStatic(QStringLiteral("Location:"), m_content),
                                  "CrossPlatformStatic2", 20, 45, 100, 20);
     CrossPlatformStatic2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    CrossPlatformStatic3 = place(new CrossPlatformStatic(QStringLiteral("New Name:"), this),
+    CrossPlatformStatic3 = place(new CrossPlatformStatic(QStringLiteral("New Name:"), m_content),
                                  "CrossPlatformStatic3", 400, 317, 100, 20);
     CrossPlatformStatic3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    PushUp = place(new CrossPlatPushButtonFont(QStringLiteral("Move &Up"), this), "PushUp", 340, 380, 80, 22);
-    PushDown =
-        place(new CrossPlatPushButtonFont(QStringLiteral("Move &Down"), this), "PushDown", 340, 412, 80, 22);
+    PushUp =
+        place(new CrossPlatPushButtonFont(QStringLiteral("Move &Up"), m_content), "PushUp", 340, 380, 80, 22);
+    PushDown = place(new CrossPlatPushButtonFont(QStringLiteral("Move &Down"), m_content), "PushDown", 340,
+                     412, 80, 22);
     StaticStudentSaveScores =
-        place(new CrossPlatformStatic(QStringLiteral("Student Save Scores Folder Location:"), this),
+        place(new CrossPlatformStatic(QStringLiteral("Student Save Scores Folder Location:"), m_content),
               "StaticStudentSaveScores", 20, 286, 300, 20);
     StaticStudentSaveScores->setFont(bold);
-    RadioStandard = place(new CrossRadioButton(QStringLiteral("Standard (User Preferences Folder)"), this),
-                          "RadioStandard", 20, 316, 400, 20);
-    RadioNonStandard = place(new CrossRadioButton(QStringLiteral("Non-Standard (Network Save Folder)"), this),
-                             "RadioNonStandard", 20, 344, 400, 20);
+    RadioStandard =
+        place(new CrossRadioButton(QStringLiteral("Standard (User Preferences Folder)"), m_content),
+              "RadioStandard", 20, 316, 400, 20);
+    RadioNonStandard =
+        place(new CrossRadioButton(QStringLiteral("Non-Standard (Network Save Folder)"), m_content),
+              "RadioNonStandard", 20, 344, 400, 20);
 
     // The class names group is made hidden and disabled; nothing in this window shows it.
     for (QWidget* w :
@@ -137,7 +150,6 @@ void SaveOptions::buildControls() {
              PushSaveChanges, PushCancel, Separator1, CrossPlatformStatic1, CrossPlatformStatic3, PushUp,
              PushDown, StaticStudentSaveScores, RadioStandard, RadioNonStandard})
         m_bottomHeld.append({w, kOpenedHeight - w->y()});
-    m_infoBottomGap = kOpenedHeight - (StaticFolderInfo->y() + StaticFolderInfo->height());
 
     connect(PushSelectFolder, &QPushButton::clicked, this, &SaveOptions::PushSelectFolder_Action);
     connect(PushNoFolder, &QPushButton::clicked, this, &SaveOptions::PushNoFolder_Action);
@@ -167,9 +179,9 @@ void SaveOptions::buildControls() {
 }
 
 void SaveOptions::Open() {
-    setMinimumSize(kWidth, kMinHeight);
-    setMaximumSize(kWidth, kMaxHeight);
-    resize(kWidth, kOpenedHeight);
+    setMinimumSize(kWidth, kMinHeight + m_menuBarHeight);
+    setMaximumSize(kWidth, kMaxHeight + m_menuBarHeight);
+    resize(kWidth, kOpenedHeight + m_menuBarHeight);
     PositionObjects::CentreFormRelToScreen(this);
     m_model.Open();
     syncList();
@@ -227,10 +239,33 @@ void SaveOptions::closeEvent(QCloseEvent* e) {
 
 void SaveOptions::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
-    const int h = e->size().height();
+    const int h = qMax(0, e->size().height() - m_menuBarHeight);
+    m_content->setGeometry(0, m_menuBarHeight, e->size().width(), h);
     for (const auto& [w, gap] : m_bottomHeld)
         w->move(w->x(), h - gap);
-    StaticFolderInfo->resize(StaticFolderInfo->width(), qMax(0, h - m_infoBottomGap - StaticFolderInfo->y()));
+    fitTexts();
+}
+
+void SaveOptions::showEvent(QShowEvent* e) {
+    // The controls have taken their fonts in their own show events, which come first.
+    fitTexts();
+    QDialog::showEvent(e);
+}
+
+void SaveOptions::fitTexts() {
+    // The laid-out widths were measured in another system font; a bold heading cut short
+    // ("Network Save Folder Loc") says nothing, and nothing stands to its right.
+    for (CrossPlatformStatic* heading : {StaticText3, StaticStudentSaveScores}) {
+        const int needed = QFontMetrics(heading->font()).horizontalAdvance(heading->text()) + 1;
+        if (needed > heading->width()) heading->resize(needed, heading->height());
+    }
+    // The information text stretches with the window but ends above the folder buttons,
+    // which it would otherwise run under; it is drawn smaller when the standard size
+    // needs more lines than that room.
+    StaticFolderInfo->resize(StaticFolderInfo->width(),
+                             qMax(0, PushNoFolder->y() - kInfoGapAboveButtons - StaticFolderInfo->y()));
+    Controls::SetTextSize(StaticFolderInfo, Controls::kStandardTextSize);
+    Controls::FitWrappedText(StaticFolderInfo);
 }
 
 void SaveOptions::PushAdd_Action() {

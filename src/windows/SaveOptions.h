@@ -69,6 +69,8 @@ class SaveOptions : public QDialog {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    // The texts are fitted once the controls have taken their fonts (when first shown).
+    void showEvent(QShowEvent* e) override;
     // Escape presses Cancel.
     void reject() override;
 
@@ -77,14 +79,19 @@ class SaveOptions : public QDialog {
     void Open();
     void sync();
     void syncList();
+    // The bold headings take the width of their text; the information text takes the
+    // room above the folder buttons, in the standard size when it fits there, otherwise
+    // smaller.
+    void fitTexts();
     void _MenuWindowMinimise_Action();
 
     Results::SaveOptionsModel m_model;
     bool m_saved = false;
-    // Controls held at their distance from the bottom edge, and the information text
-    // that stretches with the height.
+    // Controls held at their distance from the bottom edge.
     QVector<QPair<QWidget*, int>> m_bottomHeld;
-    int m_infoBottomGap = 0;
+    // The page of the controls, below the menu bar (0 high without one).
+    QWidget* m_content = nullptr;
+    int m_menuBarHeight = 0;
 };
 
 // QFileDialog behind Results::FileDialogs.

@@ -108,6 +108,11 @@ TopicsScreen::TopicsScreen(QWidget* parent) : QMainWindow(parent) {
         app->Menus().InstallOn(this);
         installMenuHandlers();
     }
+    // An import adds revision exercises while the contents are on screen: the chapters
+    // follow the list when it changes, not only when the window is shown.
+    ChangePresentation1::SetRevisionListReloaded([] {
+        if (TopicsScreen* contents = Existing()) contents->RefreshChapterButtons();
+    });
     Open();
 }
 

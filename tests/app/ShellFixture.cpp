@@ -24,7 +24,7 @@ void ShellFixture::SetUp() {
     QDir().mkpath(resourcesPath(QStringLiteral("settings")));
     UF::SetExecutableFileForTesting(install->filePath(QStringLiteral("velquin")));
     ChangePresentation1::SetMessagePresenter(&recorder);
-    ChangePresentation1::SetDocumentOpener([this](const QString& target, bool) {
+    ChangePresentation1::SetDocumentOpener([this](const QString& target, bool, std::function<void()>) {
         opened << target;
         return true;
     });

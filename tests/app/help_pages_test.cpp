@@ -121,17 +121,36 @@ TEST_F(HelpPages, APageThatNothingCanOpenIsReported) {
          },
          "book/index.html"},
     };
-    for (const bool opens : {true, false}) {
-        ChangePresentation1::SetDocumentOpener([this, opens](const QString& target, bool) {
-            opened << target;
-            return opens;
-        });
+    // The opener may know at once that nothing opens, or only when the desktop's opener
+    // has ended; either way the page is reported, and only then.
+    enum class Outcome { Opens, FailsAtOnce, FailsLater };
+    const struct {
+        Outcome outcome;
+        const char* name;
+    } outcomes[] = {{Outcome::Opens, " opens"},
+                    {Outcome::FailsAtOnce, " opens nothing"},
+                    {Outcome::FailsLater, " opens nothing, known later"}};
+    for (const auto& o : outcomes) {
+        const bool opens = o.outcome == Outcome::Opens;
+        std::function<void()> later;
+        ChangePresentation1::SetDocumentOpener(
+            [this, &o, &later](const QString& target, bool, std::function<void()> notShown) {
+                opened << target;
+                if (o.outcome == Outcome::FailsLater) later = std::move(notShown);
+                return o.outcome != Outcome::FailsAtOnce;
+            });
         for (const Row& r : rows) {
-            SCOPED_TRACE(std::string(r.name) + (opens ? " opens" : " opens nothing"));
+            SCOPED_TRACE(std::string(r.name) + o.name);
             recorder.shown.clear();
             opened.clear();
+            later = nullptr;
             r.command();
             EXPECT_EQ(opened, QStringList({resourcesPath(QString::fromLatin1(r.page))}));
+            if (o.outcome == Outcome::FailsLater) {
+                EXPECT_TRUE(recorder.shown.empty()) << "reported before the opener ended";
+                ASSERT_TRUE(later);
+                later();
+            }
             if (opens) {
                 EXPECT_TRUE(recorder.shown.empty());
             } else {
@@ -165,6 +184,20 @@ TEST_F(HelpPages, ReadingLinksGoToTheEditionsRoutine) {
 TEST_F(HelpPages, HomePageOpensTheAddress) {
     ChangePresentation1::HomePage(QStringLiteral("https://velquin.example.org"));
     EXPECT_EQ(opened, QStringList({QStringLiteral("https://velquin.example.org")}));
+}
+
+// The home page reports nothing when nothing shows it, at once or later.
+TEST_F(HelpPages, AHomePageThatNothingShowsIsNotReported) {
+    for (const bool atOnce : {true, false}) {
+        SCOPED_TRACE(atOnce ? "at once" : "later");
+        ChangePresentation1::SetDocumentOpener(
+            [atOnce](const QString&, bool, std::function<void()> notShown) {
+                if (!atOnce && notShown) notShown();
+                return !atOnce;
+            });
+        ChangePresentation1::HomePage(QStringLiteral("https://velquin.example.org"));
+        EXPECT_TRUE(recorder.shown.empty());
+    }
 }
 
 } // namespace

@@ -46,7 +46,7 @@ class CatalogueFixture : public ::testing::Test {
         K.Version = QStringLiteral("year7");
         K.YrStr = QStringLiteral("7");
         ChangePresentation1::SetMessagePresenter(&messages);
-        ChangePresentation1::SetDocumentOpener([this](const QString& target, bool) {
+        ChangePresentation1::SetDocumentOpener([this](const QString& target, bool, std::function<void()>) {
             opened << target;
             return true;
         });

@@ -1,6 +1,7 @@
 // The student details and save options windows, driven by their controls: each control
 // found by its name in a fresh window.
 #include "AlgebraCompKestal.h"
+#include "App.h"
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <functional>
 
 using namespace velquin::test;
@@ -154,6 +157,106 @@ TEST_F(ResultsWindowsTest, SaveOptionsSaveChangesWritesTheChoiceAndCloses) {
     EXPECT_EQ(AlgebraCompKestal::P().NetworkRootDir, dialogs.folderAnswer);
     EXPECT_EQ(dir->readFile(QStringLiteral("bin/resources/settings/YR7networksettings.txt")),
               (Results::NetworkSettingsLine(dialogs.folderAnswer) + "\n").toUtf8());
+}
+
+// What a control needs to show its caption or text whole, in the font it is drawn with;
+// empty when it fits.
+QString clipped(QWidget* c) {
+    const QFontMetrics fm(c->font());
+    if (auto* label = qobject_cast<QLabel*>(c)) {
+        const QRect room = label->contentsRect();
+        if (label->wordWrap()) {
+            const QRect needed = fm.boundingRect(QRect(0, 0, room.width(), 100000),
+                                                 int(label->alignment()) | Qt::TextWordWrap, label->text());
+            if (needed.height() > room.height())
+                return QStringLiteral("text needs %1 pixels of height, has %2")
+                    .arg(needed.height())
+                    .arg(room.height());
+            return {};
+        }
+        if (fm.horizontalAdvance(label->text()) > room.width() || fm.height() > room.height())
+            return QStringLiteral("text needs %1 x %2, has %3 x %4")
+                .arg(fm.horizontalAdvance(label->text()))
+                .arg(fm.height())
+                .arg(room.width())
+                .arg(room.height());
+        return {};
+    }
+    if (auto* radio = qobject_cast<QRadioButton*>(c)) {
+        // The mark and its caption side by side; the caption's line within the height.
+        if (radio->sizeHint().width() > radio->width() || fm.height() > radio->height())
+            return QStringLiteral("needs %1 x %2").arg(radio->sizeHint().width()).arg(fm.height());
+        return {};
+    }
+    if (auto* button = qobject_cast<QPushButton*>(c)) {
+        QString shown = button->text();
+        shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
+        shown.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+        const int frame = button->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button) +
+                          2 * button->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
+        if (fm.horizontalAdvance(shown) + frame > button->width())
+            return QStringLiteral("caption needs %1 pixels, has %2")
+                .arg(fm.horizontalAdvance(shown) + frame)
+                .arg(button->width());
+        return {};
+    }
+    return {};
+}
+
+// Every caption and text of the window shows whole in the fonts it is drawn with, and no
+// control lies over another (nor under the program's menu bar, which the window carries
+// when the application object has one), at the opening height and at both height limits.
+TEST_F(ResultsWindowsTest, SaveOptionsShowsEveryTextWholeAndNoControlOverAnother) {
+    const char* const names[] = {"MenuBar1",
+                                 "PushSelectFolder",
+                                 "PushNoFolder",
+                                 "EditClassName",
+                                 "ListClassNames",
+                                 "PushAdd",
+                                 "PushRemove",
+                                 "PushSaveChanges",
+                                 "PushCancel",
+                                 "StaticFolderInfo",
+                                 "EditDirSaveName",
+                                 "StaticText3",
+                                 "Separator1",
+                                 "CrossPlatformStatic1",
+                                 "CrossPlatformStatic2",
+                                 "CrossPlatformStatic3",
+                                 "PushUp",
+                                 "PushDown",
+                                 "StaticStudentSaveScores",
+                                 "RadioStandard",
+                                 "RadioNonStandard"};
+    for (const bool menuBar : {false, true}) {
+        SCOPED_TRACE(menuBar ? "with the menu bar" : "without a menu bar");
+        if (menuBar) App::_NewAppInstance();
+        QPointer<SaveOptions> w = SaveOptions::Instance();
+        w->show();
+        const int barHeight = menuBar ? control<QWidget>(w, "MenuBar1")->height() : 0;
+        for (const int height : {416, 380, 500}) {
+            SCOPED_TRACE(height);
+            w->resize(710, height + barHeight);
+            QApplication::processEvents();
+            QList<QPair<QWidget*, QRect>> shown; // each shown control and its place in the window
+            for (const char* name : names)
+                if (auto* c = w->findChild<QWidget*>(QString::fromLatin1(name)); c && c->isVisible())
+                    shown << qMakePair(c, QRect(c->mapTo(w, QPoint(0, 0)), c->size()));
+            ASSERT_EQ(shown.size(), menuBar ? 13 : 12);
+            for (const auto& [c, place] : shown) {
+                EXPECT_EQ(clipped(c), QString()) << c->objectName().toStdString();
+                EXPECT_TRUE(w->rect().contains(place)) << c->objectName().toStdString();
+            }
+            for (int a = 0; a < shown.size(); ++a)
+                for (int b = a + 1; b < shown.size(); ++b)
+                    EXPECT_FALSE(shown[a].second.intersects(shown[b].second))
+                        << shown[a].first->objectName().toStdString() << " lies over "
+                        << shown[b].first->objectName().toStdString();
+        }
+        w->close();
+        EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
+        if (menuBar) App::Destroy();
+    }
 }
 
 } // namespace

@@ -72,7 +72,7 @@ void WindowsFixture::SetUp() {
     K.Version = QStringLiteral("year7");
     K.YrStr = QStringLiteral("7");
     ChangePresentation1::SetMessagePresenter(&messages);
-    ChangePresentation1::SetDocumentOpener([this](const QString& target, bool) {
+    ChangePresentation1::SetDocumentOpener([this](const QString& target, bool, std::function<void()>) {
         openedDocuments << target;
         return true;
     });

@@ -104,6 +104,48 @@ TEST_F(ChooserTest, OnlyAChosenRowLooksChosen) {
     EXPECT_NE(list->grab().toImage(), nothing);
 }
 
+// Focus makes the first row current without choosing it. The first arrow key chooses
+// that row instead of stepping past it or doing nothing, so Return then takes it.
+TEST_F(ChooserTest, TheFirstArrowKeyChoosesTheFirstRow) {
+    const struct {
+        const char* name;
+        Qt::Key key;
+    } cases[] = {
+        {"Down", Qt::Key_Down}, {"Up", Qt::Key_Up}, {"Home", Qt::Key_Home}, {"Page Up", Qt::Key_PageUp}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        messages.shown.clear();
+        auto& K = AlgebraCompKestal::P();
+        K.SetQuestion.clear();
+        Exercise chooser;
+        chooser.show();
+        chooser.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&chooser));
+        QListWidget* list = chooser.ListExercises;
+        ASSERT_GT(list->count(), 2);
+        list->setFocus(Qt::TabFocusReason);
+        list->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+        ASSERT_TRUE(list->selectedItems().isEmpty());
+
+        QTest::keyClick(list, c.key);
+        EXPECT_EQ(chooser.SelectedRow(), 0);
+        EXPECT_EQ(list->currentRow(), 0);
+        EXPECT_TRUE(chooser.PopStartQues->isEnabled());
+        // Once a row is chosen the keys move as usual.
+        QTest::keyClick(list, Qt::Key_Down);
+        EXPECT_EQ(chooser.SelectedRow(), 1);
+        QTest::keyClick(list, Qt::Key_Home);
+        EXPECT_EQ(chooser.SelectedRow(), 0);
+
+        QTest::keyClick(list, Qt::Key_Return);
+        EXPECT_TRUE(messages.shown.isEmpty())
+            << messages.headlines().join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(chooser.result(), int(QDialog::Accepted));
+        EXPECT_EQ(K.QuesAry(0, 1),
+                  Catalogue::ExerciseCodes(3)[Catalogue::ExerciseTitles(3).indexOf(list->item(0)->text())]);
+    }
+}
+
 // Choosing an exercise fills the range choices; OK fills one row per question with the
 // code and the item number, and the cycle may go on.
 TEST_F(ChooserTest, OkFillsTheQuestionSetFromTheRange) {

@@ -7,8 +7,11 @@
 #include "Exercise.h"
 #include "MenuModel.h"
 #include "OutputModes.h"
+#include "ResultsHooks.h"
 #include "WindowServices.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 
 using namespace velquin::test;
@@ -97,6 +100,56 @@ TEST_F(ContentsWindowTest, OnlyChaptersWithExercisesToWorkCanBeOpened) {
         EXPECT_EQ(t->PushChapter[k - 1]->isEnabled(), !Exercise::OfferedExercises(2 * k - 1).isEmpty());
     }
     EXPECT_TRUE(t->PushChapter[2]->isEnabled()) << "chapter 3 has core exercises";
+}
+
+// File > "Import Exercises..." that adds a revision exercise enables the revision
+// chapter at once (before the report of the import), not only when the contents are
+// hidden and shown again.
+TEST_F(ContentsWindowTest, AnImportedRevisionExerciseEnablesItsChapterAtOnce) {
+    class ChosenFolder : public Results::FileDialogs {
+      public:
+        explicit ChosenFolder(QString path) : m_path(std::move(path)) {}
+        fw::FolderItem ChooseSaveFile(const Results::SaveFileRequest&) override { return {}; }
+        fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest&) override { return {}; }
+        fw::FolderItem SelectFolder(const Results::SelectFolderRequest&) override { return fw::FolderItem(m_path); }
+
+      private:
+        QString m_path;
+    };
+    // Notes whether the revision chapter could be opened when each message came up.
+    class ChapterAtMessage : public RecordingMessages {
+      public:
+        QList<bool> revisionEnabled;
+        void ShowMessage(QObject* owner, const ChangePresentation1::Message& m) override {
+            const TopicsScreen* t = TopicsScreen::Existing();
+            revisionEnabled << (t && t->PushChapter.size() == 16 && t->PushChapter[15]->isEnabled());
+            RecordingMessages::ShowMessage(owner, m);
+        }
+    } talk;
+
+    TopicsScreen* t = TopicsScreen::Instance();
+    t->show();
+    ASSERT_EQ(t->PushChapter.size(), 16);
+    ASSERT_FALSE(t->PushChapter[15]->isEnabled()) << "no revision exercise yet";
+
+    writeRevisionTemplate(QStringLiteral("Yr7RevMix.txt"), QStringLiteral("Mixed Revision"), 1,
+                          QStringLiteral("QMIS"), QStringLiteral("1.  W~3.  Addition~1~4~QWHO3~1"));
+    const QString importFolder = home->filePath(QStringLiteral("import"));
+    ASSERT_TRUE(QDir().mkpath(importFolder));
+    ASSERT_TRUE(QFile::rename(resources(QStringLiteral("revision/Yr7RevMix.txt")),
+                              importFolder + QStringLiteral("/Yr7RevMix.txt")));
+    ChosenFolder dialogs(importFolder);
+    Results::FileDialogs* before = Results::SetFileDialogs(&dialogs);
+    ChangePresentation1::SetMessagePresenter(&talk);
+
+    t->_MainMenuImport_Action();
+
+    ChangePresentation1::SetMessagePresenter(&messages);
+    Results::SetFileDialogs(before);
+    ASSERT_EQ(talk.headlines(), QStringList{QStringLiteral("Import Success.")});
+    EXPECT_EQ(talk.revisionEnabled, QList<bool>{true}) << "enabled before the report";
+    EXPECT_TRUE(t->isVisible());
+    EXPECT_TRUE(t->PushChapter[15]->isEnabled());
 }
 
 } // namespace

@@ -1,0 +1,99 @@
+// The teacher password window answering the keyboard: the password typed and Return
+// pressed, as a teacher does, for each of the four requests that pass through it, with
+// the real windows that the right password leads to.
+#include "WindowsFixture.h"
+
+#include "AlgebraCompKestal.h"
+#include "Folders.h"
+#include "MenuModel.h"
+#include "OutputModes.h"
+#include "PWord.h"
+#include "RevisionWindow.h"
+#include "Scores.h"
+#include "TempDir.h"
+#include "WindowServices.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+
+using namespace velquin::test;
+
+namespace {
+
+class PasswordKeyboardTest : public WindowsFixture {
+  protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        // A program folder without a password setting: the shipped password holds.
+        program.writeFile(QStringLiteral("bin/velquin"), "program");
+        program.writeFile(QStringLiteral("bin/resources/settings/.keep"), "");
+        UF::SetExecutableFileForTesting(program.filePath(QStringLiteral("bin/velquin")));
+        Scores::InstallOpener();
+        PWord::InstallOpener();
+        MiscQuestions::InstallOpener();
+    }
+    void TearDown() override {
+        if (PWord* p = PWord::Existing()) p->close();
+        if (Scores* s = Scores::Existing()) s->close();
+        if (MiscQuestions* m = MiscQuestions::Existing()) {
+            m->bHasSavedTemplate = true; // closes without asking to save
+            m->close();
+        }
+        Flush();
+        PWord::Hooks() = {};
+        UF::SetExecutableFileForTesting(QString());
+        MenuBar1::ResetShared();
+        WindowsFixture::TearDown();
+    }
+
+    // Shows the window for the item, types into its field and presses Return on the
+    // keyboard: the key comes through the window system to the focused field, as it
+    // does for a person at the keyboard.
+    void typeAndPressReturn(MenuItem* item, const QString& typed) {
+        PWord::ShowFor(item);
+        PWord* window = PWord::Existing();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        auto* field = Child<QLineEdit>(window, QStringLiteral("PassBox"));
+        ASSERT_NE(field, nullptr);
+        ASSERT_TRUE(field->hasFocus());
+        QTest::keyClicks(field, typed);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+    }
+
+    TempDir program;
+};
+
+TEST_F(PasswordKeyboardTest, ReturnCarriesOutEachRequestAndTheProgramGoesOn) {
+    struct Case {
+        const char* item;
+        std::function<bool()> done; // the window or check mark the request leads to
+    };
+    const Case cases[] = {
+        {"ScoresTeacherAccess", [] { return Scores::Existing() && Scores::Existing()->isVisible(); }},
+        {"MainMenuMisc", [] { return MiscQuestions::Existing() && MiscQuestions::Existing()->isVisible(); }},
+        {"MainMenuExamplesSheet", [] { return MainMenuExamplesSheet()->Checked(); }},
+        {"MainMenuWorksheetsandSolutions", [] { return MainMenuWorksheetsandSolutions()->Checked(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.item);
+        ChangePresentation1::ToggleOutput(MainMenuInteractiveQuestions());
+        MenuItem* item = MenuBar1::Shared().Child(QString::fromLatin1(c.item));
+        ASSERT_NE(item, nullptr);
+        typeAndPressReturn(item, QStringLiteral("velquinhub"));
+        EXPECT_TRUE(WaitFor(c.done));
+        EXPECT_TRUE(WaitFor([] { return PWord::Existing() == nullptr; })) << "the password window closes";
+        EXPECT_FALSE(messages.headlines().contains(QStringLiteral("Incorrect Password.")));
+        // The program is still running and answers the next request.
+        if (Scores* s = Scores::Existing()) s->close();
+        if (MiscQuestions* m = MiscQuestions::Existing()) {
+            m->bHasSavedTemplate = true;
+            m->close();
+        }
+        Flush();
+    }
+}
+
+} // namespace
