@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <memory>
 
-class QSaveFile;
 class QFile;
 
 namespace fw {
@@ -93,8 +92,11 @@ class TextInputStream {
 // Writes a text file. Create writes a temporary file in the same folder that replaces
 // the old one only on a successful Close, once every write and the sync to the disk
 // succeeded, so a failed save keeps the old file and leaves no temporary file; a Create
-// stream destroyed without Close saves nothing. Append adds to the end (making the file
-// when missing) and writes through on each write, so a failure shows at the write that
+// stream destroyed without Close saves nothing. The temporary file is hidden and its
+// name holds no extension that any loader takes (no ".txt", no data-file extension), so
+// a save in progress is never listed as a file of its own; one left by a save that was
+// killed half-way is removed by a later save in that folder once no writer holds it. Append adds to the end
+// (making the file when missing) and writes through on each write, so a failure shows at the write that
 // failed; a failed write is cut off again, leaving the file as it was. The first write
 // of an Append stream starts on a new line: a file whose last line has no line end gets
 // one first. Appends hold an advisory lock on the file while they write.
@@ -122,7 +124,13 @@ class TextOutputStream {
     // Appends the bytes under the file's lock; the framework's code of a failure.
     int appendBytes(QByteArray bytes);
 
-    std::unique_ptr<QSaveFile> m_save;
+    // Drops an unfinished save: its temporary file goes, the old file stays.
+    void dropSave();
+
+    // A Create stream: the open temporary file and the file it will replace.
+    int m_saveFd = -1;
+    QString m_tempPath;
+    QString m_targetPath;
     std::unique_ptr<QFile> m_append;
     QString m_delimiter = QStringLiteral("\r\n");
     int m_error = kNoError;

@@ -4,12 +4,14 @@
 #include "TempDir.h"
 #include "fw_folderitem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fw;
@@ -423,6 +425,114 @@ TEST(FwTextOutputStream, AppendFirstEndsALastLineThatHasNoLineEnd) {
     out.WriteLine("new");
     EXPECT_TRUE(out.Close());
     EXPECT_EQ(tmp.readFile("fresh.txt"), "new\r\n");
+}
+
+namespace {
+
+// The names other than `kept` in a folder, hidden ones included.
+QStringList otherNames(const TempDir& tmp, const QString& kept) {
+    QStringList names =
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(kept);
+    return names;
+}
+
+// Sets a file's modification time `seconds` into the past.
+void ageFile(const QString& path, int seconds) {
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-seconds);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(FwTextOutputStream, ASaveInProgressIsHiddenFromEveryLoader) {
+    TempDir tmp;
+    // The names loaders take: templates (".txt"), data files (".vq" + year digit).
+    for (const char* target : {"Yr7Rev_Ch1_Topic2_Fractions.txt", "Smith_Jo.vq7", "SmoothPref"}) {
+        SCOPED_TRACE(target);
+        const FolderItem f(tmp.writeFile(target, "old"));
+        TextOutputStream out = TextOutputStream::Create(f);
+        ASSERT_TRUE(out.IsOpen());
+        out.WriteLine("new");
+        const QStringList during = otherNames(tmp, target);
+        ASSERT_EQ(during.size(), 1) << during.join(' ').toStdString();
+        EXPECT_TRUE(during[0].startsWith('.')) << during[0].toStdString();
+        EXPECT_FALSE(during[0].contains(".txt", Qt::CaseInsensitive)) << during[0].toStdString();
+        EXPECT_FALSE(during[0].contains(".vq", Qt::CaseInsensitive)) << during[0].toStdString();
+        EXPECT_FALSE(during[0].contains(target, Qt::CaseInsensitive)) << during[0].toStdString();
+        EXPECT_TRUE(out.Close());
+        EXPECT_EQ(tmp.readFile(target), "new\r\n");
+        EXPECT_TRUE(otherNames(tmp, target).isEmpty());
+        QFile::remove(f.Path());
+    }
+}
+
+TEST(FwTextOutputStream, SavesKeepTheFilesPermissions) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("shared.txt", "old"));
+    ASSERT_TRUE(QFile::setPermissions(f.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QFileDevice::Permissions before = QFile::permissions(f.Path());
+    TextOutputStream out = TextOutputStream::Create(f);
+    out.WriteLine("new");
+    ASSERT_TRUE(out.Close());
+    EXPECT_EQ(QFile::permissions(f.Path()), before);
+}
+
+TEST(FwTextOutputStream, ATemporaryFileLeftByAKilledSaveIsRemovedWhenSafe) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("Yr7Rev_Ch1.txt", "old"));
+    // A save killed half-way: its process ends between a write and the commit.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TextOutputStream out = TextOutputStream::Create(f);
+        out.WriteLine("half");
+        ::_exit(out.IsOpen() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(tmp.readFile("Yr7Rev_Ch1.txt"), "old");
+    const QStringList left = otherNames(tmp, "Yr7Rev_Ch1.txt");
+    ASSERT_EQ(left.size(), 1);
+    const QString stale = tmp.filePath(left[0]);
+    EXPECT_TRUE(left[0].startsWith('.'));
+    EXPECT_FALSE(left[0].contains(".txt", Qt::CaseInsensitive));
+
+    // Young, it may still be a save in progress elsewhere: the next save leaves it.
+    {
+        TextOutputStream out = TextOutputStream::Create(f);
+        out.WriteLine("second");
+        ASSERT_TRUE(out.Close());
+    }
+    EXPECT_TRUE(QFile::exists(stale));
+
+    // A save that is still writing keeps its file however old it is.
+    TextOutputStream slow = TextOutputStream::Create(FolderItem(tmp.filePath("other.txt")));
+    ASSERT_TRUE(slow.IsOpen());
+    slow.WriteLine("slow");
+    QStringList slowNames = otherNames(tmp, "Yr7Rev_Ch1.txt");
+    slowNames.removeAll(left[0]);
+    ASSERT_EQ(slowNames.size(), 1);
+    const QString inFlight = tmp.filePath(slowNames[0]);
+    ageFile(inFlight, 3600);
+    ageFile(stale, 3600);
+
+    // Old and no longer written by anyone: the next save in the folder removes it.
+    {
+        TextOutputStream out = TextOutputStream::Create(f);
+        out.WriteLine("third");
+        ASSERT_TRUE(out.Close());
+    }
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(inFlight));
+    EXPECT_TRUE(slow.Close());
+    EXPECT_EQ(tmp.readFile("other.txt"), "slow\r\n");
+    EXPECT_EQ(tmp.readFile("Yr7Rev_Ch1.txt"), "third\r\n");
+    EXPECT_EQ(otherNames(tmp, "Yr7Rev_Ch1.txt"), QStringList({"other.txt"}));
 }
 
 TEST(FwErrorCodes, FromErrno) {
