@@ -111,6 +111,11 @@ bool FolderItem::Directory() const {
     return !IsNull() && isDirectoryPath(m_path);
 }
 
+bool FolderItem::IsRegularFile() const {
+    struct stat st {};
+    return !IsNull() && ::stat(nativePath(m_path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
 bool FolderItem::IsReadable() const {
     return !IsNull() && ::access(nativePath(m_path).constData(), R_OK) == 0;
 }
@@ -232,51 +237,54 @@ bool FolderItem::operator==(const FolderItem& other) const {
 
 // ---------------------------------------------------------------------------------
 
-TextInputStream TextInputStream::Open(const FolderItem& file, qint64 maxBytes) {
-    TextInputStream in;
-    if (file.IsNull()) {
-        in.m_error = kInvalidName;
-        return in;
-    }
-    const int fd = ::open(nativePath(file.Path()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        in.m_error = ErrorCodeFromErrno(errno);
-        return in;
-    }
+int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {
+    bytes->clear();
+    if (file.IsNull()) return kInvalidName;
+    // Never blocks: a named pipe put in place of a file would otherwise hold the open
+    // until someone writes to it. Only a regular file is read; a pipe, a socket, a
+    // device or a folder is refused as a folder always was.
+    const int fd = ::open(nativePath(file.Path()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        in.m_error = kAccessDenied;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return in;
+        return kAccessDenied;
     }
     if (maxBytes < 0) maxBytes = 0;
     if (st.st_size > maxBytes) {
-        in.m_error = kDiskFull;
         ::close(fd);
-        return in;
+        return kDiskFull;
     }
-    // Read until the end, never more than the cap: some files (pipes, /proc) report
-    // no size, and a file may grow while it is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(st.st_size));
+    // Read until the end, never more than the cap: some files (/proc) report no size,
+    // and a file may grow while it is read.
+    QByteArray read;
+    read.reserve(qsizetype(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            in.m_error = ErrorCodeFromErrno(errno);
+            const int err = errno;
             ::close(fd);
-            return in;
+            return ErrorCodeFromErrno(err);
         }
         if (got == 0) break;
-        if (bytes.size() + got > maxBytes) {
-            in.m_error = kDiskFull;
+        if (read.size() + got > maxBytes) {
             ::close(fd);
-            return in;
+            return kDiskFull;
         }
-        bytes.append(buffer, qsizetype(got));
+        read.append(buffer, qsizetype(got));
     }
     ::close(fd);
+    *bytes = std::move(read);
+    return kNoError;
+}
+
+TextInputStream TextInputStream::Open(const FolderItem& file, qint64 maxBytes) {
+    TextInputStream in;
+    QByteArray bytes;
+    in.m_error = ReadWholeFile(file, maxBytes, &bytes);
+    if (in.m_error != kNoError) return in;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     in.m_all = QString::fromUtf8(bytes);
     in.m_open = true;

@@ -37,6 +37,9 @@ class FolderItem {
 
     bool Exists() const;
     bool Directory() const;
+    // A regular file (a link counts as what it names): not a folder, a named pipe, a
+    // socket or a device. Only regular files are read.
+    bool IsRegularFile() const;
     bool IsReadable() const;
     bool IsWriteable() const;
     qint64 Length() const;
@@ -71,7 +74,9 @@ class FolderItem {
 class TextInputStream {
   public:
     // Opens and reads the file at once as UTF-8 (a byte-order mark is dropped); a file
-    // larger than maxBytes is not read and gives kDiskFull. Check LastErrorCode().
+    // larger than maxBytes is not read and gives kDiskFull, and anything that is not a
+    // regular file (a folder, a named pipe, a socket, a device) gives kAccessDenied
+    // without waiting. Check LastErrorCode().
     static TextInputStream Open(const FolderItem& file, qint64 maxBytes = 64 * 1024 * 1024);
     bool IsOpen() const { return m_open; }
     int LastErrorCode() const { return m_error; }
@@ -137,6 +142,11 @@ class TextOutputStream {
     bool m_failed = false;
     bool m_endChecked = false;
 };
+
+// Reads the bytes of a whole regular file, at most maxBytes; the framework's code of a
+// failure (kAccessDenied for anything that is not a regular file, kDiskFull beyond the
+// cap). Never blocks on a named pipe.
+int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes);
 
 // Maps an OS error to the framework's code.
 int ErrorCodeFromErrno(int err);

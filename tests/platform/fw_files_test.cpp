@@ -1,6 +1,7 @@
 // Files and folders: names that never leave their folder, listings in name order,
 // whole-file reads with any line ends, safe replacement of whole files, flushed appends
 // and the framework's error codes for every failure.
+#include "SpecialFiles.h"
 #include "TempDir.h"
 #include "fw_folderitem.h"
 
@@ -15,6 +16,11 @@
 #include <unistd.h>
 
 using namespace fw;
+using velquin::test::FinishesWithin;
+using velquin::test::kSpecialKinds;
+using velquin::test::MakeSpecial;
+using velquin::test::SpecialKind;
+using velquin::test::SpecialKindName;
 using velquin::test::TempDir;
 
 namespace {
@@ -219,6 +225,41 @@ TEST(FwTextInputStream, FailuresGiveCodes) {
     TextInputStream proc = TextInputStream::Open(FolderItem("/proc/self/status"), 16);
     EXPECT_FALSE(proc.IsOpen());
     EXPECT_EQ(proc.LastErrorCode(), kDiskFull);
+}
+
+// A named pipe, a socket or a device in place of a file would block a reader for good
+// or feed it without end: only regular files are read, and none of them blocks.
+TEST(FwTextInputStream, OnlyRegularFilesAreRead) {
+    TempDir tmp;
+    for (const SpecialKind kind : kSpecialKinds) {
+        SCOPED_TRACE(SpecialKindName(kind));
+        const QString path = tmp.filePath(QStringLiteral("special-%1.txt").arg(int(kind)));
+        MakeSpecial(kind, path);
+        const FolderItem file(path);
+        EXPECT_TRUE(file.Exists());
+        EXPECT_FALSE(file.IsRegularFile());
+        TextInputStream in;
+        EXPECT_TRUE(
+            FinishesWithin(std::chrono::seconds(3), {path}, [&] { in = TextInputStream::Open(file); }));
+        EXPECT_FALSE(in.IsOpen());
+        EXPECT_EQ(in.LastErrorCode(), kAccessDenied);
+        EXPECT_TRUE(in.ReadAll().isEmpty());
+    }
+    // A link to a regular file is that file.
+    const QString plain = tmp.writeFile("plain.txt", "text");
+    ASSERT_EQ(::symlink(QFile::encodeName(plain).constData(),
+                        QFile::encodeName(tmp.filePath("link.txt")).constData()),
+              0);
+    for (const char* name : {"plain.txt", "link.txt"}) {
+        SCOPED_TRACE(name);
+        const FolderItem file(tmp.filePath(name));
+        EXPECT_TRUE(file.IsRegularFile());
+        TextInputStream in = TextInputStream::Open(file);
+        EXPECT_TRUE(in.IsOpen());
+        EXPECT_EQ(in.ReadAll(), "text");
+    }
+    EXPECT_FALSE(FolderItem(tmp.filePath("missing.txt")).IsRegularFile());
+    EXPECT_FALSE(FolderItem().IsRegularFile());
 }
 
 TEST(FwTextOutputStream, CreateReplacesTheFileOnlyOnASuccessfulClose) {
