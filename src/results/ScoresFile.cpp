@@ -93,11 +93,10 @@ enum class FirstCopy { Copied, AlreadyThere, Failed };
 // replaces a copy that another computer made in the meantime (that one is appended to
 // instead), and a half-written copy never stands as the network file.
 FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
-    QFile in(from.Path());
-    if (!in.open(QIODevice::ReadOnly)) return FirstCopy::Failed;
-    if (in.size() > Results::kMaxResultsFileBytes) return FirstCopy::Failed;
-    const QByteArray bytes = in.read(Results::kMaxResultsFileBytes);
-    if (in.error() != QFileDevice::NoError) return FirstCopy::Failed;
+    // Read as every file is read: never waiting on a named pipe, only a regular file.
+    QByteArray bytes;
+    if (fw::ReadWholeFile(from, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
+        return FirstCopy::Failed;
     const fw::FolderItem folder = to.Parent();
     // A name no other writer uses: random, made exclusively, a bounded number of tries.
     QFile temp;
