@@ -1,6 +1,7 @@
 // Files and folders: names that never leave their folder, listings in name order,
 // whole-file reads with any line ends, safe replacement of whole files, flushed appends
 // and the framework's error codes for every failure.
+#include "FullDisk.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
 #include "fw_folderitem.h"
@@ -8,15 +9,14 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fw;
+using velquin::test::FileSizeLimit;
 using velquin::test::FinishesWithin;
+using velquin::test::FullDisk;
 using velquin::test::kSpecialKinds;
 using velquin::test::MakeSpecial;
 using velquin::test::SpecialKind;
@@ -24,65 +24,6 @@ using velquin::test::SpecialKindName;
 using velquin::test::TempDir;
 
 namespace {
-
-// Limits the size of any file this process writes, so that the next write fails as on
-// a full disk (root ignores permission bits, but not this limit).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-  private:
-    rlimit m_old{};
-};
-
-// A small tmpfs mounted for one test and filled to the last byte, so every write to it
-// fails as on a full disk. Needs root; Why() says why it could not be had.
-class FullDisk {
-  public:
-    FullDisk() {
-        if (::geteuid() != 0) {
-            m_why = "mounting a small file system needs root";
-            return;
-        }
-        m_mount = m_tmp.filePath("disk");
-        QDir().mkpath(m_mount);
-        if (::mount("tmpfs", QFile::encodeName(m_mount).constData(), "tmpfs", 0, "size=64k") != 0) {
-            m_why = "tmpfs could not be mounted here";
-            return;
-        }
-        m_mounted = true;
-    }
-    ~FullDisk() {
-        if (m_mounted) ::umount2(QFile::encodeName(m_mount).constData(), MNT_DETACH);
-    }
-    const char* Why() const { return m_why; }
-    bool Ready() const { return m_mounted; }
-    QString Folder() const { return m_mount; }
-    // Fills the rest of the disk with one file.
-    void Fill() const {
-        QFile filler(m_mount + "/filler");
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-        const QByteArray block(512, 'f');
-        for (int i = 0; i < 100000 && filler.write(block) == block.size(); ++i) {
-        }
-        const QByteArray one(1, 'f');
-        for (int i = 0; i < 4096 && filler.write(one) == 1; ++i) {
-        }
-    }
-
-  private:
-    TempDir m_tmp;
-    QString m_mount;
-    const char* m_why = "";
-    bool m_mounted = false;
-};
 
 QStringList readLines(const FolderItem& f) {
     TextInputStream in = TextInputStream::Open(f);
