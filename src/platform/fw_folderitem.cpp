@@ -366,6 +366,10 @@ QString saveTarget(const QString& path) {
 
 } // namespace
 
+QString NewTempFileName() {
+    return kTempPrefix + QString::number(QRandomGenerator::system()->generate64(), 36) + kTempSuffix;
+}
+
 TextOutputStream::TextOutputStream() = default;
 TextOutputStream::~TextOutputStream() {
     // A Create stream that was never closed is dropped: its temporary file is removed
@@ -425,8 +429,7 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file) {
     QString tempPath;
     int err = 0;
     for (int tries = 0; tries < 20 && fd < 0; ++tries) {
-        tempPath = folder + QLatin1Char('/') + kTempPrefix +
-                   QString::number(QRandomGenerator::system()->generate64(), 36) + kTempSuffix;
+        tempPath = folder + QLatin1Char('/') + NewTempFileName();
         fd = ::open(nativePath(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
                     replacing ? 0600 : 0666);
         err = fd < 0 ? errno : 0;

@@ -143,6 +143,12 @@ class TextOutputStream {
     bool m_endChecked = false;
 };
 
+// A new random name for a temporary file of a whole-file write: hidden, and holding no
+// extension that a loader takes. A writer that makes one itself holds an exclusive lock
+// (flock) on it until its rename; a later save in the folder removes one that is old
+// and no longer locked.
+QString NewTempFileName();
+
 // Reads the bytes of a whole regular file, at most maxBytes; the framework's code of a
 // failure (kAccessDenied for anything that is not a regular file, kDiskFull beyond the
 // cap). Never blocks on a named pipe.
