@@ -5,10 +5,17 @@
 #include "Preferences.h"
 
 #include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QRandomGenerator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace ChangePresentation1 {
 
@@ -40,7 +47,90 @@ class PainterTarget final : public PrintTarget {
     fw::PainterGraphics m_graphics;
 };
 
+// A print to a PDF file goes first to a hidden file beside it. The PDF engine does not
+// report a failed write, so the file is checked for being whole (a PDF header, an end
+// marker, and a cross-reference table where the trailer says it is), synced to the disk
+// and only then renamed over the target: a print that fails for any reason keeps the old
+// PDF and is reported as a failure.
+class PdfSwap {
+  public:
+    explicit PdfSwap(QPrinter& printer) : m_printer(printer) {
+        if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
+        m_target = printer.outputFileName();
+        const QFileInfo target(m_target);
+        const QString folder = target.absolutePath();
+        struct stat old {};
+        const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
+        if (replacing && S_ISDIR(old.st_mode)) throw PrintFailure("the PDF file is a folder");
+        int fd = -1;
+        for (int tries = 0; tries < 20 && fd < 0; ++tries) {
+            m_temp = folder + QStringLiteral("/.velquin-print-") +
+                     QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".tmp");
+            fd = ::open(QFile::encodeName(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                        replacing ? 0600 : 0666);
+            if (fd < 0 && errno != EEXIST) break;
+        }
+        if (fd < 0) {
+            m_temp.clear();
+            throw PrintFailure("the PDF file could not be made");
+        }
+        // The new PDF is readable by whoever could read the old one.
+        if (replacing) ::fchmod(fd, old.st_mode & 07777);
+        ::close(fd);
+        printer.setOutputFileName(m_temp);
+    }
+    ~PdfSwap() {
+        if (m_temp.isEmpty()) return;
+        QFile::remove(m_temp);
+        m_printer.setOutputFileName(m_target);
+    }
+    PdfSwap(const PdfSwap&) = delete;
+    PdfSwap& operator=(const PdfSwap&) = delete;
+
+    // Puts the finished PDF in place; throws PrintFailure (keeping the old file) when it
+    // is not whole or cannot be put there.
+    void Commit() {
+        if (m_temp.isEmpty()) return;
+        m_printer.setOutputFileName(m_target);
+        if (!isWholePdf(m_temp)) throw PrintFailure("the PDF file was not written whole");
+        const QByteArray temp = QFile::encodeName(m_temp);
+        const int fd = ::open(temp.constData(), O_RDONLY | O_CLOEXEC);
+        const bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
+        if (fd >= 0) ::close(fd);
+        if (!synced) throw PrintFailure("the PDF file could not be written to the disk");
+        if (::rename(temp.constData(), QFile::encodeName(m_target).constData()) != 0)
+            throw PrintFailure("the PDF file could not be put in place");
+        m_temp.clear();
+    }
+
+  private:
+    // The checks of a PDF written whole: it starts with the header, its last line is the
+    // end marker, and the cross-reference offset of the trailer lies inside the file at
+    // the cross-reference table.
+    static bool isWholePdf(const QString& path) {
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) return false;
+        const qint64 size = f.size();
+        if (size < 32 || f.read(5) != "%PDF-") return false;
+        const qint64 tailSize = qMin<qint64>(size, 1024);
+        if (!f.seek(size - tailSize)) return false;
+        const QByteArray tail = f.read(tailSize).trimmed();
+        if (!tail.endsWith("%%EOF")) return false;
+        const qsizetype at = tail.lastIndexOf("startxref");
+        if (at < 0) return false;
+        bool ok = false;
+        const qint64 xref = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed().toLongLong(&ok);
+        if (!ok || xref <= 0 || xref >= size || !f.seek(xref)) return false;
+        return f.read(4) == "xref";
+    }
+
+    QPrinter& m_printer;
+    QString m_target;
+    QString m_temp;
+};
+
 template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
+    PdfSwap pdf(printer);
     QPainter painter;
     if (!painter.begin(&printer)) throw PrintFailure("the printer could not be opened");
     PainterTarget target(printer, painter);
@@ -52,6 +142,7 @@ template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
         throw;
     }
     if (!painter.end()) throw PrintFailure("the print job could not be finished");
+    pdf.Commit();
     return report;
 }
 

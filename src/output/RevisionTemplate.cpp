@@ -210,7 +210,8 @@ ReadResult Parse(const QString& content) {
 
 ReadResult Read(const fw::FolderItem& file) {
     ReadResult r;
-    if (file.IsNull() || !file.Exists() || file.Directory() || !file.IsReadable()) {
+    // Only a regular file is read: a named pipe or a device in its place is not readable.
+    if (file.IsNull() || !file.Exists() || !file.IsRegularFile() || !file.IsReadable()) {
         r.problem = {
             QStringLiteral("File Read Error."), QStringLiteral("File Access..."),
             QStringLiteral("The software can't read the revision template file at the moment.  Another "

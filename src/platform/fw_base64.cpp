@@ -32,7 +32,11 @@ QString DecodeBase64(const QString& encoded, bool* ok) {
     const auto decoded = QByteArray::fromBase64Encoding(compact, QByteArray::Base64Encoding |
                                                                      QByteArray::AbortOnBase64DecodingErrors);
     if (decoded.decodingStatus != QByteArray::Base64DecodingStatus::Ok) return {};
-    QStringDecoder toUtf16(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // A stored line is the whole text, not a file: a leading U+FEFF is one of its
+    // characters, not a byte-order mark to drop. Noncharacters (U+FFFE, U+FFFF) are
+    // valid text and come back as they went in.
+    QStringDecoder toUtf16(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     QString text = toUtf16.decode(decoded.decoded);
     if (toUtf16.hasError()) return {};
     if (ok) *ok = true;

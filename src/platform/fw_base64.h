@@ -1,5 +1,6 @@
 #pragma once
-// Standard Base64 of the UTF-8 bytes of a text, on one line with no breaks.
+// Standard Base64 of the UTF-8 bytes of a text, on one line with no breaks. Every valid
+// UTF-16 text decodes to exactly the text that was encoded.
 #include <QString>
 
 namespace fw {

@@ -6,14 +6,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace fw {
 
@@ -107,6 +109,11 @@ bool FolderItem::Exists() const {
 
 bool FolderItem::Directory() const {
     return !IsNull() && isDirectoryPath(m_path);
+}
+
+bool FolderItem::IsRegularFile() const {
+    struct stat st {};
+    return !IsNull() && ::stat(nativePath(m_path).constData(), &st) == 0 && S_ISREG(st.st_mode);
 }
 
 bool FolderItem::IsReadable() const {
@@ -230,51 +237,54 @@ bool FolderItem::operator==(const FolderItem& other) const {
 
 // ---------------------------------------------------------------------------------
 
-TextInputStream TextInputStream::Open(const FolderItem& file, qint64 maxBytes) {
-    TextInputStream in;
-    if (file.IsNull()) {
-        in.m_error = kInvalidName;
-        return in;
-    }
-    const int fd = ::open(nativePath(file.Path()).constData(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        in.m_error = ErrorCodeFromErrno(errno);
-        return in;
-    }
+int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {
+    bytes->clear();
+    if (file.IsNull()) return kInvalidName;
+    // Never blocks: a named pipe put in place of a file would otherwise hold the open
+    // until someone writes to it. Only a regular file is read; a pipe, a socket, a
+    // device or a folder is refused as a folder always was.
+    const int fd = ::open(nativePath(file.Path()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) return errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
-        in.m_error = kAccessDenied;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
-        return in;
+        return kAccessDenied;
     }
     if (maxBytes < 0) maxBytes = 0;
     if (st.st_size > maxBytes) {
-        in.m_error = kDiskFull;
         ::close(fd);
-        return in;
+        return kDiskFull;
     }
-    // Read until the end, never more than the cap: some files (pipes, /proc) report
-    // no size, and a file may grow while it is read.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(st.st_size));
+    // Read until the end, never more than the cap: some files (/proc) report no size,
+    // and a file may grow while it is read.
+    QByteArray read;
+    read.reserve(qsizetype(st.st_size));
     char buffer[65536];
     for (;;) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0) {
             if (errno == EINTR) continue;
-            in.m_error = ErrorCodeFromErrno(errno);
+            const int err = errno;
             ::close(fd);
-            return in;
+            return ErrorCodeFromErrno(err);
         }
         if (got == 0) break;
-        if (bytes.size() + got > maxBytes) {
-            in.m_error = kDiskFull;
+        if (read.size() + got > maxBytes) {
             ::close(fd);
-            return in;
+            return kDiskFull;
         }
-        bytes.append(buffer, qsizetype(got));
+        read.append(buffer, qsizetype(got));
     }
     ::close(fd);
+    *bytes = std::move(read);
+    return kNoError;
+}
+
+TextInputStream TextInputStream::Open(const FolderItem& file, qint64 maxBytes) {
+    TextInputStream in;
+    QByteArray bytes;
+    in.m_error = ReadWholeFile(file, maxBytes, &bytes);
+    if (in.m_error != kNoError) return in;
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
     in.m_all = QString::fromUtf8(bytes);
     in.m_open = true;
@@ -308,17 +318,75 @@ bool TextInputStream::EndOfFile() const {
 
 // ---------------------------------------------------------------------------------
 
+namespace {
+
+// Whole-file saves write to a hidden temporary file named ".velquin-save-" + random
+// letters + ".tmp": no loader takes a hidden name without ".txt" or a data-file extension.
+const QString kTempPrefix = QStringLiteral(".velquin-save-");
+const QString kTempSuffix = QStringLiteral(".tmp");
+// A temporary file untouched this long, and not locked by a writer, was left by a save
+// that was killed half-way. The age keeps the files of savers on systems whose locks do
+// not reach across computers.
+constexpr time_t kStaleTempSeconds = 600;
+// Left-over temporary files removed by one save, at most.
+constexpr int kMaxStaleRemovals = 50;
+
+// Removes the temporary files of killed saves in a folder. A writer holds a lock on its
+// temporary file from its making until its rename, so a file that can be locked, and is
+// old, has no writer left.
+void removeStaleTemps(const QString& folder) {
+    const QStringList names = QDir(folder).entryList({kTempPrefix + QLatin1Char('*') + kTempSuffix},
+                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    int removed = 0;
+    for (const QString& name : names) {
+        if (removed >= kMaxStaleRemovals) break;
+        const QByteArray path = nativePath(folder + QLatin1Char('/') + name);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat held {};
+        if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+            ::time(nullptr) - held.st_mtime > kStaleTempSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            // Only the file that was checked: not one put in its place meanwhile.
+            struct stat now {};
+            if (::lstat(path.constData(), &now) == 0 && now.st_ino == held.st_ino &&
+                now.st_dev == held.st_dev && ::unlink(path.constData()) == 0)
+                ++removed;
+        }
+        ::close(fd); // also lets the lock go
+    }
+}
+
+// The file a save replaces: a link is followed to the file it names, so the link stays.
+QString saveTarget(const QString& path) {
+    QString target = path;
+    for (int depth = 0; depth < 40 && QFileInfo(target).isSymLink(); ++depth)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
+}
+
+} // namespace
+
+QString NewTempFileName() {
+    return kTempPrefix + QString::number(QRandomGenerator::system()->generate64(), 36) + kTempSuffix;
+}
+
 TextOutputStream::TextOutputStream() = default;
 TextOutputStream::~TextOutputStream() {
     // A Create stream that was never closed is dropped: its temporary file is removed
     // and the old file stays, so a writer that stops half-way never leaves half a file.
-    if (m_save) m_save->cancelWriting();
+    dropSave();
 }
-TextOutputStream::TextOutputStream(TextOutputStream&&) noexcept = default;
+TextOutputStream::TextOutputStream(TextOutputStream&& other) noexcept {
+    *this = std::move(other);
+}
 TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept {
     if (this != &other) {
-        if (m_save) m_save->cancelWriting();
-        m_save = std::move(other.m_save);
+        dropSave();
+        m_saveFd = std::exchange(other.m_saveFd, -1);
+        m_tempPath = std::move(other.m_tempPath);
+        m_targetPath = std::move(other.m_targetPath);
+        other.m_tempPath.clear();
+        other.m_targetPath.clear();
         m_append = std::move(other.m_append);
         m_delimiter = std::move(other.m_delimiter);
         m_error = other.m_error;
@@ -328,29 +396,52 @@ TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept
     return *this;
 }
 
+void TextOutputStream::dropSave() {
+    if (m_saveFd >= 0) {
+        ::unlink(nativePath(m_tempPath).constData());
+        ::close(m_saveFd);
+    }
+    m_saveFd = -1;
+    m_tempPath.clear();
+    m_targetPath.clear();
+}
+
 TextOutputStream TextOutputStream::Create(const FolderItem& file) {
     TextOutputStream out;
-    if (file.IsNull()) {
-        out.m_error = kInvalidName;
+    auto fail = [&out](int code) {
+        out.m_error = code;
         out.m_failed = true;
-        return out;
+        return std::move(out);
+    };
+    if (file.IsNull()) return fail(kInvalidName);
+    const QString target = saveTarget(file.Path());
+    if (isDirectoryPath(target)) return fail(kAccessDenied);
+    const QByteArray targetPath = nativePath(target);
+    struct stat old {};
+    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    // A file that may not be written is not replaced either.
+    if (replacing && ::access(targetPath.constData(), W_OK) != 0) return fail(kAccessDenied);
+    const QString folder = QFileInfo(target).absolutePath();
+    removeStaleTemps(folder);
+    // A name no other writer uses: random, made exclusively, a bounded number of tries.
+    // Until the old file's permissions are copied, nobody else may read the new one.
+    int fd = -1;
+    QString tempPath;
+    int err = 0;
+    for (int tries = 0; tries < 20 && fd < 0; ++tries) {
+        tempPath = folder + QLatin1Char('/') + NewTempFileName();
+        fd = ::open(nativePath(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                    replacing ? 0600 : 0666);
+        err = fd < 0 ? errno : 0;
+        if (fd < 0 && err != EEXIST) break;
     }
-    if (isDirectoryPath(file.Path())) {
-        out.m_error = kAccessDenied;
-        out.m_failed = true;
-        return out;
-    }
-    auto save = std::make_unique<QSaveFile>(file.Path());
-    errno = 0;
-    // Unbuffered: each write reaches the temporary file at once, so a full disk shows at
-    // the write that failed instead of in a flush that the commit would not check.
-    if (!save->open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        const int err = errno;
-        out.m_error = err != 0 ? ErrorCodeFromErrno(err) : diagnoseWrite(file.Path());
-        out.m_failed = true;
-        return out;
-    }
-    out.m_save = std::move(save);
+    if (fd < 0) return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target));
+    // Held until the rename: the mark of a save in progress.
+    ::flock(fd, LOCK_EX | LOCK_NB);
+    if (replacing) ::fchmod(fd, old.st_mode & 07777);
+    out.m_saveFd = fd;
+    out.m_tempPath = tempPath;
+    out.m_targetPath = target;
     return out;
 }
 
@@ -391,7 +482,7 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
 }
 
 bool TextOutputStream::IsOpen() const {
-    return (m_save && m_save->isOpen()) || (m_append && m_append->isOpen());
+    return m_saveFd >= 0 || (m_append && m_append->isOpen());
 }
 
 void TextOutputStream::Write(const QString& text) {
@@ -404,10 +495,22 @@ void TextOutputStream::Write(const QString& text) {
     }
     if (m_failed) return;
     QByteArray bytes = text.toUtf8();
-    errno = 0;
-    if (m_save) {
-        if (m_save->write(bytes) != bytes.size()) {
-            m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;
+    if (m_saveFd >= 0) {
+        // Each write reaches the temporary file at once, so a full disk shows at the
+        // write that failed.
+        qsizetype done = 0;
+        for (int guard = 0; done < bytes.size() && guard < 1000000; ++guard) {
+            const ssize_t got = ::write(m_saveFd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) {
+                m_error = got < 0 ? ErrorCodeFromErrno(errno) : kDiskFull;
+                m_failed = true;
+                return;
+            }
+            done += got;
+        }
+        if (done < bytes.size()) {
+            m_error = kDiskFull;
             m_failed = true;
         }
         return;
@@ -496,35 +599,28 @@ void TextOutputStream::WriteLine(const QString& text) {
 }
 
 bool TextOutputStream::Close() {
-    if (m_save) {
-        if (m_failed) {
-            m_save->cancelWriting();
-            m_save->commit(); // removes the temporary file; the old file stays
-        } else {
-            // Every byte must be on the disk before the old file is replaced: a failed
-            // flush or sync drops the temporary file and keeps the old one.
-            errno = 0;
-            bool written = m_save->flush();
-            int err = errno;
-            const int fd = m_save->handle();
-            if (written && fd >= 0 && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
-                written = false;
+    if (m_saveFd >= 0) {
+        if (!m_failed) {
+            // Every byte must be on the disk, and the file closed without an error,
+            // before the old file is replaced; otherwise the temporary file is dropped
+            // and the old one stays.
+            int err = 0;
+            if (::fsync(m_saveFd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
+            const int fd = std::exchange(m_saveFd, -1);
+            if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
+            if (err == 0 &&
+                ::rename(nativePath(m_tempPath).constData(), nativePath(m_targetPath).constData()) != 0)
                 err = errno;
-            }
-            if (!written) {
-                m_error = err ? ErrorCodeFromErrno(err) : kDiskFull;
+            if (err != 0) {
+                m_error = ErrorCodeFromErrno(err);
                 m_failed = true;
-                m_save->cancelWriting();
-                m_save->commit(); // removes the temporary file
-            } else {
-                errno = 0;
-                if (!m_save->commit()) {
-                    m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;
-                    m_failed = true;
-                }
+                ::unlink(nativePath(m_tempPath).constData());
             }
+            m_tempPath.clear();
+            m_targetPath.clear();
+        } else {
+            dropSave();
         }
-        m_save.reset();
     } else if (m_append) {
         if (!m_append->flush() && !m_failed) {
             m_error = errno ? ErrorCodeFromErrno(errno) : kDiskFull;

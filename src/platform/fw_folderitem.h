@@ -6,7 +6,6 @@
 #include <QStringList>
 #include <memory>
 
-class QSaveFile;
 class QFile;
 
 namespace fw {
@@ -38,6 +37,9 @@ class FolderItem {
 
     bool Exists() const;
     bool Directory() const;
+    // A regular file (a link counts as what it names): not a folder, a named pipe, a
+    // socket or a device. Only regular files are read.
+    bool IsRegularFile() const;
     bool IsReadable() const;
     bool IsWriteable() const;
     qint64 Length() const;
@@ -72,7 +74,9 @@ class FolderItem {
 class TextInputStream {
   public:
     // Opens and reads the file at once as UTF-8 (a byte-order mark is dropped); a file
-    // larger than maxBytes is not read and gives kDiskFull. Check LastErrorCode().
+    // larger than maxBytes is not read and gives kDiskFull, and anything that is not a
+    // regular file (a folder, a named pipe, a socket, a device) gives kAccessDenied
+    // without waiting. Check LastErrorCode().
     static TextInputStream Open(const FolderItem& file, qint64 maxBytes = 64 * 1024 * 1024);
     bool IsOpen() const { return m_open; }
     int LastErrorCode() const { return m_error; }
@@ -93,8 +97,11 @@ class TextInputStream {
 // Writes a text file. Create writes a temporary file in the same folder that replaces
 // the old one only on a successful Close, once every write and the sync to the disk
 // succeeded, so a failed save keeps the old file and leaves no temporary file; a Create
-// stream destroyed without Close saves nothing. Append adds to the end (making the file
-// when missing) and writes through on each write, so a failure shows at the write that
+// stream destroyed without Close saves nothing. The temporary file is hidden and its
+// name holds no extension that any loader takes (no ".txt", no data-file extension), so
+// a save in progress is never listed as a file of its own; one left by a save that was
+// killed half-way is removed by a later save in that folder once no writer holds it. Append adds to the end
+// (making the file when missing) and writes through on each write, so a failure shows at the write that
 // failed; a failed write is cut off again, leaving the file as it was. The first write
 // of an Append stream starts on a new line: a file whose last line has no line end gets
 // one first. Appends hold an advisory lock on the file while they write.
@@ -122,13 +129,30 @@ class TextOutputStream {
     // Appends the bytes under the file's lock; the framework's code of a failure.
     int appendBytes(QByteArray bytes);
 
-    std::unique_ptr<QSaveFile> m_save;
+    // Drops an unfinished save: its temporary file goes, the old file stays.
+    void dropSave();
+
+    // A Create stream: the open temporary file and the file it will replace.
+    int m_saveFd = -1;
+    QString m_tempPath;
+    QString m_targetPath;
     std::unique_ptr<QFile> m_append;
     QString m_delimiter = QStringLiteral("\r\n");
     int m_error = kNoError;
     bool m_failed = false;
     bool m_endChecked = false;
 };
+
+// A new random name for a temporary file of a whole-file write: hidden, and holding no
+// extension that a loader takes. A writer that makes one itself holds an exclusive lock
+// (flock) on it until its rename; a later save in the folder removes one that is old
+// and no longer locked.
+QString NewTempFileName();
+
+// Reads the bytes of a whole regular file, at most maxBytes; the framework's code of a
+// failure (kAccessDenied for anything that is not a regular file, kDiskFull beyond the
+// cap). Never blocks on a named pipe.
+int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes);
 
 // Maps an OS error to the framework's code.
 int ErrorCodeFromErrno(int err);

@@ -118,7 +118,8 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
                            QStringLiteral("."));
             return;
         }
-        if (file.Directory() || !file.IsReadable()) {
+        // Only a regular file is read: a named pipe or a device in its place is not readable.
+        if (!file.IsRegularFile() || !file.IsReadable()) {
             ResComment(QStringLiteral("File Read Error."), kFileAccess,
                        QStringLiteral(
                            "The software can't read the file at the moment.  A teacher or student may have "

@@ -540,8 +540,9 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     for (int k = 1; k <= items.size(); ++k) {
         const QString& name = items[k - 1];
         const auto parsed = ParseScoresFileName(name, input.yrStr);
-        // A folder that happens to carry a scores file name is not a scores file.
-        if (parsed && input.request.Matches(*parsed) && !folder.Child(name).Directory())
+        // Only a regular file is a scores file: a folder, a named pipe or a device that
+        // carries a scores file name in the shared folder is passed over.
+        if (parsed && input.request.Matches(*parsed) && folder.Child(name).IsRegularFile())
             matches.push_back({k, name, *parsed});
     }
     result.matchedFiles = int(matches.size());
@@ -583,7 +584,7 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
             }
         }
         const fw::FolderItem item = folder.Child(match.fileName);
-        if (item.IsNull() || !item.Exists() || item.Directory() || !item.IsReadable()) {
+        if (item.IsNull() || !item.Exists() || !item.IsRegularFile() || !item.IsReadable()) {
             result.failures.push_back(
                 {item, item.IsNull() ? int(fw::kNotFound) : int(fw::kAccessDenied), false});
             continue;

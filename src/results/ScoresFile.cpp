@@ -11,10 +11,10 @@
 #include "fw_strings.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <exception>
 #include <stdexcept>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace Results {
@@ -93,19 +93,16 @@ enum class FirstCopy { Copied, AlreadyThere, Failed };
 // replaces a copy that another computer made in the meantime (that one is appended to
 // instead), and a half-written copy never stands as the network file.
 FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
-    QFile in(from.Path());
-    if (!in.open(QIODevice::ReadOnly)) return FirstCopy::Failed;
-    if (in.size() > Results::kMaxResultsFileBytes) return FirstCopy::Failed;
-    const QByteArray bytes = in.read(Results::kMaxResultsFileBytes);
-    if (in.error() != QFileDevice::NoError) return FirstCopy::Failed;
+    // Read as every file is read: never waiting on a named pipe, only a regular file.
+    QByteArray bytes;
+    if (fw::ReadWholeFile(from, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
+        return FirstCopy::Failed;
     const fw::FolderItem folder = to.Parent();
     // A name no other writer uses: random, made exclusively, a bounded number of tries.
     QFile temp;
     for (int tries = 0; tries < 20 && !temp.isOpen(); ++tries) {
-        const QString name = QStringLiteral(".") + to.Name() + QStringLiteral(".") +
-                             QString::number(QRandomGenerator::system()->generate64(), 36) +
-                             QStringLiteral(".part");
-        const fw::FolderItem candidate = folder.Child(name);
+        // Hidden and without ".txt": no reader of the scores folder takes it for a file.
+        const fw::FolderItem candidate = folder.Child(fw::NewTempFileName());
         if (candidate.IsNull()) return FirstCopy::Failed;
         temp.setFileName(candidate.Path());
         if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
@@ -113,6 +110,8 @@ FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
             return FirstCopy::Failed;
     }
     if (!temp.isOpen()) return FirstCopy::Failed;
+    // Held until the rename: a later save in the folder leaves a locked file alone.
+    ::flock(temp.handle(), LOCK_EX | LOCK_NB);
     bool written = temp.write(bytes) == bytes.size() && temp.flush();
     if (written && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS) written = false;
     temp.close();

@@ -80,7 +80,8 @@ void StudentDetails::Open(const QString& classEntry, const QString& studentEntry
         }
         FoldUser1 =
             K.UserScoresDir.Child(StudentStem(K.YrStr, classEntry, studentFile) + QStringLiteral(".txt"));
-        if (FoldUser1.IsNull() || !FoldUser1.Exists() || FoldUser1.Directory() || !FoldUser1.IsReadable()) {
+        if (FoldUser1.IsNull() || !FoldUser1.Exists() || !FoldUser1.IsRegularFile() ||
+            !FoldUser1.IsReadable()) {
             openingMessage(noPermission);
             return;
         }

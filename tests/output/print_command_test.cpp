@@ -2,15 +2,20 @@
 // print dialog, cancelling either, a failed printer reported once, and the analysis
 // window's list printed through the hook.
 #include "AlgebraCompKestal.h"
+#include "FullDisk.h"
 #include "Messages.h"
 #include "PrintDialogs.h"
 #include "PrintFixture.h"
 #include "PrintJob.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -112,6 +117,91 @@ TEST_F(PrintCommand, AnalysisTablePrintsThroughTheSameDialogs) {
     const QString text = printtest::PdfText(pdf);
     EXPECT_TRUE(text.contains(QStringLiteral("80%")));
     EXPECT_FALSE(text.contains(QStringLiteral("Hidden")));
+}
+
+// The printouts of the print command, small and large.
+struct Printout {
+    const char* name;
+    std::function<void()> print;
+};
+std::vector<Printout> printouts() {
+    const ChangePresentation1::AnalysisTable small =
+        ChangePresentation1::MakeAnalysisTable({"Exercise", "Score"}, {{"1A", "80%"}});
+    QVector<QStringList> many;
+    for (int row = 1; row <= 400; ++row)
+        many << QStringList{QStringLiteral("Exercise %1").arg(row), QStringLiteral("%1%").arg(row % 101)};
+    const ChangePresentation1::AnalysisTable large =
+        ChangePresentation1::MakeAnalysisTable({"Exercise", "Score"}, many);
+    return {
+        {"question set", [] { PrintDialogs::PrintQuestionsAndAnswers(); }},
+        {"small analysis", [small] { PrintDialogs::PrintAnalysis(small); }},
+        {"large analysis", [large] { PrintDialogs::PrintAnalysis(large); }},
+    };
+}
+
+QStringList namesIn(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+void writeBytes(const QString& path, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+const QByteArray kOldPdf = "%PDF-1.4\n% the report printed last week\n%%EOF\n";
+
+// A PDF that cannot be written whole (a full disk, a file-size limit) never replaces the
+// old one: it stays byte for byte, nothing is left beside it, and the print error is
+// shown once, for a small printout as for a large one.
+TEST_F(PrintCommand, APdfThatCannotBeWrittenWholeKeepsTheOldPdf) {
+    AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
+    velquin::test::FullDisk disk;
+    const QStringList ways =
+        disk.Ready() ? QStringList{"size limit", "full disk"} : QStringList{"size limit"};
+    for (const Printout& printout : printouts()) {
+        for (const QString& way : ways) {
+            SCOPED_TRACE(std::string(printout.name) + " with a " + way.toStdString());
+            const bool full = way == QStringLiteral("full disk");
+            const QString place = full ? disk.Folder() : home.filePath(QStringLiteral("limited"));
+            QDir().mkpath(place);
+            pdf = place + QStringLiteral("/report.pdf");
+            writeBytes(pdf, kOldPdf);
+            messages.shown.clear();
+            {
+                std::optional<velquin::test::FileSizeLimit> limit;
+                if (full)
+                    disk.Fill();
+                else
+                    limit.emplace(2048);
+                printout.print();
+            }
+            QFile::remove(place + QStringLiteral("/filler"));
+            EXPECT_EQ(messages.shown, QStringList{QStringLiteral("A Printing Error Occurred.")});
+            QFile kept(pdf);
+            ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+            EXPECT_EQ(kept.readAll(), kOldPdf);
+            EXPECT_EQ(namesIn(place), QStringList{QStringLiteral("report.pdf")});
+        }
+    }
+}
+
+// With room, a print over an old PDF replaces it with the whole new one and leaves
+// nothing else beside it.
+TEST_F(PrintCommand, APrintReplacesTheOldPdfWithAWholeOne) {
+    AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
+    const QString place = home.filePath(QStringLiteral("reports"));
+    QDir().mkpath(place);
+    pdf = place + QStringLiteral("/report.pdf");
+    for (const Printout& printout : printouts()) {
+        SCOPED_TRACE(printout.name);
+        writeBytes(pdf, kOldPdf);
+        messages.shown.clear();
+        printout.print();
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_GE(printtest::PdfPages(pdf), 1);
+        EXPECT_EQ(namesIn(place), QStringList{QStringLiteral("report.pdf")});
+    }
 }
 
 } // namespace

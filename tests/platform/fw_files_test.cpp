@@ -1,80 +1,29 @@
 // Files and folders: names that never leave their folder, listings in name order,
 // whole-file reads with any line ends, safe replacement of whole files, flushed appends
 // and the framework's error codes for every failure.
+#include "FullDisk.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 #include "fw_folderitem.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <csignal>
 #include <gtest/gtest.h>
-#include <sys/mount.h>
-#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace fw;
+using velquin::test::FileSizeLimit;
+using velquin::test::FinishesWithin;
+using velquin::test::FullDisk;
+using velquin::test::kSpecialKinds;
+using velquin::test::MakeSpecial;
+using velquin::test::SpecialKind;
+using velquin::test::SpecialKindName;
 using velquin::test::TempDir;
 
 namespace {
-
-// Limits the size of any file this process writes, so that the next write fails as on
-// a full disk (root ignores permission bits, but not this limit).
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &m_old);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() { setrlimit(RLIMIT_FSIZE, &m_old); }
-
-  private:
-    rlimit m_old{};
-};
-
-// A small tmpfs mounted for one test and filled to the last byte, so every write to it
-// fails as on a full disk. Needs root; Why() says why it could not be had.
-class FullDisk {
-  public:
-    FullDisk() {
-        if (::geteuid() != 0) {
-            m_why = "mounting a small file system needs root";
-            return;
-        }
-        m_mount = m_tmp.filePath("disk");
-        QDir().mkpath(m_mount);
-        if (::mount("tmpfs", QFile::encodeName(m_mount).constData(), "tmpfs", 0, "size=64k") != 0) {
-            m_why = "tmpfs could not be mounted here";
-            return;
-        }
-        m_mounted = true;
-    }
-    ~FullDisk() {
-        if (m_mounted) ::umount2(QFile::encodeName(m_mount).constData(), MNT_DETACH);
-    }
-    const char* Why() const { return m_why; }
-    bool Ready() const { return m_mounted; }
-    QString Folder() const { return m_mount; }
-    // Fills the rest of the disk with one file.
-    void Fill() const {
-        QFile filler(m_mount + "/filler");
-        if (!filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return;
-        const QByteArray block(512, 'f');
-        for (int i = 0; i < 100000 && filler.write(block) == block.size(); ++i) {
-        }
-        const QByteArray one(1, 'f');
-        for (int i = 0; i < 4096 && filler.write(one) == 1; ++i) {
-        }
-    }
-
-  private:
-    TempDir m_tmp;
-    QString m_mount;
-    const char* m_why = "";
-    bool m_mounted = false;
-};
 
 QStringList readLines(const FolderItem& f) {
     TextInputStream in = TextInputStream::Open(f);
@@ -217,6 +166,41 @@ TEST(FwTextInputStream, FailuresGiveCodes) {
     TextInputStream proc = TextInputStream::Open(FolderItem("/proc/self/status"), 16);
     EXPECT_FALSE(proc.IsOpen());
     EXPECT_EQ(proc.LastErrorCode(), kDiskFull);
+}
+
+// A named pipe, a socket or a device in place of a file would block a reader for good
+// or feed it without end: only regular files are read, and none of them blocks.
+TEST(FwTextInputStream, OnlyRegularFilesAreRead) {
+    TempDir tmp;
+    for (const SpecialKind kind : kSpecialKinds) {
+        SCOPED_TRACE(SpecialKindName(kind));
+        const QString path = tmp.filePath(QStringLiteral("special-%1.txt").arg(int(kind)));
+        MakeSpecial(kind, path);
+        const FolderItem file(path);
+        EXPECT_TRUE(file.Exists());
+        EXPECT_FALSE(file.IsRegularFile());
+        TextInputStream in;
+        EXPECT_TRUE(
+            FinishesWithin(std::chrono::seconds(3), {path}, [&] { in = TextInputStream::Open(file); }));
+        EXPECT_FALSE(in.IsOpen());
+        EXPECT_EQ(in.LastErrorCode(), kAccessDenied);
+        EXPECT_TRUE(in.ReadAll().isEmpty());
+    }
+    // A link to a regular file is that file.
+    const QString plain = tmp.writeFile("plain.txt", "text");
+    ASSERT_EQ(::symlink(QFile::encodeName(plain).constData(),
+                        QFile::encodeName(tmp.filePath("link.txt")).constData()),
+              0);
+    for (const char* name : {"plain.txt", "link.txt"}) {
+        SCOPED_TRACE(name);
+        const FolderItem file(tmp.filePath(name));
+        EXPECT_TRUE(file.IsRegularFile());
+        TextInputStream in = TextInputStream::Open(file);
+        EXPECT_TRUE(in.IsOpen());
+        EXPECT_EQ(in.ReadAll(), "text");
+    }
+    EXPECT_FALSE(FolderItem(tmp.filePath("missing.txt")).IsRegularFile());
+    EXPECT_FALSE(FolderItem().IsRegularFile());
 }
 
 TEST(FwTextOutputStream, CreateReplacesTheFileOnlyOnASuccessfulClose) {
@@ -423,6 +407,114 @@ TEST(FwTextOutputStream, AppendFirstEndsALastLineThatHasNoLineEnd) {
     out.WriteLine("new");
     EXPECT_TRUE(out.Close());
     EXPECT_EQ(tmp.readFile("fresh.txt"), "new\r\n");
+}
+
+namespace {
+
+// The names other than `kept` in a folder, hidden ones included.
+QStringList otherNames(const TempDir& tmp, const QString& kept) {
+    QStringList names =
+        QDir(tmp.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    names.removeAll(kept);
+    return names;
+}
+
+// Sets a file's modification time `seconds` into the past.
+void ageFile(const QString& path, int seconds) {
+    const QDateTime when = QDateTime::currentDateTime().addSecs(-seconds);
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.setFileTime(when, QFileDevice::FileModificationTime));
+}
+
+} // namespace
+
+TEST(FwTextOutputStream, ASaveInProgressIsHiddenFromEveryLoader) {
+    TempDir tmp;
+    // The names loaders take: templates (".txt"), data files (".vq" + year digit).
+    for (const char* target : {"Yr7Rev_Ch1_Topic2_Fractions.txt", "Smith_Jo.vq7", "SmoothPref"}) {
+        SCOPED_TRACE(target);
+        const FolderItem f(tmp.writeFile(target, "old"));
+        TextOutputStream out = TextOutputStream::Create(f);
+        ASSERT_TRUE(out.IsOpen());
+        out.WriteLine("new");
+        const QStringList during = otherNames(tmp, target);
+        ASSERT_EQ(during.size(), 1) << during.join(' ').toStdString();
+        EXPECT_TRUE(during[0].startsWith('.')) << during[0].toStdString();
+        EXPECT_FALSE(during[0].contains(".txt", Qt::CaseInsensitive)) << during[0].toStdString();
+        EXPECT_FALSE(during[0].contains(".vq", Qt::CaseInsensitive)) << during[0].toStdString();
+        EXPECT_FALSE(during[0].contains(target, Qt::CaseInsensitive)) << during[0].toStdString();
+        EXPECT_TRUE(out.Close());
+        EXPECT_EQ(tmp.readFile(target), "new\r\n");
+        EXPECT_TRUE(otherNames(tmp, target).isEmpty());
+        QFile::remove(f.Path());
+    }
+}
+
+TEST(FwTextOutputStream, SavesKeepTheFilesPermissions) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("shared.txt", "old"));
+    ASSERT_TRUE(QFile::setPermissions(f.Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                    QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    const QFileDevice::Permissions before = QFile::permissions(f.Path());
+    TextOutputStream out = TextOutputStream::Create(f);
+    out.WriteLine("new");
+    ASSERT_TRUE(out.Close());
+    EXPECT_EQ(QFile::permissions(f.Path()), before);
+}
+
+TEST(FwTextOutputStream, ATemporaryFileLeftByAKilledSaveIsRemovedWhenSafe) {
+    TempDir tmp;
+    const FolderItem f(tmp.writeFile("Yr7Rev_Ch1.txt", "old"));
+    // A save killed half-way: its process ends between a write and the commit.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        TextOutputStream out = TextOutputStream::Create(f);
+        out.WriteLine("half");
+        ::_exit(out.IsOpen() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_EQ(tmp.readFile("Yr7Rev_Ch1.txt"), "old");
+    const QStringList left = otherNames(tmp, "Yr7Rev_Ch1.txt");
+    ASSERT_EQ(left.size(), 1);
+    const QString stale = tmp.filePath(left[0]);
+    EXPECT_TRUE(left[0].startsWith('.'));
+    EXPECT_FALSE(left[0].contains(".txt", Qt::CaseInsensitive));
+
+    // Young, it may still be a save in progress elsewhere: the next save leaves it.
+    {
+        TextOutputStream out = TextOutputStream::Create(f);
+        out.WriteLine("second");
+        ASSERT_TRUE(out.Close());
+    }
+    EXPECT_TRUE(QFile::exists(stale));
+
+    // A save that is still writing keeps its file however old it is.
+    TextOutputStream slow = TextOutputStream::Create(FolderItem(tmp.filePath("other.txt")));
+    ASSERT_TRUE(slow.IsOpen());
+    slow.WriteLine("slow");
+    QStringList slowNames = otherNames(tmp, "Yr7Rev_Ch1.txt");
+    slowNames.removeAll(left[0]);
+    ASSERT_EQ(slowNames.size(), 1);
+    const QString inFlight = tmp.filePath(slowNames[0]);
+    ageFile(inFlight, 3600);
+    ageFile(stale, 3600);
+
+    // Old and no longer written by anyone: the next save in the folder removes it.
+    {
+        TextOutputStream out = TextOutputStream::Create(f);
+        out.WriteLine("third");
+        ASSERT_TRUE(out.Close());
+    }
+    EXPECT_FALSE(QFile::exists(stale));
+    EXPECT_TRUE(QFile::exists(inFlight));
+    EXPECT_TRUE(slow.Close());
+    EXPECT_EQ(tmp.readFile("other.txt"), "slow\r\n");
+    EXPECT_EQ(tmp.readFile("Yr7Rev_Ch1.txt"), "third\r\n");
+    EXPECT_EQ(otherNames(tmp, "Yr7Rev_Ch1.txt"), QStringList({"other.txt"}));
 }
 
 TEST(FwErrorCodes, FromErrno) {

@@ -218,6 +218,40 @@ TEST(FwBase64, GoodAndBad) {
     }
 }
 
+// Every valid UTF-16 text comes back from Base64 as it went in, the byte-order mark and
+// the two noncharacters at the end of the basic plane included, wherever they stand.
+TEST(FwBase64, EveryValidTextComesBack) {
+    const struct {
+        const char* name;
+        char16_t unit;
+    } specials[] = {{"U+FEFF", 0xFEFF}, {"U+FFFE", 0xFFFE}, {"U+FFFF", 0xFFFF}};
+    const QString before = QStringLiteral("Zo\u00eb"), after = QStringLiteral("O'Brien");
+    for (const auto& special : specials) {
+        const QString c(1, QChar(special.unit));
+        const struct {
+            const char* where;
+            QString text;
+        } rows[] = {
+            {"alone", c},
+            {"at the start", c + before},
+            {"in the middle", before + c + after},
+            {"at the end", after + c},
+            {"twice at the start", c + c + after},
+            {"beside a surrogate pair", c + QString::fromUtf16(u"\U0001F600") + c},
+        };
+        for (const auto& row : rows) {
+            SCOPED_TRACE(std::string(special.name) + " " + row.where);
+            bool ok = false;
+            EXPECT_EQ(DecodeBase64(EncodeBase64(row.text), &ok), row.text);
+            EXPECT_TRUE(ok);
+        }
+    }
+    // The bytes of a stored line that begins with the byte-order mark give that mark back.
+    bool ok = false;
+    EXPECT_EQ(DecodeBase64(QStringLiteral("77u/YQ=="), &ok), QString(QChar(0xFEFF)) + QLatin1Char('a'));
+    EXPECT_TRUE(ok);
+}
+
 TEST(FwRegex, MatchesFromAPosition) {
     RegExMatch m = RegExSearch("(\\d+)x(\\d+)", "size 12X34 and 5x6");
     ASSERT_TRUE(m.matched);

@@ -74,7 +74,7 @@ TEST(MLMarkup, NestedPairsOfOtherTagsReadFromOuterAndInnerText) {
 }
 
 class DiagramStorageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         AlgebraCompKestal::ResetProperties();
         K.QuesAry.Redim(5, 7);
@@ -109,6 +109,21 @@ TEST(Base64Wrappers, RoundTripAnyTextOnOneLine) {
     }
     EXPECT_EQ(UF::EncWrapper("abc"), "YWJj");
     EXPECT_EQ(UF::EncWrapper(""), "");
+}
+
+// A pasted name may carry a byte-order mark or a noncharacter: the stored line gives it
+// back exactly, as a value in markup and as a whole line.
+TEST(Base64Wrappers, StoredLinesKeepByteOrderMarksAndNoncharacters) {
+    for (const char16_t unit : {char16_t(0xFEFF), char16_t(0xFFFE), char16_t(0xFFFF)}) {
+        const QString c(1, QChar(unit));
+        for (const QString& name : {c + "Ann", "An" + c + "n", "Ann" + c}) {
+            SCOPED_TRACE(QString::number(unit, 16).toStdString() + " in " +
+                         QString::number(name.indexOf(c)).toStdString());
+            EXPECT_EQ(UF::DecWrapper(UF::EncWrapper(name)), name);
+            const QString line = ObjectsModule::MLInp("Name", fw::Variant(name));
+            EXPECT_EQ(ObjectsModule::MLExtractStr(UF::DecWrapper(UF::EncWrapper(line)), "Name"), name);
+        }
+    }
 }
 
 TEST(Base64Wrappers, DamagedLinesGiveTextNotAFailure) {
