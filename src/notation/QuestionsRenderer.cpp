@@ -546,7 +546,7 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
 void QuestionsRenderer::ordinaryCharacter(Call& c, const QString& ch) {
     fw::Graphics& g = *c.g;
     if (!CalcEqualsPos) g.DrawString(ch, HorStart, c.baseline);
-    HorStart += SetHorAdjust(EquationObjects::PixelWidth(g, ch), c.gridCell);
+    HorStart += SetHorAdjust(advanceOf(g, ch), c.gridCell);
 }
 
 // Captures the first relation sign of the line for the alignment column, then adds the
