@@ -72,8 +72,7 @@ bool onSurface(const fw::DrawCall& c, const QRectF& box, const fw::FixedMetrics&
 
 // The bytes of a literal, NUL bytes included (a hex escape is closed by splitting the
 // literal where a hex digit follows it).
-template <size_t N>
-QByteArray rawBytes(const char (&bytes)[N]) {
+template <size_t N> QByteArray rawBytes(const char (&bytes)[N]) {
     return QByteArray(bytes, qsizetype(N - 1));
 }
 
@@ -171,12 +170,10 @@ TEST_F(DamagedMarkupTest, HostileTextsDrawSafely) {
         const char* name;
         QByteArray bytes;
     } rows[] = {
-        {"fuzzed repeated row moves",
-         rawBytes("]@\xff#r4e#g255000f[#r\x00]@\xff#r4e9&bc")},
-        {"fuzzed text move in a note",
-         rawBytes("}}}!f[\x06\x06\x06"
-                  "2 .  g8\x00\x13#{1]''9\xb5"
-                  "f\xe6\xe6\x00\x00#h8e8[(#c]]/[g+&")},
+        {"fuzzed repeated row moves", rawBytes("]@\xff#r4e#g255000f[#r\x00]@\xff#r4e9&bc")},
+        {"fuzzed text move in a note", rawBytes("}}}!f[\x06\x06\x06"
+                                                "2 .  g8\x00\x13#{1]''9\xb5"
+                                                "f\xe6\xe6\x00\x00#h8e8[(#c]]/[g+&")},
         {"every move far, many lines", QByteArray("#h9e9#o9e9#r9e9#j9e9#k9e9x = 1&").repeated(200)},
         {"far moves in notes", QByteArray("a#r9e9#{1#h9e9#k9e9b#}1&").repeated(200)},
     };
