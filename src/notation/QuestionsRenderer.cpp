@@ -438,9 +438,9 @@ bool QuestionsRenderer::noteGate(Call& c, int& pos) {
     if (!c.hintPass) return !(Is(tok, u"#{") || Is(tok, u"#1"));
 
     auto shiftRows = [&] {
-        c.textRow = std::clamp(c.textRow + c.rShift, -kMaxOffset, kMaxOffset);
-        c.numRow = std::clamp(c.numRow + c.rShift, -kMaxOffset, kMaxOffset);
-        c.denRow = std::clamp(c.denRow + c.rShift, -kMaxOffset, kMaxOffset);
+        c.textRow = Moved(c.textRow, c.rShift);
+        c.numRow = Moved(c.numRow, c.rShift);
+        c.denRow = Moved(c.denRow, c.rShift);
     };
     if (!c.lineHasBrace) {
         // Rows still move as in the drawing pass, so that later notes stand by their lines.
@@ -546,7 +546,7 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
 void QuestionsRenderer::ordinaryCharacter(Call& c, const QString& ch) {
     fw::Graphics& g = *c.g;
     if (!CalcEqualsPos) g.DrawString(ch, HorStart, c.baseline);
-    HorStart += SetHorAdjust(EquationObjects::PixelWidth(g, ch), c.gridCell);
+    HorStart += SetHorAdjust(advanceOf(g, ch), c.gridCell);
 }
 
 // Captures the first relation sign of the line for the alignment column, then adds the
@@ -715,10 +715,9 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
     fw::Graphics& g = *c.g;
     const int s = c.s;
     auto field = [&](int len) { return fw::Val(Window(c.line, pos + 2, len)); };
+    // A field may read as a number in exponent form, so a move can be as large as an
+    // Integer gets; every move is added with Moved, which keeps the sum within reach.
     auto move = [&](int len) { return fw::ToInteger(field(len) * s); };
-    // Moves read from fields are at most 999 x scale each; positions are kept within
-    // kMaxOffset so that any number of them cannot overflow.
-    auto bound = [](int& v) { v = std::clamp(v, -kMaxOffset, kMaxOffset); };
 
     if (Is(tok, u"#c") || Is(tok, u"#f")) {
         if (pass == 1) {
@@ -744,18 +743,15 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
         return true;
     }
     if (Is(tok, u"#h")) {
-        c.textRow += move(3);
-        bound(c.textRow);
+        c.textRow = Moved(c.textRow, move(3));
         pos += 4;
         return true;
     }
     if (Is(tok, u"#o")) {
         if (!CalcEqualsPos) {
             const int d = move(3);
-            c.denRow += d;
-            c.segStartRow += d;
-            bound(c.denRow);
-            bound(c.segStartRow);
+            c.denRow = Moved(c.denRow, d);
+            c.segStartRow = Moved(c.segStartRow, d);
         }
         c.lastTok = QStringLiteral("#o");
         pos += 4;
@@ -764,12 +760,9 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
     if (Is(tok, u"#r")) {
         if (!CalcEqualsPos) {
             const int d = move(3);
-            c.numRow += d;
-            c.denRow += d;
-            c.textRow += d;
-            bound(c.numRow);
-            bound(c.denRow);
-            bound(c.textRow);
+            c.numRow = Moved(c.numRow, d);
+            c.denRow = Moved(c.denRow, d);
+            c.textRow = Moved(c.textRow, d);
         }
         c.lastTok = QStringLiteral("#r");
         pos += 4;
@@ -786,14 +779,13 @@ bool QuestionsRenderer::layoutStep(Call& c, int pass, int n, const QString& tok,
         return true;
     }
     if (Is(tok, u"#j")) {
-        if (!CalcEqualsPos) HorStart = c.eqPos + move(3);
+        if (!CalcEqualsPos) HorStart = Moved(c.eqPos, move(3));
         c.lastTok = QStringLiteral("#j");
         pos += 4;
         return true;
     }
     if (Is(tok, u"#k")) {
-        HorStart += move(3);
-        bound(HorStart);
+        HorStart = Moved(HorStart, move(3));
         c.lastTok = QStringLiteral("#k");
         pos += 4;
         return true;

@@ -123,6 +123,7 @@ class QuestionsRenderer {
     bool noteAndGridStep(Call& c, const QString& tok, int& pos);
     bool layoutStep(Call& c, int pass, int n, const QString& tok, int& pos, QString& ch);
     void ordinaryCharacter(Call& c, const QString& ch);
+    int advanceOf(fw::Graphics& g, const QString& c) const;
     void commonTail(Call& c, int n);
     void crossFigure(Call& c, int pos);
     static void outlineLine(fw::Graphics& g, int left, int top, int right, int baseline, int s);

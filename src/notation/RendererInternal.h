@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVector>
 
+#include <algorithm>
+
 // The state of one call: set up at the call start, per segment, per pass, per line and
 // per character as the names say.
 struct QuestionsRenderer::Call {
@@ -104,6 +106,13 @@ inline void Put(QVector<int>& v, int i, int value) {
     if (i < 0) return;
     ExtendTo(v, i);
     v[i] = value;
+}
+// A markup move added to a row or the pen. The field of a move may read as a number far
+// beyond any surface ("9e9"), so the sum is taken in 64 bits and kept within
+// kMaxOffset: a saturating add, which no number of moves can overflow.
+inline int Moved(int at, int move) {
+    constexpr long long far = QuestionsRenderer::kMaxOffset;
+    return int(std::clamp(static_cast<long long>(at) + move, -far, far));
 }
 } // namespace RendererLists
 

@@ -70,6 +70,17 @@ int QuestionsRenderer::CheckWidth(fw::Graphics& g, int& position, const QString&
     if (c == QLatin1String("^") || c == QLatin1String("[") || c == QLatin1String("]")) return 0;
     if (c == QLatin1String("-"))
         return (FSize != 11 * s && t.mid(1, 1) == QLatin1String(" ")) ? 6 * s : 8 * s;
+    return advanceOf(g, c);
+}
+
+// The advance of an ordinary character, in the font, size and style it is drawn in. An
+// italic letter leans past its width, and a raised character is drawn so small that the
+// fraction cut off its width is a large share of it: advanced by the whole part of its
+// width, either would put what follows (the space before a sign, or the sign itself)
+// against its ink. These two advance by their width to the nearest pixel; an upright
+// glyph has side bearings to spare and keeps the whole part of its width.
+int QuestionsRenderer::advanceOf(fw::Graphics& g, const QString& c) const {
+    if (g.Italic || bPowerOn) return fw::ToInteger(fw::Round(g.StringWidth(c)));
     return EquationObjects::PixelWidth(g, c);
 }
 

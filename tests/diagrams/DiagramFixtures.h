@@ -343,7 +343,7 @@ inline const std::vector<Fixture>& Fixtures() {
          QRect(6, 12, 240, 118)},
         {"PieChart", "PieChart",
          "<XPos>20</XPos><YPos>30</YPos><Radius>90</Radius><ChartItems>Cats;5;Dogs;3;Birds;2</ChartItems>",
-         QRect(16, 27, 320, 187)},
+         QRect(16, 27, 321, 187)},
         {"PieChart-seven", "PieChart",
          "<XPos>20</XPos><YPos>30</YPos><Radius>90</Radius><ChartItems>A;1;B;1;C;1;D;1;E;1;F;1;G;1</ChartItems>",
          QRect(17, 27, 299, 187)},

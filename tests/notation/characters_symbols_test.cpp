@@ -97,6 +97,53 @@ TEST_F(CharacterTest, LettersAreItalicUnlessBetweenTwoItalicSwitches) {
     EXPECT_FALSE(g.first("2").state.Italic);
 }
 
+// Glyph widths with a fraction, as a real font has them: upright digits 9 wide, the
+// italic letters x and y 8.6, a raised digit 0.6 x 11 = 6.6. An italic letter leans
+// past its width and a raised run is set small, so each advances by its width to the
+// nearest pixel: the space after it keeps its full width, as after a digit, and
+// "x - y" is laid out exactly as "1 - 2".
+class SpacingTest : public NotationFixture {
+  protected:
+    void SetUp() override {
+        NotationFixture::SetUp();
+        g.widths.insert('x', 8.6);
+        g.widths.insert('y', 8.6);
+    }
+    Surface g;
+};
+
+TEST_F(SpacingTest, SpaceAfterAnItalicLetterOrARaisedRunKeepsItsWidth) {
+    struct Row {
+        const char* name;
+        QString text;
+        double signStart; // x of the sign's first stroke (a times sign starts 4 in)
+        int end;          // the pen after the text
+    } rows[] = {
+        {"digits around a minus", "1 - 2", 9 + 9, 9 + 9 + 6 + 9 + 9},
+        {"italic letters around a minus", "x - y", 9 + 9, 9 + 9 + 6 + 9 + 9},
+        {"digits around a times sign", "1 #m 2", 9 + 9 + 4, 9 + 9 + 16 + 9 + 9},
+        {"italic letters around a times sign", "x #m y", 9 + 9 + 4, 9 + 9 + 16 + 9 + 9},
+        {"raised run before a times sign", "2^3^^ #m 3", 9 + 7 + 9 + 4, 9 + 7 + 9 + 16 + 9 + 9},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        g.clear();
+        draw(g, r.text, 100, 0);
+        const auto strokes = g.ops("line");
+        EXPECT_FALSE(strokes.isEmpty());
+        EXPECT_EQ(strokes.value(0).args.value(0), r.signStart);
+        EXPECT_EQ(renderer->HorStart, r.end);
+    }
+}
+
+TEST_F(SpacingTest, ItalicLettersInAFractionTakeTheWidthsOfTheMainLine) {
+    // Numerator and denominator are measured alike, so "x - y" over "1 - 2" is one
+    // column: each letter stands over its digit.
+    draw(g, "!f[x - y]/[1 - 2]", 100, 0);
+    EXPECT_EQ(g.first("x").args[0], g.first("1").args[0]);
+    EXPECT_EQ(g.first("y").args[0], g.first("2").args[0]);
+}
+
 TEST_F(CharacterTest, RaisedDigitAfterAnFIsMovedRight) {
     auto digitX = [&](const QString& letter) {
         Surface g;

@@ -70,6 +70,12 @@ bool onSurface(const fw::DrawCall& c, const QRectF& box, const fw::FixedMetrics&
     return shape.adjusted(-pen, -pen, pen, pen).intersects(tolerant) || tolerant.contains(shape.topLeft());
 }
 
+// The bytes of a literal, NUL bytes included (a hex escape is closed by splitting the
+// literal where a hex digit follows it).
+template <size_t N> QByteArray rawBytes(const char (&bytes)[N]) {
+    return QByteArray(bytes, qsizetype(N - 1));
+}
+
 class DamagedMarkupTest : public NotationFixture {};
 
 TEST_F(DamagedMarkupTest, RandomMarkupStaysOnTheSurface) {
@@ -121,6 +127,67 @@ TEST_F(DamagedMarkupTest, LongDamagedLinesStayBounded) {
         fw::RecordingGraphics g(400, 300);
         ASSERT_NO_THROW(draw(g, text, 100, 0, 12));
         EXPECT_LE(std::abs(renderer->HorStart), QuestionsRenderer::kMaxOffset + 100000);
+    }
+}
+
+// A move field may hold a number in exponent form ("9e9"): the move is then far larger
+// than any surface, and the row or pen it moves stops at the largest offset instead of
+// wrapping round to the other side.
+TEST_F(DamagedMarkupTest, FarMovesStopAtTheLargestOffset) {
+    constexpr int far = QuestionsRenderer::kMaxOffset;
+    struct Row {
+        const char* name;
+        QString text;
+        int scale;
+        double x, y; // where "b" is drawn (y: its baseline)
+    } rows[] = {
+        // "a" is 9 wide; the baseline is the row + 5 + 15 (x 3 at scale 3).
+        {"all rows far down", "a#r9e9b", 1, 9, far + 20},
+        {"text row far down", "a#h9e9b", 1, 9, far + 20},
+        {"text row at print scale", "a#h8e8b", 3, 27, far + 60},
+        {"lower row far down", "a#o9e9&b", 1, 0, far + 22 + 20},
+        {"pen far right", "a#k9e9b", 1, far, 120},
+        {"pen far past the column", "x = 1#j9e9b", 1, far, 120},
+        {"note of a line moved far down", "a#r9e9#{1b", 1, 9 + 9 + 50, far + 20},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface g(2.0 * far, 2.0 * far);
+        draw(g, r.text, 100, 0, r.scale);
+        const auto b = g.drawnStrings("b");
+        EXPECT_EQ(b.size(), 1);
+        EXPECT_EQ(b.value(0).args.value(0), r.x);
+        EXPECT_EQ(b.value(0).args.value(1), r.y);
+    }
+}
+
+// Texts that a fuzzer built from saved exercise files (raw bytes, read as UTF-8 the way
+// the file reader reads them) and texts that pile far moves on one another: each is
+// drawn at screen and print scales, as question text and as a label, without
+// overflowing a row or the pen.
+TEST_F(DamagedMarkupTest, HostileTextsDrawSafely) {
+    struct Row {
+        const char* name;
+        QByteArray bytes;
+    } rows[] = {
+        {"fuzzed repeated row moves", rawBytes("]@\xff#r4e#g255000f[#r\x00]@\xff#r4e9&bc")},
+        {"fuzzed text move in a note", rawBytes("}}}!f[\x06\x06\x06"
+                                                "2 .  g8\x00\x13#{1]''9\xb5"
+                                                "f\xe6\xe6\x00\x00#h8e8[(#c]]/[g+&")},
+        {"every move far, many lines", QByteArray("#h9e9#o9e9#r9e9#j9e9#k9e9x = 1&").repeated(200)},
+        {"far moves in notes", QByteArray("a#r9e9#{1#h9e9#k9e9b#}1&").repeated(200)},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString text = QString::fromUtf8(r.bytes);
+        for (int s : {1, 2, 3, 6}) {
+            for (bool label : {false, true}) {
+                Surface g(400, 300);
+                ASSERT_NO_THROW(renderer->DrawEq1(g, 1, text, 0, label ? 40 : -1, 0, label ? -1 : 40, label,
+                                                  label ? 0.1 : 0.0, s, 0, 50, QString()));
+                EXPECT_LE(std::abs(renderer->HorStart), QuestionsRenderer::kMaxOffset + 100000);
+            }
+        }
     }
 }
 
