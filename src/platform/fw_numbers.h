@@ -1,5 +1,5 @@
 #pragma once
-// Number functions with the original framework's semantics, and the house rules on
+// The program's number functions, and the house rules on
 // rounding and number text (one place for each rule).
 #include <QString>
 #include <cstdint>

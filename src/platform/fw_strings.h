@@ -1,5 +1,5 @@
 #pragma once
-// Text functions with the original framework's semantics: positions are 1-based,
+// The program's text functions: positions are 1-based,
 // and comparison, search and field delimiters ignore letter case.
 #include <QString>
 #include <QStringList>
