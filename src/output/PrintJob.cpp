@@ -237,6 +237,10 @@ PrintReport PrintQuestionSet(QPrinter& printer) {
     return paint(printer, [&](PrintTarget& target) { return DrawQuestionSet(target, frame); });
 }
 
+PrintReport PrintPages(QPrinter& printer, const std::function<PrintReport(PrintTarget&)>& draw) {
+    return paint(printer, draw);
+}
+
 PrintReport PrintAnalysis(QPrinter& printer, const AnalysisTable& table, const QString& stamp) {
     const PageFrame frame = PageFrame::From(GeometryOf(printer), true);
     return paint(printer,

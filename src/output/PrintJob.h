@@ -6,6 +6,7 @@
 
 #include <QPageLayout>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 
@@ -35,6 +36,10 @@ bool StorePageSetup(const QString& setup);
 // Draws the loaded question set or sheet into the printer, one page after another.
 // Throws PrintFailure when the printer cannot be drawn on.
 PrintReport PrintQuestionSet(QPrinter& printer);
+// Draws pages of any kind into the printer through the shared print target; a PDF goes
+// to a hidden file beside its target and replaces it only when written whole. Throws
+// PrintFailure when the printer cannot be drawn on or the PDF cannot be put in place.
+PrintReport PrintPages(QPrinter& printer, const std::function<PrintReport(PrintTarget&)>& draw);
 // Draws the analysis report; `stamp` is the date and time line of every page.
 PrintReport PrintAnalysis(QPrinter& printer, const AnalysisTable& table, const QString& stamp);
 // The date and time line of an analysis report printed now.

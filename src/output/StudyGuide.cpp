@@ -9,15 +9,10 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QPageSize>
-#include <QPainter>
 #include <QPrinter>
 #include <QRegularExpression>
 #include <algorithm>
-#include <filesystem>
 
 namespace StudyGuide {
 
@@ -157,28 +152,6 @@ class PrintingRenderer {
     bool m_saved;
 };
 
-// A QPrinter page by page, for the shared drawing.
-class PrinterTarget final : public ChangePresentation1::PrintTarget {
-  public:
-    PrinterTarget(QPrinter& printer, QPainter& painter)
-        : m_printer(printer), m_painter(painter), m_graphics(&painter, printer.width(), printer.height()) {}
-    fw::Graphics& G() override { return m_graphics; }
-    void NextPage() override { m_ok = m_ok && m_printer.newPage(); }
-    void SetClip(const QRect& area) override {
-        if (area.isNull())
-            m_painter.setClipping(false);
-        else
-            m_painter.setClipRect(area);
-    }
-    bool ok() const { return m_ok; }
-
-  private:
-    QPrinter& m_printer;
-    QPainter& m_painter;
-    fw::PainterGraphics m_graphics;
-    bool m_ok = true;
-};
-
 } // namespace
 
 QVector<Block> Contents() {
@@ -305,35 +278,19 @@ ChangePresentation1::PrintReport Draw(ChangePresentation1::PrintTarget& target, 
 }
 
 QString WritePdf(const QString& path) {
-    const QFileInfo info(path);
-    const QString partial =
-        info.dir().filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".part"));
-    QFile::remove(partial);
-    {
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(partial);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setDocName(Edition::FullTitle() + QStringLiteral(" Study Guide"));
-        printer.setCreator(Edition::FullTitle());
-        QPainter painter;
-        if (!painter.begin(&printer)) return QStringLiteral("cannot write ") + partial;
-        PrinterTarget target(printer, painter);
-        Draw(target, PageFrame::From(ChangePresentation1::GeometryOf(printer), false));
-        const bool ended = painter.end();
-        if (!ended || !target.ok()) {
-            QFile::remove(partial);
-            return QStringLiteral("cannot finish ") + partial;
-        }
-    }
-    // Renamed over the old guide in one step: a failed build never leaves half a file.
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(partial).toStdString(), QFile::encodeName(path).toStdString(),
-                            error);
-    if (error) {
-        QFile::remove(partial);
-        return QStringLiteral("cannot write ") + path + QStringLiteral(": ") +
-               QString::fromStdString(error.message());
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setDocName(Edition::FullTitle() + QStringLiteral(" Study Guide"));
+    printer.setCreator(Edition::FullTitle());
+    // Printed as every PDF is: the old guide is replaced only by a whole new one.
+    try {
+        const auto frame = ChangePresentation1::PageFrame::From(ChangePresentation1::GeometryOf(printer), false);
+        ChangePresentation1::PrintPages(
+            printer, [&](ChangePresentation1::PrintTarget& target) { return Draw(target, frame); });
+    } catch (const ChangePresentation1::PrintFailure& failure) {
+        return QStringLiteral("cannot write ") + path + QStringLiteral(": ") + QString::fromUtf8(failure.what());
     }
     return {};
 }

@@ -250,12 +250,13 @@ class AnalysisRoadTest : public MainRoadFixture {
         asking.whileAsking = nullptr;
     }
 
-    // Chapter 3's "8.  Prime Numbers", two questions: the first answered, the set left
-    // at the second and saved as the student's unfinished set. Returns its file.
-    QString leaveSetAfterItsFirstQuestion(TopicsScreen* contents) {
+    // Works the first question of an exercise of one chapter and leaves the set at the
+    // second, so that it is saved as the student's unfinished set.
+    void leaveAfterTheFirstQuestion(TopicsScreen* contents, const QString& chapterButton, const QString& exercise,
+                                    int count) {
         int forms = 0;
-        pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
-            chooseExercise(w, QStringLiteral("8.  Prime Numbers"), 2);
+        pilot->actions[QStringLiteral("Exercise")] = [exercise, count](QWidget* w) {
+            chooseExercise(w, exercise, count);
         };
         pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
             if (++forms == 1)
@@ -263,8 +264,14 @@ class AnalysisRoadTest : public MainRoadFixture {
             else
                 clickIn(form, QStringLiteral("PushExit"));
         };
-        Click(contents, QStringLiteral("PushChapter3"));
+        Click(contents, chapterButton);
         pilot->actions.erase(QStringLiteral("ButtonAnswerForm"));
+    }
+
+    // Chapter 3's "8.  Prime Numbers", two questions: the first answered, the set left
+    // at the second and saved as the student's unfinished set. Returns its file.
+    QString leaveSetAfterItsFirstQuestion(TopicsScreen* contents) {
+        leaveAfterTheFirstQuestion(contents, QStringLiteral("PushChapter3"), QStringLiteral("8.  Prime Numbers"), 2);
         return AlgebraCompKestal::P().UserExerDir.Path() +
                QStringLiteral("/yr7Class7BStudentLee_SamChapter_3_Exercise_8.vq7");
     }
@@ -288,26 +295,15 @@ TEST_F(AnalysisRoadTest, OneDoubleClickResumesALeftSetOnceAndAFinishedOneIsOnlyR
     TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
     ASSERT_NE(contents, nullptr);
 
-    int forms = 0;
-    pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
-        chooseExercise(w, QStringLiteral("8.  Prime Numbers"), 2);
-    };
-    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
-        // The first question is answered; the student leaves at the second.
-        if (++forms == 1)
-            answerCorrectly(form);
-        else
-            clickIn(form, QStringLiteral("PushExit"));
-    };
-    Click(contents, QStringLiteral("PushChapter3"));
+    const QString left = leaveSetAfterItsFirstQuestion(contents);
     ASSERT_EQ(scores().size(), 1) << "the score of the question done";
-    ASSERT_TRUE(QFile::exists(AlgebraCompKestal::P().UserExerDir.Path() +
-                              QStringLiteral("/yr7Class7BStudentLee_SamChapter_3_Exercise_8.vq7")))
+    ASSERT_TRUE(QFile::exists(left))
         << AlgebraCompKestal::P().UserExerDir.EntryNames().join(QLatin1Char(',')).toStdString() << " / "
         << asking.headlines().join(QLatin1Char('|')).toStdString() << " / "
         << pilot->seen.join(QLatin1Char(',')).toStdString();
 
     // Resumed from the analysis: the rest of the set is answered.
+    int forms = 0;
     pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
         ++forms;
         answerCorrectly(form);
@@ -402,20 +398,11 @@ TEST_F(AnalysisRoadTest, ALeftRevisionExerciseResumesAndKeepsItsChaptersCode) {
     writeTermReview();
     TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
     ASSERT_NE(contents, nullptr);
-    int forms = 0;
-    pilot->actions[QStringLiteral("Exercise")] = [](QWidget* w) {
-        chooseExercise(w, QStringLiteral("1.  Term 4 Review"), 0);
-    };
-    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
-        if (++forms == 1)
-            answerCorrectly(form);
-        else
-            clickIn(form, QStringLiteral("PushExit"));
-    };
-    Click(contents, QStringLiteral("PushChapter16"));
+    leaveAfterTheFirstQuestion(contents, QStringLiteral("PushChapter16"), QStringLiteral("1.  Term 4 Review"), 0);
     ASSERT_EQ(scores().size(), 1);
     EXPECT_EQ(scores()[0].code, QStringLiteral("QMIS"));
 
+    int forms = 0;
     pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
         ++forms;
         answerCorrectly(form);
