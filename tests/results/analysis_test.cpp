@@ -293,6 +293,24 @@ class AnalysisLines : public ::testing::Test {
         AlgebraCompKestal::ResetProperties();
         dir = std::make_unique<TempResultsDir>();
     }
+    // Anna Smith of 7B looks at chapter 1 with the column of saved sets.
+    AnalysisInput annasChapterOne() const {
+        AnalysisInput in;
+        in.request.level = AnalysisLevel::Student;
+        in.request.className = QStringLiteral("7B");
+        in.request.studentFileName = QStringLiteral("Smith_Anna");
+        in.request.chapterCode = QStringLiteral("QWHO");
+        in.request.toSeconds = at(2030, 1, 1);
+        in.exercises = chapterOne();
+        in.scoresFolder = dir->userScores();
+        in.exerciseFolder = dir->userExer();
+        in.onFileColumn = true;
+        in.searchOnFile = true;
+        in.yrStr = QStringLiteral("7");
+        in.fileExt = QStringLiteral(".vq7");
+        in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+        return in;
+    }
     std::unique_ptr<TempResultsDir> dir;
 };
 
@@ -571,20 +589,7 @@ TEST_F(AnalysisLines, SavedQuestionSetsAreMarkedOnFile) {
         QStringLiteral("user/results/exercises/YR7CLASS7BSTUDENTSMITH_ANNACHAPTER_1_EXERCISE_3.VQ7"), "x");
     dir->writeFile(
         QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnieChapter_1_Exercise_1.vq7"), "x");
-    AnalysisInput in;
-    in.request.level = AnalysisLevel::Student;
-    in.request.className = QStringLiteral("7B");
-    in.request.studentFileName = QStringLiteral("Smith_Anna");
-    in.request.chapterCode = QStringLiteral("QWHO");
-    in.request.toSeconds = at(2030, 1, 1);
-    in.exercises = chapterOne();
-    in.scoresFolder = dir->userScores();
-    in.exerciseFolder = dir->userExer();
-    in.onFileColumn = true;
-    in.searchOnFile = true;
-    in.yrStr = QStringLiteral("7");
-    in.fileExt = QStringLiteral(".vq7");
-    in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+    AnalysisInput in = annasChapterOne();
     AnalysisResult r = LoadAnalysis(in);
     ASSERT_EQ(r.status, LoadStatus::Loaded);
     EXPECT_EQ(r.grid.Cell(0, kColOnFile), QString());
@@ -767,20 +772,7 @@ TEST_F(AnalysisLines, ProgressOfAStudentsTableNamesRecordsExercisesAndSavedSets)
     dir->writeFile(QStringLiteral("user/results/exercises/notes.txt"), "x");
     dir->writeFile(
         QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"), "x");
-    AnalysisInput in;
-    in.request.level = AnalysisLevel::Student;
-    in.request.className = QStringLiteral("7B");
-    in.request.studentFileName = QStringLiteral("Smith_Anna");
-    in.request.chapterCode = QStringLiteral("QWHO");
-    in.request.toSeconds = at(2030, 1, 1);
-    in.exercises = chapterOne();
-    in.scoresFolder = dir->userScores();
-    in.exerciseFolder = dir->userExer();
-    in.onFileColumn = true;
-    in.searchOnFile = true;
-    in.yrStr = QStringLiteral("7");
-    in.fileExt = QStringLiteral(".vq7");
-    in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+    AnalysisInput in = annasChapterOne();
 
     const QStringList all = loadProgress(in);
     EXPECT_EQ(all, (QStringList{"Match Found", "Storing score record 1", "Adding to score record 1",
