@@ -119,6 +119,19 @@ class AnalysisWindow : public ResultsTest {
         return w;
     }
 
+    // John Smith of 7A, with one score in exercise 3, looks at his chapter 1.
+    Scores* openJohnsChapterOne() {
+        auto& K = AlgebraCompKestal::P();
+        K.gClassName = QStringLiteral("7A");
+        K.gStudentName = QStringLiteral("Smith_John");
+        dir->writeScoresFile(QStringLiteral("Smith_John"),
+                             {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
+                             QStringLiteral("7A"));
+        Scores* w = open(false);
+        control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+        return w;
+    }
+
     static void choose(QComboBox* popup, const QString& text) {
         const int i = popup->findText(text);
         ASSERT_GE(i, 0) << text.toStdString();
@@ -442,15 +455,8 @@ TEST_F(AnalysisWindow, ViewScoresIsOfferedOnceTheWindowIsInstalled) {
 }
 
 TEST_F(AnalysisWindow, AMouseDoubleClickAsksOnce) {
-    auto& K = AlgebraCompKestal::P();
-    K.gClassName = QStringLiteral("7A");
-    K.gStudentName = QStringLiteral("Smith_John");
-    dir->writeScoresFile(QStringLiteral("Smith_John"),
-                         {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
-                         QStringLiteral("7A"));
-    Scores* w = open(false);
+    Scores* w = openJohnsChapterOne();
     auto* history = control<QTableWidget>(w, "History");
-    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 3);
     const QPoint p = history->visualItemRect(history->item(2, 0)).center();
     QWidget* viewport = history->viewport();
@@ -627,15 +633,8 @@ TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
 // Choosing a row leaves the headings as they were: no heading turns bold and grows past
 // its column ("Attempts", "Time/Question" cut short).
 TEST_F(AnalysisWindow, ChoosingARowLeavesTheHeadingsWhole) {
-    auto& K = AlgebraCompKestal::P();
-    K.gClassName = QStringLiteral("7A");
-    K.gStudentName = QStringLiteral("Smith_John");
-    dir->writeScoresFile(QStringLiteral("Smith_John"),
-                         {scoreLine("QWHO3", 1, 10, 100, at(2020, 9, 1), "3.  Addition")},
-                         QStringLiteral("7A"));
-    Scores* w = open(false);
+    Scores* w = openJohnsChapterOne();
     auto* history = control<QTableWidget>(w, "History");
-    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 3);
     const QImage before = history->horizontalHeader()->grab().toImage();
     history->selectRow(2);
