@@ -47,6 +47,17 @@ class KeptStudent {
     QString m_name, m_class;
 };
 
+// A data file whose contents cannot be read as they stand, with the report of the
+// error code where it has one.
+void cannotReadContents(const fw::FolderItem& file, int code) {
+    ResComment(
+        QStringLiteral("File Open Error."), kFileAccess,
+        QStringLiteral("The software can't read the contents of the file at the moment.  Another "
+                       "teacher or student may have read access to the file at the moment.  Please try "
+                       "again soon."));
+    if (code != fw::kNoError) UF::CheckFileLastErrorCode(file, code);
+}
+
 fw::FolderItem chooseFile() {
     auto& K = AlgebraCompKestal::P();
     SetFileMenuBool();
@@ -84,12 +95,18 @@ bool ask(const QString& message, const QString& explanation) {
                        QStringLiteral("No"), true, Results::ScoresWindow());
 }
 
-// Whether the file still holds exactly the text it was read with.
+// Whether the file still holds exactly the text it was read with; when it does not (it
+// was changed, or can no longer be read), the user is told that its contents could not
+// be read as they were.
 bool stillHolds(const fw::FolderItem& file, const QString& text) {
     fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
-    if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) return false;
+    if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
+        cannotReadContents(file, in.LastErrorCode());
+        return false;
+    }
     const bool same = in.ReadAll() == text;
     in.Close();
+    if (!same) cannotReadContents(file, fw::kNoError);
     return same;
 }
 
@@ -129,12 +146,7 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
         }
         fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
         if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
-            ResComment(QStringLiteral("File Open Error."), kFileAccess,
-                       QStringLiteral(
-                           "The software can't read the contents of the file at the moment.  Another "
-                           "teacher or student may have read access to the file at the moment.  Please try "
-                           "again soon."));
-            UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+            cannotReadContents(file, in.LastErrorCode());
             return;
         }
         const QString text = in.ReadAll();
@@ -179,7 +191,8 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
                 if (!ask(message, explanation)) return;
                 // The question waited in its own event loop, where the same set may have
                 // been worked on (and finished) meanwhile: the answer holds only for the
-                // set as it was asked about, so an older state is never resumed.
+                // set as it was asked about, so an older state is never resumed; the user
+                // is told, and opening the file again asks about it as it is now.
                 if (!stillHolds(file, text)) return;
             } else if (!fw::TextEquals(data.StudentName, kept.name()) ||
                        !fw::TextEquals(data.ClassName, kept.className())) {

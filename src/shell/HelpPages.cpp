@@ -27,15 +27,19 @@ bool openDocument(const QString& target, bool isUrl, std::function<void()> notSh
 }
 
 // A page or document that nothing showed (no web browser or viewer is installed for
-// it) is reported, whether the opener knew at once or only when it ended, so that the
-// command does not seem to do nothing.
-void openDocumentOrSay(const QString& target) {
-    auto say = [target] {
-        ResComment(QStringLiteral("Unable to Open the Page."), QStringLiteral("No Web Browser"),
-                   QStringLiteral("No web browser or other program could be opened to show ") + target +
-                       QStringLiteral(".  Please ask the IT administrator to install a web browser."));
-    };
+// it) is reported with `notShown`, whether the opener knew at once or only when it
+// ended, so that the command does not seem to do nothing.
+void openDocumentOrSay(const QString& target, const Message& notShown) {
+    auto say = [notShown] { ResComment(notShown); };
     if (!openDocument(target, false, say)) say();
+}
+
+// A web page (the manual and the reading pages) needs a web browser.
+void openPageOrSay(const QString& target) {
+    openDocumentOrSay(target,
+                      {QStringLiteral("Unable to Open the Page."), QStringLiteral("No Web Browser"),
+                       QStringLiteral("No web browser or other program could be opened to show ") + target +
+                           QStringLiteral(".  Please ask the IT administrator to install a web browser.")});
 }
 
 bool usable(const fw::FolderItem& f) {
@@ -80,7 +84,7 @@ void LaunchHelpManual(const fw::FolderItem& startPage) {
                        "the IT administrator about this problem."));
         return;
     }
-    openDocumentOrSay(startPage.Path());
+    openPageOrSay(startPage.Path());
 }
 
 void LaunchHTMLpage(const fw::FolderItem& page, const QString& pageTitle) {
@@ -102,7 +106,7 @@ void LaunchHTMLpage(const fw::FolderItem& page, const QString& pageTitle) {
                                "about this issue."));
         return;
     }
-    openDocumentOrSay(page.Path());
+    openPageOrSay(page.Path());
 }
 
 void Glossary() {
@@ -146,7 +150,14 @@ void OpenStudyGuide() {
                            "Please notify the IT administrator about this issue."));
         return;
     }
-    openDocumentOrSay(item.Path());
+    // The Study Guide is a PDF document: what it needs is a program that shows PDF
+    // documents, not a web browser.
+    openDocumentOrSay(
+        item.Path(),
+        {QStringLiteral("Unable to Open the Study Guide."), QStringLiteral("No PDF Viewer"),
+         QStringLiteral("No program on this computer could open the Study Guide, ") + item.Path() +
+             QStringLiteral(".  Please ask the IT administrator to install a program that shows PDF "
+                            "documents.")});
 }
 
 } // namespace ChangePresentation1

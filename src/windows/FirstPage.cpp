@@ -233,7 +233,17 @@ bool FirstPage::CheckStudentPassword() {
     if (!file.IsNull() && file.Exists()) {
         fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
         if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) {
-            UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+            // The error reports know only some codes; any other failure (a link whose
+            // target is gone reads as not found) is told as an unreadable scores file, so
+            // the sign-in never stops without a word.
+            if (UF::FileErrorReport(in.LastErrorCode(), file.Path()))
+                UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+            else
+                ChangePresentation1::ResComment(
+                    QStringLiteral("You do not have permission to read the Student's save scores file to "
+                                   "obtain the password.  You may have insufficient read access rights or "
+                                   "the file is currently in use."),
+                    kPasswordTitle, QString());
             return false;
         }
         const Results::ScoresFileContents contents = Results::ReadScoresText(in.ReadAll());

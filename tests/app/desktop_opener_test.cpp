@@ -73,18 +73,37 @@ class DesktopOpener : public ShellFixture {
     StandInPrograms programs;
 };
 
-// xdg-open with no browser installed ends with "no method available" (status 3): the
-// user is told that nothing could show the page.
-TEST_F(DesktopOpener, AnOpenerThatFailsGivesTheNoBrowserMessage) {
+// xdg-open with no browser or PDF viewer installed ends with "no method available"
+// (status 3): the user is told that nothing could show the page, and what is missing: a
+// web browser for a web page, a program that shows PDF documents for the Study Guide.
+TEST_F(DesktopOpener, AnOpenerThatFailsSaysWhatCouldNotShowIt) {
     programs.add(QStringLiteral("xdg-open"), "echo \"xdg-open: no method available\" >&2\nexit 3");
+    writeResource(QStringLiteral("Year 7 Study Guide.pdf"), "%PDF-1.4");
     installDesktopOpener();
-    openTextbook();
-    ASSERT_TRUE(waitFor([this] { return !recorder.shown.empty(); })) << "nothing was reported";
-    ASSERT_EQ(recorder.shown.size(), 1u);
-    EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Unable to Open the Page."));
-    EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("No Web Browser"));
-    EXPECT_TRUE(
-        recorder.shown[0].message.explanation.contains(resourcesPath(QStringLiteral("book/index.html"))));
+    const struct {
+        const char* name;
+        std::function<void()> command;
+        const char* target;
+        const char* headline;
+        const char* title;
+    } cases[] = {
+        {"textbook page", [this] { openTextbook(); }, "book/index.html", "Unable to Open the Page.",
+         "No Web Browser"},
+        {"study guide", [] { ChangePresentation1::OpenStudyGuide(); }, "Year 7 Study Guide.pdf",
+         "Unable to Open the Study Guide.", "No PDF Viewer"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        recorder.shown.clear();
+        c.command();
+        ASSERT_TRUE(waitFor([this] { return !recorder.shown.empty(); })) << "nothing was reported";
+        ASSERT_TRUE(openersEnded());
+        ASSERT_EQ(recorder.shown.size(), 1u);
+        EXPECT_EQ(recorder.shown[0].message.message, QString::fromLatin1(c.headline));
+        EXPECT_EQ(recorder.shown[0].message.title, QString::fromLatin1(c.title));
+        EXPECT_TRUE(
+            recorder.shown[0].message.explanation.contains(resourcesPath(QString::fromLatin1(c.target))));
+    }
 }
 
 // How the opener ended decides: a clean exit is a shown page; a failing status, a crash

@@ -6,8 +6,10 @@
 #include "ResultsFiles.h"
 #include "ShellFixture.h"
 
-#include <QFileInfo>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -169,14 +171,50 @@ TEST_F(SignIn, ReturnStartsFromEveryField) {
     }
 }
 
+// Where results go to a network folder the password is read back from the scores file.
+// A scores file that is there but cannot be read (a link whose target is gone) stops
+// the sign-in with the message of an unreadable scores file, never in silence.
+TEST_F(SignIn, AScoresFileThatCannotBeReadIsReportedAtThePasswordCheck) {
+    const QString scores = prefsPath(QStringLiteral("network scores"));
+    ASSERT_TRUE(QDir().mkpath(scores));
+    const QString file = scores + QLatin1Char('/') + Results::ScoresFileName("7B", "Smith_Anna");
+    const QString plainFile = home->writeFile(QStringLiteral("plain.txt"), "not a folder");
+    const struct {
+        const char* row;
+        QString target;
+    } cases[] = {
+        {"a link to a file that is gone", home->filePath(QStringLiteral("gone.txt"))},
+        {"a link through a file", plainFile + QStringLiteral("/scores.txt")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        QFile::remove(file);
+        ASSERT_TRUE(QFile::link(c.target, file));
+        FirstPage page;
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveToNetwork = true;
+        K.UserScoresDir = fw::FolderItem(scores);
+        K.gClassName = QStringLiteral("7B");
+        K.gStudentName = QStringLiteral("Smith_Anna");
+        recorder.shown.clear();
+        EXPECT_FALSE(page.CheckStudentPassword());
+        ASSERT_EQ(recorder.shown.size(), 1u) << recorder.headlines().join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(recorder.shown[0].message.message,
+                  QStringLiteral("You do not have permission to read the Student's save scores file to "
+                                 "obtain the password.  You may have insufficient read access rights or the "
+                                 "file is currently in use."));
+        EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("Student Password"));
+    }
+}
+
 // The note about refused characters stays only until the next accepted edit.
 TEST_F(SignIn, TheRefusedCharacterNoteGoesWithTheNextAcceptedEdit) {
     FirstPage page;
     page.show();
     QLabel* note = page.findChild<QLabel*>(QStringLiteral("StaticNameNote"));
     ASSERT_NE(note, nullptr);
-    for (QLineEdit* field : {static_cast<QLineEdit*>(page.EditFirstName), static_cast<QLineEdit*>(page.EditSurname),
-                             page.ComboClass->lineEdit()}) {
+    for (QLineEdit* field : {static_cast<QLineEdit*>(page.EditFirstName),
+                             static_cast<QLineEdit*>(page.EditSurname), page.ComboClass->lineEdit()}) {
         SCOPED_TRACE(field->parent()->objectName().toStdString() + "/" + field->objectName().toStdString());
         QTest::keyClicks(field, QStringLiteral("A/"));
         EXPECT_EQ(field->text(), QStringLiteral("A"));

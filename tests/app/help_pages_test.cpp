@@ -99,27 +99,33 @@ TEST_F(HelpPages, ChapterFoldersAndTheSymbolsPage) {
 }
 
 // Where the desktop opens nothing (no web browser or viewer installed), the user is
-// told so instead of the command seeming to do nothing.
+// told so instead of the command seeming to do nothing: a web page asks for a web
+// browser, the Study Guide (a PDF document) for a program that shows it.
 TEST_F(HelpPages, APageThatNothingCanOpenIsReported) {
     writeResource(QStringLiteral("MacHelpYear7/index.html"), "<html></html>");
     writeResource(QStringLiteral("Year 7 Study Guide.pdf"), "%PDF-1.4");
     writeResource(QStringLiteral("book/year7/ch07_linear/symbols/symbols.htm"), "<html></html>");
     writeResource(QStringLiteral("book/index.html"), "<html></html>");
     AlgebraCompKestal::P().SetQuestion = QStringLiteral("QFDE12");
+    const char* const webPage[] = {"Unable to Open the Page.", "No Web Browser"};
+    const char* const pdf[] = {"Unable to Open the Study Guide.", "No PDF Viewer"};
     struct Row {
         const char* name;
         std::function<void()> command;
         const char* page;
+        const char* const* report; // headline and title when nothing opens it
     } rows[] = {
-        {"manual", [] { ChangePresentation1::OpenAppleHelp(); }, "MacHelpYear7/index.html"},
-        {"study guide", [] { ChangePresentation1::OpenStudyGuide(); }, "Year 7 Study Guide.pdf"},
-        {"symbols", [] { ChangePresentation1::Glossary(); }, "book/year7/ch07_linear/symbols/symbols.htm"},
+        {"manual", [] { ChangePresentation1::OpenAppleHelp(); }, "MacHelpYear7/index.html", webPage},
+        {"study guide", [] { ChangePresentation1::OpenStudyGuide(); }, "Year 7 Study Guide.pdf", pdf},
+        {"symbols", [] { ChangePresentation1::Glossary(); }, "book/year7/ch07_linear/symbols/symbols.htm",
+         webPage},
         {"reading page",
          [this] {
-             ChangePresentation1::LaunchHTMLpage(fw::FolderItem(resourcesPath(QStringLiteral("book/index.html"))),
-                                                 QStringLiteral("Support Material Contents"));
+             ChangePresentation1::LaunchHTMLpage(
+                 fw::FolderItem(resourcesPath(QStringLiteral("book/index.html"))),
+                 QStringLiteral("Support Material Contents"));
          },
-         "book/index.html"},
+         "book/index.html", webPage},
     };
     // The opener may know at once that nothing opens, or only when the desktop's opener
     // has ended; either way the page is reported, and only then.
@@ -155,8 +161,8 @@ TEST_F(HelpPages, APageThatNothingCanOpenIsReported) {
                 EXPECT_TRUE(recorder.shown.empty());
             } else {
                 ASSERT_EQ(recorder.shown.size(), 1u);
-                EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Unable to Open the Page."));
-                EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("No Web Browser"));
+                EXPECT_EQ(recorder.shown[0].message.message, QString::fromLatin1(r.report[0]));
+                EXPECT_EQ(recorder.shown[0].message.title, QString::fromLatin1(r.report[1]));
                 EXPECT_TRUE(recorder.shown[0].message.explanation.contains(
                     resourcesPath(QString::fromLatin1(r.page))));
             }

@@ -20,6 +20,13 @@ inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
 
+namespace ChangePresentation1 {
+inline void PrintTo(const Message& m, std::ostream* os) {
+    *os << '{' << '"' << m.message.toStdString() << "\", \"" << m.title.toStdString() << "\", \""
+        << m.explanation.toStdString() << "\"}";
+}
+} // namespace ChangePresentation1
+
 namespace velquin::test {
 
 struct Shown {

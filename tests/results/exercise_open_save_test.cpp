@@ -150,8 +150,13 @@ TEST_F(OpenSaveTest, AResumedSetContinuesWhereItStoppedAndEndsWithOneScoreLine) 
 // The question waits in its own event loop; meanwhile the same set is finished (by a
 // second double click on its row, say). The answer belongs to the set as it was asked
 // about: an older state of a set finished since is never resumed, and it is never
-// scored again. A set unchanged while asking is resumed as usual.
+// scored again, and the user is told that the file could not be opened as it was. A
+// set unchanged while asking is resumed as usual.
 TEST_F(OpenSaveTest, AStaleQuestionNeverResumesASetFinishedMeanwhile) {
+    const ChangePresentation1::Message cannotRead{
+        QStringLiteral("File Open Error."), QStringLiteral("File Access..."),
+        QStringLiteral("The software can't read the contents of the file at the moment.  Another teacher or "
+                       "student may have read access to the file at the moment.  Please try again soon.")};
     saveUnfinishedSet();
     const fw::FolderItem file(dir->filePath(kSavedRel));
     auto finished = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data;
@@ -169,13 +174,29 @@ TEST_F(OpenSaveTest, AStaleQuestionNeverResumesASetFinishedMeanwhile) {
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
     EXPECT_EQ(dir->readFile(kSavedRel), finishedBytes);
+    EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Complete Unfinished Exercise."),
+                                                 QStringLiteral("File Open Error.")}));
+    EXPECT_EQ(messages.shown.last().m, cannotRead);
 
     // Asked about the finished set, unchanged meanwhile: it opens for review.
+    messages.shown.clear();
     messages.whileAsking = nullptr;
     messages.answers = {true};
     ChangePresentation1::ImportWindowOutput(file);
     EXPECT_EQ(runs, 1);
-    EXPECT_EQ(messages.headlines().last(), QStringLiteral("Review Questions & Answers."));
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Review Questions & Answers.")});
+
+    // A file taken away while the question is up opens nothing and says so.
+    messages.shown.clear();
+    messages.answers = {true};
+    messages.whileAsking = [&](const ChangePresentation1::Message&) {
+        ASSERT_TRUE(QFile::remove(dir->filePath(kSavedRel)));
+    };
+    ChangePresentation1::ImportWindowOutput(file);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Review Questions & Answers."),
+                                                 QStringLiteral("File Open Error.")}));
+    EXPECT_EQ(messages.shown.last().m, cannotRead);
 }
 
 TEST_F(OpenSaveTest, TheOwnerOpensFromTheDialogWithoutAQuestionWhateverTheLetterCase) {
