@@ -99,18 +99,24 @@ void blueLine(fw::Graphics& g, int x1, int y1, int x2, int y2, int width) {
 PageFrame PageFrame::From(const PrinterGeometry& geometry, bool analysisReport) {
     PageFrame f;
     f.s = QuestionsRenderer::PrintScale(geometry.horizontalResolution);
-    f.L = std::max(0, geometry.pageLeft + 200);
     f.W = std::max(0, geometry.width);
     f.H = std::max(0, geometry.height);
-    f.U = std::max(0, f.W - f.L);
-    f.C = std::max(0, (f.U - 20 * f.s) / 2);
-    f.M = f.L + f.U / 2;
-    f.R = f.L + f.C + 20 * f.s;
+    f = f.WithLeft(std::max(0, geometry.pageLeft + 200));
     f.P = geometry.pageWidth / 2 + geometry.pageLeft;
     f.rh = 22 * f.s;
     f.B = fw::ToInteger(f.H - 1.5 * f.rh);
     if (!analysisReport) f.B -= f.rh;
     f.B = std::max(0, f.B);
+    return f;
+}
+
+PageFrame PageFrame::WithLeft(int left) const {
+    PageFrame f = *this;
+    f.L = left;
+    f.U = std::max(0, f.W - f.L);
+    f.C = std::max(0, (f.U - 20 * f.s) / 2);
+    f.M = f.L + f.U / 2;
+    f.R = f.L + f.C + 20 * f.s;
     return f;
 }
 

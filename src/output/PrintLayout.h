@@ -37,6 +37,9 @@ struct PageFrame {
     int B = 0;  // bottom limit: nothing of a question reaches below it
     // The analysis report keeps one more row above the footer than a question set.
     static PageFrame From(const PrinterGeometry& geometry, bool analysisReport);
+    // The same frame with its left margin at `left`: the usable width, the columns and
+    // the middle follow it.
+    PageFrame WithLeft(int left) const;
 };
 
 // Where the drawing goes: a surface and the means to start a new page. A target that

@@ -20,6 +20,9 @@ using ChangePresentation1::PageFrame;
 
 namespace {
 
+// The same on every side; a desk printer cannot print the outer few millimetres.
+constexpr double kMarginMm = 20.0;
+
 // Design units (1/96 inch), multiplied by the print scale.
 constexpr int kStepIndent = 25;     // the text of a numbered step, right of its number
 constexpr int kExerciseIndent = 15; // an exercise under its chapter title
@@ -78,6 +81,7 @@ struct Row {
 struct Group {
     int gapAbove = 0; // empty space above it, left out at the top of a page
     QVector<Row> rows;
+    bool keepWithNext = false; // a heading: on the page of the group after it
 };
 
 Row oneLine(Kind kind, int x, const QString& text) {
@@ -154,6 +158,14 @@ class PrintingRenderer {
 
 } // namespace
 
+QMarginsF PageMargins() {
+    return QMarginsF(kMarginMm, kMarginMm, kMarginMm, kMarginMm);
+}
+
+PageFrame Frame(const ChangePresentation1::PrinterGeometry& geometry) {
+    return PageFrame::From(geometry, false).WithLeft(0);
+}
+
 QVector<Block> Contents() {
     QVector<Block> blocks;
     blocks.append({Kind::Title, Edition::FullTitle() + QStringLiteral(" Study Guide")});
@@ -188,6 +200,7 @@ Layout LayOut(fw::Graphics& g, const PageFrame& f, const QVector<Block>& blocks)
             break;
         case Kind::Heading:
             groups.append(wrappedGroup(g, f, Kind::Heading, block.text, f.rh, f.L, f.U));
+            groups.last().keepWithNext = true;
             step = 0;
             break;
         case Kind::Text:
@@ -219,15 +232,23 @@ Layout LayOut(fw::Graphics& g, const PageFrame& f, const QVector<Block>& blocks)
     }
 
     // Placing: a group that does not fit below what is on the page starts the next one;
-    // a group taller than a page runs on over page breaks, row by row.
+    // a group taller than a page runs on over page breaks, row by row. A heading needs
+    // room for the group after it as well, so it is never left alone at a page's foot.
     Layout layout;
     int page = 1;
     int y = 0;
     const int rowsPerPage = std::max(1, f.B / std::max(1, f.rh));
-    for (const Group& group : groups) {
-        const int height = int(group.rows.size()) * f.rh;
+    const int pageHeight = rowsPerPage * f.rh;
+    for (int k = 0; k < groups.size(); ++k) {
+        const Group& group = groups[k];
+        int needed = int(group.rows.size()) * f.rh;
+        if (group.keepWithNext && k + 1 < groups.size()) {
+            const Group& next = groups[k + 1];
+            const int both = needed + next.gapAbove + int(next.rows.size()) * f.rh;
+            if (both <= pageHeight) needed = both;
+        }
         int top = y == 0 ? 0 : y + group.gapAbove;
-        if (top + height > f.B && y > 0 && int(group.rows.size()) <= rowsPerPage) {
+        if (top + needed > f.B && y > 0 && needed <= pageHeight) {
             ++page;
             top = 0;
         }
@@ -264,12 +285,14 @@ ChangePresentation1::PrintReport Draw(ChangePresentation1::PrintTarget& target, 
         }
         EquationObjects::Txt(g, kNoRow, markup(line.kind, line.text), line.x, line.y, f.s);
         if (line.kind == Kind::Title) {
-            // A blue rule under the title, as under the header of a printed set.
+            // A blue rule under the title, as under the header of a printed set, across the
+            // text width: the pen hangs right of the points of a line, so the line ends a
+            // pen's width before the right edge of the text.
             const int ruleY = line.y + f.rh + f.rh / 2;
             g.ForeColor = QColor(0, 0, 255);
             g.PenWidth = f.s;
             g.PenHeight = f.s;
-            g.DrawLine(f.L, ruleY, f.W, ruleY);
+            g.DrawLine(f.L, ruleY, f.L + f.U - f.s, ruleY);
         }
     }
     footer();
@@ -282,15 +305,17 @@ QString WritePdf(const QString& path) {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageMargins(PageMargins(), QPageLayout::Millimeter);
     printer.setDocName(Edition::FullTitle() + QStringLiteral(" Study Guide"));
     printer.setCreator(Edition::FullTitle());
     // Printed as every PDF is: the old guide is replaced only by a whole new one.
     try {
-        const auto frame = ChangePresentation1::PageFrame::From(ChangePresentation1::GeometryOf(printer), false);
+        const PageFrame frame = Frame(ChangePresentation1::GeometryOf(printer));
         ChangePresentation1::PrintPages(
             printer, [&](ChangePresentation1::PrintTarget& target) { return Draw(target, frame); });
     } catch (const ChangePresentation1::PrintFailure& failure) {
-        return QStringLiteral("cannot write ") + path + QStringLiteral(": ") + QString::fromUtf8(failure.what());
+        return QStringLiteral("cannot write ") + path + QStringLiteral(": ") +
+               QString::fromUtf8(failure.what());
     }
     return {};
 }

@@ -6,6 +6,7 @@
 // program, so it always lists the contents that the program carries.
 #include "PrintLayout.h"
 
+#include <QMarginsF>
 #include <QString>
 #include <QVector>
 #include <span>
@@ -54,18 +55,28 @@ struct Layout {
     int pages = 0;
 };
 
+// The guide's own page margins in millimetres. It is a document of its own, not a sheet:
+// its text and drawing keep these margins, which any desk printer can print, on every
+// side of every page, the footer included.
+QMarginsF PageMargins();
+// The guide's page frame on a printer whose printable area is the page less those
+// margins: the sheets' rows, columns and footer, with the text starting at the left of
+// the printable area rather than a fixed distance from the paper's edge.
+ChangePresentation1::PageFrame Frame(const ChangePresentation1::PrinterGeometry& geometry);
+
 // Lays the guide out on the frame's pages: wraps the paragraphs at the widths that the
 // surface measures, puts the exercises of a chapter in the two columns (down the left,
 // then down the right) and keeps a chapter, and a step, on one page. Nothing reaches
 // below the frame's bottom limit, which the footer takes.
 Layout LayOut(fw::Graphics& g, const ChangePresentation1::PageFrame& frame, const QVector<Block>& blocks);
 
-// Lays out and draws the guide, the footer (notice and page number) on every page.
+// Lays out and draws the guide, the footer (notice and page number) on every page; the
+// rule under the title spans the text width.
 ChangePresentation1::PrintReport Draw(ChangePresentation1::PrintTarget& target,
                                       const ChangePresentation1::PageFrame& frame);
 
-// Writes the guide as an A4 PDF file through a temporary file in the same folder,
-// renamed over `path`. Returns what went wrong, empty on success.
+// Writes the guide as an A4 PDF file with the guide's margins, through a temporary file
+// in the same folder, renamed over `path`. Returns what went wrong, empty on success.
 QString WritePdf(const QString& path);
 
 } // namespace StudyGuide

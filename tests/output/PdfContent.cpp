@@ -3,9 +3,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStringList>
+#include <QTransform>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <functional>
 
 namespace printtest {
 
@@ -47,34 +52,18 @@ bool isDelimiter(char c) {
            c == '[' || c == ']' || c == '{' || c == '}' || c == '/' || c == '%';
 }
 
-} // namespace
-
-QVector<QByteArray> PageContents(const QString& pdfPath) {
-    QFile file(pdfPath);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    const QByteArray pdf = file.readAll();
-    const QString text = QString::fromLatin1(pdf);
-    // Page objects in file order, which is the order the pages were drawn in.
-    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
-    static const QRegularExpression contents(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
-    QVector<QByteArray> out;
-    qsizetype from = 0;
-    for (auto it = page.globalMatch(text); it.hasNext();) {
-        const QRegularExpressionMatch m = it.next();
-        if (m.capturedStart() < from) continue;
-        const qsizetype end = text.indexOf(QStringLiteral("endobj"), m.capturedEnd());
-        const QString dictionary = text.mid(m.capturedStart(), end - m.capturedStart());
-        const QRegularExpressionMatch c = contents.match(dictionary);
-        if (!c.hasMatch()) continue;
-        out << streamData(objectBody(pdf, c.captured(1).toInt()));
-        from = end;
-    }
-    return out;
+bool isStroke(const QByteArray& op) {
+    return op == "S" || op == "s" || op == "B" || op == "B*" || op == "b" || op == "b*";
 }
 
-QVector<double> StrokeWidths(const QByteArray& content) {
-    QVector<double> widths;
-    QVector<double> stack{1.0}; // PDF's initial line width is 1
+bool isFill(const QByteArray& op) {
+    return op == "f" || op == "F" || op == "f*";
+}
+
+// Every operator of a content stream with the numbers before it, in order. Strings and
+// names are skipped; a string operand clears the numbers, as no path operator takes one.
+void forEachOperator(const QByteArray& content,
+                     const std::function<void(const QByteArray&, const QVector<double>&)>& visit) {
     QVector<double> operands;
     const qsizetype n = content.size();
     qsizetype i = 0;
@@ -121,20 +110,165 @@ QVector<double> StrokeWidths(const QByteArray& content) {
                 operands << v;
                 continue;
             }
-            if (token == "w" && !operands.isEmpty()) {
-                stack.last() = operands.last();
-            } else if (token == "q") {
-                stack << stack.last();
-            } else if (token == "Q") {
-                if (stack.size() > 1) stack.removeLast();
-            } else if (token == "S" || token == "s" || token == "B" || token == "B*" || token == "b" ||
-                       token == "b*") {
-                widths << stack.last();
-            }
+            visit(token, operands);
             operands.clear();
         }
     }
+}
+
+// A word as pdftotext writes it into its XHTML output, with the markup's escapes undone.
+QString unescaped(QString text) {
+    text.replace(QStringLiteral("&apos;"), QStringLiteral("'"));
+    text.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"));
+    text.replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+    text.replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text;
+}
+
+// The dictionaries of the page objects, in file order, which is the order the pages
+// were drawn in.
+QStringList pageDictionaries(const QByteArray& pdf) {
+    const QString text = QString::fromLatin1(pdf);
+    static const QRegularExpression page(QStringLiteral("/Type\\s*/Page(?![s\\w])"));
+    QStringList out;
+    qsizetype from = 0;
+    for (auto it = page.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        if (m.capturedStart() < from) continue;
+        const qsizetype end = text.indexOf(QStringLiteral("endobj"), m.capturedEnd());
+        out << text.mid(m.capturedStart(), end < 0 ? -1 : end - m.capturedStart());
+        from = end < 0 ? text.size() : end;
+    }
+    return out;
+}
+
+// The media box of a page dictionary, in default user space (y upwards); A4 when the
+// dictionary names none.
+QRectF mediaBox(const QString& dictionary) {
+    static const QRegularExpression box(
+        QStringLiteral("/MediaBox\\s*\\[\\s*([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s+([-\\d.]+)\\s*\\]"));
+    const QRegularExpressionMatch m = box.match(dictionary);
+    if (!m.hasMatch()) return QRectF(0, 0, 595, 842);
+    return QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
+                  QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()))
+        .normalized();
+}
+
+} // namespace
+
+QVector<QByteArray> PageContents(const QString& pdfPath) {
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression contents(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
+    QVector<QByteArray> out;
+    for (const QString& dictionary : pageDictionaries(pdf)) {
+        const QRegularExpressionMatch c = contents.match(dictionary);
+        if (!c.hasMatch()) continue;
+        out << streamData(objectBody(pdf, c.captured(1).toInt()));
+    }
+    return out;
+}
+
+QVector<double> StrokeWidths(const QByteArray& content) {
+    QVector<double> widths;
+    QVector<double> stack{1.0}; // PDF's initial line width is 1
+    forEachOperator(content, [&](const QByteArray& op, const QVector<double>& operands) {
+        if (op == "w" && !operands.isEmpty()) {
+            stack.last() = operands.last();
+        } else if (op == "q") {
+            stack << stack.last();
+        } else if (op == "Q") {
+            if (stack.size() > 1) stack.removeLast();
+        } else if (isStroke(op)) {
+            widths << stack.last();
+        }
+    });
     return widths;
+}
+
+QVector<QSizeF> PageSizes(const QString& pdfPath) {
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QVector<QSizeF> sizes;
+    for (const QString& dictionary : pageDictionaries(file.readAll()))
+        sizes << mediaBox(dictionary).size();
+    return sizes;
+}
+
+QVector<PdfPath> PdfPaths(const QString& pdfPath) {
+    QFile file(pdfPath);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray pdf = file.readAll();
+    static const QRegularExpression contents(QStringLiteral("/Contents\\s+(\\d+)\\s+0\\s+R"));
+    QVector<PdfPath> paths;
+    int page = 0;
+    for (const QString& dictionary : pageDictionaries(pdf)) {
+        ++page;
+        const QRegularExpressionMatch c = contents.match(dictionary);
+        if (!c.hasMatch()) continue;
+        const QRectF media = mediaBox(dictionary);
+        struct GraphicsState {
+            QTransform ctm;
+            double lineWidth = 1.0; // PDF's initial line width
+        };
+        QVector<GraphicsState> stack{GraphicsState{}};
+        QRectF bounds; // of the path being built, in default user space
+        bool building = false;
+        auto take = [&](double x, double y) {
+            const QPointF p = stack.last().ctm.map(QPointF(x, y));
+            bounds = building ? bounds.united(QRectF(p, p)) : QRectF(p, p);
+            building = true;
+        };
+        const QByteArray content = streamData(objectBody(pdf, c.captured(1).toInt()));
+        forEachOperator(content, [&](const QByteArray& op, const QVector<double>& v) {
+            const qsizetype n = v.size();
+            if (op == "q") {
+                stack << stack.last();
+            } else if (op == "Q") {
+                if (stack.size() > 1) stack.removeLast();
+            } else if (op == "cm" && n >= 6) {
+                stack.last().ctm =
+                    QTransform(v[n - 6], v[n - 5], v[n - 4], v[n - 3], v[n - 2], v[n - 1]) * stack.last().ctm;
+            } else if (op == "w" && n >= 1) {
+                stack.last().lineWidth = v[n - 1];
+            } else if ((op == "m" || op == "l") && n >= 2) {
+                take(v[n - 2], v[n - 1]);
+            } else if ((op == "v" || op == "y") && n >= 4) {
+                // A curve lies inside the hull of its control points.
+                take(v[n - 4], v[n - 3]);
+                take(v[n - 2], v[n - 1]);
+            } else if (op == "c" && n >= 6) {
+                take(v[n - 6], v[n - 5]);
+                take(v[n - 4], v[n - 3]);
+                take(v[n - 2], v[n - 1]);
+            } else if (op == "re" && n >= 4) {
+                take(v[n - 4], v[n - 3]);
+                take(v[n - 4] + v[n - 2], v[n - 3] + v[n - 1]);
+                take(v[n - 4] + v[n - 2], v[n - 3]);
+                take(v[n - 4], v[n - 3] + v[n - 1]);
+            } else if (isStroke(op) || isFill(op) || op == "n") {
+                if (building && op != "n") {
+                    QRectF box = bounds;
+                    if (isStroke(op)) {
+                        // Half the line width, in default user space, on every side.
+                        const QTransform& m = stack.last().ctm;
+                        const double scale =
+                            std::max(std::hypot(m.m11(), m.m12()), std::hypot(m.m21(), m.m22()));
+                        const double half = stack.last().lineWidth * scale / 2;
+                        box.adjust(-half, -half, half, half);
+                    }
+                    // From the media box's bottom left, y upwards, to the page's top left.
+                    paths << PdfPath{page,
+                                     QRectF(QPointF(box.left() - media.left(), media.bottom() - box.bottom()),
+                                            QPointF(box.right() - media.left(), media.bottom() - box.top()))};
+                }
+                building = false;
+            }
+        });
+    }
+    return paths;
 }
 
 QVector<PdfWord> PdfWords(const QString& pdfPath) {
@@ -155,7 +289,7 @@ QVector<PdfWord> PdfWords(const QString& pdfPath) {
         }
         PdfWord w;
         w.page = page;
-        w.text = m.captured(5);
+        w.text = unescaped(m.captured(5));
         w.box = QRectF(QPointF(m.captured(1).toDouble(), m.captured(2).toDouble()),
                        QPointF(m.captured(3).toDouble(), m.captured(4).toDouble()));
         words << w;

@@ -1,9 +1,11 @@
 #pragma once
 // What a printed PDF file draws, read back from its page content streams: the width of
 // every stroke and the size of every run of text, in the units the pages were drawn in
-// (the printer's device pixels), and the words of each page with their boxes.
+// (the printer's device pixels), the words of each page with their boxes, and the box
+// of every path a page paints (rules, frames, filled shapes).
 #include <QByteArray>
 #include <QRectF>
+#include <QSizeF>
 #include <QString>
 #include <QVector>
 
@@ -16,12 +18,26 @@ QVector<QByteArray> PageContents(const QString& pdfPath);
 // their even-odd forms), in stroke order. The graphics state stack ("q", "Q") is kept.
 QVector<double> StrokeWidths(const QByteArray& content);
 
-// One word of a page as pdftotext places it, its box in points from the page's top left.
+// One word of a page as pdftotext places it (its text as printed, "&" and quotes
+// included), its box in points from the page's top left.
 struct PdfWord {
     int page = 0; // from 1
     QString text;
     QRectF box;
 };
 QVector<PdfWord> PdfWords(const QString& pdfPath);
+
+// The size of each page in points (its media box), in page order.
+QVector<QSizeF> PageSizes(const QString& pdfPath);
+
+// One path that a page paints (stroked, filled or both), its box in points from the
+// page's top left as a PdfWord's is: the points of the path taken through the current
+// transformation, a stroke's box grown by half its line width on every side. A path
+// that only clips ("n") paints nothing and is not listed.
+struct PdfPath {
+    int page = 0; // from 1
+    QRectF box;
+};
+QVector<PdfPath> PdfPaths(const QString& pdfPath);
 
 } // namespace printtest

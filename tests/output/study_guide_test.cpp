@@ -1,16 +1,19 @@
-// The Study Guide: the PDF file that the build prints beside the program, and its
-// layout on the recording surface (every part of the contents on the page, above the
-// footer, a chapter kept on one page).
+// The Study Guide: the PDF file that the build prints beside the program, its pages
+// inside margins a desk printer can print, and its layout on the recording surface
+// (every part of the contents on the page, above the footer, a chapter kept on one page).
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
+#include "PdfContent.h"
 #include "PrintFixture.h"
 #include "PrintLayout.h"
 #include "RecordingTarget.h"
 #include "StudyGuide.h"
+#include "TempDir.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace ChangePresentation1;
@@ -108,10 +111,83 @@ QStringList WordsOf(const QVector<StudyGuide::Block>& blocks) {
     return words;
 }
 
+// A desk printer leaves a strip of a few millimetres at every edge unprinted: the guide's
+// margins keep every word and every rule at least this far from the paper's edges.
+constexpr double kMinMarginMm = 12.0;
+constexpr double kPointsPerMm = 72.0 / 25.4;
+// Positions are whole device pixels (0.06 pt at 1200 dots per inch), read back as decimals.
+constexpr double kSlackPt = 0.1;
+
+// What of a box, in points from the page's top left, lies in the margins (in points)
+// of the page; empty when it lies inside them.
+QString InMargins(const QRectF& box, const QSizeF& page, const QMarginsF& margins) {
+    QStringList sides;
+    if (box.left() < margins.left() - kSlackPt) sides << QStringLiteral("left %1 pt").arg(box.left());
+    if (box.top() < margins.top() - kSlackPt) sides << QStringLiteral("top %1 pt").arg(box.top());
+    if (box.right() > page.width() - margins.right() + kSlackPt)
+        sides << QStringLiteral("right %1 pt").arg(page.width() - box.right());
+    if (box.bottom() > page.height() - margins.bottom() + kSlackPt)
+        sides << QStringLiteral("bottom %1 pt").arg(page.height() - box.bottom());
+    return sides.join(QStringLiteral(", "));
+}
+
+TEST_F(StudyGuideTest, EveryPageKeepsItsTextAndDrawingInsideMarginsADeskPrinterCanPrint) {
+    const QMarginsF guideMm = StudyGuide::PageMargins();
+    for (const double side : {guideMm.left(), guideMm.top(), guideMm.right(), guideMm.bottom()})
+        EXPECT_GE(side, kMinMarginMm);
+    const QMarginsF margins = guideMm * kPointsPerMm;
+
+    velquin::test::TempDir dir;
+    const QString path = dir.filePath(QStringLiteral("Year 7 Study Guide.pdf"));
+    ASSERT_EQ(StudyGuide::WritePdf(path), QString());
+    const QVector<QSizeF> pages = printtest::PageSizes(path);
+    ASSERT_FALSE(pages.isEmpty());
+
+    const QVector<printtest::PdfWord> words = printtest::PdfWords(path);
+    QVector<int> wordsOnPage(pages.size() + 1, 0);
+    QStringList printed;
+    for (const printtest::PdfWord& word : words) {
+        ASSERT_TRUE(word.page >= 1 && word.page <= pages.size()) << word.text.toStdString();
+        ++wordsOnPage[word.page];
+        printed << word.text;
+        const QString outside = InMargins(word.box, pages[word.page - 1], margins);
+        EXPECT_TRUE(outside.isEmpty()) << "page " << word.page << " \"" << word.text.toStdString()
+                                       << "\" reaches into the margin: " << outside.toStdString();
+    }
+    for (int page = 1; page <= pages.size(); ++page)
+        EXPECT_GT(wordsOnPage[page], 0) << "page " << page << " has text";
+
+    // The rule under the title is drawn, and it, like every drawing, keeps to the margins:
+    // it spans no more than the text width.
+    const QVector<printtest::PdfPath> paths = printtest::PdfPaths(path);
+    EXPECT_TRUE(std::any_of(paths.begin(), paths.end(), [](const auto& p) { return p.page == 1; }))
+        << "the title's rule";
+    for (const printtest::PdfPath& drawn : paths) {
+        ASSERT_TRUE(drawn.page >= 1 && drawn.page <= pages.size());
+        const QString outside = InMargins(drawn.box, pages[drawn.page - 1], margins);
+        EXPECT_TRUE(outside.isEmpty())
+            << "page " << drawn.page << ": a drawing reaches into the margin: " << outside.toStdString();
+    }
+
+    // Nothing is lost on the way to the paper: every word of the contents is printed.
+    printed.sort();
+    QStringList missing;
+    for (const QString& word : WordsOf(StudyGuide::Contents())) {
+        const qsizetype at = printed.indexOf(word);
+        if (at < 0)
+            missing << word;
+        else
+            printed.removeAt(at);
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(QLatin1Char(' ')).toStdString();
+}
+
 // A4 at a printer's high resolution, and a small page at screen resolution, on which
 // the paragraphs and the exercise titles wrap and the guide takes more pages.
 const PrinterGeometry kA4{1200, -472, 8976, 13086, 9921};
 const PrinterGeometry kSmall{96, -20, 560, 1100, 600};
+// A4 at high resolution less the guide's margins of 20 mm, as the guide is printed.
+const PrinterGeometry kGuideA4{1200, -945, 8031, 12142, 9921};
 
 struct PageCase {
     const char* name;
@@ -124,7 +200,7 @@ void PrintTo(const PageCase& c, std::ostream* os) {
 class StudyGuidePages : public StudyGuideTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(StudyGuidePages, EveryPartIsPlacedAboveTheFooterAndAChapterKeepsToOnePage) {
-    const PageFrame f = PageFrame::From(GetParam().geometry, false);
+    const PageFrame f = StudyGuide::Frame(GetParam().geometry);
     printtest::RecordingTarget target(f.W, f.H);
     const QVector<StudyGuide::Block> blocks = StudyGuide::Contents();
     const StudyGuide::Layout layout = StudyGuide::LayOut(target.G(), f, blocks);
@@ -153,6 +229,14 @@ TEST_P(StudyGuidePages, EveryPartIsPlacedAboveTheFooterAndAChapterKeepsToOnePage
         }
         placedWords += line.text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
     }
+    // A heading is never left alone at the foot of a page: what it heads follows it there.
+    QStringList stranded;
+    for (int k = 0; k + 1 < layout.lines.size(); ++k)
+        if (layout.lines[k].kind == StudyGuide::Kind::Heading &&
+            layout.lines[k + 1].page != layout.lines[k].page)
+            stranded << layout.lines[k].text;
+    EXPECT_TRUE(stranded.isEmpty()) << "headings parted from what follows them: "
+                                    << stranded.join(QStringLiteral(" | ")).toStdString();
     placedWords.sort();
     EXPECT_EQ(placedWords, WordsOf(blocks)) << "every word placed once";
     EXPECT_EQ(chapterPage.size(), 16);
@@ -175,12 +259,13 @@ TEST_P(StudyGuidePages, EveryPartIsPlacedAboveTheFooterAndAChapterKeepsToOnePage
 }
 
 INSTANTIATE_TEST_SUITE_P(Pages, StudyGuidePages,
-                         ::testing::Values(PageCase{"A4", kA4}, PageCase{"Small", kSmall}),
+                         ::testing::Values(PageCase{"A4", kA4}, PageCase{"Small", kSmall},
+                                           PageCase{"GuideA4", kGuideA4}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StudyGuideTest, ASmallPageTakesMorePages) {
-    const PageFrame a4 = PageFrame::From(kA4, false);
-    const PageFrame small = PageFrame::From(kSmall, false);
+    const PageFrame a4 = StudyGuide::Frame(kA4);
+    const PageFrame small = StudyGuide::Frame(kSmall);
     printtest::RecordingTarget a(a4.W, a4.H), b(small.W, small.H);
     const int a4Pages = StudyGuide::LayOut(a.G(), a4, StudyGuide::Contents()).pages;
     EXPECT_GT(a4Pages, 1);
