@@ -332,7 +332,7 @@ void QuestionsRenderer::crossFigure(Call& c, int pos) {
 
     const QString f1 = UF::CrossMultSignedFactor(first);
     const QString f2 = UF::CrossMultSignedFactor(second);
-    const QString sum = UF::FE(first + second, letter);
+    const QString sum = UF::FE(SaturatingSum(first, second), letter);
 
     g.Italic = true;
     const int sumWidth = sum.contains(QLatin1Char('-')) ? EquationObjects::PixelWidth(g, sum.mid(1)) + 8 * s
