@@ -59,7 +59,7 @@ int QuestionsRenderer::CheckWidth(fw::Graphics& g, int& position, const QString&
     }
     if (Is(t, u"!s") || Is(t, u"#m") || Is(t, u"#d")) return 16 * s;
     if (Is(t, u"#s") || Is(t, u"!i")) return 0;
-    if (Is(t, u"!d")) return s == 1 ? 6 : 7 * s;
+    if (Is(t, u"!d")) return 7 * s;
     if (Is(t, u"!q")) return 4 * s;
     if (Is(t, u"!p")) return EquationObjects::PixelWidth(g, QStringLiteral("+")) + 2 * s;
     if (Is(t, u"!n") || Is(t, u"!u")) return 19 * s;
