@@ -107,12 +107,17 @@ inline void Put(QVector<int>& v, int i, int value) {
     ExtendTo(v, i);
     v[i] = value;
 }
-// A markup move added to a row or the pen. The field of a move may read as a number far
-// beyond any surface ("9e9"), so the sum is taken in 64 bits and kept within
-// kMaxOffset: a saturating add, which no number of moves can overflow.
-inline int Moved(int at, int move) {
+// The sum of two numbers of which at least one was read from a markup field. A field may
+// read as a number far beyond any surface ("9e9", taken as the largest Integer), so the
+// sum is taken in 64 bits and kept within kMaxOffset: a saturating add, which no number
+// of additions can overflow.
+inline int SaturatingSum(int a, int b) {
     constexpr long long far = QuestionsRenderer::kMaxOffset;
-    return int(std::clamp(static_cast<long long>(at) + move, -far, far));
+    return int(std::clamp(static_cast<long long>(a) + b, -far, far));
+}
+// A markup move added to a row or the pen.
+inline int Moved(int at, int move) {
+    return SaturatingSum(at, move);
 }
 } // namespace RendererLists
 

@@ -59,7 +59,7 @@ int QuestionsRenderer::CheckWidth(fw::Graphics& g, int& position, const QString&
     }
     if (Is(t, u"!s") || Is(t, u"#m") || Is(t, u"#d")) return 16 * s;
     if (Is(t, u"#s") || Is(t, u"!i")) return 0;
-    if (Is(t, u"!d")) return s == 1 ? 6 : 7 * s;
+    if (Is(t, u"!d")) return 7 * s;
     if (Is(t, u"!q")) return 4 * s;
     if (Is(t, u"!p")) return EquationObjects::PixelWidth(g, QStringLiteral("+")) + 2 * s;
     if (Is(t, u"!n") || Is(t, u"!u")) return 19 * s;
@@ -332,7 +332,7 @@ void QuestionsRenderer::crossFigure(Call& c, int pos) {
 
     const QString f1 = UF::CrossMultSignedFactor(first);
     const QString f2 = UF::CrossMultSignedFactor(second);
-    const QString sum = UF::FE(first + second, letter);
+    const QString sum = UF::FE(SaturatingSum(first, second), letter);
 
     g.Italic = true;
     const int sumWidth = sum.contains(QLatin1Char('-')) ? EquationObjects::PixelWidth(g, sum.mid(1)) + 8 * s

@@ -224,14 +224,16 @@ void DrawNullSet(fw::Graphics& g, int& x, int y, int s) {
 
 void DrawDegreeSymbol(fw::Graphics& g, int& x, int y, int s) {
     const int x0 = x;
-    // At print scales the ring stands one scale unit clear of the character before it.
-    const int d = s > 1 ? s : 0;
+    // The ring stands one scale unit clear of the character before it, on screen as in
+    // print: it sits at the top right of that character, where a closing bracket's ink
+    // reaches its truncated width and an italic letter leans past its width, and
+    // without the gap the ring runs into that ink.
     if (!measuring()) {
         pen(g, s, s);
-        g.DrawOval(x0 + d, y - 10 * s, 5 * s, 5 * s);
+        g.DrawOval(x0 + s, y - 10 * s, 5 * s, 5 * s);
         pen(g, 1, 1);
     }
-    x = x0 + d + 6 * s;
+    x = x0 + 7 * s;
 }
 
 void DrawMinuteSymbol(fw::Graphics& g, int& x, int y, int s) {

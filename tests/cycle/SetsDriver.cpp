@@ -21,7 +21,6 @@
 #include "QuestionsRenderer.h"
 
 #include <QDir>
-#include <QHash>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -78,62 +77,101 @@ QImage PictureOfSolution(int row) {
     });
 }
 
-// The question as the question window shows it while it waits for the answer: its text
-// with the five lettered choices, and its own diagram. The answer generator, which runs
-// next, writes the worked solution and may move the diagram or put the solution's in
-// its place, so the question is taken just before it runs: the driver stands in for
-// the code's answer generator, takes the question, then runs the generator.
-struct AskedQuestion {
-    QString laidOut;
-    QString graphics;
-};
-struct AnswerWatch {
-    ExChos::Procedure answer = nullptr; // the code's own answer generator
-    QHash<int, AskedQuestion> asked;    // by row of the set
-};
-AnswerWatch& Watch() {
-    static AnswerWatch watch;
-    return watch;
-}
-
-void TakeQuestionThenAnswer() {
-    const auto& K = AlgebraCompKestal::P();
-    Watch().asked.insert(
-        K.iLoop, {FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), K.GraphicsStr});
-    if (Watch().answer) Watch().answer();
-}
-
-// Puts the watch in front of the code's answer generator while it lives, and the
-// generator (or the stand-in a test had set) back after.
-class WatchedAnswers {
+// A question window that shows nothing: the passes of the driver say what they keep.
+class QuietUi : public CycleUi {
   public:
-    explicit WatchedAnswers(const QString& code) : m_code(code) {
-        Watch() = AnswerWatch{ExChos::Resolve(ExChos::Kind::Answer, code), {}};
-        const Generators::Procedure* own = ExChos::Find(ExChos::Kind::Answer, code);
-        m_standIn = !own || own->run != Watch().answer;
-        ExChos::SetStandIn(ExChos::Kind::Answer, code, &TakeQuestionThenAnswer);
-    }
-    ~WatchedAnswers() {
-        ExChos::SetStandIn(ExChos::Kind::Answer, m_code, m_standIn ? Watch().answer : nullptr);
-    }
-    WatchedAnswers(const WatchedAnswers&) = delete;
-    WatchedAnswers& operator=(const WatchedAnswers&) = delete;
-
-  private:
-    QString m_code;
-    bool m_standIn = false;
-};
-
-class CaptureUi final : public CycleUi {
-  public:
-    explicit CaptureUi(QTextStream& out, QString pngFolder = {})
-        : m_out(out), m_pngFolder(std::move(pngFolder)) {}
     QStringList messages;
     QStringList failedPictures;
 
     void ShowProgress(const QString&, const QString&) override {}
     void CloseProgress() override {}
     void SetDrawRange(int, int) override {}
+    void RepaintQuestions() override {}
+    void DrawLastQuestion() override {}
+    void RestartQuestionsWindow() override {}
+    void LeaveQuestionsWindow() override {}
+    std::optional<fw::Variant> AskAnswer() override { return std::nullopt; }
+    bool ShowResponse(const QString&) override { return false; }
+    void ShowResult(const ScoreCard&) override {}
+    void ShowMessage(const QString& headline, const QString& title, const QString& explanation) override {
+        messages << headline + QStringLiteral(" ") + explanation;
+    }
+    void ShowExerciseChooser() override {}
+
+  protected:
+    // DIR/CODE-ITEM-N[suffix].png: the question code, its item number and its place in
+    // the set.
+    static QString PicturePath(const QString& folder, const QString& suffix) {
+        const auto& K = AlgebraCompKestal::P();
+        return QDir(folder).filePath(
+            QStringLiteral("%1-%2-%3%4.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop).arg(suffix));
+    }
+};
+
+// Row `row` of the set as the question window paints it now.
+AskedRow RowAsShown(int row) {
+    const auto& K = AlgebraCompKestal::P();
+    AskedRow shown;
+    shown.row = row;
+    shown.y = row >= 0 && row <= K.aYPosForDraw.Ubound() ? K.aYPosForDraw(row) : 0;
+    if (row >= 0 && row <= K.QuesAry.Ubound(1) && K.QuesAry.Ubound(2) >= 4) {
+        shown.text = K.QuesAry(row, 2);
+        shown.answerPart = K.QuesAry(row, 3);
+        shown.graphics = K.QuesAry(row, 4);
+    }
+    return shown;
+}
+
+// The pass that pictures the questions: the set asked again as an interactive set, so
+// that each question is laid out as the question window shows it to a student, its
+// diagram placed beside the five choices where an example sheet, which lists none, puts
+// it under the question. A question is pictured while it waits for its answer; the
+// student then picks the correct choice and goes on.
+class AskingUi final : public QuietUi {
+  public:
+    AskingUi(QString folder, PicturedQuestion pictured)
+        : m_folder(std::move(folder)), m_pictured(std::move(pictured)) {}
+
+    std::optional<fw::Variant> AskAnswer() override {
+        const AskedRow asked = RowAsShown(AlgebraCompKestal::P().iLoop);
+        if (m_pictured) m_pictured(asked);
+        const QString path = PicturePath(m_folder, QString());
+        if (!QuestionPicture(asked).save(path)) failedPictures << path;
+        const auto& M = MultipleChoiceAnswers::P();
+        // Choices drawn as number lines have no texts: their buttons answer with the label.
+        const QString correct = M.ArAns(M.CChoice, 1);
+        if (correct.isEmpty()) return fw::Variant(UserFunc7and8::WhatLine(M.CChoice));
+        return fw::Variant(correct);
+    }
+    bool ShowResponse(const QString&) override { return true; }
+
+  private:
+    QString m_folder;
+    PicturedQuestion m_pictured;
+};
+
+// Asks the set drawn for the example sheet again, from the same drawn values, as an
+// interactive set under `ui`.
+void AskAsInteractiveSet(AskingUi& ui) {
+    auto& K = AlgebraCompKestal::P();
+    K.bEg = false;
+    K.bQues = true;
+    K.MarksAry.Redim(-1);
+    K.iQNumAdj = 0;
+    K.Count = 0;
+    ControlStructure::InitDrawArrays();
+    FormatModule::ResetProperties();
+    CycleServices::SetUi(&ui);
+    ControlStructure::CountQuestions();
+    CycleServices::SetUi(nullptr);
+}
+
+// The pass of the example sheet: one JSON line a question and, with a folder, the
+// picture of its worked solution.
+class CaptureUi final : public QuietUi {
+  public:
+    CaptureUi(QTextStream& out, QString pngFolder) : m_out(out), m_pngFolder(std::move(pngFolder)) {}
+
     void RepaintQuestions() override {
         const auto& K = AlgebraCompKestal::P();
         if (K.iLoop == m_lastRow) return;
@@ -154,28 +192,10 @@ class CaptureUi final : public CycleUi {
         };
         m_out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << '\n';
         if (!m_pngFolder.isEmpty()) {
-            // CODE-ITEM-N.png: the question code, its item number and its place in the set.
-            const QString name = QStringLiteral("%1-%2-%3.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop);
-            const QString path = QDir(m_pngFolder).filePath(name);
-            const AskedQuestion asked = Watch().asked.value(K.iLoop);
-            if (!QuestionPicture(K.iLoop, asked.graphics, asked.laidOut).save(path)) failedPictures << path;
-            const QString solution =
-                QDir(m_pngFolder)
-                    .filePath(
-                        QStringLiteral("%1-%2-%3-solution.png").arg(K.SetQuestion).arg(K.i).arg(K.iLoop));
+            const QString solution = PicturePath(m_pngFolder, QStringLiteral("-solution"));
             if (!PictureOfSolution(K.iLoop).save(solution)) failedPictures << solution;
         }
     }
-    void DrawLastQuestion() override {}
-    void RestartQuestionsWindow() override {}
-    void LeaveQuestionsWindow() override {}
-    std::optional<fw::Variant> AskAnswer() override { return std::nullopt; }
-    bool ShowResponse(const QString&) override { return false; }
-    void ShowResult(const ScoreCard&) override {}
-    void ShowMessage(const QString& headline, const QString& title, const QString& explanation) override {
-        messages << headline + QStringLiteral(" ") + explanation;
-    }
-    void ShowExerciseChooser() override {}
 
   private:
     QTextStream& m_out;
@@ -275,16 +295,20 @@ const char* const kUsage = "usage: velquin-sets --code CODE [--count N] [--seed 
 
 } // namespace
 
-QImage QuestionPicture(int row, const QString& graphics, const QString& laidOut) {
-    const auto& K = AlgebraCompKestal::P();
-    const int rowY = K.aYPosForDraw.Ubound() >= row ? K.aYPosForDraw(row) : 11;
-    return DrawPicture([&](fw::Graphics& g, QuestionsRenderer& renderer) {
-        renderer.DrawGraphObj1(g, graphics, row, 1, rowY, 0);
-        renderer.DrawEq1(g, row, laidOut, -1, -1, 0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
-    });
+void PaintRow(fw::Graphics& g, QuestionsRenderer& renderer, const AskedRow& asked) {
+    constexpr int kAnswerPartX = 180;
+    renderer.DrawEq1(g, asked.row, asked.answerPart, kAnswerPartX, -1, -1, asked.y, false, 0.0, 1, 0,
+                     kHintOffset, QString());
+    renderer.DrawGraphObj1(g, asked.graphics, asked.row, 1, asked.y, 0);
+    renderer.DrawEq1(g, asked.row, asked.text, -1, -1, 0, asked.y, false, 0.0, 1, 0, kHintOffset, QString());
 }
 
-int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
+QImage QuestionPicture(const AskedRow& asked) {
+    return DrawPicture([&](fw::Graphics& g, QuestionsRenderer& renderer) { PaintRow(g, renderer, asked); });
+}
+
+int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err,
+            const PicturedQuestion& pictured) {
     QString code, pngFolder;
     int count = 20, seed = 7, firstItem = 1;
     bool list = false;
@@ -373,14 +397,17 @@ int RunSets(const QStringList& arguments, QTextStream& out, QTextStream& err) {
     UserFunc7and8::SetFormPER(&FormatModule::FormPER);
     CaptureUi ui(out, pngFolder);
     CycleServices::SetUi(&ui);
-    {
-        WatchedAnswers watched(code);
-        ControlStructure::CountQuestions();
-    }
+    ControlStructure::CountQuestions();
     CycleServices::SetUi(nullptr);
     out.flush();
-    if (!ui.failedPictures.isEmpty()) {
-        err << "could not write " << ui.failedPictures.join(QStringLiteral(", ")) << '\n';
+    QStringList failedPictures = ui.failedPictures;
+    if (!pngFolder.isEmpty() && ControlStructure::P().LastError.isEmpty()) {
+        AskingUi asking(pngFolder, pictured);
+        AskAsInteractiveSet(asking);
+        failedPictures << asking.failedPictures;
+    }
+    if (!failedPictures.isEmpty()) {
+        err << "could not write " << failedPictures.join(QStringLiteral(", ")) << '\n';
         return 3;
     }
     if (!ControlStructure::P().LastError.isEmpty()) {

@@ -7,6 +7,7 @@
 #include "QuestionsRenderer.h"
 #include "SetsDriver.h"
 #include "TempDir.h"
+#include "fw_shapes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRectF>
 #include <QRegularExpression>
 
 #include <vector>
@@ -26,10 +28,10 @@ struct Result {
     QString out, err;
 };
 
-Result Drive(const QStringList& arguments) {
+Result Drive(const QStringList& arguments, const PicturedQuestion& pictured = {}) {
     QString out, err;
     QTextStream o(&out), e(&err);
-    const int code = RunSets(arguments, o, e);
+    const int code = RunSets(arguments, o, e, pictured);
     o.flush();
     e.flush();
     return {code, out, err};
@@ -179,10 +181,11 @@ void EnsureGuiApplication() {
     }
 }
 
-// The question as it stood when its answer generator was called, by row: the text laid
-// out with its lettered choices, and the graphics string.
+// The question as the question window showed it to a student of an interactive set,
+// taken when its answer generator was called (the student had answered, nothing of the
+// solution was written yet), by row: the text with its lettered choices and the diagram.
 struct Asked {
-    QString laidOut;
+    QString text;
     QString graphics;
 };
 QHash<int, Asked>& AskedByRow() {
@@ -191,8 +194,7 @@ QHash<int, Asked>& AskedByRow() {
 }
 void RecordQuestionThenAnswer() {
     const auto& K = AlgebraCompKestal::P();
-    AskedByRow().insert(
-        K.iLoop, {FormatModule::LayOutWithChoices(false, FormatModule::ChoicesSeparator()), K.GraphicsStr});
+    if (K.bQues) AskedByRow().insert(K.iLoop, {K.QuesAry(K.iLoop, 2), K.QuesAry(K.iLoop, 4)});
     ExChos::Find(ExChos::Kind::Answer, K.SetQuestion)->run();
 }
 
@@ -209,10 +211,10 @@ bool EdgesAreBackground(const QImage& image) {
     return true;
 }
 
-// The picture of a question is the question as the question window shows it while it
-// waits for the answer, with the question's own diagram: the answer generator, which
-// runs after it, moves the diagram or puts the solution's in its place. Every picture
-// keeps a margin of background all round.
+// The picture of a question is the question as the question window shows it to a
+// student of an interactive set while it waits for the answer, with the question's own
+// diagram: the answer generator, which runs after it, moves the diagram or puts the
+// solution's in its place. Every picture keeps a margin of background all round.
 TEST_F(SetsDriverTest, QuestionPicturesShowTheQuestionAsAsked) {
     EnsureGuiApplication();
     constexpr int kCount = 3;
@@ -220,31 +222,135 @@ TEST_F(SetsDriverTest, QuestionPicturesShowTheQuestionAsAsked) {
         SCOPED_TRACE(code);
         AskedByRow().clear();
         ExChos::SetStandIn(ExChos::Kind::Answer, QString::fromLatin1(code), &RecordQuestionThenAnswer);
+        QHash<int, AskedRow> pictured;
         velquin::test::TempDir folder;
         const Result r = Drive(
-            {"--code", code, "--count", QString::number(kCount), "--seed", "11", "--png", folder.path()});
+            {"--code", code, "--count", QString::number(kCount), "--seed", "11", "--png", folder.path()},
+            [&](const AskedRow& asked) { pictured.insert(asked.row, asked); });
         ASSERT_EQ(r.code, 0) << r.err.toStdString();
         ASSERT_EQ(AskedByRow().size(), kCount);
+        ASSERT_EQ(pictured.size(), kCount);
         const auto& K = AlgebraCompKestal::P();
+        const QStringList lines = r.out.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        ASSERT_EQ(lines.size(), kCount);
         int solutionDiagramDiffers = 0;
         for (int row = 1; row <= kCount; ++row) {
             SCOPED_TRACE(row);
             const Asked asked = AskedByRow().value(row);
+            const AskedRow shown = pictured.value(row);
+            EXPECT_EQ(shown.text.toStdString(), asked.text.toStdString());
+            EXPECT_EQ(shown.graphics.toStdString(), asked.graphics.toStdString());
+            // The question pictured is the one the JSON line gives, with the same choices.
+            for (const auto& choice : QJsonDocument::fromJson(lines[row - 1].toUtf8())["choices"].toArray())
+                EXPECT_TRUE(shown.text.contains(choice.toString())) << choice.toString().toStdString();
             const QImage question(folder.filePath(QStringLiteral("%1-%2-%2.png").arg(code).arg(row)));
             const QImage solution(
                 folder.filePath(QStringLiteral("%1-%2-%2-solution.png").arg(code).arg(row)));
             ASSERT_FALSE(question.isNull());
             ASSERT_FALSE(solution.isNull());
-            EXPECT_TRUE(SamePicture(question, QuestionPicture(row, asked.graphics, asked.laidOut)));
+            EXPECT_TRUE(SamePicture(question, QuestionPicture(shown)));
             // The worked solution's diagram, kept with the row, is another picture.
             if (K.QuesAry(row, 4) != asked.graphics) {
                 ++solutionDiagramDiffers;
-                EXPECT_FALSE(SamePicture(question, QuestionPicture(row, K.QuesAry(row, 4), asked.laidOut)));
+                AskedRow withSolutionDiagram = shown;
+                withSolutionDiagram.graphics = K.QuesAry(row, 4);
+                EXPECT_FALSE(SamePicture(question, QuestionPicture(withSolutionDiagram)));
             }
             EXPECT_TRUE(EdgesAreBackground(question));
             EXPECT_TRUE(EdgesAreBackground(solution));
         }
         EXPECT_GT(solutionDiagramDiffers, 0) << "the solution draws a diagram of its own";
+    }
+}
+
+// Where a recorded call leaves ink, on a recording surface: its points, box or text box
+// (text as wide as its fixed metrics make it, from its ascent down to its descent).
+QRectF ExtentOfShape(const fw::Object2D& shape, double x, double y) {
+    if (shape.kind() == fw::Object2D::Kind::Group) {
+        QRectF r;
+        for (const auto& item : static_cast<const fw::Group2D&>(shape).Items())
+            if (item) r = r.united(ExtentOfShape(*item, x + item->X, y + item->Y));
+        return r;
+    }
+    return shape.PathBounds().translated(x, y);
+}
+QRectF ExtentOf(const fw::DrawCall& c, const fw::FixedMetrics& m) {
+    const QVector<double>& a = c.args;
+    if (c.op == QLatin1String("string")) {
+        const double size = c.state.TextSize;
+        return QRectF(a[0], a[1] - m.ascent * size, m.charWidth * size * c.text.size(), m.height * size);
+    }
+    if (c.op == QLatin1String("line")) return QRectF(QPointF(a[0], a[1]), QPointF(a[2], a[3])).normalized();
+    if (c.op == QLatin1String("object") && c.object) return ExtentOfShape(*c.object, a[0], a[1]);
+    if (!c.points.isEmpty()) {
+        QRectF r(c.points.first(), c.points.first());
+        for (const QPointF& p : c.points)
+            r = r.united(QRectF(p, p));
+        return r;
+    }
+    if (a.size() >= 4) return QRectF(a[0], a[1], a[2], a[3]).normalized();
+    return {};
+}
+
+// The codes whose diagram stands beside the five choices in the question window, where
+// an example sheet, which lists no choices, puts it under the question: the driver's
+// question picture lays the question out as the window does, so the diagram keeps clear
+// of every choice.
+TEST_F(SetsDriverTest, QuestionPicturesKeepTheDiagramClearOfTheChoices) {
+    EnsureGuiApplication();
+    const struct {
+        const char* code;
+        int seed;
+    } sets[] = {{"QRAP18", 2}, {"QRAP18", 11}, {"QSLG15", 2}, {"QSLG15", 7}};
+    for (const auto& set : sets) {
+        SCOPED_TRACE(QStringLiteral("%1 seed %2").arg(set.code).arg(set.seed).toStdString());
+        QVector<AskedRow> pictured;
+        velquin::test::TempDir folder;
+        const Result r = Drive(
+            {"--code", set.code, "--count", "3", "--seed", QString::number(set.seed), "--png", folder.path()},
+            [&](const AskedRow& asked) { pictured << asked; });
+        ASSERT_EQ(r.code, 0) << r.err.toStdString();
+        ASSERT_EQ(pictured.size(), 3);
+        for (const AskedRow& asked : pictured) {
+            SCOPED_TRACE(asked.row);
+            // The diagram and the text, each on a surface of its own.
+            AskedRow diagramOnly = asked, textOnly = asked;
+            diagramOnly.text.clear();
+            diagramOnly.answerPart.clear();
+            textOnly.graphics.clear();
+            QuestionsRenderer renderer;
+            fw::RecordingGraphics diagram(900, 1400), text(900, 1400);
+            PaintRow(diagram, renderer, diagramOnly);
+            PaintRow(text, renderer, textOnly);
+            QRectF diagramBox;
+            for (const fw::DrawCall& c : diagram.calls())
+                diagramBox = diagramBox.united(ExtentOf(c, diagram.metrics()));
+            ASSERT_FALSE(diagramBox.isEmpty());
+            // A choice is its bold letter and the text on the letter's baseline, which starts
+            // at the indent of the choices.
+            constexpr double kChoiceIndent = 25;
+            auto startsAChoice = [&](const fw::DrawCall& letter) {
+                if (!letter.state.Bold || letter.text.size() != 1 || letter.text < "A" || letter.text > "E")
+                    return false;
+                for (const fw::DrawCall& c : text.strings())
+                    if (c.args[1] == letter.args[1] && c.args[0] == kChoiceIndent) return true;
+                return false;
+            };
+            int choices = 0;
+            for (const fw::DrawCall& letter : text.strings()) {
+                if (!startsAChoice(letter)) continue;
+                ++choices;
+                QRectF choice;
+                for (const fw::DrawCall& c : text.strings())
+                    if (c.args[1] == letter.args[1]) choice = choice.united(ExtentOf(c, text.metrics()));
+                EXPECT_FALSE(choice.intersects(diagramBox))
+                    << "choice " << letter.text.toStdString() << " at (" << choice.left() << ", "
+                    << choice.top() << ")-(" << choice.right() << ", " << choice.bottom() << "), diagram at ("
+                    << diagramBox.left() << ", " << diagramBox.top() << ")-(" << diagramBox.right() << ", "
+                    << diagramBox.bottom() << ")";
+            }
+            EXPECT_EQ(choices, 5);
+        }
     }
 }
 

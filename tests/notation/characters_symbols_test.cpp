@@ -144,6 +144,50 @@ TEST_F(SpacingTest, ItalicLettersInAFractionTakeTheWidthsOfTheMainLine) {
     EXPECT_EQ(g.first("y").args[0], g.first("2").args[0]);
 }
 
+// Diagram labels that end in a degree sign, on a surface with the label font's own
+// widths: brackets 4.98, digits and the italic letters 7.5. Where a glyph's ink ends
+// is the font's too: a closing bracket's at 4 (it is advanced by 4), an italic letter's
+// at 8, leaning past its width at the top, where the ring stands (it is advanced by 8),
+// a digit's at 6. Ink that meets the ring in the next pixel column runs into it, so the
+// ring has to stand at least one pixel clear of the ink before it.
+TEST_F(SpacingTest, DegreeRingStandsClearOfTheInkBeforeIt) {
+    for (QChar c : QStringLiteral("()"))
+        g.widths.insert(c, 4.984);
+    for (QChar c : QStringLiteral("0123456789bdh"))
+        g.widths.insert(c, 7.5);
+    g.widths.insert('+', 8.46);
+    g.widths.insert(' ', 3.75);
+    const QHash<QString, double> inkEnd = {{")", 4}, {"b", 8}, {"d", 8}, {"0", 6}, {"3", 6}};
+    struct Row {
+        const char* name;
+        QString label;
+        QString before; // the glyph the ring follows
+    } rows[] = {
+        {"after a bracket", "(3b + 30)!d", ")"}, {"after another bracket", "(2h + 50)!d", ")"},
+        {"after an italic b", "10b!d", "b"},     {"after an italic d", "d!d", "d"},
+        {"after a digit", "63!d", "3"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        g.clear();
+        EquationObjects::Txt(g, 1, r.label, 100, 40, 1);
+        // The drawn glyph just before the ring.
+        const auto& calls = g.calls();
+        qsizetype ring = -1;
+        for (qsizetype k = 0; k < calls.size(); ++k)
+            if (calls[k].op == QLatin1String("oval")) ring = k;
+        ASSERT_GT(ring, 0);
+        qsizetype glyph = ring - 1;
+        while (glyph >= 0 && calls[glyph].op != QLatin1String("string"))
+            --glyph;
+        ASSERT_GE(glyph, 0);
+        ASSERT_EQ(calls[glyph].text, r.before);
+        const double ink = calls[glyph].args[0] + inkEnd.value(r.before);
+        EXPECT_GE(calls[ring].args[0] - ink, 1)
+            << "glyph at " << calls[glyph].args[0] << ", ring at " << calls[ring].args[0];
+    }
+}
+
 TEST_F(CharacterTest, RaisedDigitAfterAnFIsMovedRight) {
     auto digitX = [&](const QString& letter) {
         Surface g;
@@ -182,7 +226,7 @@ TEST_F(CharacterTest, WidthRuleOfFractionContents) {
         {"note", "#", "#{", "#{1", 1, 15, 0, 2},
         {"sigma", "!", "!s", "!s", 2, 30, 32, 0},
         {"times", "#", "#m", "#m2", 1, 15, 16, 0},
-        {"degree at 1", "!", "!d", "!d", 1, 15, 6, 0},
+        {"degree at 1", "!", "!d", "!d", 1, 15, 7, 0},
         {"degree at 2", "!", "!d", "!d", 2, 30, 14, 0},
         {"minute", "!", "!q", "!q", 1, 15, 4, 0},
         {"plus-minus", "!", "!p", "!p3", 1, 15, 9 + 2, 0},
@@ -333,7 +377,7 @@ std::vector<SymbolRow> symbolRows() {
         {"element", DrawElement, 16, 32},
         {"mean", [](fw::Graphics& g, int& x, int y, int s) { DrawMean(g, "x", x, y, s); }, 12, 24},
         {"null set", DrawNullSet, 10, 20},
-        {"degree", DrawDegreeSymbol, 6, 14},
+        {"degree", DrawDegreeSymbol, 7, 14},
         {"minute", DrawMinuteSymbol, 4, 8},
         {"congruent", DrawCongruentSymbol, 18, 36},
         {"approximately", DrawApproxEqual, 28, 56},

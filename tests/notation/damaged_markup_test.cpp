@@ -161,6 +161,35 @@ TEST_F(DamagedMarkupTest, FarMovesStopAtTheLargestOffset) {
     }
 }
 
+// The term under the rule of a cross figure is the sum of its two numbers. A number
+// field may read as a number in exponent form ("9e9", taken as the largest Integer):
+// the sum then stops at the largest offset instead of wrapping round to a negative term.
+TEST_F(DamagedMarkupTest, FarFactorsOfACrossFigureAddWithoutWrapping) {
+    const QString far = QString::number(QuestionsRenderer::kMaxOffset);
+    struct Row {
+        const char* name;
+        QString text;
+        QString sumTerm; // the characters drawn under the rule
+    } rows[] = {
+        {"ordinary factors", "#{3x002003#}3", "5x"},
+        {"far first factor", "#{3x9e9003#}3", far + "x"},
+        {"both factors far", "#{3x9e99e9#}3", far + "x"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        Surface g;
+        draw(g, r.text, 100, 0);
+        // The sum term stands on the lowest row of the figure, drawn one character at a time.
+        double lowest = 0;
+        for (const fw::DrawCall& c : g.ops("string"))
+            lowest = std::max(lowest, c.args.value(1));
+        QString term;
+        for (const fw::DrawCall& c : g.ops("string"))
+            if (c.args.value(1) == lowest) term += c.text;
+        EXPECT_EQ(term.toStdString(), r.sumTerm.toStdString());
+    }
+}
+
 // Texts that a fuzzer built from saved exercise files (raw bytes, read as UTF-8 the way
 // the file reader reads them) and texts that pile far moves on one another: each is
 // drawn at screen and print scales, as question text and as a label, without
@@ -176,6 +205,9 @@ TEST_F(DamagedMarkupTest, HostileTextsDrawSafely) {
                                                 "f\xe6\xe6\x00\x00#h8e8[(#c]]/[g+&")},
         {"every move far, many lines", QByteArray("#h9e9#o9e9#r9e9#j9e9#k9e9x = 1&").repeated(200)},
         {"far moves in notes", QByteArray("a#r9e9#{1#h9e9#k9e9b#}1&").repeated(200)},
+        // The two numbers of a cross figure are added for the term under its rule.
+        {"fuzzed cross figure with a far factor", rawBytes("#{3x9e9003")},
+        {"cross figure with both factors far", QByteArray("2x + 3#{3x9e99e9#}3&").repeated(50)},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
