@@ -1,11 +1,13 @@
 # velquin_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2)
 # Builds one GoogleTest executable and registers its cases with CTest; every test
-# runs on the offscreen platform with its own temporary HOME and XDG folders.
+# runs on the offscreen platform with its own temporary HOME and XDG folders, and with
+# Qt's runtime folder in the build tree.
 include(GoogleTest)
 function(velquin_test)
   cmake_parse_arguments(VT "" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${VT_NAME} ${VT_SOURCES})
-  target_link_libraries(${VT_NAME} PRIVATE ${VT_LIBS} velquin_testsupport velquin_testmain GTest::gmock GTest::gtest)
+  target_link_libraries(${VT_NAME} PRIVATE ${VT_LIBS} velquin_testsupport velquin_testmain velquin_testruntime
+                        GTest::gmock GTest::gtest)
   gtest_discover_tests(${VT_NAME}
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

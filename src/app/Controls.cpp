@@ -6,10 +6,12 @@
 #include "fw_date.h"
 #include "fw_strings.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
+#include <QPointer>
 
 namespace Controls {
 
@@ -31,6 +33,34 @@ void FitWrappedText(QLabel* label) {
         font.setPointSizeF(font.pointSizeF() - 0.5);
     }
     label->setFont(font);
+}
+
+namespace {
+// Qt offers every key to the shortcuts of the active window first, unless the widget
+// with the focus claims it. An open list (a pop-up window of its own) claims none by
+// itself, so a window's Escape or Return would act on the window and leave the list
+// unanswered. The list's view has the focus while it is open: it claims every key, and
+// the list then handles the key itself.
+class OpenListKeys : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride) {
+            auto* view = qobject_cast<QWidget*>(watched);
+            if (view && view->isVisible()) e->accept();
+        }
+        // The list's own handling still runs.
+        return false;
+    }
+};
+} // namespace
+
+void KeepKeysWhileOpen(QComboBox* box) {
+    static QPointer<OpenListKeys> keeper;
+    if (!keeper) keeper = new OpenListKeys(QCoreApplication::instance());
+    // Installed again at every opening, so that it runs before the list's own filter
+    // (the latest installed runs first) and follows a replaced view; Qt keeps one copy.
+    box->view()->installEventFilter(keeper);
 }
 
 } // namespace Controls
@@ -83,6 +113,16 @@ void ScrollBarQuesWin::showEvent(QShowEvent* e) {
 }
 
 #undef VELQUIN_OPEN_BODY
+
+void CrossPlatPopupMenu::showPopup() {
+    Controls::KeepKeysWhileOpen(this);
+    QComboBox::showPopup();
+}
+
+void CrossPlatformCombo::showPopup() {
+    Controls::KeepKeysWhileOpen(this);
+    QComboBox::showPopup();
+}
 
 void BackdropCanvas::SetBackdrop(const fw::Picture& picture) {
     m_backdrop = picture;

@@ -21,6 +21,10 @@ void SetTextSize(QWidget* control, int points);
 // A wrapped label's text is drawn smaller, down to a readable size, when the system
 // font would need more lines than the label has room for.
 void FitWrappedText(QLabel* label);
+// While the box's list is open it has the keyboard: Return and Enter choose a row, Escape
+// closes the list, and no shortcut of the window behind it (Exit on Escape or Return,
+// Start on Return, Alt+X, the menu keys) acts until the list has closed.
+void KeepKeysWhileOpen(QComboBox* box);
 } // namespace Controls
 
 #define VELQUIN_OPEN_ONCE                                                                                    \
@@ -71,6 +75,7 @@ class CrossPlatPopupMenu : public QComboBox {
     Q_OBJECT
   public:
     explicit CrossPlatPopupMenu(QWidget* parent = nullptr) : QComboBox(parent) { setEditable(false); }
+    void showPopup() override;
   signals:
     void Open();
     VELQUIN_OPEN_ONCE
@@ -102,6 +107,7 @@ class CrossPlatformCombo : public QComboBox {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);
     }
+    void showPopup() override;
   signals:
     void Open();
     VELQUIN_OPEN_ONCE

@@ -252,7 +252,8 @@ void Scores::buildControls() {
     pushExit = button({"pushExit", 712, 488, 68, 20}, QStringLiteral("&Exit"));
     pushExit->setDefault(true);
     // Return and Escape act as Exit, and so does Alt+X, the key of "E&xit" on every
-    // other window (the caption's own Alt+E opens the shared Edit menu).
+    // other window (the caption's own Alt+E opens the shared Edit menu). An open list of
+    // a pop-up keeps these keys for itself (the standard pop-ups claim them).
     for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
                                     QKeySequence(Qt::Key_Enter), QKeySequence(Qt::ALT | Qt::Key_X)})
         connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { pushExit_Action(); });

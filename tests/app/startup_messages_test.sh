@@ -26,7 +26,8 @@ done
 [ -n "$display" ] || { echo "no virtual display could be started"; exit 77; }
 
 DISPLAY="$display" HOME="$work/home" XDG_CONFIG_HOME="$work/blocker/config" \
-    XDG_DATA_HOME="$work/blocker/data" QT_QPA_PLATFORM=xcb "$program" >"$work/out.txt" 2>&1 &
+    XDG_DATA_HOME="$work/blocker/data" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \
+    "$program" >"$work/out.txt" 2>&1 &
 app=$!
 
 dismissed=0

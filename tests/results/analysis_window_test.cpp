@@ -2,12 +2,12 @@
 // name: a teacher's class analysis filtered by class and date, sorted and exported as
 // CSV; a student's own table with a new attempt; a class table leading to a student.
 #include "AlgebraCompKestal.h"
+#include "CsvReader.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "PasswordHash.h"
 #include "Preferences.h"
 #include "ProgramServices.h"
-#include "CsvReader.h"
 #include "ResultsFixture.h"
 #include "RetrieveWindow.h"
 #include "SaveOptions.h"
@@ -67,7 +67,6 @@ QString scoreLine(const char* code, int correct, int answered, int seconds, doub
         .arg(seconds)
         .arg(fw::CStr(savedAt), QString::fromLatin1(heading));
 }
-
 
 QStringList column(QTableWidget* t, int c) {
     QStringList out;
@@ -138,10 +137,12 @@ class AnalysisWindow : public ResultsTest {
         popup->setCurrentIndex(i);
     }
 
-    void save(QWidget* w, const char* png) {
-        const QString path = QStringLiteral("/tmp/velquin_") + QString::fromLatin1(png);
-        w->grab().save(path);
+    // A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
+    static void save(const QImage& picture, const char* png) {
+        const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        if (!shots.isEmpty()) picture.save(shots + QLatin1Char('/') + QString::fromLatin1(png));
     }
+    static void save(QWidget* w, const char* png) { save(w->grab().toImage(), png); }
 
     QStringList exercisesRun;
     QStringList setsOpened;
@@ -624,7 +625,7 @@ TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
                3 * margin;
     };
     EXPECT_GE(header->sectionSize(overall), needed(overall));
-    header->grab().save(QStringLiteral("/tmp/velquin_sorted_overall.png"));
+    save(header, "sorted_overall.png");
     // The exercise layout's Time/Question, sorted, keeps its room too.
     header->sectionClicked(overall);
     EXPECT_GE(header->sectionSize(overall), needed(overall)) << "sorted the other way";
@@ -640,6 +641,6 @@ TEST_F(AnalysisWindow, ChoosingARowLeavesTheHeadingsWhole) {
     history->selectRow(2);
     ASSERT_FALSE(history->selectionModel()->selectedRows().isEmpty());
     const QImage after = history->horizontalHeader()->grab().toImage();
-    after.save(QStringLiteral("/tmp/velquin_header_row_chosen.png"));
+    save(after, "header_row_chosen.png");
     EXPECT_TRUE(before == after);
 }

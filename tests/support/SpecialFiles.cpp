@@ -40,15 +40,27 @@ void MakeSpecial(SpecialKind kind, const QString& path) {
         made = ::mkfifo(native.constData(), 0666) == 0;
         break;
     case SpecialKind::Socket: {
+        // A socket's address holds at most 107 bytes, less than a deep path in a long
+        // temporary folder: such a path is reached through the parent folder opened here.
+        QByteArray name = native;
+        int folder = -1;
+        if (size_t(name.size()) >= sizeof(sockaddr_un::sun_path)) {
+            folder = ::open(QFile::encodeName(QFileInfo(path).absolutePath()).constData(),
+                            O_PATH | O_DIRECTORY | O_CLOEXEC);
+            if (folder < 0) break;
+            name = "/proc/self/fd/" + QByteArray::number(folder) + '/' +
+                   QFile::encodeName(QFileInfo(path).fileName());
+        }
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        if (size_t(native.size()) >= sizeof address.sun_path) break;
-        std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-        if (fd < 0) break;
-        // The socket file stays after its socket is closed: nobody answers on it.
-        made = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
-        ::close(fd);
+        const int fd = size_t(name.size()) < sizeof address.sun_path ? ::socket(AF_UNIX, SOCK_STREAM, 0) : -1;
+        if (fd >= 0) {
+            std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+            // The socket file stays after its socket is closed: nobody answers on it.
+            made = ::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+            ::close(fd);
+        }
+        if (folder >= 0) ::close(folder);
         break;
     }
     case SpecialKind::Device:

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSettings>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 
@@ -12,9 +13,13 @@ TempDir::TempDir() : m_dir(std::make_unique<QTemporaryDir>()) {
     if (!m_dir->isValid()) throw std::runtime_error("cannot make a temporary folder");
 }
 
-QString TempDir::path() const { return m_dir->path(); }
+QString TempDir::path() const {
+    return m_dir->path();
+}
 
-QString TempDir::filePath(const QString& relative) const { return m_dir->filePath(relative); }
+QString TempDir::filePath(const QString& relative) const {
+    return m_dir->filePath(relative);
+}
 
 QString TempDir::writeFile(const QString& relative, const QByteArray& bytes) const {
     const QString full = filePath(relative);
@@ -51,12 +56,19 @@ TempHome::TempHome() {
         qputenv(kVars[k], p.toUtf8());
     }
     QStandardPaths::setTestModeEnabled(false);
+    // Qt's settings keep the configuration folder they first found for the whole run; what
+    // Qt itself saves there (the file dialogs' last folder) goes to this home too, never to
+    // the home of a test that has ended.
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, filePath(sub[1]));
 }
 
 TempHome::~TempHome() {
     for (int k = 0; k < 4; ++k) {
-        if (m_had[k]) qputenv(kVars[k], m_old[k]);
-        else qunsetenv(kVars[k]);
+        if (m_had[k])
+            qputenv(kVars[k], m_old[k]);
+        else
+            qunsetenv(kVars[k]);
     }
 }
 

@@ -45,7 +45,8 @@ TEST_F(FileDialogsTest, TheOpenDialogOfAMissingFolderOpensAboveIt) {
     QDir(root).mkpath(QStringLiteral("Documents"));
     // The program's own working folder is elsewhere: the dialog must not fall back to it.
     const QString workingFolder = QDir::currentPath();
-    QDir::setCurrent(QDir::tempPath());
+    QDir(root).mkpath(QStringLiteral("started here"));
+    QDir::setCurrent(root + QStringLiteral("/started here"));
     QString shownIn;
     QTimer::singleShot(0, [&] {
         WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
