@@ -470,8 +470,16 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
     // file would otherwise hold the open until someone reads it. Only a regular file is
     // appended to; a pipe, a socket, a device or a folder is refused as a folder always was.
     constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
-    int fd = ::open(nativePath(file.Path()).constData(), O_RDWR | kFlags, 0666);
-    if (fd < 0 && errno == EACCES) fd = ::open(nativePath(file.Path()).constData(), O_WRONLY | kFlags, 0666);
+    const QByteArray path = nativePath(file.Path());
+    int fd = -1;
+    // A file that a file server holds a lease on answers EWOULDBLOCK until the server
+    // lets it go, which the refused open has asked for: a bounded wait, as for the lock.
+    for (int tries = 0; tries < 400; ++tries) {
+        fd = ::open(path.constData(), O_RDWR | kFlags, 0666);
+        if (fd < 0 && errno == EACCES) fd = ::open(path.constData(), O_WRONLY | kFlags, 0666);
+        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+        ::usleep(5000);
+    }
     if (fd < 0) {
         // ENXIO: a named pipe without a reader, or a socket.
         out.m_error = errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);

@@ -10,6 +10,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <csignal>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -568,6 +570,46 @@ TEST(FwTextOutputStream, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
         }
     }
     if (skipped > 0) GTEST_SKIP() << "the pipe that may only be written needs root to run as another user";
+}
+
+namespace {
+
+// The descriptor on which the test holds a lease, let go when the kernel asks.
+int g_leased = -1;
+void letLeaseGo(int) {
+    ::fcntl(g_leased, F_SETLEASE, F_UNLCK);
+}
+
+} // namespace
+
+// A file server (Samba with kernel oplocks) holds a lease on a file a client has open;
+// an open for writing that may not wait is answered EWOULDBLOCK until the server lets
+// it go. The append waits a bounded time for that instead of failing the save.
+TEST(FwTextOutputStream, AnAppendWaitsForAFileServersLeaseToBeLetGo) {
+    TempDir tmp;
+    const QString path = tmp.writeFile("scores.txt", "first\r\n");
+    g_leased = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(g_leased, 0);
+    struct sigaction onBreak {
+    }, before{};
+    onBreak.sa_handler = letLeaseGo;
+    onBreak.sa_flags = SA_RESTART;
+    ASSERT_EQ(::sigaction(SIGIO, &onBreak, &before), 0);
+    if (::fcntl(g_leased, F_SETLEASE, F_RDLCK) != 0) {
+        ::sigaction(SIGIO, &before, nullptr);
+        ::close(g_leased);
+        GTEST_SKIP() << "no lease on this file system";
+    }
+    const velquin::test::ChildRun run = velquin::test::RunInChild(std::chrono::seconds(10), false, [&] {
+        TextOutputStream out = TextOutputStream::Append(FolderItem(path));
+        out.WriteLine("second");
+        return QByteArray::number(out.Close()) + ' ' + QByteArray::number(out.LastErrorCode());
+    });
+    ::sigaction(SIGIO, &before, nullptr);
+    ::close(g_leased);
+    EXPECT_TRUE(run.finished) << run.why;
+    EXPECT_EQ(run.output, "1 0");
+    EXPECT_EQ(tmp.readFile("scores.txt"), "first\r\nsecond\r\n");
 }
 
 TEST(FwErrorCodes, FromErrno) {
