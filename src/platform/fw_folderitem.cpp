@@ -350,7 +350,7 @@ int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mo
         const int fd = ::open(nativePath(candidate).constData(),
                               O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
-            // Held until the rename or the removal: the mark of a writer at work.
+            // Held while the descriptor is open: the mark of a writer at work.
             ::flock(fd, LOCK_EX | LOCK_NB);
             *path = candidate;
             return fd;
@@ -363,8 +363,8 @@ int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mo
 }
 
 void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
-    // A writer holds a lock on its temporary file from its making until its rename, so a
-    // file that can be locked, and is old, has no writer left.
+    // A writer holds a lock on its temporary file while it writes it, so a file that can
+    // be locked, and is old, has no writer left.
     const QStringList names = QDir(folder).entryList({prefix + QLatin1Char('*') + QLatin1String(kTempSuffix)},
                                                      QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     int removed = 0;

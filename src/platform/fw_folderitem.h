@@ -159,9 +159,8 @@ inline constexpr char kTempSuffix[] = ".tmp";
 QString NewTempFileName(const QString& prefix = QLatin1String(kSaveTempPrefix));
 
 // Makes a new temporary file of that prefix in the folder, exclusively, and opens it
-// for reading and writing with an exclusive lock (flock) held for as long as the
-// descriptor stays open: the writer keeps it open until its rename or its removal.
-// Returns the descriptor and its path, or -1 with errno set.
+// for reading and writing with an exclusive lock (flock) that lasts as long as the
+// descriptor stays open. Returns the descriptor and its path, or -1 with errno set.
 int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mode, QString* path);
 
 // Removes the temporary files of that prefix in the folder that a writer killed
