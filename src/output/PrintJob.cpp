@@ -3,6 +3,7 @@
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
 #include "Preferences.h"
+#include "fw_folderitem.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -11,11 +12,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
-#include <QRandomGenerator>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace ChangePresentation1 {
 
@@ -47,41 +48,39 @@ class PainterTarget final : public PrintTarget {
     fw::PainterGraphics m_graphics;
 };
 
+// Temporary PDFs are named like the whole-file saves' but with a prefix of their own,
+// so that a print removes only the leftovers of prints.
+const QString kPrintTempPrefix = QStringLiteral(".velquin-print-");
+
 // A print to a PDF file goes first to a hidden file beside it. The PDF engine does not
 // report a failed write, so the file is checked for being whole (a PDF header, an end
 // marker, and a cross-reference table where the trailer says it is), synced to the disk
 // and only then renamed over the target: a print that fails for any reason keeps the old
-// PDF and is reported as a failure.
+// PDF and is reported as a failure. The hidden file stays open with a lock on it until
+// it is renamed or removed, so that another print in the folder, which removes the
+// hidden files that killed prints left behind, never takes one that is being written.
 class PdfSwap {
   public:
     explicit PdfSwap(QPrinter& printer) : m_printer(printer) {
         if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
         m_target = printer.outputFileName();
-        const QFileInfo target(m_target);
-        const QString folder = target.absolutePath();
+        const QString folder = QFileInfo(m_target).absolutePath();
         struct stat old {};
         const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
-        if (replacing && S_ISDIR(old.st_mode)) throw PrintFailure("the PDF file is a folder");
-        int fd = -1;
-        for (int tries = 0; tries < 20 && fd < 0; ++tries) {
-            m_temp = folder + QStringLiteral("/.velquin-print-") +
-                     QString::number(QRandomGenerator::system()->generate64(), 36) + QStringLiteral(".tmp");
-            fd = ::open(QFile::encodeName(m_temp).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                        replacing ? 0600 : 0666);
-            if (fd < 0 && errno != EEXIST) break;
-        }
-        if (fd < 0) {
-            m_temp.clear();
-            throw PrintFailure("the PDF file could not be made");
-        }
+        // Only a regular file is replaced: a named pipe, a socket, a device or a folder
+        // where the PDF should go stays where it is.
+        if (replacing && !S_ISREG(old.st_mode)) throw PrintFailure("the PDF file is not a regular file");
+        fw::RemoveStaleTempFiles(folder, kPrintTempPrefix);
+        m_fd = fw::CreateLockedTempFile(folder, kPrintTempPrefix, replacing ? 0600 : 0666, &m_temp);
+        if (m_fd < 0) throw PrintFailure("the PDF file could not be made");
         // The new PDF is readable by whoever could read the old one.
-        if (replacing) ::fchmod(fd, old.st_mode & 07777);
-        ::close(fd);
+        if (replacing) ::fchmod(m_fd, old.st_mode & 07777);
         printer.setOutputFileName(m_temp);
     }
     ~PdfSwap() {
-        if (m_temp.isEmpty()) return;
-        QFile::remove(m_temp);
+        if (m_fd < 0) return;
+        ::unlink(QFile::encodeName(m_temp).constData());
+        ::close(m_fd); // lets the lock go
         m_printer.setOutputFileName(m_target);
     }
     PdfSwap(const PdfSwap&) = delete;
@@ -90,16 +89,16 @@ class PdfSwap {
     // Puts the finished PDF in place; throws PrintFailure (keeping the old file) when it
     // is not whole or cannot be put there.
     void Commit() {
-        if (m_temp.isEmpty()) return;
+        if (m_fd < 0) return;
         m_printer.setOutputFileName(m_target);
-        if (!isWholePdf(m_temp)) throw PrintFailure("the PDF file was not written whole");
-        const QByteArray temp = QFile::encodeName(m_temp);
-        const int fd = ::open(temp.constData(), O_RDONLY | O_CLOEXEC);
-        const bool synced = fd >= 0 && (::fsync(fd) == 0 || errno == EINVAL || errno == EROFS);
-        if (fd >= 0) ::close(fd);
-        if (!synced) throw PrintFailure("the PDF file could not be written to the disk");
-        if (::rename(temp.constData(), QFile::encodeName(m_target).constData()) != 0)
+        // Checked through the descriptor held since the file was made: the file the
+        // printer wrote, whatever its name now stands for.
+        if (!isWholePdf(m_fd)) throw PrintFailure("the PDF file was not written whole");
+        if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+            throw PrintFailure("the PDF file could not be written to the disk");
+        if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0)
             throw PrintFailure("the PDF file could not be put in place");
+        ::close(std::exchange(m_fd, -1));
         m_temp.clear();
     }
 
@@ -107,26 +106,39 @@ class PdfSwap {
     // The checks of a PDF written whole: it starts with the header, its last line is the
     // end marker, and the cross-reference offset of the trailer lies inside the file at
     // the cross-reference table.
-    static bool isWholePdf(const QString& path) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) return false;
-        const qint64 size = f.size();
-        if (size < 32 || f.read(5) != "%PDF-") return false;
+    static bool isWholePdf(int fd) {
+        struct stat st {};
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+        const qint64 size = st.st_size;
+        if (size < 32 || readAt(fd, 0, 5) != "%PDF-") return false;
         const qint64 tailSize = qMin<qint64>(size, 1024);
-        if (!f.seek(size - tailSize)) return false;
-        const QByteArray tail = f.read(tailSize).trimmed();
+        const QByteArray tail = readAt(fd, size - tailSize, tailSize).trimmed();
         if (!tail.endsWith("%%EOF")) return false;
         const qsizetype at = tail.lastIndexOf("startxref");
         if (at < 0) return false;
         bool ok = false;
         const qint64 xref = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed().toLongLong(&ok);
-        if (!ok || xref <= 0 || xref >= size || !f.seek(xref)) return false;
-        return f.read(4) == "xref";
+        if (!ok || xref <= 0 || xref >= size) return false;
+        return readAt(fd, xref, 4) == "xref";
+    }
+    // Up to `count` bytes from `offset` (fewer at the end of the file or on a failure).
+    static QByteArray readAt(int fd, qint64 offset, qint64 count) {
+        QByteArray bytes(qsizetype(count), Qt::Uninitialized);
+        qint64 done = 0;
+        for (int guard = 0; done < count && guard < 1000; ++guard) {
+            const ssize_t got = ::pread(fd, bytes.data() + done, size_t(count - done), off_t(offset + done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) break;
+            done += got;
+        }
+        bytes.truncate(qsizetype(done));
+        return bytes;
     }
 
     QPrinter& m_printer;
     QString m_target;
     QString m_temp;
+    int m_fd = -1;
 };
 
 template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {

@@ -320,28 +320,60 @@ bool TextInputStream::EndOfFile() const {
 
 namespace {
 
-// Whole-file saves write to a hidden temporary file named ".velquin-save-" + random
-// letters + ".tmp": no loader takes a hidden name without ".txt" or a data-file extension.
-const QString kTempPrefix = QStringLiteral(".velquin-save-");
-const QString kTempSuffix = QStringLiteral(".tmp");
-// A temporary file untouched this long, and not locked by a writer, was left by a save
-// that was killed half-way. The age keeps the files of savers on systems whose locks do
+// A temporary file untouched this long, and not locked by a writer, was left by a writer
+// that was killed half-way. The age keeps the files of writers on systems whose locks do
 // not reach across computers.
 constexpr time_t kStaleTempSeconds = 600;
-// Left-over temporary files removed by one save, at most.
+// Left-over temporary files removed at one time, at most.
 constexpr int kMaxStaleRemovals = 50;
 
-// Removes the temporary files of killed saves in a folder. A writer holds a lock on its
-// temporary file from its making until its rename, so a file that can be locked, and is
-// old, has no writer left.
-void removeStaleTemps(const QString& folder) {
-    const QStringList names = QDir(folder).entryList({kTempPrefix + QLatin1Char('*') + kTempSuffix},
+// The file a save replaces: a link is followed to the file it names, so the link stays.
+QString saveTarget(const QString& path) {
+    QString target = path;
+    for (int depth = 0; depth < 40 && QFileInfo(target).isSymLink(); ++depth)
+        target = QFileInfo(target).symLinkTarget();
+    return target;
+}
+
+} // namespace
+
+QString NewTempFileName(const QString& prefix) {
+    return prefix + QString::number(QRandomGenerator::system()->generate64(), 36) +
+           QLatin1String(kTempSuffix);
+}
+
+int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mode, QString* path) {
+    // A name no other writer uses: random, made exclusively, a bounded number of tries.
+    int err = EEXIST;
+    for (int tries = 0; tries < 20 && err == EEXIST; ++tries) {
+        const QString candidate = folder + QLatin1Char('/') + NewTempFileName(prefix);
+        const int fd = ::open(nativePath(candidate).constData(),
+                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            // Held while the descriptor is open: the mark of a writer at work.
+            ::flock(fd, LOCK_EX | LOCK_NB);
+            *path = candidate;
+            return fd;
+        }
+        err = errno;
+    }
+    path->clear();
+    errno = err;
+    return -1;
+}
+
+void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
+    // A writer holds a lock on its temporary file while it writes it, so a file that can
+    // be locked, and is old, has no writer left.
+    const QStringList names = QDir(folder).entryList({prefix + QLatin1Char('*') + QLatin1String(kTempSuffix)},
                                                      QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
     int removed = 0;
     for (const QString& name : names) {
         if (removed >= kMaxStaleRemovals) break;
+        // The pattern takes letters of any case; only the writers' own names count.
+        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(kTempSuffix))) continue;
         const QByteArray path = nativePath(folder + QLatin1Char('/') + name);
-        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
         if (fd < 0) continue;
         struct stat held {};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
@@ -354,20 +386,6 @@ void removeStaleTemps(const QString& folder) {
         }
         ::close(fd); // also lets the lock go
     }
-}
-
-// The file a save replaces: a link is followed to the file it names, so the link stays.
-QString saveTarget(const QString& path) {
-    QString target = path;
-    for (int depth = 0; depth < 40 && QFileInfo(target).isSymLink(); ++depth)
-        target = QFileInfo(target).symLinkTarget();
-    return target;
-}
-
-} // namespace
-
-QString NewTempFileName() {
-    return kTempPrefix + QString::number(QRandomGenerator::system()->generate64(), 36) + kTempSuffix;
 }
 
 TextOutputStream::TextOutputStream() = default;
@@ -415,29 +433,24 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file) {
     };
     if (file.IsNull()) return fail(kInvalidName);
     const QString target = saveTarget(file.Path());
-    if (isDirectoryPath(target)) return fail(kAccessDenied);
     const QByteArray targetPath = nativePath(target);
     struct stat old {};
     const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    // Only a regular file is replaced: a named pipe, a socket, a device or a folder in
+    // its place is refused as a folder always was, and stays where it is.
+    if (replacing && !S_ISREG(old.st_mode)) return fail(kAccessDenied);
     // A file that may not be written is not replaced either.
     if (replacing && ::access(targetPath.constData(), W_OK) != 0) return fail(kAccessDenied);
     const QString folder = QFileInfo(target).absolutePath();
-    removeStaleTemps(folder);
-    // A name no other writer uses: random, made exclusively, a bounded number of tries.
+    RemoveStaleTempFiles(folder, QLatin1String(kSaveTempPrefix));
     // Until the old file's permissions are copied, nobody else may read the new one.
-    int fd = -1;
     QString tempPath;
-    int err = 0;
-    for (int tries = 0; tries < 20 && fd < 0; ++tries) {
-        tempPath = folder + QLatin1Char('/') + NewTempFileName();
-        fd = ::open(nativePath(tempPath).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
-                    replacing ? 0600 : 0666);
-        err = fd < 0 ? errno : 0;
-        if (fd < 0 && err != EEXIST) break;
+    const int fd =
+        CreateLockedTempFile(folder, QLatin1String(kSaveTempPrefix), replacing ? 0600 : 0666, &tempPath);
+    if (fd < 0) {
+        const int err = errno;
+        return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target));
     }
-    if (fd < 0) return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target));
-    // Held until the rename: the mark of a save in progress.
-    ::flock(fd, LOCK_EX | LOCK_NB);
     if (replacing) ::fchmod(fd, old.st_mode & 07777);
     out.m_saveFd = fd;
     out.m_tempPath = tempPath;
@@ -453,17 +466,30 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
         return out;
     }
     // Read access too, to look at the file's last byte; a file that may only be written
-    // is appended to without that look.
-    int fd = ::open(nativePath(file.Path()).constData(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
-    if (fd < 0 && errno == EACCES)
-        fd = ::open(nativePath(file.Path()).constData(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0666);
+    // is appended to without that look. Never blocks: a named pipe put in place of the
+    // file would otherwise hold the open until someone reads it. Only a regular file is
+    // appended to; a pipe, a socket, a device or a folder is refused as a folder always was.
+    constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    const QByteArray path = nativePath(file.Path());
+    int fd = -1;
+    // A file that a file server holds a lease on answers EWOULDBLOCK until the server
+    // lets it go, which the refused open has asked for: a bounded wait, as for the lock.
+    for (int tries = 0; tries < 400; ++tries) {
+        fd = ::open(path.constData(), O_RDWR | kFlags, 0666);
+        if (fd < 0 && errno == EACCES) fd = ::open(path.constData(), O_WRONLY | kFlags, 0666);
+        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+        ::usleep(5000);
+    }
     if (fd < 0) {
-        out.m_error = ErrorCodeFromErrno(errno);
+        // ENXIO: a named pipe without a reader, or a socket.
+        out.m_error = errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);
         out.m_failed = true;
         return out;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         ::close(fd);
         out.m_error = kAccessDenied;
         out.m_failed = true;
@@ -564,8 +590,7 @@ int TextOutputStream::appendBytes(QByteArray bytes) {
     if (!m_endChecked) {
         m_endChecked = true;
         char last = 0;
-        if (S_ISREG(st.st_mode) && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' &&
-            last != '\r')
+        if (before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' && last != '\r')
             bytes.prepend(m_delimiter.isEmpty() ? QByteArray("\r\n") : m_delimiter.toUtf8());
     }
     // A scores line goes to the disk at once, and a failure is known at once.
@@ -587,7 +612,7 @@ int TextOutputStream::appendBytes(QByteArray bytes) {
     if (err == kNoError && done < bytes.size()) err = kDiskFull;
     // Half a line would join onto the next good one: cut the file back to its length
     // before this write, so a failed append leaves it byte for byte as it was.
-    if (err != kNoError && done > 0 && S_ISREG(st.st_mode)) {
+    if (err != kNoError && done > 0) {
         for (int tries = 0; tries < 100 && ::ftruncate(fd, before) != 0 && errno == EINTR; ++tries) {
         }
     }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <sys/types.h>
 
 class QFile;
 
@@ -100,11 +101,15 @@ class TextInputStream {
 // stream destroyed without Close saves nothing. The temporary file is hidden and its
 // name holds no extension that any loader takes (no ".txt", no data-file extension), so
 // a save in progress is never listed as a file of its own; one left by a save that was
-// killed half-way is removed by a later save in that folder once no writer holds it. Append adds to the end
-// (making the file when missing) and writes through on each write, so a failure shows at the write that
-// failed; a failed write is cut off again, leaving the file as it was. The first write
-// of an Append stream starts on a new line: a file whose last line has no line end gets
-// one first. Appends hold an advisory lock on the file while they write.
+// killed half-way is removed by a later save in that folder once no writer holds it.
+// Append adds to the end (making the file when missing) and writes through on each
+// write, so a failure shows at the write that failed; a failed write is cut off again,
+// leaving the file as it was. The first write of an Append stream starts on a new line:
+// a file whose last line has no line end gets one first. Appends hold an advisory lock
+// on the file while they write.
+// Only a regular file is written (a link counts as what it names): a named pipe, a
+// socket, a device or a folder where the file should be is refused with kAccessDenied
+// at once, never waited on, and Create never puts a file in its place.
 // Once anything fails, further writes are dropped and Close returns false; the first
 // failure's code stays in LastErrorCode.
 class TextOutputStream {
@@ -143,11 +148,25 @@ class TextOutputStream {
     bool m_endChecked = false;
 };
 
-// A new random name for a temporary file of a whole-file write: hidden, and holding no
-// extension that a loader takes. A writer that makes one itself holds an exclusive lock
-// (flock) on it until its rename; a later save in the folder removes one that is old
-// and no longer locked.
-QString NewTempFileName();
+// Temporary files of whole-file writes: hidden, named prefix + random letters + ".tmp",
+// so that no loader takes one (no ".txt", no data-file extension). Whole-file saves, and
+// the first network copy of a scores file, use the save prefix; a writer of another kind
+// (a print) has a prefix of its own.
+inline constexpr char kSaveTempPrefix[] = ".velquin-save-";
+inline constexpr char kTempSuffix[] = ".tmp";
+
+// A new random name for a temporary file of a whole-file write.
+QString NewTempFileName(const QString& prefix = QLatin1String(kSaveTempPrefix));
+
+// Makes a new temporary file of that prefix in the folder, exclusively, and opens it
+// for reading and writing with an exclusive lock (flock) that lasts as long as the
+// descriptor stays open. Returns the descriptor and its path, or -1 with errno set.
+int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mode, QString* path);
+
+// Removes the temporary files of that prefix in the folder that a writer killed
+// half-way left behind: only regular files older than ten minutes on which no writer
+// holds its lock. A bounded number per call; anything else in the folder stays.
+void RemoveStaleTempFiles(const QString& folder, const QString& prefix);
 
 // Reads the bytes of a whole regular file, at most maxBytes; the framework's code of a
 // failure (kAccessDenied for anything that is not a regular file, kDiskFull beyond the

@@ -50,7 +50,9 @@ bool IsUsableFolder(const fw::FolderItem& folder) {
 
 bool CanWriteFile(const fw::FolderItem& file) {
     if (file.IsNull()) return false;
-    if (file.Exists()) return !file.Directory() && file.IsWriteable();
+    // Only a regular file is written: a named pipe, a socket or a device in the file's
+    // place cannot be saved to, as a folder never could.
+    if (file.Exists()) return file.IsRegularFile() && file.IsWriteable();
     const fw::FolderItem parent = file.Parent();
     return IsUsableFolder(parent) && parent.IsWriteable();
 }

@@ -32,8 +32,9 @@ bool StudentFileNamesFit(const QString& className, const QString& studentFileNam
 
 // A folder that is set, exists and is a folder.
 bool IsUsableFolder(const fw::FolderItem& folder);
-// A file that can be written: an existing file that may be written, or a missing one
-// whose folder exists and takes new files. A folder is never a writable file.
+// A file that can be written: an existing regular file (a link counts as what it names)
+// that may be written, or a missing one whose folder exists and takes new files. A
+// folder, a named pipe, a socket or a device is never a writable file.
 bool CanWriteFile(const fw::FolderItem& file);
 
 // Renames the item within its folder; fails (false, with the framework's error code in

@@ -14,7 +14,6 @@
 #include <cerrno>
 #include <exception>
 #include <stdexcept>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace Results {
@@ -86,6 +85,13 @@ bool appendLine(const fw::FolderItem& file, const QString& encoded) {
     return out.Close();
 }
 
+// Removes the hidden files that first network copies killed half-way left in a scores
+// folder, once they are old and no copy holds them. Score saves are the only writers
+// there: no whole-file save ever comes to remove them.
+void removeLeftovers(const fw::FolderItem& folder) {
+    fw::RemoveStaleTempFiles(folder.Path(), QLatin1String(fw::kSaveTempPrefix));
+}
+
 enum class FirstCopy { Copied, AlreadyThere, Failed };
 
 // The first network copy: the whole local file, written to a temporary file of its own
@@ -98,31 +104,30 @@ FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
     if (fw::ReadWholeFile(from, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
         return FirstCopy::Failed;
     const fw::FolderItem folder = to.Parent();
-    // A name no other writer uses: random, made exclusively, a bounded number of tries.
-    QFile temp;
-    for (int tries = 0; tries < 20 && !temp.isOpen(); ++tries) {
-        // Hidden and without ".txt": no reader of the scores folder takes it for a file.
-        const fw::FolderItem candidate = folder.Child(fw::NewTempFileName());
-        if (candidate.IsNull()) return FirstCopy::Failed;
-        temp.setFileName(candidate.Path());
-        if (!temp.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered) &&
-            temp.error() != QFileDevice::OpenError)
-            return FirstCopy::Failed;
+    if (folder.IsNull()) return FirstCopy::Failed;
+    // Hidden and without ".txt": no reader of the scores folder takes it for a file. It is
+    // locked while it is written, so a later save in the folder leaves it alone.
+    QString tempPath;
+    const int fd =
+        fw::CreateLockedTempFile(folder.Path(), QLatin1String(fw::kSaveTempPrefix), 0666, &tempPath);
+    if (fd < 0) return FirstCopy::Failed;
+    QFile temp(tempPath);
+    if (!temp.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        QFile::remove(tempPath);
+        return FirstCopy::Failed;
     }
-    if (!temp.isOpen()) return FirstCopy::Failed;
-    // Held until the rename: a later save in the folder leaves a locked file alone.
-    ::flock(temp.handle(), LOCK_EX | LOCK_NB);
     bool written = temp.write(bytes) == bytes.size() && temp.flush();
     if (written && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS) written = false;
     temp.close();
     if (!written || temp.error() != QFileDevice::NoError) {
-        temp.remove();
+        QFile::remove(tempPath);
         return FirstCopy::Failed;
     }
-    fw::FolderItem placed(temp.fileName());
+    fw::FolderItem placed(tempPath);
     int code = fw::kNoError;
     if (Results::RenameNoReplace(&placed, to.Name(), &code)) return FirstCopy::Copied;
-    temp.remove();
+    QFile::remove(tempPath);
     return to.Exists() ? FirstCopy::AlreadyThere : FirstCopy::Failed;
 }
 
@@ -137,6 +142,7 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
         NoNetworkWriteAccess(note);
         return;
     }
+    removeLeftovers(dir);
     const fw::FolderItem netFile = dir.Child(fileName);
     if (!Results::CanWriteFile(netFile)) {
         NoNetworkWriteAccess(note);
@@ -193,6 +199,7 @@ void saveScoreSteps(const fw::Date& savedAt) {
     if (!Results::IsUsableFolder(K.UserScoresDir)) {
         AppFolders::ProbSaveScores();
     } else {
+        removeLeftovers(K.UserScoresDir);
         localFile = K.UserScoresDir.Child(fileName);
         if (!Results::CanWriteFile(localFile)) {
             ResComment(

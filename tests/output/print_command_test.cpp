@@ -9,13 +9,24 @@
 #include "PrintJob.h"
 #include "TempDir.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QPainter>
 #include <QPrinter>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <vector>
+
+// Texts print as text in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
 
 namespace {
 
@@ -202,6 +213,102 @@ TEST_F(PrintCommand, APrintReplacesTheOldPdfWithAWholeOne) {
         EXPECT_GE(printtest::PdfPages(pdf), 1);
         EXPECT_EQ(namesIn(place), QStringList{QStringLiteral("report.pdf")});
     }
+}
+
+// Sets a file's modification time `seconds` into the past.
+void ageFile(const QString& path, int seconds) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        f.setFileTime(QDateTime::currentDateTime().addSecs(-seconds), QFileDevice::FileModificationTime));
+}
+
+// The hidden files that prints in the folder are writing or left behind.
+QStringList printTemps(const QString& folder) {
+    return QDir(folder).entryList({QStringLiteral(".velquin-print-*.tmp")}, QDir::Files | QDir::Hidden);
+}
+
+// A print killed half-way (kill -9, a size limit) leaves its hidden file beside the
+// target. The next print in that folder removes it once it is old and no print holds
+// it; a young one, one that a print still holds, and every other file stay.
+TEST_F(PrintCommand, APrintRemovesWhatAKilledPrintLeftBehindButNothingElse) {
+    AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
+    const QString place = home.filePath(QStringLiteral("reports"));
+    QDir().mkpath(place);
+    pdf = place + QStringLiteral("/report.pdf");
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        ChangePresentation1::PrintPages(
+            printer, [](ChangePresentation1::PrintTarget&) -> ChangePresentation1::PrintReport {
+                ::_exit(0); // killed half-way through the pages
+            });
+        ::_exit(1);
+    }
+    int status = -1;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    const QStringList killed = printTemps(place);
+    ASSERT_EQ(killed.size(), 1) << "the killed print left its file";
+    ageFile(place + QLatin1Char('/') + killed[0], 3600);
+
+    const QStringList kept = {QStringLiteral(".velquin-print-young.tmp"),
+                              QStringLiteral(".velquin-print-held.tmp"),
+                              QStringLiteral(".velquin-save-old.tmp"),
+                              QStringLiteral(".velquin-print-old.txt"),
+                              QStringLiteral("old.tmp"),
+                              QStringLiteral("notes.txt")};
+    for (const QString& name : kept) {
+        writeBytes(place + QLatin1Char('/') + name, "kept");
+        if (name != QStringLiteral(".velquin-print-young.tmp"))
+            ageFile(place + QLatin1Char('/') + name, 3600);
+    }
+    QFile held(place + QStringLiteral("/.velquin-print-held.tmp"));
+    ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+    ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+    PrintDialogs::PrintQuestionsAndAnswers();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    QStringList expected = kept;
+    expected << QStringLiteral("report.pdf");
+    expected.sort();
+    QStringList left = namesIn(place);
+    left.sort();
+    EXPECT_EQ(left, expected);
+}
+
+// A print that is still drawing its pages, however long it takes, is never taken for
+// the leftover of a killed one by another print in the folder.
+TEST_F(PrintCommand, AnotherPrintInTheFolderLeavesAPrintInProgressAlone) {
+    const QString place = home.filePath(QStringLiteral("reports"));
+    QDir().mkpath(place);
+    QPrinter first(QPrinter::HighResolution);
+    first.setOutputFormat(QPrinter::PdfFormat);
+    first.setOutputFileName(place + QStringLiteral("/first.pdf"));
+    QStringList during;
+    ChangePresentation1::PrintPages(first, [&](ChangePresentation1::PrintTarget& target) {
+        const QStringList inProgress = printTemps(place);
+        EXPECT_EQ(inProgress.size(), 1);
+        for (const QString& name : inProgress)
+            ageFile(place + QLatin1Char('/') + name, 3600);
+        QPrinter second(QPrinter::HighResolution);
+        second.setOutputFormat(QPrinter::PdfFormat);
+        second.setOutputFileName(place + QStringLiteral("/second.pdf"));
+        ChangePresentation1::PrintPages(second, [](ChangePresentation1::PrintTarget& t) {
+            t.G().DrawString(QStringLiteral("second"), 10, 20);
+            return ChangePresentation1::PrintReport{1, {}};
+        });
+        during = printTemps(place);
+        target.G().DrawString(QStringLiteral("first"), 10, 20);
+        return ChangePresentation1::PrintReport{1, {}};
+    });
+    EXPECT_EQ(during.size(), 1) << "the print in progress lost its file";
+    EXPECT_GE(printtest::PdfPages(place + QStringLiteral("/first.pdf")), 1);
+    EXPECT_GE(printtest::PdfPages(place + QStringLiteral("/second.pdf")), 1);
+    EXPECT_EQ(namesIn(place), QStringList({QStringLiteral("first.pdf"), QStringLiteral("second.pdf")}));
 }
 
 } // namespace

@@ -9,9 +9,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace fw;
 using velquin::test::FileSizeLimit;
@@ -306,12 +312,6 @@ TEST(FwTextOutputStream, AppendAddsFlushedLinesAndReportsFailures) {
     }
     EXPECT_EQ(tmp.readFile("scores.txt"), "first\r\nsecond\r\n");
 
-    TextOutputStream full = TextOutputStream::Append(FolderItem("/dev/full"));
-    ASSERT_TRUE(full.IsOpen());
-    full.WriteLine("lost");
-    EXPECT_EQ(full.LastErrorCode(), kDiskFull);
-    EXPECT_FALSE(full.Close());
-
     {
         FileSizeLimit limit(64);
         TextOutputStream out = TextOutputStream::Append(f);
@@ -515,6 +515,101 @@ TEST(FwTextOutputStream, ATemporaryFileLeftByAKilledSaveIsRemovedWhenSafe) {
     EXPECT_EQ(tmp.readFile("other.txt"), "slow\r\n");
     EXPECT_EQ(tmp.readFile("Yr7Rev_Ch1.txt"), "third\r\n");
     EXPECT_EQ(otherNames(tmp, "Yr7Rev_Ch1.txt"), QStringList({"other.txt"}));
+}
+
+// A named pipe, a socket, a device or a folder where a file is written: anyone who may
+// write the shared scores folder can put one there. No writer waits on it (a pipe that
+// may only be written would hold an open for good, waiting for a reader), none writes
+// into it, and a whole-file save never puts a file in its place: each is refused as a
+// folder always was. The pipe that may only be written counts only for a user whose
+// permission bits count, so that row runs as the user nobody.
+TEST(FwTextOutputStream, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
+    TempDir tmp;
+    struct Place {
+        const char* name;
+        std::function<void(const QString&)> make;
+        bool unprivileged;
+    };
+    std::vector<Place> places = {{"named pipe that may only be written",
+                                  [](const QString& p) { velquin::test::MakeFifo(p, 0622); }, true}};
+    for (const SpecialKind kind : kSpecialKinds)
+        places.push_back({SpecialKindName(kind), [kind](const QString& p) { MakeSpecial(kind, p); }, false});
+    const bool canDrop = velquin::test::CanRunUnprivileged();
+    if (canDrop) velquin::test::OpenFoldersToAll(tmp.path());
+    int skipped = 0;
+    for (const Place& place : places) {
+        for (const bool create : {false, true}) {
+            SCOPED_TRACE(std::string(create ? "Create" : "Append") + " on a " + place.name);
+            if (place.unprivileged && !canDrop) {
+                ++skipped;
+                continue;
+            }
+            const QString path = tmp.filePath("yr7Class7BStudentSmith_Anna.txt");
+            place.make(path);
+            struct stat before {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+            const velquin::test::ChildRun run =
+                velquin::test::RunInChild(std::chrono::seconds(5), place.unprivileged, [&] {
+                    TextOutputStream out = create ? TextOutputStream::Create(FolderItem(path))
+                                                  : TextOutputStream::Append(FolderItem(path));
+                    // An opened stream is only dropped: nothing is written into the item.
+                    return QByteArray::number(out.IsOpen()) + ' ' + QByteArray::number(out.LastErrorCode());
+                });
+            EXPECT_TRUE(run.finished) << run.why;
+            EXPECT_EQ(run.output, "0 " + QByteArray::number(kAccessDenied));
+            struct stat after {};
+            ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+            EXPECT_EQ(after.st_ino, before.st_ino) << "the item was replaced";
+            EXPECT_EQ(after.st_mode, before.st_mode);
+            EXPECT_EQ(otherNames(tmp, QFileInfo(path).fileName()), QStringList())
+                << "a temporary file was left";
+            if (S_ISDIR(before.st_mode))
+                QDir().rmdir(path);
+            else
+                QFile::remove(path);
+        }
+    }
+    if (skipped > 0) GTEST_SKIP() << "the pipe that may only be written needs root to run as another user";
+}
+
+namespace {
+
+// The descriptor on which the test holds a lease, let go when the kernel asks.
+int g_leased = -1;
+void letLeaseGo(int) {
+    ::fcntl(g_leased, F_SETLEASE, F_UNLCK);
+}
+
+} // namespace
+
+// A file server (Samba with kernel oplocks) holds a lease on a file a client has open;
+// an open for writing that may not wait is answered EWOULDBLOCK until the server lets
+// it go. The append waits a bounded time for that instead of failing the save.
+TEST(FwTextOutputStream, AnAppendWaitsForAFileServersLeaseToBeLetGo) {
+    TempDir tmp;
+    const QString path = tmp.writeFile("scores.txt", "first\r\n");
+    g_leased = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(g_leased, 0);
+    struct sigaction onBreak {
+    }, before{};
+    onBreak.sa_handler = letLeaseGo;
+    onBreak.sa_flags = SA_RESTART;
+    ASSERT_EQ(::sigaction(SIGIO, &onBreak, &before), 0);
+    if (::fcntl(g_leased, F_SETLEASE, F_RDLCK) != 0) {
+        ::sigaction(SIGIO, &before, nullptr);
+        ::close(g_leased);
+        GTEST_SKIP() << "no lease on this file system";
+    }
+    const velquin::test::ChildRun run = velquin::test::RunInChild(std::chrono::seconds(10), false, [&] {
+        TextOutputStream out = TextOutputStream::Append(FolderItem(path));
+        out.WriteLine("second");
+        return QByteArray::number(out.Close()) + ' ' + QByteArray::number(out.LastErrorCode());
+    });
+    ::sigaction(SIGIO, &before, nullptr);
+    ::close(g_leased);
+    EXPECT_TRUE(run.finished) << run.why;
+    EXPECT_EQ(run.output, "1 0");
+    EXPECT_EQ(tmp.readFile("scores.txt"), "first\r\nsecond\r\n");
 }
 
 TEST(FwErrorCodes, FromErrno) {

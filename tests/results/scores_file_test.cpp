@@ -6,10 +6,13 @@
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <sodium.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -331,6 +334,64 @@ TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCop
         EXPECT_EQ(seen.size(), kComputers * kSaves);
         // Nothing half-made is left beside it.
         EXPECT_EQ(QDir(dir->networkScoresPath()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+    }
+}
+
+// A first network copy killed half-way leaves its hidden file in the network scores
+// folder. The next score save that writes there removes it once it is old and no copy
+// holds it, whether it makes the first copy, appends to the copy, or (under the
+// non-standard arrangement) appends to the one scores file in that folder; a young one,
+// one still held, and every other file stay.
+TEST_F(SaveScoreTest, AScoreSaveRemovesWhatAKilledFirstCopyLeftInTheNetworkFolder) {
+    struct Row {
+        const char* name;
+        bool standard;
+        bool copyExists;
+    };
+    const Row rows[] = {
+        {"first copy", true, false},
+        {"append to the copy", true, true},
+        {"non-standard arrangement", false, true},
+    };
+    const QString folder = dir->networkScoresPath();
+    auto aged = [](const QString& path) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        ASSERT_TRUE(
+            f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(folder).removeRecursively();
+        QDir().mkpath(folder);
+        auto& K = AlgebraCompKestal::P();
+        K.bStandardSave = row.standard;
+        K.UserScoresDir = row.standard ? dir->userScores() : K.NetworkScoresDir;
+        if (row.copyExists)
+            dir->writeFile(kNetwork, UF::EncWrapper("QA,1,2,3,4,Earlier").toLatin1() + "\r\n");
+        const QString killed = fw::NewTempFileName();
+        const QStringList kept = {
+            fw::NewTempFileName(), fw::NewTempFileName(), QStringLiteral(".velquin-print-old.tmp"),
+            QStringLiteral(".velquin-save-old.txt"), QStringLiteral("yr7Class7AStudentLee_Kim.txt")};
+        const QStringList leftovers = QStringList(kept) << killed;
+        for (const QString& name : leftovers) {
+            dir->writeFile(QStringLiteral("share/Year 7 Velquin/results/scores/") + name, "half a copy");
+            if (name != kept[0]) aged(folder + QLatin1Char('/') + name); // kept[0] is young
+        }
+        QFile held(folder + QLatin1Char('/') + kept[1]);
+        ASSERT_TRUE(held.open(QIODevice::ReadOnly));
+        ASSERT_EQ(::flock(held.handle(), LOCK_EX | LOCK_NB), 0);
+
+        messages.shown.clear();
+        ChangePresentation1::SaveScore();
+        EXPECT_TRUE(K.bSaveScores && K.bSaveToNetwork);
+        EXPECT_EQ(dir->scoresLines(kNetwork).size(), row.copyExists ? 2 : 1);
+        QStringList expected = kept;
+        expected << QFileInfo(kNetwork).fileName();
+        expected.sort();
+        QStringList left = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+        left.sort();
+        EXPECT_EQ(left, expected);
     }
 }
 

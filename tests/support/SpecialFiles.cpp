@@ -1,17 +1,23 @@
 #include "SpecialFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <atomic>
+#include <cerrno>
 #include <condition_variable>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
+#include <grp.h>
 #include <mutex>
+#include <poll.h>
 #include <stdexcept>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -71,6 +77,85 @@ void MakeSpecial(SpecialKind kind, const QString& path) {
         break;
     }
     if (!made) throw std::runtime_error("cannot make the special file " + path.toStdString());
+}
+
+void MakeFifo(const QString& path, mode_t mode) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    const QByteArray native = QFile::encodeName(path);
+    // mkfifo takes the umask off; chmod sets the bits as asked.
+    if (::mkfifo(native.constData(), 0600) != 0 || ::chmod(native.constData(), mode) != 0)
+        throw std::runtime_error("cannot make the named pipe " + path.toStdString());
+}
+
+bool CanRunUnprivileged() {
+    return ::geteuid() == 0;
+}
+
+void OpenFoldersToAll(const QString& root) {
+    ::chmod(QFile::encodeName(root).constData(), 0777);
+    QDirIterator it(root, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        ::chmod(QFile::encodeName(it.next()).constData(), 0777);
+}
+
+ChildRun RunInChild(std::chrono::milliseconds limit, bool unprivileged,
+                    const std::function<QByteArray()>& body) {
+    constexpr uid_t kNobody = 65534;
+    int channel[2];
+    if (::pipe2(channel, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t pid = ::fork();
+    if (pid < 0) throw std::runtime_error("cannot fork");
+    if (pid == 0) {
+        ::close(channel[0]);
+        if (unprivileged &&
+            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
+            ::_exit(3);
+        const QByteArray output = body();
+        qsizetype done = 0;
+        while (done < output.size()) {
+            const ssize_t got = ::write(channel[1], output.constData() + done, size_t(output.size() - done));
+            if (got < 0 && errno == EINTR) continue;
+            if (got <= 0) ::_exit(4);
+            done += got;
+        }
+        // No exit handlers: the parent's test framework and windows belong to the parent.
+        ::_exit(0);
+    }
+    ::close(channel[1]);
+    ChildRun run;
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    bool open = true;
+    while (open) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0) break;
+        pollfd watch{channel[0], POLLIN, 0};
+        const int ready = ::poll(&watch, 1, int(left.count()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char buffer[4096];
+        const ssize_t got = ::read(channel[0], buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0)
+            open = false;
+        else
+            run.output.append(buffer, qsizetype(got));
+    }
+    ::close(channel[0]);
+    if (open) ::kill(pid, SIGKILL); // still running at the limit
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+    }
+    run.finished = !open && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    if (open)
+        run.why = "still running after " + std::to_string(limit.count()) + " ms: killed";
+    else if (WIFSIGNALED(status))
+        run.why = "ended by signal " + std::to_string(WTERMSIG(status));
+    else if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
+        run.why = "could not become the user nobody";
+    else if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
+        run.why = "exited with status " + std::to_string(WEXITSTATUS(status));
+    return run;
 }
 
 bool FinishesWithin(std::chrono::milliseconds limit, const QStringList& fifos,

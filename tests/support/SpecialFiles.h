@@ -1,11 +1,15 @@
 #pragma once
-// Things that are not regular files, put where a program reads a file: a named pipe
-// (FIFO), a socket, a character device (a link to /dev/zero) and a folder; and a time
-// limit for a reader that may block on one of them.
+// Things that are not regular files, put where a program reads or writes a file: a
+// named pipe (FIFO), a socket, a character device (a link to /dev/zero) and a folder; a
+// time limit for a reader that may block on one of them, and a child process with a
+// time limit for a writer that may.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <chrono>
 #include <functional>
+#include <string>
+#include <sys/types.h>
 
 namespace velquin::test {
 
@@ -17,10 +21,31 @@ const char* SpecialKindName(SpecialKind kind);
 // Puts an item of that kind at the path, making its parent folders; throws when it cannot.
 void MakeSpecial(SpecialKind kind, const QString& path);
 
+// Puts a named pipe with exactly these permission bits at the path (mkfifo -m).
+void MakeFifo(const QString& path, mode_t mode);
+
 // Runs `body` and tells whether it returned within `limit`. Past the limit, a reader
 // blocked on one of the named pipes is let go (the pipe is opened for writing and
 // closed again, so the reader sees it empty): a test fails instead of hanging.
 bool FinishesWithin(std::chrono::milliseconds limit, const QStringList& fifos,
                     const std::function<void()>& body);
+
+// What a body run in a child process gave back.
+struct ChildRun {
+    bool finished = false; // returned within the time limit and exited cleanly
+    QByteArray output;     // what the body returned
+    std::string why;       // what became of a child that did not finish
+};
+// Runs `body` in a forked child process and hands back what it returned. A child that
+// has not returned within `limit` is killed, so a writer blocked for good fails the test
+// instead of hanging the suite. With `unprivileged` the child first becomes the user
+// nobody (65534), for whom permission bits count as they do for a student; only root can
+// do that (CanRunUnprivileged).
+ChildRun RunInChild(std::chrono::milliseconds limit, bool unprivileged,
+                    const std::function<QByteArray()>& body);
+bool CanRunUnprivileged();
+// Opens every folder under `root` (and `root` itself) to every user, so that an
+// unprivileged child can work in a test's folders.
+void OpenFoldersToAll(const QString& root);
 
 } // namespace velquin::test
