@@ -10,7 +10,6 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
-#include <QFile>
 #include <optional>
 
 namespace {
@@ -64,12 +63,9 @@ struct RevisionTemplate {
 };
 
 // A revision template of this edition with a title, or nothing.
-std::optional<RevisionTemplate> ReadRevisionTemplate(const fw::FolderItem& file) {
-    if (file.IsNull() || !file.Exists() || file.Directory() || !file.IsReadable()) return std::nullopt;
-    fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxTemplateBytes);
-    if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) return std::nullopt;
-    const QString text = UF::DecWrapper(fw::Trim(in.ReadLine()));
-    in.Close();
+// The template that a file's text holds, from its first line.
+std::optional<RevisionTemplate> ParseRevisionTemplate(const QString& fileText) {
+    const QString text = UF::DecWrapper(fw::Trim(fw::SplitLines(fileText).value(0)));
     if (fw::InStr(text, Catalogue::TemplateMarker()) == 0) return std::nullopt;
     RevisionTemplate t;
     t.title = ObjectsModule::MLExtractStr(text, QStringLiteral("EditHeading1"));
@@ -79,6 +75,20 @@ std::optional<RevisionTemplate> ReadRevisionTemplate(const fw::FolderItem& file)
     t.code = ObjectsModule::MLExtractStr(text, QStringLiteral("AssignToChapterName"));
     t.questions = TemplateQuestionCount(ObjectsModule::MLExtractStr(text, QStringLiteral("ListSelections")));
     return t;
+}
+
+// Reads a template file's bytes: never waiting on a named pipe, only a regular file.
+std::optional<QByteArray> ReadTemplateBytes(const fw::FolderItem& file) {
+    QByteArray bytes;
+    if (file.IsNull() || fw::ReadWholeFile(file, kMaxTemplateBytes, &bytes) != fw::kNoError)
+        return std::nullopt;
+    return bytes;
+}
+
+std::optional<RevisionTemplate> ReadRevisionTemplate(const fw::FolderItem& file) {
+    const auto bytes = ReadTemplateBytes(file);
+    if (!bytes) return std::nullopt;
+    return ParseRevisionTemplate(fw::TextOfFileBytes(*bytes));
 }
 
 void AppendReviseRow(const QString& title, const QString& code, int questions, const fw::FolderItem& file) {
@@ -265,12 +275,14 @@ int ImportNewExercises(const fw::FolderItem& from) {
         for (const QString& l : loaded)
             known = known || fw::TextEquals(l, name);
         if (known) continue;
-        const fw::FolderItem file = from.Child(name);
-        if (!ReadRevisionTemplate(file)) continue;
-        const fw::FolderItem copy = target.Child(name);
+        // The bytes that were checked are the bytes that are copied: a file changed or
+        // swapped for a named pipe after its check is never what comes in.
+        const auto bytes = ReadTemplateBytes(from.Child(name));
+        if (!bytes || !ParseRevisionTemplate(fw::TextOfFileBytes(*bytes))) continue;
         // A file of that name already in the revision folder is never replaced.
+        const fw::FolderItem copy = target.Child(name);
         if (copy.IsNull() || copy.Exists()) continue;
-        if (QFile::copy(file.Path(), copy.Path())) ++copied;
+        if (fw::WriteNewFile(copy, *bytes) == fw::kNoError) ++copied;
     }
     GetSavedMiscExerInfo(true);
     if (copied > 0) {

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -280,13 +281,17 @@ int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {
     return kNoError;
 }
 
+QString TextOfFileBytes(QByteArray bytes) {
+    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
+    return QString::fromUtf8(bytes);
+}
+
 TextInputStream TextInputStream::Open(const FolderItem& file, qint64 maxBytes) {
     TextInputStream in;
     QByteArray bytes;
     in.m_error = ReadWholeFile(file, maxBytes, &bytes);
     if (in.m_error != kNoError) return in;
-    if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);
-    in.m_all = QString::fromUtf8(bytes);
+    in.m_all = TextOfFileBytes(bytes);
     in.m_open = true;
     return in;
 }
@@ -326,6 +331,18 @@ namespace {
 constexpr time_t kStaleTempSeconds = 600;
 // Left-over temporary files removed at one time, at most.
 constexpr int kMaxStaleRemovals = 50;
+
+// Writes every byte to the descriptor; the framework's code of a failure.
+int writeAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    for (int guard = 0; done < bytes.size() && guard < 1000000; ++guard) {
+        const ssize_t got = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) return got < 0 ? ErrorCodeFromErrno(errno) : kDiskFull;
+        done += got;
+    }
+    return done < bytes.size() ? kDiskFull : kNoError;
+}
 
 // The file a save replaces: a link is followed to the file it names, so the link stays.
 QString saveTarget(const QString& path) {
@@ -386,6 +403,58 @@ void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
         }
         ::close(fd); // also lets the lock go
     }
+}
+
+bool RenameNoReplace(FolderItem* item, const QString& newName, int* code) {
+    *code = kNoError;
+    const FolderItem target = item->Parent().Child(newName);
+    if (item->IsNull() || target.IsNull()) {
+        *code = kInvalidName;
+        return false;
+    }
+    if (target.Exists()) {
+        *code = kAccessDenied;
+        return false;
+    }
+    const QByteArray from = nativePath(item->Path());
+    const QByteArray to = nativePath(target.Path());
+    // renameat2 with RENAME_NOREPLACE refuses a taken name atomically; where the file
+    // system does not offer it, a hard link does the same (it fails on a taken name).
+    int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
+    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+        rc = ::link(from.constData(), to.constData());
+        if (rc == 0) ::unlink(from.constData());
+    }
+    if (rc != 0) {
+        *code = errno == EEXIST ? kAccessDenied : ErrorCodeFromErrno(errno);
+        return false;
+    }
+    *item = target;
+    return true;
+}
+
+int WriteNewFile(const FolderItem& file, const QByteArray& bytes) {
+    const FolderItem folder = file.Parent();
+    if (file.IsNull() || folder.IsNull()) return kInvalidName;
+    // Whatever stands at the name, a file, a link or a named pipe, stays as it is.
+    if (file.Exists()) return kAccessDenied;
+    QString tempPath;
+    const int fd = CreateLockedTempFile(folder.Path(), QLatin1String(kSaveTempPrefix), 0666, &tempPath);
+    if (fd < 0) return ErrorCodeFromErrno(errno);
+    int err = writeAll(fd, bytes);
+    if (err == kNoError && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        err = ErrorCodeFromErrno(errno);
+    if (err == kNoError) {
+        // Renamed while still locked, so no cleanup in the folder ever takes it half-way.
+        FolderItem placed(tempPath);
+        if (RenameNoReplace(&placed, file.Name(), &err)) {
+            ::close(fd);
+            return kNoError;
+        }
+    }
+    ::unlink(nativePath(tempPath).constData());
+    ::close(fd);
+    return err;
 }
 
 TextOutputStream::TextOutputStream() = default;
@@ -524,19 +593,9 @@ void TextOutputStream::Write(const QString& text) {
     if (m_saveFd >= 0) {
         // Each write reaches the temporary file at once, so a full disk shows at the
         // write that failed.
-        qsizetype done = 0;
-        for (int guard = 0; done < bytes.size() && guard < 1000000; ++guard) {
-            const ssize_t got = ::write(m_saveFd, bytes.constData() + done, size_t(bytes.size() - done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) {
-                m_error = got < 0 ? ErrorCodeFromErrno(errno) : kDiskFull;
-                m_failed = true;
-                return;
-            }
-            done += got;
-        }
-        if (done < bytes.size()) {
-            m_error = kDiskFull;
+        const int err = writeAll(m_saveFd, bytes);
+        if (err != kNoError) {
+            m_error = err;
             m_failed = true;
         }
         return;

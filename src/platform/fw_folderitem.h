@@ -163,6 +163,17 @@ QString NewTempFileName(const QString& prefix = QLatin1String(kSaveTempPrefix));
 // descriptor stays open. Returns the descriptor and its path, or -1 with errno set.
 int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mode, QString* path);
 
+// Renames the item within its folder, only while the new name is free: fails (false,
+// with the framework's error code in *code; kAccessDenied for a taken name) otherwise.
+// On success *item names the renamed file.
+bool RenameNoReplace(FolderItem* item, const QString& newName, int* code);
+
+// Writes the bytes as a new file of that name, never replacing anything that stands
+// there: under a hidden temporary name, locked while written and synced, then renamed
+// to the name only while it is free. kNoError, or the framework's code of the failure
+// (kAccessDenied when the name is taken).
+int WriteNewFile(const FolderItem& file, const QByteArray& bytes);
+
 // Removes the temporary files of that prefix in the folder that a writer killed
 // half-way left behind: only regular files older than ten minutes on which no writer
 // holds its lock. A bounded number per call; anything else in the folder stays.
@@ -172,6 +183,10 @@ void RemoveStaleTempFiles(const QString& folder, const QString& prefix);
 // failure (kAccessDenied for anything that is not a regular file, kDiskFull beyond the
 // cap). Never blocks on a named pipe.
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes);
+
+// The text of a file's bytes as a text stream reads it: UTF-8, a leading byte-order
+// mark dropped.
+QString TextOfFileBytes(QByteArray bytes);
 
 // Maps an OS error to the framework's code.
 int ErrorCodeFromErrno(int err);

@@ -57,33 +57,4 @@ bool CanWriteFile(const fw::FolderItem& file) {
     return IsUsableFolder(parent) && parent.IsWriteable();
 }
 
-bool RenameNoReplace(fw::FolderItem* item, const QString& newName, int* code) {
-    *code = fw::kNoError;
-    const fw::FolderItem parent = item->Parent();
-    const fw::FolderItem target = parent.Child(newName);
-    if (item->IsNull() || target.IsNull()) {
-        *code = fw::kInvalidName;
-        return false;
-    }
-    if (target.Exists()) {
-        *code = fw::kAccessDenied;
-        return false;
-    }
-    const QByteArray from = QFile::encodeName(item->Path());
-    const QByteArray to = QFile::encodeName(target.Path());
-    // renameat2 with RENAME_NOREPLACE refuses a taken name atomically; where the file
-    // system does not offer it, a hard link does the same (it fails on a taken name).
-    int rc = ::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE);
-    if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
-        rc = ::link(from.constData(), to.constData());
-        if (rc == 0) ::unlink(from.constData());
-    }
-    if (rc != 0) {
-        *code = errno == EEXIST ? fw::kAccessDenied : fw::ErrorCodeFromErrno(errno);
-        return false;
-    }
-    *item = target;
-    return true;
-}
-
 } // namespace Results

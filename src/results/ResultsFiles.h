@@ -37,10 +37,8 @@ bool IsUsableFolder(const fw::FolderItem& folder);
 // folder, a named pipe, a socket or a device is never a writable file.
 bool CanWriteFile(const fw::FolderItem& file);
 
-// Renames the item within its folder; fails (false, with the framework's error code in
-// *code) when the new name is taken, invalid or the rename is refused. On success *item
-// names the renamed file.
-bool RenameNoReplace(fw::FolderItem* item, const QString& newName, int* code);
+// Renames a file within its folder only while the new name is free.
+using fw::RenameNoReplace;
 
 // The largest scores file or exercise data file read (bytes).
 inline constexpr qint64 kMaxResultsFileBytes = 32 * 1024 * 1024;

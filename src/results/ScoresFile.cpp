@@ -103,31 +103,10 @@ FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
     QByteArray bytes;
     if (fw::ReadWholeFile(from, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
         return FirstCopy::Failed;
-    const fw::FolderItem folder = to.Parent();
-    if (folder.IsNull()) return FirstCopy::Failed;
-    // Hidden and without ".txt": no reader of the scores folder takes it for a file. It is
-    // locked while it is written, so a later save in the folder leaves it alone.
-    QString tempPath;
-    const int fd =
-        fw::CreateLockedTempFile(folder.Path(), QLatin1String(fw::kSaveTempPrefix), 0666, &tempPath);
-    if (fd < 0) return FirstCopy::Failed;
-    QFile temp(tempPath);
-    if (!temp.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        QFile::remove(tempPath);
-        return FirstCopy::Failed;
-    }
-    bool written = temp.write(bytes) == bytes.size() && temp.flush();
-    if (written && ::fsync(temp.handle()) != 0 && errno != EINVAL && errno != EROFS) written = false;
-    temp.close();
-    if (!written || temp.error() != QFileDevice::NoError) {
-        QFile::remove(tempPath);
-        return FirstCopy::Failed;
-    }
-    fw::FolderItem placed(tempPath);
-    int code = fw::kNoError;
-    if (Results::RenameNoReplace(&placed, to.Name(), &code)) return FirstCopy::Copied;
-    QFile::remove(tempPath);
+    // Written under a hidden name without ".txt", which no reader of the scores folder
+    // takes for a file, and locked while written, so a later save in the folder leaves it
+    // alone.
+    if (fw::WriteNewFile(to, bytes) == fw::kNoError) return FirstCopy::Copied;
     return to.Exists() ? FirstCopy::AlreadyThere : FirstCopy::Failed;
 }
 

@@ -930,7 +930,9 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     if (file.IsNull()) return;
     const fw::FolderItem parent = file.Parent();
     const bool exists = file.Exists();
-    if ((exists && (file.Directory() || !file.IsWriteable())) || (!exists && !usable(parent, true))) {
+    // Only a regular file is ever replaced: a named pipe, a socket or a device in its
+    // place is refused before the teacher is asked about replacing it.
+    if ((exists && (!file.IsRegularFile() || !file.IsWriteable())) || (!exists && !usable(parent, true))) {
         ChangePresentation1::ResComWithin(
             this, QStringLiteral("Write Permission is Denied under this User Login"), kWarning,
             QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(file) +

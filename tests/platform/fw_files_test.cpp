@@ -238,6 +238,31 @@ TEST(FwTextOutputStream, CreateReplacesTheFileOnlyOnASuccessfulClose) {
     EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files), QStringList({"data.txt"}));
 }
 
+// A new file (the first network copy of a scores file, an imported template) is put
+// in place whole and only under a free name: whatever stands there already stays.
+TEST(FwWriteNewFile, PutsTheBytesInPlaceOnlyUnderAFreeName) {
+    TempDir tmp;
+    const QByteArray bytes("line 1\r\n\xEF\xBB\xBFline 2\r\n", 19);
+    EXPECT_EQ(WriteNewFile(FolderItem(tmp.filePath("new.txt")), bytes), kNoError);
+    EXPECT_EQ(tmp.readFile("new.txt"), bytes);
+
+    tmp.writeFile("taken.txt", "someone else's");
+    EXPECT_EQ(WriteNewFile(FolderItem(tmp.filePath("taken.txt")), bytes), kAccessDenied);
+    EXPECT_EQ(tmp.readFile("taken.txt"), "someone else's");
+
+    // A link whose file is gone is not followed to make that file.
+    ASSERT_EQ(::symlink(QFile::encodeName(tmp.filePath("gone.txt")).constData(),
+                        QFile::encodeName(tmp.filePath("link.txt")).constData()),
+              0);
+    EXPECT_EQ(WriteNewFile(FolderItem(tmp.filePath("link.txt")), bytes), kAccessDenied);
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("gone.txt")));
+
+    EXPECT_EQ(WriteNewFile(FolderItem(tmp.filePath("missing/new.txt")), bytes), kNotFound);
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name),
+              QStringList({"link.txt", "new.txt", "taken.txt"}))
+        << "a temporary file was left";
+}
+
 TEST(FwTextOutputStream, FailedWriteKeepsTheOldFile) {
     TempDir tmp;
     const FolderItem f(tmp.writeFile("scores.txt", "old scores"));
@@ -538,8 +563,8 @@ TEST(FwTextOutputStream, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
     if (canDrop) velquin::test::OpenFoldersToAll(tmp.path());
     int skipped = 0;
     for (const Place& place : places) {
-        for (const bool create : {false, true}) {
-            SCOPED_TRACE(std::string(create ? "Create" : "Append") + " on a " + place.name);
+        for (const char* writer : {"Append", "Create", "WriteNewFile"}) {
+            SCOPED_TRACE(std::string(writer) + " on a " + place.name);
             if (place.unprivileged && !canDrop) {
                 ++skipped;
                 continue;
@@ -550,8 +575,11 @@ TEST(FwTextOutputStream, WhatIsNotARegularFileIsRefusedWithoutWaiting) {
             ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
             const velquin::test::ChildRun run =
                 velquin::test::RunInChild(std::chrono::seconds(5), place.unprivileged, [&] {
-                    TextOutputStream out = create ? TextOutputStream::Create(FolderItem(path))
-                                                  : TextOutputStream::Append(FolderItem(path));
+                    if (std::string(writer) == "WriteNewFile")
+                        return "0 " + QByteArray::number(WriteNewFile(FolderItem(path), "line\r\n"));
+                    TextOutputStream out = std::string(writer) == "Create"
+                                               ? TextOutputStream::Create(FolderItem(path))
+                                               : TextOutputStream::Append(FolderItem(path));
                     // An opened stream is only dropped: nothing is written into the item.
                     return QByteArray::number(out.IsOpen()) + ' ' + QByteArray::number(out.LastErrorCode());
                 });

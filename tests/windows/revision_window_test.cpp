@@ -19,6 +19,7 @@
 #include "ResultsHooks.h"
 #include "RevisionRun.h"
 #include "RevisionWindow.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 #include "fw_numbers.h"
 
@@ -27,6 +28,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QHeaderView>
 #include <QTableWidget>
@@ -506,6 +508,31 @@ TEST_F(RevisionWindowTest, AnotherFileIsReplacedOnlyWhenTheTeacherSaysSo) {
     Click(w, QStringLiteral("PushSaveTemp"));
     EXPECT_TRUE(w->bHasSavedTemplate);
     EXPECT_TRUE(RevisionTemplate::Read(file).value.has_value());
+}
+
+// A named pipe, a socket, a device or a folder where the template would go is refused
+// with the permission message at once: the teacher is never asked to replace it.
+TEST_F(RevisionWindowTest, WhatIsNotARegularFileIsRefusedBeforeTheReplaceQuestion) {
+    fill();
+    for (const SpecialKind kind : kSpecialKinds) {
+        SCOPED_TRACE(SpecialKindName(kind));
+        const QString path = folder("user") + QStringLiteral("/Yr7Rev18.txt");
+        MakeSpecial(kind, path);
+        talk.shown.clear();
+        talk.yesNo = {true}; // save in the user's own folder
+        dialogs.saves = {fw::FolderItem(path)};
+        Click(w, QStringLiteral("PushSaveTemp"));
+        const QStringList expected = {QStringLiteral("Save Revision Template."),
+                                      QStringLiteral("Write Permission is Denied under this User Login")};
+        EXPECT_EQ(talk.headlines(), expected);
+        EXPECT_FALSE(w->bHasSavedTemplate);
+        EXPECT_FALSE(QFileInfo(path).isFile() && !QFileInfo(path).isSymLink())
+            << "a file was put in its place";
+        if (kind == SpecialKind::Folder)
+            QDir().rmdir(path);
+        else
+            QFile::remove(path);
+    }
 }
 
 TEST_F(RevisionWindowTest, HostileTemplatesAreRefusedWithAMessageAndChangeNothing) {
