@@ -77,6 +77,11 @@ class QuestionsRenderer {
     // Hands each object of a graphics string to its painter.
     void DrawGraphObj1(fw::Graphics& g, const QString& graphics, int row, int scale, int yOrigin,
                        int xOrigin);
+    // Paints row `row` of a question set as the question window shows it, at text row
+    // `rowY`: the answer part (column 3 of the set) right of the question when
+    // `withAnswerPart`, the diagram (column 4), then the text with its choices (column 2).
+    void PaintQuestionRow(fw::Graphics& g, int row, int rowY, const QString& text, const QString& answerPart,
+                          const QString& graphics, bool withAnswerPart);
 
     // --- Helpers of the renderer ---
     void SetFontItalics(fw::Graphics& g, const QString& c);

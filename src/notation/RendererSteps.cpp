@@ -353,6 +353,18 @@ void QuestionsRenderer::crossFigure(Call& c, int pos) {
     HorStart = xM;
 }
 
+void QuestionsRenderer::PaintQuestionRow(fw::Graphics& g, int row, int rowY, const QString& text,
+                                         const QString& answerPart, const QString& graphics,
+                                         bool withAnswerPart) {
+    // The answer part starts at x 180; hints sit 50 pixels right of their line's start.
+    constexpr int kAnswerPartX = 180;
+    constexpr int kHintOffset = 50;
+    if (withAnswerPart)
+        DrawEq1(g, row, answerPart, kAnswerPartX, -1, -1, rowY, false, 0.0, 1, 0, kHintOffset, QString());
+    DrawGraphObj1(g, graphics, row, 1, rowY, 0);
+    DrawEq1(g, row, text, -1, -1, 0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
+}
+
 void QuestionsRenderer::NewEq1(const QString& text, int rowCount, int spare, int y, const QString& graphics) {
     auto& K = AlgebraCompKestal::P();
     K.QuesAry(K.iLoop, 2) = text;

@@ -25,11 +25,8 @@ constexpr int kDesignWidth = 800;
 constexpr int kDesignHeight = 520;
 // The strip of window background left of the canvas.
 constexpr int kCanvasLeft = 40;
-// Rows are stacked by text line, 22 pixels a line; the answer part of column 3 starts
-// at x 180; hints sit 50 pixels right of their line's start.
+// Rows are stacked by text line, 22 pixels a line.
 constexpr int kLineHeight = 22;
-constexpr int kAnswerPartX = 180;
-constexpr int kHintOffset = 50;
 
 } // namespace
 
@@ -165,11 +162,8 @@ void Questions::Canvas1_Paint(fw::Graphics& g, int canvasHeight) {
         // This row and every later one would start at or below the bottom edge.
         if (y >= canvasHeight) break;
         const int rowY = int(std::max<qint64>(y, -1000000));
-        if (answerPart)
-            DrawEq1(g, i, K.QuesAry(i, 3), kAnswerPartX, -1, -1, rowY, false, 0.0, 1, 0, kHintOffset,
-                    QString());
-        DrawGraphObj1(g, K.QuesAry(i, 4), i, 1, rowY, 0);
-        DrawEq1(g, i, K.QuesAry(i, 2), -1, -1, 0, rowY, false, 0.0, 1, 0, kHintOffset, QString());
+        m_renderer.PaintQuestionRow(g, i, rowY, K.QuesAry(i, 2), K.QuesAry(i, 3), K.QuesAry(i, 4),
+                                    answerPart);
     }
 }
 

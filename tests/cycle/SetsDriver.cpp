@@ -296,11 +296,7 @@ const char* const kUsage = "usage: velquin-sets --code CODE [--count N] [--seed 
 } // namespace
 
 void PaintRow(fw::Graphics& g, QuestionsRenderer& renderer, const AskedRow& asked) {
-    constexpr int kAnswerPartX = 180;
-    renderer.DrawEq1(g, asked.row, asked.answerPart, kAnswerPartX, -1, -1, asked.y, false, 0.0, 1, 0,
-                     kHintOffset, QString());
-    renderer.DrawGraphObj1(g, asked.graphics, asked.row, 1, asked.y, 0);
-    renderer.DrawEq1(g, asked.row, asked.text, -1, -1, 0, asked.y, false, 0.0, 1, 0, kHintOffset, QString());
+    renderer.PaintQuestionRow(g, asked.row, asked.y, asked.text, asked.answerPart, asked.graphics, true);
 }
 
 QImage QuestionPicture(const AskedRow& asked) {
