@@ -7,12 +7,15 @@
 #include "ProgramServices.h"
 
 #include "TeacherPassword.h"
+#include "fw_folderitem.h"
 
 #include <QApplication>
 #include <QTextStream>
 #include <cstring>
 
 int main(int argc, char* argv[]) {
+    // A write past a file-size limit fails and is reported instead of ending the program.
+    fw::IgnoreFileSizeLimitSignal();
     // velquin --set-teacher-password: an administrator's command that reads the new
     // teacher password from standard input and stores only its hash.
     if (argc == 2 && TeacherPassword::kSetCommand == QLatin1String(argv[1])) {

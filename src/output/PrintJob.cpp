@@ -59,14 +59,17 @@ const QString kPrintTempPrefix = QStringLiteral(".velquin-print-");
 // PDF and is reported as a failure. The hidden file stays open with a lock on it until
 // it is renamed or removed, so that another print in the folder, which removes the
 // hidden files that killed prints left behind, never takes one that is being written.
+// A PDF name that is a link is followed as a save follows it: the hidden file is made
+// beside the file the link names and replaces that file, so the link stays.
 class PdfSwap {
   public:
     explicit PdfSwap(QPrinter& printer) : m_printer(printer) {
         if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
         m_target = printer.outputFileName();
-        const QString folder = QFileInfo(m_target).absolutePath();
+        m_file = fw::FollowLinks(m_target);
+        const QString folder = QFileInfo(m_file).absolutePath();
         struct stat old {};
-        const bool replacing = ::stat(QFile::encodeName(m_target).constData(), &old) == 0;
+        const bool replacing = ::stat(QFile::encodeName(m_file).constData(), &old) == 0;
         // Only a regular file is replaced: a named pipe, a socket, a device or a folder
         // where the PDF should go stays where it is.
         if (replacing && !S_ISREG(old.st_mode)) throw PrintFailure("the PDF file is not a regular file");
@@ -96,7 +99,7 @@ class PdfSwap {
         if (!isWholePdf(m_fd)) throw PrintFailure("the PDF file was not written whole");
         if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
             throw PrintFailure("the PDF file could not be written to the disk");
-        if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_target).constData()) != 0)
+        if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_file).constData()) != 0)
             throw PrintFailure("the PDF file could not be put in place");
         ::close(std::exchange(m_fd, -1));
         m_temp.clear();
@@ -136,7 +139,8 @@ class PdfSwap {
     }
 
     QPrinter& m_printer;
-    QString m_target;
+    QString m_target; // the name the printer was given
+    QString m_file;   // the file that name stands for, which the new PDF replaces
     QString m_temp;
     int m_fd = -1;
 };

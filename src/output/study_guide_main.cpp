@@ -4,11 +4,15 @@
 #include "AlgebraCompKestal.h"
 #include "OutputModes.h"
 #include "StudyGuide.h"
+#include "fw_folderitem.h"
 
 #include <QGuiApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
+    // A PDF too large for a file-size limit is reported and the old one kept, instead of
+    // the tool being ended by a signal.
+    fw::IgnoreFileSizeLimitSignal();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     QTextStream err(stderr);

@@ -10,6 +10,7 @@
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
@@ -115,6 +116,11 @@ bool FolderItem::Directory() const {
 bool FolderItem::IsRegularFile() const {
     struct stat st {};
     return !IsNull() && ::stat(nativePath(m_path).constData(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderItem::IsLink() const {
+    struct stat st {};
+    return !IsNull() && ::lstat(nativePath(m_path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
 bool FolderItem::IsReadable() const {
@@ -344,15 +350,21 @@ int writeAll(int fd, const QByteArray& bytes) {
     return done < bytes.size() ? kDiskFull : kNoError;
 }
 
-// The file a save replaces: a link is followed to the file it names, so the link stays.
-QString saveTarget(const QString& path) {
+} // namespace
+
+QString FollowLinks(const QString& path) {
     QString target = path;
     for (int depth = 0; depth < 40 && QFileInfo(target).isSymLink(); ++depth)
         target = QFileInfo(target).symLinkTarget();
     return target;
 }
 
-} // namespace
+void IgnoreFileSizeLimitSignal() {
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    ::sigaction(SIGXFSZ, &ignore, nullptr);
+}
 
 QString NewTempFileName(const QString& prefix) {
     return prefix + QString::number(QRandomGenerator::system()->generate64(), 36) +
@@ -493,7 +505,7 @@ void TextOutputStream::dropSave() {
     m_targetPath.clear();
 }
 
-TextOutputStream TextOutputStream::Create(const FolderItem& file) {
+TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
     TextOutputStream out;
     auto fail = [&out](int code) {
         out.m_error = code;
@@ -501,10 +513,16 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file) {
         return std::move(out);
     };
     if (file.IsNull()) return fail(kInvalidName);
-    const QString target = saveTarget(file.Path());
+    const bool follow = link == AtLink::Follow;
+    const QString target = follow ? FollowLinks(file.Path()) : file.Path();
     const QByteArray targetPath = nativePath(target);
     struct stat old {};
-    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    const bool replacing =
+        (follow ? ::stat(targetPath.constData(), &old) : ::lstat(targetPath.constData(), &old)) == 0;
+    // A link that may not be followed stays, and so does the file it names. Should one be
+    // put there while the file is written, the rename at Close replaces the link itself,
+    // never what it names.
+    if (replacing && S_ISLNK(old.st_mode)) return fail(kAccessDenied);
     // Only a regular file is replaced: a named pipe, a socket, a device or a folder in
     // its place is refused as a folder always was, and stays where it is.
     if (replacing && !S_ISREG(old.st_mode)) return fail(kAccessDenied);
@@ -538,7 +556,8 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
     // is appended to without that look. Never blocks: a named pipe put in place of the
     // file would otherwise hold the open until someone reads it. Only a regular file is
     // appended to; a pipe, a socket, a device or a folder is refused as a folder always was.
-    constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC;
+    // Never through a link at the name: whoever put it there chose the file it names.
+    constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     const QByteArray path = nativePath(file.Path());
     int fd = -1;
     // A file that a file server holds a lease on answers EWOULDBLOCK until the server
@@ -550,8 +569,8 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
         ::usleep(5000);
     }
     if (fd < 0) {
-        // ENXIO: a named pipe without a reader, or a socket.
-        out.m_error = errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);
+        // ENXIO: a named pipe without a reader, or a socket; ELOOP: a link at the name.
+        out.m_error = errno == ENXIO || errno == ELOOP ? kAccessDenied : ErrorCodeFromErrno(errno);
         out.m_failed = true;
         return out;
     }

@@ -21,6 +21,13 @@ enum ErrorCode : int {
     kNotFound = 101,
 };
 
+// What a writer does with a symbolic link that stands at its file's own name (the
+// folders on the way are followed either way, so a share mounted through a link works).
+// A name the user picked follows its link: the user chose that name. A name the program
+// makes itself in a folder that others may write refuses it, as anyone who writes the
+// folder may have put it there to steer the write into another file.
+enum class AtLink { Follow, Refuse };
+
 class FolderItem {
   public:
     FolderItem() = default; // "no object"
@@ -41,6 +48,8 @@ class FolderItem {
     // A regular file (a link counts as what it names): not a folder, a named pipe, a
     // socket or a device. Only regular files are read.
     bool IsRegularFile() const;
+    // A symbolic link, whether or not what it names exists.
+    bool IsLink() const;
     bool IsReadable() const;
     bool IsWriteable() const;
     qint64 Length() const;
@@ -102,14 +111,19 @@ class TextInputStream {
 // name holds no extension that any loader takes (no ".txt", no data-file extension), so
 // a save in progress is never listed as a file of its own; one left by a save that was
 // killed half-way is removed by a later save in that folder once no writer holds it.
+// Create follows a link at the file's name to the file it names and replaces that one,
+// so the link stays; with AtLink::Refuse a link there is refused with kAccessDenied and
+// stays as it is, and so does what it names.
 // Append adds to the end (making the file when missing) and writes through on each
 // write, so a failure shows at the write that failed; a failed write is cut off again,
 // leaving the file as it was. The first write of an Append stream starts on a new line:
 // a file whose last line has no line end gets one first. Appends hold an advisory lock
-// on the file while they write.
-// Only a regular file is written (a link counts as what it names): a named pipe, a
-// socket, a device or a folder where the file should be is refused with kAccessDenied
-// at once, never waited on, and Create never puts a file in its place.
+// on the file while they write. Appends are made to scores files, whose names the
+// program makes in folders that others may write: a link at the name is never followed
+// but refused with kAccessDenied, and a link whose file is gone makes no file.
+// Only a regular file is written: a named pipe, a socket, a device or a folder where
+// the file should be is refused with kAccessDenied at once, never waited on, and Create
+// never puts a file in its place.
 // Once anything fails, further writes are dropped and Close returns false; the first
 // failure's code stays in LastErrorCode.
 class TextOutputStream {
@@ -119,7 +133,7 @@ class TextOutputStream {
     TextOutputStream(TextOutputStream&&) noexcept;
     TextOutputStream& operator=(TextOutputStream&&) noexcept;
 
-    static TextOutputStream Create(const FolderItem& file);
+    static TextOutputStream Create(const FolderItem& file, AtLink link = AtLink::Follow);
     static TextOutputStream Append(const FolderItem& file);
 
     bool IsOpen() const;
@@ -147,6 +161,11 @@ class TextOutputStream {
     bool m_failed = false;
     bool m_endChecked = false;
 };
+
+// The file a path names once the links at its own name are followed, as a save to that
+// path replaces it: the path itself when it is no link. A chain of links is followed a
+// bounded number of steps.
+QString FollowLinks(const QString& path);
 
 // Temporary files of whole-file writes: hidden, named prefix + random letters + ".tmp",
 // so that no loader takes one (no ".txt", no data-file extension). Whole-file saves, and
@@ -187,6 +206,12 @@ int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes);
 // The text of a file's bytes as a text stream reads it: UTF-8, a leading byte-order
 // mark dropped.
 QString TextOfFileBytes(QByteArray bytes);
+
+// Under a limit on the size of files (ulimit -f), a write past it raises SIGXFSZ, whose
+// default action ends the program before a writer can cut back half a line or remove
+// its temporary file. Ignored, the write fails with EFBIG and the writer keeps the old
+// file and reports the failure. Every program of the project calls this first in main.
+void IgnoreFileSizeLimitSignal();
 
 // Maps an OS error to the framework's code.
 int ErrorCodeFromErrno(int err);

@@ -43,9 +43,17 @@ fw::FolderItem saveDialog(const fw::FolderItem& initial) {
     return Results::Dialogs().ChooseSaveFile(request);
 }
 
-bool writeTarget(const fw::FolderItem& target) {
+// Whether the file lies in an exercises folder, where the program names the saved sets
+// and every student who saves sets may put a file of any name.
+bool inExercisesFolder(const fw::FolderItem& file) {
+    const auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem parent = file.Parent();
+    return !parent.IsNull() && (parent == K.UserExerDir || parent == K.NetworkExerDir);
+}
+
+bool writeTarget(const fw::FolderItem& target, fw::AtLink link) {
     auto& K = AlgebraCompKestal::P();
-    if (!Results::CanWriteFile(target)) {
+    if (!Results::CanWriteFile(target, link)) {
         ResComment(QStringLiteral("Write Permission is Denied under this User Login"),
                    QStringLiteral("Warning"),
                    QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(target) +
@@ -55,7 +63,7 @@ bool writeTarget(const fw::FolderItem& target) {
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     // Create writes beside the old file and renames over it at Close, so the old file
     // stays whole unless the new one was written completely.
-    fw::TextOutputStream out = fw::TextOutputStream::Create(target);
+    fw::TextOutputStream out = fw::TextOutputStream::Create(target, link);
     if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
         const int code = out.LastErrorCode();
         if (isReported(code))
@@ -105,14 +113,21 @@ bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
     const auto& K = AlgebraCompKestal::P();
     try {
         fw::FolderItem target;
+        // A name chosen in the save dialog follows its link, as the user chose it; a name
+        // the program makes in a folder, and the set's own file in an exercises folder,
+        // never do: a classmate may have put a link there to have the save replace
+        // another of the student's files.
+        fw::AtLink link = fw::AtLink::Follow;
         if (K.bQues && !K.gExportFoldItem.IsNull() && !folder.IsNull() && folder == K.gExportFoldItem) {
             target = K.gExportFoldItem;
+            if (inExercisesFolder(target)) link = fw::AtLink::Refuse;
         } else if (ask && Results::IsUsableFolder(folder)) {
             target = saveDialog(folder);
             if (!target.IsNull() && Results::CanWriteFile(target))
                 UpdateDefaultFolder(folder, target.Parent());
         } else if (Results::IsUsableFolder(folder)) {
             target = folder.Child(Results::SuggestedFileName());
+            link = fw::AtLink::Refuse;
             if (target.IsNull()) {
                 saveErrorMessage();
                 return false;
@@ -121,7 +136,7 @@ bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
             target = saveDialog(UF::CrossPlatDocFolder());
         }
         if (target.IsNull()) return false;
-        return writeTarget(target);
+        return writeTarget(target, link);
     } catch (const std::exception&) {
         saveErrorMessage();
         return false;

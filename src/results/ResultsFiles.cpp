@@ -48,8 +48,9 @@ bool IsUsableFolder(const fw::FolderItem& folder) {
     return !folder.IsNull() && folder.Exists() && folder.Directory();
 }
 
-bool CanWriteFile(const fw::FolderItem& file) {
+bool CanWriteFile(const fw::FolderItem& file, fw::AtLink link) {
     if (file.IsNull()) return false;
+    if (link == fw::AtLink::Refuse && file.IsLink()) return false;
     // Only a regular file is written: a named pipe, a socket or a device in the file's
     // place cannot be saved to, as a folder never could.
     if (file.Exists()) return file.IsRegularFile() && file.IsWriteable();

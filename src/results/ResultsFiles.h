@@ -32,10 +32,12 @@ bool StudentFileNamesFit(const QString& className, const QString& studentFileNam
 
 // A folder that is set, exists and is a folder.
 bool IsUsableFolder(const fw::FolderItem& folder);
-// A file that can be written: an existing regular file (a link counts as what it names)
-// that may be written, or a missing one whose folder exists and takes new files. A
-// folder, a named pipe, a socket or a device is never a writable file.
-bool CanWriteFile(const fw::FolderItem& file);
+// A file that can be written: an existing regular file that may be written, or a
+// missing one whose folder exists and takes new files. A folder, a named pipe, a socket
+// or a device is never a writable file. A link at the name counts as what it names when
+// the writer follows it; a writer that refuses one (a file named by the program in a
+// results folder) cannot write there.
+bool CanWriteFile(const fw::FolderItem& file, fw::AtLink link = fw::AtLink::Follow);
 
 // Renames a file within its folder only while the new name is free.
 using fw::RenameNoReplace;

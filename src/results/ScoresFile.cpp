@@ -77,6 +77,8 @@ const QString kSavedLocallyNote = QStringLiteral(
     "  However, your score results have been successfully saved in the standard user scores folder.");
 
 // Appends one encoded line; true when it was written and the file closed cleanly.
+// Scores files are named by the program in folders that classmates may write too: a
+// link at the name is refused, never written through (the append never follows one).
 bool appendLine(const fw::FolderItem& file, const QString& encoded) {
     fw::TextOutputStream out = fw::TextOutputStream::Append(file);
     if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
@@ -123,7 +125,7 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
     }
     removeLeftovers(dir);
     const fw::FolderItem netFile = dir.Child(fileName);
-    if (!Results::CanWriteFile(netFile)) {
+    if (!Results::CanWriteFile(netFile, fw::AtLink::Refuse)) {
         NoNetworkWriteAccess(note);
         return;
     }
@@ -180,7 +182,7 @@ void saveScoreSteps(const fw::Date& savedAt) {
     } else {
         removeLeftovers(K.UserScoresDir);
         localFile = K.UserScoresDir.Child(fileName);
-        if (!Results::CanWriteFile(localFile)) {
+        if (!Results::CanWriteFile(localFile, fw::AtLink::Refuse)) {
             ResComment(
                 QStringLiteral("No Write Access Available."), QStringLiteral("Save Scores Switched Off"),
                 K.bStandardSave

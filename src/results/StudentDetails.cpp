@@ -183,7 +183,9 @@ void StudentDetails::PushOK_Action(QObject* window) {
 }
 
 void StudentDetails::passwordStep(QObject* window) {
-    if (!CanWriteFile(FoldUser1) || !FoldUser1.Exists()) {
+    // The scores file is named by the program in a folder that students write: a link
+    // put at its name is not written through with the teacher's rights.
+    if (!CanWriteFile(FoldUser1, fw::AtLink::Refuse) || !FoldUser1.Exists()) {
         EditPassword.clear();
         sheet(window,
               QStringLiteral("You don't have write permission to update the student's password in the "

@@ -1,9 +1,12 @@
 // Every reader and every writer of the program against a named pipe, a socket, a device
 // and a folder put where its file should be (anyone who may write the shared class
 // folder can make one): each returns at once, within a time limit, with the message it
-// gives for a file it cannot read or save, and the program goes on.
+// gives for a file it cannot read or save, and the program goes on. The writers of the
+// files that the program names in the results folders against a link put at the name,
+// and the writers against a limit on the size of files.
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
+#include "Controls.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "FirstPage.h"
@@ -26,10 +29,13 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QTimer>
 #include <QWidget>
+#include <csignal>
 #include <functional>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace velquin::test;
@@ -265,6 +271,42 @@ void finishedSet() {
     K.TimeTaken = fw::Date::FromTotalSeconds(312);
 }
 
+// The writers that more than one table tries, each as the program runs it, giving a
+// short text of what came of it.
+QString saveScore() {
+    finishedSet();
+    ChangePresentation1::SaveScore();
+    return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
+}
+
+QString saveScoreWithNetworkCopy(const QString& networkScores) {
+    auto& K = AlgebraCompKestal::P();
+    finishedSet();
+    K.NetworkScoresDir = fw::FolderItem(networkScores);
+    K.bSaveToNetwork = true;
+    ChangePresentation1::SaveScore();
+    return QStringLiteral("Network Save Scores ") + yesNo(K.bSaveToNetwork);
+}
+
+QString printExampleSheet(const QString& pdf) {
+    auto& K = AlgebraCompKestal::P();
+    K.bQues = false;
+    K.bEg = true;
+    K.NumberOfQuestions = 1;
+    K.QuesAry.Redim(1, 7);
+    K.QuesAry(1, 2) = QStringLiteral("&Example 1@&Find 2 + 2.");
+    K.ArrayRange.Redim(2, 2);
+    K.ArrayRange(1, 2) = 2;
+    K.sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
+    PrintDialogs::Hooks().print = [pdf](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    };
+    PrintDialogs::PrintQuestionsAndAnswers();
+    return QString();
+}
+
 } // namespace
 
 TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
@@ -272,26 +314,10 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
     const QString networkScores = home->filePath(QStringLiteral("share/scores"));
     const QString scoresName = Results::ScoresFileName("7B", "Smith_Anna");
     const Writer writers[] = {
-        {"score save",
-         studentsScores(),
-         [] {
-             auto& K = AlgebraCompKestal::P();
-             finishedSet();
-             ChangePresentation1::SaveScore();
-             return QStringLiteral("Save Scores ") + yesNo(K.bSaveScores);
-         },
-         "Save Scores False",
-         {"No Write Access Available."}},
+        {"score save", studentsScores(), saveScore, "Save Scores False", {"No Write Access Available."}},
         {"network copy of the score",
          networkScores + QLatin1Char('/') + scoresName,
-         [networkScores] {
-             auto& K = AlgebraCompKestal::P();
-             finishedSet();
-             K.NetworkScoresDir = fw::FolderItem(networkScores);
-             K.bSaveToNetwork = true;
-             ChangePresentation1::SaveScore();
-             return QStringLiteral("Network Save Scores ") + yesNo(K.bSaveToNetwork);
-         },
+         [networkScores] { return saveScoreWithNetworkCopy(networkScores); },
          "Network Save Scores False",
          {"No Network Write Access Available."}},
         {"saved question set",
@@ -325,24 +351,7 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
          {"Save Error Occurred."}},
         {"printed PDF",
          documents + QStringLiteral("/report.pdf"),
-         [documents] {
-             auto& K = AlgebraCompKestal::P();
-             K.bQues = false;
-             K.bEg = true;
-             K.NumberOfQuestions = 1;
-             K.QuesAry.Redim(1, 7);
-             K.QuesAry(1, 2) = QStringLiteral("&Example 1@&Find 2 + 2.");
-             K.ArrayRange.Redim(2, 2);
-             K.ArrayRange(1, 2) = 2;
-             K.sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
-             PrintDialogs::Hooks().print = [documents](QPrinter& printer) {
-                 printer.setOutputFormat(QPrinter::PdfFormat);
-                 printer.setOutputFileName(documents + QStringLiteral("/report.pdf"));
-                 return true;
-             };
-             PrintDialogs::PrintQuestionsAndAnswers();
-             return QString();
-         },
+         [documents] { return printExampleSheet(documents + QStringLiteral("/report.pdf")); },
          "",
          {"A Printing Error Occurred."}},
         {"preference file",
@@ -421,4 +430,259 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
         }
     }
     if (skipped > 0) GTEST_SKIP() << "the pipe that may only be written needs root to run as another user";
+}
+
+namespace {
+
+// A writer of a file whose name the program makes in a results folder, and what comes
+// of a link at that name: the outcome, the headlines when the link names a file, and
+// the headlines when the file it names is gone.
+struct LinkedWriter : Writer {
+    QStringList danglingHeadlines;
+};
+
+QStringList entriesOf(const QString& folder) {
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                  QDir::Name);
+}
+
+const QString kSetName = QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+const QString kGoodPassword = QStringLiteral("correct horse 7");
+
+} // namespace
+
+// Everyone who saves scores or sets may write the shared results folders, and the names
+// of a classmate's files there are known: a link put at such a name, to a file of the
+// classmate's or to nothing, is never written through. The link stays, the file it
+// names stays byte for byte, no file is made, and the writer gives the message it gives
+// for a file it cannot write.
+TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
+    const QString networkScores = home->filePath(QStringLiteral("share/scores"));
+    const QString userExercises = home->filePath(QStringLiteral("results/exercises"));
+    const QString networkExercises = home->filePath(QStringLiteral("share/exercises"));
+    const QString scoresName = Results::ScoresFileName("7B", "Smith_Anna");
+    const QString cannotUpdatePassword = QStringLiteral(
+        "You don't have write permission to update the student's password in the Network Save Folder or the "
+        "file is currently in use by another user.  Please check that the IT administrator has granted you "
+        "write permission to the Network Save Folder.");
+    const LinkedWriter writers[] = {
+        {{"score save", studentsScores(), saveScore, "Save Scores False", {"No Write Access Available."}},
+         {"No Write Access Available."}},
+        {{"score save into the shared scores folder",
+          studentsScores(),
+          [] {
+              finishedSet();
+              AlgebraCompKestal::P().bStandardSave = false;
+              ChangePresentation1::SaveScore();
+              return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
+          },
+          "Save Scores False",
+          {"No Write Access Available."}},
+         {"No Write Access Available."}},
+        {{"network copy of the score",
+          networkScores + QLatin1Char('/') + scoresName,
+          [networkScores] { return saveScoreWithNetworkCopy(networkScores); },
+          "Network Save Scores False",
+          {"No Network Write Access Available."}},
+         {"No Network Write Access Available."}},
+        {{"set saved at its end into the shared exercises folder",
+          networkExercises + QLatin1Char('/') + kSetName,
+          [networkExercises] {
+              auto& K = AlgebraCompKestal::P();
+              finishedSet();
+              K.bSaveToNetwork = true;
+              K.bSaveQandA = true;
+              K.NetworkExerDir = fw::FolderItem(networkExercises);
+              ChangePresentation1::AutoSaveQandA();
+              return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
+          },
+          "Saved False",
+          {"Write Permission is Denied under this User Login"}},
+         {"Write Permission is Denied under this User Login"}},
+        {{"resumed set saved again into its file",
+          userExercises + QLatin1Char('/') + kSetName,
+          [userExercises] {
+              auto& K = AlgebraCompKestal::P();
+              finishedSet();
+              K.bSaveQandA = true;
+              K.UserExerDir = fw::FolderItem(userExercises);
+              K.gExportFoldItem = K.UserExerDir.Child(kSetName);
+              ChangePresentation1::AutoSaveQandA();
+              return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
+          },
+          "Saved False",
+          {"Write Permission is Denied under this User Login"}},
+         {"Write Permission is Denied under this User Login"}},
+        {{"password chosen at the sign-in",
+          studentsScores(),
+          [this] {
+              VerifyPassword window(studentsScores(), QString());
+              window.EditPassword->setText(kGoodPassword);
+              window.EditPassword2->setText(kGoodPassword);
+              window.PushOK_Action();
+              return QStringLiteral("Stored ") + yesNo(window.result() == QDialog::Accepted);
+          },
+          "Stored False",
+          {"Unable to Store Your Password.", kAccessDenied}},
+         {"Unable to Store Your Password.", kAccessDenied}},
+        {{"password set by a teacher",
+          studentsScores(),
+          [this] {
+              auto& K = AlgebraCompKestal::P();
+              K.UserScoresDir = fw::FolderItem(scoresPath());
+              Results::StudentDetails details;
+              details.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
+              if (details.ChangeEnabled) {
+                  details.EditPassword = kGoodPassword;
+                  recorder.yesNoAnswer = true;
+                  details.PushOK_Action(nullptr);
+              }
+              return QStringLiteral("Stored ") + yesNo(details.HasStoredPassword);
+          },
+          "Stored False",
+          {"Confirm Changes to Student Details.", cannotUpdatePassword}},
+         {kNoScoresPermission}},
+    };
+    const QByteArray own("Anna's own file, which no save may touch\r\n");
+    const QString ownFile = home->filePath(QStringLiteral("Anna/notes.txt"));
+    const QString goneFile = home->filePath(QStringLiteral("Anna/gone.txt"));
+    for (const LinkedWriter& writer : writers) {
+        for (const bool dangling : {false, true}) {
+            SCOPED_TRACE(std::string(writer.name) +
+                         (dangling ? " through a link to nothing" : " through a link to another file"));
+            freshSession();
+            recorder.yesNoAnswer = false;
+            for (const QString& folder : {scoresPath(), networkScores, userExercises, networkExercises,
+                                          home->filePath(QStringLiteral("Anna"))}) {
+                QDir(folder).removeRecursively();
+                QDir().mkpath(folder);
+            }
+            if (!dangling) home->writeFile(QStringLiteral("Anna/notes.txt"), own);
+            const QString target = dangling ? goneFile : ownFile;
+            ASSERT_TRUE(QFile::link(target, writer.path));
+
+            const QString outcome = writer.write();
+            EXPECT_EQ(outcome, writer.outcome);
+            EXPECT_EQ(recorder.headlines(), dangling ? writer.danglingHeadlines : writer.headlines);
+
+            EXPECT_TRUE(QFileInfo(writer.path).isSymLink()) << "the link was replaced";
+            EXPECT_EQ(QFileInfo(writer.path).symLinkTarget(), target);
+            if (dangling)
+                EXPECT_FALSE(QFileInfo::exists(goneFile)) << "the link made the file it names";
+            else
+                EXPECT_EQ(home->readFile(QStringLiteral("Anna/notes.txt")), own);
+            EXPECT_EQ(entriesOf(QFileInfo(writer.path).absolutePath()),
+                      QStringList{QFileInfo(writer.path).fileName()});
+        }
+    }
+}
+
+// What stays followed: a results folder reached through a link (a share mounted through
+// one) takes scores and sets as any folder does, and a set saved under a name chosen in
+// the save dialog follows its link and replaces the file it names, keeping the link.
+TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
+    const QString mounted = home->filePath(QStringLiteral("mnt/velquin"));
+    QDir().mkpath(mounted + QStringLiteral("/scores"));
+    QDir().mkpath(mounted + QStringLiteral("/exercises"));
+    const QString share = home->filePath(QStringLiteral("share"));
+    ASSERT_TRUE(QFile::link(mounted, share));
+    freshSession();
+    QDir().mkpath(scoresPath());
+    auto& K = AlgebraCompKestal::P();
+    for (int save = 1; save <= 2; ++save) {
+        SCOPED_TRACE(save == 1 ? "first network copy" : "append to the network copy");
+        finishedSet();
+        K.NetworkScoresDir = fw::FolderItem(share + QStringLiteral("/scores"));
+        K.NetworkExerDir = fw::FolderItem(share + QStringLiteral("/exercises"));
+        K.bSaveToNetwork = true;
+        K.bSaveQandA = true;
+        ChangePresentation1::SaveScore();
+        ChangePresentation1::AutoSaveQandA();
+        EXPECT_TRUE(K.bSaveToNetwork);
+        EXPECT_TRUE(K.bHaveSavedQandA);
+        QFile network(mounted + QStringLiteral("/scores/") + Results::ScoresFileName("7B", "Smith_Anna"));
+        ASSERT_TRUE(network.open(QIODevice::ReadOnly));
+        EXPECT_EQ(network.readAll().count("\r\n"), save);
+        EXPECT_TRUE(QFileInfo::exists(mounted + QStringLiteral("/exercises/") + kSetName));
+    }
+
+    const QString documents = home->filePath(QStringLiteral("Documents"));
+    const QString chosen = documents + QStringLiteral("/my set.vq7");
+    const QString elsewhere = home->writeFile(QStringLiteral("USB/my set.vq7"), "an older save");
+    ASSERT_TRUE(QFile::link(elsewhere, chosen));
+    OneFileDialogs dialogs(chosen);
+    Results::FileDialogs* const before = Results::SetFileDialogs(&dialogs);
+    recorder.shown.clear();
+    finishedSet();
+    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(fw::FolderItem(documents), true));
+    Results::SetFileDialogs(before);
+    EXPECT_EQ(recorder.headlines(), QStringList());
+    EXPECT_TRUE(QFileInfo(chosen).isSymLink());
+    EXPECT_NE(home->readFile(QStringLiteral("USB/my set.vq7")), "an older save");
+    EXPECT_EQ(entriesOf(documents), QStringList{QStringLiteral("my set.vq7")});
+}
+
+// A score save and a print under a limit on the size of files, the scores files and the
+// old PDF standing just under it, in a child started as every program of the project
+// starts: the write past the limit fails instead of ending the program half-way, the old
+// files stay byte for byte with no half line and nothing left beside them, and the
+// writer gives its message for a file it cannot write.
+TEST_F(SpecialFiles, AWriteBeyondAFileSizeLimitFailsAndKeepsTheOldFile) {
+    const QString documents = home->filePath(QStringLiteral("Documents"));
+    const QString networkScores = home->filePath(QStringLiteral("share/scores"));
+    const QString networkFile =
+        networkScores + QLatin1Char('/') + Results::ScoresFileName("7B", "Smith_Anna");
+    // The scores of earlier sets, as lines of a scores file.
+    QByteArray earlier;
+    for (int line = 1; line <= 40; ++line)
+        earlier += "UVdITzMsOCwxMCwzMTIsMzc5OTIwMDAwMCwzLiAgQWRkaXRpb24=\r\n";
+    const QByteArray oldPdf = "%PDF-1.4\n% the report printed last week\n%%EOF\n";
+    const Writer writers[] = {
+        {"score save",
+         studentsScores(),
+         saveScore,
+         "Save Scores False",
+         {"Problem Establishing User Results - Scores Folder."}},
+        {"network copy of the score",
+         networkFile,
+         [networkScores] { return saveScoreWithNetworkCopy(networkScores); },
+         "Network Save Scores False",
+         {"No Network Write Access Available."}},
+        {"printed PDF",
+         documents + QStringLiteral("/report.pdf"),
+         [documents] { return printExampleSheet(documents + QStringLiteral("/report.pdf")); },
+         "",
+         {"A Printing Error Occurred."}},
+    };
+    for (const Writer& writer : writers) {
+        SCOPED_TRACE(writer.name);
+        freshSession();
+        for (const QString& folder : {scoresPath(), networkScores, documents}) {
+            QDir(folder).removeRecursively();
+            QDir().mkpath(folder);
+        }
+        // The local scores file stands under the limit only where its own save is tried:
+        // the network copy is made after a local save that went well.
+        const bool pdf = writer.path.endsWith(QLatin1String(".pdf"));
+        const QByteArray old = pdf ? oldPdf : earlier;
+        home->writeFile(QDir(home->path()).relativeFilePath(writer.path), old);
+        const rlim_t limit = rlim_t(old.size()) + 16;
+        const ChildRun run = RunInChild(std::chrono::seconds(20), false, [&] {
+            // As a login with `ulimit -f` starts a program, and as the program then starts.
+            std::signal(SIGXFSZ, SIG_DFL);
+            fw::IgnoreFileSizeLimitSignal();
+            const rlimit bytes{limit, limit};
+            ::setrlimit(RLIMIT_FSIZE, &bytes);
+            const QString outcome = writer.write();
+            return (QStringList{outcome} + recorder.headlines()).join(QLatin1Char('\n')).toUtf8();
+        });
+        EXPECT_TRUE(run.finished) << run.why;
+        const QStringList shown = QString::fromUtf8(run.output).split(QLatin1Char('\n'));
+        EXPECT_EQ(shown.value(0), writer.outcome);
+        EXPECT_EQ(shown.mid(1), writer.headlines);
+        EXPECT_EQ(home->readFile(QDir(home->path()).relativeFilePath(writer.path)), old);
+        EXPECT_EQ(entriesOf(QFileInfo(writer.path).absolutePath()),
+                  QStringList{QFileInfo(writer.path).fileName()})
+            << "something was left beside the file";
+    }
 }

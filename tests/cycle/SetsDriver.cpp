@@ -20,12 +20,14 @@
 #include "DiagramPainters.h"
 #include "QuestionsRenderer.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QPainter>
+#include <QSaveFile>
 
 namespace {
 
@@ -43,6 +45,18 @@ QImage CutToInk(const QImage& image) {
 }
 
 constexpr int kPictureWidth = 900, kPictureHeight = 1400, kHintOffset = 50;
+
+// Saves a picture as a PNG file only when every byte of it was written: the image
+// writer does not report a failed write (a full disk, a file-size limit), so the PNG is
+// made in memory and saved through a file that is put in place only when whole.
+bool SavePicture(const QImage& image, const QString& path) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !image.save(&buffer, "PNG")) return false;
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(png) == png.size() &&
+           file.commit();
+}
 
 // Draws on a picture of the question window's background, inside a margin, so that a
 // sign at the very edge of a row (the dots of a "therefore") keeps its ink.
@@ -136,7 +150,7 @@ class AskingUi final : public QuietUi {
         const AskedRow asked = RowAsShown(AlgebraCompKestal::P().iLoop);
         if (m_pictured) m_pictured(asked);
         const QString path = PicturePath(m_folder, QString());
-        if (!QuestionPicture(asked).save(path)) failedPictures << path;
+        if (!SavePicture(QuestionPicture(asked), path)) failedPictures << path;
         const auto& M = MultipleChoiceAnswers::P();
         // Choices drawn as number lines have no texts: their buttons answer with the label.
         const QString correct = M.ArAns(M.CChoice, 1);
@@ -193,7 +207,7 @@ class CaptureUi final : public QuietUi {
         m_out << QString::fromUtf8(QJsonDocument(line).toJson(QJsonDocument::Compact)) << '\n';
         if (!m_pngFolder.isEmpty()) {
             const QString solution = PicturePath(m_pngFolder, QStringLiteral("-solution"));
-            if (!PictureOfSolution(K.iLoop).save(solution)) failedPictures << solution;
+            if (!SavePicture(PictureOfSolution(K.iLoop), solution)) failedPictures << solution;
         }
     }
 

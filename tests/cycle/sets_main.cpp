@@ -1,8 +1,11 @@
 #include "SetsDriver.h"
+#include "fw_folderitem.h"
 
 #include <QGuiApplication>
 
 int main(int argc, char** argv) {
+    // A picture that a file-size limit cuts short is reported as not written.
+    fw::IgnoreFileSizeLimitSignal();
     // Pictures (--png) need the font database; no screen is ever needed.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
@@ -12,6 +15,11 @@ int main(int argc, char** argv) {
     arguments.removeFirst();
     const int code = RunSets(arguments, out, err);
     out.flush();
+    if (out.status() != QTextStream::Ok) {
+        err << "the output could not be written whole\n";
+        err.flush();
+        return 3;
+    }
     err.flush();
     return code;
 }

@@ -12,6 +12,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
 #include <functional>
@@ -212,6 +213,35 @@ TEST_F(PrintCommand, APrintReplacesTheOldPdfWithAWholeOne) {
         EXPECT_TRUE(messages.shown.isEmpty());
         EXPECT_GE(printtest::PdfPages(pdf), 1);
         EXPECT_EQ(namesIn(place), QStringList{QStringLiteral("report.pdf")});
+    }
+}
+
+// A PDF name that is a link (made with `ln -s`, relative to its folder) is followed as
+// a save follows it: the print replaces the file the link names with the whole new
+// PDF, the link stays as it was, and nothing is left in either folder.
+TEST_F(PrintCommand, APrintThroughALinkReplacesTheFileItNamesAndKeepsTheLink) {
+    AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
+    const QString place = home.filePath(QStringLiteral("reports"));
+    const QString elsewhere = home.filePath(QStringLiteral("elsewhere"));
+    QDir().mkpath(place);
+    QDir().mkpath(elsewhere);
+    pdf = place + QStringLiteral("/report.pdf");
+    const QString target = elsewhere + QStringLiteral("/report.pdf");
+    ASSERT_EQ(::symlink("../elsewhere/report.pdf", QFile::encodeName(pdf).constData()), 0);
+    for (const Printout& printout : printouts()) {
+        SCOPED_TRACE(printout.name);
+        writeBytes(target, kOldPdf);
+        messages.shown.clear();
+        printout.print();
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_TRUE(QFileInfo(pdf).isSymLink()) << "the link was replaced";
+        EXPECT_EQ(QFile::symLinkTarget(pdf), target);
+        QFile printed(target);
+        ASSERT_TRUE(printed.open(QIODevice::ReadOnly));
+        EXPECT_NE(printed.readAll(), kOldPdf) << "the file the link names kept the old PDF";
+        EXPECT_GE(printtest::PdfPages(target), 1);
+        EXPECT_EQ(namesIn(place), QStringList{QStringLiteral("report.pdf")});
+        EXPECT_EQ(namesIn(elsewhere), QStringList{QStringLiteral("report.pdf")});
     }
 }
 

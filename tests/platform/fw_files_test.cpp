@@ -263,6 +263,82 @@ TEST(FwWriteNewFile, PutsTheBytesInPlaceOnlyUnderAFreeName) {
         << "a temporary file was left";
 }
 
+// A link at a file's name: a save to a name the user chose follows it and replaces the
+// file it names, keeping the link; a save that refuses links, and every append (they
+// write scores files, named by the program in folders others may write), leave the link
+// and what it names byte for byte, and a link whose file is gone makes no file. The
+// folders on the way are followed either way.
+TEST(FwTextOutputStream, ALinkAtTheNameIsWrittenThroughOnlyByASaveThatFollowsIt) {
+    TempDir tmp;
+    const QByteArray kept("someone's own file\r\n");
+    enum class Writer { CreateFollowing, CreateRefusing, Append };
+    struct Row {
+        const char* name;
+        Writer writer;
+        bool dangling;
+        int code;
+    };
+    const Row rows[] = {
+        {"save that follows, link to a file", Writer::CreateFollowing, false, kNoError},
+        {"save that follows, link to a file that is gone", Writer::CreateFollowing, true, kNoError},
+        {"save that refuses, link to a file", Writer::CreateRefusing, false, kAccessDenied},
+        {"save that refuses, link to a file that is gone", Writer::CreateRefusing, true, kAccessDenied},
+        {"append, link to a file", Writer::Append, false, kAccessDenied},
+        {"append, link to a file that is gone", Writer::Append, true, kAccessDenied},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        QDir(tmp.filePath("shared")).removeRecursively();
+        QDir(tmp.filePath("own")).removeRecursively();
+        QDir().mkpath(tmp.filePath("shared"));
+        QDir().mkpath(tmp.filePath("own"));
+        const QString target =
+            row.dangling ? tmp.filePath("own/gone.txt") : tmp.writeFile("own/notes.txt", kept);
+        // A relative link, as `ln -s ../own/notes.txt` makes it.
+        const QByteArray linkText = "../own/" + QFileInfo(target).fileName().toUtf8();
+        const QString link = tmp.filePath("shared/scores.txt");
+        ASSERT_EQ(::symlink(linkText.constData(), QFile::encodeName(link).constData()), 0);
+
+        TextOutputStream out =
+            row.writer == Writer::Append
+                ? TextOutputStream::Append(FolderItem(link))
+                : TextOutputStream::Create(FolderItem(link), row.writer == Writer::CreateFollowing
+                                                                 ? AtLink::Follow
+                                                                 : AtLink::Refuse);
+        out.WriteLine("new line");
+        EXPECT_EQ(out.Close(), row.code == kNoError);
+        EXPECT_EQ(out.LastErrorCode(), row.code);
+
+        EXPECT_TRUE(QFileInfo(link).isSymLink()) << "the link was replaced";
+        EXPECT_EQ(QFile::symLinkTarget(link), target);
+        if (row.code == kNoError)
+            EXPECT_EQ(tmp.readFile(row.dangling ? "own/gone.txt" : "own/notes.txt"), "new line\r\n");
+        else if (row.dangling)
+            EXPECT_FALSE(QFileInfo::exists(target)) << "the link made the file it names";
+        else
+            EXPECT_EQ(tmp.readFile("own/notes.txt"), kept);
+        const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+        EXPECT_EQ(QDir(tmp.filePath("shared")).entryList(all), QStringList{"scores.txt"});
+        EXPECT_EQ(QDir(tmp.filePath("own")).entryList(all).size(),
+                  row.dangling && row.code != kNoError ? 0 : 1)
+            << "a temporary file was left";
+    }
+
+    // A folder reached through a link (a share mounted through one) takes both writes.
+    QDir().mkpath(tmp.filePath("mount/results"));
+    ASSERT_EQ(::symlink("mount/results", QFile::encodeName(tmp.filePath("share")).constData()), 0);
+    TextOutputStream append = TextOutputStream::Append(FolderItem(tmp.filePath("share/scores.txt")));
+    append.WriteLine("score");
+    EXPECT_TRUE(append.Close());
+    TextOutputStream save =
+        TextOutputStream::Create(FolderItem(tmp.filePath("share/set.vq7")), AtLink::Refuse);
+    save.WriteLine("set");
+    EXPECT_TRUE(save.Close());
+    EXPECT_EQ(tmp.readFile("mount/results/scores.txt"), "score\r\n");
+    EXPECT_EQ(tmp.readFile("mount/results/set.vq7"), "set\r\n");
+    EXPECT_TRUE(QFileInfo(tmp.filePath("share")).isSymLink());
+}
+
 TEST(FwTextOutputStream, FailedWriteKeepsTheOldFile) {
     TempDir tmp;
     const FolderItem f(tmp.writeFile("scores.txt", "old scores"));

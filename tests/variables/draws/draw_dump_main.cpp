@@ -5,11 +5,14 @@
 //                                           the fixture data/drawn_sets.txt
 #include "DrawDump.h"
 #include "QuestionCodeTable.h"
+#include "fw_folderitem.h"
 
 #include <QCoreApplication>
 #include <cstdio>
 
 int main(int argc, char** argv) {
+    // A record that a file-size limit cuts short is reported below, not ended by a signal.
+    fw::IgnoreFileSizeLimitSignal();
     QCoreApplication app(argc, argv);
     QStringList arguments = app.arguments().mid(1);
     const bool hashes = arguments.removeAll(QStringLiteral("--hashes")) > 0;
@@ -26,7 +29,11 @@ int main(int argc, char** argv) {
             codes << QString::fromLatin1(row.code);
     for (const QString& code : codes) {
         const QByteArray text = hashes ? DrawDump::HashLines({code}) : DrawDump::Record(code);
-        std::fwrite(text.constData(), 1, size_t(text.size()), stdout);
+        if (std::fwrite(text.constData(), 1, size_t(text.size()), stdout) != size_t(text.size())) break;
+    }
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "the record could not be written whole\n");
+        return 3;
     }
     return 0;
 }
