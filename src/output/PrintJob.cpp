@@ -7,7 +7,6 @@
 
 #include <QDateTime>
 #include <QFile>
-#include <QFileInfo>
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
@@ -67,17 +66,15 @@ class PdfSwap {
         if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
         m_target = printer.outputFileName();
         m_file = fw::FollowLinks(m_target);
-        const QString folder = QFileInfo(m_file).absolutePath();
         struct stat old {};
         const bool replacing = ::stat(QFile::encodeName(m_file).constData(), &old) == 0;
         // Only a regular file is replaced: a named pipe, a socket, a device or a folder
         // where the PDF should go stays where it is.
         if (replacing && !S_ISREG(old.st_mode)) throw PrintFailure("the PDF file is not a regular file");
-        fw::RemoveStaleTempFiles(folder, kPrintTempPrefix);
-        m_fd = fw::CreateLockedTempFile(folder, kPrintTempPrefix, replacing ? 0600 : 0666, &m_temp);
-        if (m_fd < 0) throw PrintFailure("the PDF file could not be made");
         // The new PDF is readable by whoever could read the old one.
-        if (replacing) ::fchmod(m_fd, old.st_mode & 07777);
+        m_fd = fw::CreateReplacementFile(
+            m_file, kPrintTempPrefix, replacing ? std::optional<mode_t>(old.st_mode) : std::nullopt, &m_temp);
+        if (m_fd < 0) throw PrintFailure("the PDF file could not be made");
         printer.setOutputFileName(m_temp);
     }
     ~PdfSwap() {

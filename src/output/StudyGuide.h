@@ -75,8 +75,9 @@ Layout LayOut(fw::Graphics& g, const ChangePresentation1::PageFrame& frame, cons
 ChangePresentation1::PrintReport Draw(ChangePresentation1::PrintTarget& target,
                                       const ChangePresentation1::PageFrame& frame);
 
-// Writes the guide as an A4 PDF file with the guide's margins, through a temporary file
-// in the same folder, renamed over `path`. Returns what went wrong, empty on success.
+// Writes the guide as an A4 PDF file with the guide's margins, printed as every PDF is:
+// through a temporary file beside the file `path` names (following a link there), renamed
+// over it when whole. Returns what went wrong, empty on success.
 QString WritePdf(const QString& path);
 
 } // namespace StudyGuide

@@ -338,16 +338,23 @@ constexpr time_t kStaleTempSeconds = 600;
 // Left-over temporary files removed at one time, at most.
 constexpr int kMaxStaleRemovals = 50;
 
-// Writes every byte to the descriptor; the framework's code of a failure.
-int writeAll(int fd, const QByteArray& bytes) {
+// Writes every byte to the descriptor; the framework's code of a failure. *written, when
+// asked for, tells how many bytes went in, also when the write failed part-way.
+int writeAll(int fd, const QByteArray& bytes, qsizetype* written = nullptr) {
     qsizetype done = 0;
+    int err = kNoError;
     for (int guard = 0; done < bytes.size() && guard < 1000000; ++guard) {
         const ssize_t got = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
         if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) return got < 0 ? ErrorCodeFromErrno(errno) : kDiskFull;
+        if (got <= 0) {
+            err = got < 0 ? ErrorCodeFromErrno(errno) : kDiskFull;
+            break;
+        }
         done += got;
     }
-    return done < bytes.size() ? kDiskFull : kNoError;
+    if (written) *written = done;
+    if (err == kNoError && done < bytes.size()) err = kDiskFull;
+    return err;
 }
 
 } // namespace
@@ -415,6 +422,16 @@ void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
         }
         ::close(fd); // also lets the lock go
     }
+}
+
+int CreateReplacementFile(const QString& file, const QString& prefix, std::optional<mode_t> oldMode,
+                          QString* tempPath) {
+    const QString folder = QFileInfo(file).absolutePath();
+    RemoveStaleTempFiles(folder, prefix);
+    // Until the old file's permissions are copied, nobody else may read the new one.
+    const int fd = CreateLockedTempFile(folder, prefix, oldMode ? 0600 : 0666, tempPath);
+    if (fd >= 0 && oldMode) ::fchmod(fd, *oldMode & 07777);
+    return fd;
 }
 
 bool RenameNoReplace(FolderItem* item, const QString& newName, int* code) {
@@ -528,17 +545,14 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
     if (replacing && !S_ISREG(old.st_mode)) return fail(kAccessDenied);
     // A file that may not be written is not replaced either.
     if (replacing && ::access(targetPath.constData(), W_OK) != 0) return fail(kAccessDenied);
-    const QString folder = QFileInfo(target).absolutePath();
-    RemoveStaleTempFiles(folder, QLatin1String(kSaveTempPrefix));
-    // Until the old file's permissions are copied, nobody else may read the new one.
     QString tempPath;
     const int fd =
-        CreateLockedTempFile(folder, QLatin1String(kSaveTempPrefix), replacing ? 0600 : 0666, &tempPath);
+        CreateReplacementFile(target, QLatin1String(kSaveTempPrefix),
+                              replacing ? std::optional<mode_t>(old.st_mode) : std::nullopt, &tempPath);
     if (fd < 0) {
         const int err = errno;
         return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target));
     }
-    if (replacing) ::fchmod(fd, old.st_mode & 07777);
     out.m_saveFd = fd;
     out.m_tempPath = tempPath;
     out.m_targetPath = target;
@@ -673,21 +687,7 @@ int TextOutputStream::appendBytes(QByteArray bytes) {
     }
     // A scores line goes to the disk at once, and a failure is known at once.
     qsizetype done = 0;
-    int err = kNoError;
-    for (int guard = 0; done < bytes.size() && guard < 1000000; ++guard) {
-        const ssize_t got = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-        if (got < 0) {
-            if (errno == EINTR) continue;
-            err = ErrorCodeFromErrno(errno);
-            break;
-        }
-        if (got == 0) {
-            err = kDiskFull;
-            break;
-        }
-        done += got;
-    }
-    if (err == kNoError && done < bytes.size()) err = kDiskFull;
+    const int err = writeAll(fd, bytes, &done);
     // Half a line would join onto the next good one: cut the file back to its length
     // before this write, so a failed append leaves it byte for byte as it was.
     if (err != kNoError && done > 0) {

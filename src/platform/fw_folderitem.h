@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <sys/types.h>
 
 class QFile;
@@ -181,6 +182,15 @@ QString NewTempFileName(const QString& prefix = QLatin1String(kSaveTempPrefix));
 // for reading and writing with an exclusive lock (flock) that lasts as long as the
 // descriptor stays open. Returns the descriptor and its path, or -1 with errno set.
 int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mode, QString* path);
+
+// Makes the hidden temporary file of a write that will replace `file` whole (the path of
+// the file itself, its links already followed): in the file's folder, once the leftovers
+// of killed writers of that prefix there are removed, locked while its descriptor is
+// open, and with the old file's permissions (`oldMode`, none when there is no file yet).
+// The writer renames it over `file` once it is whole. Returns the descriptor and its
+// path, or -1 with errno set.
+int CreateReplacementFile(const QString& file, const QString& prefix, std::optional<mode_t> oldMode,
+                          QString* tempPath);
 
 // Renames the item within its folder, only while the new name is free: fails (false,
 // with the framework's error code in *code; kAccessDenied for a taken name) otherwise.

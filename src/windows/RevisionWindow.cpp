@@ -12,6 +12,7 @@
 #include "Messages.h"
 #include "PWord.h"
 #include "RandomVariables.h"
+#include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "TopicsScreen.h"
 #include "WindowPlacement.h"
@@ -928,11 +929,10 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     request.extension = QStringLiteral(".txt");
     const fw::FolderItem file = Results::Dialogs().ChooseSaveFile(request);
     if (file.IsNull()) return;
-    const fw::FolderItem parent = file.Parent();
     const bool exists = file.Exists();
     // Only a regular file is ever replaced: a named pipe, a socket or a device in its
     // place is refused before the teacher is asked about replacing it.
-    if ((exists && (!file.IsRegularFile() || !file.IsWriteable())) || (!exists && !usable(parent, true))) {
+    if (!Results::CanWriteFile(file)) {
         ChangePresentation1::ResComWithin(
             this, QStringLiteral("Write Permission is Denied under this User Login"), kWarning,
             QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(file) +
@@ -953,7 +953,7 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     }
     bHasSavedTemplate = true;
     bHasExportedTemplate = true;
-    ChangePresentation1::UpdateDefaultFolder(folder, parent);
+    ChangePresentation1::UpdateDefaultFolder(folder, file.Parent());
 }
 
 void MiscQuestions::OpenMiscTemplate() {

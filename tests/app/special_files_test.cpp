@@ -288,6 +288,17 @@ QString saveScoreWithNetworkCopy(const QString& networkScores) {
     return QStringLiteral("Network Save Scores ") + yesNo(K.bSaveToNetwork);
 }
 
+// A finished set saved at its end into the folder that `place` sets, as the program
+// saves it when Save Q & A is on.
+QString saveFinishedSet(const std::function<void(AlgebraCompKestal::Properties&)>& place) {
+    auto& K = AlgebraCompKestal::P();
+    finishedSet();
+    K.bSaveQandA = true;
+    place(K);
+    ChangePresentation1::AutoSaveQandA();
+    return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
+}
+
 QString printExampleSheet(const QString& pdf) {
     auto& K = AlgebraCompKestal::P();
     K.bQues = false;
@@ -488,13 +499,10 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
         {{"set saved at its end into the shared exercises folder",
           networkExercises + QLatin1Char('/') + kSetName,
           [networkExercises] {
-              auto& K = AlgebraCompKestal::P();
-              finishedSet();
-              K.bSaveToNetwork = true;
-              K.bSaveQandA = true;
-              K.NetworkExerDir = fw::FolderItem(networkExercises);
-              ChangePresentation1::AutoSaveQandA();
-              return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
+              return saveFinishedSet([&](AlgebraCompKestal::Properties& K) {
+                  K.bSaveToNetwork = true;
+                  K.NetworkExerDir = fw::FolderItem(networkExercises);
+              });
           },
           "Saved False",
           {"Write Permission is Denied under this User Login"}},
@@ -502,13 +510,10 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
         {{"resumed set saved again into its file",
           userExercises + QLatin1Char('/') + kSetName,
           [userExercises] {
-              auto& K = AlgebraCompKestal::P();
-              finishedSet();
-              K.bSaveQandA = true;
-              K.UserExerDir = fw::FolderItem(userExercises);
-              K.gExportFoldItem = K.UserExerDir.Child(kSetName);
-              ChangePresentation1::AutoSaveQandA();
-              return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
+              return saveFinishedSet([&](AlgebraCompKestal::Properties& K) {
+                  K.UserExerDir = fw::FolderItem(userExercises);
+                  K.gExportFoldItem = K.UserExerDir.Child(kSetName);
+              });
           },
           "Saved False",
           {"Write Permission is Denied under this User Login"}},
