@@ -234,6 +234,21 @@ struct Writer {
     QStringList headlines;
 };
 
+// Runs the writer (in a child) and hands back its outcome and the headlines shown, one
+// to a line.
+QByteArray writeAndTell(const Writer& writer, const RecordingPresenter& recorder) {
+    const QString outcome = writer.write();
+    return (QStringList{outcome} + recorder.headlines()).join(QLatin1Char('\n')).toUtf8();
+}
+
+// The child finished and told what the writer's row expects.
+void expectTold(const ChildRun& run, const Writer& writer) {
+    EXPECT_TRUE(run.finished) << run.why;
+    const QStringList shown = QString::fromUtf8(run.output).split(QLatin1Char('\n'));
+    EXPECT_EQ(shown.value(0), writer.outcome);
+    EXPECT_EQ(shown.mid(1), writer.headlines);
+}
+
 // What can stand where a file is written; the named pipe that may only be written
 // holds an open for good only for a user whose permission bits count.
 struct Place {
@@ -422,14 +437,9 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
                 OpenFoldersToAll(home->path());
                 OpenFoldersToAll(install->path());
             }
-            const ChildRun run = RunInChild(std::chrono::seconds(5), place.unprivileged, [&] {
-                const QString outcome = writer.write();
-                return (QStringList{outcome} + recorder.headlines()).join(QLatin1Char('\n')).toUtf8();
-            });
-            EXPECT_TRUE(run.finished) << run.why;
-            const QStringList shown = QString::fromUtf8(run.output).split(QLatin1Char('\n'));
-            EXPECT_EQ(shown.value(0), writer.outcome);
-            EXPECT_EQ(shown.mid(1), writer.headlines);
+            const ChildRun run = RunInChild(std::chrono::seconds(5), place.unprivileged,
+                                            [&] { return writeAndTell(writer, recorder); });
+            expectTold(run, writer);
             struct stat after {};
             EXPECT_EQ(::stat(QFile::encodeName(writer.path).constData(), &after), 0);
             EXPECT_EQ(after.st_ino, before.st_ino) << "something was put in its place";
@@ -678,13 +688,9 @@ TEST_F(SpecialFiles, AWriteBeyondAFileSizeLimitFailsAndKeepsTheOldFile) {
             fw::IgnoreFileSizeLimitSignal();
             const rlimit bytes{limit, limit};
             ::setrlimit(RLIMIT_FSIZE, &bytes);
-            const QString outcome = writer.write();
-            return (QStringList{outcome} + recorder.headlines()).join(QLatin1Char('\n')).toUtf8();
+            return writeAndTell(writer, recorder);
         });
-        EXPECT_TRUE(run.finished) << run.why;
-        const QStringList shown = QString::fromUtf8(run.output).split(QLatin1Char('\n'));
-        EXPECT_EQ(shown.value(0), writer.outcome);
-        EXPECT_EQ(shown.mid(1), writer.headlines);
+        expectTold(run, writer);
         EXPECT_EQ(home->readFile(QDir(home->path()).relativeFilePath(writer.path)), old);
         EXPECT_EQ(entriesOf(QFileInfo(writer.path).absolutePath()),
                   QStringList{QFileInfo(writer.path).fileName()})
