@@ -8,32 +8,264 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QLayout>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPainter>
 #include <QPointer>
 
+#include <algorithm>
+#include <optional>
+#include <vector>
+
 namespace Controls {
 
-void SetTextSize(QWidget* control, int points) {
+void SetTextSize(QWidget* control, int size) {
     QFont f = control->font();
-    if (points <= 0)
+    if (size <= 0)
         f.setPointSizeF(QApplication::font(control).pointSizeF());
     else
-        f.setPointSize(points);
+        f.setPixelSize(size);
     control->setFont(f);
 }
 
-void FitWrappedText(QLabel* label) {
-    QFont font = label->font();
-    for (int guard = 0; guard < 20; ++guard) {
-        const QRect needed = QFontMetrics(font).boundingRect(
-            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text());
-        if (needed.height() <= label->height() || font.pointSizeF() <= 7) break;
-        font.setPointSizeF(font.pointSizeF() - 0.5);
+namespace {
+
+// What a fitted caption keeps clear of: the next control and its container's edge.
+constexpr int kFitGap = 4;
+// The smallest sizes a caption is stepped down to, in pixels or in points.
+constexpr int kSmallestPixels = 9;
+constexpr double kSmallestPoints = 7;
+const char* const kLaidOutFont = "velquinLaidOutFont";
+const char* const kFittedFont = "velquinFittedFont";
+
+// The side a caption's control may grow to: away from the text's alignment.
+enum class Grow { Right, Left, Both };
+
+struct Caption {
+    QWidget* control = nullptr;
+    Grow grow = Grow::Right;
+    bool wraps = false;
+    int kind = 0; // captions of one kind in one column keep one size
+};
+
+// The caption a control shows, if it is one that fitting looks after: a label with text,
+// a push button, check box or radio button with a caption. A control placed by a layout
+// is sized by that layout to its text.
+std::optional<Caption> captionOf(QWidget* w) {
+    if (!w || w->isWindow()) return std::nullopt;
+    QWidget* parent = w->parentWidget();
+    if (!parent || (parent->layout() && parent->layout()->indexOf(w) >= 0)) return std::nullopt;
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l->text().isEmpty()) return std::nullopt;
+        const Qt::Alignment across = l->alignment() & Qt::AlignHorizontal_Mask;
+        const Grow grow = (across & Qt::AlignRight)     ? Grow::Left
+                          : (across & Qt::AlignHCenter) ? Grow::Both
+                                                        : Grow::Right;
+        return Caption{l, grow, l->wordWrap(), 1};
     }
-    label->setFont(font);
+    auto* b = qobject_cast<QAbstractButton*>(w);
+    if (!b || b->text().isEmpty()) return std::nullopt;
+    if (qobject_cast<QCheckBox*>(b)) return Caption{b, Grow::Right, false, 2};
+    if (qobject_cast<QRadioButton*>(b)) return Caption{b, Grow::Right, false, 3};
+    if (qobject_cast<QPushButton*>(b)) return Caption{b, Grow::Both, false, 4};
+    return std::nullopt;
 }
+
+// The room a button's style gives its caption.
+QRect buttonTextArea(const QAbstractButton* b) {
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    QStyle::SubElement area = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QCheckBox*>(b)) area = QStyle::SE_CheckBoxContents;
+    if (qobject_cast<const QRadioButton*>(b)) area = QStyle::SE_RadioButtonContents;
+    return b->style()->subElementRect(area, &opt, b);
+}
+
+// How far the caption runs past the room its control gives it: down for a wrapped
+// label, across for a caption of one line (whose line, in a control of the standard
+// height, always has the height it needs).
+int overflowOf(const Caption& c) {
+    if (auto* l = qobject_cast<QLabel*>(c.control)) {
+        if (c.wraps) return l->heightForWidth(l->width()) - l->height();
+        return l->sizeHint().width() - l->width();
+    }
+    const auto* b = static_cast<const QAbstractButton*>(c.control);
+    int need = b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width();
+    if (!b->icon().isNull()) need += b->iconSize().width() + 4;
+    return need - buttonTextArea(b).width();
+}
+
+bool overflows(const Caption& c) {
+    return overflowOf(c) > 0;
+}
+
+// The free room beside the control on one side: up to the nearest control in its row on
+// that side, and inside its container, each less the gap.
+int roomBeside(const QWidget* w, bool right) {
+    const QWidget* parent = w->parentWidget();
+    const QRect g = w->geometry();
+    const QRect inside = parent->contentsRect();
+    int limit = right ? inside.right() - kFitGap : inside.left() + kFitGap;
+    for (const QObject* o : parent->children()) {
+        const auto* s = qobject_cast<const QWidget*>(o);
+        if (!s || s == w || s->isWindow()) continue;
+        const QRect r = s->geometry();
+        if (r.bottom() < g.top() || r.top() > g.bottom()) continue;
+        if (right && r.left() > g.right()) limit = std::min(limit, r.left() - kFitGap);
+        if (!right && r.right() < g.left()) limit = std::max(limit, r.right() + kFitGap);
+    }
+    return std::max(0, right ? limit - g.right() : g.left() - limit);
+}
+
+// Widens the control by up to `by` pixels into the free room on its growing side.
+void widen(const Caption& c, int by) {
+    QRect g = c.control->geometry();
+    int left = 0, right = 0;
+    if (c.grow == Grow::Right) right = std::min(by, roomBeside(c.control, true));
+    if (c.grow == Grow::Left) left = std::min(by, roomBeside(c.control, false));
+    if (c.grow == Grow::Both) {
+        const int roomLeft = roomBeside(c.control, false);
+        const int roomRight = roomBeside(c.control, true);
+        left = std::min((by + 1) / 2, roomLeft);
+        right = std::min(by - left, roomRight);
+        left = std::min(by - right, roomLeft);
+    }
+    if (left == 0 && right == 0) return;
+    g.adjust(-left, 0, right, 0);
+    c.control->setGeometry(g);
+}
+
+double sizeOf(const QFont& f) {
+    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF();
+}
+
+// One step smaller, in the unit the font is sized in; false at the smallest size.
+bool stepDown(QWidget* w) {
+    QFont f = w->font();
+    if (f.pixelSize() > 0) {
+        if (f.pixelSize() <= kSmallestPixels) return false;
+        f.setPixelSize(f.pixelSize() - 1);
+    } else {
+        if (f.pointSizeF() <= kSmallestPoints) return false;
+        f.setPointSizeF(std::max(kSmallestPoints, f.pointSizeF() - 0.5));
+    }
+    w->setFont(f);
+    return true;
+}
+
+void stepDownWhileOverflowing(const Caption& c) {
+    for (int guard = 0; guard < 60 && overflows(c); ++guard)
+        if (!stepDown(c.control)) break;
+}
+
+// Each fitting starts again from the size the window gave the caption, so a caption
+// made smaller for a longer text comes back when its text is short again. A size the
+// window has set since it was fitted is the new starting size.
+QFont laidOutFont(QWidget* w) {
+    const QVariant fitted = w->property(kFittedFont);
+    const QVariant laidOut = w->property(kLaidOutFont);
+    if (fitted.isValid() && laidOut.isValid() && fitted.value<QFont>() == w->font()) {
+        w->setFont(laidOut.value<QFont>());
+        return laidOut.value<QFont>();
+    }
+    return w->font();
+}
+
+void rememberFitting(QWidget* w, const QFont& laidOut) {
+    if (w->font() == laidOut) {
+        w->setProperty(kFittedFont, QVariant());
+        w->setProperty(kLaidOutFont, QVariant());
+        return;
+    }
+    w->setProperty(kLaidOutFont, laidOut);
+    w->setProperty(kFittedFont, w->font());
+}
+
+struct Fitted {
+    Caption caption;
+    QFont laidOut;
+    QRect laidOutGeometry;
+};
+
+// Captions of one kind stacked in one column: the same container, the same edge the
+// text keeps (left, right or centre) and the same size as laid out.
+bool sameColumn(const Fitted& a, const Fitted& b) {
+    if (a.caption.kind != b.caption.kind || a.caption.grow != b.caption.grow ||
+        a.caption.control->parentWidget() != b.caption.control->parentWidget() || a.laidOut != b.laidOut)
+        return false;
+    const QRect& ga = a.laidOutGeometry;
+    const QRect& gb = b.laidOutGeometry;
+    switch (a.caption.grow) {
+    case Grow::Right:
+        return ga.left() == gb.left();
+    case Grow::Left:
+        return ga.right() == gb.right();
+    case Grow::Both:
+        return ga.center().x() == gb.center().x();
+    }
+    return false;
+}
+
+} // namespace
+
+void FitWrappedText(QLabel* label) {
+    stepDownWhileOverflowing(Caption{label, Grow::Right, true, 1});
+}
+
+void FitTexts(QWidget* root) {
+    if (!root) return;
+    std::vector<Fitted> captions;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    if (!root->isWindow()) widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        const auto caption = captionOf(w);
+        if (!caption) continue;
+        const QFont laidOut = laidOutFont(w);
+        captions.push_back(Fitted{*caption, laidOut, w->geometry()});
+        if (!overflows(*caption)) continue;
+        if (!caption->wraps) widen(*caption, overflowOf(*caption));
+        stepDownWhileOverflowing(*caption);
+    }
+    for (const Fitted& f : captions) {
+        double smallest = sizeOf(f.caption.control->font());
+        for (const Fitted& other : captions)
+            if (sameColumn(f, other)) smallest = std::min(smallest, sizeOf(other.caption.control->font()));
+        if (smallest < sizeOf(f.caption.control->font())) {
+            QFont font = f.caption.control->font();
+            if (font.pixelSize() > 0)
+                font.setPixelSize(int(smallest));
+            else
+                font.setPointSizeF(smallest);
+            f.caption.control->setFont(font);
+        }
+    }
+    for (const Fitted& f : captions)
+        rememberFitting(f.caption.control, f.laidOut);
+}
+
+namespace {
+// Fits a window's captions once it is shown and has laid itself out (its own show
+// handling has run), and a control's when it is shown later in a window already open.
+class TextFitting : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::ShowToParent || !watched->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(watched);
+        if (w->isWindow())
+            FitTexts(w);
+        else if (w->window()->isVisible() && w->parentWidget())
+            FitTexts(w->parentWidget());
+        return false;
+    }
+};
+} // namespace
 
 namespace {
 // Qt offers every key to the shortcuts of the active window first, unless the widget
@@ -64,6 +296,14 @@ void KeepKeysWhileOpen(QComboBox* box) {
 }
 
 } // namespace Controls
+
+namespace {
+// Every window of the program, in the program and in its tests, is fitted as it opens.
+void installTextFittingAtStart() {
+    QCoreApplication::instance()->installEventFilter(new Controls::TextFitting(QCoreApplication::instance()));
+}
+} // namespace
+Q_COREAPP_STARTUP_FUNCTION(installTextFittingAtStart)
 
 namespace {
 void handEventLoopATurn() {

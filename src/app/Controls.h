@@ -15,12 +15,22 @@
 #include <QWidget>
 
 namespace Controls {
-// The text size of the standard controls in points; 0 selects the system's size.
+// The text size of the standard controls. Sizes are in the layouts' unit, the pixel:
+// the windows were laid out for text 12 pixels high.
 inline constexpr int kStandardTextSize = 12;
-void SetTextSize(QWidget* control, int points);
+// Sets the control's text size in pixels; 0 selects the system's size.
+void SetTextSize(QWidget* control, int size);
 // A wrapped label's text is drawn smaller, down to a readable size, when the system
 // font would need more lines than the label has room for.
 void FitWrappedText(QLabel* label);
+// Fits every caption under `root` (labels, buttons, check boxes, radio buttons) that
+// does not fit its control as laid out. A caption that fits keeps its control as it is.
+// One that does not first takes the free room beside it, on the side away from its
+// alignment, short of the next control and of its container's edge; where that is not
+// enough its text size steps down. Captions stacked in one column keep one size. Runs
+// by itself whenever a window, or a control in a window already open, is shown; a
+// window that changes its captions while open calls it again.
+void FitTexts(QWidget* root);
 // While the box's list is open it has the keyboard: Return and Enter choose a row, Escape
 // closes the list, and no shortcut of the window behind it (Exit on Escape or Return,
 // Start on Return, Alt+X, the menu keys) acts until the list has closed.

@@ -184,6 +184,13 @@ bool PainterGraphics::ready() const {
     return m_painter && m_painter->isActive();
 }
 
+namespace {
+// "System" names the platform's own font, as it does for the controls.
+bool isSystemName(const QString& family) {
+    return family.compare(QLatin1String("System"), Qt::CaseInsensitive) == 0;
+}
+} // namespace
+
 QString ResolvedTextFamily(const QString& family) {
     static QHash<QString, QString> resolved;
     const auto found = resolved.constFind(family);
@@ -193,7 +200,11 @@ QString ResolvedTextFamily(const QString& family) {
         probe.setStyleHint(QFont::Serif);
         return QFontInfo(probe).family();
     }();
-    const QString result = !family.isEmpty() && QFontDatabase::hasFamily(family) ? family : serif;
+    QString result = serif;
+    if (isSystemName(family) && !QFontDatabase::hasFamily(family))
+        result = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    else if (!family.isEmpty() && QFontDatabase::hasFamily(family))
+        result = family;
     resolved.insert(family, result);
     return result;
 }
@@ -201,7 +212,9 @@ QString ResolvedTextFamily(const QString& family) {
 QFont TextFontOf(const QString& family) {
     QFont font;
     font.setFamilies({ResolvedTextFamily(family)});
-    font.setStyleHint(QFont::Serif);
+    // The program's own texts fall back to a serif face; the system's font keeps its own.
+    font.setStyleHint(isSystemName(family) && !QFontDatabase::hasFamily(family) ? QFont::SansSerif
+                                                                                : QFont::Serif);
     return font;
 }
 

@@ -23,6 +23,7 @@ class Picture;
 // The family text of `family` is drawn in: the named family where it is installed,
 // otherwise the one serif family the system resolves for the program's own text font
 // ("Times New Roman"), so that a missing font never turns a line to the system's sans.
+// "System" is the platform's system font, the one the controls use.
 QString ResolvedTextFamily(const QString& family);
 // A font of that family with a serif fallback for the characters it lacks.
 QFont TextFontOf(const QString& family);

@@ -79,10 +79,6 @@ PWord::PWord() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     PassBox = place(new CrossPlatformEditfield(this), "PassBox", 90, 14, 168, 22);
     PassBox->setEchoMode(QLineEdit::Password);
     Label1 = place(new CrossPlatformStatic(QStringLiteral("Password:"), this), "Label1", 20, 16, 62, 20);
-    // The caption must fit its 62 pixels beside the field: a little smaller than the
-    // standard size that the label takes when it opens.
-    connect(Label1, &CrossPlatformStatic::Open, this,
-            [this] { Controls::SetTextSize(Label1, Controls::kStandardTextSize - 3); });
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("&OK"), this), "PushOK", 190, 52, 68, 20);
     PushOK->setDefault(true);
     PushOK->setAutoDefault(true);

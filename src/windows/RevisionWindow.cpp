@@ -39,18 +39,6 @@ QPointer<MiscQuestions>& instanceSlot() {
 
 constexpr int kColumns = 6;
 constexpr int kCodeColumn = 4;
-// The text size of the labels, pop-ups, radio buttons, name field and list.
-constexpr int kTextPixels = 12;
-
-// Makes a one-line caption smaller until it fits its control.
-void fitCaption(QWidget* w, const QString& caption, int extra) {
-    QFont f = w->font();
-    for (int px = kTextPixels; px >= 9; --px) {
-        f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(caption) + extra <= w->width()) break;
-    }
-    w->setFont(f);
-}
 
 // Items of a pop-up, none chosen, without running its change handling.
 void fillQuietly(QComboBox* popup, const QStringList& rows, int chosen) {
@@ -234,21 +222,13 @@ void MiscQuestions::buildControls() {
     StateCreate->setStyleSheet(QStringLiteral("font-weight: bold;"));
 
     // The controls open now, before the window does, as they do in the framework: the
-    // standard buttons become 68 x 20, the others take height 20. Their text is then
-    // set in pixels, the size the layout was drawn for, and made smaller where a caption
-    // would not fit its control.
+    // standard buttons become 68 x 20, the others take height 20 and the standard text
+    // size. The list of selections shows its rows in that size too.
     for (QObject* o : m_content->children()) {
         QShowEvent opening;
         if (o->isWidgetType()) QCoreApplication::sendEvent(o, &opening);
     }
-    for (QWidget* w : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (qobject_cast<CrossPlatPushButtonFont*>(w) || qobject_cast<CrossPlatformPushButton*>(w) ||
-            w == Separator1)
-            continue;
-        QFont f = w->font();
-        f.setPixelSize(kTextPixels);
-        w->setFont(f);
-    }
+    Controls::SetTextSize(ListSelections, Controls::kStandardTextSize);
     ListSelections->horizontalHeader()->setFont(ListSelections->font());
     PushOK->setDefault(true);
     PushOK->setAutoDefault(true);
@@ -358,10 +338,7 @@ void MiscQuestions::followSize() {
 }
 
 void MiscQuestions::fitCaptions() {
-    for (QWidget* w : m_content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (auto* l = qobject_cast<CrossPlatformStatic*>(w)) fitCaption(l, l->text(), 2);
-        if (auto* r = qobject_cast<CrossRadioButton*>(w)) fitCaption(r, r->text().replace(QStringLiteral("&&"), QStringLiteral("&")), 24);
-    }
+    Controls::FitTexts(m_content);
 }
 
 void MiscQuestions::applyAnchors(const QSize& from, const QSize& to) {

@@ -493,14 +493,9 @@ void Scores::showEvent(QShowEvent* e) {
     if (m_shown) return;
     m_shown = true;
     // The controls have applied their standard look as they were first shown. The
-    // design layout is measured for text of 12 pixels, so the window's texts keep that
-    // size, and the four wide buttons get their width back.
-    for (QWidget* w : m_content->findChildren<QWidget*>()) {
-        if (qobject_cast<QPushButton*>(w) || w->parentWidget() != m_content) continue;
-        QFont f = w->font();
-        f.setPixelSize(kDesignTextPixels);
-        w->setFont(f);
-    }
+    // history table shows its text in the standard size too, and the four wide buttons
+    // get their width back.
+    Controls::SetTextSize(History, Controls::kStandardTextSize);
     QFont headerFont = History->horizontalHeader()->font();
     headerFont.setPixelSize(kDesignTextPixels);
     History->horizontalHeader()->setFont(headerFont);

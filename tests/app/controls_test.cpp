@@ -6,10 +6,14 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QStyleOptionButton>
 #include <QGuiApplication>
 #include <QStyle>
 #include <QStyleHints>
 #include <QTest>
+
+#include <cstdlib>
 
 using velquin::test::ShellFixture;
 
@@ -43,12 +47,168 @@ TEST_F(StandardControls, TextSizesAndTheComboFont) {
     auto* label = new CrossPlatformStatic(QStringLiteral("Name:"), &window);
     auto* combo = new CrossPlatformCombo(&window);
     auto* popup = new CrossPlatPopupMenu(&window);
+    auto* later = new CrossRadioButton(QStringLiteral("Last Attempt"), &window);
+    later->hide();
     window.show();
-    EXPECT_EQ(label->font().pointSize(), 12);
-    EXPECT_EQ(combo->font().pointSize(), 12);
+    // Sizes are in the layouts' unit: text 12 pixels high, whatever the screen's dpi.
+    EXPECT_EQ(label->font().pixelSize(), 12);
+    EXPECT_EQ(combo->font().pixelSize(), 12);
     EXPECT_TRUE(combo->isEditable());
     EXPECT_FALSE(popup->isEditable());
-    EXPECT_EQ(popup->font().pointSize(), 12);
+    EXPECT_EQ(popup->font().pixelSize(), 12);
+    // A control first shown after its window opened takes the same size.
+    later->show();
+    EXPECT_EQ(later->font().pixelSize(), 12);
+}
+
+// Captions that do not fit their control as laid out are fitted as the window opens:
+// into free room on the side away from their alignment, short of the next control and
+// of the window's edge, else smaller. Widths are made from the font's own measures, so
+// the cases hold for any installed font.
+class FittedCaptions : public StandardControls {
+  protected:
+    QFont font12() const {
+        QFont f = QApplication::font();
+        f.setPixelSize(12);
+        return f;
+    }
+    int textWidth(const QString& text) const { return QFontMetrics(font12()).horizontalAdvance(text); }
+    QLabel* label(const QString& text, const QRect& at, Qt::Alignment align) {
+        auto* l = new QLabel(text, &window);
+        l->setFont(font12());
+        l->setAlignment(align | Qt::AlignVCenter);
+        l->setGeometry(at);
+        return l;
+    }
+    QWidget* block(const QRect& at) {
+        auto* w = new QWidget(&window);
+        w->setGeometry(at);
+        return w;
+    }
+};
+
+TEST_F(FittedCaptions, ATextTakesTheRoomBesideItOrGetsSmaller) {
+    const QString text = QStringLiteral("Icon Image Offset:");
+    const int need = textWidth(text);
+    struct Case {
+        const char* row;
+        Qt::Alignment align;
+        int width;       // of the label as laid out
+        int neighbour;   // the gap to the control beside it on its growing side; -1 for none
+        bool widened;    // else made smaller
+    };
+    const Case cases[] = {
+        {"fits: kept as laid out", Qt::AlignLeft, need + 6, -1, false},
+        {"left-aligned, room on the right", Qt::AlignLeft, need - 10, 40, true},
+        {"right-aligned, room on the left", Qt::AlignRight, need - 10, 40, true},
+        {"centred, room on both sides", Qt::AlignHCenter, need - 10, 40, true},
+        {"left-aligned, the next control too close", Qt::AlignLeft, need - 10, 6, false},
+        {"right-aligned, the next control too close", Qt::AlignRight, need - 10, 6, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        QWidget* old = window.findChild<QWidget*>(QStringLiteral("content"));
+        delete old;
+        window.hide();
+        window.resize(need * 3 + 200, 120);
+        const int left = need + 100;
+        const QRect laidOut(left, 40, c.width, 20);
+        QLabel* l = label(text, laidOut, c.align);
+        l->setObjectName(QStringLiteral("content"));
+        QWidget* next = nullptr;
+        if (c.neighbour >= 0) {
+            const bool onRight = !(c.align & Qt::AlignRight);
+            next = onRight ? block(QRect(laidOut.right() + 1 + c.neighbour, 38, 80, 24))
+                           : block(QRect(left - c.neighbour - 80, 38, 80, 24));
+            next->show();
+        }
+        window.show();
+        const QRect now = l->geometry();
+        EXPECT_GE(now.width(), l->sizeHint().width()) << "the text fits its control";
+        if (c.width >= need + 6) {
+            EXPECT_EQ(now, laidOut);
+            EXPECT_EQ(l->font(), font12());
+        } else if (c.widened) {
+            EXPECT_EQ(l->font(), font12()) << "kept its size";
+            EXPECT_GT(now.width(), laidOut.width());
+            if (c.align & Qt::AlignLeft) {
+                EXPECT_EQ(now.left(), laidOut.left());
+            }
+            if (c.align & Qt::AlignRight) {
+                EXPECT_EQ(now.right(), laidOut.right());
+            }
+            if (c.align & Qt::AlignHCenter) {
+                EXPECT_LE(std::abs(now.center().x() - laidOut.center().x()), 1);
+            }
+            ASSERT_NE(next, nullptr);
+            EXPECT_FALSE(now.adjusted(-3, 0, 3, 0).intersects(next->geometry()));
+        } else {
+            EXPECT_LT(l->font().pixelSize(), 12) << "made smaller";
+            EXPECT_GE(l->font().pixelSize(), 9) << "never unreadable";
+            EXPECT_FALSE(now.intersects(next->geometry()));
+        }
+        delete next;
+    }
+}
+
+TEST_F(FittedCaptions, TheWindowsEdgeBoundsTheRoomAndAColumnKeepsOneSize) {
+    window.resize(300, 200);
+    // Right-aligned captions in one column, the first too long for its room at the
+    // window's left edge.
+    const QString longCaption = QStringLiteral("Icon Image Offset Horizontal:");
+    const int right = 10 + textWidth(longCaption) - 20;
+    QLabel* first = label(longCaption, QRect(10, 20, right - 10, 20), Qt::AlignRight);
+    QLabel* second = label(QStringLiteral("Vertical:"), QRect(10, 50, right - 10, 20), Qt::AlignRight);
+    QLabel* elsewhere = label(QStringLiteral("Size:"), QRect(right + 60, 50, 60, 20), Qt::AlignLeft);
+    window.show();
+    EXPECT_GE(first->x(), 4) << "not past the window's edge";
+    EXPECT_GE(first->width(), first->sizeHint().width());
+    EXPECT_LT(first->font().pixelSize(), 12);
+    EXPECT_EQ(second->font(), first->font()) << "one size in the column";
+    EXPECT_EQ(second->geometry(), QRect(10, 50, right - 10, 20));
+    EXPECT_EQ(elsewhere->font(), font12()) << "another column keeps its size";
+}
+
+TEST_F(FittedCaptions, ButtonsAndCheckBoxesUnderALargerDesktopFont) {
+    const QFont desktop = QApplication::font();
+    QFont large = desktop;
+    large.setPointSizeF(16);
+    QApplication::setFont(large);
+    auto* button = new CrossPlatformPushButton(QStringLiteral("Generate Solutions"), &window);
+    button->move(100, 100);
+    auto* box = new QCheckBox(QStringLiteral("Use Comma as Thousands Digit Separator"), &window);
+    box->setGeometry(20, 20, 200, 20);
+    window.resize(500, 160);
+    window.show();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(button), static_cast<QAbstractButton*>(box)}) {
+        SCOPED_TRACE(b->text().toStdString());
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        const QRect area = b->style()->subElementRect(qobject_cast<QCheckBox*>(b) ? QStyle::SE_CheckBoxContents
+                                                                                  : QStyle::SE_PushButtonContents,
+                                                      &opt, b);
+        EXPECT_LE(b->fontMetrics().size(Qt::TextShowMnemonic, b->text()).width(), area.width());
+        EXPECT_LE(b->geometry().right(), window.width() - 4);
+    }
+    EXPECT_GE(box->width(), 200);
+    EXPECT_EQ(box->x(), 20) << "a check box grows to the right of its box";
+    QApplication::setFont(desktop);
+}
+
+TEST_F(FittedCaptions, ACaptionMadeSmallerComesBackWhenItsTextIsShortAgain) {
+    window.resize(200, 100);
+    QLabel* l = label(QStringLiteral("Total:"), QRect(4, 10, 80, 20), Qt::AlignLeft);
+    auto* next = block(QRect(90, 10, 100, 20));
+    Q_UNUSED(next);
+    window.show();
+    EXPECT_EQ(l->font(), font12());
+    l->setText(QStringLiteral("Total Questions in the Test:"));
+    Controls::FitTexts(&window);
+    EXPECT_LT(l->font().pixelSize(), 12);
+    l->setText(QStringLiteral("Total:"));
+    Controls::FitTexts(&window);
+    EXPECT_EQ(l->font(), font12());
 }
 
 TEST_F(StandardControls, QuestionScrollBarOpensAtTheCurrentQuestion) {

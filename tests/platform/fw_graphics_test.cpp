@@ -2,6 +2,7 @@
 // state mapping, and pictures that really change where they are drawn on.
 #include "fw_graphics.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
@@ -225,6 +226,27 @@ TEST_F(FwGraphics, MissingFontsFallBackToTheOneSerifFamily) {
     g.TextFont = installed;
     g.DrawString(QStringLiteral("x"), 10, 50);
     EXPECT_EQ(QFontInfo(painter.font()).family(), installed);
+}
+
+// "System" asks for the platform's system font, the one the controls show, not the
+// serif fallback of a font that is missing.
+TEST_F(FwGraphics, TheSystemFontNameDrawsInThePlatformsSystemFont) {
+    const QString system = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
+    QFont serifProbe(QStringLiteral("Times New Roman"));
+    serifProbe.setStyleHint(QFont::Serif);
+    ASSERT_NE(system, QFontInfo(serifProbe).family()) << "this system's font is its serif face";
+
+    QImage img(200, 100, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    QPainter painter(&img);
+    PainterGraphics g(&painter, 200, 100);
+    for (const char* name : {"System", "system"}) {
+        SCOPED_TRACE(name);
+        g.TextFont = QString::fromLatin1(name);
+        g.DrawString(QStringLiteral("Loading the questions"), 10, 50);
+        EXPECT_EQ(QFontInfo(painter.font()).family(), system);
+        EXPECT_EQ(ResolvedTextFamily(g.TextFont), system);
+    }
 }
 
 TEST_F(FwGraphics, PenHangsBelowTheLineAndOutlinesStayInsideTheirBox) {
