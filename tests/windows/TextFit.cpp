@@ -1,6 +1,7 @@
 #include "TextFit.h"
 
 #include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QCheckBox>
 #include <QFontMetrics>
 #include <QImage>
@@ -12,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <QTextFrame>
 #include <QToolButton>
 #include <QWidget>
 #include <optional>
@@ -61,6 +63,10 @@ struct Caption {
     QString text;
     QRect area;
     int flags = 0;
+    // Drawn as a text document (rich text, or a label whose text can be selected), as
+    // HTML when `rich`; otherwise as a styled item text.
+    bool document = false;
+    bool rich = false;
 };
 
 int mnemonicFlags(const QWidget* w, const QStyleOption& opt) {
@@ -71,14 +77,16 @@ int mnemonicFlags(const QWidget* w, const QStyleOption& opt) {
 
 // QLabel's paint: the contents less the margin and the indent (a framed label without
 // an indent of its own is indented by half an "x"), the alignment made visual, the
-// mnemonic shown only when the label has a buddy.
+// mnemonic shown only when the label has a buddy. Rich text, and text that can be
+// selected, is laid out as a document of the area's width instead.
 std::optional<Caption> labelCaption(const QLabel* label, QStringList* unchecked) {
     const QString text = label->text();
     if (text.isEmpty()) return std::nullopt;
     const bool rich = label->textFormat() == Qt::RichText ||
                       (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
-    if (rich || (label->textInteractionFlags() & ~Qt::LinksAccessibleByMouse)) {
-        if (unchecked) *unchecked << nameOf(label) + QStringLiteral(" (rich text)");
+    const bool document = rich || (label->textInteractionFlags() & ~Qt::LinksAccessibleByMouse);
+    if (document && label->buddy() && text.contains(u'&')) {
+        if (unchecked) *unchecked << nameOf(label) + QStringLiteral(" (a document with a mnemonic)");
         return std::nullopt;
     }
     const int m = label->margin();
@@ -103,7 +111,7 @@ std::optional<Caption> labelCaption(const QLabel* label, QStringList* unchecked)
         opt.initFrom(label);
         flags |= mnemonicFlags(label, opt);
     }
-    return Caption{text, area, flags};
+    return Caption{text, area, flags, document, rich};
 }
 
 // A style sheet's "text-align" of a push button replaces the centring.
@@ -155,9 +163,41 @@ std::optional<Caption> captionOf(const QWidget* w, QStringList* unchecked) {
 // otherwise set at the area.
 std::vector<QPoint> inkOf(const QWidget* control, const Caption& c) {
     const QFont font = control->font();
-    const QFontMetrics fm(font, const_cast<QWidget*>(control));
+    const QFontMetrics fm(font, control);
     const int pad = fm.height() + 8;
-    const QRect canvas = fm.boundingRect(c.area, c.flags, c.text).united(c.area).adjusted(-pad, -pad, pad, pad);
+    // QLabel's document: its own alignment and wrapping, no frame margin, the area's
+    // width, placed at the top of the area or centred in it or at its bottom.
+    QTextDocument doc;
+    QPointF docAt;
+    QRect needed;
+    if (c.document) {
+        doc.setDefaultFont(font);
+        if (c.rich)
+            doc.setHtml(c.text);
+        else
+            doc.setPlainText(c.text);
+        QTextOption option = doc.defaultTextOption();
+        option.setAlignment(Qt::Alignment(c.flags & (Qt::AlignHorizontal_Mask | Qt::AlignVertical_Mask)));
+        option.setWrapMode((c.flags & Qt::TextWordWrap) ? QTextOption::WordWrap : QTextOption::ManualWrap);
+        doc.setDefaultTextOption(option);
+        QTextFrameFormat frame = doc.rootFrame()->frameFormat();
+        frame.setMargin(0);
+        doc.rootFrame()->setFrameFormat(frame);
+        doc.setTextWidth(c.area.width());
+        const qreal height = doc.size().height();
+        qreal offset = 0;
+        if (c.flags & Qt::AlignVCenter)
+            offset = qMax((c.area.height() - height) / 2, qreal(0));
+        else if (c.flags & Qt::AlignBottom)
+            offset = qMax(c.area.height() - height, qreal(0));
+        docAt = QPointF(c.area.x(), c.area.y() + offset);
+        // A line longer than the width may stand out on either side, as its alignment puts it.
+        const qreal wide = qMax(doc.size().width(), doc.idealWidth());
+        needed = QRectF(docAt - QPointF(wide, 0), QSizeF(3 * wide, height)).toAlignedRect();
+    } else {
+        needed = fm.boundingRect(c.area, c.flags, c.text);
+    }
+    const QRect canvas = needed.united(c.area).adjusted(-pad, -pad, pad, pad);
     QImage image(canvas.size(), QImage::Format_ARGB32_Premultiplied);
     image.setDotsPerMeterX(qRound(control->logicalDpiX() / 0.0254));
     image.setDotsPerMeterY(qRound(control->logicalDpiY() / 0.0254));
@@ -166,10 +206,15 @@ std::vector<QPoint> inkOf(const QWidget* control, const Caption& c) {
         QPainter p(&image);
         p.translate(-canvas.topLeft());
         p.setFont(font);
-        QPalette black;
-        black.setColor(QPalette::WindowText, Qt::black);
-        control->style()->drawItemText(&p, c.area, c.flags | Qt::TextDontClip, black, true, c.text,
-                                       QPalette::WindowText);
+        if (c.document) {
+            p.translate(docAt);
+            doc.drawContents(&p);
+        } else {
+            QPalette black;
+            black.setColor(QPalette::WindowText, Qt::black);
+            control->style()->drawItemText(&p, c.area, c.flags | Qt::TextDontClip, black, true, c.text,
+                                           QPalette::WindowText);
+        }
     }
     std::vector<QPoint> ink;
     for (int y = 0; y < image.height(); ++y) {
@@ -260,7 +305,9 @@ void checkControl(const QWidget* control, const Caption& c, QList<Finding>& find
 QString Finding::Describe() const {
     QString out = QStringLiteral("%1 \"%2\" (%3): ").arg(control, text, size);
     if (kind == Kind::Covered)
-        return out + QStringLiteral("%1 ink pixels hidden under %2, painted after it").arg(hiddenPixels).arg(coveredBy);
+        return out + QStringLiteral("%1 ink pixels hidden under %2, painted after it")
+                         .arg(hiddenPixels)
+                         .arg(coveredBy);
     QStringList sides;
     auto side = [&](const char* name, int px) {
         if (px > kTolerancePx) sides << QStringLiteral("%1 %2 px").arg(QString::fromLatin1(name)).arg(px);
@@ -269,7 +316,8 @@ QString Finding::Describe() const {
     side("top", top);
     side("right", right);
     side("bottom", bottom);
-    if (sides.isEmpty()) sides << QStringLiteral("by up to %1 px").arg(qMax(qMax(left, right), qMax(top, bottom)));
+    if (sides.isEmpty())
+        sides << QStringLiteral("by up to %1 px").arg(qMax(qMax(left, right), qMax(top, bottom)));
     out += QStringLiteral("ink beyond its text area: ") + sides.join(QStringLiteral(", "));
     if (!cutBy.isEmpty()) out += QStringLiteral(" (the area cut by the edge of %1)").arg(cutBy);
     return out;

@@ -32,8 +32,8 @@ struct Finding {
 inline constexpr int kTolerancePx = 1;
 
 // The findings of every visible captioned control of the window. Captions that this
-// check cannot lay out as the control does (rich text, icons beside text, tool buttons
-// that show text) are named in `unchecked` instead.
+// check cannot lay out as the control does (a document label with a mnemonic, icons
+// beside text, tool buttons that show text) are named in `unchecked` instead.
 QList<Finding> Check(QWidget* window, QStringList* unchecked = nullptr);
 
 QString Describe(const QList<Finding>& findings);

@@ -9,8 +9,8 @@
 #include "AboutWindow.h"
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
-#include "Controls.h"
 #include "ButtonAnswerForm.h"
+#include "Controls.h"
 #include "EquationEditor.h"
 #include "Exercise.h"
 #include "FirstPage.h"
@@ -100,10 +100,28 @@ TEST(TextFitCheck, FindsCutAndCoveredCaptionsAndPassesWholeOnes) {
              put<QPushButton>(w, "Push", QStringLiteral("OK"), {10, 40, 100, 28});
              put<QCheckBox>(w, "Check", longText, {10, 80, widthOf(w, longText, 40), 24});
              put<QRadioButton>(w, "Radio", QStringLiteral("Short"), {10, 110, 200, 24});
+             put<QLabel>(w, "Rich", QStringLiteral("<b>Bold</b> words"), {10, 140, 200, 24});
          },
          {}},
+        {"a rich text label too narrow loses its end",
+         [&](QWidget* w) {
+             put<QLabel>(w, "Rich", QStringLiteral("<b>Bold</b> and more words"), {10, 10, 60, 24});
+         },
+         {"Rich beyond right"}},
+        {"a selectable wrapped label with too few lines loses its last lines",
+         [&](QWidget* w) {
+             auto* label =
+                 put<QLabel>(w, "Selectable", QStringLiteral("one two three four five six seven eight"),
+                             {10, 10, 120, 24});
+             label->setWordWrap(true);
+             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+         },
+         {"Selectable beyond bottom"}},
         {"a left-aligned label too narrow loses its end",
-         [&](QWidget* w) { put<QLabel>(w, "Narrow", longText, {10, 10, 60, 24}); },
+         [&](QWidget* w) {
+             put<QLabel>(w, "Narrow", longText, {10, 10, 60, 24});
+         },
          {"Narrow beyond right"}},
         {"a right-aligned label too narrow loses its start",
          [&](QWidget* w) {
@@ -119,13 +137,19 @@ TEST(TextFitCheck, FindsCutAndCoveredCaptionsAndPassesWholeOnes) {
          },
          {"Wrapped beyond top,bottom"}},
         {"a push button too narrow loses both ends",
-         [&](QWidget* w) { put<QPushButton>(w, "Push", QStringLiteral("Generate Solutions"), {10, 10, 60, 28}); },
+         [&](QWidget* w) {
+             put<QPushButton>(w, "Push", QStringLiteral("Generate Solutions"), {10, 10, 60, 28});
+         },
          {"Push beyond left,right"}},
         {"a check box too narrow loses its end",
-         [&](QWidget* w) { put<QCheckBox>(w, "Check", longText, {10, 10, 90, 24}); },
+         [&](QWidget* w) {
+             put<QCheckBox>(w, "Check", longText, {10, 10, 90, 24});
+         },
          {"Check beyond right"}},
         {"a label too low for its font loses its top and bottom",
-         [&](QWidget* w) { put<QLabel>(w, "Low", QStringLiteral("Height"), {10, 10, 200, 8}); },
+         [&](QWidget* w) {
+             put<QLabel>(w, "Low", QStringLiteral("Height"), {10, 10, 200, 8});
+         },
          {"Low beyond top,bottom"}},
         {"a label running past its parent's edge",
          [&](QWidget* w) {
@@ -194,8 +218,9 @@ TEST(TextFitCheck, SaysWhatIsCutWhereAndByHowMuch) {
     EXPECT_NEAR(f.left, needed - 40, 3);
     EXPECT_EQ(f.right, 0);
     EXPECT_EQ(f.size, QStringLiteral("16px"));
-    EXPECT_TRUE(f.Describe().startsWith(QStringLiteral("StaticPassword \"Password:\" (16px): ink beyond its text "
-                                                       "area: left ")))
+    EXPECT_TRUE(
+        f.Describe().startsWith(QStringLiteral("StaticPassword \"Password:\" (16px): ink beyond its text "
+                                               "area: left ")))
         << f.Describe().toStdString();
 }
 
@@ -287,8 +312,9 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         auto& K = AlgebraCompKestal::P();
         const QString share = home->filePath(QStringLiteral("share"));
         const QString network = share + QStringLiteral("/Year 7 Velquin");
-        for (const char* sub : {"user/results/scores", "user/results/exercises", "share/Year 7 Velquin/results/scores",
-                                "share/Year 7 Velquin/results/exercises", "share/Year 7 Velquin/files/revision"})
+        for (const char* sub :
+             {"user/results/scores", "user/results/exercises", "share/Year 7 Velquin/results/scores",
+              "share/Year 7 Velquin/results/exercises", "share/Year 7 Velquin/files/revision"})
             QDir().mkpath(home->filePath(QString::fromLatin1(sub)));
         K.sFileExt = QStringLiteral(".vq7");
         K.UserResultsDir = fw::FolderItem(home->filePath(QStringLiteral("user/results")));
@@ -331,8 +357,8 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         QByteArray bytes;
         for (const QString& t : lines)
             bytes += UF::EncWrapper(t).toLatin1() + "\r\n";
-        home->writeFile(folder + QStringLiteral("/yr7Class") + QString::fromLatin1(cls) + QStringLiteral("Student") +
-                            QString::fromLatin1(student) + QStringLiteral(".txt"),
+        home->writeFile(folder + QStringLiteral("/yr7Class") + QString::fromLatin1(cls) +
+                            QStringLiteral("Student") + QString::fromLatin1(student) + QStringLiteral(".txt"),
                         bytes);
     }
 
@@ -465,7 +491,12 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
 };
 
 const WindowRow kRows[] = {
-    {"SignIn", [](WindowTexts& t) { auto* w = t.own(new FirstPage()); w->show(); t.check(w); }},
+    {"SignIn",
+     [](WindowTexts& t) {
+         auto* w = t.own(new FirstPage());
+         w->show();
+         t.check(w);
+     }},
     {"SignInNewPassword",
      [](WindowTexts& t) {
          auto* w = t.own(new VerifyPassword(t.scoresFolder() + QStringLiteral("/x.txt"), QString()));
@@ -507,7 +538,10 @@ const WindowRow kRows[] = {
          t.check(q);
      }},
     {"AnswerForm", [](WindowTexts& t) { t.answerForm("QWHO3", {}); }},
-    {"AnswerFormNumberLineWithPrograms", [](WindowTexts& t) { t.answerForm("QINT1", {0, 1, 2, 3, 4}); }},
+    {"AnswerFormNumberLineWithPrograms",
+     [](WindowTexts& t) {
+         t.answerForm("QINT1", {0, 1, 2, 3, 4});
+     }},
     {"ResponseCorrect",
      [](WindowTexts& t) { t.response(QStringLiteral("\nWell done!\nYour answer is correct.")); }},
     {"ResponseIncorrect",
@@ -659,12 +693,15 @@ TEST_P(WindowTexts, ShowEveryCaptionWhole) {
     const FontCase& font = std::get<1>(GetParam());
     row.open(*this);
     ASSERT_EQ(checked, 1) << "the row did not reach its window";
-    EXPECT_TRUE(findings.isEmpty()) << row.name << " at " << font.name << ", "
-                                    << findings.size() << " captions cut:\n"
+    EXPECT_TRUE(unchecked.isEmpty()) << "captions this check cannot lay out: "
+                                     << unchecked.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << row.name << " at " << font.name << ", " << findings.size()
+                                    << " captions cut:\n"
                                     << TextFit::Describe(findings).toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(Windows, WindowTexts, ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kFonts)),
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTexts,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kFonts)),
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name;
