@@ -1,0 +1,710 @@
+// Every window shows its captions whole: each window and window state that the window
+// tests can build is opened, at the application's default font and at a desktop font of
+// 11 points, and every visible label, button, check box and radio button has its caption
+// drawn again unclipped where the control draws it. Ink more than a pixel beyond the
+// control's text area, or under a sibling painted after it, is a caption cut short.
+#include "MainRoadFixture.h"
+#include "TextFit.h"
+
+#include "AboutWindow.h"
+#include "AlgebraCompKestal.h"
+#include "AnsResponse2.h"
+#include "ButtonAnswerForm.h"
+#include "Controls.h"
+#include "EquationEditor.h"
+#include "Exercise.h"
+#include "FirstPage.h"
+#include "GetIconWindow.h"
+#include "InformWindow.h"
+#include "MLMarkup.h"
+#include "MessageBoxes.h"
+#include "MultipleChoiceAnswersState.h"
+#include "OutputModes.h"
+#include "PWord.h"
+#include "PasswordHash.h"
+#include "PrefsWindow.h"
+#include "QuestionViewer.h"
+#include "Questions.h"
+#include "ResultsWindow.h"
+#include "RetrieveWindow.h"
+#include "RevisionWindow.h"
+#include "SaveOptions.h"
+#include "SaveOptionsModel.h"
+#include "Scores.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <functional>
+#include <memory>
+#include <tuple>
+
+using namespace velquin::test;
+using velquin::test::TextFit::Finding;
+
+namespace {
+
+// ---------------------------------------------------------------------------------------
+// The check itself, on controls made to fit, to be cut and to be covered.
+
+struct FitCase {
+    const char* name;
+    // Places the controls on the window (a 16 px font); the findings expected, each as
+    // "<control> beyond <sides>" or "<control> under <sibling>".
+    std::function<void(QWidget*)> build;
+    QStringList expected;
+};
+
+QString summary(const Finding& f) {
+    if (f.kind == Finding::Kind::Covered) return f.control + QStringLiteral(" under ") + f.coveredBy;
+    QStringList sides;
+    if (f.left > TextFit::kTolerancePx) sides << QStringLiteral("left");
+    if (f.top > TextFit::kTolerancePx) sides << QStringLiteral("top");
+    if (f.right > TextFit::kTolerancePx) sides << QStringLiteral("right");
+    if (f.bottom > TextFit::kTolerancePx) sides << QStringLiteral("bottom");
+    return f.control + QStringLiteral(" beyond ") + sides.join(QLatin1Char(','));
+}
+
+template <typename T> T* put(QWidget* parent, const char* name, const QString& text, QRect geometry) {
+    auto* w = new T(text, parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(geometry);
+    return w;
+}
+
+// The width of a text at the window's font, plus `extra`.
+int widthOf(QWidget* window, const QString& text, int extra = 2) {
+    return QFontMetrics(window->font()).horizontalAdvance(text) + extra;
+}
+
+TEST(TextFitCheck, FindsCutAndCoveredCaptionsAndPassesWholeOnes) {
+    const QString longText = QStringLiteral("A caption far too long");
+    const FitCase cases[] = {
+        {"a label, a button, a check box and a radio button with room",
+         [&](QWidget* w) {
+             put<QLabel>(w, "Label", longText, {10, 10, widthOf(w, longText), 24});
+             put<QPushButton>(w, "Push", QStringLiteral("OK"), {10, 40, 100, 28});
+             put<QCheckBox>(w, "Check", longText, {10, 80, widthOf(w, longText, 40), 24});
+             put<QRadioButton>(w, "Radio", QStringLiteral("Short"), {10, 110, 200, 24});
+             put<QLabel>(w, "Rich", QStringLiteral("<b>Bold</b> words"), {10, 140, 200, 24});
+         },
+         {}},
+        {"a rich text label too narrow loses its end",
+         [&](QWidget* w) {
+             put<QLabel>(w, "Rich", QStringLiteral("<b>Bold</b> and more words"), {10, 10, 60, 24});
+         },
+         {"Rich beyond right"}},
+        {"a selectable wrapped label with too few lines loses its last lines",
+         [&](QWidget* w) {
+             auto* label =
+                 put<QLabel>(w, "Selectable", QStringLiteral("one two three four five six seven eight"),
+                             {10, 10, 120, 24});
+             label->setWordWrap(true);
+             label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+             label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+         },
+         {"Selectable beyond bottom"}},
+        {"a left-aligned label too narrow loses its end",
+         [&](QWidget* w) {
+             put<QLabel>(w, "Narrow", longText, {10, 10, 60, 24});
+         },
+         {"Narrow beyond right"}},
+        {"a right-aligned label too narrow loses its start",
+         [&](QWidget* w) {
+             put<QLabel>(w, "OfClass", QStringLiteral("of Class:"), {10, 10, 40, 24})
+                 ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         },
+         {"OfClass beyond left"}},
+        {"a wrapped label with too few lines loses its first and last lines",
+         [&](QWidget* w) {
+             put<QLabel>(w, "Wrapped", QStringLiteral("one two three four five six seven eight nine ten"),
+                         {10, 10, 120, 24})
+                 ->setWordWrap(true);
+         },
+         {"Wrapped beyond top,bottom"}},
+        {"a push button too narrow loses both ends",
+         [&](QWidget* w) {
+             put<QPushButton>(w, "Push", QStringLiteral("Generate Solutions"), {10, 10, 60, 28});
+         },
+         {"Push beyond left,right"}},
+        {"a check box too narrow loses its end",
+         [&](QWidget* w) {
+             put<QCheckBox>(w, "Check", longText, {10, 10, 90, 24});
+         },
+         {"Check beyond right"}},
+        {"a label too low for its font loses its top and bottom",
+         [&](QWidget* w) {
+             put<QLabel>(w, "Low", QStringLiteral("Height"), {10, 10, 200, 8});
+         },
+         {"Low beyond top,bottom"}},
+        {"a label running past its parent's edge",
+         [&](QWidget* w) {
+             auto* panel = new QFrame(w);
+             panel->setObjectName(QStringLiteral("Panel"));
+             panel->setGeometry(0, 0, 100, 60);
+             put<QLabel>(panel, "Past", longText, {10, 10, 400, 24});
+         },
+         {"Past beyond right"}},
+        {"a label under a sibling made after it",
+         [&](QWidget* w) {
+             put<QLabel>(w, "Under", longText, {10, 10, 300, 24});
+             auto* cover = new QLineEdit(w);
+             cover->setObjectName(QStringLiteral("Cover"));
+             cover->setGeometry(40, 10, 60, 24);
+         },
+         {"Under under Cover"}},
+        {"a label over a sibling made before it",
+         [&](QWidget* w) {
+             auto* behind = new QFrame(w);
+             behind->setObjectName(QStringLiteral("Behind"));
+             behind->setGeometry(0, 0, 300, 60);
+             put<QLabel>(w, "Over", longText, {10, 10, 300, 24});
+         },
+         {}},
+        {"the ampersand of a label with a buddy is not drawn",
+         [&](QWidget* w) {
+             auto* label = put<QLabel>(w, "Buddy", QStringLiteral("&Surname:"),
+                                       {10, 10, widthOf(w, QStringLiteral("Surname:")), 24});
+             auto* edit = new QLineEdit(w);
+             edit->setGeometry(10, 40, 100, 24);
+             label->setBuddy(edit);
+         },
+         {}},
+    };
+    for (const FitCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        QFont font = window.font();
+        font.setPixelSize(16);
+        window.setFont(font);
+        window.resize(600, 200);
+        c.build(&window);
+        window.show();
+        QApplication::processEvents();
+        QStringList got;
+        for (const Finding& f : TextFit::Check(&window))
+            got << summary(f);
+        EXPECT_EQ(got, c.expected) << TextFit::Describe(TextFit::Check(&window)).toStdString();
+    }
+}
+
+TEST(TextFitCheck, SaysWhatIsCutWhereAndByHowMuch) {
+    QWidget window;
+    QFont font = window.font();
+    font.setPixelSize(16);
+    window.setFont(font);
+    window.resize(300, 100);
+    put<QLabel>(&window, "StaticPassword", QStringLiteral("Password:"), {10, 10, 40, 24})
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    window.show();
+    const QList<Finding> findings = TextFit::Check(&window);
+    ASSERT_EQ(findings.size(), 1);
+    const Finding& f = findings[0];
+    const int needed = QFontMetrics(font).horizontalAdvance(QStringLiteral("Password:"));
+    EXPECT_NEAR(f.left, needed - 40, 3);
+    EXPECT_EQ(f.right, 0);
+    EXPECT_EQ(f.size, QStringLiteral("16px"));
+    EXPECT_TRUE(
+        f.Describe().startsWith(QStringLiteral("StaticPassword \"Password:\" (16px): ink beyond its text "
+                                               "area: left ")))
+        << f.Describe().toStdString();
+}
+
+// ---------------------------------------------------------------------------------------
+// Every window and window state.
+
+class WindowTexts;
+
+struct WindowRow {
+    const char* name;
+    // Builds the window, drives it to the state and hands it to check() once.
+    std::function<void(WindowTexts&)> open;
+};
+
+struct FontCase {
+    const char* name;
+    double points; // 0: the application's default font
+};
+
+using Param = std::tuple<WindowRow, FontCase>;
+
+void PrintTo(const WindowRow& row, std::ostream* os) {
+    *os << row.name;
+}
+void PrintTo(const FontCase& font, std::ostream* os) {
+    *os << font.name;
+}
+
+class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface<Param> {
+  public:
+    using MainRoadFixture::scoresFolder;
+    using MainRoadFixture::writeRevisionTemplate;
+    using WindowsFixture::Child;
+    using WindowsFixture::Click;
+    using WindowsFixture::WaitFor;
+
+    void SetUp() override {
+        m_appFont = QApplication::font();
+        const FontCase& font = std::get<1>(GetParam());
+        if (font.points > 0) {
+            QFont f = m_appFont;
+            f.setPointSizeF(font.points);
+            QApplication::setFont(f);
+        }
+        MainRoadFixture::SetUp();
+    }
+    void TearDown() override {
+        if (RetrieveWindow* r = RetrieveWindow::Current()) delete r;
+        if (Scores* s = Scores::Existing()) delete s;
+        if (GetIconWindow* g = GetIconWindow::Existing()) g->close();
+        if (PrefsWindow* p = PrefsWindow::Existing()) p->close();
+        if (PWord* p = PWord::Existing()) p->close();
+        if (MiscQuestions* m = MiscQuestions::Existing()) {
+            m->bHasSavedTemplate = true; // closes without asking to save
+            m->close();
+        }
+        for (const QPointer<QWidget>& w : std::as_const(m_owned))
+            if (w) w->close();
+        Flush();
+        for (const QPointer<QWidget>& w : std::as_const(m_owned))
+            delete w.data();
+        Flush();
+        MainRoadFixture::TearDown();
+        QApplication::setFont(m_appFont);
+    }
+
+    // The window in its state: its findings are kept for the test to report.
+    void check(QWidget* window) {
+        for (int k = 0; k < 3; ++k)
+            QApplication::processEvents();
+        ++checked;
+        findings += TextFit::Check(window, &unchecked);
+        // A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
+        const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        if (!shots.isEmpty())
+            window->grab().save(shots + QStringLiteral("/texts_%1_%2.png")
+                                            .arg(QString::fromLatin1(std::get<0>(GetParam()).name),
+                                                 QString::fromLatin1(std::get<1>(GetParam()).name)));
+    }
+    // A window of the row's own, deleted at the end.
+    template <typename T> T* own(T* window) {
+        m_owned << window;
+        return window;
+    }
+
+    // The results folders of a school with network saving, and the scores of three
+    // students on the network.
+    void resultsFolders() {
+        auto& K = AlgebraCompKestal::P();
+        const QString share = home->filePath(QStringLiteral("share"));
+        const QString network = share + QStringLiteral("/Year 7 Velquin");
+        for (const char* sub :
+             {"user/results/scores", "user/results/exercises", "share/Year 7 Velquin/results/scores",
+              "share/Year 7 Velquin/results/exercises", "share/Year 7 Velquin/files/revision"})
+            QDir().mkpath(home->filePath(QString::fromLatin1(sub)));
+        K.sFileExt = QStringLiteral(".vq7");
+        K.UserResultsDir = fw::FolderItem(home->filePath(QStringLiteral("user/results")));
+        K.UserScoresDir = fw::FolderItem(home->filePath(QStringLiteral("user/results/scores")));
+        K.UserExerDir = fw::FolderItem(home->filePath(QStringLiteral("user/results/exercises")));
+        K.NetworkRootDir = fw::FolderItem(share);
+        K.NetworkResultsDir = fw::FolderItem(network + QStringLiteral("/results"));
+        K.NetworkFilesDir = fw::FolderItem(network + QStringLiteral("/files"));
+        K.NetworkScoresDir = fw::FolderItem(network + QStringLiteral("/results/scores"));
+        K.NetworkExerDir = fw::FolderItem(network + QStringLiteral("/results/exercises"));
+        K.NetworkMiscDir = fw::FolderItem(network + QStringLiteral("/files/revision"));
+        K.bStandardSave = true;
+        K.bSaveToNetwork = true;
+        K.bSaveFilesToNetwork = true;
+        K.bSaveScores = true;
+        K.bShowOnFile = true;
+        home->writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
+                        (Results::NetworkSettingsLine(K.NetworkRootDir) + "\n").toUtf8());
+        const double sep = fw::Date::FromParts(2020, 9, 10, 12, 0, 0).TotalSeconds();
+        writeScores(QStringLiteral("share/Year 7 Velquin/results/scores"), "Smith_John", "7A",
+                    {scoreLine("QWHO1", 9, 10, 100, sep, "1.  Whole Numbers"),
+                     scoreLine("QWHO3", 1, 10, 600, sep, "3.  Addition")});
+        writeScores(QStringLiteral("share/Year 7 Velquin/results/scores"), "Smith_Jo", "7A",
+                    {scoreLine("QWHO2", 6, 10, 50, sep, "2.  Whole Numbers")});
+        writeScores(QStringLiteral("share/Year 7 Velquin/results/scores"), "Lee_Kim", "7B",
+                    {QStringLiteral("<Password>") + PasswordHash::Hash(QStringLiteral("secret")).value() +
+                         QStringLiteral("</Password>"),
+                     scoreLine("QWHO1", 10, 10, 10, sep, "1.  Whole Numbers")});
+    }
+    static QString scoreLine(const char* code, int correct, int answered, int seconds, double savedAt,
+                             const char* heading) {
+        return QStringLiteral("%1,%2,%3,%4,%5,%6")
+            .arg(QString::fromLatin1(code))
+            .arg(correct)
+            .arg(answered)
+            .arg(seconds)
+            .arg(fw::CStr(savedAt), QString::fromLatin1(heading));
+    }
+    void writeScores(const QString& folder, const char* student, const char* cls, const QStringList& lines) {
+        QByteArray bytes;
+        for (const QString& t : lines)
+            bytes += UF::EncWrapper(t).toLatin1() + "\r\n";
+        home->writeFile(folder + QStringLiteral("/yr7Class") + QString::fromLatin1(cls) +
+                            QStringLiteral("Student") + QString::fromLatin1(student) + QStringLiteral(".txt"),
+                        bytes);
+    }
+
+    // The analysis window, shown, for a teacher or for the signed-in student.
+    Scores* analysis(bool teacher) {
+        AlgebraCompKestal::P().ShowAll = teacher;
+        Scores* w = Scores::Instance();
+        w->show();
+        EXPECT_TRUE(WaitFor([w] { return w->isVisible(); }));
+        return w;
+    }
+    static void choose(QWidget* window, const char* popup, const QString& text) {
+        auto* box = Child<QComboBox>(window, QString::fromLatin1(popup));
+        ASSERT_NE(box, nullptr);
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << popup << ": " << text.toStdString();
+        box->setCurrentIndex(i);
+    }
+    // The teacher's analysis at level Student with Kim Lee of 7B chosen.
+    Scores* analysisOfAStudent() {
+        AlgebraCompKestal::P().bStandardSave = false;
+        Scores* w = analysis(true);
+        choose(w, "ScoreLevel", QStringLiteral("Student"));
+        choose(w, "PopClass", QStringLiteral("7B"));
+        choose(w, "PopClassStud", QStringLiteral("Lee, Kim"));
+        Child<QComboBox>(w, QStringLiteral("PopChapters"))->setCurrentIndex(0);
+        return w;
+    }
+
+    // A set of questions of one kind, as the scorecard and the viewer find it.
+    static void questionSet(CycleTest::Kind kind, int n = 10) {
+        auto& K = AlgebraCompKestal::P();
+        CycleTest::MakeSet(QStringLiteral("QWHO3"), n, kind);
+        for (int r = 1; r <= n; ++r) {
+            K.QuesAry(r, 2) = QStringLiteral("#g000000255#b%1.  #b#g000000000Find the sum.").arg(r);
+            K.RememberRow(r) = 4 * (r - 1);
+            K.aYPosForDraw(r) = 11;
+        }
+        K.ChapterHeading = QStringLiteral("Chapter 12.  Length and Perimeter");
+        K.SubTopicHeading = QStringLiteral("11.  Perimeters of Composite Shapes");
+        K.Count = 7;
+        K.TimeTaken = fw::Date::FromTotalSeconds(3725);
+        K.bScrollOnView = true;
+    }
+    // The answer form of a question code, with programs in the given slots.
+    void answerForm(const char* code, std::initializer_list<int> programSlots) {
+        auto& M = MultipleChoiceAnswers::P();
+        M.ArAns.Redim(5, 4);
+        for (int k = 1; k <= 5; ++k)
+            M.ArAns(k, 1) = QStringLiteral("choice %1").arg(k);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 1;
+        K.LaunchFold.Redim(4);
+        K.SetQuestion = QString::fromLatin1(code);
+        for (int slot : programSlots)
+            K.LaunchFold(slot) = program(QStringLiteral("prog%1").arg(slot));
+        script->Then(QStringLiteral("ButtonAnswerForm"), [this](QWidget* w) {
+            check(w);
+            Click(w, QStringLiteral("PushExit"));
+        });
+        ButtonAnswerForm::Ask();
+    }
+    fw::FolderItem program(const QString& name) {
+        const QString path = home->writeFile(QStringLiteral("programs/") + name, "#!/bin/sh\n");
+        QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner);
+        return fw::FolderItem(path);
+    }
+    void scorecard(CycleTest::Kind kind) {
+        questionSet(kind);
+        Questions::Instance()->show();
+        script->Then(QStringLiteral("ResultsWindow"), [this](QWidget* w) {
+            check(w);
+            Click(w, QStringLiteral("PushExit"));
+        });
+        ResultsWindow::ShowResult();
+    }
+    void viewer(CycleTest::Kind kind) {
+        questionSet(kind, 3);
+        Questions::Instance();
+        script->Then(QStringLiteral("ViewQuestions"), [this](QWidget* w) {
+            check(w);
+            Click(w, QStringLiteral("PushClose"));
+        });
+        ViewQuestions::ShowModal();
+    }
+    void response(const QString& text) {
+        auto& K = AlgebraCompKestal::P();
+        questionSet(CycleTest::Kind::Interactive, 3);
+        K.iLoop = 2;
+        K.bCallAnswer = true;
+        K.bNextQuestion = true;
+        Questions::Instance()->show();
+        script->Then(QStringLiteral("AnsResponse2"), [this](QWidget* w) {
+            check(w);
+            Click(w, QStringLiteral("PushContinue"));
+        });
+        AnsResponse2::ShowResponse(text);
+    }
+    // The exercise chooser of chapter 3, with a revision exercise of the chapter.
+    Exercise* chooser() {
+        AlgebraCompKestal::P().ChapterHeading = QStringLiteral("Chapter 3.  Multiples and Factors");
+        writeRevisionTemplate(QStringLiteral("c.txt"), QStringLiteral("Factors and Multiples Revision"), 1,
+                              QStringLiteral("QFAC"), QStringLiteral("3.  M~5.  Factors~1~6~QFAC40~1"));
+        auto* e = own(new Exercise());
+        e->show();
+        return e;
+    }
+    MiscQuestions* revisionWindow() {
+        AlgebraCompKestal::P().UserMiscDir = fw::FolderItem(home->filePath(QStringLiteral("misc")));
+        QDir().mkpath(home->filePath(QStringLiteral("misc")));
+        MiscQuestions* w = MiscQuestions::Instance();
+        w->show();
+        return w;
+    }
+    PrefsWindow* preferences() {
+        auto& K = AlgebraCompKestal::P();
+        K.LaunchFold(0) = program(QStringLiteral("calculator"));
+        PrefsWindow* w = PrefsWindow::Instance();
+        w->show();
+        return w;
+    }
+
+    int checked = 0;
+    QList<Finding> findings;
+    QStringList unchecked;
+
+  private:
+    QFont m_appFont;
+    QList<QPointer<QWidget>> m_owned;
+};
+
+const WindowRow kRows[] = {
+    {"SignIn",
+     [](WindowTexts& t) {
+         auto* w = t.own(new FirstPage());
+         w->show();
+         t.check(w);
+     }},
+    {"SignInNewPassword",
+     [](WindowTexts& t) {
+         auto* w = t.own(new VerifyPassword(t.scoresFolder() + QStringLiteral("/x.txt"), QString()));
+         w->show();
+         t.check(w);
+     }},
+    {"SignInPassword",
+     [](WindowTexts& t) {
+         auto* w = t.own(new VerifyPassword(t.scoresFolder() + QStringLiteral("/x.txt"),
+                                            PasswordHash::Hash(QStringLiteral("pw")).value()));
+         w->show();
+         t.check(w);
+     }},
+    {"Contents",
+     [](WindowTexts& t) {
+         TopicsScreen* w = TopicsScreen::Instance();
+         w->show();
+         t.check(w);
+     }},
+    {"ExerciseChooser", [](WindowTexts& t) { t.check(t.chooser()); }},
+    {"ExerciseChooserExerciseChosen",
+     [](WindowTexts& t) {
+         Exercise* e = t.chooser();
+         e->ListExercises->setCurrentRow(0);
+         t.check(e);
+     }},
+    {"ExerciseChooserRevisionExerciseChosen",
+     [](WindowTexts& t) {
+         Exercise* e = t.chooser();
+         e->ListExercises->setCurrentRow(e->ListExercises->count() - 1);
+         t.check(e);
+     }},
+    {"QuestionWindow",
+     [](WindowTexts& t) {
+         WindowTexts::questionSet(CycleTest::Kind::Interactive, 3);
+         Questions* q = Questions::Instance();
+         q->show();
+         q->ShowRows(1, 3);
+         t.check(q);
+     }},
+    {"AnswerForm", [](WindowTexts& t) { t.answerForm("QWHO3", {}); }},
+    {"AnswerFormNumberLineWithPrograms",
+     [](WindowTexts& t) {
+         t.answerForm("QINT1", {0, 1, 2, 3, 4});
+     }},
+    {"ResponseCorrect",
+     [](WindowTexts& t) { t.response(QStringLiteral("\nWell done!\nYour answer is correct.")); }},
+    {"ResponseIncorrect",
+     [](WindowTexts& t) {
+         t.response(QStringLiteral("Your answer is incorrect.\nPlease compare your working with the solution "
+                                   "provided."));
+     }},
+    {"ScorecardInteractive", [](WindowTexts& t) { t.scorecard(CycleTest::Kind::Interactive); }},
+    {"ScorecardExampleSheet", [](WindowTexts& t) { t.scorecard(CycleTest::Kind::Example); }},
+    {"ScorecardWorksheetWithSolutions",
+     [](WindowTexts& t) { t.scorecard(CycleTest::Kind::WorksheetWithSolutions); }},
+    {"QuestionViewer", [](WindowTexts& t) { t.viewer(CycleTest::Kind::Interactive); }},
+    {"QuestionViewerWorksheet", [](WindowTexts& t) { t.viewer(CycleTest::Kind::Worksheet); }},
+    {"EquationEditor", [](WindowTexts& t) { t.check(EquationEditor::Instance()); }},
+    {"ProgressWindow",
+     [](WindowTexts& t) {
+         InformWindow* w = InformWindow::Instance();
+         w->SetMessage(QStringLiteral("Variable set 12"));
+         t.check(w);
+     }},
+    {"PreferencesLaunchPrograms", [](WindowTexts& t) { t.check(t.preferences()); }},
+    {"PreferencesResultsNumberAndText",
+     [](WindowTexts& t) {
+         PrefsWindow* w = t.preferences();
+         w->TabPanel1->setCurrentIndex(1);
+         t.check(w);
+     }},
+    {"SelectIcon",
+     [](WindowTexts& t) {
+         PrefsWindow* prefs = t.preferences();
+         AlgebraCompKestal::P().iBevel = 0;
+         GetIconWindow* w = GetIconWindow::Instance(prefs);
+         w->show();
+         t.check(w);
+     }},
+    {"SaveOptions",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         SaveOptions* w = t.own(SaveOptions::Instance());
+         w->show();
+         t.check(w);
+     }},
+    {"TeacherPassword",
+     [](WindowTexts& t) {
+         PWord* w = PWord::Instance();
+         w->show();
+         t.check(w);
+     }},
+    {"RevisionMaterialInteractive", [](WindowTexts& t) { t.check(t.revisionWindow()); }},
+    {"RevisionMaterialExampleSheet",
+     [](WindowTexts& t) {
+         MiscQuestions* w = t.revisionWindow();
+         w->RadioExample->click();
+         t.check(w);
+     }},
+    {"RevisionMaterialWorksheet",
+     [](WindowTexts& t) {
+         MiscQuestions* w = t.revisionWindow();
+         w->RadioWorkAndSol->click();
+         t.check(w);
+     }},
+    {"RevisionMaterialTest",
+     [](WindowTexts& t) {
+         MiscQuestions* w = t.revisionWindow();
+         w->RadioTest->click();
+         t.check(w);
+     }},
+    {"AnalysisOfAStudentsOwnResults",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         auto& K = AlgebraCompKestal::P();
+         K.gClassName = QStringLiteral("7A");
+         K.gStudentName = QStringLiteral("Smith_John");
+         t.writeScores(QStringLiteral("user/results/scores"), "Smith_John", "7A",
+                       {WindowTexts::scoreLine("QWHO3", 1, 10, 100, 3.8e9, "3.  Addition")});
+         Scores* w = t.analysis(false);
+         WindowTexts::Child<QComboBox>(w, QStringLiteral("PopChapters"))->setCurrentIndex(0);
+         t.check(w);
+     }},
+    {"AnalysisTeacherAtOpen",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         t.check(t.analysis(true));
+     }},
+    {"AnalysisYearAggregate",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         Scores* w = t.analysis(true);
+         WindowTexts::choose(w, "ScoreLevel", QStringLiteral("Year 7 Aggregate Performance"));
+         WindowTexts::Child<QComboBox>(w, QStringLiteral("PopChapters"))->setCurrentIndex(0);
+         t.check(w);
+     }},
+    {"AnalysisClassAggregate",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         Scores* w = t.analysis(true);
+         WindowTexts::choose(w, "ScoreLevel", QStringLiteral("Class Aggregate Performance"));
+         WindowTexts::choose(w, "PopClassStud", QStringLiteral("7A"));
+         WindowTexts::Child<QComboBox>(w, QStringLiteral("PopChapters"))->setCurrentIndex(0);
+         t.check(w);
+     }},
+    {"AnalysisClassIndividual",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         Scores* w = t.analysis(true);
+         WindowTexts::choose(w, "ScoreLevel", QStringLiteral("Class Individual Performance"));
+         WindowTexts::choose(w, "PopClassStud", QStringLiteral("7A"));
+         WindowTexts::Child<QComboBox>(w, QStringLiteral("PopChapters"))->setCurrentIndex(0);
+         t.check(w);
+     }},
+    {"AnalysisStudent",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         t.check(t.analysisOfAStudent());
+     }},
+    {"StudentDetails",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         Scores* w = t.analysisOfAStudent();
+         WindowTexts::Click(w, QStringLiteral("pushRetrieve"));
+         RetrieveWindow* details = RetrieveWindow::Current();
+         ASSERT_NE(details, nullptr);
+         ASSERT_TRUE(WindowTexts::WaitFor([details] { return details->isVisible(); }));
+         t.check(details);
+     }},
+    {"About",
+     [](WindowTexts& t) {
+         AlgebraCompKestal::P().sCopyright = Edition::CopyrightLine(QStringLiteral("year7"));
+         AboutWindow* w = AboutWindow::Instance();
+         t.own(static_cast<QWidget*>(w));
+         w->show();
+         t.check(w);
+     }},
+    {"MessageBox",
+     [](WindowTexts& t) {
+         QMessageBox* box = t.own(WidgetMessagePresenter::MakeBox(
+             nullptr, {QStringLiteral("No Exercise Chosen."), QStringLiteral("Please Note..."),
+                       QStringLiteral("Please choose an exercise from the list before clicking OK.")}));
+         box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+         box->show();
+         t.check(box);
+     }},
+};
+
+const FontCase kFonts[] = {{"DefaultFont", 0}, {"Desktop11pt", 11}};
+
+TEST_P(WindowTexts, ShowEveryCaptionWhole) {
+    const WindowRow& row = std::get<0>(GetParam());
+    const FontCase& font = std::get<1>(GetParam());
+    row.open(*this);
+    ASSERT_EQ(checked, 1) << "the row did not reach its window";
+    EXPECT_TRUE(unchecked.isEmpty()) << "captions this check cannot lay out: "
+                                     << unchecked.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(findings.isEmpty()) << row.name << " at " << font.name << ", " << findings.size()
+                                    << " captions cut:\n"
+                                    << TextFit::Describe(findings).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTexts,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kFonts)),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::string(std::get<0>(info.param).name) + "_" +
+                                    std::get<1>(info.param).name;
+                         });
+
+} // namespace
