@@ -247,7 +247,7 @@ QList<QPair<const QWidget*, QRect>> paintedAfter(const QWidget* control) {
         const QObjectList& siblings = parent->children();
         for (qsizetype k = siblings.indexOf(const_cast<QWidget*>(w)) + 1; k < siblings.size(); ++k) {
             auto* s = qobject_cast<const QWidget*>(siblings[k]);
-            if (!s || s->isWindow() || !s->isVisible()) continue;
+            if (!s || s->isWindow() || !s->isVisibleTo(s->window())) continue;
             above << qMakePair(s, QRect(control->mapFrom(parent, s->pos()), s->size()));
         }
     }
@@ -335,7 +335,7 @@ QList<Finding> Check(QWidget* window, QStringList* unchecked) {
     QList<QWidget*> controls = window->findChildren<QWidget*>();
     controls.prepend(window);
     for (const QWidget* w : controls) {
-        if (!w->isVisible() || (w != window && w->window() != window)) continue;
+        if (!w->isVisibleTo(window) || (w != window && w->window() != window)) continue;
         if (const std::optional<Caption> c = captionOf(w, unchecked)) checkControl(w, *c, findings);
     }
     return findings;

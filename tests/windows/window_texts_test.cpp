@@ -48,7 +48,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QTabWidget>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -193,8 +195,8 @@ TEST(TextFitCheck, FindsCutAndCoveredCaptionsAndPassesWholeOnes) {
         window.setFont(font);
         window.resize(600, 200);
         c.build(&window);
-        window.show();
-        QApplication::processEvents();
+        // Checked as laid out: a shown window would have its captions fitted first.
+        window.ensurePolished();
         QStringList got;
         for (const Finding& f : TextFit::Check(&window))
             got << summary(f);
@@ -210,7 +212,6 @@ TEST(TextFitCheck, SaysWhatIsCutWhereAndByHowMuch) {
     window.resize(300, 100);
     put<QLabel>(&window, "StaticPassword", QStringLiteral("Password:"), {10, 10, 40, 24})
         ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    window.show();
     const QList<Finding> findings = TextFit::Check(&window);
     ASSERT_EQ(findings.size(), 1);
     const Finding& f = findings[0];
@@ -295,10 +296,20 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         findings += TextFit::Check(window, &unchecked);
         // A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
         const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
-        if (!shots.isEmpty())
-            window->grab().save(shots + QStringLiteral("/texts_%1_%2.png")
-                                            .arg(QString::fromLatin1(std::get<0>(GetParam()).name),
-                                                 QString::fromLatin1(std::get<1>(GetParam()).name)));
+        if (!shots.isEmpty()) {
+            const QString file = shots + QStringLiteral("/texts_%1_%2.png")
+                                             .arg(QString::fromLatin1(std::get<0>(GetParam()).name),
+                                                  QString::fromLatin1(std::get<1>(GetParam()).name));
+            // On a real display the window is taken from the screen with its frame, as the
+            // window manager shows it.
+            if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
+                window->grab().save(file);
+            } else {
+                QTest::qWait(300);
+                const QRect frame = window->frameGeometry();
+                window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
+            }
+        }
     }
     // A window of the row's own, deleted at the end.
     template <typename T> T* own(T* window) {
