@@ -242,6 +242,33 @@ bool FolderItem::operator==(const FolderItem& other) const {
     return m_path == other.m_path;
 }
 
+namespace {
+
+// The device and inode of an item: of what a link at its name names when followed, else
+// of the link itself. False when it does not exist.
+bool statItem(const FolderItem& item, bool followLink, struct stat* st) {
+    if (item.IsNull()) return false;
+    const QByteArray path = nativePath(item.Path());
+    return (followLink ? ::stat(path.constData(), st) : ::lstat(path.constData(), st)) == 0;
+}
+
+bool sameDeviceAndInode(const FolderItem& a, const FolderItem& b, bool followLink) {
+    struct stat sa {};
+    struct stat sb {};
+    if (!statItem(a, followLink, &sa) || !statItem(b, followLink, &sb)) return false;
+    return sa.st_dev == sb.st_dev && sa.st_ino == sb.st_ino;
+}
+
+} // namespace
+
+bool SameFile(const FolderItem& a, const FolderItem& b) {
+    return sameDeviceAndInode(a, b, false);
+}
+
+bool SameFolder(const FolderItem& a, const FolderItem& b) {
+    return sameDeviceAndInode(a, b, true);
+}
+
 // ---------------------------------------------------------------------------------
 
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {

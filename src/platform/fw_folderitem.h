@@ -163,6 +163,15 @@ class TextOutputStream {
     bool m_endChecked = false;
 };
 
+// Whether two items are one on disk, told by device and inode rather than by how their
+// paths are spelled: a folder reached through a link, or the same place named twice, is
+// one folder. False unless both exist. SameFile takes a link at an item's own name as
+// the link itself, never as the file it names (the folders on the way are followed), so
+// a link planted at a name is not taken for the file it points to; SameFolder follows
+// the links all the way, as a folder reached through a link is that folder.
+bool SameFile(const FolderItem& a, const FolderItem& b);
+bool SameFolder(const FolderItem& a, const FolderItem& b);
+
 // The file a path names once the links at its own name are followed, as a save to that
 // path replaces it: the path itself when it is no link. A chain of links is followed a
 // bounded number of steps.

@@ -44,11 +44,18 @@ fw::FolderItem saveDialog(const fw::FolderItem& initial) {
 }
 
 // Whether the file lies in an exercises folder, where the program names the saved sets
-// and every student who saves sets may put a file of any name.
+// and every student who saves sets may put a file of any name. Folders are compared by
+// what they are, not by how their paths are spelled: a set opened through a link to the
+// share lies in the shared exercises folder all the same.
 bool inExercisesFolder(const fw::FolderItem& file) {
     const auto& K = AlgebraCompKestal::P();
     const fw::FolderItem parent = file.Parent();
-    return !parent.IsNull() && (parent == K.UserExerDir || parent == K.NetworkExerDir);
+    if (parent.IsNull()) return false;
+    for (const fw::FolderItem& exercises : {K.UserExerDir, K.NetworkExerDir}) {
+        if (exercises.IsNull()) continue;
+        if (parent == exercises || fw::SameFolder(parent, exercises)) return true;
+    }
+    return false;
 }
 
 bool writeTarget(const fw::FolderItem& target, fw::AtLink link) {
@@ -145,12 +152,21 @@ bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
 
 void ExportQandA() {
     const auto& K = AlgebraCompKestal::P();
-    if (!K.gExportFoldItem.IsNull())
+    fw::FolderItem local;
+    if (!K.gExportFoldItem.IsNull()) {
+        if (K.bQues) local = K.gExportFoldItem;
         ExportWindowOutput(K.gExportFoldItem, false);
-    else if (Results::IsUsableFolder(K.UserExerDir))
+    } else if (Results::IsUsableFolder(K.UserExerDir)) {
+        local = K.UserExerDir.Child(Results::SuggestedFileName());
         ExportWindowOutput(K.UserExerDir, false);
-    if (K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet())
+    }
+    if (K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet()) {
+        // The network copy may name the very file the save above wrote or refused (the
+        // shared exercises folder reached under another name): it is not written or
+        // reported a second time.
+        if (fw::SameFile(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return;
         ExportWindowOutput(K.NetworkExerDir, false);
+    }
 }
 
 void AutoSaveQandA() {

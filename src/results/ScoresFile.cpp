@@ -119,6 +119,11 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
     // A network folder that is gone (a share that dropped) is passed over quietly:
     // network saving stays on and tries again next time.
     if (!Results::IsUsableFolder(dir)) return;
+    // The shared scores folder may be the student's own under another name (a link put in
+    // place of the shared folder, or a network save folder that is the program's own data
+    // folder): the network file is then the very file just written, and gets no second
+    // line. Told by device and inode, as the path text of one place can differ.
+    if (fw::SameFile(localFile, dir.Child(fileName))) return;
     if (!dir.IsWriteable()) {
         NoNetworkWriteAccess(note);
         return;

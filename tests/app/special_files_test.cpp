@@ -481,6 +481,9 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
     const QString networkScores = home->filePath(QStringLiteral("share/scores"));
     const QString userExercises = home->filePath(QStringLiteral("results/exercises"));
     const QString networkExercises = home->filePath(QStringLiteral("share/exercises"));
+    // The same share under another name, as a set opened through a link to it names it.
+    const QString linkedShare = home->filePath(QStringLiteral("linked-share"));
+    ASSERT_TRUE(QFile::link(home->filePath(QStringLiteral("share")), linkedShare));
     const QString scoresName = Results::ScoresFileName("7B", "Smith_Anna");
     const QString cannotUpdatePassword = QStringLiteral(
         "You don't have write permission to update the student's password in the Network Save Folder or the "
@@ -523,6 +526,19 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
               return saveFinishedSet([&](AlgebraCompKestal::Properties& K) {
                   K.UserExerDir = fw::FolderItem(userExercises);
                   K.gExportFoldItem = K.UserExerDir.Child(kSetName);
+              });
+          },
+          "Saved False",
+          {"Write Permission is Denied under this User Login"}},
+         {"Write Permission is Denied under this User Login"}},
+        {{"set resumed through a link to the shared exercises folder, with its network copy",
+          networkExercises + QLatin1Char('/') + kSetName,
+          [userExercises, networkExercises, linkedShare] {
+              return saveFinishedSet([&](AlgebraCompKestal::Properties& K) {
+                  K.bSaveToNetwork = true;
+                  K.UserExerDir = fw::FolderItem(userExercises);
+                  K.NetworkExerDir = fw::FolderItem(networkExercises);
+                  K.gExportFoldItem = fw::FolderItem(linkedShare + QStringLiteral("/exercises/") + kSetName);
               });
           },
           "Saved False",
@@ -619,6 +635,57 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
         ASSERT_TRUE(network.open(QIODevice::ReadOnly));
         EXPECT_EQ(network.readAll().count("\r\n"), save);
         EXPECT_TRUE(QFileInfo::exists(mounted + QStringLiteral("/exercises/") + kSetName));
+    }
+
+    // A set opened through the link to the share, its own regular file there: saved back
+    // in place, the network copy being that very file.
+    {
+        SCOPED_TRACE("set resumed through the link to the share");
+        const QString real = mounted + QStringLiteral("/exercises/") + kSetName;
+        home->writeFile(QStringLiteral("mnt/velquin/exercises/") + kSetName, "an older save of the set");
+        recorder.shown.clear();
+        finishedSet();
+        K.bSaveQandA = true;
+        K.bSaveToNetwork = true;
+        K.bHaveSavedQandA = false;
+        K.NetworkExerDir = fw::FolderItem(mounted + QStringLiteral("/exercises"));
+        K.gExportFoldItem = fw::FolderItem(share + QStringLiteral("/exercises/") + kSetName);
+        ChangePresentation1::AutoSaveQandA();
+        K.gExportFoldItem = fw::FolderItem();
+        EXPECT_TRUE(K.bHaveSavedQandA);
+        EXPECT_EQ(recorder.headlines(), QStringList());
+        EXPECT_FALSE(QFileInfo(real).isSymLink());
+        EXPECT_NE(home->readFile(QStringLiteral("mnt/velquin/exercises/") + kSetName),
+                  "an older save of the set");
+        EXPECT_EQ(entriesOf(mounted + QStringLiteral("/exercises")), QStringList{kSetName});
+    }
+
+    // The shared scores folder may be the student's own under another name: a classmate
+    // who may write the share put a link to it in place of the shared "scores" folder, or
+    // the network save folder is the program's own data folder. Each score is stored once.
+    const QString classmateShare = home->filePath(QStringLiteral("classmate-share"));
+    QDir().mkpath(classmateShare);
+    ASSERT_TRUE(QFile::link(scoresPath(), classmateShare + QStringLiteral("/scores")));
+    const QString ownScores[] = {classmateShare + QStringLiteral("/scores"), scoresPath()};
+    for (const QString& networkScores : ownScores) {
+        SCOPED_TRACE("shared scores folder " + networkScores.toStdString());
+        QDir(scoresPath()).removeRecursively();
+        QDir().mkpath(scoresPath());
+        recorder.shown.clear();
+        for (int save = 1; save <= 2; ++save) {
+            finishedSet();
+            K.NetworkScoresDir = fw::FolderItem(networkScores);
+            K.bSaveToNetwork = true;
+            ChangePresentation1::SaveScore();
+        }
+        EXPECT_TRUE(K.bSaveToNetwork);
+        EXPECT_EQ(recorder.headlines(), QStringList());
+        // As the analysis reads it in the shared folder.
+        QByteArray bytes;
+        ASSERT_EQ(fw::ReadWholeFile(K.NetworkScoresDir.Child(Results::ScoresFileName("7B", "Smith_Anna")),
+                                    Results::kMaxResultsFileBytes, &bytes),
+                  fw::kNoError);
+        EXPECT_EQ(Results::ReadScoresText(fw::TextOfFileBytes(bytes)).scores.size(), 2);
     }
 
     const QString documents = home->filePath(QStringLiteral("Documents"));

@@ -113,6 +113,47 @@ TEST(FwFolderItem, FoldersAndListingsInNameOrderIgnoringCase) {
     EXPECT_EQ(underFile.LastErrorCode(), kNotFound);
 }
 
+// One item is told by what it is on disk, not by how its path is spelled; a link at an
+// item's own name is one file with the file it names only for SameFolder.
+TEST(FwFolderItem, SameFileAndSameFolderGoByDeviceAndInode) {
+    TempDir tmp;
+    tmp.writeFile("share/scores/Anna.txt", "a");
+    tmp.writeFile("share/scores/Ben.txt", "b");
+    ASSERT_TRUE(QFile::link(tmp.filePath("share"), tmp.filePath("mounted")));
+    ASSERT_TRUE(QFile::link(tmp.filePath("share/scores/Anna.txt"), tmp.filePath("share/scores/planted.txt")));
+    ASSERT_EQ(::link(QFile::encodeName(tmp.filePath("share/scores/Anna.txt")).constData(),
+                     QFile::encodeName(tmp.filePath("share/scores/Anna again.txt")).constData()),
+              0);
+    struct Row {
+        const char* name;
+        QString a;
+        QString b;
+        bool sameFile;
+        bool sameFolder;
+    };
+    const Row rows[] = {
+        {"one spelling", "share/scores/Anna.txt", "share/scores/Anna.txt", true, true},
+        {"through a folder link", "share/scores/Anna.txt", "mounted/scores/Anna.txt", true, true},
+        {"a folder and a link to it", "share", "mounted", false, true},
+        {"a folder through a link on the way", "share/scores", "mounted/scores", true, true},
+        {"a second name of the file", "share/scores/Anna.txt", "share/scores/Anna again.txt", true, true},
+        {"a link at the name", "share/scores/Anna.txt", "share/scores/planted.txt", false, true},
+        {"two files", "share/scores/Anna.txt", "share/scores/Ben.txt", false, false},
+        {"one missing", "share/scores/Anna.txt", "share/scores/Cleo.txt", false, false},
+        {"both missing under one name", "share/scores/Cleo.txt", "share/scores/Cleo.txt", false, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const FolderItem a(tmp.filePath(row.a));
+        const FolderItem b(tmp.filePath(row.b));
+        EXPECT_EQ(SameFile(a, b), row.sameFile);
+        EXPECT_EQ(SameFile(b, a), row.sameFile);
+        EXPECT_EQ(SameFolder(a, b), row.sameFolder);
+    }
+    EXPECT_FALSE(SameFile(FolderItem(), FolderItem()));
+    EXPECT_FALSE(SameFolder(FolderItem(), FolderItem()));
+}
+
 TEST(FwTextInputStream, AcceptsEveryLineEnd) {
     struct Row {
         const char* name;
