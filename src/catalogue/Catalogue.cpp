@@ -247,6 +247,39 @@ int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow) {
     return K.aRevise.Ubound(1) + 1;
 }
 
+namespace {
+
+// The paragraphs of an import report that name the templates left out, grouped by why,
+// each name on a line of its own.
+QStringList LeftOutParagraphs(const QStringList& taken, const QStringList& unwritten) {
+    QStringList paragraphs;
+    if (!taken.isEmpty())
+        paragraphs << (taken.size() == 1
+                           ? QStringLiteral("This template was not added, because its name is already taken in "
+                                            "the program's revision folder by a file or link that is not a "
+                                            "loaded revision exercise:")
+                           : QStringLiteral("These templates were not added, because their names are already "
+                                            "taken in the program's revision folder by files or links that are "
+                                            "not loaded revision exercises:")) +
+                              QLatin1Char('\n') + taken.join(QLatin1Char('\n'));
+    if (!unwritten.isEmpty())
+        paragraphs << (unwritten.size() == 1
+                           ? QStringLiteral("This template was not added, because its copy could not be written "
+                                            "to the program's revision folder:")
+                           : QStringLiteral("These templates were not added, because their copies could not be "
+                                            "written to the program's revision folder:")) +
+                              QLatin1Char('\n') + unwritten.join(QLatin1Char('\n'));
+    return paragraphs;
+}
+
+// The last paragraph of a report that left templates out: where to look.
+QString RevisionFolderNote(const fw::FolderItem& target) {
+    return QStringLiteral("The program's revision folder is ") + UF::DisplayPath(target) +
+           QStringLiteral(".  Please ask the IT administrator to look at it.");
+}
+
+} // namespace
+
 int ImportNewExercises(const fw::FolderItem& from) {
     auto& K = AlgebraCompKestal::P();
     const QString title = QStringLiteral("Import Exercises");
@@ -269,28 +302,54 @@ int ImportNewExercises(const fw::FolderItem& from) {
         loaded << fw::FolderItem::FromSaveInfo(K.aRevise(r, 3).StringValue()).Name();
     const QString namePart = QStringLiteral("Yr") + K.YrStr + QStringLiteral("Rev");
     int copied = 0;
+    int alreadyLoaded = 0;
+    // Templates left out: the name is taken in the revision folder by something that is
+    // not a loaded revision exercise, or the copy could not be written.
+    QStringList taken, unwritten;
     for (const QString& name : from.EntryNames()) {
         if (fw::InStr(name, QStringLiteral(".txt")) == 0 || fw::InStr(name, namePart) == 0) continue;
         bool known = false;
         for (const QString& l : loaded)
             known = known || fw::TextEquals(l, name);
-        if (known) continue;
         // The bytes that were checked are the bytes that are copied: a file changed or
         // swapped for a named pipe after its check is never what comes in.
         const auto bytes = ReadTemplateBytes(from.Child(name));
         if (!bytes || !ParseRevisionTemplate(fw::TextOfFileBytes(*bytes))) continue;
-        // A file of that name already in the revision folder is never replaced.
+        if (known) {
+            ++alreadyLoaded;
+            continue;
+        }
+        // Whatever stands at that name in the revision folder (a file, a link, a link to
+        // nothing) is never replaced or written through.
         const fw::FolderItem copy = target.Child(name);
-        if (copy.IsNull() || copy.Exists()) continue;
-        if (fw::WriteNewFile(copy, *bytes) == fw::kNoError) ++copied;
+        if (copy.IsNull()) {
+            unwritten << name;
+        } else if (copy.Exists()) {
+            taken << name;
+        } else if (fw::WriteNewFile(copy, *bytes) == fw::kNoError) {
+            ++copied;
+        } else {
+            // Something may have taken the name while the copy was written.
+            (copy.Exists() ? taken : unwritten) << name;
+        }
     }
     GetSavedMiscExerInfo(true);
+    const bool leftOut = !taken.isEmpty() || !unwritten.isEmpty();
     if (copied > 0) {
-        ResComment(QStringLiteral("Import Success."), title,
-                   fw::CStr(copied) +
-                       (copied == 1 ? QStringLiteral(" revision exercise has")
-                                    : QStringLiteral(" revision exercises have")) +
-                       QStringLiteral(" been added to the chapters they are assigned to."));
+        QStringList paragraphs{fw::CStr(copied) +
+                               (copied == 1 ? QStringLiteral(" revision exercise has")
+                                            : QStringLiteral(" revision exercises have")) +
+                               QStringLiteral(" been added to the chapters they are assigned to.")};
+        if (leftOut) paragraphs << LeftOutParagraphs(taken, unwritten) << RevisionFolderNote(target);
+        ResComment(QStringLiteral("Import Success."), title, paragraphs.join(QStringLiteral("\n\n")));
+    } else if (leftOut) {
+        QStringList paragraphs{QStringLiteral("No revision template of the chosen folder could be added.")};
+        paragraphs << LeftOutParagraphs(taken, unwritten);
+        if (alreadyLoaded > 0)
+            paragraphs << QStringLiteral("The other revision templates of this year level in the chosen folder "
+                                         "are already loaded.");
+        paragraphs << RevisionFolderNote(target);
+        ResComment(QStringLiteral("No Exercises Imported."), title, paragraphs.join(QStringLiteral("\n\n")));
     } else {
         ResComment(
             QStringLiteral("No Exercises Imported."), title,

@@ -63,7 +63,11 @@ int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow);
 // File > "Import Exercises...": copies into the program's revision folder every revision
 // template of the folder whose name holds ".txt" and "Yr" + YrStr + "Rev" and is not the
 // file of a loaded revision exercise, reloads the list and reports "Import Success." or
-// why nothing was imported. Returns the number of files copied.
+// why nothing was imported. A template whose name is taken in the revision folder by
+// anything else (a file that did not load, a link, a link to nothing) is never written
+// there, nor is anything written through a link; the report names every template left
+// out that way or because its copy could not be written, with the reason. Returns the
+// number of files copied.
 int ImportNewExercises(const fw::FolderItem& from);
 
 } // namespace ChangePresentation1

@@ -906,9 +906,11 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     request.extension = QStringLiteral(".txt");
     const fw::FolderItem file = Results::Dialogs().ChooseSaveFile(request);
     if (file.IsNull()) return;
+    // The save dialog has already asked the teacher whether a file of that name is to be
+    // replaced, so nothing more is asked here.
     const bool exists = file.Exists();
     // Only a regular file is ever replaced: a named pipe, a socket or a device in its
-    // place is refused before the teacher is asked about replacing it.
+    // place is refused.
     if (!Results::CanWriteFile(file)) {
         ChangePresentation1::ResComWithin(
             this, QStringLiteral("Write Permission is Denied under this User Login"), kWarning,
@@ -916,14 +918,6 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
                 QStringLiteral(".  Please notify your network administrator of this problem."));
         return;
     }
-    // Another file is never replaced without the teacher's word.
-    if (exists && !ChangePresentation1::DialogYesNo(
-                      QStringLiteral("Replace Existing File?"),
-                      QStringLiteral("A file named ") + file.Name() +
-                          QStringLiteral(" is already in that folder.  Do you wish to replace it with this revision "
-                                         "template?"),
-                      kWarning, QStringLiteral("Replace"), QStringLiteral("Cancel"), false, this))
-        return;
     if (const auto problem = RevisionTemplate::Write(file, t, exists)) {
         ChangePresentation1::ResComWithin(this, problem->message, problem->title, problem->explanation);
         return;

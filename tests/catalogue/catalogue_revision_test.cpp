@@ -2,9 +2,11 @@
 // network revision folder become rows of aRevise.
 #include "Catalogue.h"
 #include "CatalogueFixture.h"
+#include "FullDisk.h"
 #include "MLMarkup.h"
 
 #include <QFile>
+#include <optional>
 
 using namespace velquin::test;
 
@@ -175,7 +177,124 @@ TEST_F(RevisionTest, ImportingExercisesFromAFolder) {
     EXPECT_EQ(ChangePresentation1::ImportNewExercises(folder), 0);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].message, QStringLiteral("No Exercises Imported."));
+    EXPECT_TRUE(messages.shown[0].explanation.contains(QStringLiteral("not already loaded")));
+    EXPECT_FALSE(messages.shown[0].explanation.contains(QStringLiteral("not added")));
     EXPECT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), 0);
+}
+
+// The names listed under the paragraph of the report that gives that reason, one a line
+// after the paragraph's first line; nothing when no paragraph gives it.
+QStringList NamesListedFor(const QString& explanation, const QString& reason) {
+    for (const QString& paragraph : explanation.split(QStringLiteral("\n\n"))) {
+        QStringList lines = paragraph.split(QLatin1Char('\n'));
+        if (!lines.first().contains(reason)) continue;
+        lines.removeFirst();
+        return lines;
+    }
+    return {};
+}
+
+// Templates refused because their name is taken in the program's revision folder by
+// something that is not a loaded revision exercise (a planted link, a link to nothing,
+// a file that did not load), or because their copy could not be written, are named in
+// the report with that reason. Nothing is written through a link, and nothing appears
+// where a dangling link points.
+TEST_F(RevisionTest, ImportNamesTheTemplatesItLeftOutAndWhy) {
+    const QString linked = QStringLiteral("Yr7Rev_Ch16_Topic1_Linked.txt");
+    const QString dangling = QStringLiteral("Yr7Rev_Ch16_Topic2_Dangling.txt");
+    const QString unloadable = QStringLiteral("Yr7Rev_Ch16_Topic3_Unloadable.txt");
+    const QString loaded = QStringLiteral("Yr7Rev_Ch16_Topic4_Loaded.txt");
+    const QString fresh = QStringLiteral("Yr7Rev_Ch16_Topic5_Fresh.txt");
+    const QString taken = QStringLiteral("already taken");
+    const QString unwritten = QStringLiteral("could not be written");
+    struct Row {
+        const char* name;
+        QStringList templates;  // in the chosen folder
+        QStringList blocked;    // a link, a dangling link or a file that did not load at these names
+        bool loadedAlready;     // `loaded` is in the revision folder and loaded before the import
+        bool fullDisk;          // no copy can be written
+        int copied;
+        const char* headline;
+        QStringList takenNames;
+        QStringList unwrittenNames;
+        bool saysAlreadyLoaded;
+    };
+    const Row rows[] = {
+        {"a link and a dangling link", {linked, dangling}, {linked, dangling}, false, false, 0,
+         "No Exercises Imported.", {linked, dangling}, {}, false},
+        {"a link and a dangling link beside a template that comes in", {linked, dangling, fresh},
+         {linked, dangling}, false, false, 1, "Import Success.", {linked, dangling}, {}, false},
+        {"a file that did not load", {unloadable}, {unloadable}, false, false, 0, "No Exercises Imported.",
+         {unloadable}, {}, false},
+        {"a loaded template beside a link", {linked, loaded}, {linked}, true, false, 0,
+         "No Exercises Imported.", {linked}, {}, true},
+        {"a copy that cannot be written", {fresh}, {}, false, true, 0, "No Exercises Imported.", {},
+         {fresh}, false},
+    };
+    const QString outside = home->filePath(QStringLiteral("outside/"));
+    QDir().mkpath(outside);
+    int n = 0;
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString from = QStringLiteral("usb%1/").arg(++n);
+        for (const QString& name : r.templates)
+            writeTemplate(from + name, TemplateText(QStringLiteral("7Template File"), name.section('_', 3, 3),
+                                                    QStringLiteral("1"), QStringLiteral("QMIS"), twoRows));
+        const QString revision = resources(QStringLiteral("revision"));
+        QDir(revision).removeRecursively();
+        QDir().mkpath(revision);
+        const QString victim = outside + QStringLiteral("victim.txt");
+        const QString nowhere = outside + QStringLiteral("nowhere.txt");
+        QFile::remove(victim);
+        home->writeFile(QStringLiteral("outside/victim.txt"), "someone else's file");
+        for (const QString& name : r.blocked) {
+            const QString at = revision + QStringLiteral("/") + name;
+            if (name == linked) {
+                ASSERT_TRUE(QFile::link(victim, at));
+            } else if (name == dangling) {
+                ASSERT_TRUE(QFile::link(nowhere, at));
+            } else if (name == unloadable) {
+                home->writeFile(QStringLiteral("prog/resources/revision/") + name, "junk");
+            }
+        }
+        if (r.loadedAlready)
+            writeTemplate(QStringLiteral("prog/resources/revision/") + loaded,
+                          TemplateText(QStringLiteral("7Template File"), QStringLiteral("Loaded"),
+                                       QStringLiteral("4"), QStringLiteral("QMIS"), twoRows));
+        AlgebraCompKestal::P().aRevise.Redim(-1, 3);
+        messages.shown.clear();
+
+        int copied = -1;
+        {
+            std::optional<FileSizeLimit> full;
+            if (r.fullDisk) full.emplace(16);
+            copied = ChangePresentation1::ImportNewExercises(fw::FolderItem(home->filePath(from)));
+        }
+
+        EXPECT_EQ(copied, r.copied);
+        ASSERT_EQ(messages.shown.size(), 1);
+        const auto& m = messages.shown[0];
+        EXPECT_EQ(m.message, QString::fromLatin1(r.headline));
+        EXPECT_EQ(m.title, QStringLiteral("Import Exercises"));
+        EXPECT_EQ(NamesListedFor(m.explanation, taken), r.takenNames) << m.explanation.toStdString();
+        EXPECT_EQ(NamesListedFor(m.explanation, unwritten), r.unwrittenNames) << m.explanation.toStdString();
+        EXPECT_EQ(m.explanation.contains(QStringLiteral("already loaded")), r.saysAlreadyLoaded)
+            << m.explanation.toStdString();
+        if (r.copied == 1) {
+            EXPECT_TRUE(m.explanation.startsWith(QStringLiteral("1 revision exercise has been added")));
+        }
+
+        EXPECT_EQ(home->readFile(QStringLiteral("outside/victim.txt")), QByteArray("someone else's file"));
+        EXPECT_FALSE(QFileInfo::exists(nowhere)) << "a file appeared where the dangling link points";
+        for (const QString& name : r.blocked) {
+            if (name == unloadable) {
+                EXPECT_EQ(home->readFile(QStringLiteral("prog/resources/revision/") + name), QByteArray("junk"));
+            } else {
+                EXPECT_TRUE(QFileInfo(revision + QStringLiteral("/") + name).isSymLink());
+            }
+        }
+        EXPECT_EQ(QFile::exists(revision + QStringLiteral("/") + fresh), r.copied == 1);
+    }
 }
 
 } // namespace

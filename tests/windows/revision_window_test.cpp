@@ -19,12 +19,18 @@
 #include "ResultsHooks.h"
 #include "RevisionRun.h"
 #include "RevisionWindow.h"
+#include "SaveOptions.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
 #include "fw_numbers.h"
 
+#include <QAbstractButton>
+#include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
+#include <QMessageBox>
 #include <QRadioButton>
+#include <QTimer>
 
 #include <QDir>
 #include <QFile>
@@ -488,30 +494,99 @@ TEST_F(RevisionWindowTest, ANetworkTemplateBecomesTheStudentsRevisionExerciseWit
     EXPECT_EQ(dialogs.saveRequests.size(), before);
 }
 
+// Whether another file of the chosen name is replaced is the save dialog's question (the
+// real one asks it, see below): the window asks no second one, and the template then
+// replaces the file whole.
 TEST_F(RevisionWindowTest, AnotherFileIsReplacedOnlyWhenTheTeacherSaysSo) {
     fill();
     const fw::FolderItem file(folder("user") + QStringLiteral("/notes.txt"));
+    // Longer than a template, so that a template written over it in place would leave a tail.
+    const QByteArray notes = QByteArray("my notes") + QByteArray(20000, 'x');
     QFile f(file.Path());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(notes);
+    f.close();
+    // The teacher does not want it replaced, so the dialog ends cancelled.
+    talk.yesNo = {true};
+    dialogs.saves = {fw::FolderItem()};
+    Click(w, QStringLiteral("PushSaveTemp"));
+    EXPECT_EQ(talk.headlines(), QStringList{QStringLiteral("Save Revision Template.")});
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), notes);
+    f.close();
+    EXPECT_FALSE(w->bHasSavedTemplate);
+    // The teacher chose the file in the dialog: no second question.
+    talk.shown.clear();
+    talk.yesNo = {true};
+    dialogs.saves = {file};
+    Click(w, QStringLiteral("PushSaveTemp"));
+    EXPECT_EQ(talk.headlines(), QStringList{QStringLiteral("Save Revision Template.")});
+    EXPECT_TRUE(w->bHasSavedTemplate);
+    EXPECT_TRUE(RevisionTemplate::Read(file).value.has_value());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), RevisionTemplate::FileContent(w->CurrentTemplate()).toUtf8());
+    f.close();
+}
+
+// The program's own save dialog asks whether to replace a file of the chosen name, and it
+// is the only question about it: "No" leaves the file as it was, "Yes" saves the template
+// over it with nothing more asked.
+TEST_F(RevisionWindowTest, TheRealSaveDialogAsksTheOnlyReplaceQuestion) {
+    fill();
+    const QString path = folder("user") + QStringLiteral("/notes.txt");
+    QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("my notes");
     f.close();
-    talk.yesNo = {true, false};
-    dialogs.saves = {file};
+    ResultsFileDialogs real;
+    Results::SetFileDialogs(&real);
+    QStringList replaceQuestions;
+    // Types the file's name into the save dialog and answers the dialog's own question.
+    auto chooseFileAndAnswer = [&](QMessageBox::StandardButton answer) {
+        QTimer::singleShot(0, [&replaceQuestions, path, answer] {
+            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            QTimer::singleShot(0, [&replaceQuestions, answer] {
+                WaitFor([] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    replaceQuestions << box->text();
+                    if (QAbstractButton* b = box->button(answer)) b->click();
+                    else box->reject();
+                }
+            });
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // the dialog's own OK, checks included
+            if (dialog->isVisible()) dialog->reject();
+        });
+    };
+
+    talk.yesNo = {true};
+    chooseFileAndAnswer(QMessageBox::No);
     Click(w, QStringLiteral("PushSaveTemp"));
-    EXPECT_EQ(talk.headlines().last(), QStringLiteral("Replace Existing File?"));
+    ASSERT_EQ(replaceQuestions.size(), 1) << "the save dialog did not ask about replacing the file";
+    EXPECT_TRUE(replaceQuestions[0].contains(QStringLiteral("notes.txt")));
+    EXPECT_EQ(talk.headlines(), QStringList{QStringLiteral("Save Revision Template.")});
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("my notes"));
     f.close();
     EXPECT_FALSE(w->bHasSavedTemplate);
-    talk.yesNo = {true, true};
-    dialogs.saves = {file};
+
+    talk.shown.clear();
+    talk.yesNo = {true};
+    chooseFileAndAnswer(QMessageBox::Yes);
     Click(w, QStringLiteral("PushSaveTemp"));
+    EXPECT_EQ(replaceQuestions.size(), 2);
+    EXPECT_EQ(talk.headlines(), QStringList{QStringLiteral("Save Revision Template.")});
     EXPECT_TRUE(w->bHasSavedTemplate);
-    EXPECT_TRUE(RevisionTemplate::Read(file).value.has_value());
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), RevisionTemplate::FileContent(w->CurrentTemplate()).toUtf8());
+    f.close();
+    Results::SetFileDialogs(&dialogs);
 }
 
 // A named pipe, a socket, a device or a folder where the template would go is refused
-// with the permission message at once: the teacher is never asked to replace it.
+// with the permission message at once: the window asks nothing about replacing it.
 TEST_F(RevisionWindowTest, WhatIsNotARegularFileIsRefusedBeforeTheReplaceQuestion) {
     fill();
     for (const SpecialKind kind : kSpecialKinds) {
