@@ -44,11 +44,14 @@ const char* const kFittedFont = "velquinFittedFont";
 // The side a caption's control may grow to: away from the text's alignment.
 enum class Grow { Right, Left, Both };
 
+// Captions of one kind stacked in one column keep one size.
+enum class Kind { Label, CheckBox, RadioButton, PushButton };
+
 struct Caption {
     QWidget* control = nullptr;
     Grow grow = Grow::Right;
     bool wraps = false;
-    int kind = 0; // captions of one kind in one column keep one size
+    Kind kind = Kind::Label;
 };
 
 // The caption a control shows, if it is one that fitting looks after: a label with text,
@@ -64,13 +67,13 @@ std::optional<Caption> captionOf(QWidget* w) {
         const Grow grow = (across & Qt::AlignRight)     ? Grow::Left
                           : (across & Qt::AlignHCenter) ? Grow::Both
                                                         : Grow::Right;
-        return Caption{l, grow, l->wordWrap(), 1};
+        return Caption{l, grow, l->wordWrap(), Kind::Label};
     }
     auto* b = qobject_cast<QAbstractButton*>(w);
     if (!b || b->text().isEmpty()) return std::nullopt;
-    if (qobject_cast<QCheckBox*>(b)) return Caption{b, Grow::Right, false, 2};
-    if (qobject_cast<QRadioButton*>(b)) return Caption{b, Grow::Right, false, 3};
-    if (qobject_cast<QPushButton*>(b)) return Caption{b, Grow::Both, false, 4};
+    if (qobject_cast<QCheckBox*>(b)) return Caption{b, Grow::Right, false, Kind::CheckBox};
+    if (qobject_cast<QRadioButton*>(b)) return Caption{b, Grow::Right, false, Kind::RadioButton};
+    if (qobject_cast<QPushButton*>(b)) return Caption{b, Grow::Both, false, Kind::PushButton};
     return std::nullopt;
 }
 
@@ -215,7 +218,7 @@ bool sameColumn(const Fitted& a, const Fitted& b) {
 } // namespace
 
 void FitWrappedText(QLabel* label) {
-    stepDownWhileOverflowing(Caption{label, Grow::Right, true, 1});
+    stepDownWhileOverflowing(Caption{label, Grow::Right, true, Kind::Label});
 }
 
 void FitTexts(QWidget* root) {

@@ -6,7 +6,6 @@
 #include "WindowPlacement.h"
 
 #include <QCoreApplication>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -102,7 +101,6 @@ void GetIconWindow::buildControls() {
               20, 102, 350, 60);
     StaticText4->setWordWrap(true);
     StaticText4->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Controls::FitWrappedText(StaticText4);
     for (int i = 0; i < kIcons; ++i) {
         IconButtons[i] = new BevelIconDisp(i, this);
         IconButtons[i]->setGeometry(20 + 30 * (i % 12), 174 + 30 * (i / 12), 22, 22);

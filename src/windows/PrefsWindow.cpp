@@ -14,7 +14,6 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QFont>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -179,7 +178,6 @@ void PrefsWindow::buildControls() {
 void PrefsWindow::StaticText1_Open() {
     // The laid-out paragraphs join into one, each line end becoming a space.
     StaticText1->setText(fw::ReplaceAll(StaticText1->text(), QStringLiteral("\r"), QStringLiteral(" ")));
-    Controls::FitWrappedText(StaticText1);
 }
 
 void PrefsWindow::EditProg1_Open(int n) {

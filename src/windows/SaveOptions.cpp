@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
@@ -253,12 +252,6 @@ void SaveOptions::showEvent(QShowEvent* e) {
 }
 
 void SaveOptions::fitTexts() {
-    // The laid-out widths were measured in another system font; a bold heading cut short
-    // ("Network Save Folder Loc") says nothing, and nothing stands to its right.
-    for (CrossPlatformStatic* heading : {StaticText3, StaticStudentSaveScores}) {
-        const int needed = QFontMetrics(heading->font()).horizontalAdvance(heading->text()) + 1;
-        if (needed > heading->width()) heading->resize(needed, heading->height());
-    }
     // The information text stretches with the window but ends above the folder buttons,
     // which it would otherwise run under; it is drawn smaller when the standard size
     // needs more lines than that room.
