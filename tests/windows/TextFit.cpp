@@ -330,13 +330,16 @@ QString Describe(const QList<Finding>& findings) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QList<Finding> Check(QWidget* window, QStringList* unchecked) {
+QList<Finding> Check(QWidget* window, QStringList* unchecked, int* checkedCaptions) {
     QList<Finding> findings;
     QList<QWidget*> controls = window->findChildren<QWidget*>();
     controls.prepend(window);
     for (const QWidget* w : controls) {
         if (!w->isVisibleTo(window) || (w != window && w->window() != window)) continue;
-        if (const std::optional<Caption> c = captionOf(w, unchecked)) checkControl(w, *c, findings);
+        if (const std::optional<Caption> c = captionOf(w, unchecked)) {
+            checkControl(w, *c, findings);
+            if (checkedCaptions) ++*checkedCaptions;
+        }
     }
     return findings;
 }

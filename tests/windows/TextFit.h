@@ -33,8 +33,9 @@ inline constexpr int kTolerancePx = 1;
 
 // The findings of every visible captioned control of the window. Captions that this
 // check cannot lay out as the control does (a document label with a mnemonic, icons
-// beside text, tool buttons that show text) are named in `unchecked` instead.
-QList<Finding> Check(QWidget* window, QStringList* unchecked = nullptr);
+// beside text, tool buttons that show text) are named in `unchecked` instead; the
+// number of captions checked is added to `checkedCaptions`.
+QList<Finding> Check(QWidget* window, QStringList* unchecked = nullptr, int* checkedCaptions = nullptr);
 
 QString Describe(const QList<Finding>& findings);
 

@@ -234,6 +234,8 @@ struct WindowRow {
     const char* name;
     // Builds the window, drives it to the state and hands it to check() once.
     std::function<void(WindowTexts&)> open;
+    // False for a window that draws all its texts on its canvas and has no caption.
+    bool captioned = true;
 };
 
 struct FontCase {
@@ -293,7 +295,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         for (int k = 0; k < 3; ++k)
             QApplication::processEvents();
         ++checked;
-        findings += TextFit::Check(window, &unchecked);
+        findings += TextFit::Check(window, &unchecked, &captions);
         // A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
         const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
         if (!shots.isEmpty()) {
@@ -493,6 +495,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     }
 
     int checked = 0;
+    int captions = 0;
     QList<Finding> findings;
     QStringList unchecked;
 
@@ -547,7 +550,8 @@ const WindowRow kRows[] = {
          q->show();
          q->ShowRows(1, 3);
          t.check(q);
-     }},
+     },
+     false},
     {"AnswerForm", [](WindowTexts& t) { t.answerForm("QWHO3", {}); }},
     {"AnswerFormNumberLineWithPrograms",
      [](WindowTexts& t) {
@@ -572,7 +576,8 @@ const WindowRow kRows[] = {
          InformWindow* w = InformWindow::Instance();
          w->SetMessage(QStringLiteral("Variable set 12"));
          t.check(w);
-     }},
+     },
+     false},
     {"PreferencesLaunchPrograms", [](WindowTexts& t) { t.check(t.preferences()); }},
     {"PreferencesResultsNumberAndText",
      [](WindowTexts& t) {
@@ -704,6 +709,7 @@ TEST_P(WindowTexts, ShowEveryCaptionWhole) {
     const FontCase& font = std::get<1>(GetParam());
     row.open(*this);
     ASSERT_EQ(checked, 1) << "the row did not reach its window";
+    EXPECT_EQ(captions > 0, row.captioned) << captions << " captions of the window were checked";
     EXPECT_TRUE(unchecked.isEmpty()) << "captions this check cannot lay out: "
                                      << unchecked.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(findings.isEmpty()) << row.name << " at " << font.name << ", " << findings.size()
