@@ -40,6 +40,8 @@ constexpr int kSmallestPixels = 9;
 constexpr double kSmallestPoints = 7;
 const char* const kLaidOutFont = "velquinLaidOutFont";
 const char* const kFittedFont = "velquinFittedFont";
+// Set on a window from the fitting at its opening until it is hidden.
+const char* const kFittedOpen = "velquinFittedOpen";
 
 // The side a caption's control may grow to: away from the text's alignment.
 enum class Grow { Right, Left, Both };
@@ -182,8 +184,10 @@ QFont laidOutFont(QWidget* w) {
 
 void rememberFitting(QWidget* w, const QFont& laidOut) {
     if (w->font() == laidOut) {
-        w->setProperty(kFittedFont, QVariant());
-        w->setProperty(kLaidOutFont, QVariant());
+        if (w->property(kLaidOutFont).isValid()) {
+            w->setProperty(kFittedFont, QVariant());
+            w->setProperty(kLaidOutFont, QVariant());
+        }
         return;
     }
     w->setProperty(kLaidOutFont, laidOut);
@@ -215,26 +219,8 @@ bool sameColumn(const Fitted& a, const Fitted& b) {
     return false;
 }
 
-} // namespace
-
-void FitWrappedText(QLabel* label) {
-    stepDownWhileOverflowing(Caption{label, Grow::Right, true, Kind::Label});
-}
-
-void FitTexts(QWidget* root) {
-    if (!root) return;
-    std::vector<Fitted> captions;
-    QList<QWidget*> widgets = root->findChildren<QWidget*>();
-    if (!root->isWindow()) widgets.prepend(root);
-    for (QWidget* w : widgets) {
-        const auto caption = captionOf(w);
-        if (!caption) continue;
-        const QFont laidOut = laidOutFont(w);
-        captions.push_back(Fitted{*caption, laidOut, w->geometry()});
-        if (!overflows(*caption)) continue;
-        if (!caption->wraps) widen(*caption, overflowOf(*caption));
-        stepDownWhileOverflowing(*caption);
-    }
+// Each caption takes the size of the smallest caption in its column.
+void keepOneSizeInColumns(const std::vector<Fitted>& captions) {
     for (const Fitted& f : captions) {
         double smallest = sizeOf(f.caption.control->font());
         for (const Fitted& other : captions)
@@ -248,6 +234,31 @@ void FitTexts(QWidget* root) {
             f.caption.control->setFont(font);
         }
     }
+}
+
+} // namespace
+
+void FitWrappedText(QLabel* label) {
+    stepDownWhileOverflowing(Caption{label, Grow::Right, true, Kind::Label});
+}
+
+void FitTexts(QWidget* root) {
+    if (!root) return;
+    std::vector<Fitted> captions;
+    bool madeSmaller = false;
+    QList<QWidget*> widgets = root->findChildren<QWidget*>();
+    if (!root->isWindow()) widgets.prepend(root);
+    for (QWidget* w : widgets) {
+        const auto caption = captionOf(w);
+        if (!caption) continue;
+        const QFont laidOut = laidOutFont(w);
+        captions.push_back(Fitted{*caption, laidOut, w->geometry()});
+        if (!overflows(*caption)) continue;
+        if (!caption->wraps) widen(*caption, overflowOf(*caption));
+        stepDownWhileOverflowing(*caption);
+        madeSmaller = madeSmaller || w->font() != laidOut;
+    }
+    if (madeSmaller) keepOneSizeInColumns(captions);
     for (const Fitted& f : captions)
         rememberFitting(f.caption.control, f.laidOut);
 }
@@ -255,16 +266,23 @@ void FitTexts(QWidget* root) {
 namespace {
 // Fits a window's captions once it is shown and has laid itself out (its own show
 // handling has run), and a control's when it is shown later in a window already open.
+// Controls the window shows while it opens are fitted with it, once.
 class TextFitting : public QObject {
   public:
     using QObject::QObject;
     bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() != QEvent::ShowToParent || !watched->isWidgetType()) return false;
+        if ((e->type() != QEvent::ShowToParent && e->type() != QEvent::Hide) || !watched->isWidgetType())
+            return false;
         auto* w = static_cast<QWidget*>(watched);
-        if (w->isWindow())
+        if (e->type() == QEvent::Hide) {
+            // A window the user minimises stays open.
+            if (w->isWindow() && !e->spontaneous()) w->setProperty(kFittedOpen, QVariant());
+        } else if (w->isWindow()) {
             FitTexts(w);
-        else if (w->window()->isVisible() && w->parentWidget())
+            w->setProperty(kFittedOpen, true);
+        } else if (w->parentWidget() && w->window()->property(kFittedOpen).toBool()) {
             FitTexts(w->parentWidget());
+        }
         return false;
     }
 };

@@ -196,6 +196,23 @@ TEST_F(FittedCaptions, ButtonsAndCheckBoxesUnderALargerDesktopFont) {
     QApplication::setFont(desktop);
 }
 
+TEST_F(FittedCaptions, ACaptionShownAfterItsWindowOpenedIsFittedToo) {
+    window.resize(400, 100);
+    const QString text = QStringLiteral("of Class:");
+    QLabel* later = label(QStringLiteral("of:"), QRect(200, 10, textWidth(text) - 12, 20), Qt::AlignRight);
+    later->hide();
+    window.show();
+    // Hidden and shown again, as a window that is closed and opened once more.
+    window.hide();
+    window.show();
+    // The window gives the hidden caption its text, then shows it.
+    later->setText(text);
+    later->show();
+    EXPECT_GE(later->width(), later->sizeHint().width());
+    EXPECT_EQ(later->geometry().right(), 200 + textWidth(text) - 12 - 1) << "grown to the left";
+    EXPECT_EQ(later->font(), font12());
+}
+
 TEST_F(FittedCaptions, ACaptionMadeSmallerComesBackWhenItsTextIsShortAgain) {
     window.resize(200, 100);
     QLabel* l = label(QStringLiteral("Total:"), QRect(4, 10, 80, 20), Qt::AlignLeft);
