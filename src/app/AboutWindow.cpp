@@ -60,10 +60,7 @@ AboutWindow::AboutWindow()
               Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint) {
     setObjectName(QStringLiteral("AboutWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xFF));
-    setPalette(pal);
+    Controls::SetOwnGround(this, QColor(0xFF, 0xFF, 0xFF));
     resize(kLayoutWidth, kLayoutHeight);
 
     Canvas1 = new BackdropCanvas(this);

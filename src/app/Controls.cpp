@@ -31,6 +31,26 @@ void SetTextSize(QWidget* control, int size) {
     control->setFont(f);
 }
 
+bool IsLightPalette(const QPalette& palette) {
+    return palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
+}
+
+void SetOwnGround(QWidget* control, const QColor& ground) {
+    const QPalette desktop = QApplication::palette();
+    QPalette light = desktop;
+    if (!IsLightPalette(desktop)) {
+        light = QApplication::style()->standardPalette();
+        // A style whose own palette is dark: the palette Qt builds from a light grey.
+        if (!IsLightPalette(light)) light = QPalette(QColor(239, 239, 239));
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+                light.setBrush(group, role, desktop.brush(group, role));
+    }
+    if (ground.isValid()) light.setColor(QPalette::Window, ground);
+    control->setPalette(light);
+    control->setAutoFillBackground(true);
+}
+
 namespace {
 
 // What a fitted caption keeps clear of: the next control and its container's edge.

@@ -31,6 +31,17 @@ void FitWrappedText(QLabel* label);
 // by itself whenever a window, or a control in a window already open, is shown; a
 // window that changes its captions while open calls it again.
 void FitTexts(QWidget* root);
+// Gives a control that draws a ground of its own the whole light palette that ground
+// belongs to, so that everything drawn on it (captions, the indicators of check and radio
+// boxes, fields, pop-ups and their lists, tables with their headings and empty part) keeps
+// the colours the window was made with, on a dark desktop as on a light one. On a light
+// desktop that is the desktop's own palette, so nothing changes there; on a dark one it
+// is the style's standard light palette. The desktop's selection colours stay: they are a
+// ground and a text of their own. Without a ground colour the control takes the light
+// palette's window colour: the ground for a text given a colour of its own.
+void SetOwnGround(QWidget* control, const QColor& ground = QColor());
+// A palette is light when its text is darker than its ground.
+bool IsLightPalette(const QPalette& palette);
 // While the box's list is open it has the keyboard: Return and Enter choose a row, Escape
 // closes the list, and no shortcut of the window behind it (Exit on Escape or Return,
 // Start on Return, Alt+X, the menu keys) acts until the list has closed.

@@ -54,8 +54,7 @@ AnsResponse2::AnsResponse2() : QDialog(nullptr) {
     Rectangle1 = new QFrame(this);
     Rectangle1->setObjectName(QStringLiteral("Rectangle1"));
     Rectangle1->setGeometry(20, 16, 248, 132);
-    Rectangle1->setStyleSheet(
-        QStringLiteral("QFrame#Rectangle1 { background: white; border: 1px solid white; }"));
+    Controls::SetOwnGround(Rectangle1, Qt::white);
 
     Label1 = new QLabel(QStringLiteral("Label:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));

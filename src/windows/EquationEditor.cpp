@@ -80,10 +80,7 @@ EquationEditor::EquationEditor() : QWidget(nullptr, Qt::Window) {
     EquationCanvas->setObjectName(QStringLiteral("EquationCanvas"));
     EquationCanvas->setGeometry(20, 126, 760, 362);
     EquationCanvas->Color1 = Qt::white;
-    QPalette palette = EquationCanvas->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    EquationCanvas->setPalette(palette);
-    EquationCanvas->setAutoFillBackground(true);
+    Controls::SetOwnGround(EquationCanvas, Qt::white);
     connect(EquationCanvas, &DoubleBufferCanvas::Open, this, [this] { EquationCanvas->Color1 = Qt::white; });
     connect(EquationCanvas, &DoubleBufferCanvas::Paint, this,
             [this](fw::Graphics* g) { EquationCanvas_Paint(*g); });

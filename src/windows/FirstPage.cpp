@@ -37,6 +37,8 @@ constexpr int kRowStep = 40;
 constexpr int kNoteTop = kFirstRowTop + 3 * kRowStep + 40;
 constexpr int kNoteHeight = 3 * kRowHeight;
 constexpr int kPastStudentsTop = kNoteTop + kNoteHeight + 2;
+// The room around the note's text on its own ground.
+constexpr int kNotePadding = 4;
 constexpr int kListBottom = kPictureTop + 300 + kRowHeight + 4 + 170;
 
 const QString kPleaseNote = QStringLiteral("Please Note...");
@@ -102,21 +104,28 @@ void FirstPage::buildControls() {
 
     // A character that cannot be part of a file name is refused as it is typed, and the
     // note under the fields says why. It spans the labels and fields column and wraps, so
-    // the whole sentence shows above the past students.
+    // the whole sentence shows above the past students. Dark red is a colour for a light
+    // ground: while the note says something it stands on a light patch of its own, made
+    // before it so that it lies behind it, a little wider than its text. On a light desktop
+    // the patch has the window's own colour.
+    NameNoteGround = place(new QWidget(content), "NameNoteGround", kLabelLeft, kNoteTop, 0, 0);
+    Controls::SetOwnGround(NameNoteGround);
+    NameNoteGround->hide();
     StaticNameNote = place(new CrossPlatformStatic(QString(), content), "StaticNameNote", kLabelLeft,
                            kNoteTop, kFieldLeft + kFieldWidth - kLabelLeft, kNoteHeight);
     StaticNameNote->setWordWrap(true);
     StaticNameNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    StaticNameNote->setStyleSheet(QStringLiteral("color: #b00000;"));
+    QPalette red = NameNoteGround->palette();
+    red.setColor(QPalette::WindowText, QColor(0xb0, 0x00, 0x00));
+    StaticNameNote->setPalette(red);
     for (QLineEdit* field : {static_cast<QLineEdit*>(EditFirstName), static_cast<QLineEdit*>(EditSurname),
                              ComboClass->lineEdit()}) {
         if (!field) continue;
         field->setValidator(NameValidator(field));
-        connect(field, &QLineEdit::inputRejected, this,
-                [this] { StaticNameNote->setText(kAllowedCharacters); });
+        connect(field, &QLineEdit::inputRejected, this, [this] { SetNameNote(kAllowedCharacters); });
         // A refused character never enters a field, so the next accepted edit clears
         // the note.
-        connect(field, &QLineEdit::textEdited, this, [this] { StaticNameNote->clear(); });
+        connect(field, &QLineEdit::textEdited, this, [this] { SetNameNote(QString()); });
     }
 
     StaticPastStudents = place(new CrossPlatformStatic(QStringLiteral("Past students:"), content),
@@ -213,7 +222,20 @@ void FirstPage::ListPastStudents_Change() {
     EditFirstName->setText(m_past[row].firstName);
     EditSurname->setText(m_past[row].surname);
     ComboClass->setEditText(m_past[row].className);
-    StaticNameNote->clear();
+    SetNameNote(QString());
+}
+
+void FirstPage::SetNameNote(const QString& text) {
+    StaticNameNote->setText(text);
+    if (text.isEmpty()) {
+        NameNoteGround->hide();
+        return;
+    }
+    const QRect used = StaticNameNote->fontMetrics().boundingRect(
+        StaticNameNote->contentsRect(), int(StaticNameNote->alignment()) | Qt::TextWordWrap, text);
+    NameNoteGround->setGeometry(used.translated(StaticNameNote->pos()).adjusted(-kNotePadding, -kNotePadding / 2,
+                                                                                   kNotePadding, kNotePadding / 2));
+    NameNoteGround->show();
 }
 
 bool FirstPage::CheckStudentPassword() {

@@ -54,6 +54,7 @@ class FirstPage : public QMainWindow {
     CrossPlatformCombo* ComboClass = nullptr;
     CrossPlatformPushButton* StartButton = nullptr;
     CrossPlatformStatic* StaticNameNote = nullptr;
+    QWidget* NameNoteGround = nullptr;
     CrossPlatformStatic* StaticPastStudents = nullptr;
     CrossPlatformListbox* ListPastStudents = nullptr;
 
@@ -87,6 +88,8 @@ class FirstPage : public QMainWindow {
     void Open();
     void buildControls();
     void fillPastStudents();
+    // The note under the fields, on its light patch while it says something.
+    void SetNameNote(const QString& text);
     void _MenuWindowMinimise_Action();
     QList<PastStudent> m_past;
 };

@@ -1,5 +1,6 @@
 #include "InformWindow.h"
 
+#include "Controls.h"
 #include "DoubleBufferCanvas.h"
 #include "MessageBoxes.h"
 #include "Messages.h"
@@ -54,10 +55,7 @@ InformWindow::InformWindow() : QWidget(nullptr, Qt::Tool) {
     QuesNoCanv->setObjectName(QStringLiteral("QuesNoCanv"));
     QuesNoCanv->setGeometry(0, 0, kWidth, kHeight);
     QuesNoCanv->Color1 = kCanvasColour;
-    QPalette palette = QuesNoCanv->palette();
-    palette.setColor(QPalette::Window, kCanvasColour);
-    QuesNoCanv->setPalette(palette);
-    QuesNoCanv->setAutoFillBackground(true);
+    Controls::SetOwnGround(QuesNoCanv, kCanvasColour);
     connect(QuesNoCanv, &DoubleBufferCanvas::Open, this, [this] { QuesNoCanv->Color1 = kCanvasColour; });
     connect(QuesNoCanv, &DoubleBufferCanvas::Paint, this,
             [this](fw::Graphics* g) { QuesNoCanv_Paint(*g, QuesNoCanv->width(), QuesNoCanv->height()); });

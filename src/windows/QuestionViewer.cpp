@@ -71,7 +71,11 @@ ViewQuestions::ViewQuestions() : QDialog(nullptr) {
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(10, 20, 100, 20);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
-    Label1->setStyleSheet(QStringLiteral("color: rgb(0, 0, 255);"));
+    // Blue is a colour for a light ground: the label brings its own.
+    Controls::SetOwnGround(Label1);
+    QPalette blue = Label1->palette();
+    blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    Label1->setPalette(blue);
 
     PushCopy = new CrossPlatformPushButton(QStringLiteral("&Copy"), this);
     PushCopy->setObjectName(QStringLiteral("PushCopy"));

@@ -5,6 +5,7 @@
 #include "AlgebraCompKestal.h"
 #include "App.h"
 #include "AppMenus.h"
+#include "Controls.h"
 #include "DoubleBufferCanvas.h"
 #include "ExerciseSaving.h"
 #include "WindowPlacement.h"
@@ -64,10 +65,7 @@ Questions::Questions() {
 
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("Content"));
-    QPalette palette = m_content->palette();
-    palette.setColor(QPalette::Window, Background());
-    m_content->setPalette(palette);
-    m_content->setAutoFillBackground(true);
+    Controls::SetOwnGround(m_content, Background());
     setCentralWidget(m_content);
 
     Canvas1 = new DoubleBufferCanvas(m_content);

@@ -63,10 +63,7 @@ Kind KindOfSet() {
 QFrame* whitePanel(QWidget* parent, const QString& name) {
     auto* panel = new QFrame(parent);
     panel->setObjectName(name);
-    QPalette palette = panel->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    panel->setPalette(palette);
-    panel->setAutoFillBackground(true);
+    Controls::SetOwnGround(panel, Qt::white);
     return panel;
 }
 

@@ -109,10 +109,7 @@ MiscQuestions::MiscQuestions() {
 void MiscQuestions::buildControls() {
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("MiscQuestionsContent"));
-    m_content->setAutoFillBackground(true);
-    QPalette pal = m_content->palette();
-    pal.setColor(QPalette::Window, QColor(128, 255, 255));
-    m_content->setPalette(pal);
+    Controls::SetOwnGround(m_content, QColor(128, 255, 255));
     setCentralWidget(m_content);
     m_content->resize(kDesignWidth, kDesignHeight);
     m_laidOutSize = QSize(kDesignWidth, kDesignHeight);
@@ -219,7 +216,10 @@ void MiscQuestions::buildControls() {
     PushModify = button("PushModify", QStringLiteral("&Modify"), 250, 450, 80, 23, L | B);
     StaticTotalMarks =
         label("StaticTotalMarks", QStringLiteral("Total Test Marks:  0"), centre, 468, 418, 140, 22, L | B);
-    StateCreate->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    // Bold through its font: a style sheet would cut the caption off from its window's colours.
+    QFont bold = StateCreate->font();
+    bold.setBold(true);
+    StateCreate->setFont(bold);
 
     // The controls open now, before the window does, as they do in the framework: the
     // standard buttons become 68 x 20, the others take height 20 and the standard text

@@ -172,10 +172,7 @@ Scores::Scores() {
 void Scores::buildControls() {
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("ScoresContent"));
-    m_content->setAutoFillBackground(true);
-    QPalette pal = m_content->palette();
-    pal.setColor(QPalette::Window, QColor(128, 255, 255));
-    m_content->setPalette(pal);
+    Controls::SetOwnGround(m_content, QColor(128, 255, 255));
     setCentralWidget(m_content);
     resize(kDesignWidth, kDesignHeight);
     setMinimumSize(kMinWidth, kMinHeight);
@@ -913,10 +910,13 @@ QColor Scores::BandColour(Results::Band band) const {
 }
 
 void Scores::paintBands() {
+    // The bands are light grounds of their own: their text is black on any desktop.
     for (int r = 0; r < History->rowCount(); ++r)
         for (int c = 0; c < History->columnCount(); ++c)
-            if (QTableWidgetItem* item = History->item(r, c))
+            if (QTableWidgetItem* item = History->item(r, c)) {
                 item->setBackground(BandColour(Results::BandOf(Results::BandTextOfCell(Grid, r, c))));
+                item->setForeground(QColor(0, 0, 0));
+            }
 }
 
 void Scores::ExerciseScroll_ValueChanged() {

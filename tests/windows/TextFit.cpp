@@ -46,10 +46,7 @@ template <typename Opener, typename Button> QStyleOptionButton optionOf(const Bu
 }
 
 QString nameOf(const QWidget* w) {
-    if (!w->objectName().isEmpty()) return w->objectName();
-    QString name = QString::fromLatin1(w->metaObject()->className());
-    if (const QWidget* p = w->parentWidget()) name += QStringLiteral(" in ") + nameOf(p);
-    return name;
+    return ControlName(w);
 }
 
 QString sizeOf(const QFont& f) {
@@ -158,10 +155,10 @@ std::optional<Caption> captionOf(const QWidget* w, QStringList* unchecked) {
     return std::nullopt;
 }
 
-// The pixels of the caption's ink, in the control's coordinates, drawn by the control's
-// style with the control's font and flags but without the clip that the drawing would
-// otherwise set at the area.
-std::vector<QPoint> inkOf(const QWidget* control, const Caption& c) {
+// The caption drawn by the control's style with the control's font and flags but without
+// the clip that the drawing would otherwise set at the area: each pixel that it covers,
+// in the control's coordinates, with its coverage.
+std::vector<InkPixel> drawnInk(const QWidget* control, const Caption& c) {
     const QFont font = control->font();
     const QFontMetrics fm(font, control);
     const int pad = fm.height() + 8;
@@ -216,12 +213,20 @@ std::vector<QPoint> inkOf(const QWidget* control, const Caption& c) {
                                            QPalette::WindowText);
         }
     }
-    std::vector<QPoint> ink;
+    std::vector<InkPixel> ink;
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) > kInkAlpha) ink.emplace_back(x + canvas.left(), y + canvas.top());
+            if (qAlpha(row[x]) > 0) ink.push_back({QPoint(x + canvas.left(), y + canvas.top()), qAlpha(row[x])});
     }
+    return ink;
+}
+
+// The pixels of the caption's ink: an antialiased edge lighter than kInkAlpha does not count.
+std::vector<QPoint> inkOf(const QWidget* control, const Caption& c) {
+    std::vector<QPoint> ink;
+    for (const InkPixel& px : drawnInk(control, c))
+        if (px.coverage > kInkAlpha) ink.push_back(px.at);
     return ink;
 }
 
@@ -302,6 +307,13 @@ void checkControl(const QWidget* control, const Caption& c, QList<Finding>& find
 
 } // namespace
 
+QString ControlName(const QWidget* w) {
+    if (!w->objectName().isEmpty()) return w->objectName();
+    QString name = QString::fromLatin1(w->metaObject()->className());
+    if (const QWidget* p = w->parentWidget()) name += QStringLiteral(" in ") + ControlName(p);
+    return name;
+}
+
 QString Finding::Describe() const {
     QString out = QStringLiteral("%1 \"%2\" (%3): ").arg(control, text, size);
     if (kind == Kind::Covered)
@@ -328,6 +340,12 @@ QString Describe(const QList<Finding>& findings) {
     for (const Finding& f : findings)
         lines << f.Describe();
     return lines.join(QLatin1Char('\n'));
+}
+
+CaptionDrawing CaptionInk(const QWidget* control) {
+    const std::optional<Caption> c = captionOf(control, nullptr);
+    if (!c) return {};
+    return {c->area, drawnInk(control, *c)};
 }
 
 QList<Finding> Check(QWidget* window, QStringList* unchecked, int* checkedCaptions) {

@@ -5,8 +5,11 @@
 // held against that area (cut by the parents' edges) and against the later siblings
 // that are painted over it.
 #include <QList>
+#include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <vector>
 
 class QWidget;
 
@@ -38,5 +41,22 @@ inline constexpr int kTolerancePx = 1;
 QList<Finding> Check(QWidget* window, QStringList* unchecked = nullptr, int* checkedCaptions = nullptr);
 
 QString Describe(const QList<Finding>& findings);
+
+// The control's object name; the class name and its parent's name when it has none.
+QString ControlName(const QWidget* w);
+
+// A pixel that a caption covers, in its control's coordinates, and how much of it (1-255).
+struct InkPixel {
+    QPoint at;
+    int coverage = 0;
+};
+// The caption of a label, push button, check box or radio button as its control draws
+// it, unclipped, and the text area it is laid out in (the control's coordinates); no ink
+// for a control without a caption, or one this check cannot lay out.
+struct CaptionDrawing {
+    QRect area;
+    std::vector<InkPixel> ink;
+};
+CaptionDrawing CaptionInk(const QWidget* control);
 
 } // namespace velquin::test::TextFit

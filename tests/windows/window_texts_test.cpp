@@ -1,9 +1,14 @@
-// Every window shows its captions whole: each window and window state that the window
-// tests can build is opened, at the application's default font and at a desktop font of
-// 11 points, and every visible label, button, check box and radio button has its caption
-// drawn again unclipped where the control draws it. Ink more than a pixel beyond the
-// control's text area, or under a sibling painted after it, is a caption cut short.
+// Every window shows its captions whole and every text readable: each window and window
+// state that the window tests can build is opened, at the application's default font and
+// at a desktop font of 11 points, on a light desktop and on a dark one.
+// - Every visible label, button, check box and radio button has its caption drawn again
+//   unclipped where the control draws it. Ink more than a pixel beyond the control's text
+//   area, or under a sibling painted after it, is a caption cut short.
+// - Every enabled visible text is measured in the drawn window against its own ground,
+//   and must reach the contrast of WCAG AA; an unchosen check or radio box must look
+//   unchosen.
 #include "MainRoadFixture.h"
+#include "TextContrast.h"
 #include "TextFit.h"
 
 #include "AboutWindow.h"
@@ -50,7 +55,9 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -226,6 +233,121 @@ TEST(TextFitCheck, SaysWhatIsCutWhereAndByHowMuch) {
 }
 
 // ---------------------------------------------------------------------------------------
+// The contrast check itself, on a small dialog of texts that can and cannot be read.
+
+QPalette withColour(QPalette palette, QPalette::ColorRole role, const QColor& colour) {
+    palette.setColor(role, colour);
+    return palette;
+}
+
+struct ContrastCase {
+    const char* name;
+    std::function<void(QWidget*)> build;
+    // The controls whose texts fall short, each as "<control> <kind>".
+    QStringList expected;
+};
+
+TEST(TextContrastCheck, FindsTextsThatCannotBeReadAndPassesReadableOnes) {
+    const QColor darkGrey(53, 53, 53), nearWhite(238, 238, 236), blue(0, 0, 255), cyan(128, 255, 255);
+    auto dialog = [](QWidget* w, const QColor& ground) {
+        w->setPalette(withColour(w->palette(), QPalette::Window, ground));
+        w->setAutoFillBackground(true);
+    };
+    auto label = [](QWidget* parent, const char* name, const QString& text, int top, const QColor& ink) {
+        auto* l = put<QLabel>(parent, name, text, {10, top, 260, 24});
+        l->setPalette(withColour(l->palette(), QPalette::WindowText, ink));
+        return l;
+    };
+    auto table = [](QWidget* parent, const QColor& ink, const QColor& ground) {
+        auto* t = new QTableWidget(1, 1, parent);
+        t->setObjectName(QStringLiteral("Table"));
+        t->setGeometry(10, 100, 260, 80);
+        auto* item = new QTableWidgetItem(QStringLiteral("Revision required"));
+        item->setForeground(ink);
+        item->setBackground(ground);
+        t->setItem(0, 0, item);
+        return t;
+    };
+    const ContrastCase cases[] = {
+        {"black on white, the style's own table and a blue label on white",
+         [&](QWidget* w) {
+             dialog(w, Qt::white);
+             label(w, "Black", QStringLiteral("Select a Class:"), 10, Qt::black);
+             label(w, "Blue", QStringLiteral("Question 3"), 40, blue);
+             table(w, Qt::black, Qt::white);
+         },
+         {}},
+        {"a light label on a light ground",
+         [&](QWidget* w) {
+             dialog(w, cyan);
+             label(w, "LightOnLight", QStringLiteral("Select a Chapter for Analysis:"), 10, nearWhite);
+         },
+         {"LightOnLight text"}},
+        {"a white row on white",
+         [&](QWidget* w) {
+             dialog(w, Qt::white);
+             table(w, Qt::white, Qt::white);
+         },
+         {"Table text"}},
+        {"a blue label on a dark ground",
+         [&](QWidget* w) {
+             dialog(w, darkGrey);
+             label(w, "BlueOnDark", QStringLiteral("Question 100"), 10, blue);
+         },
+         {"BlueOnDark text"}},
+        {"an unchosen radio button filled dark on a light ground",
+         [&](QWidget* w) {
+             dialog(w, cyan);
+             auto* chosen = put<QRadioButton>(w, "Chosen", QStringLiteral("All Attempts"), {10, 10, 200, 24});
+             auto* other = put<QRadioButton>(w, "Other", QStringLiteral("Last Attempt"), {10, 40, 200, 24});
+             chosen->setChecked(true);
+             for (QRadioButton* r : {chosen, other}) {
+                 QPalette p = r->palette();
+                 p.setColor(QPalette::WindowText, Qt::black);
+                 p.setColor(QPalette::Base, darkGrey);
+                 r->setPalette(p);
+             }
+         },
+         {"Other unchosen indicator"}},
+        {"a disabled light label does not count",
+         [&](QWidget* w) {
+             dialog(w, cyan);
+             label(w, "Disabled", QStringLiteral("of Class:"), 10, nearWhite)->setEnabled(false);
+             label(w, "Enabled", QStringLiteral("Select a Class:"), 40, Qt::black);
+         },
+         {}},
+    };
+    for (const ContrastCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget window;
+        QFont font = window.font();
+        font.setPixelSize(12);
+        window.setFont(font);
+        window.resize(300, 200);
+        c.build(&window);
+        window.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        QStringList unmeasured;
+        const QList<TextContrast::Reading> readings = TextContrast::Read(&window, &unmeasured);
+        EXPECT_FALSE(readings.isEmpty());
+        EXPECT_TRUE(unmeasured.isEmpty()) << unmeasured.join(QStringLiteral(", ")).toStdString();
+        QStringList got;
+        for (const TextContrast::Reading& r : TextContrast::Failing(readings))
+            got << r.control + (r.kind == TextContrast::Reading::Kind::Text ? QStringLiteral(" text")
+                                                                              : QStringLiteral(" unchosen indicator"));
+        EXPECT_EQ(got, c.expected) << TextContrast::Describe(readings).toStdString();
+    }
+}
+
+TEST(TextContrastCheck, MeasuresTheRatioOfWcag) {
+    EXPECT_NEAR(TextContrast::Ratio(Qt::black, Qt::white), 21.0, 0.01);
+    EXPECT_NEAR(TextContrast::Ratio(Qt::white, Qt::white), 1.0, 0.001);
+    // Blue on the light cyan of the analysis window, and on a dark desktop's grey.
+    EXPECT_NEAR(TextContrast::Ratio(QColor(0, 0, 255), QColor(128, 255, 255)), 7.22, 0.05);
+    EXPECT_NEAR(TextContrast::Ratio(QColor(0, 0, 255), QColor(53, 53, 53)), 1.43, 0.01);
+}
+
+// ---------------------------------------------------------------------------------------
 // Every window and window state.
 
 class WindowTexts;
@@ -243,13 +365,39 @@ struct FontCase {
     double points; // 0: the application's default font
 };
 
-using Param = std::tuple<WindowRow, FontCase>;
+struct DesktopCase {
+    const char* name;
+    bool dark; // false: the application's own palette, the light one
+};
+
+// A dark desktop as Qt takes it from a dark GTK theme (Adwaita-dark) or a dark KDE colour
+// scheme: near-white text on dark grey grounds, and a blue selection.
+QPalette darkDesktop() {
+    const QColor text(238, 238, 236), window(53, 53, 53), base(45, 45, 45), grey(145, 145, 145);
+    QPalette p(text, window, QColor(72, 72, 72), QColor(28, 28, 28), QColor(40, 40, 40), text, Qt::white, base,
+               window);
+    p.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
+    p.setColor(QPalette::Highlight, QColor(21, 83, 158));
+    p.setColor(QPalette::HighlightedText, Qt::white);
+    p.setColor(QPalette::ToolTipBase, QColor(30, 30, 30));
+    p.setColor(QPalette::ToolTipText, text);
+    p.setColor(QPalette::PlaceholderText, grey);
+    p.setColor(QPalette::Link, QColor(53, 132, 228));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        p.setColor(QPalette::Disabled, role, grey);
+    return p;
+}
+
+using Param = std::tuple<WindowRow, FontCase, DesktopCase>;
 
 void PrintTo(const WindowRow& row, std::ostream* os) {
     *os << row.name;
 }
 void PrintTo(const FontCase& font, std::ostream* os) {
     *os << font.name;
+}
+void PrintTo(const DesktopCase& desktop, std::ostream* os) {
+    *os << desktop.name;
 }
 
 class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface<Param> {
@@ -262,6 +410,8 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
 
     void SetUp() override {
         m_appFont = QApplication::font();
+        m_appPalette = QApplication::palette();
+        if (std::get<2>(GetParam()).dark) QApplication::setPalette(darkDesktop());
         const FontCase& font = std::get<1>(GetParam());
         if (font.points > 0) {
             QFont f = m_appFont;
@@ -288,6 +438,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         Flush();
         MainRoadFixture::TearDown();
         QApplication::setFont(m_appFont);
+        QApplication::setPalette(m_appPalette);
     }
 
     // The window in its state: its findings are kept for the test to report.
@@ -296,12 +447,14 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
             QApplication::processEvents();
         ++checked;
         findings += TextFit::Check(window, &unchecked, &captions);
+        readings += TextContrast::Read(window, &unmeasured);
         // A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
         const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
         if (!shots.isEmpty()) {
-            const QString file = shots + QStringLiteral("/texts_%1_%2.png")
+            const QString file = shots + QStringLiteral("/texts_%1_%2_%3.png")
                                              .arg(QString::fromLatin1(std::get<0>(GetParam()).name),
-                                                  QString::fromLatin1(std::get<1>(GetParam()).name));
+                                                  QString::fromLatin1(std::get<1>(GetParam()).name),
+                                                  QString::fromLatin1(std::get<2>(GetParam()).name));
             // On a real display the window is taken from the screen with its frame, as the
             // window manager shows it.
             if (QGuiApplication::platformName() == QLatin1String("offscreen")) {
@@ -498,9 +651,12 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     int captions = 0;
     QList<Finding> findings;
     QStringList unchecked;
+    QList<TextContrast::Reading> readings;
+    QStringList unmeasured;
 
   private:
     QFont m_appFont;
+    QPalette m_appPalette;
     QList<QPointer<QWidget>> m_owned;
 };
 
@@ -509,6 +665,14 @@ const WindowRow kRows[] = {
      [](WindowTexts& t) {
          auto* w = t.own(new FirstPage());
          w->show();
+         t.check(w);
+     }},
+    {"SignInRefusedCharacter",
+     [](WindowTexts& t) {
+         auto* w = t.own(new FirstPage());
+         w->show();
+         QTest::keyClicks(w->EditFirstName, QStringLiteral("A/"));
+         ASSERT_FALSE(w->StaticNameNote->text().isEmpty());
          t.check(w);
      }},
     {"SignInNewPassword",
@@ -673,6 +837,19 @@ const WindowRow kRows[] = {
          t.resultsFolders();
          t.check(t.analysisOfAStudent());
      }},
+    {"AnalysisChapterListOpen",
+     [](WindowTexts& t) {
+         t.resultsFolders();
+         Scores* w = t.analysisOfAStudent();
+         auto* chapters = WindowTexts::Child<QComboBox>(w, QStringLiteral("PopChapters"));
+         chapters->showPopup();
+         QWidget* list = chapters->view()->window();
+         ASSERT_TRUE(WindowTexts::WaitFor([list] { return list->isVisible(); }));
+         t.check(w);
+         // The open list is a window of its own, drawn in the colours of the window it belongs to.
+         t.readings += TextContrast::Read(list, &t.unmeasured);
+         chapters->hidePopup();
+     }},
     {"StudentDetails",
      [](WindowTexts& t) {
          t.resultsFolders();
@@ -704,9 +881,25 @@ const WindowRow kRows[] = {
 
 const FontCase kFonts[] = {{"DefaultFont", 0}, {"Desktop11pt", 11}};
 
-TEST_P(WindowTexts, ShowEveryCaptionWhole) {
+// Readings that fall short on the light desktop and are kept, each named with why. They
+// must still be told apart from their ground.
+struct KeptShortfall {
+    const char* what;
+    std::function<bool(const TextContrast::Reading&)> matches;
+};
+constexpr double kKeptLeast = 3.0;
+const KeptShortfall kKeptOnTheLightDesktop[] = {
+    {"a chosen row of a list in the light desktop's own selection colours (Qt's standard palette: white "
+     "on blue #308cc6, 3.7 : 1), which the program leaves to the desktop",
+     [](const TextContrast::Reading& r) { return r.selected; }},
+};
+
+const DesktopCase kDesktops[] = {{"LightDesktop", false}, {"DarkDesktop", true}};
+
+TEST_P(WindowTexts, ShowEveryTextWholeAndReadable) {
     const WindowRow& row = std::get<0>(GetParam());
     const FontCase& font = std::get<1>(GetParam());
+    const DesktopCase& desktop = std::get<2>(GetParam());
     row.open(*this);
     ASSERT_EQ(checked, 1) << "the row did not reach its window";
     EXPECT_EQ(captions > 0, row.captioned) << captions << " captions of the window were checked";
@@ -715,13 +908,29 @@ TEST_P(WindowTexts, ShowEveryCaptionWhole) {
     EXPECT_TRUE(findings.isEmpty()) << row.name << " at " << font.name << ", " << findings.size()
                                     << " captions cut:\n"
                                     << TextFit::Describe(findings).toStdString();
+    // A window that draws all its texts on its canvas draws them in its own colours on its
+    // own ground, whatever the desktop.
+    EXPECT_EQ(!readings.isEmpty(), row.captioned) << readings.size() << " texts of the window were measured";
+    EXPECT_TRUE(unmeasured.isEmpty()) << "texts this check cannot measure: "
+                                      << unmeasured.join(QStringLiteral(", ")).toStdString();
+    QList<TextContrast::Reading> failing;
+    for (const TextContrast::Reading& r : TextContrast::Failing(readings)) {
+        const bool kept = !desktop.dark && r.ratio >= kKeptLeast &&
+                          std::any_of(std::begin(kKeptOnTheLightDesktop), std::end(kKeptOnTheLightDesktop),
+                                      [&](const KeptShortfall& k) { return k.matches(r); });
+        if (!kept) failing << r;
+    }
+    EXPECT_TRUE(failing.isEmpty()) << row.name << " on a " << desktop.name << ", " << failing.size()
+                                   << " texts that cannot be read:\n"
+                                   << TextContrast::Describe(failing).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowTexts,
-                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kFonts)),
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::ValuesIn(kFonts),
+                                            ::testing::ValuesIn(kDesktops)),
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
-                                    std::get<1>(info.param).name;
+                                    std::get<1>(info.param).name + "_" + std::get<2>(info.param).name;
                          });
 
 } // namespace
