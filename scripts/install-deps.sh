@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those missing.
 set -euo pipefail
+# libcups2-dev: the print system's library, which tells whether a print queue took a job.
+# cups-daemon and cups-client: the print server and its tools that the print queue tests
+# run privately in a temporary folder (the system's print server is never started).
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev libsodium-dev fonts-liberation2 xdg-utils
-      xvfb xdotool poppler-utils)
+      libbenchmark-dev libsodium-dev libcups2-dev fonts-liberation2 xdg-utils
+      xvfb xdotool poppler-utils cups-daemon cups-client)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -3,6 +3,7 @@
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
 #include "Preferences.h"
+#include "PrintQueue.h"
 #include "fw_folderitem.h"
 
 #include <QDateTime>
@@ -142,8 +143,20 @@ class PdfSwap {
     int m_fd = -1;
 };
 
+// A job that goes to a print queue rather than to a file.
+bool toQueue(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
 template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
     PdfSwap pdf(printer);
+    // The queue is asked before any page is drawn (it may have been removed, or set to
+    // refuse jobs, while the print dialog was open), and the print system's answer to the
+    // job is read once the painter has handed it over: Qt reports neither.
+    const bool queued = toQueue(printer);
+    if (queued)
+        if (const auto refusal = QueueRefusal(printer.printerName()))
+            throw PrintFailure("the print queue cannot take the job: " + refusal->toStdString());
     QPainter painter;
     if (!painter.begin(&printer)) throw PrintFailure("the printer could not be opened");
     PainterTarget target(printer, painter);
@@ -155,6 +168,9 @@ template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
         throw;
     }
     if (!painter.end()) throw PrintFailure("the print job could not be finished");
+    if (queued)
+        if (const auto refusal = SubmissionRefusal())
+            throw PrintFailure("the print queue did not take the job: " + refusal->toStdString());
     pdf.Commit();
     return report;
 }
@@ -232,10 +248,28 @@ std::optional<QPageLayout> ParsePageSetup(const QString& text) {
     return layout;
 }
 
+bool ApplyPageLayout(QPrinter& printer, const QPageLayout& layout) {
+    if (printer.setPageLayout(layout)) return true;
+    // A print queue refuses a whole layout whose margins are narrower than it can print,
+    // and would then keep its own default paper: the paper and orientation are put on
+    // their own, and the margins widened to what the queue can print.
+    if (!printer.setPageSize(layout.pageSize())) return false;
+    printer.setPageOrientation(layout.orientation());
+    QPageLayout onPrinter = printer.pageLayout();
+    onPrinter.setUnits(QPageLayout::Millimeter);
+    const QMarginsF least = onPrinter.minimumMargins();
+    const QMarginsF wanted = layout.margins(QPageLayout::Millimeter);
+    printer.setPageMargins(QMarginsF(qMax(wanted.left(), least.left()), qMax(wanted.top(), least.top()),
+                                     qMax(wanted.right(), least.right()),
+                                     qMax(wanted.bottom(), least.bottom())),
+                           QPageLayout::Millimeter);
+    return true;
+}
+
 bool ApplyPageSetup(QPrinter& printer, const QString& text) {
     const auto layout = ParsePageSetup(text);
     if (!layout) return false;
-    return printer.setPageLayout(*layout);
+    return ApplyPageLayout(printer, *layout);
 }
 
 bool StorePageSetup(const QString& setup) {

@@ -27,6 +27,10 @@ QString PageSetupString(const QPageLayout& layout);
 // The page layout a stored text names; nothing for a text that is not one (it is
 // outside input: every number is checked).
 std::optional<QPageLayout> ParsePageSetup(const QString& text);
+// Puts a page layout on the printer. The paper and orientation always hold; where a
+// print queue cannot print as near the edge as the margins ask, they are widened to what
+// it can. False when the printer takes not even the paper.
+bool ApplyPageLayout(QPrinter& printer, const QPageLayout& layout);
 // Puts the stored page setup on the printer; false when the text names none.
 bool ApplyPageSetup(QPrinter& printer, const QString& text);
 // Keeps a confirmed page setup: in sPageSetup and in its preference file, written only

@@ -8,10 +8,12 @@
 #include "Scores.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QTableWidget>
 
 namespace PrintDialogs {
@@ -40,6 +42,74 @@ template <typename Draw> void runPrint(Draw draw) {
         printError();
     }
 }
+
+// Qt's print dialog puts a print queue's default paper in place of the printer's own:
+// the page tab of its properties starts on the queue's default, and when the dialog is
+// confirmed it applies that tab (made then, unseen, when the user never opened it). So
+// the stored page setup's paper would be lost on any queue whose default is another.
+// While the dialog runs, its properties start on the printer's paper and orientation as
+// they were given to the dialog; afterwards, unless the user confirmed the properties,
+// that layout is put back. The tab's controls are found by the names Qt gives them; when
+// a Qt version names them otherwise, only the properties show the queue's default, and
+// the layout is still put back.
+class PrintWindowPaper final : public QObject {
+  public:
+    PrintWindowPaper(QPrinter& printer, QDialog& dialog)
+        : m_printer(printer), m_dialog(dialog), m_layout(printer.pageLayout()) {
+        qApp->installEventFilter(this);
+    }
+    ~PrintWindowPaper() override { qApp->removeEventFilter(this); }
+    PrintWindowPaper(const PrintWindowPaper&) = delete;
+    PrintWindowPaper& operator=(const PrintWindowPaper&) = delete;
+
+    // After the dialog was confirmed: the layout it started with, unless the user chose
+    // another in the properties and confirmed them.
+    void Settle() {
+        for (QObject* child : m_dialog.children())
+            if (isProperties(child) && child->property(kConfirmed).toBool()) return;
+        ChangePresentation1::ApplyPageLayout(m_printer, m_layout);
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && isProperties(watched) && watched->parent() == &m_dialog &&
+            !watched->property(kConfirmed).toBool())
+            startOnTheLayout(static_cast<QDialog*>(watched));
+        return false;
+    }
+
+  private:
+    static constexpr const char* kConfirmed = "velquinConfirmed";
+
+    static bool isProperties(QObject* object) { return object->inherits("QPrintPropertiesDialog"); }
+
+    // Until the user confirms the properties, they show the layout the dialog started
+    // with each time they are opened (cancelling them goes back to the queue's default).
+    void startOnTheLayout(QDialog* properties) {
+        if (auto* sizes = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
+            for (int i = 0; i < sizes->count(); ++i) {
+                const QPageSize size = qvariant_cast<QPageSize>(sizes->itemData(i));
+                if (size.isValid() && size.isEquivalentTo(m_layout.pageSize())) {
+                    sizes->setCurrentIndex(i);
+                    break;
+                }
+            }
+        const bool landscape = m_layout.orientation() == QPageLayout::Landscape;
+        auto* orientation = properties->findChild<QRadioButton*>(landscape ? QStringLiteral("landscape")
+                                                                           : QStringLiteral("portrait"));
+        // A click, as the user's, so that the tab takes the orientation too.
+        if (orientation && !orientation->isChecked()) orientation->click();
+        if (!properties->property(kConfirmed).isValid()) {
+            properties->setProperty(kConfirmed, false);
+            connect(properties, &QDialog::accepted, properties,
+                    [properties] { properties->setProperty(kConfirmed, true); });
+        }
+    }
+
+    QPrinter& m_printer;
+    QDialog& m_dialog;
+    const QPageLayout m_layout;
+};
 
 } // namespace
 
@@ -120,7 +190,10 @@ void Install() {
     if (!d.print)
         d.print = [](QPrinter& printer) {
             QPrintDialog dialog(&printer, QApplication::activeWindow());
-            return dialog.exec() == QDialog::Accepted;
+            PrintWindowPaper paper(printer, dialog);
+            if (dialog.exec() != QDialog::Accepted) return false;
+            paper.Settle();
+            return true;
         };
     Questions::Printing().doPageSetup = [] { return DoPageSetup(); };
     Questions::Printing().printQuestionsAndAnswers = [](const QString&) { PrintQuestionsAndAnswers(); };

@@ -3,6 +3,7 @@
 // window's list printed through the hook.
 #include "AlgebraCompKestal.h"
 #include "FullDisk.h"
+#include "MessageRecorder.h"
 #include "Messages.h"
 #include "PrintDialogs.h"
 #include "PrintFixture.h"
@@ -31,21 +32,7 @@ inline void PrintTo(const QString& s, std::ostream* os) {
 
 namespace {
 
-class MessageRecorder final : public ChangePresentation1::MessagePresenter {
-  public:
-    void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m.message; }
-    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                  bool) override {
-        return false;
-    }
-    QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                     const QString&) override {
-        return QStringLiteral("Cancel");
-    }
-    void ShowProgress(const QString&) override {}
-    void PlainAlert(const QString&) override {}
-    QStringList shown;
-};
+using printtest::MessageRecorder;
 
 class PrintCommand : public ::testing::Test {
   protected:

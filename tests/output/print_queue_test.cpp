@@ -1,0 +1,343 @@
+// Printing through real print queues of a private print server, through the real Print
+// window, chosen and confirmed as a user does: a queue that refuses the job or is removed
+// while the window is open gives the print error once; the page setup's paper and
+// orientation are what the queue prints on, whatever its default paper, unless the user
+// picks another in the window's properties.
+#include "AlgebraCompKestal.h"
+#include "MessageRecorder.h"
+#include "PrintDialogs.h"
+#include "PrintJob.h"
+#include "PrivatePrintServer.h"
+#include "TempDir.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QPageSize>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTimer>
+#include <functional>
+#include <gtest/gtest.h>
+#include <ostream>
+
+// Texts print as text in test failures.
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+namespace printtest {
+extern PrivatePrintServer* theServer;
+}
+
+namespace {
+
+using printtest::KeptJob;
+
+const QString kPrintError = QStringLiteral("A Printing Error Occurred.");
+// The two queues every test finds: the server's default, on Letter, and one on A4.
+const QString kLetterQueue = QStringLiteral("letter");
+const QString kA4Queue = QStringLiteral("a4");
+
+// A page size in points, as a PDF's MediaBox gives it (Qt writes whole points).
+QSizeF points(QPageSize::PageSizeId id, QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+    const QSizeF size = QPageSize(id).size(QPageSize::Point);
+    return orientation == QPageLayout::Landscape ? size.transposed() : size;
+}
+
+class PrintQueue : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (!server().Start()) GTEST_SKIP() << "no private print server: " << server().Why().toStdString();
+        static bool queuesMade = false;
+        if (!queuesMade) {
+            ASSERT_TRUE(server().AddQueue(kLetterQueue, QStringLiteral("Letter")))
+                << server().Why().toStdString();
+            ASSERT_TRUE(server().AddQueue(kA4Queue, QStringLiteral("A4"))) << server().Why().toStdString();
+            ASSERT_TRUE(server().MakeDefault(kLetterQueue)) << server().Why().toStdString();
+            queuesMade = true;
+        }
+        ChangePresentation1::SetMessagePresenter(&messages);
+        AlgebraCompKestal::ResetProperties();
+        auto& K = AlgebraCompKestal::P();
+        K.bEg = true;
+        K.NumberOfQuestions = 1;
+        K.QuesAry.Redim(1, 7);
+        K.QuesAry(1, 2) = QStringLiteral("&Example 1@&Find 2 + 2.");
+        K.ArrayRange.Redim(2, 2);
+        K.ArrayRange(1, 2) = 2;
+        K.sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
+        // The real dialogs, as the program installs them.
+        saved = PrintDialogs::Hooks();
+        PrintDialogs::Hooks() = PrintDialogs::Dialogs{};
+        PrintDialogs::Install();
+    }
+    void TearDown() override {
+        PrintDialogs::Hooks() = saved;
+        ChangePresentation1::SetMessagePresenter(nullptr);
+    }
+
+    static printtest::PrivatePrintServer& server() { return *printtest::theServer; }
+
+    // Acts once on the modal window of the given class when it is on top, as a user would.
+    void whenShown(const char* className, std::function<void(QDialog&)> act) {
+        auto* timer = new QTimer(&watchers);
+        timer->setInterval(10);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, className, act] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!window || !window->isVisible() || !window->inherits(className)) return;
+            timer->stop();
+            timer->deleteLater();
+            act(*window);
+        });
+        timer->start();
+    }
+
+    // Picks the queue in the Print window's list of printers; a window whose list lacks
+    // it is cancelled, so that no test waits on it.
+    static bool chooseQueue(QDialog& window, const QString& queue) {
+        auto* printers = window.findChild<QComboBox*>(QStringLiteral("printers"));
+        const int at = printers ? printers->findText(queue) : -1;
+        if (at < 0) {
+            ADD_FAILURE() << "the Print window does not list " << queue.toStdString();
+            window.reject();
+            return false;
+        }
+        printers->setCurrentIndex(at);
+        return true;
+    }
+
+    static void press(QDialog& window, QDialogButtonBox::StandardButton which) {
+        auto* buttons = window.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (buttons && buttons->button(which)) {
+            buttons->button(which)->click();
+            return;
+        }
+        ADD_FAILURE() << "no such button on " << window.metaObject()->className();
+        window.reject();
+    }
+
+    // Prints the example sheet on `queue`, chosen and printed in the Print window, with
+    // `beforePrint` acting on the open window first.
+    void printOn(const QString& queue, const std::function<void()>& beforePrint = {}) {
+        whenShown("QPrintDialog", [queue, beforePrint](QDialog& window) {
+            if (!chooseQueue(window, queue)) return;
+            if (beforePrint) beforePrint();
+            press(window, QDialogButtonBox::Ok);
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+    }
+
+    // The one job the queue printed.
+    KeptJob printedOn(const QString& queue, int before) {
+        const QList<KeptJob> jobs = server().WaitForKept(queue, before + 1);
+        if (jobs.size() != before + 1) {
+            ADD_FAILURE() << queue.toStdString() << " printed " << jobs.size() - before << " jobs, not one";
+            return {};
+        }
+        return jobs.last();
+    }
+
+    static void expectPaper(const KeptJob& job, const QSizeF& size, const QString& media) {
+        const auto page = job.FirstPageSize();
+        ASSERT_TRUE(page.has_value()) << "the kept job has no page size";
+        EXPECT_NEAR(page->width(), size.width(), 1.0);
+        EXPECT_NEAR(page->height(), size.height(), 1.0);
+        EXPECT_EQ(job.Option(QStringLiteral("media")), media) << job.options.toStdString();
+    }
+
+    static void save(QWidget& window, const char* png) {
+        const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        if (!shots.isEmpty()) window.grab().save(shots + QLatin1Char('/') + QString::fromLatin1(png));
+    }
+
+    velquin::test::TempHome home;
+    printtest::MessageRecorder messages;
+    PrintDialogs::Dialogs saved;
+    QObject watchers;
+};
+
+// The page setup's paper and orientation are what the queue prints on, whatever its
+// default paper, also where the page setup's margins are narrower than the queue can
+// print (then only the margins give way).
+TEST_F(PrintQueue, ThePageSetupsPaperIsThePaperPrintedOn) {
+    struct Row {
+        const char* name;
+        const char* setup;
+        QString queue;
+        QSizeF page;
+        QString media;
+    };
+    const Row rows[] = {
+        {"A4 on a Letter queue", "size=A4;orientation=portrait;margins=15,15,15,15", kLetterQueue,
+         points(QPageSize::A4), QStringLiteral("A4")},
+        {"A4 on an A4 queue", "size=A4;orientation=portrait;margins=15,15,15,15", kA4Queue,
+         points(QPageSize::A4), QStringLiteral("A4")},
+        {"Letter on an A4 queue", "size=Letter;orientation=portrait;margins=15,15,15,15", kA4Queue,
+         points(QPageSize::Letter), QStringLiteral("Letter")},
+        {"A4 landscape on a Letter queue", "size=A4;orientation=landscape;margins=15,15,15,15", kLetterQueue,
+         points(QPageSize::A4, QPageLayout::Landscape), QStringLiteral("A4")},
+        {"Letter with margins narrower than the queue prints",
+         "size=Letter;orientation=portrait;margins=1,1,1,1", kA4Queue, points(QPageSize::Letter),
+         QStringLiteral("Letter")},
+        {"A4 with margins narrower than the queue prints", "size=A4;orientation=portrait;margins=1,1,1,1",
+         kLetterQueue, points(QPageSize::A4), QStringLiteral("A4")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AlgebraCompKestal::P().sPageSetup = QString::fromLatin1(row.setup);
+        messages.shown.clear();
+        const int before = server().Kept(row.queue).size();
+        printOn(row.queue);
+        EXPECT_TRUE(messages.shown.isEmpty());
+        expectPaper(printedOn(row.queue, before), row.page, row.media);
+    }
+}
+
+// The Print window's properties start on the page setup's paper, not the queue's default;
+// a paper the user picks there and confirms is printed on, one picked and cancelled is not.
+TEST_F(PrintQueue, ThePrintWindowsPropertiesStartOnThePageSetupsPaperAndTheUsersChoiceWins) {
+    struct Row {
+        const char* name;
+        bool pickLetter;
+        QDialogButtonBox::StandardButton close;
+        QSizeF page;
+        QString media;
+    };
+    const Row rows[] = {
+        {"looked at and confirmed", false, QDialogButtonBox::Ok, points(QPageSize::A4), QStringLiteral("A4")},
+        {"Letter picked and confirmed", true, QDialogButtonBox::Ok, points(QPageSize::Letter),
+         QStringLiteral("Letter")},
+        {"Letter picked and cancelled", true, QDialogButtonBox::Cancel, points(QPageSize::A4),
+         QStringLiteral("A4")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        QPageSize shown;
+        whenShown("QPrintDialog", [&](QDialog& window) {
+            if (!chooseQueue(window, kLetterQueue)) return;
+            save(window, "print-window.png");
+            whenShown("QPrintPropertiesDialog", [&](QDialog& properties) {
+                auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                if (sizes) {
+                    shown = qvariant_cast<QPageSize>(sizes->currentData());
+                    save(properties, "print-window-properties.png");
+                    for (int i = 0; row.pickLetter && i < sizes->count(); ++i)
+                        if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter)
+                            sizes->setCurrentIndex(i);
+                } else {
+                    ADD_FAILURE() << "the properties have no paper list";
+                }
+                press(properties, row.close);
+                whenShown("QPrintDialog", [](QDialog& back) { press(back, QDialogButtonBox::Ok); });
+            });
+            auto* open = window.findChild<QPushButton*>(QStringLiteral("properties"));
+            if (!open) {
+                ADD_FAILURE() << "the Print window has no Properties button";
+                window.reject();
+                return;
+            }
+            open->click();
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+        EXPECT_EQ(shown.id(), QPageSize::A4) << "the properties showed " << shown.name().toStdString();
+        EXPECT_TRUE(messages.shown.isEmpty());
+        expectPaper(printedOn(kLetterQueue, before), row.page, row.media);
+    }
+}
+
+// What the queue does with the job: one that refuses jobs, or that is removed while the
+// Print window is open, gives the print error once and keeps nothing; a stopped one keeps
+// the job without a word and prints it, on the page setup's paper, once started again.
+TEST_F(PrintQueue, AJobTheQueueCannotTakeGivesThePrintErrorOnceAndAStoppedQueueKeepsIt) {
+    struct Row {
+        const char* name;
+        QString queue;
+        std::function<bool()> before;    // done to the queue before the Print window opens
+        std::function<bool()> whileOpen; // done to it while the window is open
+        bool error;
+    };
+    auto* s = &server();
+    const Row rows[] = {
+        {"refusing jobs",
+         QStringLiteral("refusing"),
+         [s] { return s->RefuseJobs(QStringLiteral("refusing")); },
+         {},
+         true},
+        {"removed while the window is open",
+         QStringLiteral("removed"),
+         {},
+         [s] { return s->Remove(QStringLiteral("removed")); },
+         true},
+        {"stopped", QStringLiteral("stopped"), [s] { return s->Stop(QStringLiteral("stopped")); }, {}, false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(server().AddQueue(row.queue, QStringLiteral("Letter"))) << server().Why().toStdString();
+        if (row.before) {
+            ASSERT_TRUE(row.before()) << server().Why().toStdString();
+        }
+        messages.shown.clear();
+        bool changed = true;
+        printOn(row.queue, [&] {
+            if (row.whileOpen) changed = row.whileOpen();
+        });
+        ASSERT_TRUE(changed) << server().Why().toStdString();
+        if (row.error) {
+            EXPECT_EQ(messages.shown, QStringList{kPrintError});
+            EXPECT_LE(server().Waiting(row.queue), 0);
+            EXPECT_TRUE(server().Kept(row.queue).isEmpty());
+        } else {
+            EXPECT_TRUE(messages.shown.isEmpty());
+            EXPECT_EQ(server().Waiting(row.queue), 1) << "the stopped queue did not keep the job";
+            ASSERT_TRUE(server().Restart(row.queue)) << server().Why().toStdString();
+            expectPaper(printedOn(row.queue, 0), points(QPageSize::A4), QStringLiteral("A4"));
+        }
+    }
+}
+
+// The queue is asked before any page is drawn, so that no pages are drawn for a queue that
+// cannot take them; and since it may still stop taking jobs while they are drawn, the
+// print system's answer to the job itself is heard too.
+TEST_F(PrintQueue, AQueueThatCannotTakeTheJobFailsThePrintBeforeOrAfterThePagesAreDrawn) {
+    struct Row {
+        const char* name;
+        QString queue;
+        bool refuseWhileDrawn; // otherwise before the print starts
+    };
+    const Row rows[] = {
+        {"refusing before the pages are drawn", QStringLiteral("closed"), false},
+        {"refusing while the pages are drawn", QStringLiteral("closing"), true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(server().AddQueue(row.queue, QStringLiteral("A4"))) << server().Why().toStdString();
+        if (!row.refuseWhileDrawn) {
+            ASSERT_TRUE(server().RefuseJobs(row.queue)) << server().Why().toStdString();
+        }
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(row.queue);
+        ASSERT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+        ASSERT_EQ(printer.printerName(), row.queue);
+        bool drawn = false;
+        bool refused = !row.refuseWhileDrawn;
+        EXPECT_THROW(ChangePresentation1::PrintPages(printer,
+                                                     [&](ChangePresentation1::PrintTarget& target) {
+                                                         drawn = true;
+                                                         if (row.refuseWhileDrawn)
+                                                             refused = server().RefuseJobs(row.queue);
+                                                         target.G().DrawString(QStringLiteral("late"), 10,
+                                                                               20);
+                                                         return ChangePresentation1::PrintReport{1, {}};
+                                                     }),
+                     ChangePresentation1::PrintFailure);
+        EXPECT_TRUE(refused) << server().Why().toStdString();
+        EXPECT_EQ(drawn, row.refuseWhileDrawn);
+        EXPECT_EQ(server().Waiting(row.queue), 0);
+    }
+}
+
+} // namespace

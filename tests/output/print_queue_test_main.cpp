@@ -1,0 +1,20 @@
+// The print queue tests run against a print server of their own, which libcups must be
+// pointed at before Qt's print support or anything else asks it for a printer: the server's
+// folder and CUPS_SERVER are set up first, the server itself starts with the first test.
+#include "PrivatePrintServer.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace printtest {
+PrivatePrintServer* theServer = nullptr;
+}
+
+int main(int argc, char** argv) {
+    printtest::PrivatePrintServer server;
+    printtest::theServer = &server;
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
