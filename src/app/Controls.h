@@ -28,9 +28,15 @@ void FitWrappedText(QLabel* label);
 // One that does not first takes the free room beside it, on the side away from its
 // alignment, short of the next control and of its container's edge; where that is not
 // enough its text size steps down. Captions stacked in one column keep one size. Runs
-// by itself whenever a window, or a control in a window already open, is shown; a
-// window that changes its captions while open calls it again.
+// by itself, once InstallTextFitting has run, whenever a window, or a control in a
+// window already open, is shown, and at no other time: a window that changes its
+// captions, or the room they have, while it is open fits them again itself.
 void FitTexts(QWidget* root);
+// Has FitTexts run as every window, and every control shown later in an open window,
+// appears: an event filter on the application object, which must exist. Each program
+// that opens windows calls it at start-up, the tests' programs too; calling it again
+// changes nothing.
+void InstallTextFitting();
 // While the box's list is open it has the keyboard: Return and Enter choose a row, Escape
 // closes the list, and no shortcut of the window behind it (Exit on Escape or Return,
 // Start on Return, Alt+X, the menu keys) acts until the list has closed.
