@@ -3,6 +3,7 @@
 // Open has set up the results folders. Goal: well under 300 ms.
 #include "AlgebraCompKestal.h"
 #include "App.h"
+#include "Controls.h"
 #include "FirstPage.h"
 #include "Folders.h"
 #include "MenuModel.h"
@@ -43,6 +44,8 @@ QApplication& framework() {
     static char* argv[] = {name, nullptr};
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QApplication app(argc, argv);
+    // As the program starts: the sign-in window's captions are fitted as it opens.
+    Controls::InstallTextFitting();
     return app;
 }
 

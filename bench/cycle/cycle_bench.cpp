@@ -15,6 +15,7 @@
 //
 // After the runs a summary prints per code and the median, p99 and slowest five.
 #include "ControlStructure.h"
+#include "Controls.h"
 #include "CoreContract.h"
 #include "CycleUi.h"
 #include "DefineRowsColumns.h"
@@ -441,6 +442,8 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    // As the program starts: the question window's captions are fitted as it opens.
+    Controls::InstallTextFitting();
 
     // The wiring the program installs for a set: generators, framing of question text,
     // and the row counts set before the draws.

@@ -308,6 +308,16 @@ class TextFitting : public QObject {
 };
 } // namespace
 
+void InstallTextFitting() {
+    // Parented to the application object, so a new application object (a test's) gets
+    // a filter of its own.
+    static QPointer<TextFitting> fitting;
+    if (!fitting) {
+        fitting = new TextFitting(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(fitting);
+    }
+}
+
 namespace {
 // Qt offers every key to the shortcuts of the active window first, unless the widget
 // with the focus claims it. An open list (a pop-up window of its own) claims none by
@@ -337,14 +347,6 @@ void KeepKeysWhileOpen(QComboBox* box) {
 }
 
 } // namespace Controls
-
-namespace {
-// Every window of the program, in the program and in its tests, is fitted as it opens.
-void installTextFittingAtStart() {
-    QCoreApplication::instance()->installEventFilter(new Controls::TextFitting(QCoreApplication::instance()));
-}
-} // namespace
-Q_COREAPP_STARTUP_FUNCTION(installTextFittingAtStart)
 
 namespace {
 void handEventLoopATurn() {

@@ -28,9 +28,15 @@ void FitWrappedText(QLabel* label);
 // One that does not first takes the free room beside it, on the side away from its
 // alignment, short of the next control and of its container's edge; where that is not
 // enough its text size steps down. Captions stacked in one column keep one size. Runs
-// by itself whenever a window, or a control in a window already open, is shown; a
-// window that changes its captions while open calls it again.
+// by itself, once InstallTextFitting has run, whenever a window, or a control in a
+// window already open, is shown, and at no other time: a window that changes its
+// captions, or the room they have, while it is open fits them again itself.
 void FitTexts(QWidget* root);
+// Has FitTexts run as every window, and every control shown later in an open window,
+// appears: an event filter on the application object, which must exist. Each program
+// that opens windows calls it at start-up, the tests' programs too; calling it again
+// changes nothing.
+void InstallTextFitting();
 // Gives a control that draws a ground of its own the whole light palette that ground
 // belongs to, so that everything drawn on it (captions, the indicators of check and radio
 // boxes, fields, pop-ups and their lists, tables with their headings and empty part) keeps

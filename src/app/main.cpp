@@ -1,6 +1,7 @@
 // Velquin: start the framework, wire the windows to the application object, run.
 #include "AlgebraCompKestal.h"
 #include "App.h"
+#include "Controls.h"
 #include "DesktopServices.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
@@ -29,6 +30,9 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(VELQUIN_VERSION));
     // The session state and its arrays exist before the application object.
     AlgebraCompKestal::P();
+    // Every window's captions are fitted as it opens: the layouts were made for another
+    // system font.
+    Controls::InstallTextFitting();
     DesktopServices::Install();
     ProgramServices::Install();
 

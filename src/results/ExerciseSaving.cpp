@@ -109,6 +109,16 @@ bool ownFileWritable() {
            K.gExportFoldItem.IsWriteable();
 }
 
+// Whether the network copy names the very file the save before it wrote or tried to
+// write: the same name in the same folder, the folder perhaps reached under another name.
+// The folders are compared by device and inode, as the files cannot be: a save that
+// failed leaves nothing at the name. One file found at two names is one file too.
+bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
+    if (local.IsNull() || copy.IsNull()) return false;
+    if (fw::SameFile(local, copy)) return true;
+    return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
+}
+
 void deleteOwnFile() {
     auto& K = AlgebraCompKestal::P();
     if (ownFileWritable()) K.gExportFoldItem.Delete();
@@ -161,10 +171,10 @@ void ExportQandA() {
         ExportWindowOutput(K.UserExerDir, false);
     }
     if (K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet()) {
-        // The network copy may name the very file the save above wrote or refused (the
-        // shared exercises folder reached under another name): it is not written or
-        // reported a second time.
-        if (fw::SameFile(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return;
+        // The network copy may name the very file the save above wrote or failed to write
+        // (the student's exercises folder linked as the shared one, or a set opened through
+        // a link to the share): it is not written, nor its failure reported, a second time.
+        if (isLocalSave(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return;
         ExportWindowOutput(K.NetworkExerDir, false);
     }
 }

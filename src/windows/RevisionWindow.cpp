@@ -322,7 +322,6 @@ void MiscQuestions::Open() {
     PosPushButtons();
     StaticAssign->setVisible(true);
     ChangePresentation1::VisiblePop(true, PopupAssign);
-    fitCaptions();
 }
 
 bool MiscQuestions::eventFilter(QObject* watched, QEvent* e) {

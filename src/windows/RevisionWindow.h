@@ -156,7 +156,9 @@ class MiscQuestions : public QMainWindow {
     // Moves and stretches the controls by their anchors for a change of size.
     void applyAnchors(const QSize& from, const QSize& to);
     void followSize();
-    // Captions of labels and radio buttons drawn smaller where they would not fit.
+    // Fits the captions again after the kind of material changed them. The shared
+    // fitting runs only as the window opens (and as a control appears), not when a
+    // caption of an open window gets a new text.
     void fitCaptions();
     void setRow(int row, const RevisionSelections::Row& cells);
     RevisionSelections::Row candidateRow() const;

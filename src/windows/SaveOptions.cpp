@@ -242,19 +242,16 @@ void SaveOptions::resizeEvent(QResizeEvent* e) {
     m_content->setGeometry(0, m_menuBarHeight, e->size().width(), h);
     for (const auto& [w, gap] : m_bottomHeld)
         w->move(w->x(), h - gap);
+    // The shared fitting runs only as the window opens, but the user may make the window
+    // shorter or taller while it is open, which changes the information text's room.
     fitTexts();
-}
-
-void SaveOptions::showEvent(QShowEvent* e) {
-    // The controls have taken their fonts in their own show events, which come first.
-    fitTexts();
-    QDialog::showEvent(e);
 }
 
 void SaveOptions::fitTexts() {
     // The information text stretches with the window but ends above the folder buttons,
     // which it would otherwise run under; it is drawn smaller when the standard size
-    // needs more lines than that room.
+    // needs more lines than that room. It starts again from the standard size, so that
+    // the text grows back when the window is made taller.
     StaticFolderInfo->resize(StaticFolderInfo->width(),
                              qMax(0, PushNoFolder->y() - kInfoGapAboveButtons - StaticFolderInfo->y()));
     Controls::SetTextSize(StaticFolderInfo, Controls::kStandardTextSize);

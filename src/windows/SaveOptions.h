@@ -69,8 +69,6 @@ class SaveOptions : public QDialog {
   protected:
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
-    // The texts are fitted once the controls have taken their fonts (when first shown).
-    void showEvent(QShowEvent* e) override;
     // Escape presses Cancel.
     void reject() override;
 
@@ -79,9 +77,8 @@ class SaveOptions : public QDialog {
     void Open();
     void sync();
     void syncList();
-    // The bold headings take the width of their text; the information text takes the
-    // room above the folder buttons, in the standard size when it fits there, otherwise
-    // smaller.
+    // The information text takes the room above the folder buttons, in the standard size
+    // when it fits there, otherwise smaller.
     void fitTexts();
     void _MenuWindowMinimise_Action();
 

@@ -764,3 +764,61 @@ TEST_F(SpecialFiles, AWriteBeyondAFileSizeLimitFailsAndKeepsTheOldFile) {
             << "something was left beside the file";
     }
 }
+
+// A set saved at its end goes to the student's exercises folder and, as a copy, to the
+// network exercises folder; that folder may be the student's own under another name.
+// There the copy is the very file just saved: a save that went well is not made twice,
+// and one that failed (under a limit on the size of files, which holds for root too) is
+// told once, though nothing stands at the name to show that the two are one. Two
+// folders that really differ each take the set, or each tell of their failure.
+TEST_F(SpecialFiles, ASetWhoseNetworkFolderIsTheStudentsOwnIsSavedAndToldOnce) {
+    const QString userExercises = home->filePath(QStringLiteral("results/exercises"));
+    const QString linkedExercises = home->filePath(QStringLiteral("linked-exercises"));
+    const QString sharedExercises = home->filePath(QStringLiteral("share/exercises"));
+    QDir().mkpath(userExercises);
+    ASSERT_TRUE(QFile::link(userExercises, linkedExercises));
+    const QString failed = QStringLiteral("Out of Memory Save File Error");
+    const struct {
+        const char* row;
+        QString network;
+        bool own;
+    } cases[] = {
+        {"a link to the student's exercises folder", linkedExercises, true},
+        {"the student's exercises folder itself", userExercises, true},
+        {"a shared folder of its own", sharedExercises, false},
+    };
+    for (const auto& c : cases) {
+        for (const bool limited : {true, false}) {
+            SCOPED_TRACE(std::string(c.row) + (limited ? ", under a file-size limit" : ""));
+            freshSession();
+            for (const QString& folder : {userExercises, sharedExercises}) {
+                QDir(folder).removeRecursively();
+                QDir().mkpath(folder);
+            }
+            const QStringList told = !limited ? QStringList()
+                                     : c.own  ? QStringList{failed}
+                                              : QStringList{failed, failed};
+            const Writer writer{"set saved at its end", userExercises + QLatin1Char('/') + kSetName,
+                                [&c, userExercises] {
+                                    return saveFinishedSet([&](AlgebraCompKestal::Properties& K) {
+                                        K.bSaveToNetwork = true;
+                                        K.UserExerDir = fw::FolderItem(userExercises);
+                                        K.NetworkExerDir = fw::FolderItem(c.network);
+                                    });
+                                },
+                                limited ? "Saved False" : "Saved True", told};
+            const ChildRun run = RunInChild(std::chrono::seconds(20), false, [&] {
+                std::signal(SIGXFSZ, SIG_DFL);
+                fw::IgnoreFileSizeLimitSignal();
+                // Far less than any saved set.
+                const rlimit bytes{16, 16};
+                if (limited) ::setrlimit(RLIMIT_FSIZE, &bytes);
+                return writeAndTell(writer, recorder);
+            });
+            expectTold(run, writer);
+            const QStringList saved = limited ? QStringList() : QStringList{kSetName};
+            EXPECT_EQ(entriesOf(userExercises), saved);
+            EXPECT_EQ(entriesOf(sharedExercises), c.own ? QStringList() : saved);
+        }
+    }
+}
