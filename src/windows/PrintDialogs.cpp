@@ -9,12 +9,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QHeaderView>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <optional>
 
 namespace PrintDialogs {
 
@@ -43,15 +45,99 @@ template <typename Draw> void runPrint(Draw draw) {
     }
 }
 
+// The page controls of Qt's page windows: the Page Setup window, and the page tab of the
+// Print window's properties. Both start on a print queue's default paper with its least
+// margins, whatever the printer was given. They are found by the names Qt gives them;
+// where a Qt version names them otherwise they are left as Qt shows them.
+QComboBox* paperList(QWidget* page) {
+    return page->findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+}
+
+QDoubleSpinBox* marginBox(QWidget* page, const char* side) {
+    return page->findChild<QDoubleSpinBox*>(QString::fromLatin1(side));
+}
+
+constexpr const char* kMarginSides[] = {"leftMargin", "topMargin", "rightMargin", "bottomMargin"};
+
+// The unit the controls show lengths in.
+std::optional<QPageLayout::Unit> unitShown(QWidget* page) {
+    auto* units = page->findChild<QComboBox*>(QStringLiteral("unitCombo"));
+    if (!units || !units->currentData().isValid()) return std::nullopt;
+    return qvariant_cast<QPageLayout::Unit>(units->currentData());
+}
+
+// Sets the controls to the layout, as a user would: the paper first (a new paper puts the
+// margins back to the least), then the orientation, then the margins.
+void showLayout(QWidget* page, const QPageLayout& layout) {
+    if (QComboBox* sizes = paperList(page))
+        for (int i = 0; i < sizes->count(); ++i) {
+            const QPageSize size = qvariant_cast<QPageSize>(sizes->itemData(i));
+            if (size.isValid() && size.isEquivalentTo(layout.pageSize())) {
+                sizes->setCurrentIndex(i);
+                break;
+            }
+        }
+    const bool landscape = layout.orientation() == QPageLayout::Landscape;
+    auto* orientation =
+        page->findChild<QRadioButton*>(landscape ? QStringLiteral("landscape") : QStringLiteral("portrait"));
+    if (orientation && !orientation->isChecked()) orientation->click();
+    const std::optional<QPageLayout::Unit> unit = unitShown(page);
+    if (!unit) return;
+    const QMarginsF m = layout.margins(*unit);
+    const double values[] = {m.left(), m.top(), m.right(), m.bottom()};
+    for (int k = 0; k < 4; ++k)
+        if (QDoubleSpinBox* box = marginBox(page, kMarginSides[k])) box->setValue(values[k]);
+}
+
+// The layout the controls show; nothing where they cannot be read.
+std::optional<QPageLayout> layoutShown(QWidget* page) {
+    QComboBox* sizes = paperList(page);
+    auto* landscape = page->findChild<QRadioButton*>(QStringLiteral("landscape"));
+    const std::optional<QPageLayout::Unit> unit = unitShown(page);
+    if (!sizes || !landscape || !unit) return std::nullopt;
+    QPageSize size = qvariant_cast<QPageSize>(sizes->currentData());
+    if (!size.isValid()) {
+        // The list's "Custom": the width and height as typed, upright.
+        auto* width = page->findChild<QDoubleSpinBox*>(QStringLiteral("pageWidth"));
+        auto* height = page->findChild<QDoubleSpinBox*>(QStringLiteral("pageHeight"));
+        if (!width || !height) return std::nullopt;
+        QSizeF typed(width->value(), height->value());
+        if (landscape->isChecked()) typed.transpose();
+        size = QPageSize(typed, QPageSize::Unit(*unit));
+    }
+    double values[4];
+    for (int k = 0; k < 4; ++k) {
+        QDoubleSpinBox* box = marginBox(page, kMarginSides[k]);
+        if (!box) return std::nullopt;
+        values[k] = box->value();
+    }
+    const QPageLayout layout(size, landscape->isChecked() ? QPageLayout::Landscape : QPageLayout::Portrait,
+                             QMarginsF(values[0], values[1], values[2], values[3]), *unit);
+    if (!layout.isValid()) return std::nullopt;
+    return layout;
+}
+
+// Qt's Page Setup window, on a print queue, starts on the queue's default paper and no
+// margins, and what the user confirms in it does not reach the printer: the queue refuses
+// the whole layout, since its margins are narrower than it can print. So the window
+// starts on the printer's layout, and once confirmed the layout it shows is put on the
+// printer with the margins widened where the queue needs it.
+bool runPageSetup(QPrinter& printer) {
+    QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    showLayout(&dialog, printer.pageLayout());
+    if (dialog.exec() != QDialog::Accepted) return false;
+    if (const std::optional<QPageLayout> shown = layoutShown(&dialog))
+        if (!printer.pageLayout().isEquivalentTo(*shown)) ChangePresentation1::ApplyPageLayout(printer, *shown);
+    return true;
+}
+
 // Qt's print dialog puts a print queue's default paper in place of the printer's own:
 // the page tab of its properties starts on the queue's default, and when the dialog is
 // confirmed it applies that tab (made then, unseen, when the user never opened it). So
 // the stored page setup's paper would be lost on any queue whose default is another.
-// While the dialog runs, its properties start on the printer's paper and orientation as
-// they were given to the dialog; afterwards, unless the user confirmed the properties,
-// that layout is put back. The tab's controls are found by the names Qt gives them; when
-// a Qt version names them otherwise, only the properties show the queue's default, and
-// the layout is still put back.
+// While the dialog runs, its properties start on the printer's paper, orientation and
+// margins as they were given to the dialog; afterwards, unless the user confirmed the
+// properties, that layout is put back.
 class PrintWindowPaper final : public QObject {
   public:
     PrintWindowPaper(QPrinter& printer, QDialog& dialog)
@@ -86,19 +172,7 @@ class PrintWindowPaper final : public QObject {
     // Until the user confirms the properties, they show the layout the dialog started
     // with each time they are opened (cancelling them goes back to the queue's default).
     void startOnTheLayout(QDialog* properties) {
-        if (auto* sizes = properties->findChild<QComboBox*>(QStringLiteral("pageSizeCombo")))
-            for (int i = 0; i < sizes->count(); ++i) {
-                const QPageSize size = qvariant_cast<QPageSize>(sizes->itemData(i));
-                if (size.isValid() && size.isEquivalentTo(m_layout.pageSize())) {
-                    sizes->setCurrentIndex(i);
-                    break;
-                }
-            }
-        const bool landscape = m_layout.orientation() == QPageLayout::Landscape;
-        auto* orientation = properties->findChild<QRadioButton*>(landscape ? QStringLiteral("landscape")
-                                                                           : QStringLiteral("portrait"));
-        // A click, as the user's, so that the tab takes the orientation too.
-        if (orientation && !orientation->isChecked()) orientation->click();
+        showLayout(properties, m_layout);
         if (!properties->property(kConfirmed).isValid()) {
             properties->setProperty(kConfirmed, false);
             connect(properties, &QDialog::accepted, properties,
@@ -183,10 +257,7 @@ void SendScoresToPrinter(Scores* window) {
 void Install() {
     Dialogs& d = Hooks();
     if (!d.pageSetup)
-        d.pageSetup = [](QPrinter& printer) {
-            QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-            return dialog.exec() == QDialog::Accepted;
-        };
+        d.pageSetup = [](QPrinter& printer) { return runPageSetup(printer); };
     if (!d.print)
         d.print = [](QPrinter& printer) {
             QPrintDialog dialog(&printer, QApplication::activeWindow());

@@ -14,9 +14,11 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
@@ -246,6 +248,74 @@ TEST_F(PrintQueue, ThePrintWindowsPropertiesStartOnThePageSetupsPaperAndTheUsers
         EXPECT_EQ(shown.id(), QPageSize::A4) << "the properties showed " << shown.name().toStdString();
         EXPECT_TRUE(messages.shown.isEmpty());
         expectPaper(printedOn(kLetterQueue, before), row.page, row.media);
+    }
+}
+
+// Page Setup on a print queue starts on the stored paper, orientation and margins rather
+// than the queue's default paper and no margins, and stores what the user confirms there;
+// margins narrower than the queue can print are widened to what it can.
+TEST_F(PrintQueue, PageSetupStartsOnTheStoredSetupAndStoresWhatTheUserConfirms) {
+    const QString stored = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
+    auto margins = [](QDialog& window, double value, std::initializer_list<const char*> sides) {
+        for (const char* side : sides)
+            if (auto* box = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(side))) box->setValue(value);
+    };
+    struct Row {
+        const char* name;
+        std::function<void(QDialog&)> change;
+        QDialogButtonBox::StandardButton close;
+        QString expected;
+    };
+    const Row rows[] = {
+        {"confirmed as it opened", {}, QDialogButtonBox::Ok, stored},
+        {"Letter picked",
+         [](QDialog& window) {
+             auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+             for (int i = 0; sizes && i < sizes->count(); ++i)
+                 if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter) sizes->setCurrentIndex(i);
+         },
+         QDialogButtonBox::Ok, QStringLiteral("size=Letter;orientation=portrait;margins=15,15,15,15")},
+        {"landscape picked",
+         [](QDialog& window) {
+             if (auto* landscape = window.findChild<QRadioButton*>(QStringLiteral("landscape"))) landscape->click();
+         },
+         QDialogButtonBox::Ok, QStringLiteral("size=A4;orientation=landscape;margins=15,15,15,15")},
+        {"a wider left margin", [&](QDialog& window) { margins(window, 25, {"leftMargin"}); }, QDialogButtonBox::Ok,
+         QStringLiteral("size=A4;orientation=portrait;margins=25,15,15,15")},
+        {"margins narrower than the queue prints",
+         [&](QDialog& window) { margins(window, 1, {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}); },
+         QDialogButtonBox::Ok, QStringLiteral("size=A4;orientation=portrait;margins=4.23,4.23,4.23,4.23")},
+        {"Letter picked and cancelled",
+         [](QDialog& window) {
+             auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+             for (int i = 0; sizes && i < sizes->count(); ++i)
+                 if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter) sizes->setCurrentIndex(i);
+         },
+         QDialogButtonBox::Cancel, stored},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AlgebraCompKestal::P().sPageSetup = stored;
+        QString shownPaper;
+        double shownLeft = -1;
+        whenShown("QPageSetupDialog", [&](QDialog& window) {
+            auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+            auto* left = window.findChild<QDoubleSpinBox*>(QStringLiteral("leftMargin"));
+            if (!sizes || !left) {
+                ADD_FAILURE() << "the Page Setup window has no paper list or margins";
+                window.reject();
+                return;
+            }
+            shownPaper = qvariant_cast<QPageSize>(sizes->currentData()).key();
+            shownLeft = left->value();
+            save(window, "page-setup.png");
+            if (row.change) row.change(window);
+            press(window, row.close);
+        });
+        EXPECT_EQ(PrintDialogs::DoPageSetup(), row.close == QDialogButtonBox::Ok);
+        EXPECT_EQ(shownPaper, QStringLiteral("A4"));
+        EXPECT_NEAR(shownLeft, 15, 0.01);
+        EXPECT_EQ(AlgebraCompKestal::P().sPageSetup, row.expected);
     }
 }
 

@@ -1,6 +1,7 @@
 // The print queue tests run against a print server of their own, which libcups must be
 // pointed at before Qt's print support or anything else asks it for a printer: the server's
 // folder and CUPS_SERVER are set up first, the server itself starts with the first test.
+#include "Controls.h"
 #include "PrivatePrintServer.h"
 
 #include <QApplication>
@@ -15,6 +16,8 @@ int main(int argc, char** argv) {
     printtest::theServer = &server;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // As the program starts: every window's captions are fitted as it opens.
+    Controls::InstallTextFitting();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
