@@ -4,6 +4,7 @@
 #include "AlgebraCompKestal.h"
 #include "FullDisk.h"
 #include "MessageRecorder.h"
+#include "OneExample.h"
 #include "Messages.h"
 #include "PrintDialogs.h"
 #include "PrintFixture.h"
@@ -38,14 +39,7 @@ class PrintCommand : public ::testing::Test {
   protected:
     void SetUp() override {
         ChangePresentation1::SetMessagePresenter(&messages);
-        AlgebraCompKestal::ResetProperties();
-        auto& K = AlgebraCompKestal::P();
-        K.bEg = true;
-        K.NumberOfQuestions = 1;
-        K.QuesAry.Redim(1, 7);
-        K.QuesAry(1, 2) = QStringLiteral("&Example 1@&Find 2 + 2.");
-        K.ArrayRange.Redim(2, 2);
-        K.ArrayRange(1, 2) = 2;
+        printtest::LoadOneExample();
         pdf = home.filePath(QStringLiteral("out.pdf"));
         saved = PrintDialogs::Hooks();
         PrintDialogs::Hooks().pageSetup = [this](QPrinter&) {

@@ -5,6 +5,7 @@
 // picks another in the window's properties.
 #include "AlgebraCompKestal.h"
 #include "MessageRecorder.h"
+#include "OneExample.h"
 #include "PrintDialogs.h"
 #include "PrintJob.h"
 #include "PrivatePrintServer.h"
@@ -61,15 +62,8 @@ class PrintQueue : public ::testing::Test {
             queuesMade = true;
         }
         ChangePresentation1::SetMessagePresenter(&messages);
-        AlgebraCompKestal::ResetProperties();
-        auto& K = AlgebraCompKestal::P();
-        K.bEg = true;
-        K.NumberOfQuestions = 1;
-        K.QuesAry.Redim(1, 7);
-        K.QuesAry(1, 2) = QStringLiteral("&Example 1@&Find 2 + 2.");
-        K.ArrayRange.Redim(2, 2);
-        K.ArrayRange(1, 2) = 2;
-        K.sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
+        printtest::LoadOneExample();
+        AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
         // The real dialogs, as the program installs them.
         saved = PrintDialogs::Hooks();
         PrintDialogs::Hooks() = PrintDialogs::Dialogs{};
