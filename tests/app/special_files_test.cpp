@@ -11,6 +11,7 @@
 #include "ExerciseSaving.h"
 #include "FirstPage.h"
 #include "Folders.h"
+#include "OneExample.h"
 #include "Preferences.h"
 #include "PrintDialogs.h"
 #include "ResultsFiles.h"
@@ -317,12 +318,7 @@ QString saveFinishedSet(const std::function<void(AlgebraCompKestal::Properties&)
 QString printExampleSheet(const QString& pdf) {
     auto& K = AlgebraCompKestal::P();
     K.bQues = false;
-    K.bEg = true;
-    K.NumberOfQuestions = 1;
-    K.QuesAry.Redim(1, 7);
-    K.QuesAry(1, 2) = QStringLiteral("&Example 1@&Find 2 + 2.");
-    K.ArrayRange.Redim(2, 2);
-    K.ArrayRange(1, 2) = 2;
+    printtest::LoadOneExample();
     K.sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
     PrintDialogs::Hooks().print = [pdf](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);

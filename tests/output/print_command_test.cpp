@@ -39,6 +39,7 @@ class PrintCommand : public ::testing::Test {
   protected:
     void SetUp() override {
         ChangePresentation1::SetMessagePresenter(&messages);
+        AlgebraCompKestal::ResetProperties();
         printtest::LoadOneExample();
         pdf = home.filePath(QStringLiteral("out.pdf"));
         saved = PrintDialogs::Hooks();

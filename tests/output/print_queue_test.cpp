@@ -62,6 +62,7 @@ class PrintQueue : public ::testing::Test {
             queuesMade = true;
         }
         ChangePresentation1::SetMessagePresenter(&messages);
+        AlgebraCompKestal::ResetProperties();
         printtest::LoadOneExample();
         AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
         // The real dialogs, as the program installs them.

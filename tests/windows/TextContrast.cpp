@@ -145,20 +145,21 @@ bool readCaption(const Picture& picture, const QWidget* control, const QString& 
     const QRect shown = picture.Shown(control, control->rect());
     // The ground is read inside the text area: a button's frame around it is not its ground.
     const QRect shownArea = picture.Shown(control, drawing.area);
+    const QPoint offset = control->mapTo(control->window(), QPoint(0, 0));
     QSet<quint64> covered;
     auto key = [](const QPoint& p) { return (quint64(quint32(p.x())) << 32) | quint32(p.y()); };
     QRect box;
     int strongest = 0;
     for (const TextFit::InkPixel& px : ink) {
-        const QPoint at = control->mapTo(control->window(), px.at);
+        const QPoint at = px.at + offset;
         if (!shown.contains(at)) continue;
         covered.insert(key(at));
         box |= QRect(at, QSize(1, 1));
         strongest = qMax(strongest, px.coverage);
     }
     if (covered.isEmpty()) return true; // nothing of it shows: the fitting check reports that
-    QRect around = box.adjusted(-kGroundMargin, -kGroundMargin, kGroundMargin, kGroundMargin) & shownArea;
-    if (around.isEmpty()) around = box.adjusted(-kGroundMargin, -kGroundMargin, kGroundMargin, kGroundMargin) & shown;
+    const QRect near = box.adjusted(-kGroundMargin, -kGroundMargin, kGroundMargin, kGroundMargin);
+    const QRect around = (near & shownArea).isEmpty() ? near & shown : near & shownArea;
     const QColor ground = picture.Ground(around, [&](const QPoint& p) { return covered.contains(key(p)); });
     // The solid middle of the strokes; a font too small to have any counts its darkest.
     const int core = qMin(kCoreCoverage, strongest);
@@ -166,7 +167,7 @@ bool readCaption(const Picture& picture, const QWidget* control, const QString& 
     double bestRatio = 1;
     for (const TextFit::InkPixel& px : ink) {
         if (px.coverage < core) continue;
-        const QPoint at = control->mapTo(control->window(), px.at);
+        const QPoint at = px.at + offset;
         if (!shown.contains(at)) continue;
         const QColor c = picture.At(at);
         const double r = Ratio(c, ground);

@@ -1,6 +1,6 @@
 #pragma once
-// The smallest loaded printout: an example sheet of one example, as the print command
-// tests print it.
+// The smallest loaded printout: an example sheet of one example, put into the session
+// as it stands (the caller resets it first where it must start clean).
 #include "AlgebraCompKestal.h"
 
 #include <QString>
@@ -8,7 +8,6 @@
 namespace printtest {
 
 inline void LoadOneExample() {
-    AlgebraCompKestal::ResetProperties();
     auto& K = AlgebraCompKestal::P();
     K.bEg = true;
     K.NumberOfQuestions = 1;
