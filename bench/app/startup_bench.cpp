@@ -26,7 +26,7 @@ class SilentPresenter : public ChangePresentation1::MessagePresenter {
   public:
     int count = 0;
     void ShowMessage(QObject*, const ChangePresentation1::Message&) override { ++count; }
-    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
                   bool) override {
         return false;
     }

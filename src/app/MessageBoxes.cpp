@@ -53,9 +53,20 @@ void WidgetMessagePresenter::ShowMessage(QObject* sheetOn, const ChangePresentat
     delete box;
 }
 
-bool WidgetMessagePresenter::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m,
-                                      const QString& actionCaption, const QString& cancelCaption,
-                                      bool actionDefault) {
+QAbstractButton* WidgetMessagePresenter::ChosenButton(QMessageBox* box) {
+    QPointer<QAbstractButton> chosen;
+    const QMetaObject::Connection clicks =
+        QObject::connect(box, &QMessageBox::buttonClicked, box, [&chosen](QAbstractButton* b) { chosen = b; });
+    QPointer<QMessageBox> alive = box;
+    box->exec();
+    if (!alive) return nullptr;
+    QObject::disconnect(clicks);
+    return chosen.data();
+}
+
+std::optional<bool> WidgetMessagePresenter::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m,
+                                                     const QString& actionCaption, const QString& cancelCaption,
+                                                     bool actionDefault) {
     QPointer<QMessageBox> box = MakeBox(sheetOn, m);
     QPushButton* action = box->addButton(actionCaption, QMessageBox::AcceptRole);
     QPushButton* cancel = box->addButton(cancelCaption, QMessageBox::RejectRole);
@@ -63,8 +74,12 @@ bool WidgetMessagePresenter::AskYesNo(QObject* sheetOn, const ChangePresentation
     cancel->setObjectName(QStringLiteral("CancelButton"));
     box->setDefaultButton(actionDefault ? action : cancel);
     box->setEscapeButton(cancel);
-    box->exec();
-    const bool result = box && box->clickedButton() == action;
+    QAbstractButton* chosen = ChosenButton(box);
+    std::optional<bool> result;
+    if (chosen == action)
+        result = true;
+    else if (chosen == cancel)
+        result = false;
     delete box;
     return result;
 }
@@ -81,16 +96,14 @@ QString WidgetMessagePresenter::AskThree(QObject* sheetOn, const ChangePresentat
     cancel->setObjectName(QStringLiteral("CancelButton"));
     box->setDefaultButton(action);
     box->setEscapeButton(cancel);
-    box->exec();
+    QAbstractButton* chosen = ChosenButton(box);
     QString result;
-    if (box) {
-        if (box->clickedButton() == action)
-            result = QStringLiteral("Action");
-        else if (box->clickedButton() == altern)
-            result = QStringLiteral("Altern");
-        else if (box->clickedButton() == cancel)
-            result = QStringLiteral("Cancel");
-    }
+    if (chosen == action)
+        result = QStringLiteral("Action");
+    else if (chosen == altern)
+        result = QStringLiteral("Altern");
+    else if (chosen == cancel)
+        result = QStringLiteral("Cancel");
     delete box;
     return result;
 }

@@ -9,8 +9,9 @@
 class WidgetMessagePresenter : public ChangePresentation1::MessagePresenter {
   public:
     void ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) override;
-    bool AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString& actionCaption,
-                  const QString& cancelCaption, bool actionDefault) override;
+    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m,
+                                 const QString& actionCaption, const QString& cancelCaption,
+                                 bool actionDefault) override;
     QString AskThree(QObject* sheetOn, const ChangePresentation1::Message& m, const QString& actionCaption,
                      const QString& alternCaption, const QString& cancelCaption) override;
     void ShowProgress(const QString& text) override;
@@ -24,6 +25,12 @@ class WidgetMessagePresenter : public ChangePresentation1::MessagePresenter {
 
     // The width a box needs for its title to show whole in the title bar.
     static int TitleFitWidth(const QString& title);
+
+    // Shows the box until it closes and returns the button the user chose: clicked, or
+    // chosen with a key (Escape clicks the cancel button). nullptr when the box closed
+    // without a choice: its close box, a quitting program. (Qt's own box would report its
+    // Escape button for a close box.)
+    static QAbstractButton* ChosenButton(QMessageBox* box);
 
   private:
     std::function<void(const QString&)> m_progress;

@@ -6,6 +6,7 @@
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
 #include "ProgramServices.h"
+#include "SessionEnd.h"
 
 #include "TeacherPassword.h"
 #include "fw_folderitem.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     Controls::InstallTextFitting();
     DesktopServices::Install();
     ProgramServices::Install();
+    // A logout, SIGTERM or SIGHUP is an Exit that cannot ask: the set and its score are
+    // kept and the program quits with status 0.
+    SessionEnd::Install();
 
     AppHooks hooks;
     hooks.showSignInWindow = [] {

@@ -186,11 +186,14 @@ void AutoSaveQandA() {
         return;
     }
     if (!ownFileWritable()) return;
-    if (DialogYesNo(
-            QStringLiteral("Save Questions & Answers."),
-            QStringLiteral("Do you wish to update the saved Questions & Answers?  If you select No, then any "
-                           "completed work in this exercise that has already been saved will be erased."),
-            QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr))
+    // Only a No erases the saved set; a question closed without an answer, or not asked
+    // because the session is ending, keeps the work and updates the file.
+    const std::optional<bool> update = DialogYesNoAnswer(
+        QStringLiteral("Save Questions & Answers."),
+        QStringLiteral("Do you wish to update the saved Questions & Answers?  If you select No, then any "
+                       "completed work in this exercise that has already been saved will be erased."),
+        QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr);
+    if (update.value_or(true))
         ExportQandA();
     else
         deleteOwnFile();
@@ -210,15 +213,18 @@ void ExitExerciseAndSave() {
         K.Count += K.gCount;
     }
     if (answered || K.gExportFoldItem.IsNull()) {
+        // Only a No erases; a question closed without an answer, or not asked because the
+        // session is ending, keeps the set for later as Yes does.
         if (K.bSaveQandA) {
             ExportQandA();
-        } else if (DialogYesNo(
+        } else if (DialogYesNoAnswer(
                        QStringLiteral("Save Unfinished Exercise."),
                        QStringLiteral("Do you wish to complete this exercise later?  If you select No, then "
                                       "any completed work in this exercise that has already been saved will "
                                       "be erased."),
                        QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true,
-                       nullptr)) {
+                       nullptr)
+                       .value_or(true)) {
             if (Results::IsUsableFolder(K.UserExerDir)) {
                 ExportQandA();
                 ResComment(

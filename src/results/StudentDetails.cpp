@@ -158,11 +158,14 @@ void StudentDetails::PushOK_Action(QObject* window) {
                                "they are too long for a file name.  Please use a shorter form."));
             return;
         }
-        if (!ChangePresentation1::DialogYesNo(QStringLiteral("Confirm Changes to Student Details."),
-                                              QStringLiteral("Do you wish to change the student's ") + list +
-                                                  QStringLiteral("?"),
-                                              QStringLiteral("Change Details"), QStringLiteral("Yes"),
-                                              QStringLiteral("No"), false, window)) {
+        const std::optional<bool> change = ChangePresentation1::DialogYesNoAnswer(
+            QStringLiteral("Confirm Changes to Student Details."),
+            QStringLiteral("Do you wish to change the student's ") + list + QStringLiteral("?"),
+            QStringLiteral("Change Details"), QStringLiteral("Yes"), QStringLiteral("No"), false, window);
+        // No puts the typed details back; without an answer nothing changes and the typed
+        // details stay in the window.
+        if (!change) return;
+        if (!*change) {
             RestoreNameDetails();
             EditPassword.clear();
             return;

@@ -14,6 +14,7 @@
 #include "Questions.h"
 #include "ResultsHooks.h"
 #include "SaveOptions.h"
+#include "SessionEnd.h"
 #include "Scores.h"
 #include "TopicsScreen.h"
 #include "UF_numbers.h"
@@ -90,6 +91,17 @@ void Install() {
     MiscQuestions::InstallOpener();
     RevisionExercise::Install();
     DisableCommandsWithoutWindows(true);
+
+    // At the end of the session the revision material window keeps its unsaved template,
+    // which its own exit would offer to save. (The open set needs no keeper: it leaves
+    // through its own leaving save as the event loops end.)
+    static const bool keeperAdded = [] {
+        SessionEnd::AddKeeper([] {
+            if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
+        });
+        return true;
+    }();
+    (void)keeperAdded;
 }
 
 void ShowPreferences() {

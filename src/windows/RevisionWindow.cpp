@@ -819,12 +819,16 @@ void MiscQuestions::PushOpenTemp_Action() {
 
 void MiscQuestions::CheckForUnsavedTemplateData(const QString& verb) {
     if (ListSelections->rowCount() == 0 || bHasSavedTemplate) return;
-    if (ChangePresentation1::DialogYesNo(
-            QStringLiteral("Save Revision Template Data?"),
-            QStringLiteral("The current revision template data has not been saved.  If you ") + verb +
-                QStringLiteral(" without saving, then this data will be lost.  Do you wish to save the template "
-                               "data?"),
-            kWarning, QStringLiteral("Yes"), QStringLiteral("No"), true, this))
+    const std::optional<bool> save = ChangePresentation1::DialogYesNoAnswer(
+        QStringLiteral("Save Revision Template Data?"),
+        QStringLiteral("The current revision template data has not been saved.  If you ") + verb +
+            QStringLiteral(" without saving, then this data will be lost.  Do you wish to save the template "
+                           "data?"),
+        kWarning, QStringLiteral("Yes"), QStringLiteral("No"), true, this);
+    // Only a No lets the rows go; without an answer they stay unsaved, and whatever
+    // asked (closing, opening another template) does not happen.
+    if (!save) return;
+    if (*save)
         SaveMiscTemplate();
     else
         bHasSavedTemplate = true;
@@ -891,6 +895,33 @@ void MiscQuestions::SaveMiscTemplate() {
         K.sWhichFolder = QStringLiteral("UserMiscDir");
         ExportMiscTemplate(K.UserMiscDir);
     }
+}
+
+fw::FolderItem MiscQuestions::KeepUnsavedTemplate() {
+    if (ListSelections->rowCount() == 0 || bHasSavedTemplate) return {};
+    // The checks of a save; their messages are not shown while the session ends, and a
+    // template they refuse (no number, no name) could not be saved without asking.
+    if (!bUserSelectionsOK()) return {};
+    auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem folder = usable(K.UserMiscDir, true) ? K.UserMiscDir : UF::CrossPlatDocFolder();
+    if (!usable(folder, true)) return {};
+    const RevisionTemplate::Template t = CurrentTemplate();
+    const QString suggested = RevisionTemplate::SuggestedFileName(t, K.YrStr);
+    const QString stem = suggested.left(suggested.size() - 4); // without ".txt"
+    const QByteArray bytes = RevisionTemplate::FileContent(t).toUtf8();
+    // Never over another file: the first free of the suggested name, "..._2.txt", ...
+    for (int n = 1; n <= 100; ++n) {
+        const fw::FolderItem file =
+            folder.Child(n == 1 ? suggested : stem + QStringLiteral("_") + QString::number(n) + QStringLiteral(".txt"));
+        if (file.IsNull()) return {};
+        const int code = fw::WriteNewFile(file, bytes);
+        if (code == fw::kNoError) {
+            bHasSavedTemplate = true;
+            return file;
+        }
+        if (code != fw::kAccessDenied || !file.Exists()) return {};
+    }
+    return {};
 }
 
 void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {

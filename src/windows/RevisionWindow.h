@@ -125,6 +125,12 @@ class MiscQuestions : public QMainWindow {
     void CheckAssignChapter();
     void CheckForUnsavedTemplateData(const QString& verb);
     void SaveMiscTemplate();
+    // At the end of the session, where nothing can be asked: unsaved rows of a template
+    // that could be saved are written as a new file to the folder the save dialog opens
+    // on for the user folder, under the name it suggests (numbered when that is taken).
+    // Returns the file written, or an empty item when there was nothing to keep or it
+    // could not be kept.
+    fw::FolderItem KeepUnsavedTemplate();
     void OpenMiscTemplate();
     void ExportMiscTemplate(const fw::FolderItem& folder);
     void ImportMiscTemplate(const fw::FolderItem& folder);

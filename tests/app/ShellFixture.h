@@ -28,13 +28,13 @@ class RecordingPresenter : public ChangePresentation1::MessagePresenter {
     std::vector<Shown> shown;
     QStringList progress;
     QStringList alerts;
-    bool yesNoAnswer = false;
+    std::optional<bool> yesNoAnswer = false; // nothing: the box closed without a choice
     QString threeAnswer = QStringLiteral("Cancel");
 
     void ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) override {
         shown.push_back({m, sheetOn != nullptr});
     }
-    bool AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
+    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
                   bool) override {
         shown.push_back({m, sheetOn != nullptr});
         return yesNoAnswer;

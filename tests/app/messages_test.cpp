@@ -16,6 +16,8 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <optional>
 
 using velquin::test::ShellFixture;
 
@@ -129,10 +131,53 @@ TEST_F(DesktopBoxes, ExplanationIsShownAsWritten) {
 
 TEST_F(DesktopBoxes, YesNoReturnAnswersTheDefaultButton) {
     pressWhenShown(Qt::Key_Return);
-    EXPECT_FALSE(boxes.AskYesNo(nullptr, {"Change details?", "Confirm", ""}, "Yes", "No", false))
+    EXPECT_EQ(boxes.AskYesNo(nullptr, {"Change details?", "Confirm", ""}, "Yes", "No", false),
+              std::optional<bool>(false))
         << "with the action-default flag off, Return chooses No";
     pressWhenShown(Qt::Key_Return);
-    EXPECT_TRUE(boxes.AskYesNo(nullptr, {"Change details?", "Confirm", ""}, "Yes", "No", true));
+    EXPECT_EQ(boxes.AskYesNo(nullptr, {"Change details?", "Confirm", ""}, "Yes", "No", true),
+              std::optional<bool>(true));
+}
+
+// A box that closes without a button chosen (its close box, or ended by a quitting
+// program) is no answer; Escape still chooses the cancel button. Qt's own box reports
+// its Escape button for a close box, which made a closed question a No.
+TEST_F(DesktopBoxes, ABoxClosedWithoutAChoiceIsNoAnswerAndEscapeChoosesCancel) {
+    struct Row {
+        const char* name;
+        std::function<void(QWidget*)> end;
+        std::optional<bool> yesNo;
+        const char* three;
+    };
+    const Row rows[] = {
+        {"its close box", [](QWidget* box) { box->close(); }, std::nullopt, ""},
+        {"ended by the program", [](QWidget* box) { static_cast<QDialog*>(box)->done(0); }, std::nullopt, ""},
+        {"Escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, false, "Cancel"},
+        {"the cancel button",
+         [](QWidget* box) { box->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click(); },
+         false,
+         "Cancel"},
+        {"the action button",
+         [](QWidget* box) { box->findChild<QPushButton*>(QStringLiteral("ActionButton"))->click(); },
+         true,
+         "Action"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto endWhenShown = [&r] {
+            QTimer::singleShot(0, [&r] {
+                QWidget* box = nullptr;
+                (void)QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+                if (box) r.end(box);
+            });
+        };
+        endWhenShown();
+        EXPECT_EQ(boxes.AskYesNo(nullptr, {"Save Unfinished Exercise.", "Save Exercise", ""}, "Yes", "No", true),
+                  r.yesNo);
+        endWhenShown();
+        EXPECT_EQ(boxes.AskThree(nullptr, {"Where?", "Revision", ""}, "User Folder", "Network Folder", "Cancel"),
+                  QString::fromUtf8(r.three));
+    }
 }
 
 TEST_F(DesktopBoxes, ThreeButtonsAnswerByRoleNotCaption) {

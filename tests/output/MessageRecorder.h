@@ -10,7 +10,7 @@ namespace printtest {
 class MessageRecorder final : public ChangePresentation1::MessagePresenter {
   public:
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m.message; }
-    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
                   bool) override {
         return false;
     }

@@ -25,7 +25,7 @@ const QString kShipped = QStringLiteral("velquinhub");
 class RecordingPresenter final : public ChangePresentation1::MessagePresenter {
   public:
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m; }
-    bool AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
                   bool) override {
         return false;
     }

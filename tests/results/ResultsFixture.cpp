@@ -14,7 +14,7 @@ void MessageRecorder::ShowMessage(QObject* sheetOn, const ChangePresentation1::M
     shown.push_back({m, sheetOn != nullptr, false});
 }
 
-bool MessageRecorder::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&,
+std::optional<bool> MessageRecorder::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&,
                                const QString&, bool) {
     shown.push_back({m, sheetOn != nullptr, true});
     if (whileAsking) whileAsking(m);
@@ -22,7 +22,7 @@ bool MessageRecorder::AskYesNo(QObject* sheetOn, const ChangePresentation1::Mess
         ADD_FAILURE() << "unexpected question: " << m.message.toStdString();
         return false;
     }
-    const bool a = answers.front();
+    const std::optional<bool> a = answers.front();
     answers.pop_front();
     return a;
 }

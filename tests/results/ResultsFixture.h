@@ -41,13 +41,13 @@ class MessageRecorder : public ChangePresentation1::MessagePresenter {
     QStringList progress;
     // Answers of the next questions, in order; a question with no answer left fails the
     // test and answers No.
-    std::deque<bool> answers;
+    std::deque<std::optional<bool>> answers; // nothing: the box closed without a choice
     // Runs while a Yes/No question is up, before it is answered (what the rest of the
     // program may do meanwhile in the question's own event loop).
     std::function<void(const ChangePresentation1::Message&)> whileAsking;
 
     void ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) override;
-    bool AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
+    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
                   bool) override;
     QString AskThree(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
                      const QString&) override;

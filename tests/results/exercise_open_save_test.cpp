@@ -245,7 +245,7 @@ TEST_F(OpenSaveTest, RefusalsAndBadFilesLeaveTheSessionAndTheStudentAsTheyWere) 
         const char* name;
         bool fromDialog;
         fw::FolderItem file;
-        std::deque<bool> answers;
+        std::deque<std::optional<bool>> answers;
         bool showAll;
         const char* headline;
         const char* title;
@@ -358,6 +358,62 @@ TEST_F(OpenSaveTest, EndOfSetSavingFollowsThePreference) {
     messages.answers = {false};
     ChangePresentation1::AutoSaveQandA();
     EXPECT_FALSE(QFile::exists(dir->filePath(ownRel)));
+}
+
+// The two questions whose No erases the saved set, each ended without an answer (its
+// box closed by the window manager or by a quitting program, or not shown at the end of
+// the session): the set is kept and updated as Yes keeps it, and no file is erased.
+TEST_F(OpenSaveTest, AQuestionThatCouldEraseKeepsTheSetWhenItEndsWithoutAnAnswer) {
+    struct Row {
+        const char* name;
+        bool resumed;     // the set came from its own saved file
+        bool leaving;     // left early (Exit), else worked to its end
+        int loop;         // the question the student is on
+        int completed;    // saved in the file as completed
+        const char* question;
+    };
+    const Row rows[] = {
+        {"a new set left early", false, true, 4, 3, "Save Unfinished Exercise."},
+        {"a resumed set left early after new answers", true, true, 6, 5, "Save Unfinished Exercise."},
+        {"a resumed set worked to its end", true, false, 11, 10, "Save Questions & Answers."},
+    };
+    // The set of 10 saved after 3 answers, and its score line, that the resumed rows
+    // start from.
+    saveUnfinishedSet();
+    const QByteArray savedSet = dir->readFile(kSavedRel);
+    const QByteArray scoresBefore = dir->readFile(kScoresRel);
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QFile::remove(dir->filePath(kSavedRel));
+        QFile::remove(dir->filePath(kScoresRel));
+        if (r.resumed) {
+            dir->writeFile(kSavedRel, savedSet);
+            dir->writeFile(kScoresRel, scoresBefore);
+        }
+        MakeInteractiveSet(10);
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveQandA = false;
+        K.gExportFoldItem = r.resumed ? fw::FolderItem(dir->filePath(kSavedRel)) : fw::FolderItem();
+        K.iCompleted = r.resumed ? 3 : 0;
+        K.gCount = r.resumed ? 2 : 0;
+        K.iLoop = r.loop;
+        K.Count = 1;
+        K.bCallAnswer = !r.leaving;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        messages.shown.clear();
+        messages.answers = {std::nullopt};
+        if (r.leaving) {
+            ChangePresentation1::ExitExerciseAndSave();
+        } else {
+            ChangePresentation1::SaveScore();
+            ChangePresentation1::AutoSaveQandA();
+        }
+        EXPECT_TRUE(messages.headlines().contains(QString::fromUtf8(r.question)));
+        EXPECT_EQ(dir->scoresLines(kScoresRel).size(), r.resumed ? 2 : 1);
+        EXPECT_TRUE(QFile::exists(dir->filePath(kSavedRel))) << "the saved set was erased";
+        const auto parsed = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel)));
+        if (parsed.data) EXPECT_EQ(parsed.data->Completed, r.completed) << "the set holds every answer";
+    }
 }
 
 TEST_F(OpenSaveTest, LeavingAResumedSetWithoutANewAnswerKeepsItsFileAsItWas) {

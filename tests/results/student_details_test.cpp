@@ -199,7 +199,7 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         const char* name;
         const char* first;
         const char* cls;
-        std::deque<bool> answers;
+        std::deque<std::optional<bool>> answers;
         const char* headline;
     };
     const Row rows[] = {
@@ -226,6 +226,31 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         EXPECT_EQ(messages.shown[0].m.message, QString::fromUtf8(r.headline));
         EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
         EXPECT_EQ(dir->scoresLines(scoresRel(QStringLiteral("Smith_Anna"))).size(), 2);
+    }
+}
+
+// No puts the stored details back in the fields; a confirmation ended without an
+// answer changes nothing either, and leaves what was typed where it was typed.
+TEST_F(StudentDetailsTest, AConfirmationEndedWithoutAnAnswerKeepsWhatWasTyped) {
+    const struct {
+        const char* name;
+        std::optional<bool> answer;
+        const char* firstNameAfter;
+    } rows[] = {
+        {"answered No", false, "Anna"},
+        {"closed without an answer", std::nullopt, "Ann"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        messages.answers = {r.answer};
+        Results::StudentDetails d = opened();
+        d.EditFirstName = QStringLiteral("Ann");
+        d.EditPassword = QStringLiteral("NewPass9");
+        d.PushOK_Action(&window);
+        EXPECT_EQ(d.EditFirstName, QString::fromUtf8(r.firstNameAfter));
+        EXPECT_EQ(d.EditPassword.isEmpty(), r.answer.has_value());
+        EXPECT_EQ(dir->scoresLines(scoresRel(QStringLiteral("Smith_Anna"))).size(), 2) << "nothing changed";
+        EXPECT_FALSE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Ann")))));
     }
 }
 

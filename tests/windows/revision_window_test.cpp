@@ -48,15 +48,15 @@ namespace {
 class ScriptedMessages : public ChangePresentation1::MessagePresenter {
   public:
     QList<ChangePresentation1::Message> shown;
-    std::deque<bool> yesNo;
+    std::deque<std::optional<bool>> yesNo; // nothing: the box closed without a choice
     std::deque<QString> three;
     QStringList threeCaptions;
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m; }
-    bool AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&, bool) override {
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&, bool) override {
         shown << m;
         EXPECT_FALSE(yesNo.empty()) << "unexpected question " << m.message.toStdString();
         if (yesNo.empty()) return false;
-        const bool a = yesNo.front();
+        const std::optional<bool> a = yesNo.front();
         yesNo.pop_front();
         return a;
     }
@@ -684,6 +684,66 @@ TEST_F(RevisionWindowTest, ClosingWithUnsavedRowsAsksAndStaysOpenWhenTheSaveDidN
     w->EditHeading1->setText(QStringLiteral("Only a title"));
     EXPECT_TRUE(w->close());
     w = nullptr;
+}
+
+// "Save Revision Template Data?" ended without an answer (its box closed, or the
+// session ending) neither saves nor lets the rows go: whatever asked does not happen.
+TEST_F(RevisionWindowTest, AQuestionEndedWithoutAnAnswerKeepsTheRowsAndTheWindow) {
+    fill();
+    const RevisionTemplate::Template before = w->CurrentTemplate();
+    talk.yesNo = {std::nullopt};
+    EXPECT_FALSE(w->close()) << "the close box";
+    talk.yesNo = {std::nullopt};
+    Click(w, QStringLiteral("PushCancel"));
+    Flush();
+    ASSERT_EQ(MiscQuestions::Existing(), w) << "Exit";
+    talk.yesNo = {std::nullopt};
+    Click(w, QStringLiteral("PushOpenTemp"));
+    EXPECT_EQ(dialogs.openCount, 0) << "no other template opened over the rows";
+    talk.yesNo = {std::nullopt};
+    Click(w, QStringLiteral("PushClearAll"));
+    EXPECT_EQ(talk.headlines().count(QStringLiteral("Save Revision Template Data?")), 3);
+    EXPECT_TRUE(talk.headlines().contains(QStringLiteral("Delete Revision Template Contents.")));
+    EXPECT_EQ(w->CurrentTemplate(), before);
+    EXPECT_FALSE(w->bHasSavedTemplate);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_TRUE(dialogs.saveRequests.isEmpty());
+}
+
+// At the end of the session unsaved rows are written as a new file where the save
+// dialog would open for the user folder, under the name it would suggest; a file of
+// that name is never replaced, and a template that a save would refuse is not written.
+TEST_F(RevisionWindowTest, UnsavedRowsAreKeptAsANewFileAtTheEndOfTheSession) {
+    const QString user = folder("user");
+    const QString suggested = user + QStringLiteral("/Yr7Rev_Ch16_Topic18_Revision.txt");
+    QFile taken(suggested);
+    ASSERT_TRUE(taken.open(QIODevice::WriteOnly));
+    taken.write("another teacher's template");
+    taken.close();
+
+    fill();
+    const RevisionTemplate::Template rows = w->CurrentTemplate();
+    const fw::FolderItem kept = w->KeepUnsavedTemplate();
+    EXPECT_EQ(kept.Path(), user + QStringLiteral("/Yr7Rev_Ch16_Topic18_Revision_2.txt"));
+    const RevisionTemplate::ReadResult read = RevisionTemplate::Read(kept);
+    ASSERT_TRUE(read.value.has_value());
+    EXPECT_EQ(read.value->rows, rows.rows);
+    EXPECT_EQ(read.value->name, QStringLiteral("Revision"));
+    QFile again(suggested);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), QByteArray("another teacher's template"));
+    EXPECT_TRUE(w->bHasSavedTemplate);
+    EXPECT_TRUE(w->KeepUnsavedTemplate().IsNull()) << "kept once";
+    EXPECT_TRUE(w->close()) << "nothing left to ask about";
+    Flush();
+
+    // Rows without a number: a save would ask for one first.
+    w = MiscQuestions::Instance();
+    w->show();
+    add(1, 3, 1, 5);
+    EXPECT_TRUE(w->KeepUnsavedTemplate().IsNull());
+    EXPECT_EQ(QDir(user).entryList(QDir::Files).size(), 2);
+    EXPECT_FALSE(w->bHasSavedTemplate);
 }
 
 TEST_F(RevisionWindowTest, TheRightTeacherPasswordOpensTheWindowAndTheWrongOneNothing) {

@@ -47,7 +47,7 @@ class AskingMessages : public RecordingMessages {
     std::function<void(const ChangePresentation1::Message&)> whileAsking;
     bool answer = true;
     QList<QPointer<QObject>> askedOn;
-    bool AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
+    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
                   bool) override {
         shown << m;
         askedOn << QPointer<QObject>(sheetOn);

@@ -1,0 +1,89 @@
+#include "SessionEnd.h"
+
+#include "Messages.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QSessionManager>
+#include <QSocketNotifier>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+#include <vector>
+
+namespace SessionEnd {
+
+namespace {
+
+// The pipe from the signal handler to the event loop. Set before the handler is.
+int signalPipe[2] = {-1, -1};
+
+// Only what is safe in a signal handler: one write to the pipe, errno kept.
+extern "C" void onEndSignal(int signo) {
+    const int saved = errno;
+    const unsigned char byte = static_cast<unsigned char>(signo);
+    [[maybe_unused]] const ssize_t written = ::write(signalPipe[1], &byte, 1);
+    errno = saved;
+}
+
+std::vector<std::function<void()>>& keepers() {
+    static std::vector<std::function<void()>> list;
+    return list;
+}
+
+// A signal the program was started to ignore (nohup) stays ignored.
+void handle(int signo) {
+    struct sigaction old {};
+    if (::sigaction(signo, nullptr, &old) == 0 && old.sa_handler == SIG_IGN) return;
+    struct sigaction action {};
+    action.sa_handler = onEndSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    ::sigaction(signo, &action, nullptr);
+}
+
+} // namespace
+
+void Install() {
+    static bool installed = false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (installed || !app) return;
+    installed = true;
+    if (::pipe2(signalPipe, O_CLOEXEC | O_NONBLOCK) == 0) {
+        auto* notifier = new QSocketNotifier(signalPipe[0], QSocketNotifier::Read, app);
+        QObject::connect(notifier, &QSocketNotifier::activated, notifier, [] {
+            unsigned char bytes[16];
+            for (int reads = 0; reads < 64 && ::read(signalPipe[0], bytes, sizeof bytes) > 0; ++reads) {
+            }
+            End();
+        });
+        handle(SIGTERM);
+        handle(SIGHUP);
+    }
+    // A logout through the session manager asks every program to save, then to quit:
+    // everything is kept at the request to save, while the desktop is still there.
+    if (auto* gui = qobject_cast<QGuiApplication*>(app))
+        QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) { End(); },
+                         Qt::DirectConnection);
+}
+
+void End() {
+    if (ChangePresentation1::SessionEnding()) return;
+    // A terminal or pipe gone with the session must not end the program half-way
+    // through a save when something is written to it.
+    ::signal(SIGPIPE, SIG_IGN);
+    ChangePresentation1::BeginSessionEnd();
+    for (const auto& keep : keepers())
+        if (keep) keep();
+    // Every running event loop ends, and so does every one started from here on: the
+    // modal windows of the set return as closed without a choice, and the set leaves
+    // through its own leaving save on the way out.
+    QCoreApplication::exit(0);
+}
+
+void AddKeeper(std::function<void()> keeper) {
+    keepers().push_back(std::move(keeper));
+}
+
+} // namespace SessionEnd
