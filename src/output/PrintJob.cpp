@@ -97,10 +97,12 @@ class PdfSwap {
         if (!isWholePdf(m_fd)) throw PrintFailure("the PDF file was not written whole");
         if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
             throw PrintFailure("the PDF file could not be written to the disk");
-        if (::rename(QFile::encodeName(m_temp).constData(), QFile::encodeName(m_file).constData()) != 0)
-            throw PrintFailure("the PDF file could not be put in place");
+        const int err = fw::PutInPlace(m_temp, m_file);
+        if (err != 0 && QFile::exists(m_temp)) throw PrintFailure("the PDF file could not be put in place");
         ::close(std::exchange(m_fd, -1));
         m_temp.clear();
+        // In place, but its folder could not be synced: the disk reported a failure.
+        if (err != 0) throw PrintFailure("the PDF file could not be written to the disk");
     }
 
   private:

@@ -461,6 +461,20 @@ int CreateReplacementFile(const QString& file, const QString& prefix, std::optio
     return fd;
 }
 
+int SyncFolder(const QString& folder) {
+    const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return errno;
+    int err = 0;
+    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
+    ::close(fd);
+    return err;
+}
+
+int PutInPlace(const QString& tempPath, const QString& file) {
+    if (::rename(nativePath(tempPath).constData(), nativePath(file).constData()) != 0) return errno;
+    return SyncFolder(QFileInfo(file).absolutePath());
+}
+
 bool RenameNoReplace(FolderItem* item, const QString& newName, int* code) {
     *code = kNoError;
     const FolderItem target = item->Parent().Child(newName);
@@ -486,6 +500,9 @@ bool RenameNoReplace(FolderItem* item, const QString& newName, int* code) {
         return false;
     }
     *item = target;
+    // Renamed is renamed: a folder that then fails to sync leaves the new name in place
+    // all the same, and the caller goes on with it.
+    SyncFolder(target.Parent().Path());
     return true;
 }
 
@@ -624,6 +641,8 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
         out.m_failed = true;
         return out;
     }
+    // A file just made (empty) is on the disk by its name too before its first line.
+    if (st.st_size == 0) SyncFolder(file.Parent().Path());
     auto f = std::make_unique<QFile>();
     if (!f->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
                  QFileDevice::AutoCloseHandle)) {
@@ -738,9 +757,7 @@ bool TextOutputStream::Close() {
             if (::fsync(m_saveFd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
             const int fd = std::exchange(m_saveFd, -1);
             if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-            if (err == 0 &&
-                ::rename(nativePath(m_tempPath).constData(), nativePath(m_targetPath).constData()) != 0)
-                err = errno;
+            if (err == 0) err = PutInPlace(m_tempPath, m_targetPath);
             if (err != 0) {
                 m_error = ErrorCodeFromErrno(err);
                 m_failed = true;

@@ -201,9 +201,20 @@ int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mo
 int CreateReplacementFile(const QString& file, const QString& prefix, std::optional<mode_t> oldMode,
                           QString* tempPath);
 
+// Puts the finished temporary file of a whole-file write in place: renames it over
+// `file` (the path of the file itself, its links already followed) and syncs the
+// folder, so that a power cut after the writer says it saved brings back the new file,
+// not the old one. The temporary file must be whole and synced already. Returns 0, or
+// the errno of the failure (the old file then stays, unless only the sync failed).
+int PutInPlace(const QString& tempPath, const QString& file);
+
+// Syncs a folder's entries to the disk, after a file in it was made or renamed. Returns
+// 0, or the errno of the failure; a file system that cannot sync a folder counts as done.
+int SyncFolder(const QString& folder);
+
 // Renames the item within its folder, only while the new name is free: fails (false,
 // with the framework's error code in *code; kAccessDenied for a taken name) otherwise.
-// On success *item names the renamed file.
+// On success *item names the renamed file, and the folder is synced (as far as it can be).
 bool RenameNoReplace(FolderItem* item, const QString& newName, int* code);
 
 // Writes the bytes as a new file of that name, never replacing anything that stands

@@ -1,0 +1,312 @@
+// The end of the desktop session while a student works: the program (the session driver,
+// which starts as velquin starts) runs as a process of its own, signs in and works into
+// a set; then the session ends by SIGTERM, SIGHUP or the session manager's request to
+// save. Whatever the program was showing, it quits with status 0 within a few seconds,
+// this period's score line is in the scores file, and the set is saved so that it
+// resumes with every answer, its own file updated and never erased.
+#include "ExerciseDataFile.h"
+#include "ScoresFile.h"
+#include "TempDir.h"
+#include "TestSessionManager.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <csignal>
+#include <gtest/gtest.h>
+#include <optional>
+#include <sys/prctl.h>
+
+using velquin::test::TestSessionManager;
+
+using velquin::test::TempHome;
+
+namespace {
+
+// SessionManager: the routine the session manager's request to save runs, asked for on
+// the driver's standard input; Logout: a real logout through the test's own session
+// manager, with the driver on a private X display.
+enum class Ending { Term, Hangup, SessionManager, Logout };
+
+struct DriverRun {
+    int questions = 5;
+    int answers = 2;
+    const char* stop = "answer";
+    bool saveQandA = true;
+    QString resume;
+    const char* revision = nullptr;
+    Ending ending = Ending::Term;
+};
+
+class SessionEndTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        // The process and its pipes want an application object.
+        static int argc = 1;
+        static char name[] = "session_end_test";
+        static char* argv[] = {name, nullptr};
+        if (!QCoreApplication::instance()) static QCoreApplication app(argc, argv);
+    }
+    void SetUp() override { freshHome(); }
+
+    // A new empty home (the old one gives back the environment before the new one takes it).
+    void freshHome() {
+        home.reset();
+        home = std::make_unique<TempHome>();
+        // The program's own folder, as installed: its resources with network saving off.
+        home->writeFile(QStringLiteral("prog/velquin"), "program");
+        home->writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
+                        "<SaveInDirectory>Nil</SaveInDirectory>");
+        home->writeFile(QStringLiteral("prog/resources/book/index.html"), "<html></html>");
+        QDir().mkpath(home->filePath(QStringLiteral("prog/resources/revision")));
+    }
+
+    // Runs the driver to its stop, ends the session there and waits for it to quit.
+    void endSessionDuring(const DriverRun& run) {
+        QProcess driver;
+        driver.setProgram(QStringLiteral(SESSION_DRIVER));
+        QStringList args{QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
+                         QStringLiteral("--questions"), QString::number(run.questions),
+                         QStringLiteral("--answers"), QString::number(run.answers),
+                         QStringLiteral("--stop"), QString::fromLatin1(run.stop),
+                         QStringLiteral("--save-qanda"), run.saveQandA ? QStringLiteral("on") : QStringLiteral("off")};
+        if (!run.resume.isEmpty()) args << QStringLiteral("--resume") << run.resume;
+        if (run.revision) args << QStringLiteral("--revision") << QString::fromLatin1(run.revision);
+        driver.setArguments(args);
+        driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (run.ending == Ending::Logout) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+            env.insert(QStringLiteral("DISPLAY"), display);
+            env.insert(QStringLiteral("SESSION_MANAGER"), manager->Address());
+            driver.setProcessEnvironment(env);
+        }
+        driver.start();
+        ASSERT_TRUE(driver.waitForStarted(10000));
+        // The session manager is served while the program starts (it registers as it
+        // starts) and works into the set.
+        auto serve = [this](int ms) {
+            if (manager) manager->Pump(ms);
+        };
+        QByteArray out;
+        QElapsedTimer clock;
+        clock.start();
+        while (!out.contains("ready\n") && driver.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+            serve(10);
+            driver.waitForReadyRead(10);
+            out += driver.readAllStandardOutput();
+        }
+        if (!out.contains("ready\n")) {
+            driver.kill();
+            driver.waitForFinished(5000);
+            FAIL() << "the driver never reached its stop: " << out.toStdString();
+        }
+        switch (run.ending) {
+        case Ending::Term:
+            ::kill(pid_t(driver.processId()), SIGTERM);
+            break;
+        case Ending::Hangup:
+            ::kill(pid_t(driver.processId()), SIGHUP);
+            break;
+        case Ending::SessionManager:
+            driver.write("end-session\n");
+            break;
+        case Ending::Logout:
+            ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
+            manager->AskToSaveForShutdown();
+            clock.restart();
+            while (!manager->SaveDone() && !manager->ClientGone() && clock.elapsed() < 15000)
+                serve(20);
+            EXPECT_TRUE(manager->SaveDone()) << "no answer to the request to save";
+            EXPECT_TRUE(manager->SaveSucceeded());
+            manager->Die();
+            serve(20);
+            break;
+        }
+        clock.restart();
+        while (driver.state() != QProcess::NotRunning && clock.elapsed() < 15000) {
+            serve(10);
+            driver.waitForFinished(10);
+        }
+        const bool finished = driver.state() == QProcess::NotRunning;
+        if (!finished) {
+            driver.kill();
+            driver.waitForFinished(5000);
+        }
+        ASSERT_TRUE(finished) << "still running after the end of the session";
+        EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << "ended by its signal";
+        EXPECT_EQ(driver.exitCode(), 0);
+    }
+
+    // Files under the home folder whose names match.
+    QStringList found(const QString& pattern) const {
+        QStringList files;
+        QDirIterator it(home->path(), {pattern}, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << it.next();
+        return files;
+    }
+
+    QVector<Results::ScoreLine> scores() const {
+        const QStringList files = found(QStringLiteral("yr7Class7BStudentLee_Sam.txt"));
+        if (files.size() != 1) return {};
+        QFile file(files[0]);
+        if (!file.open(QIODevice::ReadOnly)) return {};
+        return Results::ReadScoresText(QString::fromLatin1(file.readAll())).scores;
+    }
+
+    // The saved set, read as the program reads it to resume it.
+    std::optional<Results::ExerciseData> savedSet(QString* path = nullptr) const {
+        const QStringList files = found(QStringLiteral("*.vq7"));
+        if (files.size() != 1) return std::nullopt;
+        if (path) *path = files[0];
+        QFile file(files[0]);
+        if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+        return Results::ParseExerciseFile(QString::fromUtf8(file.readAll())).data;
+    }
+
+    // A private X display and session manager for the logout rows; false with the
+    // reason when this machine cannot give them.
+    bool startDesktop(QString* why) {
+        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+        if (xvfb.isEmpty()) {
+            *why = QStringLiteral("Xvfb is not installed");
+            return false;
+        }
+        x = std::make_unique<QProcess>();
+        x->setProgram(xvfb);
+        x->setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
+                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+                         QStringLiteral("1280x1024x24")});
+        // The display ends with the test, however the test ends.
+        x->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+        x->start();
+        QByteArray number;
+        while (!number.contains('\n') && x->waitForReadyRead(10000))
+            number += x->readAllStandardOutput();
+        if (!number.contains('\n')) {
+            *why = QStringLiteral("Xvfb did not start");
+            return false;
+        }
+        display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        manager = std::make_unique<TestSessionManager>();
+        if (!manager->Start()) {
+            *why = manager->Why();
+            return false;
+        }
+        return true;
+    }
+
+    void TearDown() override {
+        manager.reset();
+        if (x) {
+            x->terminate();
+            if (!x->waitForFinished(5000)) x->kill();
+            x->waitForFinished(5000);
+        }
+    }
+
+    std::unique_ptr<TempHome> home;
+    std::unique_ptr<QProcess> x;
+    QString display;
+    std::unique_ptr<TestSessionManager> manager;
+};
+
+TEST_F(SessionEndTest, WhereverTheSetIsTheScoreAndTheSetAreKept) {
+    struct Row {
+        const char* name;
+        DriverRun run;
+        int answered;  // in this period's score line
+        bool setSaved; // Exit keeps no file of a new set finished with the preference off
+    };
+    const Row rows[] = {
+        {"SIGTERM at the answer form, saving on", {5, 2, "answer", true}, 2, true},
+        {"SIGTERM at the answer form, saving off", {5, 2, "answer", false}, 2, true},
+        {"SIGHUP at the response", {5, 2, "response", false, {}, nullptr, Ending::Hangup}, 2, true},
+        {"the session manager at the answer form",
+         {5, 3, "answer", false, {}, nullptr, Ending::SessionManager},
+         3,
+         true},
+        {"SIGTERM with the unfinished-set question up", {5, 2, "question", false}, 2, true},
+        {"SIGTERM at the scorecard, saving on", {4, 4, "scorecard", true}, 4, true},
+        {"SIGTERM at the scorecard, saving off", {4, 4, "scorecard", false}, 4, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        freshHome();
+        endSessionDuring(r.run);
+        const auto lines = scores();
+        ASSERT_EQ(lines.size(), 1) << "one score line for the period";
+        EXPECT_EQ(lines[0].answered, r.answered);
+        EXPECT_EQ(lines[0].correct, r.answered);
+        const auto set = savedSet();
+        ASSERT_EQ(set.has_value(), r.setSaved);
+        if (!set) continue;
+        EXPECT_EQ(set->Completed, r.answered) << "the set resumes after every answer";
+        EXPECT_EQ(set->Count, r.answered);
+    }
+}
+
+// A set resumed from its file in a later period, its session ended each time: the file
+// is updated with every answer, never erased, and each period has its score line.
+TEST_F(SessionEndTest, AResumedSetIsUpdatedEveryTimeAndNeverErased) {
+    endSessionDuring({6, 2, "answer", false});
+    QString file;
+    ASSERT_TRUE(savedSet(&file).has_value());
+    endSessionDuring({6, 1, "answer", false, file, nullptr, Ending::Term});
+    auto set = savedSet();
+    ASSERT_TRUE(set.has_value()) << "the saved set was erased";
+    EXPECT_EQ(set->Completed, 3);
+    endSessionDuring({6, 1, "question", false, file, nullptr, Ending::SessionManager});
+    set = savedSet();
+    ASSERT_TRUE(set.has_value()) << "the saved set was erased";
+    EXPECT_EQ(set->Completed, 4);
+    EXPECT_EQ(set->Count, 4);
+    const auto lines = scores();
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].answered, 2);
+    EXPECT_EQ(lines[1].answered, 1);
+    EXPECT_EQ(lines[2].answered, 1);
+}
+
+// The revision material window keeps unsaved rows that a save could take, as a new
+// file; rows a save would refuse (no number, no name) cannot be kept without asking, and
+// the program still quits at once, showing nothing.
+TEST_F(SessionEndTest, UnsavedRevisionRowsAreKeptWhereASaveWouldPutThem) {
+    endSessionDuring({5, 0, "contents", true, {}, "named", Ending::Term});
+    const QStringList kept = found(QStringLiteral("Yr7Rev_*.txt"));
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_TRUE(kept[0].endsWith(QStringLiteral("_End_of_Term.txt"))) << kept[0].toStdString();
+
+    freshHome();
+    endSessionDuring({5, 0, "contents", true, {}, "unnamed", Ending::Hangup});
+    EXPECT_TRUE(found(QStringLiteral("Yr7Rev_*.txt")).isEmpty());
+}
+
+// A logout through a session manager, with the program on an X display as on a desktop:
+// it is asked to save for a shutdown, answers, and dies. A new set and the same set
+// resumed in a later period, with Save Questions & Answers off (where the old program
+// lost the new set and erased the resumed one).
+TEST_F(SessionEndTest, ALogoutThroughTheSessionManagerKeepsTheSetAndTheScore) {
+    QString why;
+    if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+    endSessionDuring({6, 2, "answer", false, {}, nullptr, Ending::Logout});
+    QString file;
+    auto set = savedSet(&file);
+    ASSERT_TRUE(set.has_value()) << "the new set was not saved";
+    EXPECT_EQ(set->Completed, 2);
+    endSessionDuring({6, 2, "response", false, file, nullptr, Ending::Logout});
+    set = savedSet();
+    ASSERT_TRUE(set.has_value()) << "the resumed set was erased";
+    EXPECT_EQ(set->Completed, 4);
+    const auto lines = scores();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].answered, 2);
+    EXPECT_EQ(lines[1].answered, 2);
+}
+
+} // namespace
