@@ -8,6 +8,7 @@
 #include <QSocketNotifier>
 #include <cerrno>
 #include <csignal>
+#include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
 #include <vector>
@@ -30,6 +31,20 @@ extern "C" void onEndSignal(int signo) {
 std::vector<std::function<void()>>& keepers() {
     static std::vector<std::function<void()>> list;
     return list;
+}
+
+void runKeepers() {
+    for (const auto& keep : keepers())
+        if (keep) keep();
+}
+
+// A program ended from within its platform plug-in (Qt ends it with exit(1) when the
+// display connection breaks) still keeps what the end of a session keeps, as far as it
+// can be kept without windows. A program that ended its own way has nothing left open.
+extern "C" void keepAtExit() {
+    if (ChangePresentation1::SessionEnding()) return;
+    ChangePresentation1::BeginSessionEnd();
+    runKeepers();
 }
 
 // A signal the program was started to ignore (nohup) stays ignored.
@@ -61,6 +76,7 @@ void Install() {
         handle(SIGTERM);
         handle(SIGHUP);
     }
+    std::atexit(keepAtExit);
     // A logout through the session manager asks every program to save, then to quit:
     // everything is kept at the request to save, while the desktop is still there.
     if (auto* gui = qobject_cast<QGuiApplication*>(app))
@@ -74,11 +90,11 @@ void End() {
     // through a save when something is written to it.
     ::signal(SIGPIPE, SIG_IGN);
     ChangePresentation1::BeginSessionEnd();
-    for (const auto& keep : keepers())
-        if (keep) keep();
+    runKeepers();
     // Every running event loop ends, and so does every one started from here on: the
-    // modal windows of the set return as closed without a choice, and the set leaves
-    // through its own leaving save on the way out.
+    // modal windows return as closed without a choice, and whatever the keepers did not
+    // reach (a set between its windows, or asking whether to keep itself) leaves through
+    // its own leaving save on the way out, asking nothing.
     QCoreApplication::exit(0);
 }
 

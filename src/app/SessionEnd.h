@@ -11,19 +11,21 @@
 namespace SessionEnd {
 
 // Hands SIGTERM and SIGHUP to the event loop (the handler only writes to a pipe that a
-// socket notifier reads) and answers the session manager's request to save. Called once
-// by the program's start-up, after the application object exists.
+// socket notifier reads), answers the session manager's request to save, and keeps what
+// can be kept when the platform ends the program itself (a lost display connection).
+// Called once by the program's start-up, after the application object exists.
 void Install();
 
 // The end of the session, from the event loop: the same routine for every way it comes.
 // Messages and questions stop (each question ends without an answer, which no caller
 // takes for the answer that erases), the keepers run, and every event loop is told to
-// end with status 0. The set's leaving save runs as the loops unwind, through the same
-// path as the Exit button. A second call does nothing.
+// end with status 0; what the keepers did not reach leaves through its own leaving path
+// as the loops unwind. A second call does nothing.
 void End();
 
-// Work that a window would offer to save on its own exit and that is not saved yet;
-// run by End before the loops end. Added once, at start-up, by the program's wiring.
+// Work that would be lost at the end of the session, kept at once: the set waiting on
+// one of its windows, what a window would offer to save on its own exit. Added once, at
+// start-up, by the program's wiring.
 void AddKeeper(std::function<void()> keeper);
 
 } // namespace SessionEnd

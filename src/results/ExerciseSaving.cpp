@@ -200,6 +200,11 @@ void AutoSaveQandA() {
 }
 
 void ExitExerciseAndSave() {
+    KeepLeftExercise();
+    Results::CallLeaveQuestionsWindow();
+}
+
+void KeepLeftExercise() {
     auto& K = AlgebraCompKestal::P();
     K.Date1 = fw::Date();
     const double start = K.TimeTaken ? K.TimeTaken->TotalSeconds() : K.Date1->TotalSeconds();
@@ -243,7 +248,6 @@ void ExitExerciseAndSave() {
             deleteOwnFile();
         }
     }
-    Results::CallLeaveQuestionsWindow();
 }
 
 void ManualSaveQandA() {

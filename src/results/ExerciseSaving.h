@@ -21,6 +21,9 @@ void AutoSaveQandA();
 // The student leaves an interactive set early: time, score of this working period,
 // keeping or erasing the unfinished set, then the question window closes.
 void ExitExerciseAndSave();
+// The same without closing the question window (the end of the session, while a window
+// of the set is still open over it).
+void KeepLeftExercise();
 // "Save As..." of the question window and of the scorecard.
 void ManualSaveQandA();
 

@@ -4,6 +4,7 @@
 #include "ControlStructure.h"
 #include "DefineRowsColumns.h"
 #include "DiagramPainters.h"
+#include "FormatModule.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
 #include "PWord.h"
@@ -92,10 +93,11 @@ void Install() {
     RevisionExercise::Install();
     DisableCommandsWithoutWindows(true);
 
-    // At the end of the session the revision material window keeps its unsaved template,
-    // which its own exit would offer to save. (The open set needs no keeper: it leaves
-    // through its own leaving save as the event loops end.)
+    // At the end of the session a set waiting on its answer form or response is left
+    // there and saved at once, and the revision material window keeps its unsaved
+    // template, which its own exit would offer to save.
     static const bool keeperAdded = [] {
+        SessionEnd::AddKeeper([] { FormatModule::LeaveWhileWaiting(); });
         SessionEnd::AddKeeper([] {
             if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
         });

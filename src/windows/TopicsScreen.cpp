@@ -66,6 +66,9 @@ void ResultsCycleSaving::AutoSaveQandA() {
 void ResultsCycleSaving::ExitExerciseAndSave() {
     ChangePresentation1::ExitExerciseAndSave();
 }
+void ResultsCycleSaving::KeepLeftSet() {
+    ChangePresentation1::KeepLeftExercise();
+}
 
 TopicsScreen* TopicsScreen::Instance() {
     if (!instance()) instance() = new TopicsScreen();

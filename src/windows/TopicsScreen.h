@@ -69,4 +69,5 @@ class ResultsCycleSaving : public CycleSaving {
     void SaveScore() override;
     void AutoSaveQandA() override;
     void ExitExerciseAndSave() override;
+    void KeepLeftSet() override;
 };

@@ -64,6 +64,9 @@ class CycleSaving {
     // The leaving path of the answer form and the response window: time, score line
     // when questions were answered, data file, then leaving the question window.
     virtual void ExitExerciseAndSave() = 0;
+    // The same save without leaving the question window: the end of the session reaches
+    // the set while a window of the set is still open over the question window.
+    virtual void KeepLeftSet() { ExitExerciseAndSave(); }
 };
 
 namespace CycleServices {

@@ -9,7 +9,45 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <utility>
+
 namespace FormatModule {
+
+namespace {
+
+// Runs the wait on a window of the set, marked as the window the set waits on.
+template <typename Wait> auto waitFor(Properties::Waiting window, Wait wait) {
+    struct Mark {
+        Properties::Waiting before;
+        ~Mark() { P().waiting = before; }
+    } mark{std::exchange(P().waiting, window)};
+    return wait();
+}
+
+// Leaving from the response: the question answered is done, and the set is left.
+void leaveAtResponse() {
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop += 1;
+    if (K.iLoop <= K.ArrayRange.Ubound(1) && K.iLoop <= K.RememberRow.Ubound())
+        K.RememberRow(K.iLoop) = K.ArrayRange(K.iLoop, 1);
+    K.bCallAnswer = false;
+    P().bSetLeft = true;
+}
+
+} // namespace
+
+void LeaveWhileWaiting() {
+    auto& F = P();
+    if (F.bSetLeft || F.waiting == Properties::Waiting::None || !AlgebraCompKestal::P().bQues) return;
+    if (F.waiting == Properties::Waiting::Response) {
+        leaveAtResponse();
+    } else {
+        AlgebraCompKestal::P().bCallAnswer = false;
+        F.bSetLeft = true;
+    }
+    F.bLeftWhileWaiting = true;
+    CycleServices::Saving().KeepLeftSet();
+}
 namespace {
 
 using FormatModuleCodes::InList;
@@ -168,8 +206,12 @@ void Format2() {
     // The answer form: opening it clears bCallAnswer; a choice sets it again. Closed
     // without a choice, the leaving save runs here, once.
     K.bCallAnswer = false;
-    const std::optional<fw::Variant> answer = CycleServices::Ui().AskAnswer();
-    if (answer) {
+    const std::optional<fw::Variant> answer = waitFor(Properties::Waiting::Answer,
+                                                      [] { return CycleServices::Ui().AskAnswer(); });
+    if (std::exchange(P().bLeftWhileWaiting, false)) {
+        // Saved while the form was open: only the question window is left now.
+        CycleServices::Ui().LeaveQuestionsWindow();
+    } else if (answer) {
         K.Answer = *answer;
         K.bCallAnswer = true;
     } else {
@@ -334,16 +376,17 @@ void Format7() {
         P().iDrawEnd = K.iLoop;
         Repaint();
         K.bNextQuestion = false;
-        if (CycleServices::Ui().ShowResponse(K.RespondToUser)) {
+        const bool continued = waitFor(Properties::Waiting::Response,
+                                       [&K] { return CycleServices::Ui().ShowResponse(K.RespondToUser); });
+        if (std::exchange(P().bLeftWhileWaiting, false)) {
+            // Saved while the response was open: only the question window is left now.
+            CycleServices::Ui().LeaveQuestionsWindow();
+        } else if (continued) {
             K.bNextQuestion = true;
         } else {
             // Closed instead of continued: this question is done, the set is left, and
             // the leaving save runs here, once.
-            K.iLoop += 1;
-            if (K.iLoop <= K.ArrayRange.Ubound(1) && K.iLoop <= K.RememberRow.Ubound())
-                K.RememberRow(K.iLoop) = K.ArrayRange(K.iLoop, 1);
-            K.bCallAnswer = false;
-            P().bSetLeft = true;
+            leaveAtResponse();
             CycleServices::Saving().ExitExerciseAndSave();
         }
     } else {

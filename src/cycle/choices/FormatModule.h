@@ -16,9 +16,21 @@ struct Properties {
     // The student left the set through the answer form or the response window; the
     // leaving save has run, so the end of the set saves nothing more.
     bool bSetLeft = false;
+    // The window of the set that is waiting for the student, if any: what leaving the
+    // set there means.
+    enum class Waiting { None, Answer, Response };
+    Waiting waiting = Waiting::None;
+    // The set was left while that window was still open (LeaveWhileWaiting).
+    bool bLeftWhileWaiting = false;
 };
 Properties& P();
 void ResetProperties();
+
+// The end of the session while the answer form or the response window waits: the set
+// is left there as closing that window leaves it, its leaving save done at once; the
+// question window is left once the window returns. Nothing when no window waits or the
+// set was left already.
+void LeaveWhileWaiting();
 
 // Start of a question: row 0 for the first question, and RememberRow(iLoop).
 void Format1();

@@ -90,6 +90,14 @@ class Script : public QObject {
         say("ready");
     }
 
+    // Whether the window is new to the script (a new window may take the address of one
+    // just deleted, so each is marked as it is seen).
+    static bool firstLook(QWidget* window) {
+        if (window->property("sessionDriverSeen").toBool()) return false;
+        window->setProperty("sessionDriverSeen", true);
+        return true;
+    }
+
     void tick() {
         if (m_ready) return;
         QWidget* modal = QApplication::activeModalWidget();
@@ -120,8 +128,7 @@ class Script : public QObject {
             e->PopEndQues->setCurrentIndex(m_plan.questions - 1);
             click(e, QStringLiteral("PushOK"));
         } else if (name == QStringLiteral("ButtonAnswerForm")) {
-            if (modal == m_lastForm) return;
-            m_lastForm = modal;
+            if (!firstLook(modal)) return;
             if (m_answered == m_plan.answers && m_plan.stop == QStringLiteral("answer")) return ready();
             if (m_answered == m_plan.answers && m_plan.stop == QStringLiteral("question"))
                 return click(modal, QStringLiteral("PushExit"));
@@ -129,8 +136,7 @@ class Script : public QObject {
             const int slot = MultipleChoiceAnswers::P().CChoice;
             click(modal, QStringLiteral("PushAnswer") + QString(QChar('A' + slot - 1)));
         } else if (name == QStringLiteral("AnsResponse2")) {
-            if (modal == m_lastResponse) return;
-            m_lastResponse = modal;
+            if (!firstLook(modal)) return;
             if (m_answered == m_plan.answers && m_plan.stop == QStringLiteral("response")) return ready();
             click(modal, QStringLiteral("PushContinue"));
         } else if (name == QStringLiteral("ResultsWindow")) {
@@ -178,8 +184,6 @@ class Script : public QObject {
     bool m_signedIn = false;
     bool m_ready = false;
     int m_answered = 0;
-    QWidget* m_lastForm = nullptr;
-    QWidget* m_lastResponse = nullptr;
 };
 
 } // namespace

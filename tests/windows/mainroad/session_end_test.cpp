@@ -29,8 +29,9 @@ namespace {
 
 // SessionManager: the routine the session manager's request to save runs, asked for on
 // the driver's standard input; Logout: a real logout through the test's own session
-// manager, with the driver on a private X display.
-enum class Ending { Term, Hangup, SessionManager, Logout };
+// manager, with the driver on a private X display; DisplayLost: that display ends under
+// the driver.
+enum class Ending { Term, Hangup, SessionManager, Logout, DisplayLost };
 
 struct DriverRun {
     int questions = 5;
@@ -78,7 +79,7 @@ class SessionEndTest : public ::testing::Test {
         if (run.revision) args << QStringLiteral("--revision") << QString::fromLatin1(run.revision);
         driver.setArguments(args);
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        if (run.ending == Ending::Logout) {
+        if (run.ending == Ending::Logout || run.ending == Ending::DisplayLost) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), display);
@@ -126,6 +127,9 @@ class SessionEndTest : public ::testing::Test {
             manager->Die();
             serve(20);
             break;
+        case Ending::DisplayLost:
+            x->kill();
+            break;
         }
         clock.restart();
         while (driver.state() != QProcess::NotRunning && clock.elapsed() < 15000) {
@@ -138,8 +142,9 @@ class SessionEndTest : public ::testing::Test {
             driver.waitForFinished(5000);
         }
         ASSERT_TRUE(finished) << "still running after the end of the session";
-        EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << "ended by its signal";
-        EXPECT_EQ(driver.exitCode(), 0);
+        EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << "ended by its signal, or crashed";
+        // Without its display the program is ended by Qt, with Qt's status.
+        if (run.ending != Ending::DisplayLost) EXPECT_EQ(driver.exitCode(), 0);
     }
 
     // Files under the home folder whose names match.
@@ -207,6 +212,7 @@ class SessionEndTest : public ::testing::Test {
             x->terminate();
             if (!x->waitForFinished(5000)) x->kill();
             x->waitForFinished(5000);
+            x.reset();
         }
     }
 
@@ -307,6 +313,26 @@ TEST_F(SessionEndTest, ALogoutThroughTheSessionManagerKeepsTheSetAndTheScore) {
     ASSERT_EQ(lines.size(), 2);
     EXPECT_EQ(lines[0].answered, 2);
     EXPECT_EQ(lines[1].answered, 2);
+}
+
+// The display goes away under the program (the X server ends): Qt ends the program
+// from inside its platform plug-in, and what was answered is still kept, whether the
+// answer form or the response was up.
+TEST_F(SessionEndTest, ALostDisplayStillKeepsTheScoreAndTheSet) {
+    QString why;
+    for (const char* stop : {"answer", "response"}) {
+        SCOPED_TRACE(stop);
+        freshHome();
+        TearDown();
+        if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+        endSessionDuring({5, 2, stop, false, {}, nullptr, Ending::DisplayLost});
+        const auto lines = scores();
+        ASSERT_EQ(lines.size(), 1);
+        EXPECT_EQ(lines[0].answered, 2);
+        const auto set = savedSet();
+        ASSERT_TRUE(set.has_value());
+        EXPECT_EQ(set->Completed, 2);
+    }
 }
 
 } // namespace
