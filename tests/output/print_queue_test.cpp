@@ -11,6 +11,7 @@
 #include "PrintDialogs.h"
 #include "PrintJob.h"
 #include "PrivatePrintServer.h"
+#include "StudyGuide.h"
 #include "TempDir.h"
 #include "Watchdog.h"
 
@@ -691,6 +692,23 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
     printOn(kLetterQueue);
     EXPECT_TRUE(messages.shown.isEmpty());
     expectPaper(printedOn(kLetterQueue, before), points(QPageSize::A4), QStringLiteral("A4"));
+}
+
+// The Study Guide, which the build writes as a PDF file, asks no print server: a build on
+// a computer whose print server does not answer does not wait on it.
+TEST_F(PrintQueue, TheStudyGuideIsWrittenWithoutAskingThePrintServer) {
+    const SilentServer silent(SilentServer::Kind::SaysNothing);
+    const ServerNamed named(silent.Address());
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7");
+    K.YrStr = QStringLiteral("7");
+    const QString pdf = home.filePath(QStringLiteral("Year 7 Study Guide.pdf"));
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(60),
+                                        "Writing the Study Guide with a print server that does not answer");
+        EXPECT_EQ(StudyGuide::WritePdf(pdf), QString());
+    }
+    EXPECT_FALSE(printtest::PageSizes(pdf).isEmpty()) << "the Study Guide was not written";
 }
 
 } // namespace
