@@ -1,10 +1,14 @@
-# velquin_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2)
+# velquin_test(NAME name SOURCES a.cpp b.cpp LIBS lib1 lib2 [TIMEOUT seconds])
 # Builds one GoogleTest executable and registers its cases with CTest; every test
 # runs on the offscreen platform with its own temporary HOME and XDG folders, and with
-# Qt's runtime folder in the build tree.
+# Qt's runtime folder in the build tree. CTest stops a case that runs longer than its
+# time-out (300 seconds unless given).
 include(GoogleTest)
 function(velquin_test)
-  cmake_parse_arguments(VT "" "NAME" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(VT "" "NAME;TIMEOUT" "SOURCES;LIBS" ${ARGN})
+  if(NOT VT_TIMEOUT)
+    set(VT_TIMEOUT 300)
+  endif()
   add_executable(${VT_NAME} ${VT_SOURCES})
   target_link_libraries(${VT_NAME} PRIVATE ${VT_LIBS} velquin_testsupport velquin_testmain velquin_testruntime
                         GTest::gmock GTest::gtest)
@@ -12,7 +16,7 @@ function(velquin_test)
     DISCOVERY_TIMEOUT 60
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
                ENVIRONMENT_MODIFICATION "VELQUIN_TEST_SOURCE_DIR=set:${CMAKE_SOURCE_DIR}"
-               TIMEOUT 300)
+               TIMEOUT ${VT_TIMEOUT})
 endfunction()
 
 # velquin_library(NAME name SOURCES ... INCLUDES ... LIBS ...)

@@ -1,10 +1,26 @@
 #include "PrintQueue.h"
 
+#include <QByteArray>
+#include <QDeadlineTimer>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <cstring>
 #include <cups/cups.h>
+#include <netdb.h>
 
 namespace ChangePresentation1 {
 
 namespace {
+
+// How long a print action waits for the print server before it goes on without it. A
+// print server that works answers in a fraction of a second; libcups itself would wait
+// half a minute for a connection and a minute for each answer.
+constexpr int kServerWaitMs = 3000;
+
+// Never a socket: a connection to it is refused at once.
+constexpr const char* kNoServer = "/dev/null";
 
 // Statuses below this are successes of one kind or another (RFC 8011, 4.1.6).
 bool failed(ipp_status_t status) {
@@ -14,6 +30,114 @@ bool failed(ipp_status_t status) {
 QString lastReason() {
     const char* text = cupsLastErrorString();
     return text && *text ? QString::fromUtf8(text) : QStringLiteral("the print system refused the request");
+}
+
+// A name lookup that may outlive the wait for it: the C library finishes it on a thread of
+// its own and then calls release; whichever of that call and the asker's comes last frees it.
+struct Lookup {
+    QByteArray host;
+    QByteArray service;
+    addrinfo hints{};
+    gaicb request{};
+    std::atomic<int> holders{2};
+};
+
+void release(Lookup* lookup) {
+    if (lookup->holders.fetch_sub(1) != 1) return;
+    if (lookup->request.ar_result) ::freeaddrinfo(lookup->request.ar_result);
+    delete lookup;
+}
+
+// The addresses in libcups's own list, which libcups frees with free().
+http_addrlist_t* addressList(const addrinfo* found) {
+    http_addrlist_t* first = nullptr;
+    http_addrlist_t** next = &first;
+    for (const addrinfo* at = found; at; at = at->ai_next) {
+        if (!at->ai_addr || at->ai_addrlen > sizeof(http_addr_t)) continue;
+        auto* entry = static_cast<http_addrlist_t*>(std::calloc(1, sizeof(http_addrlist_t)));
+        if (!entry) break;
+        std::memcpy(&entry->addr, at->ai_addr, at->ai_addrlen);
+        *next = entry;
+        next = &entry->next;
+    }
+    return first;
+}
+
+// The print server's addresses, looked up before the deadline; nothing when the name
+// names no computer, or (with `late` set) when the lookup did not finish in time. A socket
+// path and "localhost" need no lookup.
+http_addrlist_t* serverAddresses(const QByteArray& server, int port, const QDeadlineTimer& deadline,
+                                 bool& late) {
+    const QByteArray service = QByteArray::number(port);
+    if (server.startsWith('/') || server.compare("localhost", Qt::CaseInsensitive) == 0)
+        return httpAddrGetList(server.constData(), AF_UNSPEC, service.constData());
+    auto* lookup = new Lookup;
+    lookup->host = server;
+    lookup->service = service;
+    lookup->hints.ai_family = AF_UNSPEC;
+    lookup->hints.ai_socktype = SOCK_STREAM;
+    lookup->request.ar_name = lookup->host.constData();
+    lookup->request.ar_service = lookup->service.constData();
+    lookup->request.ar_request = &lookup->hints;
+    gaicb* requests[] = {&lookup->request};
+    sigevent finished{};
+    finished.sigev_notify = SIGEV_THREAD;
+    finished.sigev_value.sival_ptr = lookup;
+    finished.sigev_notify_function = [](sigval value) { release(static_cast<Lookup*>(value.sival_ptr)); };
+    if (::getaddrinfo_a(GAI_NOWAIT, requests, 1, &finished) != 0) {
+        delete lookup;
+        return nullptr;
+    }
+    int state = ::gai_error(&lookup->request);
+    while (state == EAI_INPROGRESS && !deadline.hasExpired()) {
+        const qint64 left = deadline.remainingTime();
+        const timespec wait{time_t(left / 1000), long(left % 1000) * 1000000L};
+        ::gai_suspend(requests, 1, &wait);
+        state = ::gai_error(&lookup->request);
+    }
+    http_addrlist_t* addresses = nullptr;
+    if (state == 0)
+        addresses = addressList(lookup->request.ar_result);
+    else if (state == EAI_INPROGRESS || state == EAI_AGAIN)
+        late = true;
+    release(lookup);
+    return addresses;
+}
+
+double secondsLeft(const QDeadlineTimer& deadline) {
+    return qMax<qint64>(deadline.remainingTime(), 1) / 1000.0;
+}
+
+// Whether a request that got no answer ran out of time rather than being turned away.
+bool ranOut(http_t* http, const QDeadlineTimer& deadline) {
+    return httpError(http) == ETIMEDOUT || httpError(http) == EAGAIN || deadline.hasExpired();
+}
+
+// Sends one small request on the open connection and reads the status line of the answer,
+// waiting no longer than the deadline. Any answer counts, an error status too: the
+// server is there and talking.
+PrintServerAnswer askOnce(http_t* http, const QDeadlineTimer& deadline) {
+    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
+    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                 "printer-name");
+    httpClearFields(http);
+    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
+    httpSetLength(http, ippLength(request));
+    bool sent = httpPost(http, "/") == 0;
+    for (ipp_state_t state = IPP_STATE_IDLE; sent && state != IPP_STATE_DATA;) {
+        state = ippWrite(http, request);
+        if (state == IPP_STATE_ERROR) sent = false;
+    }
+    ippDelete(request);
+    http_status_t status = HTTP_STATUS_ERROR;
+    if (sent) {
+        httpSetTimeout(http, secondsLeft(deadline), nullptr, nullptr);
+        do {
+            status = httpUpdate(http);
+        } while (status == HTTP_STATUS_CONTINUE && !deadline.hasExpired());
+    }
+    if (status != HTTP_STATUS_ERROR && status != HTTP_STATUS_CONTINUE) return PrintServerAnswer::Answers;
+    return ranOut(http, deadline) ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
 }
 
 } // namespace
@@ -45,6 +169,41 @@ std::optional<QString> QueueRefusal(const QString& queue) {
 std::optional<QString> SubmissionRefusal() {
     if (failed(cupsLastError())) return lastReason();
     return std::nullopt;
+}
+
+PrintServerAnswer AskPrintServer() {
+    const QDeadlineTimer deadline(kServerWaitMs);
+    // The server and port as the settings give them ("host:port" and "/version=" taken apart).
+    const QByteArray server = cupsServer();
+    const int port = ippPort();
+    bool late = false;
+    http_addrlist_t* addresses = serverAddresses(server, port, deadline, late);
+    if (!addresses) return late ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+    // Made without connecting, so that the connection and an encrypted start are bounded
+    // by the time-out too (libcups's own bound is half a minute, then a minute).
+    http_t* http =
+        httpConnect2(server.constData(), port, addresses, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr);
+    httpAddrFreeList(addresses);
+    if (!http) return PrintServerAnswer::Missing;
+    httpSetTimeout(http, secondsLeft(deadline), nullptr, nullptr);
+    PrintServerAnswer answer;
+    if (deadline.hasExpired())
+        answer = PrintServerAnswer::Silent;
+    else if (httpReconnect2(http, int(qMax<qint64>(deadline.remainingTime(), 1)), nullptr) != 0)
+        answer = ranOut(http, deadline) ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+    else
+        answer = askOnce(http, deadline);
+    httpClose(http);
+    return answer;
+}
+
+PrintServerSetAside::PrintServerSetAside() {
+    cupsSetServer(kNoServer);
+}
+
+PrintServerSetAside::~PrintServerSetAside() {
+    // Back to the server of CUPS_SERVER or client.conf, read again.
+    cupsSetServer(nullptr);
 }
 
 } // namespace ChangePresentation1

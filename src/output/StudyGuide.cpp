@@ -5,6 +5,7 @@
 #include "EquationObjects.h"
 #include "OutputModes.h"
 #include "PrintJob.h"
+#include "PrintQueue.h"
 #include "QuestionsRenderer.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -301,6 +302,9 @@ ChangePresentation1::PrintReport Draw(ChangePresentation1::PrintTarget& target, 
 }
 
 QString WritePdf(const QString& path) {
+    // A PDF file needs no print server; asking one that does not answer, as every new
+    // printer object does, would hold the build for minutes.
+    const ChangePresentation1::PrintServerSetAside noPrintServer;
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);

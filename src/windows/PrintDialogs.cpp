@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Messages.h"
 #include "PrintJob.h"
+#include "PrintQueue.h"
 #include "Questions.h"
 #include "Scores.h"
 
@@ -31,9 +32,45 @@ void printError() {
             "output to a file and attempt printing later."));
 }
 
+void printServerSilent() {
+    ChangePresentation1::ResComment(
+        QStringLiteral("The Print Server Is Not Answering."), QStringLiteral("Printer Problem"),
+        QStringLiteral(
+            "The computer that looks after the printers is not answering, so no printer can be used just "
+            "now.  You can still print to a PDF file: in the Print window choose \"Print to File (PDF)\", "
+            "then print that file later or from another computer.  If this keeps happening, ask the person "
+            "who looks after your school's computers to check the print settings."));
+}
+
+// One print action: Page Setup, or Print... with the Page Setup it may start. Before its
+// first print object is made, the print server is asked with a short time-out whether it
+// answers; Qt's print support would otherwise wait on a silent one for minutes without a
+// repaint, on every printer list and printer object. Where it does not answer, libcups is
+// pointed at no print server until the action ends, so every later step fails at once
+// and the Print window offers only the PDF file; a silent one is told once. The next
+// action asks again.
+class PrintAction {
+  public:
+    PrintAction() {
+        if (s_open++ > 0) return;
+        const ChangePresentation1::PrintServerAnswer answer = ChangePresentation1::AskPrintServer();
+        if (answer == ChangePresentation1::PrintServerAnswer::Answers) return;
+        m_aside.emplace();
+        if (answer == ChangePresentation1::PrintServerAnswer::Silent) printServerSilent();
+    }
+    ~PrintAction() { --s_open; }
+    PrintAction(const PrintAction&) = delete;
+    PrintAction& operator=(const PrintAction&) = delete;
+
+  private:
+    static inline int s_open = 0; // actions open now: Print... opens Page Setup inside it
+    std::optional<ChangePresentation1::PrintServerSetAside> m_aside;
+};
+
 // Page setup when none is stored, the print dialog, then the drawing; every failure
 // ends in the one print error message.
 template <typename Draw> void runPrint(Draw draw) {
+    const PrintAction action;
     try {
         if (AlgebraCompKestal::P().sPageSetup.isEmpty() && !DoPageSetup()) return;
         QPrinter printer(QPrinter::HighResolution);
@@ -117,17 +154,43 @@ std::optional<QPageLayout> layoutShown(QWidget* page) {
     return layout;
 }
 
-// Qt's Page Setup window, on a print queue, starts on the queue's default paper and no
-// margins, and what the user confirms in it does not reach the printer: the queue refuses
-// the whole layout, since its margins are narrower than it can print. So the window
-// starts on the printer's layout, and once confirmed the layout it shows is put on the
-// printer with the margins widened where the queue needs it.
-bool runPageSetup(QPrinter& printer) {
+// Puts on the printer the layout the user confirmed in one of Qt's page windows. Qt
+// applies it itself only where the print queue takes the whole layout, and a queue
+// refuses one whose margins are narrower than it prints, keeping the paper it had: Qt
+// checks the margins in whole points, so a queue's least margins that are not a whole
+// number of points (5 mm is 14.17) are refused too. The layout then goes on as the stored
+// page setup does, its margins widened to what the queue prints.
+void settleLayout(QPrinter& printer, const QPageLayout& confirmed) {
+    if (!printer.pageLayout().isEquivalentTo(confirmed))
+        ChangePresentation1::ApplyPageLayout(printer, confirmed);
+}
+
+// The queue's own paper and orientation, which Qt's Page Setup window starts on, with the
+// least margins the queue prints on that paper (the window shows none).
+void showQueuesLayout(QPrinter& printer, QWidget* page) {
+    const std::optional<QPageLayout> own = layoutShown(page);
+    if (!own) return;
+    printer.setPageSize(own->pageSize());
+    printer.setPageOrientation(own->orientation());
+    const QPageLayout onPrinter = printer.pageLayout();
+    showLayout(page, QPageLayout(own->pageSize(), own->orientation(), onPrinter.minimumMargins(),
+                                 onPrinter.units()));
+}
+
+// Qt's Page Setup window, on a print queue, starts on the queue's default paper and
+// orientation with no margins, whatever the printer was given, and what the user confirms
+// in it may not reach the printer (see settleLayout). So where the printer was given a
+// stored page setup the window starts on it; without one it starts on the queue's own
+// paper and orientation with the least margins the queue prints. Once confirmed, the
+// layout it shows is put on the printer.
+bool runPageSetup(QPrinter& printer, bool startOnPrinter) {
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
-    showLayout(&dialog, printer.pageLayout());
+    if (startOnPrinter)
+        showLayout(&dialog, printer.pageLayout());
+    else
+        showQueuesLayout(printer, &dialog);
     if (dialog.exec() != QDialog::Accepted) return false;
-    if (const std::optional<QPageLayout> shown = layoutShown(&dialog))
-        if (!printer.pageLayout().isEquivalentTo(*shown)) ChangePresentation1::ApplyPageLayout(printer, *shown);
+    if (const std::optional<QPageLayout> shown = layoutShown(&dialog)) settleLayout(printer, *shown);
     return true;
 }
 
@@ -136,8 +199,9 @@ bool runPageSetup(QPrinter& printer) {
 // confirmed it applies that tab (made then, unseen, when the user never opened it). So
 // the stored page setup's paper would be lost on any queue whose default is another.
 // While the dialog runs, its properties start on the printer's paper, orientation and
-// margins as they were given to the dialog; afterwards, unless the user confirmed the
-// properties, that layout is put back.
+// margins as they were given to the dialog; afterwards the layout the user last confirmed
+// in the properties is put on the printer, or, where they were never confirmed, the
+// layout the dialog started with is put back.
 class PrintWindowPaper final : public QObject {
   public:
     PrintWindowPaper(QPrinter& printer, QDialog& dialog)
@@ -148,12 +212,19 @@ class PrintWindowPaper final : public QObject {
     PrintWindowPaper(const PrintWindowPaper&) = delete;
     PrintWindowPaper& operator=(const PrintWindowPaper&) = delete;
 
-    // After the dialog was confirmed: the layout it started with, unless the user chose
-    // another in the properties and confirmed them.
+    // After the dialog was confirmed. The properties of another queue than the one
+    // printed on are gone by then: Qt makes them again for each queue picked.
     void Settle() {
-        for (QObject* child : m_dialog.children())
-            if (isProperties(child) && child->property(kConfirmed).toBool()) return;
-        ChangePresentation1::ApplyPageLayout(m_printer, m_layout);
+        for (QObject* child : m_dialog.children()) {
+            if (!isProperties(child)) continue;
+            const QVariant confirmed = child->property(kConfirmed);
+            if (confirmed.metaType() == QMetaType::fromType<QPageLayout>()) {
+                settleLayout(m_printer, confirmed.value<QPageLayout>());
+                return;
+            }
+            if (confirmed.toBool()) return;
+        }
+        settleLayout(m_printer, m_layout);
     }
 
   protected:
@@ -165,18 +236,23 @@ class PrintWindowPaper final : public QObject {
     }
 
   private:
+    // On the properties: false until confirmed, then the layout they showed when the user
+    // last confirmed them.
     static constexpr const char* kConfirmed = "velquinConfirmed";
 
     static bool isProperties(QObject* object) { return object->inherits("QPrintPropertiesDialog"); }
 
     // Until the user confirms the properties, they show the layout the dialog started
     // with each time they are opened (cancelling them goes back to the queue's default).
+    // Where the properties cannot be read, the layout Qt puts on the printer stands.
     void startOnTheLayout(QDialog* properties) {
         showLayout(properties, m_layout);
         if (!properties->property(kConfirmed).isValid()) {
             properties->setProperty(kConfirmed, false);
-            connect(properties, &QDialog::accepted, properties,
-                    [properties] { properties->setProperty(kConfirmed, true); });
+            connect(properties, &QDialog::accepted, properties, [properties] {
+                const std::optional<QPageLayout> shown = layoutShown(properties);
+                properties->setProperty(kConfirmed, shown ? QVariant::fromValue(*shown) : QVariant(true));
+            });
         }
     }
 
@@ -193,6 +269,7 @@ Dialogs& Hooks() {
 }
 
 bool DoPageSetup() {
+    const PrintAction action;
     QPrinter printer(QPrinter::HighResolution);
     const QString stored = AlgebraCompKestal::P().sPageSetup;
     if (!stored.isEmpty()) ChangePresentation1::ApplyPageSetup(printer, stored);
@@ -257,7 +334,11 @@ void SendScoresToPrinter(Scores* window) {
 void Install() {
     Dialogs& d = Hooks();
     if (!d.pageSetup)
-        d.pageSetup = [](QPrinter& printer) { return runPageSetup(printer); };
+        d.pageSetup = [](QPrinter& printer) {
+            // The printer carries the stored page setup when there is one (DoPageSetup).
+            return runPageSetup(
+                printer, ChangePresentation1::ParsePageSetup(AlgebraCompKestal::P().sPageSetup).has_value());
+        };
     if (!d.print)
         d.print = [](QPrinter& printer) {
             QPrintDialog dialog(&printer, QApplication::activeWindow());

@@ -1,8 +1,8 @@
 #pragma once
 // The print command and the page setup of the windows: the stored page setup, the
-// page setup dialog, the print dialog and the message of a failed print, around the
-// page drawing of the printing layer. The question window, the scorecard, the contents
-// window and the analysis window reach them through the hooks that Install sets.
+// page setup dialog, the print dialog and the messages of a failed print and of a print
+// server that does not answer, around the page drawing of the printing layer. The question window, the
+// scorecard, the contents window and the analysis window reach them through the hooks that Install sets.
 #include "PrintLayout.h"
 
 #include <QString>
@@ -21,10 +21,12 @@ struct Dialogs {
 };
 Dialogs& Hooks();
 
-// Shows the page setup dialog with the stored setup; a confirmed change is stored.
+// Shows the page setup dialog with the stored setup (without one, on the print queue's
+// own paper); a confirmed change is stored.
 bool DoPageSetup();
 // Prints the loaded question set or sheet: page setup first when none is stored yet,
-// then the print dialog; a failure is reported with the print error message.
+// then the print dialog; a failure is reported with the print error message. Neither
+// waits on a print server that does not answer (see PrintAction in the source).
 void PrintQuestionsAndAnswers();
 // Prints an analysis table the same way.
 void PrintAnalysis(const ChangePresentation1::AnalysisTable& table);

@@ -7,9 +7,12 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QThread>
+#include <csignal>
+#include <cstdlib>
 #include <cups/cups.h>
 #include <grp.h>
 #include <pwd.h>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -58,9 +61,10 @@ if [ -n "$6" ]; then cat "$6"; else cat; fi > "$job.part" || exit 1
 mv "$job.part" "$job.pdf"
 )SH";
 
-// A queue's description: two papers, A4 and Letter, with narrow printable margins (12
-// points), one of them the default; PDF goes to the backend as it is, so no filters are
-// needed.
+// A queue's description: two papers, A4 and Letter, with narrow printable margins of 5 mm
+// (14.17 points: as many drivers give them, not a whole number of points, which Qt rounds
+// margins to when it checks them), one of them the default; PDF goes to the backend as it
+// is, so no filters are needed.
 QByteArray ppd(const QString& defaultPaper) {
     QByteArray text = R"PPD(*PPD-Adobe: "4.3"
 *FormatVersion: "4.3"
@@ -95,8 +99,8 @@ QByteArray ppd(const QString& defaultPaper) {
 *PageRegion Letter/US Letter: "<</PageSize[612 792]>>setpagedevice"
 *CloseUI: *PageRegion
 *DefaultImageableArea: DEFAULT
-*ImageableArea A4/A4: "12 12 583 830"
-*ImageableArea Letter/US Letter: "12 12 600 780"
+*ImageableArea A4/A4: "14.17 14.17 580.83 827.83"
+*ImageableArea Letter/US Letter: "14.17 14.17 597.83 777.83"
 *DefaultPaperDimension: DEFAULT
 *PaperDimension A4/A4: "595 842"
 *PaperDimension Letter/US Letter: "612 792"
@@ -221,6 +225,14 @@ bool PrivatePrintServer::Start() {
         return false;
     }
     m_cupsd = std::make_unique<QProcess>();
+    // The scheduler ends with the test program, also when the program is killed or stopped
+    // by a time-out and cannot stop it itself: it is told by the kernel when its parent
+    // goes (the parent checked once more, in case it went before that was asked for).
+    const pid_t parent = ::getpid();
+    m_cupsd->setChildProcessModifier([parent] {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(EXIT_FAILURE);
+    });
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setStandardOutputFile(path(QStringLiteral("log/cupsd_output")));
     m_cupsd->start(cupsd,

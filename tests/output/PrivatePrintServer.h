@@ -39,7 +39,9 @@ class PrivatePrintServer {
     PrivatePrintServer& operator=(const PrivatePrintServer&) = delete;
 
     // Starts the scheduler once and waits (bounded) until it answers; false when this
-    // machine cannot run it, with the reason in Why().
+    // machine cannot run it, with the reason in Why(). The scheduler ends with the test
+    // program however that ends (killed, or stopped by a time-out), as long as the thread
+    // that started it lives: start it from the main thread.
     bool Start();
     QString Why() const { return m_why; }
 

@@ -2,28 +2,41 @@
 // window, chosen and confirmed as a user does: a queue that refuses the job or is removed
 // while the window is open gives the print error once; the page setup's paper and
 // orientation are what the queue prints on, whatever its default paper, unless the user
-// picks another in the window's properties.
+// picks another in the window's properties; a new user's Page Setup starts on the queue's
+// own paper. A print server that does not answer holds no print action.
 #include "AlgebraCompKestal.h"
 #include "MessageRecorder.h"
 #include "OneExample.h"
+#include "PdfContent.h"
 #include "PrintDialogs.h"
 #include "PrintJob.h"
 #include "PrivatePrintServer.h"
+#include "StudyGuide.h"
 #include "TempDir.h"
+#include "Watchdog.h"
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <cups/cups.h>
 #include <functional>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <optional>
 #include <ostream>
+#include <sys/socket.h>
+#include <unistd.h>
 
 // Texts print as text in test failures.
 inline void PrintTo(const QString& s, std::ostream* os) {
@@ -39,6 +52,9 @@ namespace {
 using printtest::KeptJob;
 
 const QString kPrintError = QStringLiteral("A Printing Error Occurred.");
+const QString kServerSilent = QStringLiteral("The Print Server Is Not Answering.");
+// The entry of the Print window's list of printers that prints to a PDF file.
+const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
 // The two queues every test finds: the server's default, on Letter, and one on A4.
 const QString kLetterQueue = QStringLiteral("letter");
 const QString kA4Queue = QStringLiteral("a4");
@@ -48,6 +64,72 @@ QSizeF points(QPageSize::PageSizeId id, QPageLayout::Orientation orientation = Q
     const QSizeF size = QPageSize(id).size(QPageSize::Point);
     return orientation == QPageLayout::Landscape ? size.transposed() : size;
 }
+
+// A print server at a loopback address that never answers: one that takes the connection
+// and then says nothing; one whose connections are never made (its queue of connections
+// waiting to be taken is full, so the system drops new ones, as a firewall that swallows
+// the port does); or none at all (the port is free, so a connection is refused at once).
+class SilentServer {
+  public:
+    enum class Kind { SaysNothing, TakesNoConnection, NotThere };
+    explicit SilentServer(Kind kind) {
+        m_listener = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        if (m_listener < 0 ||
+            ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+            ADD_FAILURE() << "no loopback port for the silent print server";
+            return;
+        }
+        m_port = ntohs(address.sin_port);
+        if (kind == Kind::NotThere) return; // bound, never listening: connections are refused
+        // Without room for a connection waiting to be taken, the first one of its own fills
+        // the queue.
+        const bool full = kind == Kind::TakesNoConnection;
+        if (::listen(m_listener, full ? 0 : SOMAXCONN) != 0)
+            ADD_FAILURE() << "the silent print server cannot listen";
+        if (full) {
+            m_waiting = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+            if (::connect(m_waiting, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
+                ADD_FAILURE() << "the silent print server's queue could not be filled";
+        }
+    }
+    ~SilentServer() {
+        if (m_waiting >= 0) ::close(m_waiting);
+        if (m_listener >= 0) ::close(m_listener);
+    }
+    SilentServer(const SilentServer&) = delete;
+    SilentServer& operator=(const SilentServer&) = delete;
+
+    QByteArray Address() const { return "127.0.0.1:" + QByteArray::number(m_port); }
+
+  private:
+    int m_listener = -1;
+    int m_waiting = -1;
+    quint16 m_port = 0;
+};
+
+// Names another print server in the settings (CUPS_SERVER) while it lives, as a school
+// laptop's settings name the school's print server, and has libcups read them again.
+class ServerNamed {
+  public:
+    explicit ServerNamed(const QByteArray& server) : m_saved(qgetenv("CUPS_SERVER")) {
+        qputenv("CUPS_SERVER", server);
+        cupsSetServer(nullptr);
+    }
+    ~ServerNamed() {
+        qputenv("CUPS_SERVER", m_saved);
+        cupsSetServer(nullptr);
+    }
+    ServerNamed(const ServerNamed&) = delete;
+    ServerNamed& operator=(const ServerNamed&) = delete;
+
+  private:
+    QByteArray m_saved;
+};
 
 class PrintQueue : public ::testing::Test {
   protected:
@@ -91,6 +173,9 @@ class PrintQueue : public ::testing::Test {
         timer->start();
     }
 
+    // Stops waiting for the windows that did not open.
+    void forgetWindows() { qDeleteAll(watchers.findChildren<QTimer*>()); }
+
     // Picks the queue in the Print window's list of printers; a window whose list lacks
     // it is cancelled, so that no test waits on it.
     static bool chooseQueue(QDialog& window, const QString& queue) {
@@ -126,6 +211,63 @@ class PrintQueue : public ::testing::Test {
         PrintDialogs::PrintQuestionsAndAnswers();
     }
 
+    // The entries of the Print window's list of printers.
+    static QStringList printersListed(QDialog& window) {
+        QStringList names;
+        if (auto* printers = window.findChild<QComboBox*>(QStringLiteral("printers")))
+            for (int i = 0; i < printers->count(); ++i)
+                if (!printers->itemText(i).isEmpty()) names << printers->itemText(i);
+        return names;
+    }
+
+    // Picks the PDF entry in the Print window, names the file and prints.
+    static void printToFile(QDialog& window, const QString& pdf) {
+        auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"));
+        if (!chooseQueue(window, kPdfEntry)) return;
+        if (!file) {
+            ADD_FAILURE() << "the Print window has no file name";
+            window.reject();
+            return;
+        }
+        file->setText(pdf);
+        press(window, QDialogButtonBox::Ok);
+    }
+
+    // Prints the example sheet on `queue` through the Print window's properties: opened,
+    // `pick` chosen there when given, and closed with `close`. Returns the paper the
+    // properties showed as they opened.
+    QPageSize printThroughProperties(const QString& queue, std::optional<QPageSize::PageSizeId> pick,
+                                     QDialogButtonBox::StandardButton close) {
+        QPageSize shown;
+        whenShown("QPrintDialog", [&, queue, pick, close](QDialog& window) {
+            if (!chooseQueue(window, queue)) return;
+            save(window, "print-window.png");
+            whenShown("QPrintPropertiesDialog", [&, pick, close](QDialog& properties) {
+                auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+                if (sizes) {
+                    shown = qvariant_cast<QPageSize>(sizes->currentData());
+                    save(properties, "print-window-properties.png");
+                    for (int i = 0; pick && i < sizes->count(); ++i)
+                        if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == *pick)
+                            sizes->setCurrentIndex(i);
+                } else {
+                    ADD_FAILURE() << "the properties have no paper list";
+                }
+                press(properties, close);
+                whenShown("QPrintDialog", [](QDialog& back) { press(back, QDialogButtonBox::Ok); });
+            });
+            auto* open = window.findChild<QPushButton*>(QStringLiteral("properties"));
+            if (!open) {
+                ADD_FAILURE() << "the Print window has no Properties button";
+                window.reject();
+                return;
+            }
+            open->click();
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+        return shown;
+    }
+
     // The one job the queue printed.
     KeptJob printedOn(const QString& queue, int before) {
         const QList<KeptJob> jobs = server().WaitForKept(queue, before + 1);
@@ -147,6 +289,13 @@ class PrintQueue : public ::testing::Test {
     static void save(QWidget& window, const char* png) {
         const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
         if (!shots.isEmpty()) window.grab().save(shots + QLatin1Char('/') + QString::fromLatin1(png));
+    }
+
+    // Keeps a printed job's PDF beside the pictures, for a look at what the queue printed.
+    static void save(const KeptJob& job, const QString& pdf) {
+        const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        QFile file(shots + QLatin1Char('/') + pdf);
+        if (!shots.isEmpty() && file.open(QIODevice::WriteOnly)) file.write(job.pdf);
     }
 
     velquin::test::TempHome home;
@@ -213,33 +362,8 @@ TEST_F(PrintQueue, ThePrintWindowsPropertiesStartOnThePageSetupsPaperAndTheUsers
         SCOPED_TRACE(row.name);
         messages.shown.clear();
         const int before = server().Kept(kLetterQueue).size();
-        QPageSize shown;
-        whenShown("QPrintDialog", [&](QDialog& window) {
-            if (!chooseQueue(window, kLetterQueue)) return;
-            save(window, "print-window.png");
-            whenShown("QPrintPropertiesDialog", [&](QDialog& properties) {
-                auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
-                if (sizes) {
-                    shown = qvariant_cast<QPageSize>(sizes->currentData());
-                    save(properties, "print-window-properties.png");
-                    for (int i = 0; row.pickLetter && i < sizes->count(); ++i)
-                        if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter)
-                            sizes->setCurrentIndex(i);
-                } else {
-                    ADD_FAILURE() << "the properties have no paper list";
-                }
-                press(properties, row.close);
-                whenShown("QPrintDialog", [](QDialog& back) { press(back, QDialogButtonBox::Ok); });
-            });
-            auto* open = window.findChild<QPushButton*>(QStringLiteral("properties"));
-            if (!open) {
-                ADD_FAILURE() << "the Print window has no Properties button";
-                window.reject();
-                return;
-            }
-            open->click();
-        });
-        PrintDialogs::PrintQuestionsAndAnswers();
+        const QPageSize shown = printThroughProperties(
+            kLetterQueue, row.pickLetter ? std::optional(QPageSize::Letter) : std::nullopt, row.close);
         EXPECT_EQ(shown.id(), QPageSize::A4) << "the properties showed " << shown.name().toStdString();
         EXPECT_TRUE(messages.shown.isEmpty());
         expectPaper(printedOn(kLetterQueue, before), row.page, row.media);
@@ -267,24 +391,29 @@ TEST_F(PrintQueue, PageSetupStartsOnTheStoredSetupAndStoresWhatTheUserConfirms) 
          [](QDialog& window) {
              auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
              for (int i = 0; sizes && i < sizes->count(); ++i)
-                 if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter) sizes->setCurrentIndex(i);
+                 if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter)
+                     sizes->setCurrentIndex(i);
          },
          QDialogButtonBox::Ok, QStringLiteral("size=Letter;orientation=portrait;margins=15,15,15,15")},
         {"landscape picked",
          [](QDialog& window) {
-             if (auto* landscape = window.findChild<QRadioButton*>(QStringLiteral("landscape"))) landscape->click();
+             if (auto* landscape = window.findChild<QRadioButton*>(QStringLiteral("landscape")))
+                 landscape->click();
          },
          QDialogButtonBox::Ok, QStringLiteral("size=A4;orientation=landscape;margins=15,15,15,15")},
-        {"a wider left margin", [&](QDialog& window) { margins(window, 25, {"leftMargin"}); }, QDialogButtonBox::Ok,
-         QStringLiteral("size=A4;orientation=portrait;margins=25,15,15,15")},
+        {"a wider left margin", [&](QDialog& window) { margins(window, 25, {"leftMargin"}); },
+         QDialogButtonBox::Ok, QStringLiteral("size=A4;orientation=portrait;margins=25,15,15,15")},
         {"margins narrower than the queue prints",
-         [&](QDialog& window) { margins(window, 1, {"leftMargin", "topMargin", "rightMargin", "bottomMargin"}); },
-         QDialogButtonBox::Ok, QStringLiteral("size=A4;orientation=portrait;margins=4.23,4.23,4.23,4.23")},
+         [&](QDialog& window) {
+             margins(window, 1, {"leftMargin", "topMargin", "rightMargin", "bottomMargin"});
+         },
+         QDialogButtonBox::Ok, QStringLiteral("size=A4;orientation=portrait;margins=5,5,5,5")},
         {"Letter picked and cancelled",
          [](QDialog& window) {
              auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
              for (int i = 0; sizes && i < sizes->count(); ++i)
-                 if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter) sizes->setCurrentIndex(i);
+                 if (qvariant_cast<QPageSize>(sizes->itemData(i)).id() == QPageSize::Letter)
+                     sizes->setCurrentIndex(i);
          },
          QDialogButtonBox::Cancel, stored},
     };
@@ -403,6 +532,183 @@ TEST_F(PrintQueue, AQueueThatCannotTakeTheJobFailsThePrintBeforeOrAfterThePagesA
         EXPECT_EQ(drawn, row.refuseWhileDrawn);
         EXPECT_EQ(server().Waiting(row.queue), 0);
     }
+}
+
+// A paper the user picks in the Print window's properties is the paper printed, also at
+// the queue's least margins, which a first Page Setup confirmed as offered stores: there
+// the queue refuses the whole layout Qt puts on the printer, and the paper picked is put
+// on as the page setup's is, its margins widened to what the queue prints.
+TEST_F(PrintQueue, APaperPickedInThePrintWindowsPropertiesIsPrintedAtTheLeastMarginsToo) {
+    struct Row {
+        const char* name;
+        QString queue;
+        const char* setup;
+        QPageSize::PageSizeId pick;
+        QString media;
+    };
+    const Row rows[] = {
+        {"Letter picked on the Letter queue, A4 stored", kLetterQueue,
+         "size=A4;orientation=portrait;margins=5,5,5,5", QPageSize::Letter, QStringLiteral("Letter")},
+        {"A4 picked on the A4 queue, Letter stored", kA4Queue,
+         "size=Letter;orientation=portrait;margins=5,5,5,5", QPageSize::A4, QStringLiteral("A4")},
+        {"Letter picked at margins the queue cannot print, A4 stored", kLetterQueue,
+         "size=A4;orientation=portrait;margins=1,1,1,1", QPageSize::Letter, QStringLiteral("Letter")},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        AlgebraCompKestal::P().sPageSetup = QString::fromLatin1(row.setup);
+        messages.shown.clear();
+        const int before = server().Kept(row.queue).size();
+        printThroughProperties(row.queue, row.pick, QDialogButtonBox::Ok);
+        EXPECT_TRUE(messages.shown.isEmpty());
+        const KeptJob job = printedOn(row.queue, before);
+        save(job, QStringLiteral("picked-%1-on-%2.pdf").arg(row.media, row.queue));
+        expectPaper(job, points(row.pick), row.media);
+        EXPECT_EQ(AlgebraCompKestal::P().sPageSetup, QString::fromLatin1(row.setup))
+            << "the Print window's choice is not stored";
+    }
+}
+
+// A new user's Page Setup, with no page setup stored, starts on the default queue's own
+// paper and orientation with its least margins, and confirmed as offered that paper is
+// printed on.
+TEST_F(PrintQueue, ANewUsersPageSetupStartsOnTheQueuesOwnPaper) {
+    struct Row {
+        const char* name;
+        QString queue;
+        QPageSize::PageSizeId paper;
+        QString media;
+    };
+    const Row rows[] = {
+        {"the Letter queue", kLetterQueue, QPageSize::Letter, QStringLiteral("Letter")},
+        {"the A4 queue", kA4Queue, QPageSize::A4, QStringLiteral("A4")},
+    };
+    // The queues print no nearer the edge than 5 mm.
+    const double least = 5.0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        ASSERT_TRUE(server().MakeDefault(row.queue)) << server().Why().toStdString();
+        AlgebraCompKestal::P().sPageSetup.clear();
+        messages.shown.clear();
+        QPageSize shownPaper;
+        bool landscape = true;
+        double shownLeft = -1;
+        whenShown("QPageSetupDialog", [&](QDialog& window) {
+            auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+            auto* left = window.findChild<QDoubleSpinBox*>(QStringLiteral("leftMargin"));
+            auto* across = window.findChild<QRadioButton*>(QStringLiteral("landscape"));
+            if (!sizes || !left || !across) {
+                ADD_FAILURE() << "the Page Setup window has no paper list, margins or orientation";
+                window.reject();
+                return;
+            }
+            shownPaper = qvariant_cast<QPageSize>(sizes->currentData());
+            shownLeft = left->value();
+            landscape = across->isChecked();
+            save(window, "page-setup-new-user.png");
+            press(window, QDialogButtonBox::Ok);
+        });
+        EXPECT_TRUE(PrintDialogs::DoPageSetup());
+        EXPECT_EQ(shownPaper.id(), row.paper) << "Page Setup opened on " << shownPaper.name().toStdString();
+        EXPECT_FALSE(landscape);
+        EXPECT_NEAR(shownLeft, least, 0.01);
+        EXPECT_TRUE(AlgebraCompKestal::P().sPageSetup.startsWith(
+            QStringLiteral("size=%1;orientation=portrait;").arg(QPageSize::key(row.paper))))
+            << AlgebraCompKestal::P().sPageSetup.toStdString();
+        const int before = server().Kept(row.queue).size();
+        printOn(row.queue);
+        EXPECT_TRUE(messages.shown.isEmpty());
+        expectPaper(printedOn(row.queue, before), points(row.paper), row.media);
+    }
+    ASSERT_TRUE(server().MakeDefault(kLetterQueue)) << server().Why().toStdString();
+}
+
+// A print server that does not answer holds no print action for more than a few seconds
+// (libcups alone would wait a minute for every answer, and Qt asks many times): the user
+// is told once, before the first window opens, and the Print window offers the PDF file
+// at once, which prints. A print server that is not there at all is not waited on either,
+// and, as before, nothing is said. Each print action asks again, and once the print server
+// answers its queues are used.
+TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileStillPrints) {
+    constexpr qint64 kFewSecondsMs = 15000;
+    struct Row {
+        const char* name;
+        SilentServer::Kind kind;
+        QStringList told;
+    };
+    const Row rows[] = {
+        {"a server that takes the connection and says nothing",
+         SilentServer::Kind::SaysNothing,
+         {kServerSilent}},
+        {"a server whose connections are never made", SilentServer::Kind::TakesNoConnection, {kServerSilent}},
+        {"no server at all", SilentServer::Kind::NotThere, {}},
+    };
+    int printed = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const SilentServer silent(row.kind);
+        const ServerNamed named(silent.Address());
+        // A new user: the first Print... starts with Page Setup, the next goes straight to
+        // the Print window.
+        AlgebraCompKestal::P().sPageSetup.clear();
+        for (const bool first : {true, false}) {
+            SCOPED_TRACE(first ? "the first Print..., with Page Setup" : "the next Print...");
+            messages.shown.clear();
+            const QString pdf = home.filePath(QStringLiteral("sheet-%1.pdf").arg(++printed));
+            qsizetype toldBeforeAWindow = -1;
+            bool pageSetupShown = false;
+            QStringList listed;
+            whenShown("QPageSetupDialog", [&](QDialog& window) {
+                pageSetupShown = true;
+                toldBeforeAWindow = messages.shown.size();
+                press(window, QDialogButtonBox::Ok);
+            });
+            whenShown("QPrintDialog", [&](QDialog& window) {
+                if (toldBeforeAWindow < 0) toldBeforeAWindow = messages.shown.size();
+                listed = printersListed(window);
+                save(window, "print-window-no-print-server.png");
+                printToFile(window, pdf);
+            });
+            QElapsedTimer clock;
+            clock.start();
+            {
+                const printtest::Watchdog bound(std::chrono::seconds(60),
+                                                std::string("Print... with ") + row.name);
+                PrintDialogs::PrintQuestionsAndAnswers();
+            }
+            EXPECT_LT(clock.elapsed(), kFewSecondsMs);
+            forgetWindows();
+            EXPECT_EQ(messages.shown, row.told);
+            EXPECT_EQ(toldBeforeAWindow, row.told.size()) << "the user is told before the first window opens";
+            EXPECT_EQ(pageSetupShown, first);
+            EXPECT_EQ(listed, QStringList{kPdfEntry});
+            EXPECT_EQ(printtest::PageSizes(pdf).size(), 1) << "the PDF file was not printed";
+        }
+    }
+    SCOPED_TRACE("the print server answers again");
+    AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
+    messages.shown.clear();
+    const int before = server().Kept(kLetterQueue).size();
+    printOn(kLetterQueue);
+    EXPECT_TRUE(messages.shown.isEmpty());
+    expectPaper(printedOn(kLetterQueue, before), points(QPageSize::A4), QStringLiteral("A4"));
+}
+
+// The Study Guide, which the build writes as a PDF file, asks no print server: a build on
+// a computer whose print server does not answer does not wait on it.
+TEST_F(PrintQueue, TheStudyGuideIsWrittenWithoutAskingThePrintServer) {
+    const SilentServer silent(SilentServer::Kind::SaysNothing);
+    const ServerNamed named(silent.Address());
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7");
+    K.YrStr = QStringLiteral("7");
+    const QString pdf = home.filePath(QStringLiteral("Year 7 Study Guide.pdf"));
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(60),
+                                        "Writing the Study Guide with a print server that does not answer");
+        EXPECT_EQ(StudyGuide::WritePdf(pdf), QString());
+    }
+    EXPECT_FALSE(printtest::PageSizes(pdf).isEmpty()) << "the Study Guide was not written";
 }
 
 } // namespace

@@ -1,8 +1,10 @@
 // The print queue tests run against a print server of their own, which libcups must be
 // pointed at before Qt's print support or anything else asks it for a printer: the server's
 // folder and CUPS_SERVER are set up first, the server itself starts with the first test.
+// Every test runs under a hard time-out.
 #include "Controls.h"
 #include "PrivatePrintServer.h"
+#include "Watchdog.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -19,5 +21,8 @@ int main(int argc, char** argv) {
     // As the program starts: every window's captions are fitted as it opens.
     Controls::InstallTextFitting();
     ::testing::InitGoogleTest(&argc, argv);
+    // A print server that stops answering must not hold the tests: each ends within this,
+    // and the private print server with them.
+    printtest::WatchEveryTest(std::chrono::seconds(150));
     return RUN_ALL_TESTS();
 }
