@@ -97,7 +97,13 @@ void Install() {
     // there and saved at once, and the revision material window keeps its unsaved
     // template, which its own exit would offer to save.
     static const bool keeperAdded = [] {
-        SessionEnd::AddKeeper([] { FormatModule::LeaveWhileWaiting(); });
+        SessionEnd::AddKeeper([] {
+            // No long loop hands the program back to its event loop from here on: the
+            // loops are ending, and where the platform itself is ending the program (a
+            // lost display), a turn would let it end the program again half-way.
+            UF::SetEventLoopTurn([] {});
+            FormatModule::LeaveWhileWaiting();
+        });
         SessionEnd::AddKeeper([] {
             if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
         });
