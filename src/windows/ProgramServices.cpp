@@ -1,6 +1,11 @@
 #include "ProgramServices.h"
 
 #include "AlgebraCompKestal.h"
+#include "FirstPage.h"
+#include "ExerciseOpening.h"
+#include "DesktopServices.h"
+#include "Controls.h"
+#include "App.h"
 #include "ControlStructure.h"
 #include "DefineRowsColumns.h"
 #include "DiagramPainters.h"
@@ -117,6 +122,29 @@ void ShowPreferences() {
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+void StartProgram(const QStringList& documents) {
+    // The session state and its arrays exist before anything uses them.
+    AlgebraCompKestal::P();
+    // Every window's captions are fitted as it opens: the layouts were made for another
+    // system font.
+    Controls::InstallTextFitting();
+    DesktopServices::Install();
+    Install();
+    // A logout, SIGTERM or SIGHUP is an Exit that cannot ask: the set and its score are
+    // kept and the program quits with status 0.
+    SessionEnd::Install();
+
+    AppHooks hooks;
+    hooks.showSignInWindow = [] {
+        auto* signIn = new FirstPage();
+        signIn->show();
+        return static_cast<QWidget*>(signIn);
+    };
+    hooks.showPreferencesWindow = [] { ShowPreferences(); };
+    hooks.importDocument = [](const fw::FolderItem& file) { ChangePresentation1::ImportWindowOutput(file); };
+    App::StartProgram(hooks, documents);
 }
 
 } // namespace ProgramServices

@@ -2,6 +2,8 @@
 // The program's wiring: every hook through which a lower layer reaches a higher one is
 // installed here, once, at start-up (and by the end-to-end tests), so that the real
 // program and the tests run the same connections.
+#include <QStringList>
+
 namespace ProgramServices {
 
 // Installs the question cycle's window interface and saving, the window services of
@@ -18,5 +20,11 @@ void DisableCommandsWithoutWindows(bool preferencesWindow);
 
 // Shows the preferences window (the application object's "Preferences..." commands).
 void ShowPreferences();
+
+// The program's start once its application object exists, as velquin's main and the
+// session driver of the tests start it: the session state, caption fitting, desktop
+// services, every hook above, the end of the session, then the application object's
+// start-up with the sign-in window and the documents to open.
+void StartProgram(const QStringList& documents);
 
 } // namespace ProgramServices

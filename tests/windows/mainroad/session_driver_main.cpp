@@ -13,10 +13,8 @@
 // revision material window when --revision is given).
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
-#include "App.h"
-#include "ButtonAnswerForm.h"
 #include "Controls.h"
-#include "DesktopServices.h"
+#include "ButtonAnswerForm.h"
 #include "Exercise.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
@@ -213,18 +211,7 @@ int main(int argc, char* argv[]) {
     UF::SetExecutableFileForTesting(parser.value(program));
 
     // As velquin's main starts the program.
-    AlgebraCompKestal::P();
-    Controls::InstallTextFitting();
-    DesktopServices::Install();
-    ProgramServices::Install();
-    SessionEnd::Install();
-    AppHooks hooks;
-    hooks.showSignInWindow = [] {
-        auto* signIn = new FirstPage();
-        signIn->show();
-        return static_cast<QWidget*>(signIn);
-    };
-    App::StartProgram(hooks, {});
+    ProgramServices::StartProgram({});
 
     // "end-session" on standard input: the routine the session manager's request runs.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);
