@@ -4,9 +4,11 @@ set -euo pipefail
 # libcups2-dev: the print system's library, which tells whether a print queue took a job.
 # cups-daemon and cups-client: the print server and its tools that the print queue tests
 # run privately in a temporary folder (the system's print server is never started).
+# weston and qt6-wayland: a headless Wayland compositor and Qt's Wayland platform, with which
+# the Wayland window tests run the windows as a real Wayland client of a private compositor.
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev libsodium-dev libcups2-dev fonts-liberation2 xdg-utils
-      xvfb xdotool poppler-utils cups-daemon cups-client)
+      xvfb xdotool poppler-utils cups-daemon cups-client weston qt6-wayland)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

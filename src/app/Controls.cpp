@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -319,6 +320,22 @@ void InstallTextFitting() {
 }
 
 namespace {
+// A key the open list has taken: its press may still be on its way to a window.
+struct TakenKey {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    quint64 timestamp = 0;
+    QPointer<QWidget> view;
+    bool Matches(const QKeyEvent* k) const {
+        return view && k->key() == key && k->modifiers() == modifiers && k->timestamp() == timestamp;
+    }
+};
+
+TakenKey& takenKey() {
+    static TakenKey taken;
+    return taken;
+}
+
 // Qt offers every key to the shortcuts of the active window first, unless the widget
 // with the focus claims it. An open list (a pop-up window of its own) claims none by
 // itself, so a window's Escape or Return would act on the window and leave the list
@@ -330,17 +347,42 @@ class OpenListKeys : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::ShortcutOverride) {
             auto* view = qobject_cast<QWidget*>(watched);
-            if (view && view->isVisible()) e->accept();
+            if (view && view->isVisible()) {
+                e->accept();
+                const auto* k = static_cast<const QKeyEvent*>(e);
+                takenKey() = TakenKey{k->key(), k->modifiers(), k->timestamp(), view};
+            }
         }
         // The list's own handling still runs.
         return false;
+    }
+};
+
+// The list answers Return and Escape while their shortcut is checked, and closes. Where
+// the window system gives keys to the list's own window (X11) the key itself then goes
+// to that closed window and is lost; a Wayland compositor gives them to the window under
+// the list, where Escape would cancel a dialog and Return press its default button. So
+// the press of a key the open list took, arriving once the list has closed, goes nowhere.
+class TakenKeyRest : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !takenKey().view) return false;
+        const bool rest =
+            takenKey().Matches(static_cast<const QKeyEvent*>(e)) && !takenKey().view->isVisible();
+        // Only the press that follows the shortcut check belongs to the taken key.
+        takenKey() = TakenKey{};
+        return rest;
     }
 };
 } // namespace
 
 void KeepKeysWhileOpen(QComboBox* box) {
     static QPointer<OpenListKeys> keeper;
-    if (!keeper) keeper = new OpenListKeys(QCoreApplication::instance());
+    if (!keeper) {
+        keeper = new OpenListKeys(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(new TakenKeyRest(keeper));
+    }
     // Installed again at every opening, so that it runs before the list's own filter
     // (the latest installed runs first) and follows a replaced view; Qt keeps one copy.
     box->view()->installEventFilter(keeper);

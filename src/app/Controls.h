@@ -49,8 +49,10 @@ void SetOwnGround(QWidget* control, const QColor& ground = QColor());
 // A palette is light when its text is darker than its ground.
 bool IsLightPalette(const QPalette& palette);
 // While the box's list is open it has the keyboard: Return and Enter choose a row, Escape
-// closes the list, and no shortcut of the window behind it (Exit on Escape or Return,
-// Start on Return, Alt+X, the menu keys) acts until the list has closed.
+// closes the list, and no shortcut or key of the window behind it (Exit on Escape or
+// Return, Start on Return, Alt+X, the menu keys, a dialog's Cancel and default button)
+// acts until the list has closed, whether the window system gives the keys to the list
+// (X11) or to the window under it (Wayland).
 void KeepKeysWhileOpen(QComboBox* box);
 } // namespace Controls
 

@@ -6,6 +6,7 @@
 #include "PrintJob.h"
 #include "Questions.h"
 #include "Scores.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -117,6 +118,13 @@ std::optional<QPageLayout> layoutShown(QWidget* page) {
     return layout;
 }
 
+// The window a print or page setup dialog serves: the window whose command opened it,
+// or the question window when that window has stepped aside for the printing (the
+// scorecard hides while its set prints).
+QWidget* servedWindow() {
+    return Placement::WindowInFront(Questions::Existing());
+}
+
 // Qt's Page Setup window, on a print queue, starts on the queue's default paper and no
 // margins, and what the user confirms in it does not reach the printer: the queue refuses
 // the whole layout, since its margins are narrower than it can print. So the window
@@ -124,6 +132,7 @@ std::optional<QPageLayout> layoutShown(QWidget* page) {
 // printer with the margins widened where the queue needs it.
 bool runPageSetup(QPrinter& printer) {
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    Placement::BelongTo(&dialog, servedWindow());
     showLayout(&dialog, printer.pageLayout());
     if (dialog.exec() != QDialog::Accepted) return false;
     if (const std::optional<QPageLayout> shown = layoutShown(&dialog))
@@ -261,6 +270,7 @@ void Install() {
     if (!d.print)
         d.print = [](QPrinter& printer) {
             QPrintDialog dialog(&printer, QApplication::activeWindow());
+            Placement::BelongTo(&dialog, servedWindow());
             PrintWindowPaper paper(printer, dialog);
             if (dialog.exec() != QDialog::Accepted) return false;
             paper.Settle();

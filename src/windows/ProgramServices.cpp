@@ -17,6 +17,7 @@
 #include "Scores.h"
 #include "TopicsScreen.h"
 #include "UF_numbers.h"
+#include "WindowPlacement.h"
 #include "WindowServices.h"
 
 namespace ProgramServices {
@@ -94,6 +95,10 @@ void Install() {
 
 void ShowPreferences() {
     PrefsWindow* window = PrefsWindow::Instance();
+    // Above the window whose menu asked for it, the contents window as a rule.
+    TopicsScreen* contents = TopicsScreen::Existing();
+    Placement::BelongTo(window,
+                        Placement::WindowInFront(contents && contents->isVisible() ? contents : nullptr));
     window->show();
     window->raise();
     window->activateWindow();

@@ -406,6 +406,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     using MainRoadFixture::writeRevisionTemplate;
     using WindowsFixture::Child;
     using WindowsFixture::Click;
+    using WindowsFixture::QuestionSet;
     using WindowsFixture::WaitFor;
 
     void SetUp() override {
@@ -554,21 +555,6 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         return w;
     }
 
-    // A set of questions of one kind, as the scorecard and the viewer find it.
-    static void questionSet(CycleTest::Kind kind, int n = 10) {
-        auto& K = AlgebraCompKestal::P();
-        CycleTest::MakeSet(QStringLiteral("QWHO3"), n, kind);
-        for (int r = 1; r <= n; ++r) {
-            K.QuesAry(r, 2) = QStringLiteral("#g000000255#b%1.  #b#g000000000Find the sum.").arg(r);
-            K.RememberRow(r) = 4 * (r - 1);
-            K.aYPosForDraw(r) = 11;
-        }
-        K.ChapterHeading = QStringLiteral("Chapter 12.  Length and Perimeter");
-        K.SubTopicHeading = QStringLiteral("11.  Perimeters of Composite Shapes");
-        K.Count = 7;
-        K.TimeTaken = fw::Date::FromTotalSeconds(3725);
-        K.bScrollOnView = true;
-    }
     // The answer form of a question code, with programs in the given slots.
     void answerForm(const char* code, std::initializer_list<int> programSlots) {
         auto& M = MultipleChoiceAnswers::P();
@@ -593,7 +579,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         return fw::FolderItem(path);
     }
     void scorecard(CycleTest::Kind kind) {
-        questionSet(kind);
+        QuestionSet(kind);
         Questions::Instance()->show();
         script->Then(QStringLiteral("ResultsWindow"), [this](QWidget* w) {
             check(w);
@@ -602,7 +588,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         ResultsWindow::ShowResult();
     }
     void viewer(CycleTest::Kind kind) {
-        questionSet(kind, 3);
+        QuestionSet(kind, 3);
         Questions::Instance();
         script->Then(QStringLiteral("ViewQuestions"), [this](QWidget* w) {
             check(w);
@@ -612,7 +598,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     }
     void response(const QString& text) {
         auto& K = AlgebraCompKestal::P();
-        questionSet(CycleTest::Kind::Interactive, 3);
+        QuestionSet(CycleTest::Kind::Interactive, 3);
         K.iLoop = 2;
         K.bCallAnswer = true;
         K.bNextQuestion = true;
@@ -709,7 +695,7 @@ const WindowRow kRows[] = {
      }},
     {"QuestionWindow",
      [](WindowTexts& t) {
-         WindowTexts::questionSet(CycleTest::Kind::Interactive, 3);
+         WindowTexts::QuestionSet(CycleTest::Kind::Interactive, 3);
          Questions* q = Questions::Instance();
          q->show();
          q->ShowRows(1, 3);
