@@ -13,6 +13,7 @@
 #include <QStyleOptionButton>
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
 
@@ -35,17 +36,73 @@ bool IsLightPalette(const QPalette& palette) {
     return palette.color(QPalette::Window).lightness() > palette.color(QPalette::WindowText).lightness();
 }
 
-void SetOwnGround(QWidget* control, const QColor& ground) {
+namespace {
+
+// Marks a control whose ground SetOwnGround gave: the open lists of the boxes on it are
+// light as well.
+const char* const kOwnGround = "velquinOwnGround";
+
+bool onOwnGround(const QWidget* w) {
+    for (; w; w = w->isWindow() ? nullptr : w->parentWidget())
+        if (w->property(kOwnGround).toBool()) return true;
+    return false;
+}
+
+// The light palette a ground of its own belongs to: the desktop's own on a light desktop,
+// the style's standard light one on a dark desktop, keeping the desktop's selection
+// colours (a ground and a text of their own).
+QPalette lightPalette() {
     const QPalette desktop = QApplication::palette();
-    QPalette light = desktop;
-    if (!IsLightPalette(desktop)) {
-        light = QApplication::style()->standardPalette();
-        // A style whose own palette is dark: the palette Qt builds from a light grey.
-        if (!IsLightPalette(light)) light = QPalette(QColor(239, 239, 239));
+    if (IsLightPalette(desktop)) return desktop;
+    QPalette light = QApplication::style()->standardPalette();
+    // A style whose own palette is dark: the palette Qt builds from a light grey.
+    if (!IsLightPalette(light)) light = QPalette(QColor(239, 239, 239));
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+            light.setBrush(group, role, desktop.brush(group, role));
+    return light;
+}
+
+// A drop-down's open list is a window of its own, and the style draws its rows as menu
+// items: in the desktop's menu colours wherever the list's palette leaves a colour unset,
+// a dark menu on a dark desktop even under a light window. So as the list of a box on a
+// ground of its own opens on a dark desktop, the list and its rows take the box's palette
+// with every colour set, the ground under the rows being the light palette's own window
+// colour (the box's window colour is the ground it stands on). On a light desktop the
+// menus are light already and keep the desktop's look.
+class OwnGroundLists : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() != QEvent::Show || !watched->isWidgetType()) return false;
+        auto* list = static_cast<QWidget*>(watched);
+        auto* box = list->isWindow() ? qobject_cast<QComboBox*>(list->parentWidget()) : nullptr;
+        if (!box || box->view()->window() != list || !onOwnGround(box) ||
+            IsLightPalette(QApplication::palette()))
+            return false;
+        QPalette palette = box->palette();
+        const QPalette light = lightPalette();
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
-                light.setBrush(group, role, desktop.brush(group, role));
+            palette.setBrush(group, QPalette::Window, light.brush(group, QPalette::Window));
+        palette.setResolveMask(~QPalette::ResolveMask(0));
+        list->setPalette(palette);
+        box->view()->setPalette(palette);
+        return false;
     }
+};
+
+} // namespace
+
+void SetOwnGround(QWidget* control, const QColor& ground) {
+    // Parented to the application object, so a new application object (a test's) gets
+    // a watcher of its own.
+    static QPointer<OwnGroundLists> lists;
+    if (!lists && QCoreApplication::instance()) {
+        lists = new OwnGroundLists(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(lists);
+    }
+    control->setProperty(kOwnGround, true);
+    QPalette light = lightPalette();
     if (ground.isValid()) light.setColor(QPalette::Window, ground);
     control->setPalette(light);
     control->setAutoFillBackground(true);
@@ -319,6 +376,22 @@ void InstallTextFitting() {
 }
 
 namespace {
+// A key the open list has taken: its press may still be on its way to a window.
+struct TakenKey {
+    int key = 0;
+    Qt::KeyboardModifiers modifiers;
+    quint64 timestamp = 0;
+    QPointer<QWidget> view;
+    bool Matches(const QKeyEvent* k) const {
+        return view && k->key() == key && k->modifiers() == modifiers && k->timestamp() == timestamp;
+    }
+};
+
+TakenKey& takenKey() {
+    static TakenKey taken;
+    return taken;
+}
+
 // Qt offers every key to the shortcuts of the active window first, unless the widget
 // with the focus claims it. An open list (a pop-up window of its own) claims none by
 // itself, so a window's Escape or Return would act on the window and leave the list
@@ -330,17 +403,42 @@ class OpenListKeys : public QObject {
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::ShortcutOverride) {
             auto* view = qobject_cast<QWidget*>(watched);
-            if (view && view->isVisible()) e->accept();
+            if (view && view->isVisible()) {
+                e->accept();
+                const auto* k = static_cast<const QKeyEvent*>(e);
+                takenKey() = TakenKey{k->key(), k->modifiers(), k->timestamp(), view};
+            }
         }
         // The list's own handling still runs.
         return false;
+    }
+};
+
+// The list answers Return and Escape while their shortcut is checked, and closes. Where
+// the window system gives keys to the list's own window (X11) the key itself then goes
+// to that closed window and is lost; a Wayland compositor gives them to the window under
+// the list, where Escape would cancel a dialog and Return press its default button. So
+// the press of a key the open list took, arriving once the list has closed, goes nowhere.
+class TakenKeyRest : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !takenKey().view) return false;
+        const bool rest =
+            takenKey().Matches(static_cast<const QKeyEvent*>(e)) && !takenKey().view->isVisible();
+        // Only the press that follows the shortcut check belongs to the taken key.
+        takenKey() = TakenKey{};
+        return rest;
     }
 };
 } // namespace
 
 void KeepKeysWhileOpen(QComboBox* box) {
     static QPointer<OpenListKeys> keeper;
-    if (!keeper) keeper = new OpenListKeys(QCoreApplication::instance());
+    if (!keeper) {
+        keeper = new OpenListKeys(QCoreApplication::instance());
+        QCoreApplication::instance()->installEventFilter(new TakenKeyRest(keeper));
+    }
     // Installed again at every opening, so that it runs before the list's own filter
     // (the latest installed runs first) and follows a replaced view; Qt keeps one copy.
     box->view()->installEventFilter(keeper);

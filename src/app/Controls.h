@@ -40,7 +40,8 @@ void InstallTextFitting();
 // Gives a control that draws a ground of its own the whole light palette that ground
 // belongs to, so that everything drawn on it (captions, the indicators of check and radio
 // boxes, fields, pop-ups and their lists, tables with their headings and empty part) keeps
-// the colours the window was made with, on a dark desktop as on a light one. On a light
+// the colours the window was made with, on a dark desktop as on a light one; the open list
+// of a pop-up, a window of its own, takes its box's light palette as it opens. On a light
 // desktop that is the desktop's own palette, so nothing changes there; on a dark one it
 // is the style's standard light palette. The desktop's selection colours stay: they are a
 // ground and a text of their own. Without a ground colour the control takes the light
@@ -49,8 +50,10 @@ void SetOwnGround(QWidget* control, const QColor& ground = QColor());
 // A palette is light when its text is darker than its ground.
 bool IsLightPalette(const QPalette& palette);
 // While the box's list is open it has the keyboard: Return and Enter choose a row, Escape
-// closes the list, and no shortcut of the window behind it (Exit on Escape or Return,
-// Start on Return, Alt+X, the menu keys) acts until the list has closed.
+// closes the list, and no shortcut or key of the window behind it (Exit on Escape or
+// Return, Start on Return, Alt+X, the menu keys, a dialog's Cancel and default button)
+// acts until the list has closed, whether the window system gives the keys to the list
+// (X11) or to the window under it (Wayland).
 void KeepKeysWhileOpen(QComboBox* box);
 } // namespace Controls
 

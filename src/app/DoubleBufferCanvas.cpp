@@ -40,6 +40,10 @@ void DoubleBufferCanvas::Redraw() {
     update();
 }
 
+void DoubleBufferCanvas::RedrawNow() {
+    repaint();
+}
+
 void DoubleBufferCanvas::CheckBackBuffer() {
     // The buffer only grows: a canvas that shrinks keeps its larger buffer.
     if (mBackBuffer.IsNull() || mBackBuffer.Width() < width() || mBackBuffer.Height() < height())

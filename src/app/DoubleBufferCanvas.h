@@ -17,6 +17,9 @@ class DoubleBufferCanvas : public QWidget {
 
     // Asks for a repaint of the whole canvas.
     void Redraw();
+    // Paints the whole canvas at once: on the screen when this returns, though the caller
+    // goes on without handing the event loop a turn (the window must be on the screen).
+    void RedrawNow();
 
     bool mDoubleBuffer = false;
     QColor Color1 = QColor(0, 0, 0);

@@ -43,6 +43,10 @@ QMessageBox* WidgetMessagePresenter::MakeBox(QObject* sheetOn, const ChangePrese
                       grid->rowCount(), 0, 1, grid->columnCount());
     // A sheet covers only its window; without one the box blocks the whole program.
     box->setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
+    // Qt turns a window-modal box into a sheet, which a Wayland desktop shows without a
+    // title bar: it could not be moved off the controls it covers. It stays a dialog,
+    // still modal to its window only.
+    box->setWindowFlags((box->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
     return box;
 }
 

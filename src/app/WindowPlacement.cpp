@@ -2,10 +2,13 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLayout>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleHints>
 #include <QWidget>
+#include <QWindow>
 
 namespace Placement {
 
@@ -31,6 +34,57 @@ Rect RectOf(const QWidget* w) {
 
 void Apply(QWidget* window, const Rect& r) {
     window->setGeometry(r.Left, r.Top, r.Width, r.Height);
+}
+
+bool PlatformPlacesWindows() {
+    return !QGuiApplication::platformName().startsWith(QLatin1String("wayland"), Qt::CaseInsensitive);
+}
+
+namespace {
+
+// Gives the window its transient parent each time it is shown: the platform window, and
+// with it the tie, is made afresh at a show (a Wayland surface is made at every show), and
+// the show event comes before the platform shows the window.
+class Belonging : public QObject {
+  public:
+    Belonging(QWidget* window, const QWidget* served) : QObject(window), m_window(window), m_served(served) {}
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (watched == m_window && e->type() == QEvent::Show) Tie();
+        return false;
+    }
+    void Tie() const {
+        QWindow* handle = m_window->windowHandle();
+        if (!handle) return;
+        // A hidden window cannot hold another above it: without it the window stands as
+        // it would without a tie.
+        QWindow* served = m_served && m_served->isVisible() ? m_served->windowHandle() : nullptr;
+        handle->setTransientParent(served != handle ? served : nullptr);
+    }
+
+  private:
+    QWidget* m_window;
+    QPointer<const QWidget> m_served;
+};
+
+} // namespace
+
+void BelongTo(QWidget* window, const QWidget* served) {
+    if (!window || !served) return;
+    const QWidget* servedWindow = served->window();
+    if (servedWindow == window) return;
+    // A window belongs to one window: the latest.
+    const QString name = QStringLiteral("velquinBelonging");
+    for (QObject* earlier : window->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly))
+        delete earlier;
+    auto* belonging = new Belonging(window, servedWindow);
+    belonging->setObjectName(name);
+    window->installEventFilter(belonging);
+    if (window->isVisible()) belonging->Tie();
+}
+
+QWidget* WindowInFront(QWidget* otherwise) {
+    QWidget* active = QApplication::activeWindow();
+    return active && active->isVisible() ? active : otherwise;
 }
 
 } // namespace Placement
@@ -84,6 +138,16 @@ void SetWin800by600(QWidget* window, bool) {
 }
 
 void SetWinFitEntire(QWidget* window) {
+    if (!Placement::PlatformPlacesWindows()) {
+        // The work area is not known here, nor the height of the title bar the window
+        // system draws: the window system itself fits the window to it. A window of a
+        // fixed size keeps it (a maximised window must take the size it is given).
+        const QLayout* layout = window->layout();
+        const bool fixed = window->minimumSize() == window->maximumSize() ||
+                           (layout && layout->sizeConstraint() == QLayout::SetFixedSize);
+        if (!fixed) window->setWindowState(window->windowState() | Qt::WindowMaximized);
+        return;
+    }
     Placement::Apply(window, Placement::SetWinFitEntire(Placement::MainScreen(), UF::GetTitleHeight(window)));
 }
 

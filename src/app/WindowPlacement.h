@@ -12,6 +12,21 @@ Screen MainScreen();
 Rect RectOf(const QWidget* window);
 // Sets the content-area geometry of a window (Left before Top, as the rules do).
 void Apply(QWidget* window, const Rect& r);
+// Whether the window system lets the program place its windows and tells it the work
+// area (X11 does; a Wayland compositor does neither: there a window's position is
+// ignored and the available area is the whole screen).
+bool PlatformPlacesWindows();
+// Makes a window belong to the window it serves: its transient parent, from every show
+// on, so that any window system keeps it above that window (a Wayland compositor knows
+// no other tie between two windows of a program). Neither the window's owner nor its
+// placement changes: it stays where its Open event puts it and lives as long as before.
+// Nothing happens without a window to serve.
+void BelongTo(QWidget* window, const QWidget* served);
+// The window the user works in, which a window opened by a command serves: the active
+// window while it is shown, otherwise `otherwise` (the active window may have just
+// stepped aside, the window system not having moved the focus yet, and a compositor
+// with no keyboard activates no window at all).
+QWidget* WindowInFront(QWidget* otherwise = nullptr);
 } // namespace Placement
 
 namespace UF {

@@ -99,7 +99,10 @@ void AnsResponse2::showEvent(QShowEvent* e) {
 void AnsResponse2::Open() {
     auto& K = AlgebraCompKestal::P();
     setFixedSize(kWidth, kHeight);
-    if (Questions* q = Questions::Existing()) PositionObjects::PosUserForm(this, q);
+    if (Questions* q = Questions::Existing()) {
+        PositionObjects::PosUserForm(this, q);
+        Placement::BelongTo(this, q);
+    }
     PushContinue->move(kContinueLeft, PushContinue->y());
     PushSymbols->move(kSymbolsLeft, PushSymbols->y());
     bAllowValueChanged = true;

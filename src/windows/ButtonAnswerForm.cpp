@@ -219,7 +219,10 @@ void ButtonAnswerForm::Open() {
         t0 = kTopWithoutPrograms;
     }
     SetButText(KindOf(K.SetQuestion, K.Version).word);
-    if (Questions* q = Questions::Existing()) PositionObjects::PosUserForm(this, q);
+    if (Questions* q = Questions::Existing()) {
+        PositionObjects::PosUserForm(this, q);
+        Placement::BelongTo(this, q);
+    }
 
     CrossPlatPushButtonFont* const tools[] = {PushReading, PushCopy, PushSymbols, PushIndex, PushExit};
     for (int k = 0; k < 5; ++k) {

@@ -8,7 +8,11 @@
 #include "fw_graphics.h"
 #include "fw_numbers.h"
 
+#include <QDeadlineTimer>
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -23,6 +27,30 @@ const QColor kMessageColour(0, 0, 255);
 constexpr int kMessageSize = 12;
 // The baseline sits this far below the canvas's middle.
 constexpr double kBaselineBelowMiddle = 5;
+// How long a new window may take to come on the screen: a bound, not a delay.
+constexpr int kShowWaitMs = 2000;
+constexpr int kShowPollMs = 5;
+
+bool onScreen(const QWidget* window) {
+    return window->windowHandle() && window->windowHandle()->isExposed();
+}
+
+// The loops that show progress hand the event loop no turn before their first step, and
+// the window system shows a new window only once it has been handed the request and has
+// answered. So the window is brought on the screen here, once, taking only the window
+// system's events meanwhile (no input).
+void WaitUntilOnScreen(QWidget* window) {
+    if (onScreen(window)) return;
+    const QPointer<QWidget> shown(window);
+    const QDeadlineTimer deadline(kShowWaitMs);
+    QEventLoop wait;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, &wait, [&] {
+        if (!shown || onScreen(shown) || deadline.hasExpired()) wait.quit();
+    });
+    poll.start(kShowPollMs);
+    wait.exec(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
@@ -30,6 +58,12 @@ InformWindow* InformWindow::Instance() {
     if (!instanceSlot()) {
         instanceSlot() = new InformWindow();
         instanceSlot()->show();
+        WaitUntilOnScreen(instanceSlot());
+        // Closed while it came up: the caller still gets an open window.
+        if (!instanceSlot()) {
+            instanceSlot() = new InformWindow();
+            instanceSlot()->show();
+        }
     }
     return instanceSlot();
 }
@@ -68,7 +102,8 @@ void InformWindow::Open() {
 
 void InformWindow::SetMessage(const QString& text) {
     sMessage = text;
-    QuesNoCanv->Redraw();
+    // On the screen as the step it names starts: the loop goes on at once.
+    QuesNoCanv->RedrawNow();
 }
 
 void InformWindow::QuesNoCanv_Paint(fw::Graphics& g, int width, int height) const {

@@ -7,6 +7,7 @@
 #include "PrintQueue.h"
 #include "Questions.h"
 #include "Scores.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -154,6 +155,13 @@ std::optional<QPageLayout> layoutShown(QWidget* page) {
     return layout;
 }
 
+// The window a print or page setup dialog serves: the window whose command opened it,
+// or the question window when that window has stepped aside for the printing (the
+// scorecard hides while its set prints).
+QWidget* servedWindow() {
+    return Placement::WindowInFront(Questions::Existing());
+}
+
 // Puts on the printer the layout the user confirmed in one of Qt's page windows. Qt
 // applies it itself only where the print queue takes the whole layout, and a queue
 // refuses one whose margins are narrower than it prints, keeping the paper it had: Qt
@@ -185,6 +193,7 @@ void showQueuesLayout(QPrinter& printer, QWidget* page) {
 // layout it shows is put on the printer.
 bool runPageSetup(QPrinter& printer, bool startOnPrinter) {
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
+    Placement::BelongTo(&dialog, servedWindow());
     if (startOnPrinter)
         showLayout(&dialog, printer.pageLayout());
     else
@@ -342,6 +351,7 @@ void Install() {
     if (!d.print)
         d.print = [](QPrinter& printer) {
             QPrintDialog dialog(&printer, QApplication::activeWindow());
+            Placement::BelongTo(&dialog, servedWindow());
             PrintWindowPaper paper(printer, dialog);
             if (dialog.exec() != QDialog::Accepted) return false;
             paper.Settle();

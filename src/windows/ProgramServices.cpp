@@ -24,6 +24,7 @@
 #include "Scores.h"
 #include "TopicsScreen.h"
 #include "UF_numbers.h"
+#include "WindowPlacement.h"
 #include "WindowServices.h"
 
 namespace ProgramServices {
@@ -119,6 +120,10 @@ void Install() {
 
 void ShowPreferences() {
     PrefsWindow* window = PrefsWindow::Instance();
+    // Above the window whose menu asked for it, the contents window as a rule.
+    TopicsScreen* contents = TopicsScreen::Existing();
+    Placement::BelongTo(window,
+                        Placement::WindowInFront(contents && contents->isVisible() ? contents : nullptr));
     window->show();
     window->raise();
     window->activateWindow();

@@ -155,7 +155,10 @@ void ViewQuestions::Open() {
         setWindowTitle(QStringLiteral("View Solutions"));
     }
     if (K.bQues) PushCopy->setVisible(false);
-    if (Questions* q = Questions::Existing()) PositionObjects::PosUserForm(this, q);
+    if (Questions* q = Questions::Existing()) {
+        PositionObjects::PosUserForm(this, q);
+        Placement::BelongTo(this, q);
+    }
 }
 
 void ViewQuestions::SpinButton1_ValueChanged(int value) {

@@ -241,7 +241,11 @@ void ResultsWindow::Open() {
         const double seconds = K.TimeTaken ? K.TimeTaken->TotalSeconds() : 0;
         Label2->setText(MarksText(K.Count, K.NumberOfQuestions, seconds, K.PercentageMark));
     }
-    if (Questions* q = Questions::Existing()) PositionObjects::CenterUserForm(this, q);
+    // The scorecard and the sheet creators stand over the question or sheet window.
+    if (Questions* q = Questions::Existing()) {
+        PositionObjects::CenterUserForm(this, q);
+        Placement::BelongTo(this, q);
+    }
 }
 
 void ResultsWindow::RunModal() {

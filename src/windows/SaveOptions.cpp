@@ -322,6 +322,7 @@ void addPrompt(QFileDialog& dialog, const QString& prompt) {
 
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
     QFileDialog dialog(nullptr, request.title);
+    Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDirectory(StartFolder(request.initialFolder));
@@ -335,6 +336,7 @@ fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest
 
 fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest& request) {
     QFileDialog dialog(nullptr, request.title);
+    Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     dialog.setDirectory(StartFolder(request.initialFolder));
@@ -346,6 +348,7 @@ fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest
 
 fw::FolderItem ResultsFileDialogs::SelectFolder(const Results::SelectFolderRequest& request) {
     QFileDialog dialog(nullptr, request.title);
+    Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);

@@ -3,7 +3,8 @@
 // while the window is open gives the print error once; the page setup's paper and
 // orientation are what the queue prints on, whatever its default paper, unless the user
 // picks another in the window's properties; a new user's Page Setup starts on the queue's
-// own paper. A print server that does not answer holds no print action.
+// own paper; the Print and Page Setup windows stay above the window they serve. A print
+// server that does not answer holds no print action.
 #include "AlgebraCompKestal.h"
 #include "MessageRecorder.h"
 #include "OneExample.h"
@@ -11,6 +12,7 @@
 #include "PrintDialogs.h"
 #include "PrintJob.h"
 #include "PrivatePrintServer.h"
+#include "Questions.h"
 #include "StudyGuide.h"
 #include "TempDir.h"
 #include "Watchdog.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QWindow>
 #include <arpa/inet.h>
 #include <cups/cups.h>
 #include <functional>
@@ -441,6 +444,45 @@ TEST_F(PrintQueue, PageSetupStartsOnTheStoredSetupAndStoresWhatTheUserConfirms) 
         EXPECT_NEAR(shownLeft, 15, 0.01);
         EXPECT_EQ(AlgebraCompKestal::P().sPageSetup, row.expected);
     }
+}
+
+// The Print and Page Setup windows stay above the window whose command opened them (it is
+// their transient parent), and above the question window once the window in front has
+// stepped aside for the printing (the scorecard hides while its set prints).
+TEST_F(PrintQueue, ThePrintAndPageSetupWindowsBelongToTheWindowTheyServe) {
+    Questions* questions = Questions::Instance();
+    questions->show();
+    QWidget front;
+    const struct {
+        const char* name;
+        bool frontStepsAside;
+        const char* window;
+        std::function<void()> run;
+    } rows[] = {
+        {"Page Setup", false, "QPageSetupDialog", [] { PrintDialogs::DoPageSetup(); }},
+        {"Print", false, "QPrintDialog", [] { PrintDialogs::PrintQuestionsAndAnswers(); }},
+        {"Print once the window in front has stepped aside", true, "QPrintDialog",
+         [] { PrintDialogs::PrintQuestionsAndAnswers(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        front.show();
+        QApplication::setActiveWindow(&front);
+        QElapsedTimer clock;
+        clock.start();
+        while (!front.isActiveWindow() && clock.elapsed() < 5000)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+        ASSERT_TRUE(front.isActiveWindow());
+        if (row.frontStepsAside) front.hide();
+        QWindow* belongsTo = nullptr;
+        whenShown(row.window, [&belongsTo](QDialog& window) {
+            belongsTo = window.windowHandle()->transientParent();
+            window.reject();
+        });
+        row.run();
+        EXPECT_EQ(belongsTo, row.frontStepsAside ? questions->windowHandle() : front.windowHandle());
+    }
+    Questions::CloseInstance();
 }
 
 // What the queue does with the job: one that refuses jobs, or that is removed while the

@@ -8,6 +8,7 @@
 #include "InformWindow.h"
 #include "Questions.h"
 #include "WindowServices.h"
+#include "fw_date.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -124,6 +125,21 @@ bool WindowsFixture::WaitFor(const std::function<bool()>& condition, int timeout
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+void WindowsFixture::QuestionSet(CycleTest::Kind kind, int n) {
+    auto& K = AlgebraCompKestal::P();
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), n, kind);
+    for (int r = 1; r <= n; ++r) {
+        K.QuesAry(r, 2) = QStringLiteral("#g000000255#b%1.  #b#g000000000Find the sum.").arg(r);
+        K.RememberRow(r) = 4 * (r - 1);
+        K.aYPosForDraw(r) = 11;
+    }
+    K.ChapterHeading = QStringLiteral("Chapter 12.  Length and Perimeter");
+    K.SubTopicHeading = QStringLiteral("11.  Perimeters of Composite Shapes");
+    K.Count = 7;
+    K.TimeTaken = fw::Date::FromTotalSeconds(3725);
+    K.bScrollOnView = true;
 }
 
 void WindowsFixture::Flush() {

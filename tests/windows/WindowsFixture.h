@@ -86,6 +86,8 @@ class WindowsFixture : public ::testing::Test {
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
     // Lets deferred deletes of closed windows run.
     static void Flush();
+    // A set of n questions of one kind, answered, as the scorecard and the viewer find it.
+    static void QuestionSet(CycleTest::Kind kind, int n = 10);
 
     std::unique_ptr<TempHome> home;
     RecordingMessages messages;

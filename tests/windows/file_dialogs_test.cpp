@@ -1,6 +1,6 @@
 // The save and open dialogs of exercise data files start in the requested folder, or in
 // the nearest folder above it that exists when it has gone, never in the folder the
-// program was started from.
+// program was started from; each belongs to the window whose command opened it.
 #include "WindowsFixture.h"
 
 #include "SaveOptions.h"
@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
+#include <QWindow>
+#include <functional>
 
 using namespace velquin::test;
 
@@ -64,6 +66,40 @@ TEST_F(FileDialogsTest, TheOpenDialogOfAMissingFolderOpensAboveIt) {
     EXPECT_TRUE(dialogs.ChooseOpenFile(request).IsNull());
     QDir::setCurrent(workingFolder);
     EXPECT_EQ(shownIn, QDir(root + QStringLiteral("/Documents")).canonicalPath());
+}
+
+// Each dialog stays above the window whose command opened it (the window is its transient
+// parent), and is still the program's own, made and deleted with its call.
+TEST_F(FileDialogsTest, EachDialogBelongsToTheWindowItWasOpenedFrom) {
+    const struct {
+        const char* name;
+        std::function<void(ResultsFileDialogs&)> open;
+    } dialogs[] = {
+        {"save", [](ResultsFileDialogs& d) { d.ChooseSaveFile({}); }},
+        {"open", [](ResultsFileDialogs& d) { d.ChooseOpenFile({}); }},
+        {"select a folder", [](ResultsFileDialogs& d) { d.SelectFolder({}); }},
+    };
+    QWidget window;
+    window.show();
+    for (const auto& d : dialogs) {
+        SCOPED_TRACE(d.name);
+        QApplication::setActiveWindow(&window);
+        ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow(); }));
+        QWindow* belongsTo = nullptr;
+        bool owned = true;
+        QTimer::singleShot(0, [&] {
+            WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                belongsTo = dialog->windowHandle()->transientParent();
+                owned = dialog->parent() != nullptr;
+                dialog->reject();
+            }
+        });
+        ResultsFileDialogs files;
+        d.open(files);
+        EXPECT_EQ(belongsTo, window.windowHandle());
+        EXPECT_FALSE(owned);
+    }
 }
 
 // The prompt is shown whole on a line of its own, and the name field still shows a

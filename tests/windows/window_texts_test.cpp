@@ -7,6 +7,8 @@
 // - Every enabled visible text is measured in the drawn window against its own ground,
 //   and must reach the contrast of WCAG AA; an unchosen check or radio box must look
 //   unchosen.
+// - An open drop-down list, a window of its own, is measured too, and its rows stand on
+//   the ground of their box, in the colours of the window it belongs to.
 #include "MainRoadFixture.h"
 #include "TextContrast.h"
 #include "TextFit.h"
@@ -406,6 +408,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     using MainRoadFixture::writeRevisionTemplate;
     using WindowsFixture::Child;
     using WindowsFixture::Click;
+    using WindowsFixture::QuestionSet;
     using WindowsFixture::WaitFor;
 
     void SetUp() override {
@@ -466,6 +469,35 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
             }
         }
     }
+    // The window with the list of one of its boxes open. The list is a window of its own:
+    // its texts are measured on their own, and each of its rows must stand on the ground
+    // of its box, not on another theme's (a dark menu under a light window).
+    void checkOpenList(QWidget* window, const char* boxName) {
+        auto* box = Child<QComboBox>(window, QString::fromLatin1(boxName));
+        ASSERT_NE(box, nullptr);
+        box->showPopup();
+        QWidget* list = box->view()->window();
+        ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
+        check(window);
+        const QList<TextContrast::Reading> rows = TextContrast::Read(list, &unmeasured);
+        EXPECT_FALSE(rows.isEmpty()) << "no row of the open list was measured";
+        readings += rows;
+        const QColor boxGround = box->palette().color(QPalette::Base);
+        for (const TextContrast::Reading& r : rows)
+            if (!r.selected && TextContrast::Ratio(r.ground, boxGround) > kListGroundMost)
+                foreignRows << r.Describe() + QStringLiteral(" (the box's ground is ") + boxGround.name() +
+                                   QStringLiteral(")");
+        const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        if (!shots.isEmpty())
+            list->grab().save(shots + QStringLiteral("/texts_%1_%2_%3_list.png")
+                                          .arg(QString::fromLatin1(std::get<0>(GetParam()).name),
+                                               QString::fromLatin1(std::get<1>(GetParam()).name),
+                                               QString::fromLatin1(std::get<2>(GetParam()).name)));
+        box->hidePopup();
+    }
+    // A row's ground differs from its box's by at most this: the light greys of one theme.
+    static constexpr double kListGroundMost = 1.5;
+
     // A window of the row's own, deleted at the end.
     template <typename T> T* own(T* window) {
         m_owned << window;
@@ -528,6 +560,13 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
                         bytes);
     }
 
+    // John Smith of 7A signed in, with the school's results folders.
+    void signedInStudent() {
+        resultsFolders();
+        auto& K = AlgebraCompKestal::P();
+        K.gClassName = QStringLiteral("7A");
+        K.gStudentName = QStringLiteral("Smith_John");
+    }
     // The analysis window, shown, for a teacher or for the signed-in student.
     Scores* analysis(bool teacher) {
         AlgebraCompKestal::P().ShowAll = teacher;
@@ -554,21 +593,6 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         return w;
     }
 
-    // A set of questions of one kind, as the scorecard and the viewer find it.
-    static void questionSet(CycleTest::Kind kind, int n = 10) {
-        auto& K = AlgebraCompKestal::P();
-        CycleTest::MakeSet(QStringLiteral("QWHO3"), n, kind);
-        for (int r = 1; r <= n; ++r) {
-            K.QuesAry(r, 2) = QStringLiteral("#g000000255#b%1.  #b#g000000000Find the sum.").arg(r);
-            K.RememberRow(r) = 4 * (r - 1);
-            K.aYPosForDraw(r) = 11;
-        }
-        K.ChapterHeading = QStringLiteral("Chapter 12.  Length and Perimeter");
-        K.SubTopicHeading = QStringLiteral("11.  Perimeters of Composite Shapes");
-        K.Count = 7;
-        K.TimeTaken = fw::Date::FromTotalSeconds(3725);
-        K.bScrollOnView = true;
-    }
     // The answer form of a question code, with programs in the given slots.
     void answerForm(const char* code, std::initializer_list<int> programSlots) {
         auto& M = MultipleChoiceAnswers::P();
@@ -593,7 +617,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         return fw::FolderItem(path);
     }
     void scorecard(CycleTest::Kind kind) {
-        questionSet(kind);
+        QuestionSet(kind);
         Questions::Instance()->show();
         script->Then(QStringLiteral("ResultsWindow"), [this](QWidget* w) {
             check(w);
@@ -602,7 +626,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         ResultsWindow::ShowResult();
     }
     void viewer(CycleTest::Kind kind) {
-        questionSet(kind, 3);
+        QuestionSet(kind, 3);
         Questions::Instance();
         script->Then(QStringLiteral("ViewQuestions"), [this](QWidget* w) {
             check(w);
@@ -612,7 +636,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     }
     void response(const QString& text) {
         auto& K = AlgebraCompKestal::P();
-        questionSet(CycleTest::Kind::Interactive, 3);
+        QuestionSet(CycleTest::Kind::Interactive, 3);
         K.iLoop = 2;
         K.bCallAnswer = true;
         K.bNextQuestion = true;
@@ -653,6 +677,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     QStringList unchecked;
     QList<TextContrast::Reading> readings;
     QStringList unmeasured;
+    QStringList foreignRows;
 
   private:
     QFont m_appFont;
@@ -709,7 +734,7 @@ const WindowRow kRows[] = {
      }},
     {"QuestionWindow",
      [](WindowTexts& t) {
-         WindowTexts::questionSet(CycleTest::Kind::Interactive, 3);
+         WindowTexts::QuestionSet(CycleTest::Kind::Interactive, 3);
          Questions* q = Questions::Instance();
          q->show();
          q->ShowRows(1, 3);
@@ -791,10 +816,7 @@ const WindowRow kRows[] = {
      }},
     {"AnalysisOfAStudentsOwnResults",
      [](WindowTexts& t) {
-         t.resultsFolders();
-         auto& K = AlgebraCompKestal::P();
-         K.gClassName = QStringLiteral("7A");
-         K.gStudentName = QStringLiteral("Smith_John");
+         t.signedInStudent();
          t.writeScores(QStringLiteral("user/results/scores"), "Smith_John", "7A",
                        {WindowTexts::scoreLine("QWHO3", 1, 10, 100, 3.8e9, "3.  Addition")});
          Scores* w = t.analysis(false);
@@ -840,16 +862,15 @@ const WindowRow kRows[] = {
     {"AnalysisChapterListOpen",
      [](WindowTexts& t) {
          t.resultsFolders();
-         Scores* w = t.analysisOfAStudent();
-         auto* chapters = WindowTexts::Child<QComboBox>(w, QStringLiteral("PopChapters"));
-         chapters->showPopup();
-         QWidget* list = chapters->view()->window();
-         ASSERT_TRUE(WindowTexts::WaitFor([list] { return list->isVisible(); }));
-         t.check(w);
-         // The open list is a window of its own, drawn in the colours of the window it belongs to.
-         t.readings += TextContrast::Read(list, &t.unmeasured);
-         chapters->hidePopup();
+         t.checkOpenList(t.analysisOfAStudent(), "PopChapters");
      }},
+    {"ViewScoresChapterListOpen",
+     [](WindowTexts& t) {
+         t.signedInStudent();
+         t.checkOpenList(t.analysis(false), "PopChapters");
+     }},
+    {"RevisionMaterialChapterListOpen",
+     [](WindowTexts& t) { t.checkOpenList(t.revisionWindow(), "PopupChapter"); }},
     {"StudentDetails",
      [](WindowTexts& t) {
          t.resultsFolders();
@@ -911,8 +932,11 @@ TEST_P(WindowTexts, ShowEveryTextWholeAndReadable) {
     // A window that draws all its texts on its canvas draws them in its own colours on its
     // own ground, whatever the desktop.
     EXPECT_EQ(!readings.isEmpty(), row.captioned) << readings.size() << " texts of the window were measured";
-    EXPECT_TRUE(unmeasured.isEmpty()) << "texts this check cannot measure: "
-                                      << unmeasured.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(unmeasured.isEmpty())
+        << "texts this check cannot measure: " << unmeasured.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(foreignRows.isEmpty())
+        << row.name << " on a " << desktop.name << ", rows of an open list not on its box's ground:\n"
+        << foreignRows.join(QStringLiteral("\n")).toStdString();
     QList<TextContrast::Reading> failing;
     for (const TextContrast::Reading& r : TextContrast::Failing(readings)) {
         const bool kept = !desktop.dark && r.ratio >= kKeptLeast &&

@@ -1,12 +1,16 @@
 // An open drop-down list keeps its own keys: Escape closes the list, Down and Return (or
 // Enter) choose a row, and the keys of the window behind it (Exit on Escape, Return,
-// Enter and Alt+X in the analysis window, Start on Return in the sign-in) act only once
-// no list is open. Each window is reached as a user reaches it and its list is opened on
-// the offscreen platform; the keys go to whatever has the keyboard, the open list.
+// Enter and Alt+X in the analysis window, Start on Return in the sign-in, Cancel on
+// Escape and OK on Return in the exercise chooser) act only once no list is open. Each
+// window is reached as a user reaches it and its list is opened on the offscreen
+// platform. The keys come as the window system gives them: to the open list, which an X
+// server gives the keyboard, or to the window under the list, which keeps the keyboard on
+// a Wayland desktop.
 #include "MainRoadFixture.h"
 
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
+#include "Exercise.h"
 #include "FirstPage.h"
 #include "ProgramServices.h"
 #include "ResultsHooks.h"
@@ -36,6 +40,7 @@ class ListKeysTest : public MainRoadFixture {
     void TearDown() override {
         if (Scores* w = Scores::Existing()) delete w;
         delete signIn.data();
+        delete chooser.data();
         Flush();
         Results::SetHooks(m_hooks);
         MainRoadFixture::TearDown();
@@ -65,6 +70,16 @@ class ListKeysTest : public MainRoadFixture {
         ChangePresentation1::CallScores(true);
         return Scores::Existing();
     }
+    // The exercise chooser of a chapter with its first exercise chosen, so that the range
+    // of questions can be chosen.
+    Exercise* openChooser() {
+        delete chooser.data();
+        AlgebraCompKestal::P().ChapterHeading = QStringLiteral("Chapter 3.  Multiples and Factors");
+        chooser = new Exercise();
+        chooser->show();
+        chooser->ListExercises->setCurrentRow(0);
+        return chooser;
+    }
 
     static bool activate(QWidget* window) {
         QApplication::setActiveWindow(window);
@@ -80,6 +95,7 @@ class ListKeysTest : public MainRoadFixture {
     }
 
     QPointer<FirstPage> signIn;
+    QPointer<Exercise> chooser;
 
   private:
     Results::Hooks m_hooks;
@@ -104,6 +120,22 @@ TEST_F(ListKeysTest, AnOpenListTakesItsKeysBeforeTheWindow) {
          "ScoreLevel",
          {Qt::Key_Return}},
         {"Sign-in", [this]() -> QWidget* { return openSignIn(); }, "ComboClass", {Qt::Key_Enter}},
+        {"Exercise chooser",
+         [this]() -> QWidget* { return openChooser(); },
+         "PopStartQues",
+         {Qt::Key_Escape}},
+    };
+    // Where the window system sends the keys while the list is open.
+    struct Delivery {
+        const char* name;
+        std::function<void(QWidget* window, const Press& p)> press;
+    } deliveries[] = {
+        {"to the open list",
+         [](QWidget*, const Press& p) { QTest::keyClick(QApplication::focusWidget(), p.key, p.modifiers); }},
+        {"to the window under the list",
+         [](QWidget* window, const Press& p) {
+             QTest::keyClick(window->windowHandle(), p.key, p.modifiers);
+         }},
     };
     struct Round {
         const char* name;
@@ -125,29 +157,31 @@ TEST_F(ListKeysTest, AnOpenListTakesItsKeysBeforeTheWindow) {
         auto* box = Child<QComboBox>(window, QString::fromLatin1(w.list));
         ASSERT_NE(box, nullptr);
         QWidget* list = box->view()->window();
-        for (const Round& r : rounds) {
-            SCOPED_TRACE(r.name);
-            ASSERT_TRUE(openList(box));
-            int before = box->currentIndex();
-            int underDown = before;
-            for (const Press& p : r.keys) {
-                QTest::keyClick(QApplication::focusWidget(), p.key, p.modifiers);
-                if (p.key == Qt::Key_Down) underDown = box->view()->currentIndex().row();
+        for (const Delivery& d : deliveries) {
+            SCOPED_TRACE(d.name);
+            // Room for the rows Down chooses.
+            box->setCurrentIndex(0);
+            for (const Round& r : rounds) {
+                SCOPED_TRACE(r.name);
+                ASSERT_TRUE(openList(box));
+                int before = box->currentIndex();
+                int underDown = before;
+                for (const Press& p : r.keys) {
+                    d.press(window, p);
+                    if (p.key == Qt::Key_Down) underDown = box->view()->currentIndex().row();
+                }
+                Flush();
+                ASSERT_TRUE(window && window->isVisible()) << "the window closed";
+                EXPECT_EQ(list->isVisible(), !r.closesList);
+                if (r.chooses) {
+                    EXPECT_NE(underDown, before) << "Down moved nowhere";
+                    EXPECT_EQ(box->currentIndex(), underDown);
+                } else {
+                    EXPECT_EQ(box->currentIndex(), before);
+                }
+                if (list->isVisible()) box->hidePopup();
+                ASSERT_TRUE(WaitFor([list] { return !list->isVisible(); }));
             }
-            Flush();
-            if (!window || !window->isVisible()) {
-                ADD_FAILURE() << "the window closed";
-                break;
-            }
-            EXPECT_EQ(list->isVisible(), !r.closesList);
-            if (r.chooses) {
-                EXPECT_NE(underDown, before) << "Down moved nowhere";
-                EXPECT_EQ(box->currentIndex(), underDown);
-            } else {
-                EXPECT_EQ(box->currentIndex(), before);
-            }
-            if (list->isVisible()) box->hidePopup();
-            ASSERT_TRUE(WaitFor([list] { return !list->isVisible(); }));
         }
         // With no list open the window's own key acts again: Exit, or Start.
         if (!window || !window->isVisible()) continue;

@@ -1,0 +1,78 @@
+#pragma once
+// Display servers of the test's own, so that windows can be tried as the user's desktop
+// shows them: a Wayland compositor (weston with its headless backend, which draws into
+// memory, and its desktop shell with the panel along the top) and an X server (Xvfb).
+// Each runs in its own process group with its own socket: the compositor in a temporary
+// runtime folder (mode 0700), the X server on a display number it chooses itself. A
+// server is ended by its process id when its object goes, and by the system when the
+// test program dies in any way (it gets SIGKILL as its parent ends), so that no server
+// outlives its test. The user's own display is never used.
+#include <QString>
+#include <QTemporaryDir>
+#include <sys/types.h>
+
+namespace displaytest {
+
+// A server program in a process group of its own.
+class ServerProcess {
+  public:
+    ServerProcess() = default;
+    ~ServerProcess();
+    ServerProcess(const ServerProcess&) = delete;
+    ServerProcess& operator=(const ServerProcess&) = delete;
+
+    // Starts `program` with `arguments`, its output into `logFile`, the variables in
+    // `environment` ("NAME=value"; a bare "NAME" unsets it) changed in its environment,
+    // and the descriptor `keepOpen` (if not -1) handed to it. False when it could not be
+    // started.
+    bool Start(const QString& program, const QStringList& arguments, const QString& logFile,
+               const QStringList& environment, int keepOpen = -1);
+    bool Running();
+    // Ends the group: asked first, then killed; waits (bounded) for the server.
+    void Stop();
+    pid_t Pid() const { return m_pid; }
+
+  private:
+    pid_t m_pid = -1;
+};
+
+class PrivateCompositor {
+  public:
+    PrivateCompositor();
+    // Starts weston (bounded wait until its socket answers); false with the reason in
+    // Why() when this machine cannot run it. `screenshots` lets weston-screenshooter
+    // take pictures of the screen (weston's debug protocols, for this compositor only).
+    bool Start(int width, int height, bool screenshots);
+    QString Why() const { return m_why; }
+    // Where a client finds it: XDG_RUNTIME_DIR and WAYLAND_DISPLAY.
+    QString RuntimeDir() const { return m_folder.path(); }
+    QString SocketName() const { return QStringLiteral("velquin-wayland"); }
+    // A picture of the whole screen into `file` (PNG); false when none could be taken.
+    bool Screenshot(const QString& file) const;
+
+  private:
+    QTemporaryDir m_folder;
+    ServerProcess m_weston;
+    QString m_why;
+};
+
+class PrivateXServer {
+  public:
+    // Starts Xvfb on a free display number (bounded wait until it says it is ready).
+    bool Start(int width, int height);
+    QString Why() const { return m_why; }
+    // ":<number>", for DISPLAY.
+    QString Display() const { return m_display; }
+
+  private:
+    QTemporaryDir m_folder;
+    ServerProcess m_xvfb;
+    QString m_display;
+    QString m_why;
+};
+
+// The screen size the servers are started with.
+inline constexpr int kScreenWidth = 1024;
+inline constexpr int kScreenHeight = 768;
+
+} // namespace displaytest
