@@ -5,6 +5,7 @@
 // this period's score line is in the scores file, and the set is saved so that it
 // resumes with every answer, its own file updated and never erased.
 #include "ExerciseDataFile.h"
+#include "PrivateDisplay.h"
 #include "ScoresFile.h"
 #include "TempDir.h"
 #include "TestSessionManager.h"
@@ -15,11 +16,9 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QStandardPaths>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
-#include <sys/prctl.h>
 
 using velquin::test::TestSessionManager;
 
@@ -128,7 +127,7 @@ class SessionEndTest : public ::testing::Test {
             serve(20);
             break;
         case Ending::DisplayLost:
-            x->kill();
+            x.reset();
             break;
         }
         clock.restart();
@@ -177,27 +176,12 @@ class SessionEndTest : public ::testing::Test {
     // A private X display and session manager for the logout rows; false with the
     // reason when this machine cannot give them.
     bool startDesktop(QString* why) {
-        const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
-        if (xvfb.isEmpty()) {
-            *why = QStringLiteral("Xvfb is not installed");
+        x = std::make_unique<displaytest::PrivateXServer>();
+        if (!x->Start(displaytest::kScreenWidth, displaytest::kScreenHeight)) {
+            *why = x->Why();
             return false;
         }
-        x = std::make_unique<QProcess>();
-        x->setProgram(xvfb);
-        x->setArguments({QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-nolisten"),
-                         QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
-                         QStringLiteral("1280x1024x24")});
-        // The display ends with the test, however the test ends.
-        x->setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
-        x->start();
-        QByteArray number;
-        while (!number.contains('\n') && x->waitForReadyRead(10000))
-            number += x->readAllStandardOutput();
-        if (!number.contains('\n')) {
-            *why = QStringLiteral("Xvfb did not start");
-            return false;
-        }
-        display = QStringLiteral(":") + QString::fromLatin1(number.trimmed());
+        display = x->Display();
         manager = std::make_unique<TestSessionManager>();
         if (!manager->Start()) {
             *why = manager->Why();
@@ -208,16 +192,11 @@ class SessionEndTest : public ::testing::Test {
 
     void TearDown() override {
         manager.reset();
-        if (x) {
-            x->terminate();
-            if (!x->waitForFinished(5000)) x->kill();
-            x->waitForFinished(5000);
-            x.reset();
-        }
+        x.reset();
     }
 
     std::unique_ptr<TempHome> home;
-    std::unique_ptr<QProcess> x;
+    std::unique_ptr<displaytest::PrivateXServer> x;
     QString display;
     std::unique_ptr<TestSessionManager> manager;
 };
