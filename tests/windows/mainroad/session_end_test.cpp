@@ -212,6 +212,7 @@ TEST_F(SessionEndTest, WhereverTheSetIsTheScoreAndTheSetAreKept) {
         {"SIGTERM at the answer form, saving on", {5, 2, "answer", true}, 2, true},
         {"SIGTERM at the answer form, saving off", {5, 2, "answer", false}, 2, true},
         {"SIGHUP at the response", {5, 2, "response", false, {}, nullptr, Ending::Hangup}, 2, true},
+        {"SIGHUP at the answer form, saving on", {5, 2, "answer", true, {}, nullptr, Ending::Hangup}, 2, true},
         {"the session manager at the answer form",
          {5, 3, "answer", false, {}, nullptr, Ending::SessionManager},
          3,
@@ -275,23 +276,28 @@ TEST_F(SessionEndTest, UnsavedRevisionRowsAreKeptWhereASaveWouldPutThem) {
 // A logout through a session manager, with the program on an X display as on a desktop:
 // it is asked to save for a shutdown, answers, and dies. A new set and the same set
 // resumed in a later period, with Save Questions & Answers off (where the old program
-// lost the new set and erased the resumed one).
+// lost the new set and erased the resumed one) and on.
 TEST_F(SessionEndTest, ALogoutThroughTheSessionManagerKeepsTheSetAndTheScore) {
-    QString why;
-    if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
-    endSessionDuring({6, 2, "answer", false, {}, nullptr, Ending::Logout});
-    QString file;
-    auto set = savedSet(&file);
-    ASSERT_TRUE(set.has_value()) << "the new set was not saved";
-    EXPECT_EQ(set->Completed, 2);
-    endSessionDuring({6, 2, "response", false, file, nullptr, Ending::Logout});
-    set = savedSet();
-    ASSERT_TRUE(set.has_value()) << "the resumed set was erased";
-    EXPECT_EQ(set->Completed, 4);
-    const auto lines = scores();
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_EQ(lines[0].answered, 2);
-    EXPECT_EQ(lines[1].answered, 2);
+    for (const bool saving : {false, true}) {
+        SCOPED_TRACE(saving ? "Save Questions & Answers on" : "Save Questions & Answers off");
+        freshHome();
+        TearDown();
+        QString why;
+        if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+        endSessionDuring({6, 2, "answer", saving, {}, nullptr, Ending::Logout});
+        QString file;
+        auto set = savedSet(&file);
+        ASSERT_TRUE(set.has_value()) << "the new set was not saved";
+        EXPECT_EQ(set->Completed, 2);
+        endSessionDuring({6, 2, "response", saving, file, nullptr, Ending::Logout});
+        set = savedSet();
+        ASSERT_TRUE(set.has_value()) << "the resumed set was erased";
+        EXPECT_EQ(set->Completed, 4);
+        const auto lines = scores();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[0].answered, 2);
+        EXPECT_EQ(lines[1].answered, 2);
+    }
 }
 
 // The display goes away under the program (the X server ends): Qt ends the program
