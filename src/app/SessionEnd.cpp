@@ -40,9 +40,10 @@ void runKeepers() {
 
 // A program ended from within its platform plug-in (Qt ends it with exit(1) when the
 // display connection breaks) still keeps what the end of a session keeps, as far as it
-// can be kept without windows. A program that ended its own way has nothing left open.
+// can be kept without windows. A program that ended its own way (its main returned, its
+// application object gone, or its session ended already) has nothing left open.
 extern "C" void keepAtExit() {
-    if (ChangePresentation1::SessionEnding()) return;
+    if (ChangePresentation1::SessionEnding() || !QCoreApplication::instance()) return;
     ChangePresentation1::BeginSessionEnd();
     runKeepers();
 }

@@ -31,7 +31,7 @@ class MessagePresenter {
     // nothing when the box closed without a button chosen. `actionDefault` false makes
     // the cancel button the default (Return answers it).
     virtual std::optional<bool> AskYesNo(QObject* sheetOn, const Message& m, const QString& actionCaption,
-                          const QString& cancelCaption, bool actionDefault) = 0;
+                                         const QString& cancelCaption, bool actionDefault) = 0;
     // "Action", "Altern" or "Cancel" by the role of the button pressed; empty when the
     // box closed without a button chosen.
     virtual QString AskThree(QObject* sheetOn, const Message& m, const QString& actionCaption,

@@ -1,8 +1,9 @@
 #pragma once
 // The print command and the page setup of the windows: the stored page setup, the
 // page setup dialog, the print dialog and the messages of a failed print and of a print
-// server that does not answer, around the page drawing of the printing layer. The question window, the
-// scorecard, the contents window and the analysis window reach them through the hooks that Install sets.
+// server that does not answer, around the page drawing of the printing layer. The
+// question window, the scorecard, the contents window and the analysis window reach
+// them through the hooks that Install sets.
 #include "PrintLayout.h"
 
 #include <QString>

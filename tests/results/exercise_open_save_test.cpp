@@ -412,7 +412,9 @@ TEST_F(OpenSaveTest, AQuestionThatCouldEraseKeepsTheSetWhenItEndsWithoutAnAnswer
         EXPECT_EQ(dir->scoresLines(kScoresRel).size(), r.resumed ? 2 : 1);
         EXPECT_TRUE(QFile::exists(dir->filePath(kSavedRel))) << "the saved set was erased";
         const auto parsed = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel)));
-        if (parsed.data) EXPECT_EQ(parsed.data->Completed, r.completed) << "the set holds every answer";
+        if (parsed.data) {
+            EXPECT_EQ(parsed.data->Completed, r.completed) << "the set holds every answer";
+        }
     }
 }
 

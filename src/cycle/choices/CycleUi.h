@@ -65,7 +65,8 @@ class CycleSaving {
     // when questions were answered, data file, then leaving the question window.
     virtual void ExitExerciseAndSave() = 0;
     // The same save without leaving the question window: the end of the session reaches
-    // the set while a window of the set is still open over the question window.
+    // the set while a window of the set is still open over the question window. A saver
+    // with no window to leave saves as ExitExerciseAndSave does.
     virtual void KeepLeftSet() { ExitExerciseAndSave(); }
 };
 

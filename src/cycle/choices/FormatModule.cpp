@@ -45,9 +45,9 @@ void LeaveWhileWaiting() {
         AlgebraCompKestal::P().bCallAnswer = false;
         F.bSetLeft = true;
     }
-    F.bLeftWhileWaiting = true;
     CycleServices::Saving().KeepLeftSet();
 }
+
 namespace {
 
 using FormatModuleCodes::InList;
@@ -208,7 +208,7 @@ void Format2() {
     K.bCallAnswer = false;
     const std::optional<fw::Variant> answer = waitFor(Properties::Waiting::Answer,
                                                       [] { return CycleServices::Ui().AskAnswer(); });
-    if (std::exchange(P().bLeftWhileWaiting, false)) {
+    if (P().bSetLeft) {
         // Saved while the form was open: only the question window is left now.
         CycleServices::Ui().LeaveQuestionsWindow();
     } else if (answer) {
@@ -378,7 +378,7 @@ void Format7() {
         K.bNextQuestion = false;
         const bool continued = waitFor(Properties::Waiting::Response,
                                        [&K] { return CycleServices::Ui().ShowResponse(K.RespondToUser); });
-        if (std::exchange(P().bLeftWhileWaiting, false)) {
+        if (P().bSetLeft) {
             // Saved while the response was open: only the question window is left now.
             CycleServices::Ui().LeaveQuestionsWindow();
         } else if (continued) {

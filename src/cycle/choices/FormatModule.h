@@ -20,15 +20,13 @@ struct Properties {
     // set there means.
     enum class Waiting { None, Answer, Response };
     Waiting waiting = Waiting::None;
-    // The set was left while that window was still open (LeaveWhileWaiting).
-    bool bLeftWhileWaiting = false;
 };
 Properties& P();
 void ResetProperties();
 
 // The end of the session while the answer form or the response window waits: the set
 // is left there as closing that window leaves it, its leaving save done at once; the
-// question window is left once the window returns. Nothing when no window waits or the
+// question window is left once the window returns (bSetLeft is then set already). Nothing when no window waits or the
 // set was left already.
 void LeaveWhileWaiting();
 

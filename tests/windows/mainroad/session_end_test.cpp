@@ -143,7 +143,9 @@ class SessionEndTest : public ::testing::Test {
         ASSERT_TRUE(finished) << "still running after the end of the session";
         EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << "ended by its signal, or crashed";
         // Without its display the program is ended by Qt, with Qt's status.
-        if (run.ending != Ending::DisplayLost) EXPECT_EQ(driver.exitCode(), 0);
+        if (run.ending != Ending::DisplayLost) {
+            EXPECT_EQ(driver.exitCode(), 0);
+        }
     }
 
     // Files under the home folder whose names match.
@@ -173,9 +175,10 @@ class SessionEndTest : public ::testing::Test {
         return Results::ParseExerciseFile(QString::fromUtf8(file.readAll())).data;
     }
 
-    // A private X display and session manager for the logout rows; false with the
-    // reason when this machine cannot give them.
+    // A new private X display and session manager (the earlier ones ended); false with
+    // the reason when this machine cannot give them.
     bool startDesktop(QString* why) {
+        stopDesktop();
         x = std::make_unique<displaytest::PrivateXServer>();
         if (!x->Start(displaytest::kScreenWidth, displaytest::kScreenHeight)) {
             *why = x->Why();
@@ -190,10 +193,12 @@ class SessionEndTest : public ::testing::Test {
         return true;
     }
 
-    void TearDown() override {
+    void stopDesktop() {
         manager.reset();
         x.reset();
     }
+
+    void TearDown() override { stopDesktop(); }
 
     std::unique_ptr<TempHome> home;
     std::unique_ptr<displaytest::PrivateXServer> x;
@@ -209,17 +214,17 @@ TEST_F(SessionEndTest, WhereverTheSetIsTheScoreAndTheSetAreKept) {
         bool setSaved; // Exit keeps no file of a new set finished with the preference off
     };
     const Row rows[] = {
-        {"SIGTERM at the answer form, saving on", {5, 2, "answer", true}, 2, true},
-        {"SIGTERM at the answer form, saving off", {5, 2, "answer", false}, 2, true},
+        {"SIGTERM at the answer form, saving on", {5, 2, "answer", true, {}, nullptr, Ending::Term}, 2, true},
+        {"SIGTERM at the answer form, saving off", {5, 2, "answer", false, {}, nullptr, Ending::Term}, 2, true},
         {"SIGHUP at the response", {5, 2, "response", false, {}, nullptr, Ending::Hangup}, 2, true},
         {"SIGHUP at the answer form, saving on", {5, 2, "answer", true, {}, nullptr, Ending::Hangup}, 2, true},
         {"the session manager at the answer form",
          {5, 3, "answer", false, {}, nullptr, Ending::SessionManager},
          3,
          true},
-        {"SIGTERM with the unfinished-set question up", {5, 2, "question", false}, 2, true},
-        {"SIGTERM at the scorecard, saving on", {4, 4, "scorecard", true}, 4, true},
-        {"SIGTERM at the scorecard, saving off", {4, 4, "scorecard", false}, 4, false},
+        {"SIGTERM with the unfinished-set question up", {5, 2, "question", false, {}, nullptr, Ending::Term}, 2, true},
+        {"SIGTERM at the scorecard, saving on", {4, 4, "scorecard", true, {}, nullptr, Ending::Term}, 4, true},
+        {"SIGTERM at the scorecard, saving off", {4, 4, "scorecard", false, {}, nullptr, Ending::Term}, 4, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -240,7 +245,7 @@ TEST_F(SessionEndTest, WhereverTheSetIsTheScoreAndTheSetAreKept) {
 // A set resumed from its file in a later period, its session ended each time: the file
 // is updated with every answer, never erased, and each period has its score line.
 TEST_F(SessionEndTest, AResumedSetIsUpdatedEveryTimeAndNeverErased) {
-    endSessionDuring({6, 2, "answer", false});
+    endSessionDuring({6, 2, "answer", false, {}, nullptr, Ending::Term});
     QString file;
     ASSERT_TRUE(savedSet(&file).has_value());
     endSessionDuring({6, 1, "answer", false, file, nullptr, Ending::Term});
@@ -281,7 +286,6 @@ TEST_F(SessionEndTest, ALogoutThroughTheSessionManagerKeepsTheSetAndTheScore) {
     for (const bool saving : {false, true}) {
         SCOPED_TRACE(saving ? "Save Questions & Answers on" : "Save Questions & Answers off");
         freshHome();
-        TearDown();
         QString why;
         if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
         endSessionDuring({6, 2, "answer", saving, {}, nullptr, Ending::Logout});
@@ -308,7 +312,6 @@ TEST_F(SessionEndTest, ALostDisplayStillKeepsTheScoreAndTheSet) {
     for (const char* stop : {"answer", "response"}) {
         SCOPED_TRACE(stop);
         freshHome();
-        TearDown();
         if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
         endSessionDuring({5, 2, stop, false, {}, nullptr, Ending::DisplayLost});
         const auto lines = scores();
