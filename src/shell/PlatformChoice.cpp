@@ -24,8 +24,7 @@ void AskForPlatform(int argc, char** argv) {
     QStringList arguments;
     for (int k = 0; k < argc && argv[k]; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
-    const QByteArray platform =
-        PlatformToAsk([](const char* name) { return qgetenv(name); }, arguments);
+    const QByteArray platform = PlatformToAsk([](const char* name) { return qgetenv(name); }, arguments);
     if (!platform.isEmpty()) qputenv("QT_QPA_PLATFORM", platform);
 }
 

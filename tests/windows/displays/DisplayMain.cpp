@@ -93,11 +93,10 @@ int RunTests(Kind kind, int argc, char** argv) {
     {
         QApplication app(argc, argv);
         if (why().isEmpty() && QGuiApplication::platformName() != QLatin1String(platform))
-            why() = onWayland
-                        ? QStringLiteral(
-                              "Qt's Wayland platform did not start on the private compositor (Debian's "
-                              "qt6-wayland; scripts/install-deps.sh installs it)")
-                        : QStringLiteral("Qt's X11 platform did not start on the private X server");
+            why() = onWayland ? QStringLiteral(
+                                    "Qt's Wayland platform did not start on the private compositor (Debian's "
+                                    "qt6-wayland; scripts/install-deps.sh installs it)")
+                              : QStringLiteral("Qt's X11 platform did not start on the private X server");
         // As the program starts: every window's captions are fitted as it opens.
         Controls::InstallTextFitting();
         result = RUN_ALL_TESTS();

@@ -158,19 +158,18 @@ bool PrivateCompositor::Start(int width, int height, bool screenshots, const QSt
     // QTemporaryDir makes it 0700, as the runtime folder of a Wayland compositor must be.
     const QString socket = m_folder.filePath(SocketName());
     const QString log = m_folder.filePath(QStringLiteral("weston.log"));
-    const QString backend = xDisplay.isEmpty() ? QStringLiteral("headless-backend.so") : QStringLiteral("x11-backend.so");
-    QStringList arguments{QStringLiteral("--backend=") + backend,
-                          QStringLiteral("--socket=") + SocketName(),
-                          QStringLiteral("--width=%1").arg(width),
-                          QStringLiteral("--height=%1").arg(height),
-                          QStringLiteral("--idle-time=0"),
-                          QStringLiteral("--no-config")};
+    const QString backend =
+        xDisplay.isEmpty() ? QStringLiteral("headless-backend.so") : QStringLiteral("x11-backend.so");
+    QStringList arguments{QStringLiteral("--backend=") + backend,  QStringLiteral("--socket=") + SocketName(),
+                          QStringLiteral("--width=%1").arg(width), QStringLiteral("--height=%1").arg(height),
+                          QStringLiteral("--idle-time=0"),         QStringLiteral("--no-config")};
     // Pictures need pixels: the CPU renderer (the backend draws nothing by default).
     if (screenshots) arguments << QStringLiteral("--debug");
     if (screenshots || !xDisplay.isEmpty()) arguments << QStringLiteral("--use-pixman");
     const QStringList environment{QStringLiteral("XDG_RUNTIME_DIR=") + m_folder.path(),
                                   QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("WAYLAND_SOCKET"),
-                                  xDisplay.isEmpty() ? QStringLiteral("DISPLAY") : QStringLiteral("DISPLAY=") + xDisplay};
+                                  xDisplay.isEmpty() ? QStringLiteral("DISPLAY")
+                                                     : QStringLiteral("DISPLAY=") + xDisplay};
     if (!m_weston.Start(weston, arguments, log, environment)) {
         m_why = QStringLiteral("weston could not be started");
         return false;
@@ -276,15 +275,16 @@ bool PrivateWindowManager::Start(const QString& display) {
     const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
     const QString log = m_folder.filePath(QStringLiteral("openbox.log"));
     // Its settings and session files in its own folder, never the user's.
-    const QStringList environment{QStringLiteral("DISPLAY=") + display,
-                                  QStringLiteral("XDG_CONFIG_HOME=") + m_folder.filePath(QStringLiteral("config")),
-                                  QStringLiteral("XDG_CACHE_HOME=") + m_folder.filePath(QStringLiteral("cache")),
-                                  QStringLiteral("XDG_DATA_HOME=") + m_folder.filePath(QStringLiteral("data")),
-                                  QStringLiteral("SESSION_MANAGER")};
-    if (touch.isEmpty() ||
-        !m_openbox.Start(openbox,
-                         {QStringLiteral("--sm-disable"), QStringLiteral("--startup"), touch + QLatin1Char(' ') + ready},
-                         log, environment)) {
+    const QStringList environment{
+        QStringLiteral("DISPLAY=") + display,
+        QStringLiteral("XDG_CONFIG_HOME=") + m_folder.filePath(QStringLiteral("config")),
+        QStringLiteral("XDG_CACHE_HOME=") + m_folder.filePath(QStringLiteral("cache")),
+        QStringLiteral("XDG_DATA_HOME=") + m_folder.filePath(QStringLiteral("data")),
+        QStringLiteral("SESSION_MANAGER")};
+    if (touch.isEmpty() || !m_openbox.Start(openbox,
+                                            {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                             touch + QLatin1Char(' ') + ready},
+                                            log, environment)) {
         m_why = QStringLiteral("openbox could not be started");
         return false;
     }

@@ -15,8 +15,8 @@
 #include "Exercise.h"
 #include "FirstPage.h"
 #include "MultipleChoiceAnswers.h"
-#include "WindowPlacement.h"
 #include "Questions.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -81,7 +81,8 @@ class AnswerFormOnADesktop : public MainRoadFixture {
             script->Then(QStringLiteral("AnsResponse2"),
                          [](QWidget* w) { Click(w, QStringLiteral("PushContinue")); });
         }
-        script->Then(QStringLiteral("ResultsWindow"), [](QWidget* w) { Click(w, QStringLiteral("PushExit")); });
+        script->Then(QStringLiteral("ResultsWindow"),
+                     [](QWidget* w) { Click(w, QStringLiteral("PushExit")); });
         Click(contents, QStringLiteral("PushChapter3"));
         EXPECT_TRUE(script->Done()) << script->seen.join(QLatin1Char(',')).toStdString() << " / "
                                     << script->failures.join(QLatin1Char('|')).toStdString();
@@ -91,7 +92,8 @@ class AnswerFormOnADesktop : public MainRoadFixture {
     static bool upAndActive(ButtonAnswerForm* form) {
         return WaitFor([form] {
             return form->windowHandle() && form->windowHandle()->isExposed() &&
-                   QApplication::activeWindow() == form && QGuiApplication::focusWindow() == form->windowHandle();
+                   QApplication::activeWindow() == form &&
+                   QGuiApplication::focusWindow() == form->windowHandle();
         });
     }
 
@@ -115,8 +117,8 @@ class AnswerFormOnADesktop : public MainRoadFixture {
         for (int k = 0; k < 5; ++k)
             QApplication::processEvents();
         if (const displaytest::PrivateCompositor* compositor = displaytest::Compositor())
-            compositor->Screenshot(QDir(folder).filePath(QStringLiteral("wayland_keyboard_") + name +
-                                                         QStringLiteral(".png")));
+            compositor->Screenshot(
+                QDir(folder).filePath(QStringLiteral("wayland_keyboard_") + name + QStringLiteral(".png")));
         else
             QGuiApplication::primaryScreen()->grabWindow(0).save(
                 QDir(folder).filePath(QStringLiteral("x11_desktop_") + name + QStringLiteral(".png")));
@@ -167,7 +169,8 @@ bool onTheServer(const QStringList& arguments) {
     environment.insert(QStringLiteral("DISPLAY"), displaytest::XDisplay());
     tool.setProcessEnvironment(environment);
     tool.start(xdotool(), arguments);
-    const bool ended = AnswerFormOnADesktop::WaitFor([&tool] { return tool.state() == QProcess::NotRunning; });
+    const bool ended =
+        AnswerFormOnADesktop::WaitFor([&tool] { return tool.state() == QProcess::NotRunning; });
     if (!ended) {
         tool.kill();
         tool.waitForFinished(5000);
@@ -177,7 +180,8 @@ bool onTheServer(const QStringList& arguments) {
 
 // The first form of a set is in front; `meanwhile` may take the keyboard from it (as the
 // window system does); then a space pressed on the server must press its focused button.
-void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t, const std::function<void(ButtonAnswerForm*)>& meanwhile) {
+void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t,
+                                        const std::function<void(ButtonAnswerForm*)>& meanwhile) {
     bool pressed = false;
     t.runSet(1, [&](ButtonAnswerForm* form, int) {
         bool active = AnswerFormOnADesktop::upAndActive(form);
@@ -214,20 +218,25 @@ TEST_F(DESKTOP_SUITE, TheFormTakesTheKeyboardBackFromItsQuestionWindow) {
     theKeyReachesTheFormsFocusedButton(*this, [](ButtonAnswerForm*) {
         Questions* q = Questions::Existing();
         ASSERT_NE(q, nullptr);
-        if (displaytest::Compositor()) {
-            // A click on the question window, clear of the form (the compositor's screen
-            // fills the X server's).
-            const QPoint at = q->mapToGlobal(QPoint(40, q->height() - 40));
-            // The pointer comes into the compositor's window from the strip below it.
-            EXPECT_TRUE(onTheServer({QStringLiteral("mousemove"), QString::number(at.x()),
-                                     QString::number(displaytest::kScreenHeight + displaytest::kBelowCompositor / 2)}));
-            EXPECT_TRUE(onTheServer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}));
-            EXPECT_TRUE(onTheServer({QStringLiteral("mousedown"), QStringLiteral("1")}));
-            EXPECT_TRUE(onTheServer({QStringLiteral("mouseup"), QStringLiteral("1")}));
-        } else {
-            // The window manager is asked to activate the question window, as a pager asks.
-            EXPECT_TRUE(onTheServer({QStringLiteral("windowactivate"), QString::number(q->winId())}));
-        }
+        // On Wayland a click on the question window, clear of the form: the pointer comes
+        // into the compositor's window (which fills the X server's screen but for a strip
+        // below) from that strip. On X11 the window manager is asked to activate the
+        // question window, as a pager asks.
+        const QPoint at = q->mapToGlobal(QPoint(40, q->height() - 40));
+        const QString x = QString::number(at.x());
+        const QList<QStringList> steps =
+            displaytest::Compositor()
+                ? QList<QStringList>{{QStringLiteral("mousemove"), x,
+                                      QString::number(displaytest::kScreenHeight +
+                                                      displaytest::kBelowCompositor / 2)},
+                                     {QStringLiteral("mousemove"), x, QString::number(at.y())},
+                                     {QStringLiteral("mousedown"), QStringLiteral("1")},
+                                     {QStringLiteral("mouseup"), QStringLiteral("1")}}
+                : QList<QStringList>{{QStringLiteral("windowactivate"), QString::number(q->winId())}};
+        for (const QStringList& step : steps)
+            EXPECT_TRUE(onTheServer(step)) << step.join(QLatin1Char(' ')).toStdString();
+        // The window system's answer has no sign of its own to wait on: a few turns of the
+        // event loop let it arrive before the form is looked at again.
         for (int k = 0; k < 20; ++k)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     });

@@ -15,8 +15,8 @@
 // prints "platform " and the name of the window-system platform it runs on, and quits).
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
-#include "Controls.h"
 #include "ButtonAnswerForm.h"
+#include "Controls.h"
 #include "Exercise.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"

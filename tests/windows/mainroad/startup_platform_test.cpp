@@ -124,8 +124,12 @@ const StartCase kCases[] = {
     {"a Wayland desktop with its X server, nothing chosen", true, X::Live, nullptr, {}, "xcb"},
     {"a Wayland desktop without an X server", true, X::None, nullptr, {}, "wayland"},
     {"the user chose Wayland on a desktop with an X server", true, X::Live, "wayland", {}, "wayland"},
-    {"the user chose Wayland by -platform", true, X::Live, nullptr,
-     {QStringLiteral("-platform"), QStringLiteral("wayland")}, "wayland"},
+    {"the user chose Wayland by -platform",
+     true,
+     X::Live,
+     nullptr,
+     {QStringLiteral("-platform"), QStringLiteral("wayland")},
+     "wayland"},
     {"the X server named is dead", true, X::Dead, nullptr, {}, "wayland"},
     {"only an X server", false, X::Live, nullptr, {}, "xcb"},
 };
@@ -142,8 +146,8 @@ TEST_F(StartupPlatformTest, TheProgramStartsOnThePlatformTheSessionCallsFor) {
 TEST_F(StartupPlatformTest, VelquinItselfIsAnX11ClientOnAWaylandDesktopWithAnXServer) {
     const StartCase c = kCases[0];
     displaytest::ServerProcess program;
-    ASSERT_TRUE(program.Start(QStringLiteral(VELQUIN_PROGRAM), {}, home->filePath(QStringLiteral("velquin.log")),
-                              environmentOf(c)));
+    ASSERT_TRUE(program.Start(QStringLiteral(VELQUIN_PROGRAM), {},
+                              home->filePath(QStringLiteral("velquin.log")), environmentOf(c)));
     const QString maps = QStringLiteral("/proc/%1/maps").arg(program.Pid());
     QString loaded;
     const QDeadlineTimer deadline(kRunMs);
