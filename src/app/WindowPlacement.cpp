@@ -88,6 +88,9 @@ class KeyboardTaking : public QObject {
   public:
     explicit KeyboardTaking(QWidget* window) : QObject(window), m_window(window) {
         window->installEventFilter(this);
+        // The user's keys and clicks in the window, whichever of its controls they reach
+        // (a shortcut's key reaches none of them), for as long as the window lives.
+        qApp->installEventFilter(this);
         connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { focusMoved(now); });
     }
     bool eventFilter(QObject* watched, QEvent* e) override {
@@ -97,13 +100,13 @@ class KeyboardTaking : public QObject {
             m_handle = m_window->windowHandle();
             if (m_handle) m_handle->installEventFilter(this);
             m_exposed = false;
-        } else if (watched == m_handle) {
-            if (e->type() == QEvent::Expose && !m_exposed && m_handle->isExposed()) {
-                m_exposed = true;
-                ask();
-            } else if (e->type() == QEvent::KeyPress || e->type() == QEvent::MouseButtonPress) {
-                m_used = true;
-            }
+        } else if (watched == m_handle && e->type() == QEvent::Expose && !m_exposed && m_handle->isExposed()) {
+            m_exposed = true;
+            ask();
+        } else if (!m_used && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride ||
+                               e->type() == QEvent::MouseButtonPress)) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (watched == m_handle || (widget && widget->window() == m_window)) m_used = true;
         }
         return false;
     }
@@ -135,8 +138,9 @@ class KeyboardTaking : public QObject {
 } // namespace
 
 void TakeKeyboard(QWidget* window) {
-    if (!window || window->findChild<KeyboardTaking*>(QString(), Qt::FindDirectChildrenOnly)) return;
-    new KeyboardTaking(window);
+    const QString name = QStringLiteral("velquinKeyboardTaking");
+    if (!window || window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+    (new KeyboardTaking(window))->setObjectName(name);
 }
 
 QWidget* WindowInFront(QWidget* otherwise) {
