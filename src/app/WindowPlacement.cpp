@@ -82,6 +82,67 @@ void BelongTo(QWidget* window, const QWidget* served) {
     if (window->isVisible()) belonging->Tie();
 }
 
+namespace {
+
+class KeyboardTaking : public QObject {
+  public:
+    explicit KeyboardTaking(QWidget* window) : QObject(window), m_window(window) {
+        window->installEventFilter(this);
+        // The user's keys and clicks in the window, whichever of its controls they reach
+        // (a shortcut's key reaches none of them), for as long as the window lives.
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* now) { focusMoved(now); });
+    }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        // The platform window exists from the show on; it is on the screen at its expose.
+        if (watched == m_window && e->type() == QEvent::Show && m_window->windowHandle() != m_handle) {
+            if (m_handle) m_handle->removeEventFilter(this);
+            m_handle = m_window->windowHandle();
+            if (m_handle) m_handle->installEventFilter(this);
+            m_exposed = false;
+        } else if (watched == m_handle && e->type() == QEvent::Expose && !m_exposed && m_handle->isExposed()) {
+            m_exposed = true;
+            ask();
+        } else if (!m_used && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride ||
+                               e->type() == QEvent::MouseButtonPress)) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (watched == m_handle || (widget && widget->window() == m_window)) m_used = true;
+        }
+        return false;
+    }
+
+  private:
+    static constexpr int kMostAsks = 4;
+    // Until the user has used the window, the keyboard leaving it for its own question
+    // window, or for no window of the program (a blocked window that the window system
+    // activated is no window for the program), is the window system's doing, not the
+    // user's: the window asks again. Once used, where the keyboard goes is the user's
+    // choice (the browser that Support opens, another program).
+    void focusMoved(QWindow* now) {
+        if (!m_handle || !m_window->isVisible() || !m_exposed || m_used || now == m_handle) return;
+        if (!now || now == m_handle->transientParent()) ask();
+    }
+    void ask() {
+        if (m_asked >= kMostAsks) return;
+        ++m_asked;
+        m_window->activateWindow();
+    }
+
+    QWidget* m_window;
+    QPointer<QWindow> m_handle;
+    bool m_exposed = false;
+    bool m_used = false;
+    int m_asked = 0;
+};
+
+} // namespace
+
+void TakeKeyboard(QWidget* window) {
+    const QString name = QStringLiteral("velquinKeyboardTaking");
+    if (!window || window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
+    (new KeyboardTaking(window))->setObjectName(name);
+}
+
 QWidget* WindowInFront(QWidget* otherwise) {
     QWidget* active = QApplication::activeWindow();
     return active && active->isVisible() ? active : otherwise;

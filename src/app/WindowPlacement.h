@@ -22,6 +22,12 @@ bool PlatformPlacesWindows();
 // placement changes: it stays where its Open event puts it and lives as long as before.
 // Nothing happens without a window to serve.
 void BelongTo(QWidget* window, const QWidget* served);
+// Makes a modal window take the keyboard as it comes up: once it is on the screen it asks
+// the window system to make it the active window, and while it is shown, should the
+// window it belongs to (its transient parent) take the keyboard from it, as a compositor
+// may do right after a dialog appears over a window just shown, it asks again (a few
+// times at most, so that it never fights the window system).
+void TakeKeyboard(QWidget* window);
 // The window the user works in, which a window opened by a command serves: the active
 // window while it is shown, otherwise `otherwise` (the active window may have just
 // stepped aside, the window system not having moved the focus yet, and a compositor

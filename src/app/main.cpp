@@ -1,4 +1,5 @@
 // Velquin: start the framework, wire the windows to the application object, run.
+#include "PlatformChoice.h"
 #include "ProgramServices.h"
 
 #include "TeacherPassword.h"
@@ -19,6 +20,8 @@ int main(int argc, char* argv[]) {
         QTextStream in(stdin), out(stdout), err(stderr);
         return TeacherPassword::RunSetCommand(in, out, err);
     }
+    // On a Wayland desktop that also runs an X server: X11 first, Wayland should it fail.
+    AppStart::AskForPlatform(argc, argv);
     QApplication framework(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(QStringLiteral(VELQUIN_VERSION));

@@ -149,6 +149,9 @@ ButtonAnswerForm::ButtonAnswerForm() : QDialog(nullptr) {
     setWindowTitle(QStringLiteral("Use pen and paper to find the answer"));
     setModal(true);
     setFixedSize(kWidth, kHeightWithPrograms);
+    // The answer keys and Return work at once, the first form of a set too, which comes
+    // up right after its question window.
+    Placement::TakeKeyboard(this);
     buildControls();
 }
 

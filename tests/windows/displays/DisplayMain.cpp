@@ -21,7 +21,16 @@ const PrivateCompositor*& compositor() {
     return running;
 }
 
+QString& xDisplay() {
+    static QString display;
+    return display;
+}
+
 } // namespace
+
+const QString& XDisplay() {
+    return xDisplay();
+}
 
 const QString& WhyNoDisplay() {
     return why();
@@ -37,28 +46,46 @@ int RunTests(Kind kind, int argc, char** argv) {
     const bool listing = ::testing::GTEST_FLAG(list_tests);
     std::unique_ptr<PrivateCompositor> wayland;
     std::unique_ptr<PrivateXServer> x11;
-    const QByteArray platform = kind == Kind::Wayland ? "wayland" : "xcb";
+    std::unique_ptr<PrivateWindowManager> windowManager;
+    const bool onWayland = kind == Kind::Wayland || kind == Kind::WaylandWithKeyboard;
+    const QByteArray platform = onWayland ? "wayland" : "xcb";
     if (listing) {
         why() = QStringLiteral("only listing the tests");
-    } else if (kind == Kind::Wayland) {
+    } else if (onWayland) {
+        // The compositor's own X server, never this program's display.
+        if (kind == Kind::WaylandWithKeyboard) {
+            x11 = std::make_unique<PrivateXServer>();
+            // A strip below the compositor's window, where the pointer can leave it.
+            if (x11->Start(kScreenWidth, kScreenHeight + kBelowCompositor))
+                xDisplay() = x11->Display();
+            else
+                why() = x11->Why();
+        }
         wayland = std::make_unique<PrivateCompositor>();
-        if (wayland->Start(kScreenWidth, kScreenHeight,
-                           !qEnvironmentVariableIsEmpty("VELQUIN_SCREENSHOTS"))) {
+        if (why().isEmpty() &&
+            wayland->Start(kScreenWidth, kScreenHeight, !qEnvironmentVariableIsEmpty("VELQUIN_SCREENSHOTS"),
+                           x11 ? x11->Display() : QString())) {
             qputenv("XDG_RUNTIME_DIR", QFile::encodeName(wayland->RuntimeDir()));
             qputenv("WAYLAND_DISPLAY", wayland->SocketName().toLocal8Bit());
             // The headless compositor has no seat, so no keyboard; Qt's Wayland text input
             // needs one (it fails as a list opens), and no test types text into a window.
             qputenv("QT_IM_MODULE", "none");
             compositor() = wayland.get();
-        } else {
+        } else if (why().isEmpty()) {
             why() = wayland->Why();
         }
     } else {
         x11 = std::make_unique<PrivateXServer>();
-        if (x11->Start(kScreenWidth, kScreenHeight))
+        if (x11->Start(kScreenWidth, kScreenHeight)) {
             qputenv("DISPLAY", x11->Display().toLocal8Bit());
-        else
+            xDisplay() = x11->Display();
+            if (kind == Kind::X11Desktop) {
+                windowManager = std::make_unique<PrivateWindowManager>();
+                if (!windowManager->Start(x11->Display())) why() = windowManager->Why();
+            }
+        } else {
             why() = x11->Why();
+        }
     }
     // Should Qt's platform fail to start after all, the offscreen one stands in.
     qputenv("QT_QPA_PLATFORM", why().isEmpty() ? platform + ";offscreen" : QByteArray("offscreen"));
@@ -66,16 +93,18 @@ int RunTests(Kind kind, int argc, char** argv) {
     {
         QApplication app(argc, argv);
         if (why().isEmpty() && QGuiApplication::platformName() != QLatin1String(platform))
-            why() = kind == Kind::Wayland
-                        ? QStringLiteral(
-                              "Qt's Wayland platform did not start on the private compositor (Debian's "
-                              "qt6-wayland; scripts/install-deps.sh installs it)")
-                        : QStringLiteral("Qt's X11 platform did not start on the private X server");
+            why() = onWayland ? QStringLiteral(
+                                    "Qt's Wayland platform did not start on the private compositor (Debian's "
+                                    "qt6-wayland; scripts/install-deps.sh installs it)")
+                              : QStringLiteral("Qt's X11 platform did not start on the private X server");
         // As the program starts: every window's captions are fitted as it opens.
         Controls::InstallTextFitting();
         result = RUN_ALL_TESTS();
     }
     compositor() = nullptr;
+    xDisplay().clear();
+    // The compositor before the X server it may run on.
+    wayland.reset();
     return result;
 }
 

@@ -10,13 +10,22 @@
 
 namespace displaytest {
 
-enum class Kind { Wayland, X11 };
+// WaylandWithKeyboard: the compositor in a window of a private X server, whose keyboard
+// and pointer it takes as its seat (the headless one has none, so it activates no window);
+// X11Desktop: the X server with a window manager on it.
+enum class Kind { Wayland, WaylandWithKeyboard, X11, X11Desktop };
 
 int RunTests(Kind kind, int argc, char** argv);
+
+// WaylandWithKeyboard: the height of the X server's strip below the compositor's window.
+inline constexpr int kBelowCompositor = 32;
 
 // Why the tests cannot run on the display, empty while it is up.
 const QString& WhyNoDisplay();
 // The compositor while one runs, for pictures of the screen; nullptr otherwise.
 const PrivateCompositor* Compositor();
+// ":<number>" of the X server while one runs, the program's own or the one its compositor
+// runs on (for programs that press its keys); empty otherwise.
+const QString& XDisplay();
 
 } // namespace displaytest

@@ -144,7 +144,7 @@ void ServerProcess::Stop() {
 
 PrivateCompositor::PrivateCompositor() : m_folder(QDir::tempPath() + QStringLiteral("/velquin-wl-XXXXXX")) {}
 
-bool PrivateCompositor::Start(int width, int height, bool screenshots) {
+bool PrivateCompositor::Start(int width, int height, bool screenshots, const QString& xDisplay) {
     const QString weston = QStandardPaths::findExecutable(QStringLiteral("weston"));
     if (weston.isEmpty()) {
         m_why =
@@ -158,17 +158,18 @@ bool PrivateCompositor::Start(int width, int height, bool screenshots) {
     // QTemporaryDir makes it 0700, as the runtime folder of a Wayland compositor must be.
     const QString socket = m_folder.filePath(SocketName());
     const QString log = m_folder.filePath(QStringLiteral("weston.log"));
-    QStringList arguments{QStringLiteral("--backend=headless-backend.so"),
-                          QStringLiteral("--socket=") + SocketName(),
-                          QStringLiteral("--width=%1").arg(width),
-                          QStringLiteral("--height=%1").arg(height),
-                          QStringLiteral("--idle-time=0"),
-                          QStringLiteral("--no-config")};
+    const QString backend =
+        xDisplay.isEmpty() ? QStringLiteral("headless-backend.so") : QStringLiteral("x11-backend.so");
+    QStringList arguments{QStringLiteral("--backend=") + backend,  QStringLiteral("--socket=") + SocketName(),
+                          QStringLiteral("--width=%1").arg(width), QStringLiteral("--height=%1").arg(height),
+                          QStringLiteral("--idle-time=0"),         QStringLiteral("--no-config")};
     // Pictures need pixels: the CPU renderer (the backend draws nothing by default).
-    if (screenshots) arguments << QStringLiteral("--debug") << QStringLiteral("--use-pixman");
+    if (screenshots) arguments << QStringLiteral("--debug");
+    if (screenshots || !xDisplay.isEmpty()) arguments << QStringLiteral("--use-pixman");
     const QStringList environment{QStringLiteral("XDG_RUNTIME_DIR=") + m_folder.path(),
                                   QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("WAYLAND_SOCKET"),
-                                  QStringLiteral("DISPLAY")};
+                                  xDisplay.isEmpty() ? QStringLiteral("DISPLAY")
+                                                     : QStringLiteral("DISPLAY=") + xDisplay};
     if (!m_weston.Start(weston, arguments, log, environment)) {
         m_why = QStringLiteral("weston could not be started");
         return false;
@@ -177,9 +178,8 @@ bool PrivateCompositor::Start(int width, int height, bool screenshots) {
     while (!answers(socket)) {
         if (!m_weston.Running() || deadline.hasExpired()) {
             m_weston.Stop();
-            m_why = QStringLiteral(
-                        "the private compositor (weston --backend=headless-backend.so) did not start: ") +
-                    lastLines(log);
+            m_why = QStringLiteral("the private compositor (weston --backend=") + backend +
+                    QStringLiteral(") did not start: ") + lastLines(log);
             return false;
         }
         QThread::msleep(kPollMs);
@@ -256,6 +256,47 @@ bool PrivateXServer::Start(int width, int height) {
         return false;
     }
     m_display = QLatin1Char(':') + QString::fromLatin1(number.trimmed());
+    return true;
+}
+
+bool PrivateWindowManager::Start(const QString& display) {
+    const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
+    if (openbox.isEmpty()) {
+        m_why = QStringLiteral(
+            "openbox is not installed (Debian's openbox; scripts/install-deps.sh installs it)");
+        return false;
+    }
+    if (!m_folder.isValid()) {
+        m_why = QStringLiteral("no temporary folder for the window manager");
+        return false;
+    }
+    // openbox runs its start-up command once it manages the screen: a file that says so.
+    const QString ready = m_folder.filePath(QStringLiteral("ready"));
+    const QString touch = QStandardPaths::findExecutable(QStringLiteral("touch"));
+    const QString log = m_folder.filePath(QStringLiteral("openbox.log"));
+    // Its settings and session files in its own folder, never the user's.
+    const QStringList environment{
+        QStringLiteral("DISPLAY=") + display,
+        QStringLiteral("XDG_CONFIG_HOME=") + m_folder.filePath(QStringLiteral("config")),
+        QStringLiteral("XDG_CACHE_HOME=") + m_folder.filePath(QStringLiteral("cache")),
+        QStringLiteral("XDG_DATA_HOME=") + m_folder.filePath(QStringLiteral("data")),
+        QStringLiteral("SESSION_MANAGER")};
+    if (touch.isEmpty() || !m_openbox.Start(openbox,
+                                            {QStringLiteral("--sm-disable"), QStringLiteral("--startup"),
+                                             touch + QLatin1Char(' ') + ready},
+                                            log, environment)) {
+        m_why = QStringLiteral("openbox could not be started");
+        return false;
+    }
+    const QDeadlineTimer deadline(kStartMs);
+    while (!QFileInfo::exists(ready)) {
+        if (!m_openbox.Running() || deadline.hasExpired()) {
+            m_openbox.Stop();
+            m_why = QStringLiteral("the window manager (openbox) did not start: ") + lastLines(log);
+            return false;
+        }
+        QThread::msleep(kPollMs);
+    }
     return true;
 }
 

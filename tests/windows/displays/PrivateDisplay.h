@@ -42,7 +42,10 @@ class PrivateCompositor {
     // Starts weston (bounded wait until its socket answers); false with the reason in
     // Why() when this machine cannot run it. `screenshots` lets weston-screenshooter
     // take pictures of the screen (weston's debug protocols, for this compositor only).
-    bool Start(int width, int height, bool screenshots);
+    // With `xDisplay` (":<number>" of a private X server) weston runs in a window on that
+    // server instead of headless, and takes its seat from it: a keyboard and a pointer, so
+    // that the compositor activates windows and gives them the keyboard.
+    bool Start(int width, int height, bool screenshots, const QString& xDisplay = QString());
     QString Why() const { return m_why; }
     // Where a client finds it: XDG_RUNTIME_DIR and WAYLAND_DISPLAY.
     QString RuntimeDir() const { return m_folder.path(); }
@@ -68,6 +71,21 @@ class PrivateXServer {
     QTemporaryDir m_folder;
     ServerProcess m_xvfb;
     QString m_display;
+    QString m_why;
+};
+
+// A window manager on an X server (openbox, with its own defaults): it frames, places
+// and activates windows as a desktop's window manager does.
+class PrivateWindowManager {
+  public:
+    // Starts openbox on `display` (bounded wait until it manages the screen); false with
+    // the reason in Why() when this machine cannot run it.
+    bool Start(const QString& display);
+    QString Why() const { return m_why; }
+
+  private:
+    QTemporaryDir m_folder;
+    ServerProcess m_openbox;
     QString m_why;
 };
 

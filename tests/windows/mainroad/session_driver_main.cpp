@@ -2,7 +2,8 @@
 // the end of the session included), driven by a script from sign-in into a set, where it
 // stops at a chosen point, prints "ready" and waits for the end of the session: a signal
 // sent by the test, or "end-session" on standard input, which runs the routine that the
-// session manager's request to save runs. Used by the session end tests only.
+// session manager's request to save runs. Used by the session end tests and the tests of
+// the platform the program starts on.
 //
 //   velquin-session-driver --program FILE --questions N --answers K --stop WHERE
 //                          [--save-qanda on|off] [--resume SETFILE] [--revision named|unnamed]
@@ -10,17 +11,19 @@
 // WHERE: answer (the answer form of question K+1), response (the response to answer K),
 // scorecard (every question answered), question (Exit pressed on question K+1 and the
 // question about the unfinished set up), contents (no set: the contents window, with the
-// revision material window when --revision is given).
+// revision material window when --revision is given), platform (none: once started, it
+// prints "platform " and the name of the window-system platform it runs on, and quits).
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
-#include "Controls.h"
 #include "ButtonAnswerForm.h"
+#include "Controls.h"
 #include "Exercise.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
 #include "Folders.h"
 #include "Messages.h"
 #include "MultipleChoiceAnswers.h"
+#include "PlatformChoice.h"
 #include "ProgramServices.h"
 #include "ResultsWindow.h"
 #include "RevisionWindow.h"
@@ -188,6 +191,8 @@ class Script : public QObject {
 
 int main(int argc, char* argv[]) {
     fw::IgnoreFileSizeLimitSignal();
+    // As velquin's main asks for its platform.
+    AppStart::AskForPlatform(argc, argv);
     QApplication framework(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velquin"));
 
@@ -212,6 +217,11 @@ int main(int argc, char* argv[]) {
 
     // As velquin's main starts the program.
     ProgramServices::StartProgram({});
+    if (plan.stop == QStringLiteral("platform")) {
+        say(qPrintable(QStringLiteral("platform ") + QGuiApplication::platformName()));
+        QTimer::singleShot(0, &framework, &QCoreApplication::quit);
+        return framework.exec();
+    }
 
     // "end-session" on standard input: the routine the session manager's request runs.
     QSocketNotifier input(STDIN_FILENO, QSocketNotifier::Read);

@@ -1,0 +1,245 @@
+// The answer form on a desktop, through a real set of the prime-number exercise from
+// sign-in: on X11 (the private X server with a window manager, which frames, places and
+// activates windows as the user's desktop does) and on Wayland (weston with a seat: a
+// keyboard and a pointer, taken from the X server it runs on). The first form of the set
+// has the keyboard, so a key pressed on the X server (the desktop's, or the one the
+// compositor takes its keyboard from) reaches the form's focused button; on X11 the
+// form's frame stands clear of the question's text and its choices. With
+// VELQUIN_SCREENSHOTS naming a folder, the screen with the first form up is saved there.
+#include "DisplayMain.h"
+#include "MainRoadFixture.h"
+
+#include "ButtonAnswerForm.h"
+#include "Controls.h"
+#include "DoubleBufferCanvas.h"
+#include "Exercise.h"
+#include "FirstPage.h"
+#include "MultipleChoiceAnswers.h"
+#include "Questions.h"
+#include "WindowPlacement.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+#include <QPointer>
+#include <QProcess>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QWindow>
+#include <functional>
+
+using namespace velquin::test;
+
+namespace {
+
+class AnswerFormOnADesktop : public MainRoadFixture {
+  public:
+    void SetUp() override {
+        MainRoadFixture::SetUp();
+        if (!displaytest::WhyNoDisplay().isEmpty())
+            GTEST_SKIP() << "no X11 desktop: " << displaytest::WhyNoDisplay().toStdString();
+    }
+    void TearDown() override {
+        delete m_signIn.data();
+        CloseContents();
+        Flush();
+        MainRoadFixture::TearDown();
+    }
+
+    // Signs in and runs a set of `questions` prime-number questions; `atForm` sees each
+    // answer form once it is up (k from 1) and answers it itself, or leaves it to the
+    // script, which presses the correct answer.
+    void runSet(int questions, const std::function<void(ButtonAnswerForm*, int)>& atForm) {
+        m_signIn = new FirstPage();
+        m_signIn->show();
+        m_signIn->EditFirstName->setText(QStringLiteral("Sam"));
+        m_signIn->EditSurname->setText(QStringLiteral("Lee"));
+        m_signIn->ComboClass->setEditText(QStringLiteral("7B"));
+        Click(m_signIn, QStringLiteral("StartButton"));
+        TopicsScreen* contents = TopicsScreen::Existing();
+        ASSERT_NE(contents, nullptr);
+        script->Then(QStringLiteral("Exercise"), [questions](QWidget* w) {
+            auto* e = static_cast<Exercise*>(w);
+            for (int row = 0; row < e->ListExercises->count(); ++row)
+                if (e->ListExercises->item(row)->text() == QStringLiteral("8.  Prime Numbers"))
+                    e->ListExercises->setCurrentRow(row);
+            e->PopStartQues->setCurrentIndex(0);
+            e->PopEndQues->setCurrentIndex(questions - 1);
+            Click(w, QStringLiteral("PushOK"));
+        });
+        for (int k = 1; k <= questions; ++k) {
+            script->Then(QStringLiteral("ButtonAnswerForm"), [k, atForm](QWidget* w) {
+                auto* form = static_cast<ButtonAnswerForm*>(w);
+                atForm(form, k);
+                if (ButtonAnswerForm::Existing() == form && form->isVisible()) {
+                    const int slot = MultipleChoiceAnswers::P().CChoice;
+                    Click(form, QStringLiteral("PushAnswer") + QString(QChar('A' + slot - 1)));
+                }
+            });
+            script->Then(QStringLiteral("AnsResponse2"),
+                         [](QWidget* w) { Click(w, QStringLiteral("PushContinue")); });
+        }
+        script->Then(QStringLiteral("ResultsWindow"),
+                     [](QWidget* w) { Click(w, QStringLiteral("PushExit")); });
+        Click(contents, QStringLiteral("PushChapter3"));
+        EXPECT_TRUE(script->Done()) << script->seen.join(QLatin1Char(',')).toStdString() << " / "
+                                    << script->failures.join(QLatin1Char('|')).toStdString();
+    }
+
+    // The form, shown on the screen and framed by the window manager, is the window in front.
+    static bool upAndActive(ButtonAnswerForm* form) {
+        return WaitFor([form] {
+            return form->windowHandle() && form->windowHandle()->isExposed() &&
+                   QApplication::activeWindow() == form &&
+                   QGuiApplication::focusWindow() == form->windowHandle();
+        });
+    }
+
+    // What the question window shows of the question: the part of its canvas not in the
+    // window's own ground (the question's text and its five choices), on the screen.
+    static QRect questionArea() {
+        Questions* q = Questions::Existing();
+        if (!q) return {};
+        const QImage drawn = q->Canvas1->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRgb ground = Questions::Background().rgb();
+        QRect area;
+        for (int y = 0; y < drawn.height(); ++y)
+            for (int x = 0; x < drawn.width(); ++x)
+                if ((drawn.pixel(x, y) & 0xffffff) != (ground & 0xffffff)) area |= QRect(x, y, 1, 1);
+        return area.isNull() ? area : QRect(q->Canvas1->mapToGlobal(area.topLeft()), area.size());
+    }
+
+    static void look(const QString& name) {
+        const QString folder = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        if (folder.isEmpty()) return;
+        for (int k = 0; k < 5; ++k)
+            QApplication::processEvents();
+        if (const displaytest::PrivateCompositor* compositor = displaytest::Compositor())
+            compositor->Screenshot(
+                QDir(folder).filePath(QStringLiteral("wayland_keyboard_") + name + QStringLiteral(".png")));
+        else
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(folder).filePath(QStringLiteral("x11_desktop_") + name + QStringLiteral(".png")));
+    }
+
+  private:
+    QPointer<FirstPage> m_signIn;
+
+  public:
+    using MainRoadFixture::WaitFor;
+};
+
+// Each program names its cases after its desktop (DESKTOP_SUITE, from the build).
+class DESKTOP_SUITE : public AnswerFormOnADesktop {};
+
+TEST_F(DESKTOP_SUITE, EachFormStandsClearOfTheQuestionAndItsChoices) {
+    if (!Placement::PlatformPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor places the form itself (QT_QPA_PLATFORM=wayland only)";
+    int checked = 0;
+    runSet(2, [&checked](ButtonAnswerForm* form, int k) {
+        SCOPED_TRACE(k);
+        ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
+        // The window manager has framed the form where the program put it.
+        ASSERT_TRUE(WaitFor([form] { return form->frameGeometry() != form->geometry(); }));
+        const QRect question = questionArea();
+        const QRect frame = form->frameGeometry();
+        if (k == 1) look(QStringLiteral("answer_form"));
+        ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
+        EXPECT_FALSE(frame.intersects(question))
+            << "the form's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+            << frame.height() << " covers the question's text and choices " << question.x() << ","
+            << question.y() << " " << question.width() << "x" << question.height();
+        ++checked;
+    });
+    EXPECT_EQ(checked, 2);
+}
+
+// xdotool, or empty when it is not installed.
+QString xdotool() {
+    return QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+}
+
+// Runs xdotool on the X server the keys and the pointer come from, while the program's
+// event loop runs.
+bool onTheServer(const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displaytest::XDisplay());
+    tool.setProcessEnvironment(environment);
+    tool.start(xdotool(), arguments);
+    const bool ended =
+        AnswerFormOnADesktop::WaitFor([&tool] { return tool.state() == QProcess::NotRunning; });
+    if (!ended) {
+        tool.kill();
+        tool.waitForFinished(5000);
+    }
+    return ended && tool.exitCode() == 0;
+}
+
+// The first form of a set is in front; `meanwhile` may take the keyboard from it (as the
+// window system does); then a space pressed on the server must press its focused button.
+void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t,
+                                        const std::function<void(ButtonAnswerForm*)>& meanwhile) {
+    bool pressed = false;
+    t.runSet(1, [&](ButtonAnswerForm* form, int) {
+        bool active = AnswerFormOnADesktop::upAndActive(form);
+        if (active && meanwhile) {
+            meanwhile(form);
+            active = AnswerFormOnADesktop::upAndActive(form);
+        }
+        AnswerFormOnADesktop::look(QStringLiteral("first_answer_form"));
+        ASSERT_TRUE(active) << "the form is not the active window: "
+                            << (QGuiApplication::focusWindow()
+                                    ? QGuiApplication::focusWindow()->objectName().toStdString()
+                                    : std::string("none is"));
+        auto* focused = qobject_cast<QAbstractButton*>(form->focusWidget());
+        ASSERT_NE(focused, nullptr) << "no button of the form has the focus";
+        QObject::connect(focused, &QAbstractButton::clicked, form, [&pressed] { pressed = true; });
+        // A key pressed on the X server goes where the keyboard focus is.
+        EXPECT_TRUE(onTheServer({QStringLiteral("key"), QStringLiteral("space")}));
+        EXPECT_TRUE(AnswerFormOnADesktop::WaitFor([&] { return pressed; }))
+            << "the form's focused button " << focused->objectName().toStdString() << " never got the key";
+    });
+    EXPECT_TRUE(pressed);
+}
+
+TEST_F(DESKTOP_SUITE, TheFirstFormOfASetHasTheKeyboard) {
+    if (xdotool().isEmpty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    theKeyReachesTheFormsFocusedButton(*this, nullptr);
+}
+
+// The question window is activated while the form is up (a pager asks the window manager;
+// a click on it on Wayland), as GNOME's compositor gives the question window the keyboard
+// after the form has come up: the keyboard stays with the form, or comes back to it.
+TEST_F(DESKTOP_SUITE, TheFormTakesTheKeyboardBackFromItsQuestionWindow) {
+    if (xdotool().isEmpty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    theKeyReachesTheFormsFocusedButton(*this, [](ButtonAnswerForm*) {
+        Questions* q = Questions::Existing();
+        ASSERT_NE(q, nullptr);
+        // On Wayland a click on the question window, clear of the form: the pointer comes
+        // into the compositor's window (which fills the X server's screen but for a strip
+        // below) from that strip. On X11 the window manager is asked to activate the
+        // question window, as a pager asks.
+        const QPoint at = q->mapToGlobal(QPoint(40, q->height() - 40));
+        const QString x = QString::number(at.x());
+        const QList<QStringList> steps =
+            displaytest::Compositor()
+                ? QList<QStringList>{{QStringLiteral("mousemove"), x,
+                                      QString::number(displaytest::kScreenHeight +
+                                                      displaytest::kBelowCompositor / 2)},
+                                     {QStringLiteral("mousemove"), x, QString::number(at.y())},
+                                     {QStringLiteral("mousedown"), QStringLiteral("1")},
+                                     {QStringLiteral("mouseup"), QStringLiteral("1")}}
+                : QList<QStringList>{{QStringLiteral("windowactivate"), QString::number(q->winId())}};
+        for (const QStringList& step : steps)
+            EXPECT_TRUE(onTheServer(step)) << step.join(QLatin1Char(' ')).toStdString();
+        // The window system's answer has no sign of its own to wait on: a few turns of the
+        // event loop let it arrive before the form is looked at again.
+        for (int k = 0; k < 20; ++k)
+            QApplication::processEvents(QEventLoop::AllEvents, 10);
+    });
+}
+
+} // namespace
