@@ -32,6 +32,8 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTableWidget>
+#include <QWindow>
+#include <QTest>
 #include <QTimer>
 #include <map>
 
@@ -339,6 +341,42 @@ TEST_F(AnalysisRoadTest, OneDoubleClickResumesALeftSetOnceAndAFinishedOneIsOnlyR
     doubleClickRow(history, row3, false);
     EXPECT_EQ(asking.count(QStringLiteral("Review Questions & Answers.")), 2);
     EXPECT_EQ(scores().size(), 2);
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// The keyboard alone: the left set's row reached with Tab and the arrows, and Return on
+// it resumes the set as a double click does; Tab then leaves the table at one press.
+TEST_F(AnalysisRoadTest, ReturnOnALeftSetsRowResumesItAndTabLeavesTheTable) {
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(QFile::exists(leaveSetAfterItsFirstQuestion(contents)));
+    int forms = 0;
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        ++forms;
+        answerCorrectly(form);
+    };
+    Scores* w = analysis(2);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTableWidget* history = w->History;
+    const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(row, 0);
+    QWindow* keys = w->windowHandle();
+    for (int k = 0; k < 30 && !history->hasFocus(); ++k)
+        QTest::keyClick(keys, Qt::Key_Tab);
+    ASSERT_TRUE(history->hasFocus()) << "Tab reaches the table";
+    for (int k = 0; k < 30 && history->currentRow() != row; ++k)
+        QTest::keyClick(keys, history->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(history->currentRow(), row);
+    QTest::keyClick(keys, Qt::Key_Return);
+    EXPECT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(forms, 1) << "only question 2 is asked";
+    EXPECT_EQ(scores().size(), 2);
+    ASSERT_EQ(Scores::Existing(), w) << "Return opened the row and left the window open";
+
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    history->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_Tab);
+    EXPECT_FALSE(history->hasFocus()) << "Tab moves on from the table";
     EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
 }
 
