@@ -356,6 +356,7 @@ TEST_F(AnalysisRoadTest, ReturnOnALeftSetsRowResumesItAndTabLeavesTheTable) {
         answerCorrectly(form);
     };
     Scores* w = analysis(2);
+    w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTableWidget* history = w->History;
     const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
@@ -373,6 +374,7 @@ TEST_F(AnalysisRoadTest, ReturnOnALeftSetsRowResumesItAndTabLeavesTheTable) {
     EXPECT_EQ(scores().size(), 2);
     ASSERT_EQ(Scores::Existing(), w) << "Return opened the row and left the window open";
 
+    w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     history->setFocus(Qt::TabFocusReason);
     QTest::keyClick(keys, Qt::Key_Tab);
