@@ -7,17 +7,17 @@
 #include "fw_strings.h"
 
 #include <QAbstractItemView>
-#include <QDialog>
 #include <QApplication>
-#include <QLayout>
-#include <QStyle>
-#include <QStyleOptionButton>
+#include <QDialog>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolButton>
 
 #include <algorithm>

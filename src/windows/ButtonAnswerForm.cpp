@@ -252,8 +252,9 @@ void ButtonAnswerForm::BevelOpenProg_Open(int slot) {
     button->BevelCheckForIcon(slot);
     if (SlotHasProgram(slot)) {
         // An icon only: a screen reader says which program a press starts.
-        button->setAccessibleName(QStringLiteral("Start ") +
-                                  QFileInfo(AlgebraCompKestal::P().LaunchFold(slot).Name()).completeBaseName());
+        button->setAccessibleName(
+            QStringLiteral("Start ") +
+            QFileInfo(AlgebraCompKestal::P().LaunchFold(slot).Name()).completeBaseName());
         button->setEnabled(true);
         button->setVisible(true);
         NumVisBevBut += 1;

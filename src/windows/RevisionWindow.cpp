@@ -250,10 +250,10 @@ void MiscQuestions::buildControls() {
 
     // Tab follows the layout: row by row from the top, each row from the left.
     const std::initializer_list<QWidget*> tabOrder = {
-        RadioInteractive, RadioExample, RadioWorkAndSol, RadioTest, PopupAssign, PopupAssNumber, EditHeading1,
-        ListSelections, PopupChapter, PushMoveUp, PopupExer, PushMoveDown, PopStartQues, PopEndQues,
-        PushRemove, PopupMarks, PushClearAll, PushAdd, PushModify, PushCancel, PushSaveTemp, PushOpenTemp,
-        PushOK};
+        RadioInteractive, RadioExample,   RadioWorkAndSol, RadioTest,    PopupAssign,  PopupAssNumber,
+        EditHeading1,     ListSelections, PopupChapter,    PushMoveUp,   PopupExer,    PushMoveDown,
+        PopStartQues,     PopEndQues,     PushRemove,      PopupMarks,   PushClearAll, PushAdd,
+        PushModify,       PushCancel,     PushSaveTemp,    PushOpenTemp, PushOK};
     for (auto it = tabOrder.begin(); it + 1 != tabOrder.end(); ++it)
         QWidget::setTabOrder(*it, *(it + 1));
 

@@ -7,16 +7,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
-#include <QToolButton>
-#include <QWindow>
-#include <QStyleOptionButton>
-#include <QGuiApplication>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -307,8 +307,14 @@ TEST(KeyLetters, EachCaptionGetsAFreeLetterOfItsOwn) {
     };
     const Case cases[] = {
         {"first letters", {"Save", "Don't Save"}, "", {"&Save", "&Don't Save"}},
-        {"a first letter taken moves on", {"Save", "Save As...", "Cancel"}, "", {"&Save", "S&ave As...", "&Cancel"}},
-        {"a caption's own letter is kept and counted", {"Yes", "E&xit", "Exit Now"}, "", {"&Yes", "E&xit", "&Exit Now"}},
+        {"a first letter taken moves on",
+         {"Save", "Save As...", "Cancel"},
+         "",
+         {"&Save", "S&ave As...", "&Cancel"}},
+        {"a caption's own letter is kept and counted",
+         {"Yes", "E&xit", "Exit Now"},
+         "",
+         {"&Yes", "E&xit", "&Exit Now"}},
         {"letters taken elsewhere", {"Edit", "Find"}, "ef", {"E&dit", "F&ind"}},
         {"an ampersand shown as one stays", {"Q && A", "Quit"}, "", {"&Q && A", "Q&uit"}},
         {"no free letter leaves the caption", {"Ab", "Ba", "AB"}, "", {"&Ab", "&Ba", "AB"}},

@@ -78,7 +78,8 @@ TEST_F(AnswerFormTest, EachKindOfQuestionNamesItsButtonsAndStoresItsAnswer) {
          "Use pen and paper to find the answer", "Answer &A", "choice 3"},
         {"statistics graph", "QSTA13", "year7", "PushAnswerE", "Identify the Graph", "Graph &A",
          "!iGraph E!i"},
-        {"quadratic graph", "QQFU22", "year7", "PushAnswerA", "Identify the Graph", "Graph &A", "!iGraph A!i"},
+        {"quadratic graph", "QQFU22", "year7", "PushAnswerA", "Identify the Graph", "Graph &A",
+         "!iGraph A!i"},
         {"line graph, other edition", "QSLG3", "year8", "PushAnswerB", "Identify the Graph", "Graph &A",
          "!iGraph B!i"},
         {"QSLG2 in any edition", "QSLG2", "year8", "PushAnswerB", "Use pen and paper to find the answer",
@@ -275,7 +276,8 @@ TEST_F(AnswerFormTest, AltLetterOrReturnOnTheFocusedAnswerGivesThatAnswer) {
             for (int k = 0; k < 20 && !form->PushAnswer[answer]->hasFocus(); ++k)
                 QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
             ASSERT_TRUE(form->PushAnswer[answer]->hasFocus());
-            QTest::keyClick(form->windowHandle(), key, key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            QTest::keyClick(form->windowHandle(), key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
         };
     };
     const Case cases[] = {

@@ -27,10 +27,10 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
-#include <QHash>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -253,14 +253,16 @@ TEST_F(RevisionWindowTest, TabFollowsTheLayout) {
     QList<QWidget*> sorted = visited;
     // Controls whose middles lie within a few pixels of each other stand in one row.
     auto middle = [content](QWidget* c) { return c->mapTo(content, QPoint(0, c->height() / 2)).y(); };
-    std::stable_sort(sorted.begin(), sorted.end(), [&](QWidget* a, QWidget* b) { return middle(a) < middle(b); });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](QWidget* a, QWidget* b) { return middle(a) < middle(b); });
     QHash<QWidget*, int> rowOf;
     for (int i = 0, row = 0; i < sorted.size(); ++i) {
         if (i > 0 && middle(sorted[i]) - middle(sorted[i - 1]) > 6) ++row;
         rowOf[sorted[i]] = row;
     }
     std::stable_sort(sorted.begin(), sorted.end(), [&](QWidget* a, QWidget* b) {
-        return rowOf[a] != rowOf[b] ? rowOf[a] < rowOf[b] : a->mapTo(content, QPoint()).x() < b->mapTo(content, QPoint()).x();
+        return rowOf[a] != rowOf[b] ? rowOf[a] < rowOf[b]
+                                    : a->mapTo(content, QPoint()).x() < b->mapTo(content, QPoint()).x();
     });
     for (QWidget* c : visited)
         names << c->objectName();

@@ -25,9 +25,9 @@
 #include "TextFit.h"
 
 #include "AboutWindow.h"
-#include "App.h"
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
+#include "App.h"
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
 #include "EquationEditor.h"
@@ -59,6 +59,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -72,20 +73,19 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
-#include <QTest>
-#include <algorithm>
-#include <QRegularExpression>
-#include <QDialog>
 #include <QWindow>
+#include <algorithm>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <optional>
-#include <memory>
 #include <tuple>
 
 using namespace velquin::test;
@@ -433,8 +433,8 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     using WindowsFixture::Child;
     using WindowsFixture::Click;
     using WindowsFixture::QuestionSet;
-    using WindowsFixture::WaitFor;
     using WindowsFixture::script;
+    using WindowsFixture::WaitFor;
 
     void SetUp() override {
         m_appFont = QApplication::font();
@@ -742,7 +742,6 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     QList<QPointer<QWidget>> m_owned;
 };
 
-
 // A part of a compound control (a box's field, a table's headings and scroll bars, the menu
 // bar's buttons) is named with the control it belongs to.
 bool partOfControl(const QWidget* w, const QWidget* window) {
@@ -756,8 +755,8 @@ bool partOfControl(const QWidget* w, const QWidget* window) {
 // What a screen reader says a control is called, or nothing for a control that is not a
 // field, list, box or icon button.
 std::optional<QString> spokenName(QWidget* w) {
-    const bool iconButton = qobject_cast<QAbstractButton*>(w) &&
-                            static_cast<QAbstractButton*>(w)->text().isEmpty();
+    const bool iconButton =
+        qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->text().isEmpty();
     const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
                        qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
                        qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
@@ -781,14 +780,13 @@ std::optional<QString> spokenName(QWidget* w) {
 void WindowTexts::readNamesAndKeys(QWidget* window) {
     QMap<QString, QString> byName;
     for (QWidget* w : window->findChildren<QWidget*>()) {
-        if (w->window() != window || !w->isVisible() || !w->isEnabled() || partOfControl(w, window))
-            continue;
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() || partOfControl(w, window)) continue;
         const std::optional<QString> name = spokenName(w);
         if (!name) continue;
         ++named;
         if (name->isEmpty()) {
-            unnamed << w->objectName() + QStringLiteral(" (") + QString::fromLatin1(w->metaObject()->className()) +
-                           QStringLiteral(")");
+            unnamed << w->objectName() + QStringLiteral(" (") +
+                           QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(")");
             continue;
         }
         const QString key = name->toLower();
@@ -809,11 +807,13 @@ void WindowTexts::readNamesAndKeys(QWidget* window) {
         QString shown = b->text();
         shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
         if (shown == QLatin1String("Exit") && k != QLatin1Char('x'))
-            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() + QStringLiteral("\" is not Alt+X");
+            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
+                              QStringLiteral("\" is not Alt+X");
         // The program's own boxes give each button its Alt key, as the desktop's boxes do.
         if (k.isNull() && qobject_cast<QMessageBox*>(window) && qobject_cast<QPushButton*>(b) &&
             static_cast<QMessageBox*>(window)->buttons().size() > 1)
-            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() + QStringLiteral("\" has no Alt key");
+            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
+                              QStringLiteral("\" has no Alt key");
         if (k.isNull()) continue;
         if (letters.contains(k))
             keyClashes << QStringLiteral("Alt+%1: %2 and %3 \"%4\"")
@@ -823,7 +823,6 @@ void WindowTexts::readNamesAndKeys(QWidget* window) {
     }
 }
 
-
 namespace {
 QString nameOf(const QWidget* w) {
     return w ? w->objectName() : QStringLiteral("nothing");
@@ -832,8 +831,8 @@ QString nameOf(const QWidget* w) {
 
 void WindowTexts::tabOutOfViews(QWidget* window) {
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
-        if (view->window() != window || !view->isVisible() || !view->isEnabled() || partOfControl(view, window) ||
-            (view->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+        if (view->window() != window || !view->isVisible() || !view->isEnabled() ||
+            partOfControl(view, window) || (view->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
             continue;
         window->activateWindow();
         if (!QTest::qWaitForWindowActive(window)) {
@@ -906,7 +905,8 @@ void WindowTexts::pressButtonKeys(QWidget* window) {
             const int after = std::accumulate(presses->cbegin(), presses->cend(), 0);
             if (presses->value(expected) != before + 1 || after != total + 1)
                 keyFailures << QStringLiteral("%1 with the focus on %2: %3 expected, %4")
-                                   .arg(key == Qt::Key_Return ? QStringLiteral("Return") : QStringLiteral("Enter"),
+                                   .arg(key == Qt::Key_Return ? QStringLiteral("Return")
+                                                              : QStringLiteral("Enter"),
                                         where, expected->objectName(), counts());
         }
     };
@@ -1148,7 +1148,8 @@ const WindowRow kRows[] = {
              WindowTexts::Click(w, QStringLiteral("CancelButton"));
          });
          WidgetMessagePresenter().AskYesNo(nullptr,
-                                           {QStringLiteral("Save the changes?"), QStringLiteral("Please Note..."),
+                                           {QStringLiteral("Save the changes?"),
+                                            QStringLiteral("Please Note..."),
                                             QStringLiteral("The template has changed.")},
                                            QStringLiteral("Save"), QStringLiteral("Don't Save"), true);
      }},
@@ -1158,11 +1159,11 @@ const WindowRow kRows[] = {
              t.check(w);
              WindowTexts::Click(w, QStringLiteral("CancelButton"));
          });
-         WidgetMessagePresenter().AskThree(nullptr,
-                                           {QStringLiteral("Save the exercise?"), QStringLiteral("Please Note..."),
-                                            QStringLiteral("The exercise is not finished.")},
-                                           QStringLiteral("Save"), QStringLiteral("Discard"),
-                                           QStringLiteral("Cancel"));
+         WidgetMessagePresenter().AskThree(
+             nullptr,
+             {QStringLiteral("Save the exercise?"), QStringLiteral("Please Note..."),
+              QStringLiteral("The exercise is not finished.")},
+             QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel"));
      }},
 };
 
@@ -1240,13 +1241,14 @@ TEST_P(WindowNamesAndKeys, NameEveryControlAndKeepEachKeyLetterToOne) {
     row.open(*this);
     ASSERT_EQ(checked, 1) << "the row did not reach its window";
     EXPECT_TRUE(unnamed.isEmpty()) << row.name << ", " << unnamed.size() << " of " << named
-                                   << " controls without a name: " << unnamed.join(QStringLiteral(", ")).toStdString();
+                                   << " controls without a name: "
+                                   << unnamed.join(QStringLiteral(", ")).toStdString();
     EXPECT_TRUE(sameNames.isEmpty()) << row.name << ", controls of one name: "
                                      << sameNames.join(QStringLiteral("; ")).toStdString();
-    EXPECT_TRUE(keyClashes.isEmpty()) << row.name << ", keyboard letters: "
-                                      << keyClashes.join(QStringLiteral("; ")).toStdString();
-    EXPECT_TRUE(keyFailures.isEmpty()) << row.name << ", Return and Enter: "
-                                       << keyFailures.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(keyClashes.isEmpty())
+        << row.name << ", keyboard letters: " << keyClashes.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(keyFailures.isEmpty())
+        << row.name << ", Return and Enter: " << keyFailures.join(QStringLiteral("; ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesAndKeys,

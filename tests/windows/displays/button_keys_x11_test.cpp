@@ -33,8 +33,8 @@ struct Look {
 // A dark desktop as Qt takes it from a dark theme: light text on dark grey, a blue selection.
 QPalette darkDesktop() {
     const QColor text(238, 238, 236), window(53, 53, 53), base(45, 45, 45);
-    QPalette p(text, window, QColor(72, 72, 72), QColor(28, 28, 28), QColor(40, 40, 40), text, Qt::white, base,
-               window);
+    QPalette p(text, window, QColor(72, 72, 72), QColor(28, 28, 28), QColor(40, 40, 40), text, Qt::white,
+               base, window);
     p.setColor(QPalette::Highlight, QColor(21, 83, 158));
     p.setColor(QPalette::HighlightedText, Qt::white);
     return p;
@@ -69,7 +69,8 @@ class ButtonKeysOnScreen : public WindowsFixture, public ::testing::WithParamInt
         const QRect r = window->geometry();
         QGuiApplication::primaryScreen()
             ->grabWindow(0, r.x(), r.y(), r.width(), r.height())
-            .save(folder + QStringLiteral("/x11_keys_%1_%2.png").arg(what, QString::fromLatin1(GetParam().name)));
+            .save(folder +
+                  QStringLiteral("/x11_keys_%1_%2.png").arg(what, QString::fromLatin1(GetParam().name)));
     }
     static void tabTo(QWidget* window, QWidget* target) {
         for (int k = 0; k < 30 && !target->hasFocus(); ++k)
@@ -134,10 +135,10 @@ TEST_P(ButtonKeysOnScreen, TheYesNoBoxPressesTheFocusedButtonAndItsAltKeys) {
              QTest::keyClick(box->windowHandle(), Qt::Key_Return);
          },
          false},
-        {"Alt+D",
-         [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_D, Qt::AltModifier); }, false},
-        {"Alt+S",
-         [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_S, Qt::AltModifier); }, true},
+        {"Alt+D", [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_D, Qt::AltModifier); },
+         false},
+        {"Alt+S", [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_S, Qt::AltModifier); },
+         true},
         {"Return", [](QWidget* box) { QTest::keyClick(box->windowHandle(), Qt::Key_Return); }, true},
     };
     for (const Case& c : cases) {
@@ -158,6 +159,8 @@ TEST_P(ButtonKeysOnScreen, TheYesNoBoxPressesTheFocusedButtonAndItsAltKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Looks, ButtonKeysOnScreen,
                          ::testing::Values(Look{"LightDesktop", false}, Look{"DarkDesktop", true}),
-                         [](const ::testing::TestParamInfo<Look>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Look>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

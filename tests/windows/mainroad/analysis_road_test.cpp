@@ -12,12 +12,11 @@
 #include "Controls.h"
 #include "ExChos.h"
 #include "Exercise.h"
-#include "Controls.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
-#include "MultipleChoiceAnswersState.h"
 #include "MLMarkup.h"
 #include "MultipleChoiceAnswers.h"
+#include "MultipleChoiceAnswersState.h"
 #include "ProgramServices.h"
 #include "ResultsHooks.h"
 #include "RevisionTemplate.h"
@@ -35,9 +34,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QWindow>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 
 using namespace velquin::test;
@@ -426,8 +425,9 @@ TEST_F(AnalysisRoadTest, AStudentWorksLeavesAndResumesASetWithTheKeyboardAlone) 
         auto* e = static_cast<Exercise*>(w);
         ASSERT_TRUE(active(e));
         ASSERT_TRUE(tabTo(e, e->ListExercises));
-        for (int k = 0; k < 40 && !(e->ListExercises->currentItem() &&
-                                    e->ListExercises->currentItem()->text() == QStringLiteral("8.  Prime Numbers"));
+        for (int k = 0;
+             k < 40 && !(e->ListExercises->currentItem() &&
+                         e->ListExercises->currentItem()->text() == QStringLiteral("8.  Prime Numbers"));
              ++k)
             press(e, Qt::Key_Down);
         ASSERT_TRUE(tabTo(e, e->PopEndQues));
@@ -469,7 +469,8 @@ TEST_F(AnalysisRoadTest, AStudentWorksLeavesAndResumesASetWithTheKeyboardAlone) 
     ASSERT_NE(chapter, nullptr);
     ASSERT_TRUE(tabTo(contents, chapter));
     press(contents, Qt::Key_Return);
-    ASSERT_TRUE(WaitFor([&] { return forms >= 2; }, 20000)) << pilot->seen.join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(WaitFor([&] { return forms >= 2; }, 20000))
+        << pilot->seen.join(QLatin1Char(',')).toStdString();
     ASSERT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
     EXPECT_EQ(scores().size(), 1) << "the first question's score";
     const QString left = AlgebraCompKestal::P().UserExerDir.Path() +
