@@ -525,7 +525,7 @@ class ButtonKeys : public QObject {
     }
 };
 
-// The view's keys: Return and Enter open the current row, and Tab leaves the view.
+// Return and Enter on the view open its current row, before any window's own Return.
 class RowKeys : public QObject {
   public:
     RowKeys(QAbstractItemView* view, std::function<void(int, int)> open)
@@ -561,6 +561,7 @@ void InstallButtonKeys() {
 }
 
 void OpenRowsByKeys(QAbstractItemView* view, std::function<void(int row, int column)> open) {
+    // The arrows move from cell to cell; Tab moves on to the next control.
     view->setTabKeyNavigation(false);
     view->installEventFilter(new RowKeys(view, std::move(open)));
 }
