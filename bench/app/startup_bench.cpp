@@ -46,6 +46,7 @@ QApplication& framework() {
     static QApplication app(argc, argv);
     // As the program starts: the sign-in window's captions are fitted as it opens.
     Controls::InstallTextFitting();
+    Controls::InstallButtonKeys();
     return app;
 }
 

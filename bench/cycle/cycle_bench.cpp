@@ -444,6 +444,7 @@ int main(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     // As the program starts: the question window's captions are fitted as it opens.
     Controls::InstallTextFitting();
+    Controls::InstallButtonKeys();
 
     // The wiring the program installs for a set: generators, framing of question text,
     // and the row counts set before the draws.

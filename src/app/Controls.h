@@ -14,6 +14,10 @@
 #include <QScrollBar>
 #include <QWidget>
 
+#include <functional>
+
+class QAbstractItemView;
+
 namespace Controls {
 // The text size of the standard controls. Sizes are in the layouts' unit, the pixel:
 // the windows were laid out for text 12 pixels high.
@@ -55,6 +59,27 @@ bool IsLightPalette(const QPalette& palette);
 // acts until the list has closed, whether the window system gives the keys to the list
 // (X11) or to the window under it (Wayland).
 void KeepKeysWhileOpen(QComboBox* box);
+// The desktop's keys for push buttons, in every window: Return and Enter press the push
+// or tool button that has the focus, whatever the window does with Return elsewhere; the
+// window's default button keeps them wherever the focus is on no button; and while a
+// button other than the default has the focus, the default is not drawn as one, so only
+// the button a key will press looks chosen. Escape is left to the window. An event filter
+// on the application object, which must exist: each program that opens windows calls it
+// at start-up, the tests' programs too; calling it again changes nothing.
+void InstallButtonKeys();
+// A list or table whose rows open by keyboard as by a double click: Return and Enter on
+// its current row call `open` with that row (before any window's own Return), and Tab
+// and Shift+Tab leave the view (the arrows move inside it).
+void OpenRowsByKeys(QAbstractItemView* view, std::function<void(int row, int column)> open);
+// Gives each caption that has no keyboard letter yet one of its own: the first letter not
+// taken by an earlier caption, nor by `taken` (the window's menu titles, say).
+QStringList WithKeyLetters(const QStringList& captions, const QString& taken = QString());
+// Ties a field, list or box to the label that stands beside it: a screen reader names the
+// control by the label's text (without its keyboard "&" and closing colon), and the
+// label's keyboard letter, if it has one, moves the focus to the control.
+void NameByLabel(QLabel* label, QWidget* control);
+// The keyboard letter of a caption ("E&xit": 'x'), lower case, or a null character.
+QChar KeyLetter(const QString& caption);
 } // namespace Controls
 
 #define VELQUIN_OPEN_ONCE                                                                                    \

@@ -1,5 +1,7 @@
 #include "MessageBoxes.h"
 
+#include "Controls.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QFontMetrics>
@@ -72,8 +74,10 @@ std::optional<bool> WidgetMessagePresenter::AskYesNo(QObject* sheetOn, const Cha
                                                      const QString& actionCaption, const QString& cancelCaption,
                                                      bool actionDefault) {
     QPointer<QMessageBox> box = MakeBox(sheetOn, m);
-    QPushButton* action = box->addButton(actionCaption, QMessageBox::AcceptRole);
-    QPushButton* cancel = box->addButton(cancelCaption, QMessageBox::RejectRole);
+    // Each button answers its own Alt key, as the desktop's own boxes do.
+    const QStringList captions = Controls::WithKeyLetters({actionCaption, cancelCaption});
+    QPushButton* action = box->addButton(captions[0], QMessageBox::AcceptRole);
+    QPushButton* cancel = box->addButton(captions[1], QMessageBox::RejectRole);
     action->setObjectName(QStringLiteral("ActionButton"));
     cancel->setObjectName(QStringLiteral("CancelButton"));
     box->setDefaultButton(actionDefault ? action : cancel);
@@ -92,9 +96,10 @@ QString WidgetMessagePresenter::AskThree(QObject* sheetOn, const ChangePresentat
                                          const QString& actionCaption, const QString& alternCaption,
                                          const QString& cancelCaption) {
     QPointer<QMessageBox> box = MakeBox(sheetOn, m);
-    QPushButton* action = box->addButton(actionCaption, QMessageBox::AcceptRole);
-    QPushButton* altern = box->addButton(alternCaption, QMessageBox::DestructiveRole);
-    QPushButton* cancel = box->addButton(cancelCaption, QMessageBox::RejectRole);
+    const QStringList captions = Controls::WithKeyLetters({actionCaption, alternCaption, cancelCaption});
+    QPushButton* action = box->addButton(captions[0], QMessageBox::AcceptRole);
+    QPushButton* altern = box->addButton(captions[1], QMessageBox::DestructiveRole);
+    QPushButton* cancel = box->addButton(captions[2], QMessageBox::RejectRole);
     action->setObjectName(QStringLiteral("ActionButton"));
     altern->setObjectName(QStringLiteral("AlternButton"));
     cancel->setObjectName(QStringLiteral("CancelButton"));

@@ -189,7 +189,8 @@ void ButtonAnswerForm::buildControls() {
         tools[k]->setAutoDefault(false);
         tools[k]->setGeometry(kAnswerLeft, kTopWithPrograms + kButtonStep * k, kButtonWidth, kButtonHeight);
     }
-    // Return presses Support; Escape closes the form as Exit does.
+    // Return presses Support wherever the focus is on no other button (a focused answer
+    // takes Return itself); Escape closes the form as Exit does.
     PushReading->setDefault(true);
     connect(PushReading, &QPushButton::clicked, this, [this] { PushReading_Action(); });
     connect(PushCopy, &QPushButton::clicked, this, [this] { PushCopy_Action(); });
@@ -253,6 +254,10 @@ void ButtonAnswerForm::BevelOpenProg_Open(int slot) {
     button->BevelDrawOnOpen();
     button->BevelCheckForIcon(slot);
     if (SlotHasProgram(slot)) {
+        // An icon only: a screen reader says which program a press starts.
+        button->setAccessibleName(
+            QStringLiteral("Start ") +
+            QFileInfo(AlgebraCompKestal::P().LaunchFold(slot).Name()).completeBaseName());
         button->setEnabled(true);
         button->setVisible(true);
         NumVisBevBut += 1;
@@ -294,7 +299,8 @@ void ButtonAnswerForm::BevelOpenProg_Action(int slot) {
 
 void ButtonAnswerForm::SetButText(const QString& word) {
     setWindowTitle(TitleFor(word));
-    static const char* const letters[] = {" A", " B", " C", " D", " E"};
+    // Each answer keeps its letter as its Alt key: Alt+A answers A.
+    static const char* const letters[] = {" &A", " &B", " &C", " &D", " &E"};
     for (int k = 0; k < 5; ++k)
         PushAnswer[k]->setText(word + QString::fromLatin1(letters[k]));
 }

@@ -75,6 +75,7 @@ EquationEditor::EquationEditor() : QWidget(nullptr, Qt::Window) {
     EditField1 = new QPlainTextEdit(this);
     EditField1->setObjectName(QStringLiteral("EditField1"));
     EditField1->setGeometry(20, 14, 760, 100);
+    EditField1->setAccessibleName(QStringLiteral("Equation"));
 
     EquationCanvas = new DoubleBufferCanvas(this);
     EquationCanvas->setObjectName(QStringLiteral("EquationCanvas"));

@@ -139,6 +139,9 @@ void Exercise::buildControls() {
     StaticEndQues = place(new CrossPlatformStatic(QStringLiteral("to question:"), this), "StaticEndQues",
                           kMargin + 230, kChoiceTop, 110, 22);
     PopEndQues = place(new CrossPlatPopupMenu(this), "PopEndQues", kMargin + 345, kChoiceTop, 70, 22);
+    Controls::NameByLabel(StaticExercise, ListExercises);
+    Controls::NameByLabel(StaticStartQues, PopStartQues);
+    Controls::NameByLabel(StaticEndQues, PopEndQues);
     PushCancel = place(new CrossPlatformPushButton(QStringLiteral("Cancel"), this), "PushCancel", 0,
                        kButtonTop, 68, 20);
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("OK"), this), "PushOK", 0, kButtonTop, 68, 20);

@@ -134,6 +134,11 @@ void FirstPage::buildControls() {
         place(new CrossPlatformListbox(content), "ListPastStudents", kPictureLeft,
               kPastStudentsTop + kRowHeight + 4, 700, kListBottom - (kPastStudentsTop + kRowHeight + 4));
     connect(ListPastStudents, &QListWidget::currentRowChanged, this, [this] { ListPastStudents_Change(); });
+    // A screen reader names each field by its label.
+    Controls::NameByLabel(StaticFirstName, EditFirstName);
+    Controls::NameByLabel(StaticSurname, EditSurname);
+    Controls::NameByLabel(StaticClass, ComboClass);
+    Controls::NameByLabel(StaticPastStudents, ListPastStudents);
     // The class box hands its keys on to its own field, so Return is taken before either
     // sees it; the list of past students has no Return of its own.
     for (QWidget* field : {static_cast<QWidget*>(ComboClass), static_cast<QWidget*>(ListPastStudents)})
@@ -323,6 +328,8 @@ VerifyPassword::VerifyPassword(const QString& scoresFilePath, const QString& sto
     PushOK->setDefault(true);
     connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });
     connect(PushCancel, &QPushButton::clicked, this, &QDialog::reject);
+    Controls::NameByLabel(StaticPrompt, EditPassword);
+    if (EditPassword2) EditPassword2->setAccessibleName(QStringLiteral("Password again"));
 }
 
 void VerifyPassword::PushOK_Action() {

@@ -104,6 +104,7 @@ void GetIconWindow::buildControls() {
     for (int i = 0; i < kIcons; ++i) {
         IconButtons[i] = new BevelIconDisp(i, this);
         IconButtons[i]->setGeometry(20 + 30 * (i % 12), 174 + 30 * (i / 12), 22, 22);
+        IconButtons[i]->setAccessibleName(QStringLiteral("Icon %1").arg(i + 1));
         connect(IconButtons[i], &QToolButton::clicked, this, [this, i] { BevelIconDisp_Action(i); });
     }
     Separator1 = new QFrame(this);
@@ -116,6 +117,7 @@ void GetIconWindow::buildControls() {
     BevelSelected = new BevelLaunch(this);
     BevelSelected->setObjectName(QStringLiteral("BevelSelected"));
     BevelSelected->setGeometry(118, 280, 20, 20);
+    Controls::NameByLabel(CrossPlatformStatic1, BevelSelected);
     PushCancel = new CrossPlatformPushButton(QStringLiteral("Cancel"), this);
     PushCancel->setObjectName(QStringLiteral("PushCancel"));
     PushCancel->setGeometry(224, 318, 68, 23);

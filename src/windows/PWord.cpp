@@ -58,6 +58,8 @@ void PWord::ShowFor(MenuItem* callingItem) {
     window->CallingRequest = RequestOf(callingItem);
     // Every request starts from an empty field.
     window->PassBox->clear();
+    // It belongs to the window it was asked for from, and stays in front of it.
+    Placement::BelongTo(window, Placement::WindowInFront(TopicsScreen::Existing()));
     window->show();
     window->raise();
     window->activateWindow();
@@ -71,7 +73,7 @@ void PWord::InstallOpener() {
     if (!s.toggleOutput) s.toggleOutput = [](MenuItem* item) { ChangePresentation1::ToggleOutput(item); };
 }
 
-PWord::PWord() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
+PWord::PWord() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("PWord"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Please enter the password"));
@@ -79,6 +81,7 @@ PWord::PWord() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
     PassBox = place(new CrossPlatformEditfield(this), "PassBox", 90, 14, 168, 22);
     PassBox->setEchoMode(QLineEdit::Password);
     Label1 = place(new CrossPlatformStatic(QStringLiteral("Password:"), this), "Label1", 20, 16, 62, 20);
+    Controls::NameByLabel(Label1, PassBox);
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("&OK"), this), "PushOK", 190, 52, 68, 20);
     PushOK->setDefault(true);
     PushOK->setAutoDefault(true);
@@ -95,7 +98,7 @@ PWord::PWord() : QWidget(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowC
         QMetaObject::invokeMethod(
             qApp,
             [window = QPointer<PWord>(this)] {
-                if (window && window->isVisible()) window->PushOK_Action();
+                if (window && window->isVisible()) window->PushOK->click();
             },
             Qt::QueuedConnection);
     });
@@ -115,7 +118,10 @@ void PWord::keyPressEvent(QKeyEvent* e) {
         PushCancel_Action();
         return;
     }
-    QWidget::keyPressEvent(e);
+    // Return in the field presses OK through the field's own Return, after the key has
+    // been delivered; the dialog does not press OK a second time.
+    if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) return;
+    QDialog::keyPressEvent(e);
 }
 
 void PWord::PushOK_Action() {
@@ -152,7 +158,7 @@ void PWord::closeEvent(QCloseEvent* e) {
     if (instanceSlot() == this) instanceSlot() = nullptr;
     PassBox->clear();
     CallingMenuItem = nullptr;
-    QWidget::closeEvent(e);
+    QDialog::closeEvent(e);
 }
 
 void PWord::PushCancel_Action() {

@@ -3,9 +3,10 @@
 // analysis of all students and the switch to example sheets or worksheets. The opener
 // passes its menu item; the request is worked out from that item when the window is
 // shown, never from a shared flag, and is carried out only after the right password.
-// Not modal: the other windows stay usable while it waits.
+// Not modal: the other windows stay usable while it waits. A dialog of the window it was
+// opened from (to the window system and to a screen reader).
+#include <QDialog>
 #include <QPointer>
-#include <QWidget>
 #include <functional>
 
 class MenuItem;
@@ -13,7 +14,7 @@ class CrossPlatformEditfield;
 class CrossPlatformStatic;
 class CrossPlatformPushButton;
 
-class PWord : public QWidget {
+class PWord : public QDialog {
     Q_OBJECT
   public:
     enum class Request { RevisionMaterial, TeacherAnalysis, OutputKind };

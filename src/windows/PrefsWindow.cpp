@@ -130,8 +130,11 @@ void PrefsWindow::buildControls() {
         EditProg1[n]->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         EditProg1[n]->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         placeOnPage(EditProg1[n], 152, top, 337, 37);
+        EditProg1[n]->setAccessibleName(QStringLiteral("Program %1").arg(n + 1));
         BevelAssign[n] = new BevelLaunch(page1);
         BevelAssign[n]->setObjectName(QStringLiteral("BevelAssign") + index);
+        // An icon only: a screen reader says what a press does.
+        BevelAssign[n]->setAccessibleName(QStringLiteral("Choose an Icon for Program %1").arg(n + 1));
         placeOnPage(BevelAssign[n], 593, top, 22, 22);
         PushClear[n] = new CrossPlatPushButtonFont(QStringLiteral("Clear"), page1);
         PushClear[n]->setObjectName(QStringLiteral("PushClear") + index);

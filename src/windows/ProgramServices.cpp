@@ -135,6 +135,8 @@ void StartProgram(const QStringList& documents) {
     // Every window's captions are fitted as it opens: the layouts were made for another
     // system font.
     Controls::InstallTextFitting();
+    // Return presses the focused button, as on the rest of the desktop.
+    Controls::InstallButtonKeys();
     DesktopServices::Install();
     Install();
     // A logout, SIGTERM or SIGHUP is an Exit that cannot ask: the set and its score are

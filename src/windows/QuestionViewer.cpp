@@ -77,7 +77,7 @@ ViewQuestions::ViewQuestions() : QDialog(nullptr) {
     blue.setColor(QPalette::WindowText, QColor(0, 0, 255));
     Label1->setPalette(blue);
 
-    PushCopy = new CrossPlatformPushButton(QStringLiteral("&Copy"), this);
+    PushCopy = new CrossPlatformPushButton(QStringLiteral("C&opy"), this);
     PushCopy->setObjectName(QStringLiteral("PushCopy"));
     PushCopy->setGeometry(26, kCopyTop, 68, 20);
     PushCopy->setAutoDefault(false);

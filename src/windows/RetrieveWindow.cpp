@@ -74,6 +74,10 @@ void RetrieveWindow::buildControls() {
     // The stored password is a hash and is never shown; a text typed here replaces it.
     EditPassword->setEchoMode(QLineEdit::Password);
     EditPassword->setPlaceholderText(QStringLiteral("Type to reset"));
+    Controls::NameByLabel(StaticFirstName, EditFirstName);
+    Controls::NameByLabel(StaticSurname, EditSurname);
+    Controls::NameByLabel(StaticClass, EditClass);
+    Controls::NameByLabel(StaticPassword, EditPassword);
     PushCancel =
         place(new CrossPlatformPushButton(QStringLiteral("Close"), this), "PushCancel", 132, 190, 68, 20);
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("Change"), this), "PushOK", 212, 190, 68, 20);

@@ -147,7 +147,8 @@ void MiscQuestions::buildControls() {
 
     PushOK = new CrossPlatformPushButton(QStringLiteral("&Preview"), m_content);
     place(PushOK, "PushOK", 712, 484, 68, 23, R | B);
-    PushCancel = new CrossPlatformPushButton(QStringLiteral("&Exit"), m_content);
+    // Alt+X, as Exit on every window: Alt+E opens the Edit menu.
+    PushCancel = new CrossPlatformPushButton(QStringLiteral("E&xit"), m_content);
     place(PushCancel, "PushCancel", 388, 484, 68, 23, R | B);
     StaticEndQues = label("StaticEndQues", QStringLiteral("End at Question:"), right, 250, 386, 105, 22, L | B);
     StaticStartQues =
@@ -170,7 +171,8 @@ void MiscQuestions::buildControls() {
     PopupChapter = popup("PopupChapter", 158, 322, 450, 20, L | B);
     PopupExer = popup("PopupExer", 158, 354, 450, 20, L | B);
     PushAdd = button("PushAdd", QStringLiteral("&Add"), 158, 450, 80, 23, L | B);
-    PushRemove = button("PushRemove", QStringLiteral("&Remove"), 700, 386, 80, 23, R | B);
+    // Alt+V: Alt+R opens the Results menu.
+    PushRemove = button("PushRemove", QStringLiteral("Remo&ve"), 700, 386, 80, 23, R | B);
 
     ListSelections = new QTableWidget(0, kColumns, m_content);
     place(ListSelections, "ListSelections", 20, 96, 760, 214, L | T | R | B);
@@ -232,6 +234,28 @@ void MiscQuestions::buildControls() {
     ListSelections->horizontalHeader()->setFont(ListSelections->font());
     PushOK->setDefault(true);
     PushOK->setAutoDefault(true);
+    // The rows of selections are chosen with the arrows; Tab moves on.
+    ListSelections->setTabKeyNavigation(false);
+
+    // A screen reader names each field by its label.
+    Controls::NameByLabel(StaticAssign, PopupAssign);
+    Controls::NameByLabel(StaticNumber, PopupAssNumber);
+    Controls::NameByLabel(StaticHeading1, EditHeading1);
+    Controls::NameByLabel(StaticChapter, PopupChapter);
+    Controls::NameByLabel(StaticExer, PopupExer);
+    Controls::NameByLabel(StaticStartQues, PopStartQues);
+    Controls::NameByLabel(StaticEndQues, PopEndQues);
+    Controls::NameByLabel(StaticMarks, PopupMarks);
+    ListSelections->setAccessibleName(QStringLiteral("Selections"));
+
+    // Tab follows the layout: row by row from the top, each row from the left.
+    const std::initializer_list<QWidget*> tabOrder = {
+        RadioInteractive, RadioExample,   RadioWorkAndSol, RadioTest,    PopupAssign,  PopupAssNumber,
+        EditHeading1,     ListSelections, PopupChapter,    PushMoveUp,   PopupExer,    PushMoveDown,
+        PopStartQues,     PopEndQues,     PushRemove,      PopupMarks,   PushClearAll, PushAdd,
+        PushModify,       PushCancel,     PushSaveTemp,    PushOpenTemp, PushOK};
+    for (auto it = tabOrder.begin(); it + 1 != tabOrder.end(); ++it)
+        QWidget::setTabOrder(*it, *(it + 1));
 
     // The pop-ups that fill themselves when made.
     fillQuietly(PopupMarks, numbers(1, 10), 0);
@@ -1107,6 +1131,12 @@ void MiscQuestions::closeEvent(QCloseEvent* e) {
 void MiscQuestions::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
         PushCancel_Action();
+        return;
+    }
+    // Return and Enter that no control took (a focused button takes them itself) press
+    // the default button.
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && PushOK->isEnabled()) {
+        PushOK->click();
         return;
     }
     QMainWindow::keyPressEvent(e);

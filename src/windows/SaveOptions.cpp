@@ -76,7 +76,7 @@ void SaveOptions::buildControls() {
     m_content = new QWidget(this);
     m_content->setObjectName(QStringLiteral("SaveOptionsContent"));
     m_content->setGeometry(0, 0, kWidth, kOpenedHeight);
-    PushSelectFolder = place(new CrossPlatPushButtonFont(QStringLiteral("Select a &Folder"), m_content),
+    PushSelectFolder = place(new CrossPlatPushButtonFont(QStringLiteral("Select a F&older"), m_content),
                              "PushSelectFolder", 576, 237, 114, 20);
     PushNoFolder = place(new CrossPlatPushButtonFont(QStringLiteral("&No Network Folder"), m_content),
                          "PushNoFolder", 424, 237, 140, 20);
@@ -84,7 +84,7 @@ void SaveOptions::buildControls() {
     ListClassNames = place(new CrossPlatformListbox(m_content), "ListClassNames", 128, 346, 200, 100);
     PushAdd =
         place(new CrossPlatPushButtonFont(QStringLiteral("&Add"), m_content), "PushAdd", 340, 316, 80, 22);
-    PushRemove = place(new CrossPlatPushButtonFont(QStringLiteral("&Remove"), m_content), "PushRemove", 340,
+    PushRemove = place(new CrossPlatPushButtonFont(QStringLiteral("Remo&ve"), m_content), "PushRemove", 340,
                        348, 80, 22);
     PushSaveChanges = place(new CrossPlatPushButtonFont(QStringLiteral("&Save Changes"), m_content),
                             "PushSaveChanges", 576, 376, 114, 20);
@@ -116,6 +116,9 @@ void SaveOptions::buildControls() {
     CrossPlatformStatic3 = place(new CrossPlatformStatic(QStringLiteral("New Name:"), m_content),
                                  "CrossPlatformStatic3", 400, 317, 100, 20);
     CrossPlatformStatic3->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Controls::NameByLabel(CrossPlatformStatic2, EditDirSaveName);
+    Controls::NameByLabel(CrossPlatformStatic3, EditClassName);
+    Controls::NameByLabel(CrossPlatformStatic1, ListClassNames);
     PushUp =
         place(new CrossPlatPushButtonFont(QStringLiteral("Move &Up"), m_content), "PushUp", 340, 380, 80, 22);
     PushDown = place(new CrossPlatPushButtonFont(QStringLiteral("Move &Down"), m_content), "PushDown", 340,

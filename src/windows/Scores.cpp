@@ -239,21 +239,23 @@ void Scores::buildControls() {
     ExerciseScroll->setTracking(false);
     ExerciseScroll->hide();
 
-    pushRetrieve = button({"pushRetrieve", 224, 488, 110, 22}, QStringLiteral("&Retrieve Password"));
+    pushRetrieve = button({"pushRetrieve", 224, 488, 110, 22}, QStringLiteral("Re&trieve Password"));
     pushRetrieve->hide();
     pushRetrieve->setEnabled(false);
     pushPrint = button({"pushPrint", 346, 488, 110, 20}, QStringLiteral("&Print Scores..."));
     pushExportAsCSV = button({"pushExportAsCSV", 468, 488, 110, 20}, QStringLiteral("&Save as CSV File..."));
     pushOptionsOrExport =
         button({"pushOptionsOrExport", 590, 488, 110, 20}, QStringLiteral("Save &Options..."));
-    pushExit = button({"pushExit", 712, 488, 68, 20}, QStringLiteral("&Exit"));
+    // Alt+X, as Exit on every window: Alt+E opens the shared Edit menu, and Alt+R the
+    // Results menu.
+    pushExit = button({"pushExit", 712, 488, 68, 20}, QStringLiteral("E&xit"));
     pushExit->setDefault(true);
-    // Return and Escape act as Exit, and so does Alt+X, the key of "E&xit" on every
-    // other window (the caption's own Alt+E opens the shared Edit menu). An open list of
-    // a pop-up keeps these keys for itself (the standard pop-ups claim them).
-    for (const QKeySequence& key : {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return),
-                                    QKeySequence(Qt::Key_Enter), QKeySequence(Qt::ALT | Qt::Key_X)})
-        connect(new QShortcut(key, this), &QShortcut::activated, this, [this] { pushExit_Action(); });
+    // Escape presses Exit, and so do Return and Enter wherever the focus is on no other
+    // button and on no row of the table (a focused button or row takes them itself). An
+    // open list of a pop-up keeps these keys for itself (the standard pop-ups claim them).
+    for (const QKeySequence& key :
+         {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::Key_Return), QKeySequence(Qt::Key_Enter)})
+        connect(new QShortcut(key, this), &QShortcut::activated, pushExit, &QPushButton::click);
 
     RectRevReq = new LegendRect(QColor(255, 255, 255), m_content);
     place(RectRevReq, {"RectRevReq", 21, 461, 15, 15});
@@ -279,6 +281,19 @@ void Scores::buildControls() {
     PopFromYYYY = popup({"PopFromYYYY", 314, 110, 70, 20});
     PopToMM = popup({"PopToMM", 540, 110, 100, 20});
     PopToYYYY = popup({"PopToYYYY", 648, 110, 70, 20});
+    // A screen reader names each box by its label; the year boxes stand beside their
+    // month boxes.
+    Controls::NameByLabel(StaticLevel, ScoreLevel);
+    Controls::NameByLabel(StaticOfClass, PopClass);
+    Controls::NameByLabel(StaticClassStud, PopClassStud);
+    Controls::NameByLabel(StaticChapter, PopChapters);
+    Controls::NameByLabel(StaticFrom, PopFromMM);
+    Controls::NameByLabel(StaticTo, PopToMM);
+    PopFromMM->setAccessibleName(QStringLiteral("From Month"));
+    PopToMM->setAccessibleName(QStringLiteral("To Month"));
+    PopFromYYYY->setAccessibleName(QStringLiteral("From Year"));
+    PopToYYYY->setAccessibleName(QStringLiteral("To Year"));
+    History->setAccessibleName(QStringLiteral("Past Performance"));
 
     // The standard look is applied now rather than when first shown, so that the
     // opening lays out the sizes it will keep.
@@ -301,6 +316,10 @@ void Scores::buildControls() {
     for (QComboBox* p : {PopToMM, PopToYYYY})
         connect(p, &QComboBox::currentIndexChanged, this, [this] { DateTo_Change(); });
     connect(History, &QTableWidget::cellClicked, this, [this](int r, int c) { History_CellClick(r, c); });
+    // Return on a row does what a double click on it does.
+    Controls::OpenRowsByKeys(History, [this](int r, int c) {
+        if (!m_acting) actOnce(r, c);
+    });
     connect(History, &QTableWidget::cellDoubleClicked, this,
             [this](int r, int c) { History_DoubleClick(r, c); });
     connect(History->horizontalHeader(), &QHeaderView::sectionClicked, this,

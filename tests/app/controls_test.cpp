@@ -7,12 +7,16 @@
 
 #include <QApplication>
 #include <QCheckBox>
-#include <QLabel>
-#include <QStyleOptionButton>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
 #include <QStyle>
 #include <QStyleHints>
+#include <QStyleOptionButton>
 #include <QTest>
+#include <QToolButton>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -290,6 +294,70 @@ TEST_F(StandardControls, QuestionScrollBarOpensAtTheCurrentQuestion) {
         EXPECT_EQ(bar->pageStep(), 1);
         EXPECT_EQ(K.LastValue, question);
     }
+}
+
+// Every caption of a question box gets an Alt key of its own: the first letter that no
+// earlier caption, no caption's own letter and no given letter (a menu title's) has.
+TEST(KeyLetters, EachCaptionGetsAFreeLetterOfItsOwn) {
+    struct Case {
+        const char* name;
+        QStringList captions;
+        QString taken;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {"first letters", {"Save", "Don't Save"}, "", {"&Save", "&Don't Save"}},
+        {"a first letter taken moves on",
+         {"Save", "Save As...", "Cancel"},
+         "",
+         {"&Save", "S&ave As...", "&Cancel"}},
+        {"a caption's own letter is kept and counted",
+         {"Yes", "E&xit", "Exit Now"},
+         "",
+         {"&Yes", "E&xit", "&Exit Now"}},
+        {"letters taken elsewhere", {"Edit", "Find"}, "ef", {"E&dit", "F&ind"}},
+        {"an ampersand shown as one stays", {"Q && A", "Quit"}, "", {"&Q && A", "Q&uit"}},
+        {"no free letter leaves the caption", {"Ab", "Ba", "AB"}, "", {"&Ab", "&Ba", "AB"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Controls::WithKeyLetters(c.captions, c.taken), c.expected);
+    }
+    EXPECT_EQ(Controls::KeyLetter(QStringLiteral("E&xit")), QLatin1Char('x'));
+    EXPECT_EQ(Controls::KeyLetter(QStringLiteral("Q && A")), QChar());
+}
+
+// Outside a dialog, with a shortcut of its own for Return (as the analysis window has):
+// a focused icon button takes Return and the default is not drawn as one meanwhile; with
+// the focus on a field the window's Return presses the default, drawn so again.
+TEST_F(StandardControls, AFocusedButtonTakesReturnBeforeTheWindowsShortcut) {
+    Controls::InstallButtonKeys();
+    auto* field = new QLineEdit(&window);
+    auto* icon = new QToolButton(&window);
+    icon->setFocusPolicy(Qt::StrongFocus);
+    auto* exit = new CrossPlatformPushButton(QStringLiteral("E&xit"), &window);
+    exit->setDefault(true);
+    field->setGeometry(10, 10, 100, 22);
+    icon->setGeometry(10, 40, 22, 22);
+    exit->setGeometry(10, 70, 68, 20);
+    int icons = 0, exits = 0;
+    QObject::connect(icon, &QToolButton::clicked, [&] { ++icons; });
+    QObject::connect(exit, &QPushButton::clicked, [&] { ++exits; });
+    auto* shortcut = new QShortcut(QKeySequence(Qt::Key_Return), &window);
+    QObject::connect(shortcut, &QShortcut::activated, exit, &QPushButton::click);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    icon->setFocus(Qt::TabFocusReason);
+    EXPECT_FALSE(exit->isDefault()) << "the default is drawn as one while the icon has the focus";
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(exits, 0);
+    field->setFocus(Qt::TabFocusReason);
+    EXPECT_TRUE(exit->isDefault());
+    QTest::keyClick(window.windowHandle(), Qt::Key_Return);
+    EXPECT_EQ(icons, 1);
+    EXPECT_EQ(exits, 1);
 }
 
 TEST_F(StandardControls, ListRemoveMovesTheSelection) {

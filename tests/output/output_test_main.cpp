@@ -10,6 +10,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the program starts: every window's captions are fitted as it opens.
     Controls::InstallTextFitting();
+    Controls::InstallButtonKeys();
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

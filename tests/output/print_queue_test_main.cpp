@@ -20,6 +20,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // As the program starts: every window's captions are fitted as it opens.
     Controls::InstallTextFitting();
+    Controls::InstallButtonKeys();
     ::testing::InitGoogleTest(&argc, argv);
     // A print server that stops answering must not hold the tests: each ends within this,
     // and the private print server with them.

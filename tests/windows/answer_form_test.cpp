@@ -16,6 +16,9 @@
 #include <QFile>
 #include <QGuiApplication>
 #include <QScrollBar>
+#include <QTest>
+#include <QWindow>
+#include <functional>
 
 using namespace velquin::test;
 
@@ -66,26 +69,27 @@ TEST_F(AnswerFormTest, EachKindOfQuestionNamesItsButtonsAndStoresItsAnswer) {
         const char* stored;
     };
     const Case cases[] = {
-        {"chart", "QSTA17", "year7", "PushAnswerD", "Identify the Chart", "Chart A", "!iChart D!i"},
-        {"number line", "QINT1", "year7", "PushAnswerA", "Identify the Number Line", "Number Line A",
+        {"chart", "QSTA17", "year7", "PushAnswerD", "Identify the Chart", "Chart &A", "!iChart D!i"},
+        {"number line", "QINT1", "year7", "PushAnswerA", "Identify the Number Line", "Number Line &A",
          "!iNumber Line A!i"},
         {"pen and paper by letter", "QPOL17", "year7", "PushAnswerB", "Use pen and paper to find the answer",
-         "Answer A", "!iAnswer B!i"},
+         "Answer &A", "!iAnswer B!i"},
         {"line graph with text choices", "QSLG20", "year7", "PushAnswerC",
-         "Use pen and paper to find the answer", "Answer A", "choice 3"},
-        {"statistics graph", "QSTA13", "year7", "PushAnswerE", "Identify the Graph", "Graph A",
+         "Use pen and paper to find the answer", "Answer &A", "choice 3"},
+        {"statistics graph", "QSTA13", "year7", "PushAnswerE", "Identify the Graph", "Graph &A",
          "!iGraph E!i"},
-        {"quadratic graph", "QQFU22", "year7", "PushAnswerA", "Identify the Graph", "Graph A", "!iGraph A!i"},
-        {"line graph, other edition", "QSLG3", "year8", "PushAnswerB", "Identify the Graph", "Graph A",
+        {"quadratic graph", "QQFU22", "year7", "PushAnswerA", "Identify the Graph", "Graph &A",
+         "!iGraph A!i"},
+        {"line graph, other edition", "QSLG3", "year8", "PushAnswerB", "Identify the Graph", "Graph &A",
          "!iGraph B!i"},
         {"QSLG2 in any edition", "QSLG2", "year8", "PushAnswerB", "Use pen and paper to find the answer",
-         "Answer A", "choice 2"},
+         "Answer &A", "choice 2"},
         {"line graph, this edition", "QSLG3", "year7", "PushAnswerE", "Use pen and paper to find the answer",
-         "Answer A", "choice 5"},
-        {"code letter case ignored", "qsta17", "year7", "PushAnswerA", "Identify the Chart", "Chart A",
+         "Answer &A", "choice 5"},
+        {"code letter case ignored", "qsta17", "year7", "PushAnswerA", "Identify the Chart", "Chart &A",
          "!iChart A!i"},
         {"ordinary question", "QWHO3", "year7", "PushAnswerA", "Use pen and paper to find the answer",
-         "Answer A", "choice 1"},
+         "Answer &A", "choice 1"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,6 +255,54 @@ TEST_F(AnswerFormTest, ReturnOpensTheReadingAndTheFormStays) {
         Click(form, QStringLiteral("PushAnswerB"));
     });
     EXPECT_TRUE(ButtonAnswerForm::Ask().has_value());
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year7"), nullptr);
+}
+
+// The keyboard alone: Alt and an answer's letter give that answer, and Return on an answer
+// reached with Tab gives the answer with the focus, not Support (the default button).
+TEST_F(AnswerFormTest, AltLetterOrReturnOnTheFocusedAnswerGivesThatAnswer) {
+    int readings = 0;
+    ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year7"), [&] { ++readings; });
+    struct Case {
+        const char* name;
+        std::function<void(ButtonAnswerForm*)> keys;
+        const char* stored;
+    };
+    auto alt = [](Qt::Key key) {
+        return [key](ButtonAnswerForm* form) { QTest::keyClick(form->windowHandle(), key, Qt::AltModifier); };
+    };
+    auto tabToAndPress = [](int answer, Qt::Key key) {
+        return [answer, key](ButtonAnswerForm* form) {
+            for (int k = 0; k < 20 && !form->PushAnswer[answer]->hasFocus(); ++k)
+                QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+            ASSERT_TRUE(form->PushAnswer[answer]->hasFocus());
+            QTest::keyClick(form->windowHandle(), key,
+                            key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+        };
+    };
+    const Case cases[] = {
+        {"Alt+A", alt(Qt::Key_A), "choice 1"},
+        {"Alt+B", alt(Qt::Key_B), "choice 2"},
+        {"Alt+C", alt(Qt::Key_C), "choice 3"},
+        {"Alt+D", alt(Qt::Key_D), "choice 4"},
+        {"Alt+E", alt(Qt::Key_E), "choice 5"},
+        {"Tab to C, Return", tabToAndPress(2, Qt::Key_Return), "choice 3"},
+        {"Tab to E, Enter", tabToAndPress(4, Qt::Key_Enter), "choice 5"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        script->Then(QStringLiteral("ButtonAnswerForm"), [&](QWidget* w) {
+            auto* form = static_cast<ButtonAnswerForm*>(w);
+            ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+            c.keys(form);
+            // A key that gave no answer leaves the form open: it is closed without one.
+            if (!WaitFor([form] { return !form->isVisible(); }, 2000)) form->reject();
+        });
+        const auto answer = ButtonAnswerForm::Ask();
+        ASSERT_TRUE(answer.has_value());
+        EXPECT_EQ(answer->StringValue(), QString::fromLatin1(c.stored));
+    }
+    EXPECT_EQ(readings, 0) << "Support was pressed";
     ChangePresentation1::SetRelevantLinksRoutine(QStringLiteral("year7"), nullptr);
 }
 

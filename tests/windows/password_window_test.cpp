@@ -13,6 +13,7 @@
 #include "TempDir.h"
 #include "WindowServices.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QTest>
@@ -55,10 +56,10 @@ class PasswordKeyboardTest : public WindowsFixture {
         PWord::ShowFor(item);
         PWord* window = PWord::Existing();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
         auto* field = Child<QLineEdit>(window, QStringLiteral("PassBox"));
         ASSERT_NE(field, nullptr);
-        ASSERT_TRUE(field->hasFocus());
+        // The window itself is active, not only the window it belongs to.
+        ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == window && field->hasFocus(); }));
         QTest::keyClicks(field, typed);
         QTest::keyClick(window->windowHandle(), Qt::Key_Return);
     }
@@ -94,6 +95,26 @@ TEST_F(PasswordKeyboardTest, ReturnCarriesOutEachRequestAndTheProgramGoesOn) {
         }
         Flush();
     }
+}
+
+// To a screen reader the password window is a dialog, and to the window system it belongs
+// to the window it was asked for from: it stays in front of that window.
+TEST_F(PasswordKeyboardTest, IsADialogOfTheWindowItWasOpenedFrom) {
+    QWidget opener;
+    opener.setObjectName(QStringLiteral("Opener"));
+    opener.show();
+    opener.activateWindow();
+    ASSERT_TRUE(WaitFor([&] { return QApplication::activeWindow() == &opener; }));
+    PWord::ShowFor(MenuBar1::Shared().Child(QStringLiteral("ScoresTeacherAccess")));
+    PWord* window = PWord::Existing();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return window->isVisible() && window->windowHandle(); }));
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(window);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->role(), QAccessible::Dialog);
+    EXPECT_EQ(window->windowHandle()->transientParent(), opener.windowHandle());
+    window->close();
+    Flush();
 }
 
 } // namespace

@@ -27,10 +27,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
+#include <QHash>
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
+#include <algorithm>
 
 #include <QDir>
 #include <QFile>
@@ -227,6 +231,44 @@ TEST_F(RevisionWindowTest, EveryControlIsNamedAndTheWindowOpensAsLaidOut) {
     // Every control lies inside the window.
     for (QWidget* c : content->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(content->rect().contains(c->geometry())) << c->objectName().toStdString();
+}
+
+// Tab goes through the window as it is laid out: row by row from the top, each row from
+// the left, and the list of selections gives it back at one press.
+TEST_F(RevisionWindowTest, TabFollowsTheLayout) {
+    fill();
+    w->ListSelections->selectRow(0);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QWidget* content = w->centralWidget();
+    QList<QWidget*> visited;
+    w->RadioInteractive->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 60; ++k) {
+        QWidget* f = QApplication::focusWidget();
+        if (!f || visited.contains(f)) break;
+        visited << f;
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    }
+    ASSERT_GE(visited.size(), 15) << "Tab stops at every enabled control";
+    QStringList names, laidOut;
+    QList<QWidget*> sorted = visited;
+    // Controls whose middles lie within a few pixels of each other stand in one row.
+    auto middle = [content](QWidget* c) { return c->mapTo(content, QPoint(0, c->height() / 2)).y(); };
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [&](QWidget* a, QWidget* b) { return middle(a) < middle(b); });
+    QHash<QWidget*, int> rowOf;
+    for (int i = 0, row = 0; i < sorted.size(); ++i) {
+        if (i > 0 && middle(sorted[i]) - middle(sorted[i - 1]) > 6) ++row;
+        rowOf[sorted[i]] = row;
+    }
+    std::stable_sort(sorted.begin(), sorted.end(), [&](QWidget* a, QWidget* b) {
+        return rowOf[a] != rowOf[b] ? rowOf[a] < rowOf[b]
+                                    : a->mapTo(content, QPoint()).x() < b->mapTo(content, QPoint()).x();
+    });
+    for (QWidget* c : visited)
+        names << c->objectName();
+    for (QWidget* c : sorted)
+        laidOut << c->objectName();
+    EXPECT_EQ(names, laidOut);
 }
 
 TEST_F(RevisionWindowTest, RowsAreAddedInsertedMovedRemovedAndNeverOverlap) {

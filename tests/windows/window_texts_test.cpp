@@ -9,6 +9,17 @@
 //   unchosen.
 // - An open drop-down list, a window of its own, is measured too, and its rows stand on
 //   the ground of their box, in the colours of the window it belongs to.
+// The same windows, once, at the default font with the program's menu bar, are read as a
+// screen reader and a keyboard user meet them (WindowNamesAndKeys):
+// - every enabled field, list, box and icon button has a name in the accessibility tree,
+//   and no two controls of a window have the same one;
+// - no two captions of a window share a keyboard letter, none shares one with a menu
+//   title of the window's menu bar, every Exit button answers Alt+X, and every button of
+//   the program's own boxes that ask a question has its Alt key;
+// - Tab leaves every list and table at one press;
+// - on every window with a default button, Return and Enter press the button with the
+//   focus when one has it, and the default (the only button then drawn as one) when the
+//   focus is on a field or on the default itself.
 #include "MainRoadFixture.h"
 #include "TextContrast.h"
 #include "TextFit.h"
@@ -16,6 +27,7 @@
 #include "AboutWindow.h"
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
+#include "App.h"
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
 #include "EquationEditor.h"
@@ -24,6 +36,7 @@
 #include "GetIconWindow.h"
 #include "InformWindow.h"
 #include "MLMarkup.h"
+#include "MenuModel.h"
 #include "MessageBoxes.h"
 #include "MultipleChoiceAnswersState.h"
 #include "OutputModes.h"
@@ -41,9 +54,12 @@
 #include "fw_date.h"
 #include "fw_numbers.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QFontMetrics>
@@ -51,17 +67,25 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QWindow>
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <numeric>
+#include <optional>
 #include <tuple>
 
 using namespace velquin::test;
@@ -409,6 +433,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     using WindowsFixture::Child;
     using WindowsFixture::Click;
     using WindowsFixture::QuestionSet;
+    using WindowsFixture::script;
     using WindowsFixture::WaitFor;
 
     void SetUp() override {
@@ -439,16 +464,28 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         for (const QPointer<QWidget>& w : std::as_const(m_owned))
             delete w.data();
         Flush();
+        windowsClosed();
         MainRoadFixture::TearDown();
         QApplication::setFont(m_appFont);
         QApplication::setPalette(m_appPalette);
     }
+
+    // Runs once the row's windows are gone, before the session is reset.
+    virtual void windowsClosed() {}
 
     // The window in its state: its findings are kept for the test to report.
     void check(QWidget* window) {
         for (int k = 0; k < 3; ++k)
             QApplication::processEvents();
         ++checked;
+        if (namesAndKeysOnly) {
+            readNamesAndKeys(window);
+            tabOutOfViews(window);
+            pressButtonKeys(window);
+            // The window's buttons no longer act; a dialog waiting modally is closed here.
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal()) dialog->reject();
+            return;
+        }
         findings += TextFit::Check(window, &unchecked, &captions);
         readings += TextContrast::Read(window, &unmeasured);
         // A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
@@ -475,6 +512,10 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     void checkOpenList(QWidget* window, const char* boxName) {
         auto* box = Child<QComboBox>(window, QString::fromLatin1(boxName));
         ASSERT_NE(box, nullptr);
+        if (namesAndKeysOnly) {
+            check(window);
+            return;
+        }
         box->showPopup();
         QWidget* list = box->view()->window();
         ASSERT_TRUE(WaitFor([list] { return list->isVisible(); }));
@@ -671,6 +712,22 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         return w;
     }
 
+    // The controls a screen reader meets that it cannot name, names two controls share,
+    // and keyboard letters that clash or an Exit without Alt+X.
+    void readNamesAndKeys(QWidget* window);
+    // Return and Enter on a window with a default button, pressed through the window
+    // system: with the focus on another button, on a field, and on the default.
+    void pressButtonKeys(QWidget* window);
+    // Tab on each list and table of the window moves the focus on.
+    void tabOutOfViews(QWidget* window);
+    bool namesAndKeysOnly = false;
+    bool hadDefault = false;
+    QStringList keyFailures;
+    int named = 0;
+    QStringList unnamed;
+    QStringList sameNames;
+    QStringList keyClashes;
+
     int checked = 0;
     int captions = 0;
     QList<Finding> findings;
@@ -684,6 +741,192 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     QPalette m_appPalette;
     QList<QPointer<QWidget>> m_owned;
 };
+
+// A part of a compound control (a box's field, a table's headings and scroll bars, the menu
+// bar's buttons) is named with the control it belongs to.
+bool partOfControl(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QComboBox*>(p) ||
+            qobject_cast<const QMenuBar*>(p) || qobject_cast<const QAbstractSpinBox*>(p))
+            return true;
+    return false;
+}
+
+// What a screen reader says a control is called, or nothing for a control that is not a
+// field, list, box or icon button.
+std::optional<QString> spokenName(QWidget* w) {
+    const bool iconButton =
+        qobject_cast<QAbstractButton*>(w) && static_cast<QAbstractButton*>(w)->text().isEmpty();
+    const bool field = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                       qobject_cast<QAbstractItemView*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+                       qobject_cast<QTextEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w);
+    if (!iconButton && !field) return std::nullopt;
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+    if (!a) return QString();
+    QString name;
+    if (qobject_cast<QComboBox*>(w)) {
+        // On this desktop a box's name in the tree is its value; readers say the label
+        // the box is labelled by.
+        const auto labels = a->relations(QAccessible::Label);
+        name = labels.isEmpty() ? w->accessibleName() : labels.first().first->text(QAccessible::Name);
+    } else {
+        name = a->text(QAccessible::Name);
+    }
+    name = name.trimmed();
+    if (name.endsWith(QLatin1Char(':'))) name.chop(1);
+    return name.trimmed();
+}
+
+void WindowTexts::readNamesAndKeys(QWidget* window) {
+    QMap<QString, QString> byName;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window || !w->isVisible() || !w->isEnabled() || partOfControl(w, window)) continue;
+        const std::optional<QString> name = spokenName(w);
+        if (!name) continue;
+        ++named;
+        if (name->isEmpty()) {
+            unnamed << w->objectName() + QStringLiteral(" (") +
+                           QString::fromLatin1(w->metaObject()->className()) + QStringLiteral(")");
+            continue;
+        }
+        const QString key = name->toLower();
+        if (byName.contains(key))
+            sameNames << QStringLiteral("%1 and %2: \"%3\"").arg(byName.value(key), w->objectName(), *name);
+        else
+            byName.insert(key, w->objectName());
+    }
+    // Keyboard letters: the menu titles' first, then every caption of the window.
+    QMap<QChar, QString> letters;
+    if (auto* bar = window->findChild<QMenuBar*>())
+        for (QAction* menu : bar->actions())
+            if (const QChar k = Controls::KeyLetter(menu->text()); !k.isNull())
+                letters.insert(k, QStringLiteral("the menu ") + menu->text());
+    for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
+        if (b->window() != window || !b->isVisible() || partOfControl(b, window)) continue;
+        const QChar k = Controls::KeyLetter(b->text());
+        QString shown = b->text();
+        shown.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+        if (shown == QLatin1String("Exit") && k != QLatin1Char('x'))
+            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
+                              QStringLiteral("\" is not Alt+X");
+        // The program's own boxes give each button its Alt key, as the desktop's boxes do.
+        if (k.isNull() && qobject_cast<QMessageBox*>(window) && qobject_cast<QPushButton*>(b) &&
+            static_cast<QMessageBox*>(window)->buttons().size() > 1)
+            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
+                              QStringLiteral("\" has no Alt key");
+        if (k.isNull()) continue;
+        if (letters.contains(k))
+            keyClashes << QStringLiteral("Alt+%1: %2 and %3 \"%4\"")
+                              .arg(k.toUpper(), letters.value(k), b->objectName(), b->text());
+        else
+            letters.insert(k, b->objectName() + QStringLiteral(" \"") + b->text() + QStringLiteral("\""));
+    }
+}
+
+namespace {
+QString nameOf(const QWidget* w) {
+    return w ? w->objectName() : QStringLiteral("nothing");
+}
+} // namespace
+
+void WindowTexts::tabOutOfViews(QWidget* window) {
+    for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
+        if (view->window() != window || !view->isVisible() || !view->isEnabled() ||
+            partOfControl(view, window) || (view->focusPolicy() & Qt::TabFocus) != Qt::TabFocus)
+            continue;
+        window->activateWindow();
+        if (!QTest::qWaitForWindowActive(window)) {
+            keyFailures << QStringLiteral("the window never became active");
+            return;
+        }
+        view->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        if (view->hasFocus()) keyFailures << view->objectName() + QStringLiteral(" keeps the focus at Tab");
+    }
+}
+
+void WindowTexts::pressButtonKeys(QWidget* window) {
+    std::vector<QPushButton*> buttons;
+    QPushButton* def = nullptr;
+    for (QPushButton* p : window->findChildren<QPushButton*>()) {
+        if (p->window() != window || !p->isVisible() || !p->isEnabled()) continue;
+        buttons.push_back(p);
+        if (p->isDefault()) def = p;
+    }
+    if (!def) return;
+    hadDefault = true;
+    // The buttons are counted instead of acting.
+    auto presses = std::make_shared<QMap<const QAbstractButton*, int>>();
+    for (QPushButton* p : buttons) {
+        QObject::disconnect(p, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(p, &QAbstractButton::clicked, p, [presses, p] { ++(*presses)[p]; });
+    }
+    auto counts = [&] {
+        QStringList c;
+        for (QPushButton* p : buttons)
+            if (presses->value(p)) c << QStringLiteral("%1 %2").arg(p->objectName()).arg(presses->value(p));
+        return c.isEmpty() ? QStringLiteral("nothing pressed") : c.join(QStringLiteral(", "));
+    };
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        keyFailures << QStringLiteral("the window never became active");
+        return;
+    }
+    QWindow* handle = window->windowHandle();
+    auto focusIsOn = [](const QWidget* target) {
+        const QWidget* f = QApplication::focusWidget();
+        return f && (f == target || target->isAncestorOf(f));
+    };
+    auto tabTo = [&](QWidget* target) {
+        for (int k = 0; k < 60 && !focusIsOn(target); ++k)
+            QTest::keyClick(handle, Qt::Key_Tab);
+        if (!focusIsOn(target))
+            keyFailures << QStringLiteral("Tab never reached %1 (the focus stays on %2)")
+                               .arg(nameOf(target), nameOf(QApplication::focusWidget()));
+        return focusIsOn(target);
+    };
+    auto tabbable = [window](QWidget* w) {
+        return w->window() == window && w->isVisible() && w->isEnabled() &&
+               (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !partOfControl(w, window);
+    };
+    QPushButton* other = nullptr;
+    QWidget* field = nullptr;
+    for (QWidget* w = def->nextInFocusChain(); w && w != def; w = w->nextInFocusChain()) {
+        if (!tabbable(w)) continue;
+        if (!other && qobject_cast<QPushButton*>(w)) other = static_cast<QPushButton*>(w);
+        if (!field && (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))) field = w;
+    }
+    const int press[] = {Qt::Key_Return, Qt::Key_Enter};
+    auto pressBoth = [&](const QAbstractButton* expected, const QString& where) {
+        for (int key : press) {
+            const int before = presses->value(expected);
+            const int total = std::accumulate(presses->cbegin(), presses->cend(), 0);
+            QTest::keyClick(handle, Qt::Key(key), key == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier);
+            const int after = std::accumulate(presses->cbegin(), presses->cend(), 0);
+            if (presses->value(expected) != before + 1 || after != total + 1)
+                keyFailures << QStringLiteral("%1 with the focus on %2: %3 expected, %4")
+                                   .arg(key == Qt::Key_Return ? QStringLiteral("Return")
+                                                              : QStringLiteral("Enter"),
+                                        where, expected->objectName(), counts());
+        }
+    };
+    if (other && tabTo(other)) {
+        for (QPushButton* p : buttons)
+            if (p != other && p->isDefault())
+                keyFailures << QStringLiteral("%1 drawn as the default while %2 has the focus")
+                                   .arg(p->objectName(), other->objectName());
+        pressBoth(other, other->objectName());
+    }
+    if (field && tabTo(field)) {
+        if (!def->isDefault())
+            keyFailures << QStringLiteral("%1 not drawn as the default with the focus on %2")
+                               .arg(def->objectName(), field->objectName());
+        pressBoth(def, field->objectName());
+    }
+    if (tabTo(def)) pressBoth(def, def->objectName());
+    for (QPushButton* p : buttons)
+        QObject::disconnect(p, &QAbstractButton::clicked, nullptr, nullptr);
+}
 
 const WindowRow kRows[] = {
     {"SignIn",
@@ -898,6 +1141,30 @@ const WindowRow kRows[] = {
          box->show();
          t.check(box);
      }},
+    {"YesNoBox",
+     [](WindowTexts& t) {
+         t.script->Then(QStringLiteral("MessageDialog"), [&t](QWidget* w) {
+             t.check(w);
+             WindowTexts::Click(w, QStringLiteral("CancelButton"));
+         });
+         WidgetMessagePresenter().AskYesNo(nullptr,
+                                           {QStringLiteral("Save the changes?"),
+                                            QStringLiteral("Please Note..."),
+                                            QStringLiteral("The template has changed.")},
+                                           QStringLiteral("Save"), QStringLiteral("Don't Save"), true);
+     }},
+    {"ThreeWayBox",
+     [](WindowTexts& t) {
+         t.script->Then(QStringLiteral("MessageDialog"), [&t](QWidget* w) {
+             t.check(w);
+             WindowTexts::Click(w, QStringLiteral("CancelButton"));
+         });
+         WidgetMessagePresenter().AskThree(
+             nullptr,
+             {QStringLiteral("Save the exercise?"), QStringLiteral("Please Note..."),
+              QStringLiteral("The exercise is not finished.")},
+             QStringLiteral("Save"), QStringLiteral("Discard"), QStringLiteral("Cancel"));
+     }},
 };
 
 const FontCase kFonts[] = {{"DefaultFont", 0}, {"Desktop11pt", 11}};
@@ -955,6 +1222,40 @@ INSTANTIATE_TEST_SUITE_P(Windows, WindowTexts,
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return std::string(std::get<0>(info.param).name) + "_" +
                                     std::get<1>(info.param).name + "_" + std::get<2>(info.param).name;
+                         });
+
+// The windows once more, as a screen reader and a keyboard user meet them: with the
+// program's menu bar on the windows that have it.
+class WindowNamesAndKeys : public WindowTexts {
+  public:
+    void SetUp() override {
+        WindowTexts::SetUp();
+        App::_NewAppInstance();
+        namesAndKeysOnly = true;
+    }
+    void windowsClosed() override { App::Destroy(); }
+};
+
+TEST_P(WindowNamesAndKeys, NameEveryControlAndKeepEachKeyLetterToOne) {
+    const WindowRow& row = std::get<0>(GetParam());
+    row.open(*this);
+    ASSERT_EQ(checked, 1) << "the row did not reach its window";
+    EXPECT_TRUE(unnamed.isEmpty()) << row.name << ", " << unnamed.size() << " of " << named
+                                   << " controls without a name: "
+                                   << unnamed.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(sameNames.isEmpty()) << row.name << ", controls of one name: "
+                                     << sameNames.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(keyClashes.isEmpty())
+        << row.name << ", keyboard letters: " << keyClashes.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(keyFailures.isEmpty())
+        << row.name << ", Return and Enter: " << keyFailures.join(QStringLiteral("; ")).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesAndKeys,
+                         ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(kFonts[0]),
+                                            ::testing::Values(kDesktops[0])),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::string(std::get<0>(info.param).name);
                          });
 
 } // namespace

@@ -99,6 +99,7 @@ int RunTests(Kind kind, int argc, char** argv) {
                               : QStringLiteral("Qt's X11 platform did not start on the private X server");
         // As the program starts: every window's captions are fitted as it opens.
         Controls::InstallTextFitting();
+        Controls::InstallButtonKeys();
         result = RUN_ALL_TESTS();
     }
     compositor() = nullptr;

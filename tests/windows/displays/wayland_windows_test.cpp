@@ -3,7 +3,8 @@
 // screen). A Wayland compositor places the windows itself, tells a program nothing of the
 // panel, stacks a window above another only when it knows the window belongs to it, and
 // gives the keys to the window under an open list. So:
-// - each modal window has the window it serves as its transient parent;
+// - each modal window, and the teacher password window, has the window it serves as its
+//   transient parent;
 // - each screen-filling window's frame, title bar included, fits the screen, and so does
 //   every button of it;
 // - a message box on a window is a dialog with a title bar, modal to that window;
@@ -17,8 +18,10 @@
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
 #include "Exercise.h"
+#include "MenuModel.h"
 #include "MessageBoxes.h"
 #include "Messages.h"
+#include "PWord.h"
 #include "PrefsWindow.h"
 #include "ProgramServices.h"
 #include "QuestionViewer.h"
@@ -162,6 +165,18 @@ TEST_F(WaylandWindows, EachModalWindowBelongsToTheWindowItServes) {
              ProgramServices::ShowPreferences();
              check(PrefsWindow::Existing());
              if (PrefsWindow* p = PrefsWindow::Existing()) p->close();
+         }},
+        {"the teacher password window above the contents window",
+         [](WaylandWindows&) -> QWidget* {
+             TopicsScreen* contents = TopicsScreen::Instance();
+             contents->show();
+             return contents;
+         },
+         [](WaylandWindows&, const std::function<void(QWidget*)>& check) {
+             // Not modal, and a dialog of the window it was asked for from.
+             PWord::ShowFor(MenuBar1::Shared().Child(QStringLiteral("ScoresTeacherAccess")));
+             check(PWord::Existing());
+             if (PWord* p = PWord::Existing()) p->close();
          }},
         {"a message on the analysis window above it",
          [](WaylandWindows&) -> QWidget* {

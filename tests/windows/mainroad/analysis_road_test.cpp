@@ -16,6 +16,7 @@
 #include "FirstPage.h"
 #include "MLMarkup.h"
 #include "MultipleChoiceAnswers.h"
+#include "MultipleChoiceAnswersState.h"
 #include "ProgramServices.h"
 #include "ResultsHooks.h"
 #include "RevisionTemplate.h"
@@ -31,8 +32,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <map>
 
 using namespace velquin::test;
@@ -339,6 +343,159 @@ TEST_F(AnalysisRoadTest, OneDoubleClickResumesALeftSetOnceAndAFinishedOneIsOnlyR
     doubleClickRow(history, row3, false);
     EXPECT_EQ(asking.count(QStringLiteral("Review Questions & Answers.")), 2);
     EXPECT_EQ(scores().size(), 2);
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// The keyboard alone: the left set's row reached with Tab and the arrows, and Return on
+// it resumes the set as a double click does; Tab then leaves the table at one press.
+TEST_F(AnalysisRoadTest, ReturnOnALeftSetsRowResumesItAndTabLeavesTheTable) {
+    TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
+    ASSERT_NE(contents, nullptr);
+    ASSERT_TRUE(QFile::exists(leaveSetAfterItsFirstQuestion(contents)));
+    int forms = 0;
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&forms](QWidget* form) {
+        ++forms;
+        answerCorrectly(form);
+    };
+    Scores* w = analysis(2);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTableWidget* history = w->History;
+    const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(row, 0);
+    QWindow* keys = w->windowHandle();
+    for (int k = 0; k < 30 && !history->hasFocus(); ++k)
+        QTest::keyClick(keys, Qt::Key_Tab);
+    ASSERT_TRUE(history->hasFocus()) << "Tab reaches the table";
+    for (int k = 0; k < 30 && history->currentRow() != row; ++k)
+        QTest::keyClick(keys, history->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_EQ(history->currentRow(), row);
+    QTest::keyClick(keys, Qt::Key_Return);
+    EXPECT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(forms, 1) << "only question 2 is asked";
+    EXPECT_EQ(scores().size(), 2);
+    ASSERT_EQ(Scores::Existing(), w) << "Return opened the row and left the window open";
+
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    history->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(keys, Qt::Key_Tab);
+    EXPECT_FALSE(history->hasFocus()) << "Tab moves on from the table";
+    EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
+}
+
+// Keys as a person types them: each goes through the window system to the window's focus.
+void typeInto(QWidget* window, const QString& text) {
+    for (const QChar ch : text)
+        QTest::keyClick(window->windowHandle(), ch.toLatin1());
+}
+void press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+// Tab until the control has the focus; false when it never gets it.
+bool tabTo(QWidget* window, const QWidget* target) {
+    for (int k = 0; k < 40 && !(QApplication::focusWidget() == target); ++k)
+        press(window, Qt::Key_Tab);
+    return QApplication::focusWidget() == target;
+}
+bool active(QWidget* window) {
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+// The whole road of a student with the keyboard alone, no mouse event at all: sign in,
+// a chapter and an exercise of two questions, the first answered with its Alt letter and
+// the set left at the second with Alt+X; then the left set's row in the student's own
+// analysis opened with Return, the second question answered with Tab and Return, the
+// response and the scorecard left by their keys, and the analysis left with Alt+X.
+TEST_F(AnalysisRoadTest, AStudentWorksLeavesAndResumesASetWithTheKeyboardAlone) {
+    signIn = new FirstPage();
+    signIn->show();
+    ASSERT_TRUE(active(signIn));
+    ASSERT_TRUE(tabTo(signIn, signIn->EditFirstName));
+    typeInto(signIn, QStringLiteral("Sam"));
+    press(signIn, Qt::Key_Tab);
+    typeInto(signIn, QStringLiteral("Lee"));
+    press(signIn, Qt::Key_Tab);
+    typeInto(signIn, QStringLiteral("7B"));
+    QStringList steps;
+    int forms = 0;
+    const int letterOffset = Qt::Key_A - 1;
+    pilot->actions[QStringLiteral("Exercise")] = [&](QWidget* w) {
+        auto* e = static_cast<Exercise*>(w);
+        ASSERT_TRUE(active(e));
+        ASSERT_TRUE(tabTo(e, e->ListExercises));
+        for (int k = 0;
+             k < 40 && !(e->ListExercises->currentItem() &&
+                         e->ListExercises->currentItem()->text() == QStringLiteral("8.  Prime Numbers"));
+             ++k)
+            press(e, Qt::Key_Down);
+        ASSERT_TRUE(tabTo(e, e->PopEndQues));
+        for (int k = 0; k < 40 && e->PopEndQues->currentIndex() > 1; ++k)
+            press(e, Qt::Key_Up);
+        steps << QStringLiteral("chooser up to question %1").arg(e->PopEndQues->currentIndex() + 1);
+        press(e, Qt::Key_Return);
+    };
+    pilot->actions[QStringLiteral("ButtonAnswerForm")] = [&](QWidget* form) {
+        ASSERT_TRUE(active(form));
+        ++forms;
+        const int right = MultipleChoiceAnswers::P().CChoice;
+        if (forms == 1) {
+            press(form, Qt::Key(letterOffset + right), Qt::AltModifier);
+        } else if (forms == 2) {
+            press(form, Qt::Key_X, Qt::AltModifier);
+        } else {
+            auto* answer = static_cast<ButtonAnswerForm*>(form)->PushAnswer[right - 1];
+            ASSERT_TRUE(tabTo(form, answer));
+            press(form, Qt::Key_Return);
+        }
+    };
+    pilot->actions[QStringLiteral("AnsResponse2")] = [&](QWidget* w) {
+        ASSERT_TRUE(active(w));
+        steps << QStringLiteral("response");
+        press(w, Qt::Key_Return);
+    };
+    pilot->actions[QStringLiteral("ResultsWindow")] = [&](QWidget* w) {
+        ASSERT_TRUE(active(w));
+        ++scorecards;
+        press(w, Qt::Key_X, Qt::AltModifier);
+    };
+    press(signIn, Qt::Key_Return);
+    TopicsScreen* contents = TopicsScreen::Existing();
+    ASSERT_NE(contents, nullptr) << "Return signs in";
+    ASSERT_TRUE(WaitFor([contents] { return contents->isVisible(); }));
+    ASSERT_TRUE(active(contents));
+    auto* chapter = contents->findChild<QPushButton*>(QStringLiteral("PushChapter3"));
+    ASSERT_NE(chapter, nullptr);
+    ASSERT_TRUE(tabTo(contents, chapter));
+    press(contents, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return forms >= 2; }, 20000))
+        << pilot->seen.join(QLatin1Char(',')).toStdString();
+    ASSERT_TRUE(WaitFor([] { return QApplication::activeModalWidget() == nullptr; }));
+    EXPECT_EQ(scores().size(), 1) << "the first question's score";
+    const QString left = AlgebraCompKestal::P().UserExerDir.Path() +
+                         QStringLiteral("/yr7Class7BStudentLee_SamChapter_3_Exercise_8.vq7");
+    ASSERT_TRUE(QFile::exists(left)) << steps.join(QLatin1Char(',')).toStdString();
+
+    Scores* w = analysis(2);
+    ASSERT_TRUE(active(w));
+    QTableWidget* history = w->History;
+    const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
+    ASSERT_GE(row, 0);
+    ASSERT_TRUE(tabTo(w, history));
+    for (int k = 0; k < 30 && history->currentRow() != row; ++k)
+        press(w, history->currentRow() < row ? Qt::Key_Down : Qt::Key_Up);
+    press(w, Qt::Key_Return);
+    EXPECT_EQ(asking.count(QStringLiteral("Complete Unfinished Exercise.")), 1);
+    EXPECT_EQ(forms, 3) << "only question 2 is asked again";
+    EXPECT_EQ(scores().size(), 2);
+    EXPECT_EQ(scorecards, 1);
+    ASSERT_TRUE(WaitFor([w] { return w->isVisible(); }));
+    ASSERT_TRUE(active(w));
+    QPointer<Scores> analysisWindow(w);
+    press(w, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(WaitFor([&] { return analysisWindow.isNull() || !analysisWindow->isVisible(); }))
+        << "Alt+X leaves the analysis";
     EXPECT_TRUE(pilot->unexpected.isEmpty()) << pilot->unexpected.join(QLatin1Char(',')).toStdString();
 }
 
