@@ -8,13 +8,14 @@ set -euo pipefail
 # tests run a session manager of their own (the program itself gets it through Qt).
 # weston and qt6-wayland: a headless Wayland compositor and Qt's Wayland platform, with which
 # the Wayland window tests run the windows as a real Wayland client of a private compositor.
-# dpkg-dev: dpkg-shlibdeps, with which `make package` finds the package's dependencies; lintian,
-# desktop-file-utils, appstream and file: the package tests check it, its desktop entry,
-# its AppStream data and its icons.
+# dpkg-dev: dpkg-shlibdeps, with which `make package` finds the package's dependencies;
+# lintian, desktop-file-utils, appstream, file and x11-utils (xprop): the package tests check
+# the package, its desktop entry, its AppStream data, its icons and the icon and class of the
+# installed program's window.
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev libsodium-dev libcups2-dev fonts-liberation2 xdg-utils
       xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland
-      dpkg-dev lintian desktop-file-utils appstream file)
+      dpkg-dev lintian desktop-file-utils appstream file x11-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

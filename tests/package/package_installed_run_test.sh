@@ -120,6 +120,14 @@ if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
         sleep 0.5
     done
     [ -n "$shown" ] || { cat "$work/program.txt"; fail "the installed program showed no sign-in window"; }
+    # The window carries the program's icon and the class its desktop entry names.
+    if command -v xprop >/dev/null 2>&1; then
+        window=$(DISPLAY="$display" xdotool search --onlyvisible --name '^Year 7 Velquin$' | head -n 1)
+        DISPLAY="$display" xprop -id "$window" WM_CLASS | grep -q '"Velquin"$' ||
+            fail "the window class is not Velquin: $(DISPLAY="$display" xprop -id "$window" WM_CLASS)"
+        DISPLAY="$display" xprop -id "$window" _NET_WM_ICON | grep -q '_NET_WM_ICON(CARDINAL) = ' ||
+            fail "the sign-in window has no icon"
+    fi
     kill -TERM "$program"
     wait "$program"
     status=$?

@@ -87,9 +87,10 @@ void report(const QString& password) {
     std::printf("resources %s\n", qPrintable(realPath(resources)));
     std::printf("settings %s\n", qPrintable(realPath(UF::GetSettingsFolder())));
     std::printf("network %s\n", qPrintable(realPath(K.NetworkRootDir)));
-    const fw::FolderItem guide = resources.IsNull() ? fw::FolderItem()
-                                                    : resources.Child(QStringLiteral("Year 7 Study Guide.pdf"));
-    std::printf("study-guide %s\n", !guide.IsNull() && guide.Exists() && guide.IsReadable() ? "found" : "missing");
+    const fw::FolderItem guide =
+        resources.IsNull() ? fw::FolderItem() : resources.Child(QStringLiteral("Year 7 Study Guide.pdf"));
+    std::printf("study-guide %s\n",
+                !guide.IsNull() && guide.Exists() && guide.IsReadable() ? "found" : "missing");
     std::printf("revision %s\n", qPrintable(realPath(UF::GetRevisionFolder())));
     ChangePresentation1::GetSavedMiscExerInfo(true);
     for (int row = 0; row <= K.aRevise.Ubound(1); ++row)
@@ -279,7 +280,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption revision(QStringLiteral("revision"), QString(), QStringLiteral("named|unnamed"));
     const QCommandLineOption reportOption(QStringLiteral("report"));
     const QCommandLineOption password(QStringLiteral("teacher-password"), QString(), QStringLiteral("word"));
-    const QCommandLineOption templateFile(QStringLiteral("write-template"), QString(), QStringLiteral("file"));
+    const QCommandLineOption templateFile(QStringLiteral("write-template"), QString(),
+                                          QStringLiteral("file"));
     parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision, reportOption, password,
                        templateFile});
     parser.process(framework);
