@@ -6,13 +6,15 @@
 # places an administrator may write,
 #   resources/settings -> /etc/velquin              (settings files, teacher password)
 #   resources/revision -> /var/lib/velquin/revision (shared revision templates)
-# (with another prefix, GNUInstallDirs' system folders for it, e.g. /etc/opt/velquin).
+# (configured with another prefix, GNUInstallDirs' system folders for it, e.g. /etc/opt/velquin;
+# a prefix given to `cmake --install` moves the program's tree, the links still name these).
 # `make package` (CPack's DEB generator) builds velquin_VERSION_ARCH.deb.
 include(GNUInstallDirs)
 
 set(VELQUIN_INSTALL_DIR lib/velquin)
 set(VELQUIN_SETTINGS_DIR ${CMAKE_INSTALL_FULL_SYSCONFDIR}/velquin)
-set(VELQUIN_REVISION_DIR ${CMAKE_INSTALL_FULL_LOCALSTATEDIR}/lib/velquin/revision)
+set(VELQUIN_STATE_DIR ${CMAKE_INSTALL_FULL_LOCALSTATEDIR}/lib/velquin)
+set(VELQUIN_REVISION_DIR ${VELQUIN_STATE_DIR}/revision)
 set(VELQUIN_PACKAGING_DIR ${CMAKE_SOURCE_DIR}/packaging)
 set(VELQUIN_DESKTOP_ID org.velquin.Velquin)
 set(VELQUIN_PACKAGE_MAINTAINER "Velquin Maintainers <maintainers@velquin.example>"
@@ -92,7 +94,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELQUIN_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils")
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA
-    ${VELQUIN_PACKAGING_DIR}/debian/conffiles ${VELQUIN_PACKAGING_DIR}/debian/postrm)
+# The conffiles and the purge name the settings folder of this prefix.
+configure_file(${VELQUIN_PACKAGING_DIR}/debian/conffiles.in ${CMAKE_BINARY_DIR}/packaging/conffiles @ONLY)
+configure_file(${VELQUIN_PACKAGING_DIR}/debian/postrm.in ${CMAKE_BINARY_DIR}/packaging/postrm @ONLY
+               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                WORLD_EXECUTE)
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/conffiles ${CMAKE_BINARY_DIR}/packaging/postrm)
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)
