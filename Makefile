@@ -2,7 +2,7 @@
 BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test bench clean
+.PHONY: deps configure build run test package bench clean
 
 deps:
 	@bash scripts/install-deps.sh
@@ -19,6 +19,10 @@ run: build
 
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
+
+# The Debian package velquin_VERSION_ARCH.deb, in the build folder.
+package: build
+	@cmake --build $(BUILD_DIR) --target package
 
 # The end-to-end set benchmark first, then every other one.
 bench: build

@@ -10,9 +10,14 @@ set -euo pipefail
 # the Wayland window tests run the windows as a real Wayland client of a private compositor.
 # openbox: a window manager on the private X server, with which the X11 desktop tests see the
 # windows framed, placed and activated as a desktop's window manager does.
+# dpkg-dev: dpkg-shlibdeps, with which `make package` finds the package's dependencies;
+# lintian, desktop-file-utils, appstream, file and x11-utils (xprop): the package tests check
+# the package, its desktop entry, its AppStream data, its icons and the icon and class of the
+# installed program's window.
 PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
       libbenchmark-dev libsodium-dev libcups2-dev fonts-liberation2 xdg-utils
-      xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox)
+      xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox
+      dpkg-dev lintian desktop-file-utils appstream file x11-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -15,6 +15,7 @@
 #include "PWord.h"
 #include "PrefsWindow.h"
 #include "PrintDialogs.h"
+#include "ProgramIdentity.h"
 #include "RevisionExercise.h"
 #include "RevisionWindow.h"
 #include "Questions.h"
@@ -132,6 +133,7 @@ void ShowPreferences() {
 void StartProgram(const QStringList& documents) {
     // The session state and its arrays exist before anything uses them.
     AlgebraCompKestal::P();
+    ProgramIdentity::Install();
     // Every window's captions are fitted as it opens: the layouts were made for another
     // system font.
     Controls::InstallTextFitting();

@@ -5,7 +5,9 @@
 #include "FullDisk.h"
 #include "MLMarkup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <optional>
 
 using namespace velquin::test;
@@ -180,6 +182,27 @@ TEST_F(RevisionTest, ImportingExercisesFromAFolder) {
     EXPECT_TRUE(messages.shown[0].explanation.contains(QStringLiteral("not already loaded")));
     EXPECT_FALSE(messages.shown[0].explanation.contains(QStringLiteral("not added")));
     EXPECT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), 0);
+}
+
+// Installed, the program's revision folder is a link out of its read-only tree to the
+// folder an administrator may write (/var/lib/velquin/revision): the folder link is
+// followed, the templates land in the linked folder and are offered from there.
+TEST_F(RevisionTest, ImportingIntoARevisionFolderLinkedOutOfTheProgramsTree) {
+    const QString shared = home->filePath(QStringLiteral("var/lib/velquin/revision"));
+    ASSERT_TRUE(QDir().mkpath(shared));
+    ASSERT_TRUE(QFile::link(shared, resources(QStringLiteral("revision"))));
+    writeTemplate(QStringLiteral("usb/Yr7Rev_Ch16_Topic1_Mix.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Mix"), QStringLiteral("1"),
+                               QStringLiteral("QMIS"), twoRows));
+
+    const fw::FolderItem usb(home->filePath(QStringLiteral("usb")));
+    EXPECT_EQ(ChangePresentation1::ImportNewExercises(usb), 1);
+    EXPECT_EQ(messages.shown.value(0).message, QStringLiteral("Import Success."));
+    EXPECT_TRUE(QFile::exists(shared + QStringLiteral("/Yr7Rev_Ch16_Topic1_Mix.txt")));
+    EXPECT_TRUE(QFileInfo(resources(QStringLiteral("revision"))).isSymLink());
+    const auto& R = AlgebraCompKestal::P().aRevise;
+    ASSERT_EQ(R.Ubound(1), 0);
+    EXPECT_EQ(R(0, 0).StringValue(), QStringLiteral("1.  Mix"));
 }
 
 // The names listed under the paragraph of the report that gives that reason, one a line

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 using namespace velquin::test;
 
@@ -126,6 +127,34 @@ TEST_F(SaveOptionsTest, AChosenFolderIsWrittenAndReadBackAsTheSameFolder) {
     AppFolders::SetNetworkDirectories();
     EXPECT_EQ(K.NetworkRootDir, dialogs.folderAnswer);
     EXPECT_TRUE(K.bSaveToNetwork);
+}
+
+// Installed, the settings folder is a link out of the program's read-only tree to
+// /etc/velquin: Save Changes writes both files there, the link stays, and the next start
+// reads them back through it.
+TEST_F(SaveOptionsTest, SaveChangesWritesThroughASettingsFolderLinkedOutOfTheProgramsTree) {
+    auto& K = AlgebraCompKestal::P();
+    const QString etc = dir->filePath(QStringLiteral("etc/velquin"));
+    ASSERT_TRUE(QDir().mkpath(dir->filePath(QStringLiteral("etc"))));
+    ASSERT_TRUE(QDir().rename(dir->filePath(QStringLiteral("bin/resources/settings")), etc));
+    ASSERT_TRUE(QFile::link(etc, dir->filePath(QStringLiteral("bin/resources/settings"))));
+    QDir().mkpath(dir->filePath(QStringLiteral("share2")));
+    Results::SaveOptionsModel m;
+    m.Open();
+    dialogs.folderAnswer = fw::FolderItem(dir->filePath(QStringLiteral("share2")));
+    m.PushSelectFolder_Action(&window);
+    m.SetRadioStandard(false);
+    EXPECT_TRUE(m.PushSaveChanges_Action(&window));
+
+    EXPECT_TRUE(QFileInfo(dir->filePath(QStringLiteral("bin/resources/settings"))).isSymLink());
+    EXPECT_EQ(dir->readFile(QStringLiteral("etc/velquin/YR7StandardSave.txt")),
+              "<bStandardSave>False</bStandardSave>\n");
+    EXPECT_EQ(dir->readFile(QStringLiteral("etc/velquin/YR7networksettings.txt")),
+              (NetworkLine(dialogs.folderAnswer) + "\n").toUtf8());
+    K.NetworkRootDir = fw::FolderItem();
+    K.bSaveToNetwork = false;
+    AppFolders::SetNetworkDirectories();
+    EXPECT_EQ(K.NetworkRootDir, dialogs.folderAnswer);
 }
 
 TEST_F(SaveOptionsTest, AnUnwritableSettingsFileIsReportedAndTheOldOneDecides) {

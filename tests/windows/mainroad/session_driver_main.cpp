@@ -13,9 +13,15 @@
 // question about the unfinished set up), contents (no set: the contents window, with the
 // revision material window when --revision is given), platform (none: once started, it
 // prints "platform " and the name of the window-system platform it runs on, and quits).
+//
+// For the installed program's test: --report prints what the program found at start-up
+// (resources, settings, network folder, Study Guide, revision templates) and whether
+// --teacher-password WORD is accepted; --write-template FILE writes a revision template
+// (as a teacher's Create Revision Material would) and ends.
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
 #include "ButtonAnswerForm.h"
+#include "Catalogue.h"
 #include "Controls.h"
 #include "Exercise.h"
 #include "ExerciseOpening.h"
@@ -26,8 +32,10 @@
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
 #include "ResultsWindow.h"
+#include "RevisionTemplate.h"
 #include "RevisionWindow.h"
 #include "SessionEnd.h"
+#include "TeacherPassword.h"
 #include "TopicsScreen.h"
 #include "fw_folderitem.h"
 
@@ -35,11 +43,13 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
+#include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -51,6 +61,8 @@ struct Plan {
     bool saveQandA = true;
     QString resume;
     QString revision;
+    bool report = false;
+    QString password;
 };
 
 void say(const char* line) {
@@ -63,6 +75,54 @@ void say(const char* line) {
     std::fprintf(stderr, "driver: %s\n", qPrintable(why));
     std::fflush(stderr);
     ::_exit(3);
+}
+
+// A folder as the program reaches it, with every link on the way followed.
+QString realPath(const fw::FolderItem& item) {
+    if (item.IsNull()) return QStringLiteral("none");
+    const QString real = QFileInfo(item.Path()).canonicalFilePath();
+    return real.isEmpty() ? QStringLiteral("missing ") + item.Path() : real;
+}
+
+void report(const QString& password) {
+    const auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem resources = UF::GetMacResourcesFolder();
+    std::printf("resources %s\n", qPrintable(realPath(resources)));
+    std::printf("settings %s\n", qPrintable(realPath(UF::GetSettingsFolder())));
+    std::printf("network %s\n", qPrintable(realPath(K.NetworkRootDir)));
+    const fw::FolderItem guide =
+        resources.IsNull() ? fw::FolderItem() : resources.Child(QStringLiteral("Year 7 Study Guide.pdf"));
+    std::printf("study-guide %s\n",
+                !guide.IsNull() && guide.Exists() && guide.IsReadable() ? "found" : "missing");
+    std::printf("revision %s\n", qPrintable(realPath(UF::GetRevisionFolder())));
+    ChangePresentation1::GetSavedMiscExerInfo(true);
+    for (int row = 0; row <= K.aRevise.Ubound(1); ++row)
+        std::printf("revision-template %s\n", qPrintable(K.aRevise(row, 0).StringValue()));
+    if (!password.isEmpty())
+        std::printf("teacher-password %s\n", TeacherPassword::Check(password) ? "accepted" : "refused");
+    std::fflush(stdout);
+}
+
+int writeTemplate(const QString& file) {
+    // The edition and its year are set at sign-in; a template is written without one.
+    AlgebraCompKestal::P().Version = QStringLiteral("year7");
+    AlgebraCompKestal::P().YrStr = QStringLiteral("7");
+    RevisionTemplate::Template t;
+    t.name = QStringLiteral("End of Term");
+    t.assignCode = QStringLiteral("QMIS");
+    t.assignNumber = QStringLiteral("1");
+    const QStringList chapters = [] {
+        QStringList names;
+        ChangePresentation1::AddChapterNames(names);
+        return names;
+    }();
+    const QStringList exercises = Catalogue::ExerciseTitles(1);
+    const QStringList codes = Catalogue::ExerciseCodes(1);
+    if (chapters.isEmpty() || exercises.isEmpty() || codes.isEmpty()) giveUp(QStringLiteral("no chapter 1"));
+    t.rows = {{chapters.first(), exercises.first(), 1, 3, codes.first(), 1}};
+    if (const auto problem = RevisionTemplate::Write(fw::FolderItem(file), t, false))
+        giveUp(QStringLiteral("the template was not written: ") + problem->explanation);
+    return 0;
 }
 
 void click(QWidget* window, const QString& name) {
@@ -80,7 +140,7 @@ class Script : public QObject {
         m_timer.start();
         // Nothing should take this long; a broken flow ends instead of hanging.
         QTimer::singleShot(60000, this, [this] {
-            if (!m_ready) giveUp(QStringLiteral("the stop was never reached"));
+            if (!m_ready) giveUp(QStringLiteral("the stop was never reached (in front: %1)").arg(m_inFront));
         });
     }
 
@@ -88,6 +148,7 @@ class Script : public QObject {
     void ready() {
         m_ready = true;
         m_timer.stop();
+        if (m_plan.report) report(m_plan.password);
         say("ready");
     }
 
@@ -113,14 +174,27 @@ class Script : public QObject {
             signIn->EditFirstName->setText(QStringLiteral("Sam"));
             signIn->EditSurname->setText(QStringLiteral("Lee"));
             signIn->ComboClass->setEditText(QStringLiteral("7B"));
-            click(signIn, QStringLiteral("StartButton"));
-            AlgebraCompKestal::P().bSaveQandA = m_plan.saveQandA;
-            QTimer::singleShot(0, this, [this] { start(); });
+            // Start is pressed outside the tick: with a network save folder it asks for the
+            // student's password in a modal window, which the next ticks fill in.
+            QTimer::singleShot(0, this, [this, signIn] {
+                click(signIn, QStringLiteral("StartButton"));
+                AlgebraCompKestal::P().bSaveQandA = m_plan.saveQandA;
+                QTimer::singleShot(0, this, [this] { start(); });
+            });
             return;
         }
         if (!modal || !modal->isVisible()) return;
         const QString name = modal->objectName();
-        if (name == QStringLiteral("Exercise")) {
+        m_inFront = name + QLatin1Char(' ') + modal->windowTitle();
+        if (name == QStringLiteral("VerifyPassword")) {
+            // With a network save folder a new student first records a password.
+            if (!firstLook(modal)) return;
+            auto* p = static_cast<VerifyPassword*>(modal);
+            p->EditPassword->setText(QStringLiteral("sam-password"));
+            if (p->EditPassword2) p->EditPassword2->setText(QStringLiteral("sam-password"));
+            // Outside the tick too: OK may tell something in a message of its own.
+            QTimer::singleShot(0, p, [p] { click(p, QStringLiteral("PushOK")); });
+        } else if (name == QStringLiteral("Exercise")) {
             auto* e = static_cast<Exercise*>(modal);
             for (int row = 0; row < e->ListExercises->count(); ++row)
                 if (e->ListExercises->item(row)->text() == QStringLiteral("8.  Prime Numbers"))
@@ -147,6 +221,10 @@ class Script : public QObject {
             auto* box = static_cast<QMessageBox*>(modal);
             if (box->text().contains(QStringLiteral("Complete Unfinished Exercise.")))
                 return click(box, QStringLiteral("ActionButton"));
+            // What a network save folder adds: the new student's password, the scores saved.
+            if (box->text().contains(QStringLiteral("Your password has been successfully stored.")) ||
+                box->text().contains(QStringLiteral("Save Scores Success.")))
+                return box->accept();
             if (box->text().contains(QStringLiteral("Save Unfinished Exercise.")) &&
                 m_plan.stop == QStringLiteral("question"))
                 return ready();
@@ -185,6 +263,7 @@ class Script : public QObject {
     bool m_signedIn = false;
     bool m_ready = false;
     int m_answered = 0;
+    QString m_inFront;
 };
 
 } // namespace
@@ -204,7 +283,12 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption saveQandA(QStringLiteral("save-qanda"), QString(), QStringLiteral("on|off"));
     const QCommandLineOption resume(QStringLiteral("resume"), QString(), QStringLiteral("file"));
     const QCommandLineOption revision(QStringLiteral("revision"), QString(), QStringLiteral("named|unnamed"));
-    parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision});
+    const QCommandLineOption reportOption(QStringLiteral("report"));
+    const QCommandLineOption password(QStringLiteral("teacher-password"), QString(), QStringLiteral("word"));
+    const QCommandLineOption templateFile(QStringLiteral("write-template"), QString(),
+                                          QStringLiteral("file"));
+    parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision, reportOption, password,
+                       templateFile});
     parser.process(framework);
     Plan plan;
     plan.questions = parser.value(questions).toInt();
@@ -213,10 +297,20 @@ int main(int argc, char* argv[]) {
     plan.saveQandA = parser.value(saveQandA) != QStringLiteral("off");
     plan.resume = parser.value(resume);
     plan.revision = parser.value(revision);
-    UF::SetExecutableFileForTesting(parser.value(program));
+    plan.report = parser.isSet(reportOption);
+    plan.password = parser.value(password);
+    // The program file as /proc/self/exe names it: a link to it (bin/velquin) followed.
+    const QString programFile = QFileInfo(parser.value(program)).canonicalFilePath();
+    UF::SetExecutableFileForTesting(programFile.isEmpty() ? parser.value(program) : programFile);
+
+    // The script is there before the program starts: a message the start-up shows (a
+    // network folder just made, say) is in front before the event loop runs.
+    std::optional<Script> script;
+    if (!parser.isSet(templateFile) && plan.stop != QStringLiteral("platform")) script.emplace(plan);
 
     // As velquin's main starts the program.
     ProgramServices::StartProgram({});
+    if (parser.isSet(templateFile)) return writeTemplate(parser.value(templateFile));
     if (plan.stop == QStringLiteral("platform")) {
         say(qPrintable(QStringLiteral("platform ") + QGuiApplication::platformName()));
         QTimer::singleShot(0, &framework, &QCoreApplication::quit);
@@ -235,6 +329,5 @@ int main(int argc, char* argv[]) {
         if (QByteArray(line).startsWith("end-session")) SessionEnd::End();
     });
 
-    Script script(plan);
     return framework.exec();
 }

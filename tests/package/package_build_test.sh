@@ -1,0 +1,64 @@
+#!/bin/sh
+# Builds the Debian package with CPack into a folder of its own and checks what it
+# holds: the control fields, the conffiles and every installed part.
+# Usage: package_build_test.sh <cpack> <build folder> <package folder> <version>
+cpack="$1" build="$2" out="$3" version="$4"
+command -v dpkg-deb >/dev/null 2>&1 || { echo "SKIPPED: no dpkg-deb"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+
+rm -rf "$out"
+mkdir -p "$out"
+[ -f "$build/CPackConfig.cmake" ] || fail "the build has no package configuration ($build/CPackConfig.cmake)"
+"$cpack" -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
+    { cat "$out/cpack.log"; fail "cpack could not build the package"; }
+rm -rf "$out/_CPack_Packages"
+arch=$(dpkg --print-architecture)
+deb="$out/velquin_${version}_${arch}.deb"
+[ -f "$deb" ] || { ls "$out"; fail "no package named velquin_${version}_${arch}.deb"; }
+
+control=$(dpkg-deb -f "$deb") || fail "the package has no control file"
+for field in Package Version Architecture Maintainer Depends Section Description; do
+    echo "$control" | grep -q "^$field: ." || fail "the control file has no $field"
+done
+depends=$(dpkg-deb -f "$deb" Depends)
+# The libraries come from dpkg-shlibdeps, the rest is named by the package.
+for dep in libqt6widgets6 libsodium23 libcups2 qt6-qpa-plugins fonts-liberation2 xdg-utils; do
+    echo "$depends" | grep -q "\\b$dep\\b" || fail "the package does not depend on $dep: $depends"
+done
+[ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 3 ] || fail "the description has no long text"
+
+mkdir -p "$out/control"
+dpkg-deb -e "$deb" "$out/control" || fail "the control files cannot be read"
+for conffile in /etc/velquin/YR7networksettings.txt /etc/velquin/YR7StandardSave.txt; do
+    grep -qx "$conffile" "$out/control/conffiles" || fail "$conffile is not a conffile"
+done
+grep -q 'rm -rf /etc/velquin /var/lib/velquin' "$out/control/postrm" || fail "a purge does not remove the settings"
+
+contents=$(dpkg-deb -c "$deb" | awk '{ $1 = $2 = $3 = $4 = $5 = ""; sub(/^ +/, ""); print }')
+for entry in \
+    "./usr/bin/velquin -> ../lib/velquin/velquin" \
+    "./usr/lib/velquin/velquin" \
+    "./usr/lib/velquin/resources/settings -> /etc/velquin" \
+    "./usr/lib/velquin/resources/revision -> /var/lib/velquin/revision" \
+    "./usr/lib/velquin/resources/Year 7 Study Guide.pdf" \
+    "./usr/lib/velquin/resources/MacHelpYear7/index.html" \
+    "./usr/lib/velquin/resources/book/index.html" \
+    "./etc/velquin/YR7networksettings.txt" \
+    "./etc/velquin/YR7StandardSave.txt" \
+    "./var/lib/velquin/revision/README.txt" \
+    "./usr/share/applications/org.velquin.Velquin.desktop" \
+    "./usr/share/metainfo/org.velquin.Velquin.metainfo.xml" \
+    "./usr/share/icons/hicolor/scalable/apps/org.velquin.Velquin.svg" \
+    "./usr/share/icons/hicolor/16x16/apps/org.velquin.Velquin.png" \
+    "./usr/share/icons/hicolor/48x48/apps/org.velquin.Velquin.png" \
+    "./usr/share/icons/hicolor/256x256/apps/org.velquin.Velquin.png" \
+    "./usr/share/man/man1/velquin.1.gz" \
+    "./usr/share/doc/velquin/copyright" \
+    "./usr/share/doc/velquin/changelog.gz"; do
+    echo "$contents" | grep -qxF "$entry" || fail "the package lacks $entry"
+done
+# Nothing the program writes may lie under /usr.
+echo "$contents" | grep -q '^\./usr/lib/velquin/resources/settings/' && fail "settings files under /usr"
+echo "$contents" | grep -q '^\./usr/lib/velquin/resources/revision/' && fail "revision templates under /usr"
+echo "built $(basename "$deb")"
+exit 0
