@@ -57,3 +57,62 @@ TEST(PageSetupStore, WritesThePreferenceOnlyWhenTheSetupChanged) {
 }
 
 } // namespace
+
+namespace {
+
+// Where no print queue says which paper, the locale's country does: Letter in the
+// Americas' Letter countries, A4 elsewhere.
+TEST(LocalePaper, IsLetterWhereTheCountryPrintsOnLetterAndA4Elsewhere) {
+    const struct {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    } rows[] = {{"en_US", QPageSize::Letter}, {"es_US", QPageSize::Letter}, {"en_CA", QPageSize::Letter},
+                {"fr_CA", QPageSize::Letter}, {"es_MX", QPageSize::Letter}, {"en_PH", QPageSize::Letter},
+                {"en_GB", QPageSize::A4},     {"en_AU", QPageSize::A4},     {"de_DE", QPageSize::A4},
+                {"ar_EG", QPageSize::A4},     {"hi_IN", QPageSize::A4},     {"C", QPageSize::A4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        EXPECT_EQ(LocalePaper(QLocale(QString::fromLatin1(row.locale))), row.paper);
+    }
+    const QPageLayout layout = LocalePageLayout(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+    const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+    for (const double side : {m.left(), m.top(), m.right(), m.bottom()}) EXPECT_GE(side, 5.0);
+    // It is a page setup the program can keep and read back.
+    EXPECT_TRUE(ParsePageSetup(PageSetupString(layout)).has_value());
+}
+
+// The PDF file a job is offered as: its name, made safe for a file name here and on a
+// memory stick, never a hidden file or an option, never overlong, never empty.
+TEST(PdfFileName, IsTheJobsNameMadeSafeForAFileName) {
+    const struct {
+        QString job;
+        QString file;
+    } rows[] = {
+        {QStringLiteral("Chapter 1. Whole Numbers - Worksheet 1A Factors"),
+         QStringLiteral("Chapter 1. Whole Numbers - Worksheet 1A Factors.pdf")},
+        {QStringLiteral("Test: Term 2/3"), QStringLiteral("Test Term 2 3.pdf")},
+        {QStringLiteral("../../etc/passwd"), QStringLiteral("etc passwd.pdf")},
+        {QStringLiteral("a\\b*c?d\"e<f>g|h"), QStringLiteral("a b c d e f g h.pdf")},
+        {QStringLiteral("tab\there\nnew\u2028line\u200e"), QStringLiteral("tab here new line.pdf")},
+        {QStringLiteral(".hidden"), QStringLiteral("hidden.pdf")},
+        {QStringLiteral("-rf"), QStringLiteral("rf.pdf")},
+        {QStringLiteral("ends with dots..."), QStringLiteral("ends with dots.pdf")},
+        {QStringLiteral("Student:  محمد O'Brien"), QStringLiteral("Student محمد O'Brien.pdf")},
+        {QStringLiteral(""), QStringLiteral("Velquin.pdf")},
+        {QStringLiteral("/:?"), QStringLiteral("Velquin.pdf")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.job.toStdString());
+        EXPECT_EQ(PdfFileName(row.job), row.file);
+    }
+    const QString longName = PdfFileName(QString(300, QLatin1Char('x')));
+    EXPECT_LE(longName.size(), 130);
+    EXPECT_TRUE(longName.endsWith(QStringLiteral(".pdf")));
+    // A character outside the first plane is not cut in half.
+    const QString emoji = PdfFileName(QString(119, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F600"));
+    EXPECT_FALSE(emoji.chopped(4).back().isHighSurrogate());
+}
+
+} // namespace
