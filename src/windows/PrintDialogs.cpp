@@ -155,6 +155,19 @@ QString setupToPrintOn() {
     return AlgebraCompKestal::P().sProvisionalPageSetup;
 }
 
+// A job for a print queue is handed over on this thread once drawn, and the print server
+// may have stopped answering while the Print window was open: it is asked again first,
+// as at the start of the action. False, after the message, when it does not answer in
+// time; a server that is gone is told by the check of the queue that follows, at once.
+bool serverStillAnswers(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) return true;
+    BusyUntilAWindow busy;
+    if (waitForThePrintServer() != ChangePresentation1::PrintServerAnswer::Silent) return true;
+    busy.End();
+    printServerSilent();
+    return false;
+}
+
 // Page setup when none is stored, the print dialog, then the drawing; every failure
 // ends in the one print error message. The job carries `name` at the print queue and
 // is offered under it as a PDF file.
@@ -166,6 +179,7 @@ template <typename Draw> void runPrint(const QString& name, Draw draw) {
         ChangePresentation1::ApplyPageSetup(printer, setupToPrintOn());
         printer.setDocName(name);
         if (!Hooks().print || !Hooks().print(printer)) return;
+        if (!serverStillAnswers(printer)) return;
         draw(printer);
     } catch (const std::exception&) {
         printError();

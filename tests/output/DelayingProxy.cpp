@@ -158,7 +158,7 @@ void DelayingProxy::run() {
                 if (!writeAll(serverOf[client], buffer, size_t(n))) drop(client);
                 continue;
             }
-            if (silent) continue; // swallowed; a closed server side stays unnoticed too
+            if (silent || m_stopped) continue; // swallowed; a closed server side stays unnoticed too
             answered = true;
             held.push_back({client, n > 0 ? QByteArray(buffer, int(n)) : QByteArray(),
                             Clock::now() + (m_mode == Mode::Late ? m_delay : std::chrono::milliseconds(0))});

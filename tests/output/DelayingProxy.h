@@ -6,6 +6,7 @@
 // ended with the object, which closes every connection and removes the folder.
 #include <QByteArray>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
 #include <thread>
 
@@ -24,6 +25,8 @@ class DelayingProxy {
 
     // False when the proxy could not be set up.
     bool Ok() const { return m_listener >= 0; }
+    // From now on no answer is passed on, as in FirstAnswerOnly once the first came.
+    void StopAnswering() { m_stopped = true; }
     // The proxy's socket, for CUPS_SERVER.
     QByteArray Socket() const { return m_socket; }
 
@@ -38,6 +41,7 @@ class DelayingProxy {
     int m_listener = -1;
     int m_wake[2] = {-1, -1};
     int m_atStop = 0;
+    std::atomic<bool> m_stopped{false};
     std::thread m_thread;
 };
 

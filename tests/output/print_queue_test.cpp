@@ -40,6 +40,7 @@
 #include <QWindow>
 #include <arpa/inet.h>
 #include <cups/cups.h>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -144,6 +145,11 @@ class ServerNamed {
 class PrintQueue : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A watchdog that ends the test program removes the test's home too.
+        homeAtStop = printtest::AtStop([folder = QFile::encodeName(home.path())] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder.constData(), ignored);
+        });
         if (!server().Start()) GTEST_SKIP() << "no private print server: " << server().Why().toStdString();
         static bool queuesMade = false;
         if (!queuesMade) {
@@ -163,6 +169,7 @@ class PrintQueue : public ::testing::Test {
         PrintDialogs::Install();
     }
     void TearDown() override {
+        printtest::ForgetAtStop(homeAtStop);
         PrintDialogs::Hooks() = saved;
         ChangePresentation1::SetMessagePresenter(nullptr);
     }
@@ -312,6 +319,7 @@ class PrintQueue : public ::testing::Test {
     printtest::MessageRecorder messages;
     PrintDialogs::Dialogs saved;
     QObject watchers;
+    int homeAtStop = 0;
 };
 
 // The page setup's paper and orientation are what the queue prints on, whatever its
@@ -821,6 +829,34 @@ TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction
             EXPECT_EQ(busyTicks, ticks) << "the cursor did not show the wait";
         }
     }
+}
+
+// A print server that stops answering once the Print window has closed holds the job's
+// hand-over no longer than a few seconds: the user is told, and nothing is printed.
+TEST_F(PrintQueue, APrintServerThatStopsAnsweringAfterThePrintWindowHoldsNoJob) {
+    constexpr qint64 kFewSecondsMs = 10000;
+    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
+    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+    const ServerNamed named(proxy.Socket());
+    const int before = server().Kept(kLetterQueue).size();
+    QElapsedTimer clock;
+    const auto window = PrintDialogs::Hooks().print;
+    PrintDialogs::Hooks().print = [&](QPrinter& printer) {
+        const bool confirmed = window(printer);
+        proxy.StopAnswering();
+        clock.start();
+        return confirmed;
+    };
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(60), "Print with a server that stops answering");
+        printOn(kLetterQueue);
+    }
+    forgetWindows();
+    ASSERT_TRUE(clock.isValid()) << "the Print window did not open";
+    EXPECT_LT(clock.elapsed(), kFewSecondsMs);
+    EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+    EXPECT_EQ(server().Kept(kLetterQueue).size(), before);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
 }
 
 // A new user whose first Print... meets a silent print server gets a Page Setup on the
