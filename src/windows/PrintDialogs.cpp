@@ -72,8 +72,8 @@ class BusyUntilAWindow final : public QObject {
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && watched->isWidgetType() && static_cast<QWidget*>(watched)->isWindow())
-            End();
+        // A window of the action is a dialog (a tooltip is a window too, but says nothing).
+        if (event->type() == QEvent::Show && watched->inherits("QDialog")) End();
         return false;
     }
 

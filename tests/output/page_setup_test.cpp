@@ -83,36 +83,4 @@ TEST(LocalePaper, IsLetterWhereTheCountryPrintsOnLetterAndA4Elsewhere) {
     EXPECT_TRUE(ParsePageSetup(PageSetupString(layout)).has_value());
 }
 
-// The PDF file a job is offered as: its name, made safe for a file name here and on a
-// memory stick, never a hidden file or an option, never overlong, never empty.
-TEST(PdfFileName, IsTheJobsNameMadeSafeForAFileName) {
-    const struct {
-        QString job;
-        QString file;
-    } rows[] = {
-        {QStringLiteral("Chapter 1. Whole Numbers - Worksheet 1A Factors"),
-         QStringLiteral("Chapter 1. Whole Numbers - Worksheet 1A Factors.pdf")},
-        {QStringLiteral("Test: Term 2/3"), QStringLiteral("Test Term 2 3.pdf")},
-        {QStringLiteral("../../etc/passwd"), QStringLiteral("etc passwd.pdf")},
-        {QStringLiteral("a\\b*c?d\"e<f>g|h"), QStringLiteral("a b c d e f g h.pdf")},
-        {QStringLiteral("tab\there\nnew\u2028line\u200e"), QStringLiteral("tab here new line.pdf")},
-        {QStringLiteral(".hidden"), QStringLiteral("hidden.pdf")},
-        {QStringLiteral("-rf"), QStringLiteral("rf.pdf")},
-        {QStringLiteral("ends with dots..."), QStringLiteral("ends with dots.pdf")},
-        {QStringLiteral("Student:  محمد O'Brien"), QStringLiteral("Student محمد O'Brien.pdf")},
-        {QStringLiteral(""), QStringLiteral("Velquin.pdf")},
-        {QStringLiteral("/:?"), QStringLiteral("Velquin.pdf")},
-    };
-    for (const auto& row : rows) {
-        SCOPED_TRACE(row.job.toStdString());
-        EXPECT_EQ(PdfFileName(row.job), row.file);
-    }
-    const QString longName = PdfFileName(QString(300, QLatin1Char('x')));
-    EXPECT_LE(longName.size(), 130);
-    EXPECT_TRUE(longName.endsWith(QStringLiteral(".pdf")));
-    // A character outside the first plane is not cut in half.
-    const QString emoji = PdfFileName(QString(119, QLatin1Char('x')) + QString::fromUcs4(U"\U0001F600"));
-    EXPECT_FALSE(emoji.chopped(4).back().isHighSurrogate());
-}
-
 } // namespace

@@ -872,15 +872,15 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
         QPageSize::PageSizeId paper = QPageSize::Custom;
         double margins[4] = {-1, -1, -1, -1};
     };
-    const auto watchPageSetup = [&](Shown& shown) {
-        whenShown("QPageSetupDialog", [&shown](QDialog& window) {
+    const auto watchPageSetup = [&](Shown& shown, const char* png) {
+        whenShown("QPageSetupDialog", [&shown, png](QDialog& window) {
             auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
             if (sizes) shown.paper = qvariant_cast<QPageSize>(sizes->currentData()).id();
             const char* sides[] = {"leftMargin", "topMargin", "rightMargin", "bottomMargin"};
             for (int k = 0; k < 4; ++k)
                 if (auto* box = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(sides[k])))
                     shown.margins[k] = box->value();
-            save(window, "page-setup-silent-server.png");
+            save(window, png);
             press(window, QDialogButtonBox::Ok);
         });
     };
@@ -890,7 +890,7 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
         const ServerNamed named(silent.Address());
         const QString pdf = home.filePath(QStringLiteral("silent.pdf"));
         Shown shown;
-        watchPageSetup(shown);
+        watchPageSetup(shown, "page-setup-silent-server.png");
         whenShown("QPrintDialog", [&](QDialog& window) { printToFile(window, pdf); });
         {
             const printtest::Watchdog bound(std::chrono::seconds(60), "Print... with a silent print server");
@@ -912,7 +912,7 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
     SCOPED_TRACE("the print server answers again");
     messages.shown.clear();
     Shown shown;
-    watchPageSetup(shown);
+    watchPageSetup(shown, "page-setup-after-the-silence.png");
     const int before = server().Kept(kLetterQueue).size();
     printOn(kLetterQueue);
     forgetWindows();
@@ -957,8 +957,9 @@ TEST_F(PrintQueue, JobsAndPdfFilesAreNamedAfterTheirSheet) {
         QString offered;
         const int before = server().Kept(kLetterQueue).size();
         printOn(kLetterQueue, [&] {
-            if (auto* file = QApplication::activeModalWidget()->findChild<QLineEdit*>(QStringLiteral("filename")))
-                offered = file->text();
+            QWidget* window = QApplication::activeModalWidget();
+            if (auto* file = window->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = file->text();
+            save(*window, "print-window-named.png");
         });
         EXPECT_TRUE(messages.shown.isEmpty());
         EXPECT_EQ(offered, QDir(documents).filePath(row.file));
