@@ -901,6 +901,8 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
         EXPECT_EQ(shown.paper, localePaper) << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
         for (const double margin : shown.margins) EXPECT_GE(margin, 5.0) << "Page Setup offered no margins";
         const QList<QSizeF> pages = printtest::PageSizes(pdf);
+        const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/printed-during-a-silence.pdf"));
         ASSERT_EQ(pages.size(), 1) << "the PDF file was not printed";
         EXPECT_NEAR(pages[0].width(), points(localePaper).width(), 1.0);
         EXPECT_NEAR(pages[0].height(), points(localePaper).height(), 1.0);
