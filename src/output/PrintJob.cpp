@@ -290,9 +290,9 @@ bool StorePageSetup(const QString& setup) {
 QPageSize::PageSizeId LocalePaper(const QLocale& locale) {
     // The countries whose offices print on Letter.
     static const QLocale::Territory letter[] = {
-        QLocale::UnitedStates, QLocale::Canada,    QLocale::Mexico,   QLocale::Chile,
-        QLocale::Colombia,     QLocale::CostaRica, QLocale::Guatemala, QLocale::Nicaragua,
-        QLocale::Panama,       QLocale::PuertoRico, QLocale::ElSalvador, QLocale::Venezuela,
+        QLocale::UnitedStates, QLocale::Canada,           QLocale::Mexico,     QLocale::Chile,
+        QLocale::Colombia,     QLocale::CostaRica,        QLocale::Guatemala,  QLocale::Nicaragua,
+        QLocale::Panama,       QLocale::PuertoRico,       QLocale::ElSalvador, QLocale::Venezuela,
         QLocale::Philippines,  QLocale::DominicanRepublic};
     if (locale.measurementSystem() == QLocale::ImperialUSSystem) return QPageSize::Letter;
     for (const QLocale::Territory t : letter)
@@ -302,7 +302,8 @@ QPageSize::PageSizeId LocalePaper(const QLocale& locale) {
 
 QPageLayout LocalePageLayout(const QLocale& locale) {
     const QMarginsF margins(kOrdinaryMarginMm, kOrdinaryMarginMm, kOrdinaryMarginMm, kOrdinaryMarginMm);
-    return QPageLayout(QPageSize(LocalePaper(locale)), QPageLayout::Portrait, margins, QPageLayout::Millimeter);
+    return QPageLayout(QPageSize(LocalePaper(locale)), QPageLayout::Portrait, margins,
+                       QPageLayout::Millimeter);
 }
 
 QString QuestionSetJobName() {
@@ -313,7 +314,8 @@ QString QuestionSetJobName() {
     // A test's second line is its total of marks, which names nothing.
     const bool test = fw::InStr(K.ChapterHeading, QStringLiteral("Test")) > 0;
     if (!test && lines.size() > 1) parts << lines[1];
-    if (!test && K.bQues && !K.gStudentName.trimmed().isEmpty()) parts << UF::SetStudLastFirstName(K.gStudentName);
+    if (!test && K.bQues && !K.gStudentName.trimmed().isEmpty())
+        parts << UF::SetStudLastFirstName(K.gStudentName);
     parts.removeAll(QString());
     const QString name = parts.join(QStringLiteral(" - ")).simplified();
     return name.isEmpty() ? QStringLiteral("Velquin") : name;
@@ -341,14 +343,15 @@ QString PdfFileName(const QString& jobName) {
     }
     name = name.simplified();
     // No hidden file, nothing a command would take for an option, no name that is dots.
-    while (!name.isEmpty() && (name.front() == QLatin1Char('.') || name.front() == QLatin1Char('-') ||
-                               name.front().isSpace()))
+    while (!name.isEmpty() &&
+           (name.front() == QLatin1Char('.') || name.front() == QLatin1Char('-') || name.front().isSpace()))
         name.remove(0, 1);
     if (name.size() > kLongestFileName) {
         name.truncate(kLongestFileName);
         if (name.back().isHighSurrogate()) name.chop(1);
     }
-    while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace())) name.chop(1);
+    while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace()))
+        name.chop(1);
     if (name.isEmpty()) name = QStringLiteral("Velquin");
     return name + QStringLiteral(".pdf");
 }

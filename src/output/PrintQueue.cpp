@@ -11,6 +11,7 @@
 #include <cstring>
 #include <cups/cups.h>
 #include <netdb.h>
+#include <system_error>
 #include <thread>
 
 namespace ChangePresentation1 {
@@ -116,7 +117,6 @@ bool ranOut(http_t* http, const QDeadlineTimer& deadline) {
     return httpError(http) == ETIMEDOUT || httpError(http) == EAGAIN || deadline.hasExpired();
 }
 
-
 // Every wait for an answer looks at the deadline this often.
 constexpr double kWaitStepS = 0.1;
 // How often the waiting thread looks whether the answer is in.
@@ -164,10 +164,13 @@ bool askAll(http_t* http, const QDeadlineTimer& deadline) {
     int asked = 2; // the list of queues and the default queue
     bool answered = heard(deadline);
     // The default queue first (Qt opens it for every printer object), then a few others.
-    QList<const cups_dest_t*> queues;
+    QList<const cups_dest_t*> queues, others;
     for (int i = 0; i < count; ++i)
-        if (dests[i].is_default) queues.prepend(&dests[i]);
-        else if (queues.size() <= kOtherQueuesAsked) queues.append(&dests[i]);
+        if (dests[i].is_default)
+            queues.append(&dests[i]);
+        else if (others.size() < kOtherQueuesAsked)
+            others.append(&dests[i]);
+    queues += others;
     for (const cups_dest_t* queue : queues) {
         if (!answered) break;
         cups_dest_t* named = cupsGetNamedDest(http, queue->name, queue->instance);
@@ -200,8 +203,8 @@ PrintServerAnswer askServer(const PrintServerQuestion::State& state) {
     if (!addresses) return late ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
     // Made without connecting, so that the connection and an encrypted start are bounded
     // by the deadline too (libcups's own bound is half a minute, then a minute).
-    http_t* http = httpConnect2(state.server.constData(), state.port, addresses, AF_UNSPEC, state.encryption, 1,
-                                0, nullptr);
+    http_t* http = httpConnect2(state.server.constData(), state.port, addresses, AF_UNSPEC, state.encryption,
+                                1, 0, nullptr);
     httpAddrFreeList(addresses);
     if (!http) return PrintServerAnswer::Missing;
     httpSetTimeout(http, secondsLeft(deadline), nullptr, nullptr);
@@ -258,7 +261,12 @@ PrintServerQuestion::PrintServerQuestion() : m_state(std::make_shared<State>()) 
     m_state->server = cupsServer();
     m_state->port = ippPort();
     m_state->encryption = cupsEncryption();
-    std::thread([state = m_state] { ask(*state); }).detach();
+    try {
+        std::thread([state = m_state] { ask(*state); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to ask on: the print server is not waited on.
+        m_state->done = true;
+    }
 }
 
 PrintServerQuestion::~PrintServerQuestion() = default;
@@ -278,7 +286,8 @@ int PrintServerQuestion::MsLeft() const {
 
 PrintServerAnswer AskPrintServer() {
     const PrintServerQuestion question;
-    while (!question.Done()) std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    while (!question.Done())
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
     return question.Answer();
 }
 

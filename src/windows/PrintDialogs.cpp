@@ -138,7 +138,8 @@ class PrintAction {
 
   private:
     static inline int s_open = 0; // actions open now: Print... opens Page Setup inside it
-    static inline ChangePresentation1::PrintServerAnswer s_answer = ChangePresentation1::PrintServerAnswer::Answers;
+    static inline ChangePresentation1::PrintServerAnswer s_answer =
+        ChangePresentation1::PrintServerAnswer::Answers;
     std::optional<BusyUntilAWindow> m_busy;
     std::optional<ChangePresentation1::PrintServerSetAside> m_aside;
 };
@@ -399,7 +400,8 @@ bool DoPageSetup() {
                ChangePresentation1::ApplyPageSetup(printer, AlgebraCompKestal::P().sProvisionalPageSetup)))
         // No queue to say which paper: the locale's, at margins any printer prints (the
         // PDF printer's own are none).
-        ChangePresentation1::ApplyPageLayout(printer, ChangePresentation1::LocalePageLayout(QLocale::system()));
+        ChangePresentation1::ApplyPageLayout(printer,
+                                             ChangePresentation1::LocalePageLayout(QLocale::system()));
     if (!Hooks().pageSetup || !Hooks().pageSetup(printer)) return false;
     const QString confirmed = ChangePresentation1::PageSetupString(printer.pageLayout());
     if (stored.isEmpty() && PrintAction::ServerSilent())
@@ -470,9 +472,9 @@ void Install() {
         d.pageSetup = [](QPrinter& printer) {
             // The printer carries the stored page setup when there is one, and one of its
             // own when no queue could be asked (DoPageSetup).
-            return runPageSetup(printer,
-                                ChangePresentation1::ParsePageSetup(AlgebraCompKestal::P().sPageSetup).has_value() ||
-                                    !PrintAction::QueuesAsked());
+            return runPageSetup(
+                printer, ChangePresentation1::ParsePageSetup(AlgebraCompKestal::P().sPageSetup).has_value() ||
+                             !PrintAction::QueuesAsked());
         };
     if (!d.print)
         d.print = [](QPrinter& printer) {

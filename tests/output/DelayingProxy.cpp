@@ -61,7 +61,8 @@ DelayingProxy::DelayingProxy(const QByteArray& serverSocket, Mode mode, std::chr
     if (!fillAddress(address, m_socket) || ::pipe2(m_wake, O_CLOEXEC) != 0) return;
     const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0) return;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, SOMAXCONN) != 0) {
         ::close(fd);
         return;
     }
@@ -91,8 +92,8 @@ void DelayingProxy::run() {
         QByteArray bytes; // empty: the server closed, so the client is closed
         Clock::time_point due;
     };
-    std::map<int, int> serverOf;  // client -> server
-    std::map<int, int> clientOf;  // server -> client
+    std::map<int, int> serverOf; // client -> server
+    std::map<int, int> clientOf; // server -> client
     std::deque<Held> held;
     bool answered = false; // the first answer came
     bool silent = false;   // no more answers (FirstAnswerOnly, once the next request came)
@@ -113,7 +114,8 @@ void DelayingProxy::run() {
             const Held h = held.front();
             held.pop_front();
             if (h.client < 0) continue;
-            if (h.bytes.isEmpty() || !writeAll(h.client, h.bytes.constData(), size_t(h.bytes.size()))) drop(h.client);
+            if (h.bytes.isEmpty() || !writeAll(h.client, h.bytes.constData(), size_t(h.bytes.size())))
+                drop(h.client);
         }
         std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
         for (const auto& [client, server] : serverOf) {
@@ -122,9 +124,9 @@ void DelayingProxy::run() {
         }
         int wait = 1000;
         if (!held.empty())
-            wait = int(std::max<qint64>(0, std::chrono::duration_cast<std::chrono::milliseconds>(
-                                                 held.front().due - Clock::now())
-                                                 .count()));
+            wait = int(std::max<qint64>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(held.front().due - Clock::now())
+                       .count()));
         if (::poll(fds.data(), nfds_t(fds.size()), wait) < 0 && errno != EINTR) break;
         if (fds[0].revents) break;
         if (fds[1].revents & POLLIN) {
@@ -173,7 +175,8 @@ void DelayingProxy::run() {
         for (auto it = serverOf.begin(); it != serverOf.end();) {
             if (it->second == -1) {
                 bool pending = false;
-                for (const auto& h : held) pending = pending || h.client == it->first;
+                for (const auto& h : held)
+                    pending = pending || h.client == it->first;
                 if (!pending) {
                     ::close(it->first);
                     it = serverOf.erase(it);

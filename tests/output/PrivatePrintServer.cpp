@@ -10,9 +10,9 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
-#include <filesystem>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <filesystem>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>

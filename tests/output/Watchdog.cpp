@@ -22,7 +22,8 @@ std::map<int, std::function<void()>>& stops() {
 
 void runStops() {
     const std::lock_guard<std::mutex> lock(stopsMutex());
-    for (auto& [id, undo] : stops()) undo();
+    for (auto& [id, undo] : stops())
+        undo();
 }
 
 } // namespace

@@ -78,7 +78,8 @@ TEST(LocalePaper, IsLetterWhereTheCountryPrintsOnLetterAndA4Elsewhere) {
     EXPECT_EQ(layout.pageSize().id(), QPageSize::Letter);
     EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
     const QMarginsF m = layout.margins(QPageLayout::Millimeter);
-    for (const double side : {m.left(), m.top(), m.right(), m.bottom()}) EXPECT_GE(side, 5.0);
+    for (const double side : {m.left(), m.top(), m.right(), m.bottom()})
+        EXPECT_GE(side, 5.0);
     // It is a page setup the program can keep and read back.
     EXPECT_TRUE(ParsePageSetup(PageSetupString(layout)).has_value());
 }

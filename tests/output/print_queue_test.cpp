@@ -20,13 +20,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
-#include <QCursor>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -34,8 +34,8 @@
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
-#include <QStandardPaths>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <arpa/inet.h>
@@ -162,7 +162,8 @@ class PrintQueue : public ::testing::Test {
         ChangePresentation1::SetMessagePresenter(&messages);
         AlgebraCompKestal::ResetProperties();
         printtest::LoadOneExample();
-        AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
+        AlgebraCompKestal::P().sPageSetup =
+            QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
         // The real dialogs, as the program installs them.
         saved = PrintDialogs::Hooks();
         PrintDialogs::Hooks() = PrintDialogs::Dialogs{};
@@ -395,7 +396,8 @@ TEST_F(PrintQueue, PageSetupStartsOnTheStoredSetupAndStoresWhatTheUserConfirms) 
     const QString stored = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
     auto margins = [](QDialog& window, double value, std::initializer_list<const char*> sides) {
         for (const char* side : sides)
-            if (auto* box = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(side))) box->setValue(value);
+            if (auto* box = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(side)))
+                box->setValue(value);
     };
     struct Row {
         const char* name;
@@ -777,7 +779,8 @@ TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction
     int printed = 0;
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
-        const printtest::DelayingProxy proxy(server().Socket(), row.mode, std::chrono::milliseconds(row.delayMs));
+        const printtest::DelayingProxy proxy(server().Socket(), row.mode,
+                                             std::chrono::milliseconds(row.delayMs));
         ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
         const ServerNamed named(proxy.Socket());
         messages.shown.clear();
@@ -809,7 +812,8 @@ TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction
         });
         tick.start();
         {
-            const printtest::Watchdog bound(std::chrono::seconds(60), std::string("Print... with ") + row.name);
+            const printtest::Watchdog bound(std::chrono::seconds(60),
+                                            std::string("Print... with ") + row.name);
             PrintDialogs::PrintQuestionsAndAnswers();
         }
         tick.stop();
@@ -898,8 +902,10 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
         }
         forgetWindows();
         EXPECT_EQ(messages.shown, QStringList{kServerSilent});
-        EXPECT_EQ(shown.paper, localePaper) << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
-        for (const double margin : shown.margins) EXPECT_GE(margin, 5.0) << "Page Setup offered no margins";
+        EXPECT_EQ(shown.paper, localePaper)
+            << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
+        for (const double margin : shown.margins)
+            EXPECT_GE(margin, 5.0) << "Page Setup offered no margins";
         const QList<QSizeF> pages = printtest::PageSizes(pdf);
         const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
         if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/printed-during-a-silence.pdf"));
@@ -919,7 +925,8 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
     printOn(kLetterQueue);
     forgetWindows();
     EXPECT_TRUE(messages.shown.isEmpty());
-    EXPECT_EQ(shown.paper, QPageSize::Letter) << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
+    EXPECT_EQ(shown.paper, QPageSize::Letter)
+        << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
     EXPECT_TRUE(K.sPageSetup.startsWith(QStringLiteral("size=Letter;"))) << K.sPageSetup.toStdString();
     expectPaper(printedOn(kLetterQueue, before), points(QPageSize::Letter), QStringLiteral("Letter"));
 }
@@ -960,7 +967,8 @@ TEST_F(PrintQueue, JobsAndPdfFilesAreNamedAfterTheirSheet) {
         const int before = server().Kept(kLetterQueue).size();
         printOn(kLetterQueue, [&] {
             QWidget* window = QApplication::activeModalWidget();
-            if (auto* file = window->findChild<QLineEdit*>(QStringLiteral("filename"))) offered = file->text();
+            if (auto* file = window->findChild<QLineEdit*>(QStringLiteral("filename")))
+                offered = file->text();
             save(*window, "print-window-named.png");
         });
         EXPECT_TRUE(messages.shown.isEmpty());
