@@ -1,10 +1,12 @@
 #include "PrintJob.h"
 
 #include "AlgebraCompKestal.h"
+#include "Folders.h"
 #include "MLMarkup.h"
 #include "Preferences.h"
 #include "PrintQueue.h"
 #include "fw_folderitem.h"
+#include "fw_strings.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -24,6 +26,10 @@ namespace {
 
 const QString kSetupKey = QStringLiteral("PrinterSetup2");
 const QString kSetupFile = QStringLiteral("PrinterSetupPref2");
+// The margins of a page setup made on no print queue's say: wide enough for any printer.
+constexpr double kOrdinaryMarginMm = 10.0;
+// The longest PDF file name offered, in characters before ".pdf".
+constexpr int kLongestFileName = 120;
 // Margins beyond this many millimetres are not a page setup this program wrote.
 constexpr double kMaxMarginMm = 200.0;
 
@@ -279,6 +285,75 @@ bool StorePageSetup(const QString& setup) {
     if (setup == K.sPageSetup) return false;
     K.sPageSetup = setup;
     return SetPreference(kSetupKey, kSetupFile, fw::Variant(UF::EncWrapper(setup)));
+}
+
+QPageSize::PageSizeId LocalePaper(const QLocale& locale) {
+    // The countries whose offices print on Letter.
+    static const QLocale::Territory letter[] = {
+        QLocale::UnitedStates, QLocale::Canada,           QLocale::Mexico,     QLocale::Chile,
+        QLocale::Colombia,     QLocale::CostaRica,        QLocale::Guatemala,  QLocale::Nicaragua,
+        QLocale::Panama,       QLocale::PuertoRico,       QLocale::ElSalvador, QLocale::Venezuela,
+        QLocale::Philippines,  QLocale::DominicanRepublic};
+    if (locale.measurementSystem() == QLocale::ImperialUSSystem) return QPageSize::Letter;
+    for (const QLocale::Territory t : letter)
+        if (locale.territory() == t) return QPageSize::Letter;
+    return QPageSize::A4;
+}
+
+QPageLayout LocalePageLayout(const QLocale& locale) {
+    const QMarginsF margins(kOrdinaryMarginMm, kOrdinaryMarginMm, kOrdinaryMarginMm, kOrdinaryMarginMm);
+    return QPageLayout(QPageSize(LocalePaper(locale)), QPageLayout::Portrait, margins,
+                       QPageLayout::Millimeter);
+}
+
+QString QuestionSetJobName() {
+    const auto& K = AlgebraCompKestal::P();
+    const QStringList lines = QuestionSetHeaderLines();
+    QStringList parts;
+    if (!lines.isEmpty()) parts << lines[0];
+    // A test's second line is its total of marks, which names nothing.
+    const bool test = fw::InStr(K.ChapterHeading, QStringLiteral("Test")) > 0;
+    if (!test && lines.size() > 1) parts << lines[1];
+    if (!test && K.bQues && !K.gStudentName.trimmed().isEmpty())
+        parts << UF::SetStudLastFirstName(K.gStudentName);
+    parts.removeAll(QString());
+    const QString name = parts.join(QStringLiteral(" - ")).simplified();
+    return name.isEmpty() ? QStringLiteral("Velquin") : name;
+}
+
+QString AnalysisJobName(const AnalysisTable& table) {
+    QStringList parts;
+    for (const QString& line : table.titles)
+        if (!line.trimmed().isEmpty()) parts << line;
+    const QString name = parts.join(QStringLiteral(" - ")).simplified();
+    return name.isEmpty() ? QStringLiteral("Analysis") : name;
+}
+
+QString PdfFileName(const QString& jobName) {
+    // Besides what no file name holds (a slash, a control character), what a memory
+    // stick's file system refuses.
+    static const QString refused = QStringLiteral("/\\:*?\"<>|");
+    QString name;
+    name.reserve(jobName.size());
+    for (const QChar c : jobName) {
+        const bool unfit = refused.contains(c) || c.category() == QChar::Other_Control ||
+                           c.category() == QChar::Other_Format || c.category() == QChar::Separator_Line ||
+                           c.category() == QChar::Separator_Paragraph;
+        name += unfit ? QLatin1Char(' ') : c;
+    }
+    name = name.simplified();
+    // No hidden file, nothing a command would take for an option, no name that is dots.
+    while (!name.isEmpty() &&
+           (name.front() == QLatin1Char('.') || name.front() == QLatin1Char('-') || name.front().isSpace()))
+        name.remove(0, 1);
+    if (name.size() > kLongestFileName) {
+        name.truncate(kLongestFileName);
+        if (name.back().isHighSurrogate()) name.chop(1);
+    }
+    while (!name.isEmpty() && (name.back() == QLatin1Char('.') || name.back().isSpace()))
+        name.chop(1);
+    if (name.isEmpty()) name = QStringLiteral("Velquin");
+    return name + QStringLiteral(".pdf");
 }
 
 PrintReport PrintQuestionSet(QPrinter& printer) {

@@ -4,6 +4,7 @@
 // shared page drawing uses. The dialogs that choose the printer belong to the windows.
 #include "PrintLayout.h"
 
+#include <QLocale>
 #include <QPageLayout>
 #include <QString>
 #include <functional>
@@ -36,6 +37,23 @@ bool ApplyPageSetup(QPrinter& printer, const QString& text);
 // Keeps a confirmed page setup: in sPageSetup and in its preference file, written only
 // when the text changed. Returns true when the preference was written.
 bool StorePageSetup(const QString& setup);
+
+// The paper of the system locale where no print queue says which: Letter where the
+// locale's country prints on it, A4 elsewhere.
+QPageSize::PageSizeId LocalePaper(const QLocale& locale);
+// A page setup on that paper, upright, with margins a printer can print at.
+QPageLayout LocalePageLayout(const QLocale& locale);
+
+// The name of a print job of the loaded question set or sheet, as the print queue lists
+// it: what the sheet is (worksheet, its solutions, example sheet, test, a student's
+// results) with its chapter and exercise.
+QString QuestionSetJobName();
+// The name of a print job of the analysis report: its title lines.
+QString AnalysisJobName(const AnalysisTable& table);
+// The name of the PDF file a job is offered as: the job's name with every character a
+// file name cannot hold, here or on a memory stick, made a space, no leading dot or
+// hyphen, not overlong, and ".pdf".
+QString PdfFileName(const QString& jobName);
 
 // Draws the loaded question set or sheet into the printer, one page after another.
 // Throws PrintFailure when the printer cannot be drawn on.

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QList>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -9,6 +11,8 @@
 #include <cstring>
 #include <cups/cups.h>
 #include <netdb.h>
+#include <system_error>
+#include <thread>
 
 namespace ChangePresentation1 {
 
@@ -113,31 +117,111 @@ bool ranOut(http_t* http, const QDeadlineTimer& deadline) {
     return httpError(http) == ETIMEDOUT || httpError(http) == EAGAIN || deadline.hasExpired();
 }
 
-// Sends one small request on the open connection and reads the status line of the answer,
-// waiting no longer than the deadline. Any answer counts, an error status too: the
-// server is there and talking.
-PrintServerAnswer askOnce(http_t* http, const QDeadlineTimer& deadline) {
-    ipp_t* request = ippNewRequest(IPP_OP_CUPS_GET_DEFAULT);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                 "printer-name");
-    httpClearFields(http);
-    httpSetField(http, HTTP_FIELD_CONTENT_TYPE, "application/ipp");
-    httpSetLength(http, ippLength(request));
-    bool sent = httpPost(http, "/") == 0;
-    for (ipp_state_t state = IPP_STATE_IDLE; sent && state != IPP_STATE_DATA;) {
-        state = ippWrite(http, request);
-        if (state == IPP_STATE_ERROR) sent = false;
+// Every wait for an answer looks at the deadline this often.
+constexpr double kWaitStepS = 0.1;
+// How often the waiting thread looks whether the answer is in.
+constexpr int kPollMs = 10;
+// About as many requests as Qt's print support makes to the print server for the Print
+// window of one print and the job (its list of queues and the default one, then the
+// details of each queue it opens, once for the printer object and again for the window).
+constexpr int kRequestsOfAnAction = 30;
+// Queues whose details are asked besides the default one: Qt asks only of those it opens.
+constexpr int kOtherQueuesAsked = 3;
+
+// Keeps a wait for an answer going until the deadline.
+int keepWaiting(http_t*, void* data) {
+    return static_cast<const QDeadlineTimer*>(data)->hasExpired() ? 0 : 1;
+}
+
+// Whether the print server took the last request of this thread: any answer counts,
+// an error status too (a queue not found is an answer), but no answer in time, a
+// connection that broke, or the print server's own failure does not.
+bool heard(const QDeadlineTimer& deadline) {
+    return !deadline.hasExpired() && cupsLastError() < IPP_STATUS_ERROR_INTERNAL;
+}
+
+} // namespace
+
+struct PrintServerQuestion::State {
+    QDeadlineTimer deadline{kServerWaitMs};
+    QByteArray server;
+    int port = 0;
+    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
+    std::atomic<bool> done{false};
+    std::atomic<int> answer{int(PrintServerAnswer::Silent)};
+};
+
+namespace {
+
+// The questions of a print action, asked on the connection, bounded by the deadline;
+// true when every one was answered in time and quickly enough.
+bool askAll(http_t* http, const QDeadlineTimer& deadline) {
+    QElapsedTimer clock;
+    clock.start();
+    httpSetTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
+    cups_dest_t* dests = nullptr;
+    const int count = cupsGetDests2(http, &dests);
+    int asked = 2; // the list of queues and the default queue
+    bool answered = heard(deadline);
+    // The default queue first (Qt opens it for every printer object), then a few others.
+    QList<const cups_dest_t*> queues, others;
+    for (int i = 0; i < count; ++i)
+        if (dests[i].is_default)
+            queues.append(&dests[i]);
+        else if (others.size() < kOtherQueuesAsked)
+            others.append(&dests[i]);
+    queues += others;
+    for (const cups_dest_t* queue : queues) {
+        if (!answered) break;
+        cups_dest_t* named = cupsGetNamedDest(http, queue->name, queue->instance);
+        ++asked;
+        answered = heard(deadline);
+        if (named && answered) {
+            cups_dinfo_t* info = cupsCopyDestInfo(http, named);
+            ++asked;
+            answered = heard(deadline) && info;
+            cupsFreeDestInfo(info);
+        }
+        cupsFreeDests(named ? 1 : 0, named);
     }
-    ippDelete(request);
-    http_status_t status = HTTP_STATUS_ERROR;
-    if (sent) {
-        httpSetTimeout(http, secondsLeft(deadline), nullptr, nullptr);
-        do {
-            status = httpUpdate(http);
-        } while (status == HTTP_STATUS_CONTINUE && !deadline.hasExpired());
-    }
-    if (status != HTTP_STATUS_ERROR && status != HTTP_STATUS_CONTINUE) return PrintServerAnswer::Answers;
-    return ranOut(http, deadline) ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+    cupsFreeDests(count, dests);
+    if (!answered) return false;
+    // Answers in time but slow: Qt's own questions, asked one after another, would take
+    // longer than the deadline.
+    return clock.elapsed() * kRequestsOfAnAction <= qint64(kServerWaitMs) * asked;
+}
+
+PrintServerAnswer askServer(const PrintServerQuestion::State& state) {
+    const QDeadlineTimer& deadline = state.deadline;
+    // This thread's libcups asks the server the asker's settings name.
+    QByteArray named = state.server;
+    if (!named.startsWith('/')) named += ':' + QByteArray::number(state.port);
+    cupsSetServer(named.constData());
+    cupsSetEncryption(state.encryption);
+    bool late = false;
+    http_addrlist_t* addresses = serverAddresses(state.server, state.port, deadline, late);
+    if (!addresses) return late ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+    // Made without connecting, so that the connection and an encrypted start are bounded
+    // by the deadline too (libcups's own bound is half a minute, then a minute).
+    http_t* http = httpConnect2(state.server.constData(), state.port, addresses, AF_UNSPEC, state.encryption,
+                                1, 0, nullptr);
+    httpAddrFreeList(addresses);
+    if (!http) return PrintServerAnswer::Missing;
+    httpSetTimeout(http, secondsLeft(deadline), nullptr, nullptr);
+    PrintServerAnswer answer;
+    if (deadline.hasExpired())
+        answer = PrintServerAnswer::Silent;
+    else if (httpReconnect2(http, int(qMax<qint64>(deadline.remainingTime(), 1)), nullptr) != 0)
+        answer = ranOut(http, deadline) ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+    else
+        answer = askAll(http, deadline) ? PrintServerAnswer::Answers : PrintServerAnswer::Silent;
+    httpClose(http);
+    return answer;
+}
+
+void ask(PrintServerQuestion::State& state) {
+    state.answer = int(askServer(state));
+    state.done = true;
 }
 
 } // namespace
@@ -171,30 +255,40 @@ std::optional<QString> SubmissionRefusal() {
     return std::nullopt;
 }
 
+PrintServerQuestion::PrintServerQuestion() : m_state(std::make_shared<State>()) {
+    // The server, port and encryption as this thread's settings give them ("host:port"
+    // and "/version=" taken apart); the thread that asks is pointed at the same.
+    m_state->server = cupsServer();
+    m_state->port = ippPort();
+    m_state->encryption = cupsEncryption();
+    try {
+        std::thread([state = m_state] { ask(*state); }).detach();
+    } catch (const std::system_error&) {
+        // No thread to ask on: the print server is not waited on.
+        m_state->done = true;
+    }
+}
+
+PrintServerQuestion::~PrintServerQuestion() = default;
+
+bool PrintServerQuestion::Done() const {
+    return m_state->done.load() || m_state->deadline.hasExpired();
+}
+
+PrintServerAnswer PrintServerQuestion::Answer() const {
+    if (!m_state->done.load()) return PrintServerAnswer::Silent;
+    return PrintServerAnswer(m_state->answer.load());
+}
+
+int PrintServerQuestion::MsLeft() const {
+    return int(qMax<qint64>(m_state->deadline.remainingTime(), 0));
+}
+
 PrintServerAnswer AskPrintServer() {
-    const QDeadlineTimer deadline(kServerWaitMs);
-    // The server and port as the settings give them ("host:port" and "/version=" taken apart).
-    const QByteArray server = cupsServer();
-    const int port = ippPort();
-    bool late = false;
-    http_addrlist_t* addresses = serverAddresses(server, port, deadline, late);
-    if (!addresses) return late ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
-    // Made without connecting, so that the connection and an encrypted start are bounded
-    // by the time-out too (libcups's own bound is half a minute, then a minute).
-    http_t* http =
-        httpConnect2(server.constData(), port, addresses, AF_UNSPEC, cupsEncryption(), 1, 0, nullptr);
-    httpAddrFreeList(addresses);
-    if (!http) return PrintServerAnswer::Missing;
-    httpSetTimeout(http, secondsLeft(deadline), nullptr, nullptr);
-    PrintServerAnswer answer;
-    if (deadline.hasExpired())
-        answer = PrintServerAnswer::Silent;
-    else if (httpReconnect2(http, int(qMax<qint64>(deadline.remainingTime(), 1)), nullptr) != 0)
-        answer = ranOut(http, deadline) ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
-    else
-        answer = askOnce(http, deadline);
-    httpClose(http);
-    return answer;
+    const PrintServerQuestion question;
+    while (!question.Done())
+        std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
+    return question.Answer();
 }
 
 PrintServerSetAside::PrintServerSetAside() {

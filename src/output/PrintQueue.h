@@ -4,8 +4,10 @@
 // and drops the print system's answer; these read that answer, so that a job the queue
 // refused, or a queue that is gone, is reported instead of lost. And whether the print
 // server answers at all, asked with a short time-out before a print action makes its
-// first print object, so that a server that is silent cannot hold the program.
+// first print object, so that a server that is silent, slow, or stops answering part-way
+// cannot hold the program.
 #include <QString>
+#include <memory>
 #include <optional>
 
 namespace ChangePresentation1 {
@@ -22,15 +24,45 @@ std::optional<QString> QueueRefusal(const QString& queue);
 std::optional<QString> SubmissionRefusal();
 
 // How the print server the settings name (CUPS_SERVER, client.conf, or the local one)
-// took one request.
+// took the questions of a print action.
 enum class PrintServerAnswer {
-    Answers, // it answered in time
+    Answers, // it answered them all in time
     Missing, // nothing is there: the connection was refused, or the name names no computer
-    Silent,  // no answer came within the time-out: the name, the connection or the request
-             // would have held every question to the server for a minute or more
+    Silent,  // not all in within the time-out: the name, the connection or an answer was
+             // late, or answers stopped coming part-way; Qt's print support, which asks
+             // the server many times over, would have held the program for that long each time
 };
-// Asks the print server one small request; the name lookup, the connection and the answer
-// together take at most a few seconds.
+
+// Asks the print server, on a thread of its own, what Qt's print support asks it for
+// the Page Setup and Print windows (the list of queues, the default one, and the
+// details of the queues it opens), all under one deadline of a few seconds: the name
+// lookup, the connection and every answer together. Answers that come in time but each
+// so slowly that Qt's many questions would together take longer than that count as
+// Silent too. The asker does not wait on it: it looks at Done() (from an event loop of
+// its own) and goes on at the deadline, which Done() keeps to; a thread still waiting
+// on the server then ends on its own shortly after, its answer unused.
+class PrintServerQuestion {
+  public:
+    PrintServerQuestion();
+    ~PrintServerQuestion();
+    PrintServerQuestion(const PrintServerQuestion&) = delete;
+    PrintServerQuestion& operator=(const PrintServerQuestion&) = delete;
+
+    // The answer is in, or the deadline has passed.
+    bool Done() const;
+    // The answer; Silent when it was not all in by the deadline.
+    PrintServerAnswer Answer() const;
+    // Milliseconds until the deadline (0 once passed).
+    int MsLeft() const;
+
+    struct State;
+
+  private:
+    std::shared_ptr<State> m_state;
+};
+
+// The same question, waited for on this thread (a program without an event loop, and
+// tests of the answer itself).
 PrintServerAnswer AskPrintServer();
 
 // While one lives, libcups on this thread, and so Qt's print support, is pointed at no

@@ -44,6 +44,9 @@ struct SettingsPart {
     bool bComma = false;
     QString sComma;
     QString sPageSetup;
+    // A new user's page setup confirmed while the print server did not answer: not
+    // stored, used by the prints of the run while it still does not.
+    QString sProvisionalPageSetup;
     int iBevel = 0;
 
     // Helper-program slots 0 to 4.

@@ -2,6 +2,7 @@
 
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
+#include "Folders.h"
 #include "Messages.h"
 #include "PrintJob.h"
 #include "PrintQueue.h"
@@ -11,13 +12,18 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
+#include <QEventLoop>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QLocale>
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTimer>
 #include <optional>
 
 namespace PrintDialogs {
@@ -43,44 +49,150 @@ void printServerSilent() {
             "who looks after your school's computers to check the print settings."));
 }
 
+// The wait cursor of a print action, from the press until the first window of the action
+// shows (Page Setup, the Print window, or a message's box) or the action ends.
+class BusyUntilAWindow final : public QObject {
+  public:
+    BusyUntilAWindow() {
+        if (!qApp) return;
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        m_busy = true;
+        qApp->installEventFilter(this);
+    }
+    ~BusyUntilAWindow() override { End(); }
+    BusyUntilAWindow(const BusyUntilAWindow&) = delete;
+    BusyUntilAWindow& operator=(const BusyUntilAWindow&) = delete;
+
+    void End() {
+        if (!m_busy) return;
+        m_busy = false;
+        qApp->removeEventFilter(this);
+        QApplication::restoreOverrideCursor();
+    }
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // A window of the action is a dialog (a tooltip is a window too, but says nothing).
+        if (event->type() == QEvent::Show && watched->inherits("QDialog")) End();
+        return false;
+    }
+
+  private:
+    bool m_busy = false;
+};
+
+// Waits for the print server's answer with the windows painting (an event loop of the
+// wait's own, which holds back the user's clicks and keys until the answer is in), and
+// never past the question's deadline.
+ChangePresentation1::PrintServerAnswer waitForThePrintServer() {
+    const ChangePresentation1::PrintServerQuestion question;
+    if (!question.Done()) {
+        QEventLoop loop;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+            if (question.Done()) loop.quit();
+        });
+        look.start();
+        // A last bound of its own, should the timer not come round.
+        QTimer::singleShot(question.MsLeft() + 1000, &loop, &QEventLoop::quit);
+        loop.exec(QEventLoop::ExcludeUserInputEvents);
+    }
+    return question.Answer();
+}
+
 // One print action: Page Setup, or Print... with the Page Setup it may start. Before its
-// first print object is made, the print server is asked with a short time-out whether it
-// answers; Qt's print support would otherwise wait on a silent one for minutes without a
-// repaint, on every printer list and printer object. Where it does not answer, libcups is
-// pointed at no print server until the action ends, so every later step fails at once
-// and the Print window offers only the PDF file; a silent one is told once. The next
-// action asks again.
+// first print object is made, the print server is asked, on a thread of its own and with
+// one deadline of a few seconds for it all, what Qt's print support will ask it for the
+// windows; Qt asks on this thread, each question waiting up to a minute, so a server
+// that is silent, slow or stops answering part-way would hold the program for minutes
+// without a repaint. Meanwhile the windows paint and the cursor shows the wait. Where not
+// all came in time, libcups is pointed at no print server until the action ends, so every
+// later step fails at once and the Print window offers only the PDF file; a server that
+// is there but did not answer in time is told once. The next action asks again.
 class PrintAction {
   public:
     PrintAction() {
         if (s_open++ > 0) return;
-        const ChangePresentation1::PrintServerAnswer answer = ChangePresentation1::AskPrintServer();
+        m_busy.emplace();
+        const ChangePresentation1::PrintServerAnswer answer = waitForThePrintServer();
+        s_answer = answer;
         if (answer == ChangePresentation1::PrintServerAnswer::Answers) return;
         m_aside.emplace();
-        if (answer == ChangePresentation1::PrintServerAnswer::Silent) printServerSilent();
+        if (answer == ChangePresentation1::PrintServerAnswer::Silent) {
+            m_busy->End();
+            printServerSilent();
+        }
     }
-    ~PrintAction() { --s_open; }
+    ~PrintAction() {
+        m_busy.reset();
+        --s_open;
+    }
     PrintAction(const PrintAction&) = delete;
     PrintAction& operator=(const PrintAction&) = delete;
 
+    // The print queues could be asked in the action open now.
+    static bool QueuesAsked() { return s_answer == ChangePresentation1::PrintServerAnswer::Answers; }
+    // The print server is there but did not answer in time in the action open now.
+    static bool ServerSilent() { return s_answer == ChangePresentation1::PrintServerAnswer::Silent; }
+
   private:
     static inline int s_open = 0; // actions open now: Print... opens Page Setup inside it
+    static inline ChangePresentation1::PrintServerAnswer s_answer =
+        ChangePresentation1::PrintServerAnswer::Answers;
+    std::optional<BusyUntilAWindow> m_busy;
     std::optional<ChangePresentation1::PrintServerSetAside> m_aside;
 };
 
+// A new user's page setup confirmed while the print server did not answer was made on
+// no queue's say, so it is not stored as the user's choice (the next Page Setup with the
+// server answering starts on the queue's own paper, as a first one does); the prints of
+// the run use it while the server stays silent (sProvisionalPageSetup).
+// The page setup a print of the action starts from: the stored one, or while the print
+// server is silent a provisional one; empty when there is none yet.
+QString setupToPrintOn() {
+    const QString& stored = AlgebraCompKestal::P().sPageSetup;
+    if (!stored.isEmpty() || !PrintAction::ServerSilent()) return stored;
+    return AlgebraCompKestal::P().sProvisionalPageSetup;
+}
+
+// A job for a print queue is handed over on this thread once drawn, and the print server
+// may have stopped answering while the Print window was open: it is asked again first,
+// as at the start of the action. False, after the message, when it does not answer in
+// time; a server that is gone is told by the check of the queue that follows, at once.
+bool serverStillAnswers(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) return true;
+    BusyUntilAWindow busy;
+    if (waitForThePrintServer() != ChangePresentation1::PrintServerAnswer::Silent) return true;
+    busy.End();
+    printServerSilent();
+    return false;
+}
+
 // Page setup when none is stored, the print dialog, then the drawing; every failure
-// ends in the one print error message.
-template <typename Draw> void runPrint(Draw draw) {
+// ends in the one print error message. The job carries `name` at the print queue and
+// is offered under it as a PDF file.
+template <typename Draw> void runPrint(const QString& name, Draw draw) {
     const PrintAction action;
     try {
-        if (AlgebraCompKestal::P().sPageSetup.isEmpty() && !DoPageSetup()) return;
+        if (setupToPrintOn().isEmpty() && !DoPageSetup()) return;
         QPrinter printer(QPrinter::HighResolution);
-        ChangePresentation1::ApplyPageSetup(printer, AlgebraCompKestal::P().sPageSetup);
+        ChangePresentation1::ApplyPageSetup(printer, setupToPrintOn());
+        printer.setDocName(name);
         if (!Hooks().print || !Hooks().print(printer)) return;
+        if (!serverStillAnswers(printer)) return;
         draw(printer);
     } catch (const std::exception&) {
         printError();
     }
+}
+
+// Where a print to a PDF file is offered: the documents folder the program saves in, or
+// the home folder where there is none, under the job's name.
+QString offeredPdfFile(const QString& jobName) {
+    const fw::FolderItem documents = UF::CrossPlatDocFolder();
+    const QString folder = !documents.IsNull() && documents.Directory() ? documents.Path() : QDir::homePath();
+    return QDir(folder).filePath(ChangePresentation1::PdfFileName(jobName));
 }
 
 // The page controls of Qt's page windows: the Page Setup window, and the page tab of the
@@ -281,19 +393,33 @@ bool DoPageSetup() {
     const PrintAction action;
     QPrinter printer(QPrinter::HighResolution);
     const QString stored = AlgebraCompKestal::P().sPageSetup;
-    if (!stored.isEmpty()) ChangePresentation1::ApplyPageSetup(printer, stored);
+    if (!stored.isEmpty())
+        ChangePresentation1::ApplyPageSetup(printer, stored);
+    else if (!PrintAction::QueuesAsked() &&
+             !(PrintAction::ServerSilent() &&
+               ChangePresentation1::ApplyPageSetup(printer, AlgebraCompKestal::P().sProvisionalPageSetup)))
+        // No queue to say which paper: the locale's, at margins any printer prints (the
+        // PDF printer's own are none).
+        ChangePresentation1::ApplyPageLayout(printer,
+                                             ChangePresentation1::LocalePageLayout(QLocale::system()));
     if (!Hooks().pageSetup || !Hooks().pageSetup(printer)) return false;
-    ChangePresentation1::StorePageSetup(ChangePresentation1::PageSetupString(printer.pageLayout()));
+    const QString confirmed = ChangePresentation1::PageSetupString(printer.pageLayout());
+    if (stored.isEmpty() && PrintAction::ServerSilent())
+        AlgebraCompKestal::P().sProvisionalPageSetup = confirmed;
+    else
+        ChangePresentation1::StorePageSetup(confirmed);
     return true;
 }
 
 void PrintQuestionsAndAnswers() {
-    runPrint([](QPrinter& printer) { ChangePresentation1::PrintQuestionSet(printer); });
+    runPrint(ChangePresentation1::QuestionSetJobName(),
+             [](QPrinter& printer) { ChangePresentation1::PrintQuestionSet(printer); });
 }
 
 void PrintAnalysis(const ChangePresentation1::AnalysisTable& table) {
     const QString stamp = ChangePresentation1::PrintStamp();
-    runPrint([&](QPrinter& printer) { ChangePresentation1::PrintAnalysis(printer, table, stamp); });
+    runPrint(ChangePresentation1::AnalysisJobName(table),
+             [&](QPrinter& printer) { ChangePresentation1::PrintAnalysis(printer, table, stamp); });
 }
 
 ChangePresentation1::AnalysisTable AnalysisTableOf(Scores* w) {
@@ -344,14 +470,21 @@ void Install() {
     Dialogs& d = Hooks();
     if (!d.pageSetup)
         d.pageSetup = [](QPrinter& printer) {
-            // The printer carries the stored page setup when there is one (DoPageSetup).
+            // The printer carries the stored page setup when there is one, and one of its
+            // own when no queue could be asked (DoPageSetup).
             return runPageSetup(
-                printer, ChangePresentation1::ParsePageSetup(AlgebraCompKestal::P().sPageSetup).has_value());
+                printer, ChangePresentation1::ParsePageSetup(AlgebraCompKestal::P().sPageSetup).has_value() ||
+                             !PrintAction::QueuesAsked());
         };
     if (!d.print)
         d.print = [](QPrinter& printer) {
+            // A print to a PDF file is offered under the job's name; with no queue the
+            // printer prints to that file unless the user names another.
+            const QString pdf = offeredPdfFile(printer.docName());
+            if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(pdf);
             QPrintDialog dialog(&printer, QApplication::activeWindow());
             Placement::BelongTo(&dialog, servedWindow());
+            if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(pdf);
             PrintWindowPaper paper(printer, dialog);
             if (dialog.exec() != QDialog::Accepted) return false;
             paper.Settle();

@@ -1,5 +1,7 @@
 #include "PrivatePrintServer.h"
 
+#include "Watchdog.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -10,11 +12,13 @@
 #include <csignal>
 #include <cstdlib>
 #include <cups/cups.h>
+#include <filesystem>
 #include <grp.h>
 #include <pwd.h>
 #include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace printtest {
@@ -57,6 +61,7 @@ const QByteArray kKeepBackend = R"SH(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct keep "Unknown" "Keeps each job as files"'; exit 0; fi
 job="${DEVICE_URI#keep:}/job-$1"
 printf '%s\n' "$5" > "$job.options" || exit 1
+printf '%s\n' "$3" > "$job.title" || exit 1
 if [ -n "$6" ]; then cat "$6"; else cat; fi > "$job.part" || exit 1
 mv "$job.part" "$job.pdf"
 )SH";
@@ -161,7 +166,12 @@ PrivatePrintServer::PrivatePrintServer()
     qputenv("CUPS_SERVERROOT", QFile::encodeName(path(QStringLiteral("conf"))));
 }
 
+QByteArray PrivatePrintServer::Socket() const {
+    return QFile::encodeName(path(QStringLiteral("cups.sock")));
+}
+
 PrivatePrintServer::~PrivatePrintServer() {
+    if (m_atStop) ForgetAtStop(m_atStop);
     if (!m_cupsd) return;
     m_cupsd->terminate();
     if (!m_cupsd->waitForFinished(kWaitMs)) {
@@ -238,6 +248,14 @@ bool PrivatePrintServer::Start() {
     m_cupsd->start(cupsd,
                    {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("conf/cupsd.conf")),
                     QStringLiteral("-s"), path(QStringLiteral("conf/cups-files.conf"))});
+    // A watchdog that ends the test program stops the scheduler and removes its folder.
+    const qint64 pid = m_cupsd->processId();
+    const QByteArray folder = QFile::encodeName(m_folder.path());
+    m_atStop = AtStop([pid, folder] {
+        if (pid > 0 && ::kill(pid_t(pid), SIGKILL) == 0) ::waitpid(pid_t(pid), nullptr, 0);
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.constData(), ignored);
+    });
     const QDeadlineTimer deadline(kWaitMs);
     while (!answers(path(QStringLiteral("cups.sock")))) {
         if (m_cupsd->state() == QProcess::NotRunning || deadline.hasExpired()) {
@@ -307,6 +325,8 @@ QList<KeptJob> PrivatePrintServer::Kept(const QString& queue) const {
         if (document.open(QIODevice::ReadOnly)) job.pdf = document.readAll();
         QFile options(dir.filePath(pdf.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".options")));
         if (options.open(QIODevice::ReadOnly)) job.options = QString::fromUtf8(options.readAll()).trimmed();
+        QFile title(dir.filePath(pdf.section(QLatin1Char('.'), 0, 0) + QStringLiteral(".title")));
+        if (title.open(QIODevice::ReadOnly)) job.title = QString::fromUtf8(title.readAll()).trimmed();
         jobs << job;
     }
     return jobs;

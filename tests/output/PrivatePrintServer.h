@@ -21,6 +21,7 @@ namespace printtest {
 struct KeptJob {
     QByteArray pdf;
     QString options; // the job's options as the backend was given them, "name=value ..."
+    QString title;   // the job's name at the queue
     // The size of the first page in points (its MediaBox), or nothing.
     std::optional<QSizeF> FirstPageSize() const;
     // The value of one option, or nothing.
@@ -44,6 +45,8 @@ class PrivatePrintServer {
     // that started it lives: start it from the main thread.
     bool Start();
     QString Why() const { return m_why; }
+    // The socket the server listens on.
+    QByteArray Socket() const;
 
     // Adds an accepting, started queue whose default paper is "A4" or "Letter".
     bool AddQueue(const QString& name, const QString& defaultPaper);
@@ -69,6 +72,7 @@ class PrivatePrintServer {
     std::unique_ptr<QProcess> m_cupsd;
     QString m_why;
     bool m_tried = false;
+    int m_atStop = 0;
 };
 
 } // namespace printtest

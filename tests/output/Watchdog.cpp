@@ -3,9 +3,42 @@
 #include <cstdio>
 #include <cstdlib>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 namespace printtest {
+
+namespace {
+
+std::mutex& stopsMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::map<int, std::function<void()>>& stops() {
+    static std::map<int, std::function<void()>> undo;
+    return undo;
+}
+
+void runStops() {
+    const std::lock_guard<std::mutex> lock(stopsMutex());
+    for (auto& [id, undo] : stops())
+        undo();
+}
+
+} // namespace
+
+int AtStop(std::function<void()> undo) {
+    const std::lock_guard<std::mutex> lock(stopsMutex());
+    static int next = 0;
+    stops()[++next] = std::move(undo);
+    return next;
+}
+
+void ForgetAtStop(int id) {
+    const std::lock_guard<std::mutex> lock(stopsMutex());
+    stops().erase(id);
+}
 
 Watchdog::Watchdog(std::chrono::seconds limit, std::string step) {
     m_thread = std::thread([this, limit, step = std::move(step)] {
@@ -14,6 +47,7 @@ Watchdog::Watchdog(std::chrono::seconds limit, std::string step) {
         std::fprintf(stderr, "\n%s did not end within %lld s: the test program stops here, failed.\n",
                      step.c_str(), static_cast<long long>(limit.count()));
         std::fflush(stderr);
+        runStops();
         std::_Exit(EXIT_FAILURE);
     });
 }

@@ -5,6 +5,7 @@
 // tests started ends with the program. It never hurries a step that ends in time.
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -25,6 +26,11 @@ class Watchdog {
     bool m_done = false;
     std::thread m_thread;
 };
+
+// What must be undone when a watchdog ends the program (a server to stop, its folder to
+// remove), done then on the watchdog's thread; the number given back forgets it again.
+int AtStop(std::function<void()> undo);
+void ForgetAtStop(int id);
 
 // Puts every test of the program under the bound, each on its own.
 void WatchEveryTest(std::chrono::seconds limit);

@@ -57,3 +57,31 @@ TEST(PageSetupStore, WritesThePreferenceOnlyWhenTheSetupChanged) {
 }
 
 } // namespace
+
+namespace {
+
+// Where no print queue says which paper, the locale's country does: Letter in the
+// Americas' Letter countries, A4 elsewhere.
+TEST(LocalePaper, IsLetterWhereTheCountryPrintsOnLetterAndA4Elsewhere) {
+    const struct {
+        const char* locale;
+        QPageSize::PageSizeId paper;
+    } rows[] = {{"en_US", QPageSize::Letter}, {"es_US", QPageSize::Letter}, {"en_CA", QPageSize::Letter},
+                {"fr_CA", QPageSize::Letter}, {"es_MX", QPageSize::Letter}, {"en_PH", QPageSize::Letter},
+                {"en_GB", QPageSize::A4},     {"en_AU", QPageSize::A4},     {"de_DE", QPageSize::A4},
+                {"ar_EG", QPageSize::A4},     {"hi_IN", QPageSize::A4},     {"C", QPageSize::A4}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.locale);
+        EXPECT_EQ(LocalePaper(QLocale(QString::fromLatin1(row.locale))), row.paper);
+    }
+    const QPageLayout layout = LocalePageLayout(QLocale(QStringLiteral("en_US")));
+    EXPECT_EQ(layout.pageSize().id(), QPageSize::Letter);
+    EXPECT_EQ(layout.orientation(), QPageLayout::Portrait);
+    const QMarginsF m = layout.margins(QPageLayout::Millimeter);
+    for (const double side : {m.left(), m.top(), m.right(), m.bottom()})
+        EXPECT_GE(side, 5.0);
+    // It is a page setup the program can keep and read back.
+    EXPECT_TRUE(ParsePageSetup(PageSetupString(layout)).has_value());
+}
+
+} // namespace

@@ -6,6 +6,7 @@
 // own paper; the Print and Page Setup windows stay above the window they serve. A print
 // server that does not answer holds no print action.
 #include "AlgebraCompKestal.h"
+#include "DelayingProxy.h"
 #include "MessageRecorder.h"
 #include "OneExample.h"
 #include "PdfContent.h"
@@ -19,20 +20,27 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPageSize>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <arpa/inet.h>
 #include <cups/cups.h>
+#include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -137,6 +145,11 @@ class ServerNamed {
 class PrintQueue : public ::testing::Test {
   protected:
     void SetUp() override {
+        // A watchdog that ends the test program removes the test's home too.
+        homeAtStop = printtest::AtStop([folder = QFile::encodeName(home.path())] {
+            std::error_code ignored;
+            std::filesystem::remove_all(folder.constData(), ignored);
+        });
         if (!server().Start()) GTEST_SKIP() << "no private print server: " << server().Why().toStdString();
         static bool queuesMade = false;
         if (!queuesMade) {
@@ -149,13 +162,15 @@ class PrintQueue : public ::testing::Test {
         ChangePresentation1::SetMessagePresenter(&messages);
         AlgebraCompKestal::ResetProperties();
         printtest::LoadOneExample();
-        AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
+        AlgebraCompKestal::P().sPageSetup =
+            QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
         // The real dialogs, as the program installs them.
         saved = PrintDialogs::Hooks();
         PrintDialogs::Hooks() = PrintDialogs::Dialogs{};
         PrintDialogs::Install();
     }
     void TearDown() override {
+        printtest::ForgetAtStop(homeAtStop);
         PrintDialogs::Hooks() = saved;
         ChangePresentation1::SetMessagePresenter(nullptr);
     }
@@ -305,6 +320,7 @@ class PrintQueue : public ::testing::Test {
     printtest::MessageRecorder messages;
     PrintDialogs::Dialogs saved;
     QObject watchers;
+    int homeAtStop = 0;
 };
 
 // The page setup's paper and orientation are what the queue prints on, whatever its
@@ -380,7 +396,8 @@ TEST_F(PrintQueue, PageSetupStartsOnTheStoredSetupAndStoresWhatTheUserConfirms) 
     const QString stored = QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
     auto margins = [](QDialog& window, double value, std::initializer_list<const char*> sides) {
         for (const char* side : sides)
-            if (auto* box = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(side))) box->setValue(value);
+            if (auto* box = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(side)))
+                box->setValue(value);
     };
     struct Row {
         const char* name;
@@ -693,6 +710,7 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
         // A new user: the first Print... starts with Page Setup, the next goes straight to
         // the Print window.
         AlgebraCompKestal::P().sPageSetup.clear();
+        AlgebraCompKestal::P().sProvisionalPageSetup.clear();
         for (const bool first : {true, false}) {
             SCOPED_TRACE(first ? "the first Print..., with Page Setup" : "the next Print...");
             messages.shown.clear();
@@ -734,6 +752,229 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
     printOn(kLetterQueue);
     EXPECT_TRUE(messages.shown.isEmpty());
     expectPaper(printedOn(kLetterQueue, before), points(QPageSize::A4), QStringLiteral("A4"));
+}
+
+// A print server whose answers are late, or that stops answering after its first answer,
+// holds no print action either: Qt's print support would ask it many times over, each
+// answer waited for up to a minute. Print... gives control back within a few seconds,
+// with the message and the Print window offering the PDF file, which prints; meanwhile
+// the windows paint and the cursor shows the wait. Through the same proxy with no delay
+// the queues are used as ever.
+TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction) {
+    // Generous: the bound is what the user waits at most, not how fast it is.
+    constexpr qint64 kFewSecondsMs = 10000;
+    using Mode = printtest::DelayingProxy::Mode;
+    struct Row {
+        const char* name;
+        Mode mode;
+        int delayMs;
+        bool answers;
+    };
+    const Row rows[] = {
+        {"every answer 1 s late", Mode::Late, 1000, false},
+        {"every answer 2 s late", Mode::Late, 2000, false},
+        {"the first answer, then none", Mode::FirstAnswerOnly, 0, false},
+        {"every answer at once", Mode::Late, 0, true},
+    };
+    int printed = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const printtest::DelayingProxy proxy(server().Socket(), row.mode,
+                                             std::chrono::milliseconds(row.delayMs));
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        const QString pdf = home.filePath(QStringLiteral("late-%1.pdf").arg(++printed));
+        const int before = server().Kept(kLetterQueue).size();
+        QElapsedTimer clock;
+        clock.start();
+        qint64 windowAfter = -1;
+        QStringList listed;
+        whenShown("QPrintDialog", [&](QDialog& window) {
+            windowAfter = clock.elapsed();
+            listed = printersListed(window);
+            if (row.answers) {
+                if (chooseQueue(window, kLetterQueue)) press(window, QDialogButtonBox::Ok);
+            } else {
+                printToFile(window, pdf);
+            }
+        });
+        // While the print server is asked, the program's timers run (so its windows
+        // paint) and the cursor shows the wait.
+        int ticks = 0, busyTicks = 0;
+        QTimer tick;
+        tick.setInterval(100);
+        QObject::connect(&tick, &QTimer::timeout, [&] {
+            if (windowAfter >= 0 || !messages.shown.isEmpty()) return;
+            ++ticks;
+            if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                ++busyTicks;
+        });
+        tick.start();
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(60),
+                                            std::string("Print... with ") + row.name);
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        tick.stop();
+        forgetWindows();
+        ASSERT_GE(windowAfter, 0) << "the Print window did not open";
+        EXPECT_LT(windowAfter, kFewSecondsMs) << "control came back after " << windowAfter << " ms";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+        if (row.answers) {
+            EXPECT_TRUE(messages.shown.isEmpty());
+            EXPECT_TRUE(listed.contains(kLetterQueue)) << listed.join(QLatin1Char(',')).toStdString();
+            expectPaper(printedOn(kLetterQueue, before), points(QPageSize::A4), QStringLiteral("A4"));
+        } else {
+            EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+            EXPECT_EQ(listed, QStringList{kPdfEntry});
+            EXPECT_EQ(printtest::PageSizes(pdf).size(), 1) << "the PDF file was not printed";
+            EXPECT_GT(ticks, 0) << "nothing ran while the print server was asked";
+            EXPECT_EQ(busyTicks, ticks) << "the cursor did not show the wait";
+        }
+    }
+}
+
+// A print server that stops answering once the Print window has closed holds the job's
+// hand-over no longer than a few seconds: the user is told, and nothing is printed.
+TEST_F(PrintQueue, APrintServerThatStopsAnsweringAfterThePrintWindowHoldsNoJob) {
+    constexpr qint64 kFewSecondsMs = 10000;
+    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
+    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+    const ServerNamed named(proxy.Socket());
+    const int before = server().Kept(kLetterQueue).size();
+    QElapsedTimer clock;
+    const auto window = PrintDialogs::Hooks().print;
+    PrintDialogs::Hooks().print = [&](QPrinter& printer) {
+        const bool confirmed = window(printer);
+        proxy.StopAnswering();
+        clock.start();
+        return confirmed;
+    };
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(60), "Print with a server that stops answering");
+        printOn(kLetterQueue);
+    }
+    forgetWindows();
+    ASSERT_TRUE(clock.isValid()) << "the Print window did not open";
+    EXPECT_LT(clock.elapsed(), kFewSecondsMs);
+    EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+    EXPECT_EQ(server().Kept(kLetterQueue).size(), before);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+}
+
+// A new user whose first Print... meets a silent print server gets a Page Setup on the
+// system locale's paper with margins a printer prints, and a PDF on it; that page setup
+// is not kept as the choice for the queue: once the server answers, Page Setup starts on
+// the default queue's own paper (Letter) and the sheet prints on Letter.
+TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsNotKept) {
+    auto& K = AlgebraCompKestal::P();
+    K.sPageSetup.clear();
+    K.sProvisionalPageSetup.clear();
+    const QPageSize::PageSizeId localePaper = ChangePresentation1::LocalePaper(QLocale::system());
+    struct Shown {
+        QPageSize::PageSizeId paper = QPageSize::Custom;
+        double margins[4] = {-1, -1, -1, -1};
+    };
+    const auto watchPageSetup = [&](Shown& shown, const char* png) {
+        whenShown("QPageSetupDialog", [&shown, png](QDialog& window) {
+            auto* sizes = window.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+            if (sizes) shown.paper = qvariant_cast<QPageSize>(sizes->currentData()).id();
+            const char* sides[] = {"leftMargin", "topMargin", "rightMargin", "bottomMargin"};
+            for (int k = 0; k < 4; ++k)
+                if (auto* box = window.findChild<QDoubleSpinBox*>(QString::fromLatin1(sides[k])))
+                    shown.margins[k] = box->value();
+            save(window, png);
+            press(window, QDialogButtonBox::Ok);
+        });
+    };
+    {
+        SCOPED_TRACE("the print server is silent");
+        const SilentServer silent(SilentServer::Kind::SaysNothing);
+        const ServerNamed named(silent.Address());
+        const QString pdf = home.filePath(QStringLiteral("silent.pdf"));
+        Shown shown;
+        watchPageSetup(shown, "page-setup-silent-server.png");
+        whenShown("QPrintDialog", [&](QDialog& window) { printToFile(window, pdf); });
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(60), "Print... with a silent print server");
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        forgetWindows();
+        EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+        EXPECT_EQ(shown.paper, localePaper)
+            << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
+        for (const double margin : shown.margins)
+            EXPECT_GE(margin, 5.0) << "Page Setup offered no margins";
+        const QList<QSizeF> pages = printtest::PageSizes(pdf);
+        const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+        if (!shots.isEmpty()) QFile::copy(pdf, shots + QStringLiteral("/printed-during-a-silence.pdf"));
+        ASSERT_EQ(pages.size(), 1) << "the PDF file was not printed";
+        EXPECT_NEAR(pages[0].width(), points(localePaper).width(), 1.0);
+        EXPECT_NEAR(pages[0].height(), points(localePaper).height(), 1.0);
+        EXPECT_TRUE(K.sPageSetup.isEmpty()) << K.sPageSetup.toStdString();
+        QDirIterator stored(home.path(), {QStringLiteral("PrinterSetupPref2*")}, QDir::Files | QDir::Hidden,
+                            QDirIterator::Subdirectories);
+        EXPECT_FALSE(stored.hasNext()) << "the page setup was stored: " << stored.next().toStdString();
+    }
+    SCOPED_TRACE("the print server answers again");
+    messages.shown.clear();
+    Shown shown;
+    watchPageSetup(shown, "page-setup-after-the-silence.png");
+    const int before = server().Kept(kLetterQueue).size();
+    printOn(kLetterQueue);
+    forgetWindows();
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(shown.paper, QPageSize::Letter)
+        << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
+    EXPECT_TRUE(K.sPageSetup.startsWith(QStringLiteral("size=Letter;"))) << K.sPageSetup.toStdString();
+    expectPaper(printedOn(kLetterQueue, before), points(QPageSize::Letter), QStringLiteral("Letter"));
+}
+
+// Every job carries the name of its sheet to the queue, and the Print window offers its
+// PDF file under that name in the documents folder.
+TEST_F(PrintQueue, JobsAndPdfFilesAreNamedAfterTheirSheet) {
+    struct Row {
+        const char* name;
+        bool worksheet, solutions;
+        const char* chapter;
+        const char* exercise;
+        QString job;
+        QString file;
+    };
+    const Row rows[] = {
+        {"a worksheet", true, false, "Chapter 1.  Whole Numbers", "1A  Factors",
+         QStringLiteral("Chapter 1. Whole Numbers - Worksheet 1A Factors"),
+         QStringLiteral("Chapter 1. Whole Numbers - Worksheet 1A Factors.pdf")},
+        {"its solutions", false, true, "Chapter 1.  Whole Numbers", "1A  Factors",
+         QStringLiteral("Chapter 1. Whole Numbers - Solutions for Worksheet 1A Factors"),
+         QStringLiteral("Chapter 1. Whole Numbers - Solutions for Worksheet 1A Factors.pdf")},
+        {"a test", true, false, "Test:  Term test 2/3", "Total Test Marks:  11",
+         QStringLiteral("Test: Term test 2/3"), QStringLiteral("Test Term test 2 3.pdf")},
+    };
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(QFileInfo(documents).isDir());
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        auto& K = AlgebraCompKestal::P();
+        K.bEg = false;
+        K.bWsh = row.worksheet;
+        K.bSol = row.solutions;
+        K.ChapterHeading = QString::fromLatin1(row.chapter);
+        K.SubTopicHeading = QString::fromLatin1(row.exercise);
+        messages.shown.clear();
+        QString offered;
+        const int before = server().Kept(kLetterQueue).size();
+        printOn(kLetterQueue, [&] {
+            QWidget* window = QApplication::activeModalWidget();
+            if (auto* file = window->findChild<QLineEdit*>(QStringLiteral("filename")))
+                offered = file->text();
+            save(*window, "print-window-named.png");
+        });
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_EQ(offered, QDir(documents).filePath(row.file));
+        EXPECT_EQ(printedOn(kLetterQueue, before).title, row.job);
+    }
 }
 
 // The Study Guide, which the build writes as a PDF file, asks no print server: a build on

@@ -1,0 +1,195 @@
+#include "DelayingProxy.h"
+
+#include "Watchdog.h"
+
+#include <QDir>
+#include <QFile>
+#include <cerrno>
+#include <deque>
+#include <fcntl.h>
+#include <filesystem>
+#include <map>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+#include <vector>
+
+namespace printtest {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+bool fillAddress(sockaddr_un& address, const QByteArray& path) {
+    address = {};
+    address.sun_family = AF_UNIX;
+    if (path.size() >= int(sizeof address.sun_path)) return false;
+    ::memcpy(address.sun_path, path.constData(), size_t(path.size()));
+    return true;
+}
+
+int connectTo(const QByteArray& path) {
+    sockaddr_un address{};
+    if (!fillAddress(address, path)) return -1;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) return fd;
+    if (fd >= 0) ::close(fd);
+    return -1;
+}
+
+// Writes all of it; false when the other end is gone.
+bool writeAll(int fd, const char* data, size_t size) {
+    for (int guard = 0; size > 0 && guard < 100000; ++guard) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return size == 0;
+}
+
+} // namespace
+
+DelayingProxy::DelayingProxy(const QByteArray& serverSocket, Mode mode, std::chrono::milliseconds delay)
+    : m_server(serverSocket), m_mode(mode), m_delay(delay),
+      m_folder(QDir::tempPath() + QStringLiteral("/velquin-proxy-XXXXXX")) {
+    if (!m_folder.isValid()) return;
+    m_socket = QFile::encodeName(m_folder.filePath(QStringLiteral("s")));
+    sockaddr_un address{};
+    if (!fillAddress(address, m_socket) || ::pipe2(m_wake, O_CLOEXEC) != 0) return;
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return;
+    }
+    m_listener = fd;
+    // A watchdog that ends the test program removes the folder.
+    m_atStop = AtStop([folder = QFile::encodeName(m_folder.path())] {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder.constData(), ignored);
+    });
+    m_thread = std::thread([this] { run(); });
+}
+
+DelayingProxy::~DelayingProxy() {
+    if (m_atStop) ForgetAtStop(m_atStop);
+    if (m_thread.joinable()) {
+        const char stop = 's';
+        (void)!::write(m_wake[1], &stop, 1);
+        m_thread.join();
+    }
+    for (const int fd : {m_listener, m_wake[0], m_wake[1]})
+        if (fd >= 0) ::close(fd);
+}
+
+void DelayingProxy::run() {
+    struct Held {
+        int client;
+        QByteArray bytes; // empty: the server closed, so the client is closed
+        Clock::time_point due;
+    };
+    std::map<int, int> serverOf; // client -> server
+    std::map<int, int> clientOf; // server -> client
+    std::deque<Held> held;
+    bool answered = false; // the first answer came
+    bool silent = false;   // no more answers (FirstAnswerOnly, once the next request came)
+    const auto drop = [&](int client) {
+        const auto at = serverOf.find(client);
+        if (at == serverOf.end()) return;
+        ::close(at->second);
+        clientOf.erase(at->second);
+        ::close(client);
+        serverOf.erase(at);
+        for (auto& h : held)
+            if (h.client == client) h.client = -1;
+    };
+    for (;;) {
+        // Held answers now due go out.
+        const Clock::time_point now = Clock::now();
+        while (!held.empty() && held.front().due <= now) {
+            const Held h = held.front();
+            held.pop_front();
+            if (h.client < 0) continue;
+            if (h.bytes.isEmpty() || !writeAll(h.client, h.bytes.constData(), size_t(h.bytes.size())))
+                drop(h.client);
+        }
+        std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
+        for (const auto& [client, server] : serverOf) {
+            fds.push_back({client, POLLIN, 0});
+            fds.push_back({server, POLLIN, 0});
+        }
+        int wait = 1000;
+        if (!held.empty())
+            wait = int(std::max<qint64>(
+                0, std::chrono::duration_cast<std::chrono::milliseconds>(held.front().due - Clock::now())
+                       .count()));
+        if (::poll(fds.data(), nfds_t(fds.size()), wait) < 0 && errno != EINTR) break;
+        if (fds[0].revents) break;
+        if (fds[1].revents & POLLIN) {
+            const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+            if (client >= 0) {
+                const int server = connectTo(m_server);
+                if (server < 0) {
+                    ::close(client);
+                } else {
+                    serverOf[client] = server;
+                    clientOf[server] = client;
+                }
+            }
+        }
+        char buffer[65536];
+        for (size_t i = 2; i < fds.size(); ++i) {
+            if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+            const bool fromClient = i % 2 == 0;
+            const int fd = fds[i].fd;
+            const int client = fromClient ? fd : (clientOf.count(fd) ? clientOf[fd] : -1);
+            if (client < 0 || !serverOf.count(client)) continue;
+            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            if (n < 0 && errno == EINTR) continue;
+            if (fromClient) {
+                if (n <= 0) {
+                    drop(client);
+                    continue;
+                }
+                // A request after the first answer: from now on nothing is answered.
+                if (m_mode == Mode::FirstAnswerOnly && answered) silent = true;
+                if (!writeAll(serverOf[client], buffer, size_t(n))) drop(client);
+                continue;
+            }
+            if (silent || m_stopped) continue; // swallowed; a closed server side stays unnoticed too
+            answered = true;
+            held.push_back({client, n > 0 ? QByteArray(buffer, int(n)) : QByteArray(),
+                            Clock::now() + (m_mode == Mode::Late ? m_delay : std::chrono::milliseconds(0))});
+            if (n <= 0) {
+                // The server closed: its side is not read again.
+                ::close(fd);
+                clientOf.erase(fd);
+                serverOf[client] = -1;
+            }
+        }
+        // Connections whose server side closed stay until their last answer went out.
+        for (auto it = serverOf.begin(); it != serverOf.end();) {
+            if (it->second == -1) {
+                bool pending = false;
+                for (const auto& h : held)
+                    pending = pending || h.client == it->first;
+                if (!pending) {
+                    ::close(it->first);
+                    it = serverOf.erase(it);
+                    continue;
+                }
+            }
+            ++it;
+        }
+    }
+    for (const auto& [client, server] : serverOf) {
+        ::close(client);
+        if (server >= 0) ::close(server);
+    }
+}
+
+} // namespace printtest

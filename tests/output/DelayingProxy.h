@@ -1,0 +1,48 @@
+#pragma once
+// A print server seen through a proxy of the test's own: a socket in a temporary folder
+// of its own whose connections are passed on to the print server's socket, with the
+// server's answers held back for a time, or only the first answer passed on and then
+// nothing more (the connections stay open, silent). It runs on a thread of its own,
+// ended with the object, which closes every connection and removes the folder.
+#include <QByteArray>
+#include <QTemporaryDir>
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+namespace printtest {
+
+class DelayingProxy {
+  public:
+    enum class Mode {
+        Late,           // every answer `delay` late
+        FirstAnswerOnly // the first answer passed on at once, then none
+    };
+    DelayingProxy(const QByteArray& serverSocket, Mode mode, std::chrono::milliseconds delay = {});
+    ~DelayingProxy();
+    DelayingProxy(const DelayingProxy&) = delete;
+    DelayingProxy& operator=(const DelayingProxy&) = delete;
+
+    // False when the proxy could not be set up.
+    bool Ok() const { return m_listener >= 0; }
+    // From now on no answer is passed on, as in FirstAnswerOnly once the first came.
+    void StopAnswering() { m_stopped = true; }
+    // The proxy's socket, for CUPS_SERVER.
+    QByteArray Socket() const { return m_socket; }
+
+  private:
+    void run();
+
+    QByteArray m_server;
+    Mode m_mode;
+    std::chrono::milliseconds m_delay;
+    QTemporaryDir m_folder;
+    QByteArray m_socket;
+    int m_listener = -1;
+    int m_wake[2] = {-1, -1};
+    int m_atStop = 0;
+    std::atomic<bool> m_stopped{false};
+    std::thread m_thread;
+};
+
+} // namespace printtest
