@@ -167,8 +167,8 @@ bool isLeftToRight(char32_t u) {
 // The 1-based position of the last character of the run of text to lay out as a whole
 // that starts at `pos`, or 0 when the character there is drawn on its own: a character
 // that needs shaping, or any character followed by a mark or joiner, starts a run; it
-// goes on over such characters, their marks, and the blanks, digits and punctuation
-// between them, and ends before anything else (a sign, a code, and a Latin letter unless
+// goes on over such characters, their marks, the numbers after them, and the blanks and
+// punctuation between them, and ends before anything else (a sign, a code, and a Latin letter unless
 // `lineStartsHere`). A line whose first letter is right to left is a right-to-left line:
 // when `lineStartsHere` a run that starts right to left takes the left-to-right words
 // after it too, which Qt then places within the right-to-left line.
@@ -189,6 +189,10 @@ int shapedRunEnd(const QString& line, int pos, bool lineStartsHere) {
         const char32_t u = codePointAt(line, i, units);
         if (needsShaping(u) || isMarkOrJoiner(u) ||
             (takesLeftToRight && isLeftToRight(u) && QChar::isLetter(u))) {
+            i += units;
+            end = i;
+        } else if (QChar::isNumber(u)) {
+            // A number after right-to-left words is read with them (it stands at their left).
             i += units;
             end = i;
         } else if (joinsARun(u)) {

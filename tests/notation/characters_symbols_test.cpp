@@ -591,6 +591,9 @@ TEST_F(CharacterTest, RunsOfShapedScriptsAreDrawnWhole) {
           {",", 126},
           {" ", 135},
           {"c", 144}}},
+        {"a number after Arabic words is read with them",
+         "x " + arabic + " 12 = 3",
+         {{"x", 0}, {arabic + " 12", 18}, {" ", 81}, {"3", 108}}},
         {"a Latin name before",
          "O'Brien, " + arabic,
          {{"O", 0}, {"'", 9}, {"n", 54}, {",", 63}, {" ", 72}, {arabic, 81}}},
@@ -620,11 +623,12 @@ TEST_F(CharacterTest, RunsOfShapedScriptsAreDrawnWhole) {
                             << calls.first().args[0] << ")";
         }
         // Nothing of the shaped runs is drawn character by character.
-        for (const fw::DrawCall& call : g.ops("string"))
-            for (const QChar ch : call.text)
-                if (call.text.size() == 1)
-                    EXPECT_TRUE(ch.script() == QChar::Script_Latin || ch.script() == QChar::Script_Common)
-                        << "U+" << QString::number(ch.unicode(), 16).toStdString() << " drawn alone";
+        for (const fw::DrawCall& call : g.ops("string")) {
+            if (call.text.size() != 1) continue;
+            const QChar ch = call.text.at(0);
+            EXPECT_TRUE(ch.script() == QChar::Script_Latin || ch.script() == QChar::Script_Common)
+                << "U+" << QString::number(ch.unicode(), 16).toStdString() << " drawn alone";
+        }
     }
 }
 
