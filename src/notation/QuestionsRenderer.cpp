@@ -72,8 +72,8 @@ int intOf(double v) {
 // take marks (Arabic, Hebrew, the Indic scripts, Thai, ...) cannot be drawn that way: a
 // letter alone takes its isolated form, a right-to-left word comes out in typing order,
 // a vowel sign stands apart on a dotted circle. Such a run is handed to the surface as
-// one text, which Qt shapes and orders as it does on screen, within the page's
-// left-to-right line.
+// one text, which Qt shapes and orders as it does anywhere: within the page's
+// left-to-right line, or as a right-to-left line where the line's first letter is one.
 
 bool isMarkOrJoiner(char32_t u) {
     const QChar::Category c = QChar::category(u);
@@ -114,10 +114,9 @@ bool needsShaping(char32_t u) {
     }
 }
 
-// Blanks, digits and the punctuation of plain text stay inside a run that goes on after
-// them: their place among right-to-left words is decided by the words around them.
+// Blanks and the punctuation of plain text stay inside a run that goes on after them:
+// their place among right-to-left words is decided by the words around them.
 bool joinsARun(char32_t u) {
-    if (QChar::isNumber(u)) return true;
     const QChar::Category c = QChar::category(u);
     if (c == QChar::Separator_Space) return true;
     if (u == 0x200E || u == 0x200F) return true; // direction marks
