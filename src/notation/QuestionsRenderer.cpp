@@ -64,6 +64,145 @@ int intOf(double v) {
     return fw::ToInteger(v);
 }
 
+// ---------------------------------------------------------------------------------
+// Text that is laid out as a whole
+//
+// The renderer places the characters of a line one by one, which is how the notation's
+// letters, digits and signs are spaced. Text in a script whose letters join, reorder or
+// take marks (Arabic, Hebrew, the Indic scripts, Thai, ...) cannot be drawn that way: a
+// letter alone takes its isolated form, a right-to-left word comes out in typing order,
+// a vowel sign stands apart on a dotted circle. Such a run is handed to the surface as
+// one text, which Qt shapes and orders as it does anywhere: within the page's
+// left-to-right line, or as a right-to-left line where the line's first letter is one.
+
+bool isMarkOrJoiner(char32_t u) {
+    const QChar::Category c = QChar::category(u);
+    return c == QChar::Mark_NonSpacing || c == QChar::Mark_SpacingCombining || c == QChar::Mark_Enclosing ||
+           u == 0x200C || u == 0x200D;
+}
+
+// A character that only a layout of the whole run draws right: a right-to-left one,
+// a letter of a script other than those the notation spaces character by character
+// (Latin, Greek, Cyrillic, the Han characters and the kana), and one beyond the basic
+// plane (two UTF-16 units, which must not be drawn apart).
+bool needsShaping(char32_t u) {
+    if (u > 0xFFFF) return true;
+    switch (QChar::direction(u)) {
+    case QChar::DirR:
+    case QChar::DirAL:
+    case QChar::DirAN:
+    case QChar::DirRLE:
+    case QChar::DirRLO:
+    case QChar::DirRLI:
+        return true;
+    default:
+        break;
+    }
+    if (!QChar::isLetter(u)) return false;
+    switch (QChar::script(u)) {
+    case QChar::Script_Common:
+    case QChar::Script_Inherited:
+    case QChar::Script_Latin:
+    case QChar::Script_Greek:
+    case QChar::Script_Cyrillic:
+    case QChar::Script_Han:
+    case QChar::Script_Hiragana:
+    case QChar::Script_Katakana:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// Blanks and the punctuation of plain text stay inside a run that goes on after them:
+// their place among right-to-left words is decided by the words around them.
+bool joinsARun(char32_t u) {
+    const QChar::Category c = QChar::category(u);
+    if (c == QChar::Separator_Space) return true;
+    if (u == 0x200E || u == 0x200F) return true; // direction marks
+    switch (u) {
+    case '.':
+    case ',':
+    case ':':
+    case ';':
+    case '\'':
+    case '"':
+    case '(':
+    case ')':
+    case '?':
+    case '-':
+    case 0x060C: // Arabic comma
+    case 0x061B: // Arabic semicolon
+    case 0x061F: // Arabic question mark
+    case 0x066B: // Arabic decimal separator
+    case 0x066C: // Arabic thousands separator
+    case 0x0964: // danda
+    case 0x0965: // double danda
+        return true;
+    default:
+        return false;
+    }
+}
+
+char32_t codePointAt(const QString& line, qsizetype i, int& units) {
+    const QChar c = line.at(i);
+    if (c.isHighSurrogate() && i + 1 < line.size() && line.at(i + 1).isLowSurrogate()) {
+        units = 2;
+        return QChar::surrogateToUcs4(c, line.at(i + 1));
+    }
+    units = 1;
+    return c.unicode();
+}
+
+bool isRightToLeft(char32_t u) {
+    const QChar::Direction d = QChar::direction(u);
+    return d == QChar::DirR || d == QChar::DirAL;
+}
+
+bool isLeftToRight(char32_t u) {
+    return QChar::direction(u) == QChar::DirL;
+}
+
+// The 1-based position of the last character of the run of text to lay out as a whole
+// that starts at `pos`, or 0 when the character there is drawn on its own: a character
+// that needs shaping, or any character followed by a mark or joiner, starts a run; it
+// goes on over such characters, their marks, the numbers after them, and the blanks and
+// punctuation between them, and ends before anything else (a sign, a code, and a Latin letter unless
+// `lineStartsHere`). A line whose first letter is right to left is a right-to-left line:
+// when `lineStartsHere` a run that starts right to left takes the left-to-right words
+// after it too, which Qt then places within the right-to-left line.
+int shapedRunEnd(const QString& line, int pos, bool lineStartsHere) {
+    const qsizetype start = pos - 1;
+    if (start < 0 || start >= line.size()) return 0;
+    int units = 1;
+    const char32_t first = codePointAt(line, start, units);
+    const qsizetype afterFirst = start + units;
+    int nextUnits = 1;
+    const bool markFollows =
+        afterFirst < line.size() && isMarkOrJoiner(codePointAt(line, afterFirst, nextUnits));
+    if (!needsShaping(first) && !markFollows) return 0;
+    const bool takesLeftToRight = lineStartsHere && isRightToLeft(first);
+    qsizetype end = afterFirst; // one past the last unit of the run
+    qsizetype i = afterFirst;
+    while (i < line.size()) {
+        const char32_t u = codePointAt(line, i, units);
+        if (needsShaping(u) || isMarkOrJoiner(u) ||
+            (takesLeftToRight && isLeftToRight(u) && QChar::isLetter(u))) {
+            i += units;
+            end = i;
+        } else if (QChar::isNumber(u)) {
+            // A number after right-to-left words is read with them (it stands at their left).
+            i += units;
+            end = i;
+        } else if (joinsARun(u)) {
+            i += units; // kept only when the run goes on after it
+        } else {
+            break;
+        }
+    }
+    return int(end);
+}
+
 } // namespace
 
 // The lines of a segment with what the layout asks of each, from 1. They depend on the
@@ -401,6 +540,7 @@ void QuestionsRenderer::runLine(Call& c, int pass, int n) {
     bPowerOn = false;
     bSubscriptOn = false;
     c.len = c.line.size();
+    c.lineLeftToRight = false;
 
     c.firstBracePos = facts.firstBracePos;
     c.lineHasBrace = c.firstBracePos > 0;
@@ -534,6 +674,14 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     QString drawn = c.ch;
     // Every code of the rest of the chain begins with "#" or "!".
     const bool mayBeCode = c.ch == QLatin1String("#") || c.ch == QLatin1String("!");
+    if (!mayBeCode) {
+        if (const int last = shapedRunEnd(c.line, pos, !c.lineLeftToRight)) {
+            shapedRun(c, NotationText::Window(c.line, pos, last - pos + 1));
+            pos = last;
+            commonTail(c, n);
+            return;
+        }
+    }
     if (mayBeCode && (symbolStep(c, c.t, pos) || noteAndGridStep(c, c.t, pos) ||
                       layoutStep(c, pass, n, c.t, pos, drawn))) {
         commonTail(c, n);
@@ -545,8 +693,20 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
 
 void QuestionsRenderer::ordinaryCharacter(Call& c, const QString& ch) {
     fw::Graphics& g = *c.g;
+    if (!ch.isEmpty() && ch.at(0).direction() == QChar::DirL) c.lineLeftToRight = true;
     if (!CalcEqualsPos) g.DrawString(ch, HorStart, c.baseline);
     HorStart += SetHorAdjust(advanceOf(g, ch), c.gridCell);
+}
+
+// A run of text laid out as a whole (see shapedRunEnd): drawn in one call, and the pen
+// moves on by the width of the whole run.
+void QuestionsRenderer::shapedRun(Call& c, const QString& run) {
+    fw::Graphics& g = *c.g;
+    for (const QChar ch : run)
+        if (ch.direction() == QChar::DirL) c.lineLeftToRight = true;
+    SetFontItalics(g, run);
+    if (!CalcEqualsPos) g.DrawString(run, HorStart, c.baseline);
+    HorStart += SetHorAdjust(advanceOf(g, run), c.gridCell);
 }
 
 // Captures the first relation sign of the line for the alignment column, then adds the

@@ -128,6 +128,7 @@ class QuestionsRenderer {
     bool noteAndGridStep(Call& c, const QString& tok, int& pos);
     bool layoutStep(Call& c, int pass, int n, const QString& tok, int& pos, QString& ch);
     void ordinaryCharacter(Call& c, const QString& ch);
+    void shapedRun(Call& c, const QString& run);
     int advanceOf(fw::Graphics& g, const QString& c) const;
     void commonTail(Call& c, int n);
     void crossFigure(Call& c, int pos);

@@ -67,6 +67,9 @@ struct QuestionsRenderer::Call {
     int eqPos = 0;
     int xHints = 0;
     int italicLeadIn = 0;
+    // A left-to-right letter has been drawn on the line: text in a right-to-left script
+    // after it stands within a left-to-right line.
+    bool lineLeftToRight = false;
     int fracCounter = 0;
     int rootCounter = 0;
     bool relLineFlag = false;

@@ -238,12 +238,19 @@ ReadResult Read(const fw::FolderItem& file) {
 
 QString SuggestedFileName(const Template& t, const QString& year) {
     QString cleaned;
-    for (const QChar c : t.name) {
-        if (c == QLatin1Char('.') || c == QLatin1Char(',')) continue;
-        if (c == QLatin1Char(' '))
+    // Whole characters, so that a letter beyond the basic plane stays; a combining mark
+    // (an accent, a vowel sign) stays with the letter it belongs to.
+    bool afterLetter = false;
+    for (const uint u : t.name.toUcs4()) {
+        const QChar::Category category = QChar::category(char32_t(u));
+        const bool mark = category == QChar::Mark_NonSpacing || category == QChar::Mark_SpacingCombining ||
+                          category == QChar::Mark_Enclosing;
+        if (u == '.' || u == ',') continue;
+        if (u == ' ')
             cleaned += QLatin1Char('_');
-        else if (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('\''))
-            cleaned += c;
+        else if (QChar::isLetterOrNumber(char32_t(u)) || u == '-' || u == '\'' || (mark && afterLetter))
+            cleaned += QStringView(QChar::fromUcs4(char32_t(u)));
+        afterLetter = QChar::isLetter(char32_t(u)) || (mark && afterLetter);
     }
     // The chapter number is that of the assigned chapter entry (entry 0 is chapter 1).
     QString name = QStringLiteral("Yr") + year + QStringLiteral("Rev_Ch") + fw::CStr(t.assignIndex + 1) +

@@ -76,7 +76,8 @@ ReadResult Read(const fw::FolderItem& file);
 std::optional<Problem> CheckTypedName(const QString& name);
 
 // "Yr" + year + "Rev_Ch" + chapter number + "_Topic" + number + "_" + cleaned name +
-// ".txt", with "__" made "_"; only letters, digits, "-", "'" and "_" stay in the name.
+// ".txt", with "__" made "_"; only letters (with their combining marks), digits, "-",
+// "'" and "_" stay in the name.
 QString SuggestedFileName(const Template& t, const QString& year);
 
 // Writes the template into the file (whole, through a temporary file). Refuses to

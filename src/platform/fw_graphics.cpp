@@ -302,7 +302,17 @@ void PainterGraphics::DrawString(const QString& text, double x, double y) {
             }
         }
     }
-    m_painter->drawText(QPointF(x, y), text);
+    drawNatural(QPointF(x, y), text);
+}
+
+// Text is shaped and ordered as Qt lays it out anywhere, in the direction its own first
+// letter gives (a text in Arabic or Hebrew right to left, anything else left to right),
+// whatever direction the painter was begun with; the text starts at the point.
+void PainterGraphics::drawNatural(const QPointF& at, const QString& text) {
+    const Qt::LayoutDirection kept = m_painter->layoutDirection();
+    if (kept != Qt::LayoutDirectionAuto) m_painter->setLayoutDirection(Qt::LayoutDirectionAuto);
+    m_painter->drawText(at, text);
+    if (kept != Qt::LayoutDirectionAuto) m_painter->setLayoutDirection(kept);
 }
 
 void PainterGraphics::DrawRotatedString(const QString& text, double x, double y, double degrees) {
@@ -312,7 +322,7 @@ void PainterGraphics::DrawRotatedString(const QString& text, double x, double y,
     m_painter->translate(x, y);
     // y grows downwards, so a counter-clockwise turn is a negative Qt rotation.
     m_painter->rotate(-degrees);
-    m_painter->drawText(QPointF(0, 0), text);
+    drawNatural(QPointF(0, 0), text);
     m_painter->restore();
 }
 

@@ -157,6 +157,7 @@ class PainterGraphics : public Graphics {
     void applyPen();
     void applyFill();
     void applyFont();
+    void drawNatural(const QPointF& at, const QString& text);
     void paintObject(const Object2D& shape, int depth);
     void paintPlaced(const Object2D& shape, int depth); // without saving the painter
     QPointF penShift() const;

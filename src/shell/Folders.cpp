@@ -57,12 +57,93 @@ QString SetStudLastFirstName(const QString& name) {
     return fw::Replace(name, QStringLiteral("_"), QStringLiteral(", "));
 }
 
+namespace {
+
+bool isMark(char32_t u) {
+    const QChar::Category c = QChar::category(u);
+    return c == QChar::Mark_NonSpacing || c == QChar::Mark_SpacingCombining || c == QChar::Mark_Enclosing;
+}
+
+constexpr char32_t kZeroWidthNonJoiner = 0x200C;
+constexpr char32_t kZeroWidthJoiner = 0x200D;
+// The combining class of a virama (halant, pulli, coeng), which kills a consonant's vowel.
+constexpr int kViramaClass = 9;
+
+bool isJoiner(char32_t u) {
+    return u == kZeroWidthNonJoiner || u == kZeroWidthJoiner;
+}
+
+bool isNameSeparator(char32_t u) {
+    return u == U' ' || u == U'-' || u == U'\'';
+}
+
+// The scripts that join or stack their letters, in which a zero-width joiner or non-joiner
+// inside a word changes how it is written (a half form, a conjunct broken, a letter not
+// joined to the next). Anywhere else a joiner shows nothing and would only make two
+// names that look alike.
+bool shapesWithJoiners(QChar::Script script) {
+    switch (script) {
+    case QChar::Script_Arabic:
+    case QChar::Script_Syriac:
+    case QChar::Script_Nko:
+    case QChar::Script_Mongolian:
+    case QChar::Script_Devanagari:
+    case QChar::Script_Bengali:
+    case QChar::Script_Gurmukhi:
+    case QChar::Script_Gujarati:
+    case QChar::Script_Oriya:
+    case QChar::Script_Tamil:
+    case QChar::Script_Telugu:
+    case QChar::Script_Kannada:
+    case QChar::Script_Malayalam:
+    case QChar::Script_Sinhala:
+    case QChar::Script_Khmer:
+    case QChar::Script_Myanmar:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool IsCheckedNameText(const QString& text) {
     const QString t = fw::Trim(text);
     if (t.isEmpty()) return false;
-    for (const QChar c : t)
-        if (!c.isLetterOrNumber() && c != QLatin1Char(' ') && c != QLatin1Char('-') && c != QLatin1Char('\''))
+    // Whole characters, not UTF-16 units: a letter beyond the basic plane is one letter,
+    // and half of one (a lone surrogate, read as U+FFFD) is none.
+    const QList<uint> chars = t.toUcs4();
+    // Within a word: whether the character before was a letter or one of its marks, and
+    // the script of that letter.
+    bool afterLetter = false;
+    QChar::Script letterScript = QChar::Script_Unknown;
+    for (qsizetype i = 0; i < chars.size(); ++i) {
+        const char32_t u = chars[i];
+        if (QChar::isLetter(u)) {
+            afterLetter = true;
+            letterScript = QChar::script(u);
+        } else if (QChar::isNumber(u)) {
+            // A digit takes no marks.
+            afterLetter = false;
+        } else if (isMark(u)) {
+            // A vowel sign, accent or virama is part of the letter before it.
+            if (!afterLetter) return false;
+        } else if (isJoiner(u)) {
+            if (!afterLetter || !shapesWithJoiners(letterScript)) return false;
+            const char32_t next = i + 1 < chars.size() ? char32_t(chars[i + 1]) : U' ';
+            const char32_t previous = chars[i - 1]; // afterLetter: there is one
+            // Inside a word: a letter follows. At the end of a word only after a virama, as
+            // a dead consonant is written in its final form (a chillu).
+            const bool inside = QChar::isLetter(next);
+            const bool finalForm = isNameSeparator(next) && QChar::combiningClass(previous) == kViramaClass;
+            if (!inside && !finalForm) return false;
+            afterLetter = false;
+        } else if (isNameSeparator(u)) {
+            afterLetter = false;
+        } else {
             return false;
+        }
+    }
     return true;
 }
 

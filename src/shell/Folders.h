@@ -18,7 +18,9 @@ QString RenameStudFileName(const QString& firstName, const QString& surname);
 QString SetStudFirstLastName(const QString& studentFileName);
 QString SetStudLastFirstName(const QString& studentFileName);
 // Text that may become part of a file or folder name: letters, digits, blanks, hyphens
-// and apostrophes only, not empty once trimmed.
+// and apostrophes only, not empty once trimmed. A letter's combining marks (accents,
+// vowel signs, viramas) belong to it, as does a zero-width joiner or non-joiner inside a
+// word of a script that joins or stacks its letters; a mark without its letter does not.
 bool IsCheckedNameText(const QString& text);
 // A typed name as it is compared and stored: trimmed, in Unicode normal form C.
 QString TypedName(const QString& text);

@@ -48,8 +48,8 @@ const QString kAllowedCharacters =
 
 // The characters a name or class may be typed with: they become part of file names.
 QValidator* NameValidator(QObject* parent) {
-    return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[\\p{L}\\p{M}\\p{N} '\\-]*")),
-                                           parent);
+    return new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[\\p{L}\\p{M}\\p{N}\\x{200C}\\x{200D} '\\-]*")), parent);
 }
 
 template <typename T> T* place(T* control, const char* name, int left, int top, int width, int height) {

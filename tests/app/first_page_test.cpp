@@ -6,10 +6,12 @@
 #include "ResultsFiles.h"
 #include "ShellFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -95,6 +97,15 @@ TEST_F(SignIn, AcceptedNamesMakeResultsFileNames) {
         {"plain", "Anna", "Smith", "7A"},
         {"apostrophe and hyphen", "Anne-Marie", "O'Neil", "7 Blue"},
         {"spaces around", "  Sam ", " Lee  ", " 7B "},
+        // Letters with vowel signs and other combining marks (Devanagari, Tamil, Thai,
+        // Bengali), a conjunct kept apart by a joiner, Arabic with Latin.
+        {"Devanagari", "\u0905\u0928\u093F\u0932", "\u0936\u0930\u094D\u092E\u093E", "7A"},
+        {"Tamil", "\u0BAE\u0BC1\u0BB0\u0BC1\u0B95\u0BA9\u0BCD", "\u0B95\u0BC1\u0BAE\u0BBE\u0BB0\u0BCD", "7A"},
+        {"Thai", "\u0E19\u0E34\u0E48\u0E21", "\u0E2A\u0E38\u0E02\u0E43\u0E08", "7A"},
+        {"Bengali", "\u0985\u09AE\u09BF\u09A4", "\u09B8\u09C7\u09A8", "\u09B8\u09AA\u09CD\u09A4\u09AE"},
+        {"Devanagari with a joiner", "\u0915\u094D\u200D\u0937\u093F\u0924\u093F", "Rao", "7A"},
+        {"Arabic and Latin", "\u0645\u062D\u0645\u062F", "O'Brien", "7A"},
+        {"accents typed as marks", "Zoe\u0308", "Nguye\u0302\u0303n", "7A"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.row);
@@ -124,6 +135,13 @@ TEST_F(SignIn, StartRefusesMissingOrUnusableNames) {
         {"path in a surname", "Anna", "../etc", "7A", "Your surname cannot be used as typed."},
         {"markup in a class", "Anna", "Smith", "<7A>", "Your class cannot be used as typed."},
         {"no class", "Anna", "Smith", "", "Please enter your class."},
+        {"a name that starts with a vowel sign", "\u093F\u0932", "Smith", "7A",
+         "Your first name cannot be used as typed."},
+        {"a surname of marks only", "Anna", "\u0301\u0302", "7A", "Your surname cannot be used as typed."},
+        {"a joiner between Latin letters", "An\u200Cna", "Smith", "7A",
+         "Your first name cannot be used as typed."},
+        {"a symbol after Devanagari", "\u0905\u0928\u093F\u0932\u0964", "Smith", "7A",
+         "Your first name cannot be used as typed."},
         {"a class of spaces", "Anna", "Smith", "   ", "Please enter your class."},
     };
     for (const auto& c : cases) {
@@ -147,8 +165,8 @@ TEST_F(SignIn, ReturnStartsFromEveryField) {
     struct Case {
         const char* field;
         Qt::Key key;
-    } cases[] = {{"EditFirstName", Qt::Key_Return}, {"EditSurname", Qt::Key_Return},
-                 {"ComboClass", Qt::Key_Return},    {"ComboClass", Qt::Key_Enter},
+    } cases[] = {{"EditFirstName", Qt::Key_Return},    {"EditSurname", Qt::Key_Return},
+                 {"ComboClass", Qt::Key_Return},       {"ComboClass", Qt::Key_Enter},
                  {"ListPastStudents", Qt::Key_Return}, {"ListPastStudents", Qt::Key_Enter}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.field) + (c.key == Qt::Key_Enter ? " Enter" : " Return"));
@@ -222,6 +240,37 @@ TEST_F(SignIn, TheRefusedCharacterNoteGoesWithTheNextAcceptedEdit) {
         QTest::keyClick(field, Qt::Key_Backspace);
         EXPECT_TRUE(note->text().isEmpty());
     }
+}
+
+// Types the text one character at a time, as a keyboard of its script sends it.
+void typeText(QWidget* field, const QString& text) {
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &press);
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(field, &release);
+    }
+}
+
+// A name typed in a script that writes vowel signs and joiners is taken as typed, key by
+// key, and signs in.
+TEST_F(SignIn, ANameWithVowelSignsAndAJoinerIsTypedAndSignsIn) {
+    FirstPage page;
+    page.show();
+    QLabel* note = page.findChild<QLabel*>(QStringLiteral("StaticNameNote"));
+    ASSERT_NE(note, nullptr);
+    const QString first =
+        QString::fromUtf8("\u0915\u094D\u200D\u0937\u093F\u0924\u093F"); // क्‍षिति
+    const QString last = QString::fromUtf8("\u0905\u0928\u093F\u0932");  // अनिल
+    typeText(page.EditFirstName, first);
+    typeText(page.EditSurname, last);
+    typeText(page.ComboClass->lineEdit(), QStringLiteral("7A"));
+    EXPECT_EQ(page.EditFirstName->text(), first);
+    EXPECT_EQ(page.EditSurname->text(), last);
+    EXPECT_TRUE(note->text().isEmpty()) << note->text().toStdString();
+    recorder.shown.clear();
+    ASSERT_TRUE(page.StartButton_Action()) << recorder.headlines().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(AlgebraCompKestal::P().gStudentName, last + QStringLiteral("_") + first);
 }
 
 } // namespace

@@ -55,6 +55,63 @@ TEST(StudentFileName, CheckedNameText) {
         EXPECT_FALSE(UF::IsCheckedNameText(QString::fromUtf8(bad))) << bad;
 }
 
+// Names in scripts whose letters carry vowel signs and other combining marks: a mark
+// that follows a letter is part of that letter; a joiner inside a word of a script
+// that shapes its letters together is too. A mark with no letter before it, a joiner
+// between letters that never join, and symbols stay refused.
+TEST(StudentFileName, CheckedNameTextInOtherScripts) {
+    struct Case {
+        const char* name;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {"Devanagari, vowel sign i (Mc)", "\u0905\u0928\u093F\u0932", true}, // अनिल
+        {"Devanagari, two words", "\u0905\u0928\u093F\u0932 \u0915\u0941\u092E\u093E\u0930",
+         true}, // अनिल कुमार
+        {"Devanagari, virama and joiner", "\u0915\u094D\u200D\u0937\u093F\u0924\u093F",
+         true},                                                                 // क्‍षिति
+        {"Thai", "\u0E2A\u0E21\u0E0A\u0E32\u0E22", true},                       // สมชาย
+        {"Thai, above vowel and tone mark", "\u0E19\u0E34\u0E48\u0E21", true},  // นิ่ม
+        {"Tamil", "\u0BAE\u0BC1\u0BB0\u0BC1\u0B95\u0BA9\u0BCD", true},          // முருகன்
+        {"Bengali", "\u0985\u09AE\u09BF\u09A4", true},                          // অমিত
+        {"Persian, joiner-free break", "\u0645\u0647\u200C\u0633\u0627", true}, // مه‌سا
+        {"Malayalam, old chillu at word end", "\u0D05\u0D30\u0D4D\u0D1C\u0D41\u0D28\u0D4D\u200D", true},
+        {"Arabic", "\u0645\u062D\u0645\u062F", true}, // محمد
+        {"Arabic and Latin", "\u0645\u062D\u0645\u062F O'Brien", true},
+        {"Chinese", "\u738B\u82B3", true},                            // 王芳
+        {"Chinese beyond the basic plane", "\U00020BB7\u82B3", true}, // 𠮷芳
+        {"Polish", "\u0141ukasz", true},
+        {"Vietnamese, composed", "Nguy\u1EC5n", true},
+        {"Vietnamese, decomposed", "Nguye\u0302\u0303n", true},
+        {"Zoe with a combining diaeresis", "Zoe\u0308", true},
+        {"only a mark", "\u093F", false},
+        {"starts with a mark", "\u093F\u0905\u0928", false},
+        {"mark after a blank", "\u0905\u0928 \u093F\u0932", false},
+        {"mark after a hyphen", "Ann-\u0308e", false},
+        {"mark after a digit", "7\u20E3", false},
+        {"only marks", "\u0301\u0302", false},
+        {"joiner at the start", "\u200D\u0915", false},
+        {"joiner between Latin letters", "An\u200Cna", false},
+        {"two joiners", "\u0915\u094D\u200D\u200D\u0937", false},
+        {"joiner at word end without a virama", "\u0915\u200D", false},
+        {"joiner before a blank", "\u0645\u200C \u0633", false},
+        {"emoji", "Anna \U0001F600", false},
+        {"Devanagari danda", "\u0905\u0928\u093F\u0932\u0964", false},
+        {"soft hyphen", "An\u00ADna", false},
+        {"left-to-right mark", "\u200EAnna", false},
+    };
+    for (const Case& c : cases) {
+        const QString text = QString::fromUtf8(c.text);
+        EXPECT_EQ(UF::IsCheckedNameText(text), c.accepted) << c.name;
+        // The form a typed name is kept in is judged the same.
+        EXPECT_EQ(UF::IsCheckedNameText(UF::TypedName(text)), c.accepted) << c.name << " (normal form C)";
+    }
+    // Half of a character beyond the basic plane is no letter.
+    EXPECT_FALSE(UF::IsCheckedNameText(QStringLiteral("Anna") + QChar(0xD842)));
+    EXPECT_FALSE(UF::IsCheckedNameText(QChar(0xDFB7) + QStringLiteral("Anna")));
+}
+
 TEST(SemiTildaStr, JoinsWithTilde) {
     EXPECT_EQ(UF::SemiTildaStr(QString(), QStringLiteral("x")), QStringLiteral("x"));
     EXPECT_EQ(UF::SemiTildaStr(QStringLiteral("a"), QString()), QStringLiteral("a~"));

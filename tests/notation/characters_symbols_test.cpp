@@ -564,4 +564,72 @@ TEST_F(CharacterTest, SignGeometry) {
     }
 }
 
+// Text in a script whose letters join, reorder or take marks goes to the surface as one
+// run, laid out by Qt; Latin letters, digits and signs around it keep their places, one
+// character at a time. A line whose first letter is right to left is a right-to-left
+// line: its run takes the Latin words after it too.
+TEST_F(CharacterTest, RunsOfShapedScriptsAreDrawnWhole) {
+    const QString arabic = QString::fromUtf8("\u0645\u062D\u0645\u062F");     // محمد
+    const QString arabic2 = QString::fromUtf8("\u0639\u0644\u064A");          // علي
+    const QString devanagari = QString::fromUtf8("\u0905\u0928\u093F\u0932"); // अनिल
+    const QString hebrew = QString::fromUtf8("\u05D3\u05D5\u05D3");           // דוד
+    struct Piece {
+        QString text;
+        int x;
+    };
+    const struct {
+        const char* row;
+        QString line;
+        QVector<Piece> pieces; // text calls expected, at their x
+    } cases[] = {
+        {"Arabic words with a number between, inside a Latin line",
+         "ab " + arabic + " 12 " + arabic2 + ", cd",
+         {{"a", 0},
+          {"b", 9},
+          {" ", 18},
+          {arabic + " 12 " + arabic2, 27},
+          {",", 126},
+          {" ", 135},
+          {"c", 144}}},
+        {"a number after Arabic words is read with them",
+         "x " + arabic + " 12 = 3",
+         {{"x", 0}, {arabic + " 12", 18}, {" ", 81}, {"3", 108}}},
+        {"a Latin name before",
+         "O'Brien, " + arabic,
+         {{"O", 0}, {"'", 9}, {"n", 54}, {",", 63}, {" ", 72}, {arabic, 81}}},
+        {"a right-to-left line takes its Latin words", arabic + " O'Brien", {{arabic + " O'Brien", 0}}},
+        {"a right-to-left line ends at a sign",
+         hebrew + " Levi = 3",
+         {{hebrew + " Levi", 0}, {" ", 72}, {"3", 99}}},
+        {"Devanagari", "Anil " + devanagari + ".", {{"A", 0}, {" ", 36}, {devanagari, 45}, {".", 81}}},
+        {"a Latin letter with a combining mark",
+         QString::fromUtf8("Zoe\u0308y"),
+         {{"Z", 0}, {"o", 9}, {QString::fromUtf8("e\u0308"), 18}, {"y", 36}}},
+        {"a character beyond the basic plane",
+         QString::fromUtf8("a\U00020BB7b"),
+         {{"a", 0}, {QString::fromUtf8("\U00020BB7"), 9}, {"b", 27}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        Surface g;
+        draw(g, c.line, 100, 0);
+        for (const Piece& p : c.pieces) {
+            const auto calls = g.drawnStrings(p.text);
+            ASSERT_FALSE(calls.isEmpty()) << "no text call for \"" << p.text.toStdString() << "\"";
+            bool at = false;
+            for (const auto& call : calls)
+                at = at || call.args[0] == p.x;
+            EXPECT_TRUE(at) << "\"" << p.text.toStdString() << "\" is not at " << p.x << " (first at "
+                            << calls.first().args[0] << ")";
+        }
+        // Nothing of the shaped runs is drawn character by character.
+        for (const fw::DrawCall& call : g.ops("string")) {
+            if (call.text.size() != 1) continue;
+            const QChar ch = call.text.at(0);
+            EXPECT_TRUE(ch.script() == QChar::Script_Latin || ch.script() == QChar::Script_Common)
+                << "U+" << QString::number(ch.unicode(), 16).toStdString() << " drawn alone";
+        }
+    }
+}
+
 } // namespace

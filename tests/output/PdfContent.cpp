@@ -297,4 +297,35 @@ QVector<PdfWord> PdfWords(const QString& pdfPath) {
     return words;
 }
 
+QString RightToLeftOrderFault(const QVector<PdfWord>& words, int page, double top, const QString& typed,
+                              int* lettersFound) {
+    // The glyphs of the line, each with the middle of its share of its word's box.
+    QVector<QPair<QChar, double>> glyphs;
+    for (const PdfWord& w : words) {
+        if (w.page != page || std::abs(w.box.top() - top) > w.box.height() / 2) continue;
+        const QString letters = w.text.normalized(QString::NormalizationForm_KC);
+        for (int i = 0; i < letters.size(); ++i)
+            glyphs.append({letters[i], w.box.left() + w.box.width() * (i + 0.5) / letters.size()});
+    }
+    double before = 1e12;
+    int found = 0;
+    for (const QChar letter : typed) {
+        const QChar::Direction d = letter.direction();
+        if (d == QChar::DirL) before = 1e12; // a new right-to-left run starts after it
+        if (d != QChar::DirR && d != QChar::DirAL) continue;
+        double at = -1;
+        for (const auto& g : glyphs)
+            if (g.first == letter && g.second < before) at = std::max(at, g.second);
+        if (at < 0)
+            return QStringLiteral("letter U+%1 (%2 of \"%3\") does not stand left of the one typed before it")
+                .arg(QString::number(letter.unicode(), 16))
+                .arg(found + 1)
+                .arg(typed);
+        before = at;
+        ++found;
+    }
+    if (lettersFound) *lettersFound = found;
+    return {};
+}
+
 } // namespace printtest

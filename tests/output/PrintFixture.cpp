@@ -142,13 +142,13 @@ PdfResult PrintSetToPdf(const QString& name) {
 }
 
 PdfResult PrintAnalysisToPdf(const QString& name, const ChangePresentation1::AnalysisTable& table) {
+    return PrintAnalysisToPdf(name, table, QStringLiteral("Thursday 17 December 2026, 9:00"));
+}
+
+PdfResult PrintAnalysisToPdf(const QString& name, const ChangePresentation1::AnalysisTable& table,
+                             const QString& stamp) {
     return toPdf(
-        name,
-        [&](QPrinter& p) {
-            return ChangePresentation1::PrintAnalysis(p, table,
-                                                      QStringLiteral("Thursday 17 December 2026, 9:00"));
-        },
-        true);
+        name, [&](QPrinter& p) { return ChangePresentation1::PrintAnalysis(p, table, stamp); }, true);
 }
 
 QString PdfText(const QString& path) {

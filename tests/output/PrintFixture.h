@@ -30,6 +30,9 @@ struct PdfResult {
 };
 PdfResult PrintSetToPdf(const QString& name);
 PdfResult PrintAnalysisToPdf(const QString& name, const ChangePresentation1::AnalysisTable& table);
+// The same with the date stamp given.
+PdfResult PrintAnalysisToPdf(const QString& name, const ChangePresentation1::AnalysisTable& table,
+                             const QString& stamp);
 
 // The text of a PDF, pages separated by form feeds, and the number of its pages.
 QString PdfText(const QString& path);

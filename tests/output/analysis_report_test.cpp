@@ -1,10 +1,13 @@
 // The printed analysis report: printed columns, title lines, column bands, row pages,
 // the PDF it makes, and the loaded question set left as it was.
 #include "AlgebraCompKestal.h"
+#include "PdfContent.h"
 #include "PrintFixture.h"
 #include "PrintJob.h"
 #include "RecordingTarget.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace ChangePresentation1;
@@ -135,6 +138,41 @@ TEST(AnalysisReport, PrintsWithoutTitleLines) {
     EXPECT_EQ(r.report.pages, 1);
     EXPECT_EQ(PdfPages(r.path), 1);
     EXPECT_TRUE(PdfText(r.path).contains(QStringLiteral("Student 4")));
+}
+
+// Under a right-to-left locale the date stamp is in its script, and the students' names
+// may be too: the stamp at the foot of the page and a name in the table print right to
+// left, as typed.
+TEST(AnalysisReport, DateStampAndNamesOfARightToLeftLocalePrintAsTyped) {
+    const QLocale kept;
+    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+    const QString stamp = PrintStamp();
+    QLocale::setDefault(kept);
+    ASSERT_TRUE(std::any_of(stamp.begin(), stamp.end(), [](QChar c) {
+        return c.direction() == QChar::DirAL;
+    })) << stamp.toStdString();
+    const QString name = QString::fromUtf8("\u062D\u0633\u0646, \u0645\u062D\u0645\u062F");
+    AnalysisTable table =
+        MakeAnalysisTable({"Name", "1A", "1B"}, {{name, "50%", "70%"}, {"Jo", "60%", "80%"}});
+    table.titles = {QStringLiteral("Analysis:  Class Individual Performance"), QStringLiteral("Class:  7B")};
+    const PdfResult r = PrintAnalysisToPdf(QStringLiteral("analysis_rtl_stamp"), table, stamp);
+    KeepPngPages(r.path);
+    const QVector<PdfWord> words = PdfWords(r.path);
+    // The stamp is the lowest line of the page; the name's line is the one of its row's mark.
+    double stampTop = -1, rowTop = -1;
+    for (const PdfWord& w : words) {
+        if (w.page != 1) continue;
+        stampTop = std::max(stampTop, w.box.top());
+        if (w.text == QLatin1String("50%")) rowTop = w.box.top();
+    }
+    ASSERT_GE(stampTop, 0);
+    ASSERT_GE(rowTop, 0);
+    int found = 0;
+    EXPECT_EQ(RightToLeftOrderFault(words, 1, stampTop, stamp, &found).toStdString(), "")
+        << stamp.toStdString();
+    EXPECT_GT(found, 3);
+    EXPECT_EQ(RightToLeftOrderFault(words, 1, rowTop, name, &found).toStdString(), "");
+    EXPECT_EQ(found, 7);
 }
 
 TEST(AnalysisReport, PageTooShortForTheTableStillEnds) {

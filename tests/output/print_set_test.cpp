@@ -23,6 +23,13 @@ QString oneBlank(QString text) {
     return text.replace(blanks, QStringLiteral(" "));
 }
 
+// pdftotext marks each right-to-left run with embedding controls; the text is the rest.
+QString withoutDirectionMarks(QString text) {
+    static const QRegularExpression marks(
+        QStringLiteral("[\\x{200E}\\x{200F}\\x{202A}-\\x{202E}\\x{2066}-\\x{2069}]"));
+    return text.remove(marks);
+}
+
 void expectBoxesOnPage(const PdfResult& r, int count) {
     ASSERT_EQ(r.report.boxes.size(), count);
     for (const auto& q : r.report.boxes) {
@@ -200,6 +207,60 @@ TEST(PrintedMixedSet, EveryQuestionIsPrintedAtThePrintSize) {
     ASSERT_EQ(heights.size(), 4);
     for (int k = 1; k < heights.size(); ++k)
         EXPECT_NEAR(heights[k], heights[0], 0.01) << "label of question " << k + 1;
+}
+
+// A student's name in a right-to-left script prints as it was typed: its letters joined and
+// ordered right to left within the English line. The page's text reads back (pdftotext) in
+// typing order, once the joined forms the font draws are read as the letters they are
+// (compatibility normal form) and the direction marks pdftotext puts around a
+// right-to-left run are left out; and every letter of the name stands left of the one
+// typed before it.
+TEST(PrintedInteractiveSet, StudentNamesInRightToLeftScriptsPrintAsTyped) {
+    const struct {
+        const char* row;
+        const char* studentFileName; // surname_first name
+        const char* printed;         // the header line as pdftotext reads it ("": not compared)
+    } cases[] = {
+        {"Arabic first name, Latin surname", "O'Brien_\u0645\u062D\u0645\u062F",
+         "Student name: O'Brien, \u0645\u062D\u0645\u062F"},
+        // Three words, all right to left, the comma between them too.
+        {"Arabic first name and surname", "\u062D\u0633\u0646_\u0645\u062D\u0645\u062F \u0639\u0644\u064A",
+         ""},
+        {"Hebrew", "Levi_\u05D3\u05D5\u05D3", "Student name: Levi, \u05D3\u05D5\u05D3"},
+    };
+    int k = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        PdfResult printed;
+        const QString error = RunSet(kCode, 2, Kind::Worksheet, 9, [&] {
+            auto& K = AlgebraCompKestal::P();
+            K.bWsh = false;
+            K.bQues = true;
+            K.Count = 1;
+            K.TimeTaken = fw::Date::FromTotalSeconds(125);
+            K.gStudentName = QString::fromUtf8(c.studentFileName);
+            printed = PrintSetToPdf(QStringLiteral("student_name_%1").arg(++k));
+        });
+        ASSERT_TRUE(error.isEmpty()) << error.toStdString();
+        KeepPngPages(printed.path);
+        const QString name = ChangePresentation1::QuestionSetHeaderLines().value(2);
+        ASSERT_TRUE(name.startsWith(QStringLiteral("Student name:"))) << name.toStdString();
+        const QString text =
+            oneBlank(withoutDirectionMarks(PdfText(printed.path)).normalized(QString::NormalizationForm_KC));
+        if (*c.printed) {
+            const QString expected = QString::fromUtf8(c.printed);
+            EXPECT_TRUE(text.contains(expected)) << "expected: " << expected.toStdString() << "\nprinted:\n"
+                                                 << text.left(300).toStdString();
+        }
+        const QVector<PdfWord> words = PdfWords(printed.path);
+        double lineTop = -1;
+        for (const PdfWord& w : words)
+            if (w.page == 1 && w.text == QLatin1String("Student")) lineTop = w.box.top();
+        ASSERT_GE(lineTop, 0);
+        int found = 0;
+        EXPECT_EQ(RightToLeftOrderFault(words, 1, lineTop, name, &found).toStdString(), "");
+        EXPECT_GT(found, 2);
+    }
 }
 
 } // namespace

@@ -141,17 +141,23 @@ TEST_F(Templates, SuggestedFileNames) {
         int assignIndex;
         const char* number;
         const char* expected;
-    } cases[] = {{"Fractions, part 2.", 15, "7", "Yr7Rev_Ch16_Topic7_Fractions_part_2.txt"},
-                 {"Revision", 0, "18", "Yr7Rev_Ch1_Topic18_Revision.txt"},
-                 {"ends in blank ", 0, "1", "Yr7Rev_Ch1_Topic1_ends_in_blank_.txt"},
-                 {"two  blanks", 0, "1", "Yr7Rev_Ch1_Topic1_two_blanks.txt"},
-                 {"three   blanks", 0, "1", "Yr7Rev_Ch1_Topic1_three__blanks.txt"}};
+    } cases[] = {
+        {"Fractions, part 2.", 15, "7", "Yr7Rev_Ch16_Topic7_Fractions_part_2.txt"},
+        {"Revision", 0, "18", "Yr7Rev_Ch1_Topic18_Revision.txt"},
+        {"ends in blank ", 0, "1", "Yr7Rev_Ch1_Topic1_ends_in_blank_.txt"},
+        {"two  blanks", 0, "1", "Yr7Rev_Ch1_Topic1_two_blanks.txt"},
+        {"three   blanks", 0, "1", "Yr7Rev_Ch1_Topic1_three__blanks.txt"},
+        // A letter's vowel signs and accents stay with it; a mark without its letter goes.
+        {"\u092D\u093F\u0928\u094D\u0928", 2, "4", "Yr7Rev_Ch3_Topic4_\u092D\u093F\u0928\u094D\u0928.txt"},
+        {"Fe\u0301vrier", 0, "1", "Yr7Rev_Ch1_Topic1_Fe\u0301vrier.txt"},
+        {"\U00020BB7 part", 0, "1", "Yr7Rev_Ch1_Topic1_\U00020BB7_part.txt"},
+        {"a .\u0301b", 0, "1", "Yr7Rev_Ch1_Topic1_a_b.txt"}};
     for (const auto& c : cases) {
         Template t = sample();
-        t.name = QString::fromLatin1(c.name);
+        t.name = QString::fromUtf8(c.name);
         t.assignIndex = c.assignIndex;
         t.assignNumber = QString::fromLatin1(c.number);
-        EXPECT_EQ(SuggestedFileName(t, QStringLiteral("7")), QString::fromLatin1(c.expected)) << c.name;
+        EXPECT_EQ(SuggestedFileName(t, QStringLiteral("7")), QString::fromUtf8(c.expected)) << c.name;
     }
 }
 

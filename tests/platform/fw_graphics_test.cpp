@@ -305,9 +305,10 @@ TEST_F(FwGraphics, TextMatchesABareDrawTextPixelForPixel) {
         {"on the 64ths grid", false, true, false, true, 15, 10.25, 40.5, 0, 0},
         {"moved painter", false, false, false, true, 15, 10, 40, 3.5, 2},
     };
-    const QString texts[] = {QStringLiteral("x"), QStringLiteral("W"), QStringLiteral("12"),
-                             QStringLiteral("$1120"), QStringLiteral("\u00D7"), QStringLiteral("\u221A"),
-                             QStringLiteral("\u03C0r"), QStringLiteral("Area of fl"), QStringLiteral(" = ")};
+    const QString texts[] = {
+        QStringLiteral("x"),       QStringLiteral("W"),          QStringLiteral("12"),
+        QStringLiteral("$1120"),   QStringLiteral("\u00D7"),     QStringLiteral("\u221A"),
+        QStringLiteral("\u03C0r"), QStringLiteral("Area of fl"), QStringLiteral(" = ")};
     for (const Row& row : rows)
         for (const QString& text : texts) {
             SCOPED_TRACE(std::string(row.name) + " " + text.toStdString());
@@ -346,4 +347,58 @@ TEST_F(FwGraphics, TextMatchesABareDrawTextPixelForPixel) {
                 EXPECT_TRUE(viaSurface == bare) << "round " << round;
             }
         }
+}
+
+// A text is drawn in the direction of its own first letter, whatever direction the painter
+// was begun with (a window of a right-to-left application gives its painter its own): a
+// Latin caption stays left to right, and a Hebrew name followed by a Latin one is a
+// right-to-left text, its Latin word at the left. Each matches Qt's own drawText in that
+// direction, pixel for pixel.
+TEST_F(FwGraphics, TextIsDrawnInItsOwnDirection) {
+    const struct {
+        const char* name;
+        QString text;
+        Qt::LayoutDirection painterDirection; // what the painter was begun with
+        Qt::LayoutDirection textDirection;    // the direction it must be drawn in
+    } rows[] = {
+        {"Latin caption, right-to-left painter", QStringLiteral("12 apples, 3 pears (x)"), Qt::RightToLeft,
+         Qt::LeftToRight},
+        {"Hebrew and Latin, left-to-right painter", QString::fromUtf8("\u05D3\u05D5\u05D3 Levi"),
+         Qt::LeftToRight, Qt::RightToLeft},
+        {"Hebrew and Latin, right-to-left painter", QString::fromUtf8("\u05D3\u05D5\u05D3 Levi"),
+         Qt::RightToLeft, Qt::RightToLeft},
+    };
+    auto bareDrawing = [](const QString& text, Qt::LayoutDirection direction, const QFont& font) {
+        QImage image(200, 60, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::white);
+        QPainter plain(&image);
+        plain.setLayoutDirection(direction);
+        plain.setFont(font);
+        plain.setPen(QColor(0, 0, 0));
+        plain.drawText(QPointF(10, 40), text);
+        plain.end();
+        return image;
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage viaSurface(200, 60, QImage::Format_ARGB32_Premultiplied);
+        viaSurface.fill(Qt::white);
+        QPainter painter(&viaSurface);
+        painter.setLayoutDirection(row.painterDirection);
+        PainterGraphics g(&painter, 200, 60);
+        g.TextFont = QStringLiteral("Times New Roman");
+        g.TextSize = 15;
+        g.ForeColor = QColor(0, 0, 0);
+        g.DrawString(row.text, 10, 40);
+        // The painter keeps the direction it was given.
+        EXPECT_EQ(painter.layoutDirection(), row.painterDirection);
+        painter.end();
+        QFont font = TextFontOf(g.TextFont);
+        font.setPointSizeF(15 * 72.0 / viaSurface.logicalDpiY());
+        const QImage wanted = bareDrawing(row.text, row.textDirection, font);
+        const QImage other = bareDrawing(
+            row.text, row.textDirection == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight, font);
+        ASSERT_FALSE(wanted == other) << "the two directions draw alike: the check would not tell them apart";
+        EXPECT_TRUE(viaSurface == wanted);
+    }
 }

@@ -207,6 +207,13 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         {"answered No", "Ann", "7B", {false}, "Confirm Changes to Student Details."},
         {"a slash in the class", "Anna", "7B/../x", {}, "Invalid Name."},
         {"an underscore in the name", "An_na", "7B", {}, "Invalid Name."},
+        {"a name of combining marks only", "\u0301\u0302", "7B", {}, "Invalid Name."},
+        // A name whose letters carry vowel signs is a name: it is offered for confirmation.
+        {"a Devanagari name, answered No",
+         "\u0905\u0928\u093F\u0932",
+         "7B",
+         {false},
+         "Confirm Changes to Student Details."},
         {"a file name over 255 bytes",
          "Annaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa"
          "aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa",
