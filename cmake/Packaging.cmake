@@ -93,6 +93,10 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELQUIN_PACKAGE_MAINTAINER}")
 # with, and xdg-open, which opens the manual, the reading pages and the Study Guide.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils")
+# Recommended: Qt's Wayland platform, for a Wayland desktop that runs no X server, and the
+# fonts that draw the names a student may sign in with in the scripts Liberation lacks
+# (Devanagari, Tamil, Bengali, Thai, ...), on screen and on paper.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-core")
 set(CPACK_STRIP_FILES ON)
 # The conffiles and the purge name the settings folder of this prefix.
 configure_file(${VELQUIN_PACKAGING_DIR}/debian/conffiles.in ${CMAKE_BINARY_DIR}/packaging/conffiles @ONLY)

@@ -25,6 +25,10 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for dep in libqt6widgets6 libsodium23 libcups2 qt6-qpa-plugins fonts-liberation2 xdg-utils; do
     echo "$depends" | grep -q "\\b$dep\\b" || fail "the package does not depend on $dep: $depends"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+for dep in qt6-wayland fonts-noto-core; do
+    echo "$recommends" | grep -q "\\b$dep\\b" || fail "the package does not recommend $dep: $recommends"
+done
 [ "$(dpkg-deb -f "$deb" Description | wc -l)" -ge 3 ] || fail "the description has no long text"
 
 mkdir -p "$out/control"
