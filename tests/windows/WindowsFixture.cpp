@@ -6,6 +6,7 @@
 #include "ExChos.h"
 #include "HelpPages.h"
 #include "InformWindow.h"
+#include "MultipleChoiceAnswers.h"
 #include "Questions.h"
 #include "WindowServices.h"
 #include "fw_date.h"
@@ -140,6 +141,17 @@ void WindowsFixture::QuestionSet(CycleTest::Kind kind, int n) {
     K.Count = 7;
     K.TimeTaken = fw::Date::FromTotalSeconds(3725);
     K.bScrollOnView = true;
+}
+
+void WindowsFixture::AnswerFormQuestion(const QString& code) {
+    auto& M = MultipleChoiceAnswers::P();
+    M.ArAns.Redim(5, 4);
+    for (int k = 1; k <= 5; ++k)
+        M.ArAns(k, 1) = QStringLiteral("choice %1").arg(k);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 1;
+    K.LaunchFold.Redim(4);
+    K.SetQuestion = code;
 }
 
 void WindowsFixture::Flush() {

@@ -88,6 +88,9 @@ class WindowsFixture : public ::testing::Test {
     static void Flush();
     // A set of n questions of one kind, answered, as the scorecard and the viewer find it.
     static void QuestionSet(CycleTest::Kind kind, int n = 10);
+    // The first question of a set of the given code, with its five choices "choice 1" to
+    // "choice 5" and no helper programs, as the answer form finds it.
+    static void AnswerFormQuestion(const QString& code = QStringLiteral("QWHO3"));
 
     std::unique_ptr<TempHome> home;
     RecordingMessages messages;

@@ -28,14 +28,7 @@ class AnswerFormTest : public WindowsFixture {
   protected:
     void SetUp() override {
         WindowsFixture::SetUp();
-        auto& M = MultipleChoiceAnswers::P();
-        M.ArAns.Redim(5, 4);
-        for (int k = 1; k <= 5; ++k)
-            M.ArAns(k, 1) = QStringLiteral("choice %1").arg(k);
-        auto& K = AlgebraCompKestal::P();
-        K.iLoop = 1;
-        K.LaunchFold.Redim(4);
-        K.SetQuestion = QStringLiteral("QWHO3");
+        AnswerFormQuestion();
     }
     // Program programSlots holding an existing file.
     void GivePrograms(std::initializer_list<int> programSlots) {

@@ -433,6 +433,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     using WindowsFixture::Child;
     using WindowsFixture::Click;
     using WindowsFixture::QuestionSet;
+    using WindowsFixture::AnswerFormQuestion;
     using WindowsFixture::script;
     using WindowsFixture::WaitFor;
 
@@ -636,14 +637,8 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
 
     // The answer form of a question code, with programs in the given slots.
     void answerForm(const char* code, std::initializer_list<int> programSlots) {
-        auto& M = MultipleChoiceAnswers::P();
-        M.ArAns.Redim(5, 4);
-        for (int k = 1; k <= 5; ++k)
-            M.ArAns(k, 1) = QStringLiteral("choice %1").arg(k);
+        AnswerFormQuestion(QString::fromLatin1(code));
         auto& K = AlgebraCompKestal::P();
-        K.iLoop = 1;
-        K.LaunchFold.Redim(4);
-        K.SetQuestion = QString::fromLatin1(code);
         for (int slot : programSlots)
             K.LaunchFold(slot) = program(QStringLiteral("prog%1").arg(slot));
         script->Then(QStringLiteral("ButtonAnswerForm"), [this](QWidget* w) {

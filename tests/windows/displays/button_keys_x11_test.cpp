@@ -48,14 +48,7 @@ class ButtonKeysOnScreen : public WindowsFixture, public ::testing::WithParamInt
             GTEST_SKIP() << "no X display: " << displaytest::WhyNoDisplay().toStdString();
         m_palette = QApplication::palette();
         if (GetParam().dark) QApplication::setPalette(darkDesktop());
-        auto& M = MultipleChoiceAnswers::P();
-        M.ArAns.Redim(5, 4);
-        for (int k = 1; k <= 5; ++k)
-            M.ArAns(k, 1) = QStringLiteral("choice %1").arg(k);
-        auto& K = AlgebraCompKestal::P();
-        K.iLoop = 1;
-        K.LaunchFold.Redim(4);
-        K.SetQuestion = QStringLiteral("QWHO3");
+        AnswerFormQuestion();
     }
     void TearDown() override {
         QApplication::setPalette(m_palette);
