@@ -2,6 +2,7 @@
 
 #include "AlgebraCompKestal.h"
 #include "StoredPictures.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "fw_date.h"
 #include "fw_strings.h"
@@ -448,7 +449,7 @@ void KeepKeysWhileOpen(QComboBox* box) {
 
 namespace {
 void handEventLoopATurn() {
-    QCoreApplication::processEvents();
+    UF::EventLoopTurn(UF::Turn::Now);
 }
 } // namespace
 

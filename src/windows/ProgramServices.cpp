@@ -12,6 +12,7 @@
 #include "FormatModule.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
+#include "Messages.h"
 #include "PWord.h"
 #include "PrefsWindow.h"
 #include "PrintDialogs.h"
@@ -26,6 +27,11 @@
 #include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "WindowServices.h"
+#include "fw_folderitem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
 
 namespace ProgramServices {
 
@@ -54,6 +60,19 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
 void Install() {
     // The diagram painters, by object name, for the renderer's graphics strings.
     Diagrams::Install();
+
+    // A file put in place whose folder the disk failed to record: told once the save
+    // that found it is over, not inside it.
+    fw::SetDiskErrorReport([](const QString& file) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [file] {
+            ChangePresentation1::ResComment(
+                QStringLiteral("The Disk Reported an Error."), QStringLiteral("Disk Error"),
+                QStringLiteral("The file below is in place, but the disk reported an error while its folder "
+                               "was being written.  Please notify the network administrator about this "
+                               "problem.\n\n") +
+                    QDir::toNativeSeparators(file));
+        });
+    });
 
     // The cycle's widget interface, its saving, the chooser, the framing of question
     // text, the reading links and the window services.
@@ -101,7 +120,8 @@ void Install() {
 
     // At the end of the session a set waiting on its answer form or response is left
     // there and saved at once, and the revision material window keeps its unsaved
-    // template, which its own exit would offer to save.
+    // template, which its own exit would offer to save; the template is kept at the
+    // session manager's request to save too, as it keeps without closing anything.
     static const bool keeperAdded = [] {
         SessionEnd::AddKeeper([] {
             // No long loop hands the program back to its event loop from here on: the
@@ -110,9 +130,11 @@ void Install() {
             UF::SetEventLoopTurn([] {});
             FormatModule::LeaveWhileWaiting();
         });
-        SessionEnd::AddKeeper([] {
-            if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
-        });
+        SessionEnd::AddKeeper(
+            [] {
+                if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
+            },
+            SessionEnd::KeepAt::SessionEndAndSaveRequest);
         return true;
     }();
     (void)keeperAdded;
@@ -135,6 +157,8 @@ void StartProgram(const QStringList& documents) {
     // Every window's captions are fitted as it opens: the layouts were made for another
     // system font.
     Controls::InstallTextFitting();
+    // A close the window system asks for, of a window a modal window blocks, is refused.
+    Placement::RefuseClosesOfBlockedWindows();
     DesktopServices::Install();
     Install();
     // A logout, SIGTERM or SIGHUP is an Exit that cannot ask: the set and its score are

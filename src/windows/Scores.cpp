@@ -20,6 +20,7 @@
 #include "RetrieveWindow.h"
 #include "SaveOptions.h"
 #include "TopicsScreen.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 #include "fw_date.h"
@@ -764,7 +765,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         }
         ChangePresentation1::InformWinMsg(text);
         // A turn for painting only: a choice made during a load would start another.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        UF::EventLoopTurn(UF::Turn::PaintOnly);
     };
 
     const Results::AnalysisResult result = Results::LoadAnalysis(input);

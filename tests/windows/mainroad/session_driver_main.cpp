@@ -24,6 +24,7 @@
 #include "ProgramServices.h"
 #include "ResultsWindow.h"
 #include "RevisionWindow.h"
+#include "Scores.h"
 #include "SessionEnd.h"
 #include "TopicsScreen.h"
 #include "fw_folderitem.h"
@@ -34,6 +35,8 @@
 #include <QCommandLineParser>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
@@ -48,6 +51,7 @@ struct Plan {
     bool saveQandA = true;
     QString resume;
     QString revision;
+    bool fromScores = false;
 };
 
 void say(const char* line) {
@@ -168,6 +172,7 @@ class Script : public QObject {
             click(w, QStringLiteral("PushAdd"));
         }
         if (m_plan.stop == QStringLiteral("contents")) return ready();
+        if (m_plan.fromScores) return startFromScores();
         // The set runs inside these calls, in the modal windows the ticks drive.
         if (!m_plan.resume.isEmpty())
             ChangePresentation1::ImportWindowOutput(fw::FolderItem(m_plan.resume));
@@ -175,6 +180,28 @@ class Script : public QObject {
             click(contents, QStringLiteral("PushChapter3"));
         if (!m_ready && !ChangePresentation1::SessionEnding())
             giveUp(QStringLiteral("the set ended before the stop"));
+    }
+
+    // View Scores, chapter 3: the saved set's row is double-clicked as the mouse does it,
+    // its events delivered through the event loop.
+    void startFromScores() {
+        AlgebraCompKestal::P().ShowAll = false;
+        Scores* w = Scores::Instance();
+        w->show();
+        w->PopChapters->setCurrentIndex(2);
+        QTableWidget* t = w->History;
+        int row = -1;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0) && t->item(r, 0)->text() == QStringLiteral("8.  Prime Numbers")) row = r;
+        if (row < 0) giveUp(QStringLiteral("no row of the saved set in View Scores"));
+        QWidget* viewport = t->viewport();
+        const QPoint p = t->visualItemRect(t->item(row, 0)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                viewport, new QMouseEvent(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
+                                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                          Qt::NoModifier));
     }
 
     Plan m_plan;
@@ -199,7 +226,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption saveQandA(QStringLiteral("save-qanda"), QString(), QStringLiteral("on|off"));
     const QCommandLineOption resume(QStringLiteral("resume"), QString(), QStringLiteral("file"));
     const QCommandLineOption revision(QStringLiteral("revision"), QString(), QStringLiteral("named|unnamed"));
-    parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision});
+    const QCommandLineOption fromScores(QStringLiteral("from-scores"));
+    parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision, fromScores});
     parser.process(framework);
     Plan plan;
     plan.questions = parser.value(questions).toInt();
@@ -208,6 +236,7 @@ int main(int argc, char* argv[]) {
     plan.saveQandA = parser.value(saveQandA) != QStringLiteral("off");
     plan.resume = parser.value(resume);
     plan.revision = parser.value(revision);
+    plan.fromScores = parser.isSet(fromScores);
     UF::SetExecutableFileForTesting(parser.value(program));
 
     // As velquin's main starts the program.
@@ -223,6 +252,13 @@ int main(int argc, char* argv[]) {
             return;
         }
         if (QByteArray(line).startsWith("end-session")) SessionEnd::End();
+        if (QByteArray(line).startsWith("where")) {
+            QWidget* modal = QApplication::activeModalWidget();
+            const QString name = modal && modal->isVisible() ? modal->objectName() : QString();
+            say(name == QStringLiteral("ButtonAnswerForm") ? "answer-form"
+                : name == QStringLiteral("AnsResponse2")   ? "response"
+                                                           : "other");
+        }
     });
 
     Script script(plan);
