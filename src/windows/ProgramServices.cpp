@@ -121,7 +121,8 @@ void Install() {
     // At the end of the session a set waiting on its answer form or response is left
     // there and saved at once, and the revision material window keeps its unsaved
     // template, which its own exit would offer to save; the template is kept at the
-    // session manager's request to save too, as it keeps without closing anything.
+    // session manager's request to save too, as it keeps without closing anything or
+    // showing anything. The analysis window keeps its From date as its Exit does.
     static const bool keeperAdded = [] {
         SessionEnd::AddKeeper([] {
             // No long loop hands the program back to its event loop from here on: the
@@ -135,6 +136,10 @@ void Install() {
                 if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
             },
             SessionEnd::KeepAt::SessionEndAndSaveRequest);
+        // The analysis window's From date, as its Exit keeps it.
+        SessionEnd::AddKeeper([] {
+            if (Scores* window = Scores::Existing()) window->KeepFromDate();
+        });
         return true;
     }();
     (void)keeperAdded;

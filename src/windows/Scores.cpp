@@ -1119,11 +1119,15 @@ void Scores::pushOptionsOrExport_Action() {
 }
 
 void Scores::pushExit_Action() {
+    KeepFromDate();
+    close();
+}
+
+void Scores::KeepFromDate() {
     const double now = fw::Date().TotalSeconds();
     if (FromDate != dPrefDate && FromDate < now)
         ChangePresentation1::SetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"),
                                            fw::Variant(double(qint64(FromDate))));
-    close();
 }
 
 void Scores::closeEvent(QCloseEvent* e) {

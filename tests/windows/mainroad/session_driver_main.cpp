@@ -10,7 +10,8 @@
 // WHERE: answer (the answer form of question K+1), response (the response to answer K),
 // scorecard (every question answered), question (Exit pressed on question K+1 and the
 // question about the unfinished set up), contents (no set: the contents window, with the
-// revision material window when --revision is given).
+// revision material window when --revision is given), analysis (no set: View Scores with
+// another From date chosen, June of its first year).
 #include "AlgebraCompKestal.h"
 #include "AnsResponse2.h"
 #include "Controls.h"
@@ -172,6 +173,13 @@ class Script : public QObject {
             click(w, QStringLiteral("PushAdd"));
         }
         if (m_plan.stop == QStringLiteral("contents")) return ready();
+        if (m_plan.stop == QStringLiteral("analysis")) {
+            Scores* w = Scores::Instance();
+            w->show();
+            w->PopFromYYYY->setCurrentIndex(0);
+            w->PopFromMM->setCurrentIndex(5);
+            return ready();
+        }
         if (m_plan.fromScores) return startFromScores();
         // The set runs inside these calls, in the modal windows the ticks drive.
         if (!m_plan.resume.isEmpty())

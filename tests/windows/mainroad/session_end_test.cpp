@@ -312,18 +312,38 @@ TEST_F(SessionEndTest, AResumedSetIsUpdatedEveryTimeAndNeverErased) {
     EXPECT_EQ(lines[2].answered, 1);
 }
 
-// The revision material window keeps unsaved rows that a save could take, as a new
-// file; rows a save would refuse (no number, no name) cannot be kept without asking, and
-// the program still quits at once, showing nothing.
+// The revision material window keeps unsaved rows as a new file where a save would put
+// them; rows not numbered or named yet are kept under a name the program gives them,
+// never over another file; a user with no Documents folder yet gets one, as the desktop
+// makes it. The program still quits at once, showing nothing.
 TEST_F(SessionEndTest, UnsavedRevisionRowsAreKeptWhereASaveWouldPutThem) {
     endSessionDuring({5, 0, "contents", true, {}, "named", Ending::Term});
-    const QStringList kept = found(QStringLiteral("Yr7Rev_*.txt"));
+    QStringList kept = found(QStringLiteral("Yr7Rev_*.txt"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(kept[0].endsWith(QStringLiteral("_End_of_Term.txt"))) << kept[0].toStdString();
 
+    // Not numbered or named, and a file of the name the program gives is there already.
     freshHome();
+    const QString madeUp = QStringLiteral("Documents/Yr7Rev_Ch1_Topic1_Unsaved_Template.txt");
+    home->writeFile(madeUp, "someone else's template");
     endSessionDuring({5, 0, "contents", true, {}, "unnamed", Ending::Hangup});
-    EXPECT_TRUE(found(QStringLiteral("Yr7Rev_*.txt")).isEmpty());
+    kept = found(QStringLiteral("Yr7Rev_*Unsaved_Template*.txt"));
+    ASSERT_EQ(kept.size(), 2) << kept.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(home->readFile(madeUp), QByteArray("someone else's template")) << "a file was replaced";
+
+    // No Documents folder yet.
+    freshHome();
+    ASSERT_TRUE(QDir(home->filePath(QStringLiteral("Documents"))).removeRecursively());
+    endSessionDuring({5, 0, "contents", true, {}, "named", Ending::Term});
+    kept = found(QStringLiteral("Yr7Rev_*.txt"));
+    ASSERT_EQ(kept.size(), 1) << "the rows were lost";
+    EXPECT_TRUE(kept[0].startsWith(home->filePath(QStringLiteral("Documents/")))) << kept[0].toStdString();
+}
+
+// The analysis window's From date is kept at the end of the session as its Exit keeps it.
+TEST_F(SessionEndTest, TheAnalysisWindowsFromDateIsKept) {
+    endSessionDuring({5, 0, "analysis", true, {}, nullptr, Ending::Term});
+    EXPECT_EQ(found(QStringLiteral("LastDatePref")).size(), 1) << "the From date was not kept";
 }
 
 // A logout through a session manager, with the program on an X display as on a desktop:
