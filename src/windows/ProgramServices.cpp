@@ -166,8 +166,8 @@ void StartProgram(const QStringList& documents) {
     Placement::RefuseClosesOfBlockedWindows();
     DesktopServices::Install();
     Install();
-    // A logout, SIGTERM or SIGHUP is an Exit that cannot ask: the set and its score are
-    // kept and the program quits with status 0.
+    // A logout, SIGTERM, SIGHUP or SIGINT is an Exit that cannot ask: the set and its
+    // score are kept and the program quits with status 0.
     SessionEnd::Install();
 
     AppHooks hooks;
