@@ -12,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace SessionEnd {
@@ -47,8 +48,10 @@ void runKeepers() {
 // Whether the session manager has asked the program to save: from then on a quit event
 // that the program did not send itself is the session manager's order to die.
 bool askedToSave = false;
-// Set while the program sends its own quit event.
+// Set while the program sends its own quit event, and from the closing of the last
+// window until the quit event Qt posts for it.
 bool quittingItself = false;
+bool quittingAfterLastWindow = false;
 
 // Qt hands the session manager's order to die to the application object as a quit
 // event, which would close every window as if the user had closed it (each window's
@@ -63,6 +66,7 @@ class DieFilter : public QObject {
         if (event->type() != QEvent::Quit || watched != QCoreApplication::instance() || quittingItself)
             return false;
         if (ChangePresentation1::SessionEnding()) return true;
+        if (std::exchange(quittingAfterLastWindow, false)) return false;
         if (!askedToSave) return false;
         End();
         return true;
@@ -123,6 +127,11 @@ void Install() {
             },
             Qt::DirectConnection);
         gui->installEventFilter(new DieFilter(gui));
+        // The quit Qt posts when the last window closes is the program's own, also after a
+        // logout the user cancelled.
+        QObject::connect(gui, &QGuiApplication::lastWindowClosed, gui, [] {
+            if (QGuiApplication::quitOnLastWindowClosed()) quittingAfterLastWindow = true;
+        });
     }
 }
 
