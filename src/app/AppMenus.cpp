@@ -1,6 +1,7 @@
 #include "AppMenus.h"
 
 #include "MenuModel.h"
+#include "SessionEnd.h"
 
 #include <QAction>
 #include <QApplication>
@@ -176,7 +177,7 @@ bool AppMenus::Dispatch(const QString& itemName, QWidget* front) {
     bool answered = false;
     if (item && item->Kind() == MenuItemKind::Quit) {
         QApplication::closeAllWindows();
-        QCoreApplication::quit();
+        SessionEnd::QuitProgram();
         answered = true;
     } else {
         QWidget* window = front ? front->window() : QApplication::activeWindow();

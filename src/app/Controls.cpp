@@ -2,6 +2,7 @@
 
 #include "AlgebraCompKestal.h"
 #include "StoredPictures.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "fw_date.h"
 #include "fw_strings.h"
@@ -614,7 +615,7 @@ QStringList WithKeyLetters(const QStringList& captions, const QString& taken) {
 
 namespace {
 void handEventLoopATurn() {
-    QCoreApplication::processEvents();
+    UF::EventLoopTurn(UF::Turn::Now);
 }
 } // namespace
 

@@ -3,6 +3,7 @@
 #include "Messages.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -11,6 +12,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <unistd.h>
+#include <utility>
 #include <vector>
 
 namespace SessionEnd {
@@ -28,15 +30,48 @@ extern "C" void onEndSignal(int signo) {
     errno = saved;
 }
 
-std::vector<std::function<void()>>& keepers() {
-    static std::vector<std::function<void()>> list;
+struct Keeper {
+    std::function<void()> keep;
+    KeepAt when;
+};
+
+std::vector<Keeper>& keepers() {
+    static std::vector<Keeper> list;
     return list;
 }
 
 void runKeepers() {
-    for (const auto& keep : keepers())
-        if (keep) keep();
+    for (const Keeper& k : keepers())
+        if (k.keep) k.keep();
 }
+
+// Whether the session manager has asked the program to save: from then on a quit event
+// that the program did not send itself is the session manager's order to die.
+bool askedToSave = false;
+// Set while the program sends its own quit event, and from the closing of the last
+// window until the quit event Qt posts for it.
+bool quittingItself = false;
+bool quittingAfterLastWindow = false;
+
+// Qt hands the session manager's order to die to the application object as a quit
+// event, which would close every window as if the user had closed it (each window's
+// handler running on, a window deleted under a handler that runs a set). It is taken for
+// the end of the session instead, before Qt sees it.
+class DieFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Quit || watched != QCoreApplication::instance() || quittingItself)
+            return false;
+        if (ChangePresentation1::SessionEnding()) return true;
+        if (std::exchange(quittingAfterLastWindow, false)) return false;
+        if (!askedToSave) return false;
+        End();
+        return true;
+    }
+};
 
 // A program ended from within its platform plug-in (Qt ends it with exit(1) when the
 // display connection breaks) still keeps what the end of a session keeps, as far as it
@@ -76,13 +111,28 @@ void Install() {
         });
         handle(SIGTERM);
         handle(SIGHUP);
+        // Ctrl-C in the terminal that started the program (its whole process group).
+        handle(SIGINT);
     }
     std::atexit(keepAtExit);
-    // A logout through the session manager asks every program to save, then to quit:
-    // everything is kept at the request to save, while the desktop is still there.
-    if (auto* gui = qobject_cast<QGuiApplication*>(app))
-        QObject::connect(gui, &QGuiApplication::commitDataRequest, gui, [](QSessionManager&) { End(); },
-                         Qt::DirectConnection);
+    // A logout through the session manager asks every program to save, then to die; the
+    // user may cancel it between the two. The request to save keeps what can be kept and
+    // ends nothing; the order to die ends the session.
+    if (auto* gui = qobject_cast<QGuiApplication*>(app)) {
+        QObject::connect(
+            gui, &QGuiApplication::commitDataRequest, gui,
+            [](QSessionManager&) {
+                askedToSave = true;
+                Save();
+            },
+            Qt::DirectConnection);
+        gui->installEventFilter(new DieFilter(gui));
+        // The quit Qt posts when the last window closes is the program's own, also after a
+        // logout the user cancelled.
+        QObject::connect(gui, &QGuiApplication::lastWindowClosed, gui, [] {
+            if (QGuiApplication::quitOnLastWindowClosed()) quittingAfterLastWindow = true;
+        });
+    }
 }
 
 void End() {
@@ -99,8 +149,20 @@ void End() {
     QCoreApplication::exit(0);
 }
 
-void AddKeeper(std::function<void()> keeper) {
-    keepers().push_back(std::move(keeper));
+void Save() {
+    if (ChangePresentation1::SessionEnding()) return;
+    for (const Keeper& k : keepers())
+        if (k.keep && k.when == KeepAt::SessionEndAndSaveRequest) k.keep();
+}
+
+void AddKeeper(std::function<void()> keeper, KeepAt when) {
+    keepers().push_back({std::move(keeper), when});
+}
+
+void QuitProgram() {
+    quittingItself = true;
+    QCoreApplication::quit();
+    quittingItself = false;
 }
 
 } // namespace SessionEnd

@@ -1,6 +1,9 @@
 #include "WindowPlacement.h"
 
+#include "Messages.h"
+
 #include <QApplication>
+#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QPointer>
@@ -135,12 +138,53 @@ class KeyboardTaking : public QObject {
     int m_asked = 0;
 };
 
+class BlockedCloseRefusal : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The window system's close reaches a widget as a spontaneous close event; the
+        // program's own close() does not.
+        // Qt's Wayland platform closes a window at the compositor's request as the program
+        // closes one (QWindow::close), so the two look the same here: a window under a
+        // modal window is never closed, except as the session ends.
+        if (event->type() != QEvent::Close || !watched->isWidgetType() || ChangePresentation1::SessionEnding())
+            return false;
+        auto* widget = static_cast<QWidget*>(watched);
+        if (!widget->isWindow() || !BlockedByModalWindow(widget)) return false;
+        event->ignore();
+        return true;
+    }
+};
+
 } // namespace
 
 void TakeKeyboard(QWidget* window) {
     const QString name = QStringLiteral("velquinKeyboardTaking");
     if (!window || window->findChild<QObject*>(name, Qt::FindDirectChildrenOnly)) return;
     (new KeyboardTaking(window))->setObjectName(name);
+}
+
+bool BlockedByModalWindow(const QWidget* window) {
+    const QWindow* handle = window ? window->windowHandle() : nullptr;
+    if (!handle) return false;
+    for (QWindow* modal : QGuiApplication::topLevelWindows()) {
+        if (modal == handle || !modal->isVisible() || modal->modality() == Qt::NonModal) continue;
+        // A window that belongs to the modal window (a box it asks) is not blocked by it.
+        if (modal->isAncestorOf(handle, QWindow::IncludeTransients)) continue;
+        if (modal->modality() == Qt::ApplicationModal) return true;
+        if (handle->isAncestorOf(modal, QWindow::IncludeTransients)) return true;
+    }
+    return false;
+}
+
+void RefuseClosesOfBlockedWindows() {
+    static bool installed = false;
+    QCoreApplication* app = QCoreApplication::instance();
+    if (installed || !app) return;
+    installed = true;
+    app->installEventFilter(new BlockedCloseRefusal(app));
 }
 
 QWidget* WindowInFront(QWidget* otherwise) {

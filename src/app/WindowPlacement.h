@@ -28,6 +28,18 @@ void BelongTo(QWidget* window, const QWidget* served);
 // may do right after a dialog appears over a window just shown, it asks again (a few
 // times at most, so that it never fights the window system).
 void TakeKeyboard(QWidget* window);
+// From here on a close that the window system asks for (a compositor's close button or
+// close command) is refused for a window that a modal window blocks, as X11 refuses it:
+// on Wayland Qt passes such a close on, and closing the question window under its
+// answer form would end the program. Qt closes such a window as the program closes one,
+// so the program does not close a window while a modal window blocks it either, except
+// as the session ends. The close of the modal window itself, and of any window it does
+// not block, goes through as before. Installed once at start-up.
+void RefuseClosesOfBlockedWindows();
+// Whether a modal window that is shown blocks the window: an application-modal one
+// blocks every window but itself and those that belong to it, a window-modal one the
+// windows it belongs to.
+bool BlockedByModalWindow(const QWidget* window);
 // The window the user works in, which a window opened by a command serves: the active
 // window while it is shown, otherwise `otherwise` (the active window may have just
 // stepped aside, the window system not having moved the focus yet, and a compositor

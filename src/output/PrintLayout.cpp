@@ -11,7 +11,6 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
-#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -29,7 +28,7 @@ const QString kHeaderClose = QStringLiteral("#b!i");
 constexpr int kNoRow = -1;
 
 void yieldTurn() {
-    QCoreApplication::processEvents();
+    UF::EventLoopTurn(UF::Turn::Now);
 }
 
 // The progress window is shown by the first progress line and closed on every way out.

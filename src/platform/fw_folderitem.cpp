@@ -470,9 +470,24 @@ int SyncFolder(const QString& folder) {
     return err;
 }
 
+namespace {
+std::function<void(const QString&)>& diskErrorReport() {
+    static std::function<void(const QString&)> report;
+    return report;
+}
+} // namespace
+
+void SetDiskErrorReport(std::function<void(const QString& file)> report) {
+    diskErrorReport() = std::move(report);
+}
+
 int PutInPlace(const QString& tempPath, const QString& file) {
     if (::rename(nativePath(tempPath).constData(), nativePath(file).constData()) != 0) return errno;
-    return SyncFolder(QFileInfo(file).absolutePath());
+    // Renamed is saved: the new file is in place and the old one gone. A folder the user
+    // may write to but not list cannot be opened for its sync, and a failed sync cannot
+    // bring the old file back; only a disk error is worth telling.
+    if (SyncFolder(QFileInfo(file).absolutePath()) == EIO && diskErrorReport()) diskErrorReport()(file);
+    return 0;
 }
 
 bool RenameNoReplace(FolderItem* item, const QString& newName, int* code) {

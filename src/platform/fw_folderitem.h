@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <sys/types.h>
@@ -204,9 +205,18 @@ int CreateReplacementFile(const QString& file, const QString& prefix, std::optio
 // Puts the finished temporary file of a whole-file write in place: renames it over
 // `file` (the path of the file itself, its links already followed) and syncs the
 // folder, so that a power cut after the writer says it saved brings back the new file,
-// not the old one. The temporary file must be whole and synced already. Returns 0, or
-// the errno of the failure (the old file then stays, unless only the sync failed).
+// not the old one. The temporary file must be whole and synced already. Returns 0 once
+// the rename has put the file in place, or the errno of the failed rename (the old file
+// then stays). A folder that cannot be opened for its sync (one the user may write to
+// but not list) or whose sync fails does not undo a save that landed; a sync that
+// reports a disk error (EIO) is told through the installed disk error report.
 int PutInPlace(const QString& tempPath, const QString& file);
+
+// What is told when the disk reports an error (EIO) on syncing the folder of a file
+// that was put in place all the same: the file's path. The program's wiring installs
+// one that tells the user plainly; none is installed at first, and an empty one
+// removes it.
+void SetDiskErrorReport(std::function<void(const QString& file)> report);
 
 // Syncs a folder's entries to the disk, after a file in it was made or renamed. Returns
 // 0, or the errno of the failure; a file system that cannot sync a folder counts as done.

@@ -4,8 +4,8 @@
 #include "MLMarkup.h"
 #include "OutputModes.h"
 #include "Preferences.h"
+#include "UF_numbers.h"
 
-#include <QCoreApplication>
 
 namespace PrefsWindowLogic {
 
@@ -18,7 +18,7 @@ bool validSlot(int n) {
 }
 
 void yieldToEventLoop() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    UF::EventLoopTurn(UF::Turn::Now);
 }
 
 struct SwitchRow {

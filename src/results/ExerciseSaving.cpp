@@ -207,8 +207,7 @@ void ExitExerciseAndSave() {
 void KeepLeftExercise() {
     auto& K = AlgebraCompKestal::P();
     K.Date1 = fw::Date();
-    const double start = K.TimeTaken ? K.TimeTaken->TotalSeconds() : K.Date1->TotalSeconds();
-    K.TimeTaken = fw::Date::FromTotalSeconds(K.Date1->TotalSeconds() - start);
+    K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
     const bool answered = answeredThisPeriod();
     if (answered) {
         SaveScore();

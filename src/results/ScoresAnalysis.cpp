@@ -197,8 +197,10 @@ std::optional<ScoreLineFields> ReadScoreLineText(const QString& decoded) {
         return std::nullopt;
     line.correct = fw::ToInteger(correct);
     line.answered = fw::ToInteger(answered);
-    if (line.correct < 0 || line.answered < 0 || line.correct > line.answered || line.seconds < 0)
-        return std::nullopt;
+    if (line.correct < 0 || line.answered < 0 || line.correct > line.answered) return std::nullopt;
+    // A line stored with a negative time (a set worked across a clock change) is still
+    // the student's score: shown, with no time.
+    if (line.seconds < 0) line.seconds = 0;
     return line;
 }
 

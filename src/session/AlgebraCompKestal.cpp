@@ -1,5 +1,7 @@
 #include "AlgebraCompKestal.h"
 
+#include <algorithm>
+
 namespace AlgebraCompKestal {
 
 // The array initialisers, in the order in which they run at program start.
@@ -37,6 +39,14 @@ Properties& P() {
 
 void ResetProperties() {
     P() = Properties();
+}
+
+double PeriodSeconds() {
+    const auto& K = P();
+    if (K.PeriodClock.isValid()) return double(K.PeriodClock.elapsed() / 1000);
+    const double now = K.Date1 ? K.Date1->TotalSeconds() : fw::Date().TotalSeconds();
+    const double started = K.TimeTaken ? K.TimeTaken->TotalSeconds() : now;
+    return std::max(0.0, now - started);
 }
 
 StudentPart& Student() {

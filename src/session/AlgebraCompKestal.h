@@ -9,6 +9,7 @@
 #include "fw_random.h"
 #include "fw_variant.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <optional>
 
@@ -94,6 +95,9 @@ struct RunningSetPart {
     int iCompleted = 0;
     double dPastTime = 0;
     std::optional<fw::Date> TimeTaken;
+    // The time of this period's work on the set, on a clock that never jumps (a clock
+    // change, a corrected system clock): started with TimeTaken's start.
+    QElapsedTimer PeriodClock;
     std::optional<fw::Date> Date1;
     int PercentageMark = 0;
     int TotalMarks = 0;
@@ -199,6 +203,11 @@ struct Properties : StudentPart,
 Properties& P();
 // Start values again, arrays created by their initialisers (tests only).
 void ResetProperties();
+
+// The seconds of this period's work on the set, whole and never negative: from the
+// period's own clock (PeriodClock), or, where it was not started, the dates TimeTaken
+// (the start) and Date1 (now) hold.
+double PeriodSeconds();
 
 // One part of the one instance.
 StudentPart& Student();

@@ -6,8 +6,8 @@
 #include "MenuModel.h"
 #include "OutputModes.h"
 #include "Preferences.h"
+#include "UF_numbers.h"
 
-#include <QCoreApplication>
 
 namespace AppStart {
 
@@ -44,7 +44,7 @@ bool readSetting(const char* key, const char* file, bool defaultValue) {
 }
 
 void yieldToEventLoop() {
-    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+    UF::EventLoopTurn(UF::Turn::Now);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "Controls.h"
 #include "ExChos.h"
 #include "Messages.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -60,7 +61,7 @@ void AddChapterNames(QComboBox* popup) {
     AddChapterNames(rows);
     for (const QString& row : rows) {
         popup->addItem(row);
-        QCoreApplication::processEvents();
+        UF::EventLoopTurn(UF::Turn::Now);
     }
 }
 

@@ -3,9 +3,9 @@
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "StoredPictures.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
 
-#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -25,7 +25,7 @@ QPointer<GetIconWindow>& instanceSlot() {
 }
 
 void yieldToEventLoop() {
-    QCoreApplication::processEvents();
+    UF::EventLoopTurn(UF::Turn::Now);
 }
 
 

@@ -40,7 +40,9 @@ bool onScreen(const QWidget* window) {
 // answered. So the window is brought on the screen here, once, taking only the window
 // system's events meanwhile (no input).
 void WaitUntilOnScreen(QWidget* window) {
-    if (onScreen(window)) return;
+    // Once the session ends no handler turns the event loop: the progress window is not
+    // waited for.
+    if (onScreen(window) || ChangePresentation1::SessionEnding()) return;
     const QPointer<QWidget> shown(window);
     const QDeadlineTimer deadline(kShowWaitMs);
     QEventLoop wait;

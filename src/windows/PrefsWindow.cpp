@@ -8,11 +8,11 @@
 #include "HelperPrograms.h"
 #include "Messages.h"
 #include "ResultsHooks.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "fw_strings.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QFont>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -40,7 +40,7 @@ QPointer<PrefsWindow>& instanceSlot() {
 }
 
 void yieldToEventLoop() {
-    QCoreApplication::processEvents();
+    UF::EventLoopTurn(UF::Turn::Now);
 }
 
 

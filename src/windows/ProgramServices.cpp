@@ -12,6 +12,7 @@
 #include "FormatModule.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
+#include "Messages.h"
 #include "PWord.h"
 #include "PrefsWindow.h"
 #include "PrintDialogs.h"
@@ -27,6 +28,11 @@
 #include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "WindowServices.h"
+#include "fw_folderitem.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QTimer>
 
 namespace ProgramServices {
 
@@ -55,6 +61,19 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
 void Install() {
     // The diagram painters, by object name, for the renderer's graphics strings.
     Diagrams::Install();
+
+    // A file put in place whose folder the disk failed to record: told once the save
+    // that found it is over, not inside it.
+    fw::SetDiskErrorReport([](const QString& file) {
+        QTimer::singleShot(0, QCoreApplication::instance(), [file] {
+            ChangePresentation1::ResComment(
+                QStringLiteral("The Disk Reported an Error."), QStringLiteral("Disk Error"),
+                QStringLiteral("The file below is in place, but the disk reported an error while its folder "
+                               "was being written.  Please notify the network administrator about this "
+                               "problem.\n\n") +
+                    QDir::toNativeSeparators(file));
+        });
+    });
 
     // The cycle's widget interface, its saving, the chooser, the framing of question
     // text, the reading links and the window services.
@@ -102,7 +121,9 @@ void Install() {
 
     // At the end of the session a set waiting on its answer form or response is left
     // there and saved at once, and the revision material window keeps its unsaved
-    // template, which its own exit would offer to save.
+    // template, which its own exit would offer to save; the template is kept at the
+    // session manager's request to save too, as it keeps without closing anything or
+    // showing anything. The analysis window keeps its From date as its Exit does.
     static const bool keeperAdded = [] {
         SessionEnd::AddKeeper([] {
             // No long loop hands the program back to its event loop from here on: the
@@ -111,8 +132,14 @@ void Install() {
             UF::SetEventLoopTurn([] {});
             FormatModule::LeaveWhileWaiting();
         });
+        SessionEnd::AddKeeper(
+            [] {
+                if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
+            },
+            SessionEnd::KeepAt::SessionEndAndSaveRequest);
+        // The analysis window's From date, as its Exit keeps it.
         SessionEnd::AddKeeper([] {
-            if (MiscQuestions* window = MiscQuestions::Existing()) window->KeepUnsavedTemplate();
+            if (Scores* window = Scores::Existing()) window->KeepFromDate();
         });
         return true;
     }();
@@ -139,10 +166,12 @@ void StartProgram(const QStringList& documents) {
     Controls::InstallTextFitting();
     // Return presses the focused button, as on the rest of the desktop.
     Controls::InstallButtonKeys();
+    // A close the window system asks for, of a window a modal window blocks, is refused.
+    Placement::RefuseClosesOfBlockedWindows();
     DesktopServices::Install();
     Install();
-    // A logout, SIGTERM or SIGHUP is an Exit that cannot ask: the set and its score are
-    // kept and the program quits with status 0.
+    // A logout, SIGTERM, SIGHUP or SIGINT is an Exit that cannot ask: the set and its
+    // score are kept and the program quits with status 0.
     SessionEnd::Install();
 
     AppHooks hooks;

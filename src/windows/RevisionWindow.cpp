@@ -21,6 +21,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QShowEvent>
 #include <QFrame>
 #include <QHeaderView>
@@ -923,13 +924,21 @@ void MiscQuestions::SaveMiscTemplate() {
 
 fw::FolderItem MiscQuestions::KeepUnsavedTemplate() {
     if (ListSelections->rowCount() == 0 || bHasSavedTemplate) return {};
-    // The checks of a save; their messages are not shown while the session ends, and a
-    // template they refuse (no number, no name) could not be saved without asking.
-    if (!bUserSelectionsOK()) return {};
+    // Only the checks of a save that show nothing: a template of more questions than a
+    // set may hold cannot be kept as it stands.
+    if (RevisionSelections::Count(Rows()).questions > RevisionSelections::kMaxQuestions) return {};
+    RevisionTemplate::Template t = CurrentTemplate();
+    if (PopupAssNumber->currentIndex() < 0)
+        t.assignNumber = PopupAssNumber->count() > 0 ? PopupAssNumber->itemText(0) : QStringLiteral("1");
+    if (t.name.trimmed().isEmpty() || RevisionTemplate::CheckTypedName(t.name))
+        t.name = QStringLiteral("Unsaved Template");
     auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem folder = usable(K.UserMiscDir, true) ? K.UserMiscDir : UF::CrossPlatDocFolder();
+    fw::FolderItem folder = K.UserMiscDir;
+    if (!usable(folder, true)) {
+        folder = UF::CrossPlatDocFolder();
+        if (!folder.IsNull() && !folder.Exists()) QDir().mkpath(folder.Path());
+    }
     if (!usable(folder, true)) return {};
-    const RevisionTemplate::Template t = CurrentTemplate();
     const QString suggested = RevisionTemplate::SuggestedFileName(t, K.YrStr);
     const QString stem = suggested.left(suggested.size() - 4); // without ".txt"
     const QByteArray bytes = RevisionTemplate::FileContent(t).toUtf8();

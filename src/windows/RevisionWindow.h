@@ -125,11 +125,14 @@ class MiscQuestions : public QMainWindow {
     void CheckAssignChapter();
     void CheckForUnsavedTemplateData(const QString& verb);
     void SaveMiscTemplate();
-    // At the end of the session, where nothing can be asked: unsaved rows of a template
-    // that could be saved are written as a new file to the folder the save dialog opens
-    // on for the user folder, under the name it suggests (numbered when that is taken).
-    // Returns the file written, or an empty item when there was nothing to keep or it
-    // could not be kept.
+    // At the end of the session, or at the session manager's request to save, where
+    // nothing can be asked or shown: unsaved rows are written as a new file to the folder
+    // the save dialog opens on for the user folder (the Documents folder is made first
+    // when the user has none yet, as the desktop makes it), under the name it suggests
+    // (numbered when that is taken; nothing is ever replaced). A template without a
+    // number or a name yet is kept under the first number and the name "Unsaved
+    // Template", which the teacher sees on opening it. Returns the file written, or an
+    // empty item when there was nothing to keep or it could not be kept.
     fw::FolderItem KeepUnsavedTemplate();
     void OpenMiscTemplate();
     void ExportMiscTemplate(const fw::FolderItem& folder);

@@ -20,6 +20,7 @@
 #include "RetrieveWindow.h"
 #include "SaveOptions.h"
 #include "TopicsScreen.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 #include "fw_date.h"
@@ -783,7 +784,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         }
         ChangePresentation1::InformWinMsg(text);
         // A turn for painting only: a choice made during a load would start another.
-        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        UF::EventLoopTurn(UF::Turn::PaintOnly);
     };
 
     const Results::AnalysisResult result = Results::LoadAnalysis(input);
@@ -1137,11 +1138,15 @@ void Scores::pushOptionsOrExport_Action() {
 }
 
 void Scores::pushExit_Action() {
+    KeepFromDate();
+    close();
+}
+
+void Scores::KeepFromDate() {
     const double now = fw::Date().TotalSeconds();
     if (FromDate != dPrefDate && FromDate < now)
         ChangePresentation1::SetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"),
                                            fw::Variant(double(qint64(FromDate))));
-    close();
 }
 
 void Scores::closeEvent(QCloseEvent* e) {

@@ -45,6 +45,8 @@ class Scores : public QMainWindow {
     static Scores* Existing();
     // Lets ChangePresentation1::CallScores show this window.
     static void InstallOpener();
+    // Keeps the From date as the Exit button keeps it (also at the end of the session).
+    void KeepFromDate();
 
     // Services of other parts of the program that this window hands work to; tests
     // replace them. Printing the analysis shows `History` as it stands; without a

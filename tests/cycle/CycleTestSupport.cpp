@@ -42,6 +42,7 @@ std::optional<Step> ScriptedUi::Next(bool answering) {
 
 std::optional<fw::Variant> ScriptedUi::AskAnswer() {
     ++answerForms;
+    if (onAnswerForm) onAnswerForm();
     states << StateText("answer");
     const auto& M = MultipleChoiceAnswers::P();
     correctLetters << MultipleChoiceAnswers::SlotLetter(M.CChoice);

@@ -25,6 +25,8 @@ class ScriptedUi : public CycleUi {
     QStringList messages;  // "headline|title|explanation"
     QList<ScoreCard> results;
     int answerForms = 0;
+    // Run as each answer form opens, before it is answered.
+    std::function<void()> onAnswerForm;
     int progressClosed = 0;
     int lastQuestionShown = 0;
     int restarted = 0;

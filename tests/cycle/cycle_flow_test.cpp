@@ -418,6 +418,42 @@ TEST_F(CycleFlowTest, ResumingAsksOnlyTheUnansweredRows) {
     EXPECT_GE(ui.results[0].seconds, 30);
 }
 
+// The wall clock goes back an hour while the set runs (02:00 BST becoming 01:00 GMT on
+// the last Sunday of October): the time taken is measured on a clock that does not
+// jump, so it is the few seconds the set took, never negative.
+TEST_F(CycleFlowTest, ASetWorkedAcrossAClockChangeTakesTheTimeItTook) {
+    for (const bool resumed : {false, true}) {
+        SCOPED_TRACE(resumed ? "resumed" : "new");
+        CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, Kind::Interactive);
+        auto& S = AlgebraCompKestal::P();
+        if (resumed) {
+            S.iCompleted = 1;
+            S.gCount = 1;
+            S.bCallAnswer = false;
+        }
+        bool changed = false;
+        ui.results.clear();
+        ui.onAnswerForm = [&changed] {
+            auto& K = AlgebraCompKestal::P();
+            if (changed || !K.TimeTaken) return;
+            changed = true;
+            // The start, read on the wall clock now put back, lies an hour ahead.
+            K.TimeTaken = fw::Date::FromTotalSeconds(K.TimeTaken->TotalSeconds() + 3600);
+        };
+        if (resumed) {
+            ControlStructure::CountQuestions2();
+            ControlStructure::ScoresAndResults();
+        } else {
+            RunSet();
+        }
+        ui.onAnswerForm = nullptr;
+        ASSERT_TRUE(changed);
+        ASSERT_EQ(ui.results.size(), 1);
+        EXPECT_GE(ui.results[0].seconds, 0);
+        EXPECT_LT(ui.results[0].seconds, 60);
+    }
+}
+
 TEST_F(CycleFlowTest, AnAnsweredCountBeyondTheSetIsTakenAsTheWholeSet) {
     CycleTest::MakeSet(QStringLiteral("QWHO3"), 3, Kind::Interactive);
     AlgebraCompKestal::P().iCompleted = 40;

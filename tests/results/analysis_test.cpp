@@ -178,8 +178,14 @@ TEST(ScoreLines, FieldsOfHostileAndOddLines) {
     EXPECT_FALSE(ReadScoreLineText(QStringLiteral("<Password>x</Password>")).has_value());
     EXPECT_FALSE(ReadScoreLineText(QStringLiteral("QWHO1,1,2,3,4,<Password>")).has_value());
     for (const char* bad : {"QWHO1,11,10,5,5,x", "QWHO1,-1,10,5,5,x", "QWHO1,1,-10,5,5,x",
-                            "QWHO1,1,10,-5,5,x", "QWHO1,1,10,1e999,5,x", "QWHO1,1,10,5,1e999,x"})
+                            "QWHO1,1,10,1e999,5,x", "QWHO1,1,10,5,1e999,x"})
         EXPECT_FALSE(ReadScoreLineText(QString::fromLatin1(bad)).has_value()) << bad;
+    // A line stored with a negative time (a set worked across a clock change by an
+    // earlier version) is still the student's score, shown with no time.
+    const auto backwards = ReadScoreLineText(QStringLiteral("QWHO1,6,10,-3588,5,8.  Prime Numbers"));
+    ASSERT_TRUE(backwards.has_value()) << "the score line is hidden for its time";
+    EXPECT_EQ(backwards->answered, 10);
+    EXPECT_EQ(backwards->seconds, 0);
     const auto five = ReadScoreLineText(QStringLiteral("QWHO1,3,4,60,100"));
     ASSERT_TRUE(five.has_value());
     EXPECT_EQ(five->heading, QString());

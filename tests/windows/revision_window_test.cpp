@@ -754,7 +754,8 @@ TEST_F(RevisionWindowTest, AQuestionEndedWithoutAnAnswerKeepsTheRowsAndTheWindow
 
 // At the end of the session unsaved rows are written as a new file where the save
 // dialog would open for the user folder, under the name it would suggest; a file of
-// that name is never replaced, and a template that a save would refuse is not written.
+// that name is never replaced, and rows not numbered or named yet are kept under the
+// first number and a name the program gives them.
 TEST_F(RevisionWindowTest, UnsavedRowsAreKeptAsANewFileAtTheEndOfTheSession) {
     const QString user = folder("user");
     const QString suggested = user + QStringLiteral("/Yr7Rev_Ch16_Topic18_Revision.txt");
@@ -779,13 +780,20 @@ TEST_F(RevisionWindowTest, UnsavedRowsAreKeptAsANewFileAtTheEndOfTheSession) {
     EXPECT_TRUE(w->close()) << "nothing left to ask about";
     Flush();
 
-    // Rows without a number: a save would ask for one first.
+    // Rows without a number or a name: a save would ask for them first; nothing can be
+    // asked now, and the rows are kept all the same, in a template that opens again.
     w = MiscQuestions::Instance();
     w->show();
     add(1, 3, 1, 5);
-    EXPECT_TRUE(w->KeepUnsavedTemplate().IsNull());
-    EXPECT_EQ(QDir(user).entryList(QDir::Files).size(), 2);
-    EXPECT_FALSE(w->bHasSavedTemplate);
+    const fw::FolderItem unnamed = w->KeepUnsavedTemplate();
+    ASSERT_FALSE(unnamed.IsNull()) << "the rows were lost";
+    EXPECT_TRUE(unnamed.Name().endsWith(QStringLiteral("_Unsaved_Template.txt"))) << unnamed.Name().toStdString();
+    const RevisionTemplate::ReadResult reread = RevisionTemplate::Read(unnamed);
+    ASSERT_TRUE(reread.value.has_value());
+    EXPECT_EQ(reread.value->name, QStringLiteral("Unsaved Template"));
+    EXPECT_EQ(reread.value->assignNumber, QStringLiteral("1"));
+    EXPECT_EQ(QDir(user).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(w->bHasSavedTemplate);
 }
 
 TEST_F(RevisionWindowTest, TheRightTeacherPasswordOpensTheWindowAndTheWrongOneNothing) {

@@ -280,6 +280,7 @@ void CountQuestions2() {
                 if (K.bQues && K.iLoop > K.iCompleted) {
                     if (K.iLoop == K.iCompleted + 1) {
                         K.TimeTaken = fw::Date();
+                        K.PeriodClock.start();
                         K.bHaveSavedQandA = false;
                     }
                     K.bNextQuestion = true;
@@ -332,8 +333,7 @@ void ScoresAndResults() {
             K.TimeTaken = fw::Date::FromTotalSeconds(K.dPastTime);
             K.Count += K.gCount;
         } else {
-            const double started = K.TimeTaken ? K.TimeTaken->TotalSeconds() : K.Date1->TotalSeconds();
-            K.TimeTaken = fw::Date::FromTotalSeconds(K.Date1->TotalSeconds() - started);
+            K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
             CycleServices::Saving().SaveScore();
             if (K.dPastTime > 0) K.TimeTaken->SetTotalSeconds(K.TimeTaken->TotalSeconds() + K.dPastTime);
             CycleServices::Saving().AutoSaveQandA();

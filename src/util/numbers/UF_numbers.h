@@ -28,9 +28,17 @@ namespace UF {
 // kEventLoopSlice has passed since the last turn; any other offer costs one clock read,
 // and where no event loop runs (the test driver, tests, benchmarks) nothing is done.
 // Tests install a counter. An empty function restores the default.
+//
+// It is also the one way any window or layer hands the event loop a turn (a window
+// painting before long work, a progress text shown): `Now` takes the turn at once
+// whenever an application object exists, `PaintOnly` too but leaves the user's input
+// waiting (a choice made during a load would start another). Once the session ends, the
+// program's wiring installs a function that does nothing, so that no handler turns the
+// event loop under the keeping save and nothing is deleted under a running handler.
 inline constexpr std::chrono::milliseconds kEventLoopSlice{15};
+enum class Turn { Offered, Now, PaintOnly };
 void SetEventLoopTurn(std::function<void()> turn);
-void EventLoopTurn();
+void EventLoopTurn(Turn kind = Turn::Offered);
 
 // The random sign draw of the session (AlgebraCompKestal.RandomSign): one number of
 // StartRan taken in single precision; RSign = -1 below 0.5, +1 otherwise.

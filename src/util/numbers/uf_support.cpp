@@ -5,6 +5,7 @@
 #include "AlgebraCompKestal.h"
 
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QThread>
 
 #include <chrono>
@@ -22,18 +23,27 @@ void SetEventLoopTurn(std::function<void()> turn) {
     turnHook() = std::move(turn);
 }
 
-void EventLoopTurn() {
+void EventLoopTurn(Turn kind) {
     auto& hook = turnHook();
     if (hook) {
         hook();
         return;
     }
-    // Without an application object there are no events; the test driver, the tests
-    // and the benchmarks have one but never run its loop, and nothing there waits. A
-    // turn taken inside another turn (an event handler that itself runs a long loop)
-    // would nest event processing without bound; the inner one is skipped.
+    // Without an application object there are no events. A turn taken inside another
+    // turn (an event handler that itself runs a long loop) would nest event processing
+    // without bound; the inner one is skipped.
     static bool inTurn = false;
-    if (inTurn || QCoreApplication::instance() == nullptr || QThread::currentThread()->loopLevel() == 0) return;
+    if (inTurn || QCoreApplication::instance() == nullptr) return;
+    if (kind != Turn::Offered) {
+        inTurn = true;
+        QCoreApplication::processEvents(kind == Turn::PaintOnly ? QEventLoop::ExcludeUserInputEvents
+                                                                : QEventLoop::AllEvents);
+        inTurn = false;
+        return;
+    }
+    // The test driver, the tests and the benchmarks have an application object but never
+    // run its loop, and nothing there waits on a long loop.
+    if (QThread::currentThread()->loopLevel() == 0) return;
     // One clock read when the last turn is recent: a long loop offers thousands of
     // turns a second, and every real turn polls the window system.
     using Clock = std::chrono::steady_clock;

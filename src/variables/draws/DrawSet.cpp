@@ -330,6 +330,7 @@ bool Algebra() {
         YieldTurn();
     }
     k.TimeTaken = fw::Date();
+    k.PeriodClock.start();
     return true;
 }
 

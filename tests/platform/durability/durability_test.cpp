@@ -10,6 +10,9 @@
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using velquin::test::TempDir;
 
@@ -68,6 +71,85 @@ TEST(Durability, TheFolderIsSyncedAfterAFileIsPutInPlaceOrMade) {
         ASSERT_TRUE(written.open(QIODevice::ReadOnly));
         EXPECT_NE(written.readAll(), QByteArray("the old text"));
     }
+}
+
+// One probe write into `folder`, with a fault of the preloaded library (none when
+// empty); `asNobody` runs it as the unprivileged user "nobody" (uid 65534). The probe's
+// exit status and what it printed.
+struct ProbeRun {
+    int status = -1;
+    QString printed;
+};
+
+ProbeRun runFaultyProbe(const QString& step, const QString& folder, const QString& fault, bool asNobody) {
+    QProcess probe;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SYNC_LOG_LIBRARY));
+    env.remove(QStringLiteral("VELQUIN_SYNC_LOG"));
+    if (!fault.isEmpty()) env.insert(QStringLiteral("VELQUIN_FOLDER_FAULT"), fault);
+    probe.setProcessEnvironment(env);
+    if (asNobody)
+        probe.setChildProcessModifier([] {
+            const gid_t group = 65534;
+            if (::setgroups(1, &group) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(97);
+        });
+    probe.start(QStringLiteral(SAVE_PROBE), {step, folder});
+    ProbeRun run;
+    if (!probe.waitForFinished(20000)) {
+        probe.kill();
+        probe.waitForFinished(5000);
+        return run;
+    }
+    run.status = probe.exitStatus() == QProcess::NormalExit ? probe.exitCode() : -1;
+    run.printed = QString::fromLocal8Bit(probe.readAllStandardOutput());
+    return run;
+}
+
+// Once the rename has put the new file in place the save is done, whatever the sync of
+// its folder then says: the old file is gone and the new one stands. A disk error (EIO)
+// is told as such, apart from the save; a sync the folder refuses is not told at all.
+TEST(Durability, ASaveThatLandedIsASaveWhateverTheFolderSyncSays) {
+    const struct {
+        const char* step;
+        const char* file;
+        const char* fault;
+        bool told;
+    } rows[] = {
+        {"replace", "old.txt", "sync-eio", true},     {"create", "new.txt", "sync-eio", true},
+        {"replace", "old.txt", "sync-denied", false}, {"create", "new.txt", "sync-denied", false},
+        {"new-file", "made.txt", "sync-eio", false},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(std::string(r.step) + " " + r.fault);
+        TempDir dir;
+        dir.writeFile(QStringLiteral("folder/old.txt"), "the old text");
+        const QString folder = dir.filePath(QStringLiteral("folder"));
+        const QString target = folder + QLatin1Char('/') + QString::fromLatin1(r.file);
+        const ProbeRun run = runFaultyProbe(QString::fromLatin1(r.step), folder, QString::fromLatin1(r.fault), false);
+        EXPECT_EQ(run.status, 0) << "a file in place was reported as not saved";
+        const QByteArray written = dir.readFile(QStringLiteral("folder/") + QString::fromLatin1(r.file));
+        EXPECT_TRUE(written == "made" || written.startsWith("the new text")) << "the new file is not in place";
+        EXPECT_EQ(run.printed.contains(QStringLiteral("disk error ") + target), r.told) << run.printed.toStdString();
+    }
+}
+
+// A "drop box": a folder the user may write to but not list (mode 0333), as class
+// folders of students' copies are set up. The user's folder sync cannot even open it;
+// the save is done all the same. Run as an unprivileged user, for whom the mode counts.
+TEST(Durability, ASaveIntoAFolderTheUserCannotListIsDone) {
+    TempDir dir;
+    const QString folder = dir.filePath(QStringLiteral("dropbox"));
+    dir.writeFile(QStringLiteral("dropbox/.keep"), "");
+    const bool root = ::geteuid() == 0;
+    // The unprivileged user passes through the test's own folder to the drop box.
+    if (root) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0333), 0);
+    const ProbeRun run = runFaultyProbe(QStringLiteral("create"), folder, QString(), root);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+    ASSERT_NE(run.status, 97) << "cannot run the probe as the user nobody";
+    EXPECT_EQ(run.status, 0) << "a file in place was reported as not saved";
+    EXPECT_TRUE(dir.readFile(QStringLiteral("dropbox/new.txt")).startsWith("the new text"));
+    EXPECT_FALSE(run.printed.contains(QStringLiteral("disk error"))) << run.printed.toStdString();
 }
 
 } // namespace

@@ -4,15 +4,21 @@
 //   create    a whole-file save of a new file ("new.txt")
 //   new-file  a file that must not replace anything ("made.txt")
 //   append    the first line of a new scores file ("scores.txt")
+// A disk error the platform layer reports is printed as "disk error FILE".
 #include "fw_folderitem.h"
 
 #include <QByteArray>
 #include <QString>
+#include <cstdio>
 #include <cstring>
 
 int main(int argc, char* argv[]) {
     fw::IgnoreFileSizeLimitSignal();
     if (argc != 3) return 2;
+    fw::SetDiskErrorReport([](const QString& file) {
+        std::printf("disk error %s\n", file.toLocal8Bit().constData());
+        std::fflush(stdout);
+    });
     const QString step = QString::fromLocal8Bit(argv[1]);
     const fw::FolderItem folder(QString::fromLocal8Bit(argv[2]));
     if (step == QLatin1String("replace") || step == QLatin1String("create")) {

@@ -1,13 +1,19 @@
 // Loaded into a writer (LD_PRELOAD) by the durability test: every rename and every
 // fsync the writer makes is done as asked and then logged, in order, with the paths they
 // concern, to the file VELQUIN_SYNC_LOG names.
+//
+// VELQUIN_FOLDER_FAULT makes a folder fail as some do: "sync-eio", every fsync of a
+// folder fails with EIO after it is done (a disk that reports an error); "sync-denied",
+// every fsync of a folder fails with EACCES.
 #include <cerrno>
 #include <climits>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <dlfcn.h>
+#include <cstring>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -39,6 +45,20 @@ void pathOf(int fd, char* out, size_t size) {
     out[n > 0 ? n : 0] = 0;
 }
 
+bool isFolder(int fd) {
+    struct stat st {};
+    return fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// The errno a folder's fsync fails with, or 0.
+int folderSyncFault() {
+    const char* fault = getenv("VELQUIN_FOLDER_FAULT");
+    if (!fault) return 0;
+    if (strcmp(fault, "sync-eio") == 0) return EIO;
+    if (strcmp(fault, "sync-denied") == 0) return EACCES;
+    return 0;
+}
+
 } // namespace
 
 extern "C" {
@@ -48,8 +68,12 @@ int fsync(int fd) {
     if (!real) real = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fsync"));
     char path[PATH_MAX];
     pathOf(fd, path, sizeof path);
-    const int rc = real(fd);
+    int rc = real(fd);
     logLine("fsync %s", path);
+    if (const int fault = folderSyncFault(); fault != 0 && isFolder(fd)) {
+        errno = fault;
+        rc = -1;
+    }
     return rc;
 }
 

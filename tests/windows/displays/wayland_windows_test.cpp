@@ -30,6 +30,7 @@
 #include "RevisionWindow.h"
 #include "Scores.h"
 #include "TopicsScreen.h"
+#include "WindowPlacement.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -217,6 +218,45 @@ TEST_F(WaylandWindows, EachModalWindowBelongsToTheWindowItServes) {
         Questions::CloseInstance();
         CloseContents();
         if (Scores* s = Scores::Existing()) delete s;
+        Flush();
+    }
+}
+
+// The compositor's close of a window under its modal window (KWin's close button, sway's
+// close command), which Qt's Wayland platform passes on as QWindow::close(): refused, as
+// X11 refuses it; the modal window then closes by its own button and the window stays.
+TEST_F(WaylandWindows, ACloseOfAWindowUnderItsModalWindowIsRefused) {
+    Placement::RefuseClosesOfBlockedWindows();
+    using Kind = CycleTest::Kind;
+    const struct {
+        const char* name;
+        Kind kind;
+        const char* dialog;
+        const char* closeButton;
+        std::function<void()> show;
+    } rows[] = {
+        {"the question window under the answer form", Kind::Interactive, "ButtonAnswerForm", "PushExit",
+         [] { ButtonAnswerForm::Ask(); }},
+        {"the sheet window under the Worksheet Creator", Kind::Worksheet, "ResultsWindow", "PushExit",
+         [] { ResultsWindow::ShowResult(); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QPointer<QWidget> served = questionWindow(row.kind);
+        ASSERT_TRUE(onScreen(served));
+        bool stayed = false;
+        bool checked = false;
+        modally(row.dialog, row.closeButton, row.show)(*this, [&](QWidget* modal) {
+            checked = true;
+            ASSERT_TRUE(onScreen(modal));
+            served->windowHandle()->close();
+            Flush();
+            stayed = served && served->isVisible();
+        });
+        EXPECT_TRUE(checked) << "the modal window never came up";
+        EXPECT_TRUE(stayed) << "the window under the modal window was closed";
+        Flush();
+        Questions::CloseInstance();
         Flush();
     }
 }

@@ -211,6 +211,10 @@ void TestSessionManager::Die() {
     if (m->client) SmsDie(m->client);
 }
 
+void TestSessionManager::CancelShutdown() {
+    if (m->client) SmsShutdownCancelled(m->client);
+}
+
 bool TestSessionManager::ClientGone() const {
     return m->clientGone;
 }

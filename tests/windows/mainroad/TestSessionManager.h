@@ -33,6 +33,8 @@ class TestSessionManager {
     bool SaveSucceeded() const;
     // After the save: the client is told to die.
     void Die();
+    // After the save: the user cancelled the logout, and the client is told so.
+    void CancelShutdown();
     // Whether the client closed its connection.
     bool ClientGone() const;
 

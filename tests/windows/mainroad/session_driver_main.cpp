@@ -12,7 +12,8 @@
 // scorecard (every question answered), question (Exit pressed on question K+1 and the
 // question about the unfinished set up), contents (no set: the contents window, with the
 // revision material window when --revision is given), platform (none: once started, it
-// prints "platform " and the name of the window-system platform it runs on, and quits).
+// prints "platform " and the name of the window-system platform it runs on, and quits),
+// analysis (no set: View Scores with another From date chosen, June of its first year).
 //
 // For the installed program's test: --report prints what the program found at start-up
 // (resources, settings, network folder, Study Guide, revision templates) and whether
@@ -34,6 +35,7 @@
 #include "ResultsWindow.h"
 #include "RevisionTemplate.h"
 #include "RevisionWindow.h"
+#include "Scores.h"
 #include "SessionEnd.h"
 #include "TeacherPassword.h"
 #include "TopicsScreen.h"
@@ -46,6 +48,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMouseEvent>
+#include <QTableWidget>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
@@ -63,6 +67,7 @@ struct Plan {
     QString revision;
     bool report = false;
     QString password;
+    bool fromScores = false;
 };
 
 void say(const char* line) {
@@ -249,6 +254,14 @@ class Script : public QObject {
             click(w, QStringLiteral("PushAdd"));
         }
         if (m_plan.stop == QStringLiteral("contents")) return ready();
+        if (m_plan.stop == QStringLiteral("analysis")) {
+            Scores* w = Scores::Instance();
+            w->show();
+            w->PopFromYYYY->setCurrentIndex(0);
+            w->PopFromMM->setCurrentIndex(5);
+            return ready();
+        }
+        if (m_plan.fromScores) return startFromScores();
         // The set runs inside these calls, in the modal windows the ticks drive.
         if (!m_plan.resume.isEmpty())
             ChangePresentation1::ImportWindowOutput(fw::FolderItem(m_plan.resume));
@@ -256,6 +269,28 @@ class Script : public QObject {
             click(contents, QStringLiteral("PushChapter3"));
         if (!m_ready && !ChangePresentation1::SessionEnding())
             giveUp(QStringLiteral("the set ended before the stop"));
+    }
+
+    // View Scores, chapter 3: the saved set's row is double-clicked as the mouse does it,
+    // its events delivered through the event loop.
+    void startFromScores() {
+        AlgebraCompKestal::P().ShowAll = false;
+        Scores* w = Scores::Instance();
+        w->show();
+        w->PopChapters->setCurrentIndex(2);
+        QTableWidget* t = w->History;
+        int row = -1;
+        for (int r = 0; r < t->rowCount(); ++r)
+            if (t->item(r, 0) && t->item(r, 0)->text() == QStringLiteral("8.  Prime Numbers")) row = r;
+        if (row < 0) giveUp(QStringLiteral("no row of the saved set in View Scores"));
+        QWidget* viewport = t->viewport();
+        const QPoint p = t->visualItemRect(t->item(row, 0)).center();
+        for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
+                                        QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(
+                viewport, new QMouseEvent(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
+                                          type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
+                                          Qt::NoModifier));
     }
 
     Plan m_plan;
@@ -283,12 +318,13 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption saveQandA(QStringLiteral("save-qanda"), QString(), QStringLiteral("on|off"));
     const QCommandLineOption resume(QStringLiteral("resume"), QString(), QStringLiteral("file"));
     const QCommandLineOption revision(QStringLiteral("revision"), QString(), QStringLiteral("named|unnamed"));
+    const QCommandLineOption fromScores(QStringLiteral("from-scores"));
     const QCommandLineOption reportOption(QStringLiteral("report"));
     const QCommandLineOption password(QStringLiteral("teacher-password"), QString(), QStringLiteral("word"));
     const QCommandLineOption templateFile(QStringLiteral("write-template"), QString(),
                                           QStringLiteral("file"));
     parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision, reportOption, password,
-                       templateFile});
+                       templateFile, fromScores});
     parser.process(framework);
     Plan plan;
     plan.questions = parser.value(questions).toInt();
@@ -299,6 +335,7 @@ int main(int argc, char* argv[]) {
     plan.revision = parser.value(revision);
     plan.report = parser.isSet(reportOption);
     plan.password = parser.value(password);
+    plan.fromScores = parser.isSet(fromScores);
     // The program file as /proc/self/exe names it: a link to it (bin/velquin) followed.
     const QString programFile = QFileInfo(parser.value(program)).canonicalFilePath();
     UF::SetExecutableFileForTesting(programFile.isEmpty() ? parser.value(program) : programFile);
@@ -327,6 +364,13 @@ int main(int argc, char* argv[]) {
             return;
         }
         if (QByteArray(line).startsWith("end-session")) SessionEnd::End();
+        if (QByteArray(line).startsWith("where")) {
+            QWidget* modal = QApplication::activeModalWidget();
+            const QString name = modal && modal->isVisible() ? modal->objectName() : QString();
+            say(name == QStringLiteral("ButtonAnswerForm") ? "answer-form"
+                : name == QStringLiteral("AnsResponse2")   ? "response"
+                                                           : "other");
+        }
     });
 
     return framework.exec();

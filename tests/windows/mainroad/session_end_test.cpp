@@ -1,7 +1,7 @@
 // The end of the desktop session while a student works: the program (the session driver,
 // which starts as velquin starts) runs as a process of its own, signs in and works into
-// a set; then the session ends by SIGTERM, SIGHUP or the session manager's request to
-// save. Whatever the program was showing, it quits with status 0 within a few seconds,
+// a set; then the session ends by SIGTERM, SIGHUP, SIGINT or the session manager's order
+// to die. Whatever the program was showing, it quits with status 0 within a few seconds,
 // this period's score line is in the scores file, and the set is saved so that it
 // resumes with every answer, its own file updated and never erased.
 #include "ExerciseDataFile.h"
@@ -26,11 +26,13 @@ using velquin::test::TempHome;
 
 namespace {
 
-// SessionManager: the routine the session manager's request to save runs, asked for on
-// the driver's standard input; Logout: a real logout through the test's own session
-// manager, with the driver on a private X display; DisplayLost: that display ends under
-// the driver.
-enum class Ending { Term, Hangup, SessionManager, Logout, DisplayLost };
+// SessionManager: the routine the session manager's order to die runs, asked for on the
+// driver's standard input; Logout: a real logout through the test's own session manager,
+// with the driver on a private X display; CancelledLogout: the same logout cancelled
+// after the request to save (the driver must go on where it was, and is then ended by
+// SIGTERM); DisplayLost: that display ends under the driver; Interrupt: SIGINT, as
+// Ctrl-C in the terminal that started it.
+enum class Ending { Term, Hangup, SessionManager, Logout, CancelledLogout, DisplayLost, Interrupt };
 
 struct DriverRun {
     int questions = 5;
@@ -40,6 +42,7 @@ struct DriverRun {
     QString resume;
     const char* revision = nullptr;
     Ending ending = Ending::Term;
+    bool fromScores = false;
 };
 
 class SessionEndTest : public ::testing::Test {
@@ -76,9 +79,15 @@ class SessionEndTest : public ::testing::Test {
                          QStringLiteral("--save-qanda"), run.saveQandA ? QStringLiteral("on") : QStringLiteral("off")};
         if (!run.resume.isEmpty()) args << QStringLiteral("--resume") << run.resume;
         if (run.revision) args << QStringLiteral("--revision") << QString::fromLatin1(run.revision);
+        if (run.fromScores) args << QStringLiteral("--from-scores");
         driver.setArguments(args);
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        if (run.ending == Ending::Logout || run.ending == Ending::DisplayLost) {
+        // A test run in the background of a shell without job control inherits SIGINT
+        // ignored; the driver gets it as a program started from a terminal does.
+        driver.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
+        const bool onDesktop = run.ending == Ending::Logout || run.ending == Ending::CancelledLogout ||
+                               run.ending == Ending::DisplayLost;
+        if (onDesktop) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), display);
@@ -105,12 +114,20 @@ class SessionEndTest : public ::testing::Test {
             driver.waitForFinished(5000);
             FAIL() << "the driver never reached its stop: " << out.toStdString();
         }
+        // Only to the driver while it runs: a process id of 0 would reach the test's group.
+        auto sendSignal = [&driver](int signo) {
+            const qint64 pid = driver.state() == QProcess::Running ? driver.processId() : 0;
+            if (pid > 0) ::kill(pid_t(pid), signo);
+        };
         switch (run.ending) {
         case Ending::Term:
-            ::kill(pid_t(driver.processId()), SIGTERM);
+            sendSignal(SIGTERM);
             break;
         case Ending::Hangup:
-            ::kill(pid_t(driver.processId()), SIGHUP);
+            sendSignal(SIGHUP);
+            break;
+        case Ending::Interrupt:
+            sendSignal(SIGINT);
             break;
         case Ending::SessionManager:
             driver.write("end-session\n");
@@ -126,6 +143,35 @@ class SessionEndTest : public ::testing::Test {
             manager->Die();
             serve(20);
             break;
+        case Ending::CancelledLogout: {
+            ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
+            manager->AskToSaveForShutdown();
+            clock.restart();
+            while (!manager->SaveDone() && !manager->ClientGone() && clock.elapsed() < 15000)
+                serve(20);
+            EXPECT_TRUE(manager->SaveDone()) << "no answer to the request to save";
+            EXPECT_TRUE(manager->SaveSucceeded());
+            manager->CancelShutdown();
+            clock.restart();
+            while (driver.state() != QProcess::NotRunning && clock.elapsed() < 1500) {
+                serve(10);
+                driver.waitForFinished(10);
+            }
+            EXPECT_EQ(driver.state(), QProcess::Running) << "a cancelled logout ended the program";
+            if (driver.state() == QProcess::Running) {
+                out.clear();
+                driver.write("where\n");
+                clock.restart();
+                while (!out.contains('\n') && driver.state() == QProcess::Running && clock.elapsed() < 10000) {
+                    serve(10);
+                    driver.waitForReadyRead(10);
+                    out += driver.readAllStandardOutput();
+                }
+                EXPECT_EQ(out.trimmed().toStdString(), "answer-form") << "the set is no longer where it was";
+            }
+            sendSignal(SIGTERM);
+            break;
+        }
         case Ending::DisplayLost:
             x.reset();
             break;
@@ -218,6 +264,8 @@ TEST_F(SessionEndTest, WhereverTheSetIsTheScoreAndTheSetAreKept) {
         {"SIGTERM at the answer form, saving off", {5, 2, "answer", false, {}, nullptr, Ending::Term}, 2, true},
         {"SIGHUP at the response", {5, 2, "response", false, {}, nullptr, Ending::Hangup}, 2, true},
         {"SIGHUP at the answer form, saving on", {5, 2, "answer", true, {}, nullptr, Ending::Hangup}, 2, true},
+        {"SIGINT at the answer form", {5, 2, "answer", true, {}, nullptr, Ending::Interrupt}, 2, true},
+        {"SIGINT at the response, saving off", {5, 2, "response", false, {}, nullptr, Ending::Interrupt}, 2, true},
         {"the session manager at the answer form",
          {5, 3, "answer", false, {}, nullptr, Ending::SessionManager},
          3,
@@ -264,18 +312,38 @@ TEST_F(SessionEndTest, AResumedSetIsUpdatedEveryTimeAndNeverErased) {
     EXPECT_EQ(lines[2].answered, 1);
 }
 
-// The revision material window keeps unsaved rows that a save could take, as a new
-// file; rows a save would refuse (no number, no name) cannot be kept without asking, and
-// the program still quits at once, showing nothing.
+// The revision material window keeps unsaved rows as a new file where a save would put
+// them; rows not numbered or named yet are kept under a name the program gives them,
+// never over another file; a user with no Documents folder yet gets one, as the desktop
+// makes it. The program still quits at once, showing nothing.
 TEST_F(SessionEndTest, UnsavedRevisionRowsAreKeptWhereASaveWouldPutThem) {
     endSessionDuring({5, 0, "contents", true, {}, "named", Ending::Term});
-    const QStringList kept = found(QStringLiteral("Yr7Rev_*.txt"));
+    QStringList kept = found(QStringLiteral("Yr7Rev_*.txt"));
     ASSERT_EQ(kept.size(), 1);
     EXPECT_TRUE(kept[0].endsWith(QStringLiteral("_End_of_Term.txt"))) << kept[0].toStdString();
 
+    // Not numbered or named, and a file of the name the program gives is there already.
     freshHome();
+    const QString madeUp = QStringLiteral("Documents/Yr7Rev_Ch1_Topic1_Unsaved_Template.txt");
+    home->writeFile(madeUp, "someone else's template");
     endSessionDuring({5, 0, "contents", true, {}, "unnamed", Ending::Hangup});
-    EXPECT_TRUE(found(QStringLiteral("Yr7Rev_*.txt")).isEmpty());
+    kept = found(QStringLiteral("Yr7Rev_*Unsaved_Template*.txt"));
+    ASSERT_EQ(kept.size(), 2) << kept.join(QLatin1Char(' ')).toStdString();
+    EXPECT_EQ(home->readFile(madeUp), QByteArray("someone else's template")) << "a file was replaced";
+
+    // No Documents folder yet.
+    freshHome();
+    ASSERT_TRUE(QDir(home->filePath(QStringLiteral("Documents"))).removeRecursively());
+    endSessionDuring({5, 0, "contents", true, {}, "named", Ending::Term});
+    kept = found(QStringLiteral("Yr7Rev_*.txt"));
+    ASSERT_EQ(kept.size(), 1) << "the rows were lost";
+    EXPECT_TRUE(kept[0].startsWith(home->filePath(QStringLiteral("Documents/")))) << kept[0].toStdString();
+}
+
+// The analysis window's From date is kept at the end of the session as its Exit keeps it.
+TEST_F(SessionEndTest, TheAnalysisWindowsFromDateIsKept) {
+    endSessionDuring({5, 0, "analysis", true, {}, nullptr, Ending::Term});
+    EXPECT_EQ(found(QStringLiteral("LastDatePref")).size(), 1) << "the From date was not kept";
 }
 
 // A logout through a session manager, with the program on an X display as on a desktop:
@@ -301,6 +369,43 @@ TEST_F(SessionEndTest, ALogoutThroughTheSessionManagerKeepsTheSetAndTheScore) {
         ASSERT_EQ(lines.size(), 2);
         EXPECT_EQ(lines[0].answered, 2);
         EXPECT_EQ(lines[1].answered, 2);
+    }
+}
+
+// A logout the user cancels after the session manager's request to save: the program
+// answers the request and goes on where it was, the set open at its answer form; ended
+// later (here by SIGTERM), it keeps the set and this period's score as ever.
+TEST_F(SessionEndTest, ACancelledLogoutLeavesTheProgramRunningWithTheSetOpen) {
+    QString why;
+    if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+    endSessionDuring({6, 2, "answer", true, {}, nullptr, Ending::CancelledLogout});
+    const auto lines = scores();
+    ASSERT_EQ(lines.size(), 1) << "one score line for the period";
+    EXPECT_EQ(lines[0].answered, 2);
+    const auto set = savedSet();
+    ASSERT_TRUE(set.has_value());
+    EXPECT_EQ(set->Completed, 2);
+}
+
+// A set resumed from View Scores runs inside that window's double-click handler, which
+// loads the scores again once the set ends. A logout there (the request to save, then
+// the order to die) ends the program with status 0, the set and the score kept; no
+// window is deleted under the handler.
+TEST_F(SessionEndTest, ALogoutDuringASetStartedFromViewScoresEndsCleanly) {
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        freshHome();
+        QString why;
+        if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+        endSessionDuring({6, 2, "answer", true, {}, nullptr, Ending::Term});
+        ASSERT_TRUE(savedSet().has_value());
+        endSessionDuring({6, 1, "answer", true, {}, nullptr, Ending::Logout, true});
+        const auto set = savedSet();
+        ASSERT_TRUE(set.has_value()) << "the resumed set was erased";
+        EXPECT_EQ(set->Completed, 3);
+        const auto lines = scores();
+        ASSERT_EQ(lines.size(), 2);
+        EXPECT_EQ(lines[1].answered, 1);
     }
 }
 
