@@ -119,6 +119,17 @@ class SessionEndTest : public ::testing::Test {
             const qint64 pid = driver.state() == QProcess::Running ? driver.processId() : 0;
             if (pid > 0) ::kill(pid_t(pid), signo);
         };
+        // A logout's first step: the session manager asks the program to save, and waits
+        // for its answer.
+        auto askToSaveForShutdown = [&] {
+            ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
+            manager->AskToSaveForShutdown();
+            clock.restart();
+            while (!manager->SaveDone() && !manager->ClientGone() && clock.elapsed() < 15000)
+                serve(20);
+            EXPECT_TRUE(manager->SaveDone()) << "no answer to the request to save";
+            EXPECT_TRUE(manager->SaveSucceeded());
+        };
         switch (run.ending) {
         case Ending::Term:
             sendSignal(SIGTERM);
@@ -133,24 +144,14 @@ class SessionEndTest : public ::testing::Test {
             driver.write("end-session\n");
             break;
         case Ending::Logout:
-            ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
-            manager->AskToSaveForShutdown();
-            clock.restart();
-            while (!manager->SaveDone() && !manager->ClientGone() && clock.elapsed() < 15000)
-                serve(20);
-            EXPECT_TRUE(manager->SaveDone()) << "no answer to the request to save";
-            EXPECT_TRUE(manager->SaveSucceeded());
+            askToSaveForShutdown();
+            if (HasFatalFailure()) return;
             manager->Die();
             serve(20);
             break;
         case Ending::CancelledLogout: {
-            ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
-            manager->AskToSaveForShutdown();
-            clock.restart();
-            while (!manager->SaveDone() && !manager->ClientGone() && clock.elapsed() < 15000)
-                serve(20);
-            EXPECT_TRUE(manager->SaveDone()) << "no answer to the request to save";
-            EXPECT_TRUE(manager->SaveSucceeded());
+            askToSaveForShutdown();
+            if (HasFatalFailure()) return;
             manager->CancelShutdown();
             clock.restart();
             while (driver.state() != QProcess::NotRunning && clock.elapsed() < 1500) {
