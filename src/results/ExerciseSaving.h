@@ -14,8 +14,9 @@ namespace ChangePresentation1 {
 bool ExportWindowOutput(const fw::FolderItem& folder, bool ask);
 
 // The set's own file again, or the user exercises folder; a completed set also to the
-// network exercises folder under the standard arrangement.
-void ExportQandA();
+// network exercises folder under the standard arrangement. True when the set was saved
+// in its own file or the exercises folder; a set with no folder to go to is reported.
+bool ExportQandA();
 // End of an interactive set: follows the Save Questions and Answers preference.
 void AutoSaveQandA();
 // The student leaves an interactive set early: time, score of this working period,

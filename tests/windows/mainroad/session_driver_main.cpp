@@ -34,6 +34,7 @@
 #include <QCommandLineParser>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPointer>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <cstdio>
@@ -110,9 +111,14 @@ class Script : public QObject {
             signIn->EditFirstName->setText(QStringLiteral("Sam"));
             signIn->EditSurname->setText(QStringLiteral("Lee"));
             signIn->ComboClass->setEditText(QStringLiteral("7B"));
-            click(signIn, QStringLiteral("StartButton"));
-            AlgebraCompKestal::P().bSaveQandA = m_plan.saveQandA;
-            QTimer::singleShot(0, this, [this] { start(); });
+            // Clicked outside the tick: a message at sign-in (the kept set) waits in a loop
+            // of its own, where the ticks must go on.
+            QTimer::singleShot(0, this, [this, signIn = QPointer<FirstPage>(signIn)] {
+                if (!signIn) giveUp(QStringLiteral("the sign-in window went"));
+                click(signIn, QStringLiteral("StartButton"));
+                AlgebraCompKestal::P().bSaveQandA = m_plan.saveQandA;
+                QTimer::singleShot(0, this, [this] { start(); });
+            });
             return;
         }
         if (!modal || !modal->isVisible()) return;
@@ -135,6 +141,8 @@ class Script : public QObject {
             click(modal, QStringLiteral("PushAnswer") + QString(QChar('A' + slot - 1)));
         } else if (name == QStringLiteral("AnsResponse2")) {
             if (!firstLook(modal)) return;
+            // The answer is marked once its response shows.
+            say(qPrintable(QStringLiteral("marked %1").arg(m_answered)));
             if (m_answered == m_plan.answers && m_plan.stop == QStringLiteral("response")) return ready();
             click(modal, QStringLiteral("PushContinue"));
         } else if (name == QStringLiteral("ResultsWindow")) {
@@ -147,6 +155,10 @@ class Script : public QObject {
             if (box->text().contains(QStringLiteral("Save Unfinished Exercise.")) &&
                 m_plan.stop == QStringLiteral("question"))
                 return ready();
+            if (box->text().contains(QStringLiteral("Your Unfinished Exercise Was Kept."))) {
+                say("told kept");
+                return box->buttons().first()->click();
+            }
             giveUp(QStringLiteral("an unexpected message: ") + box->text());
         }
     }
