@@ -28,7 +28,7 @@ void saveErrorMessage() {
 
 bool isReported(int code) {
     return code == fw::kAccessDenied || code == fw::kDiskFull || code == fw::kFileInUse ||
-           code == fw::kInvalidName;
+           code == fw::kInvalidName || code == fw::kIOError;
 }
 
 fw::FolderItem saveDialog(const fw::FolderItem& initial) {
@@ -170,20 +170,22 @@ bool ExportQandA() {
     const auto& K = AlgebraCompKestal::P();
     fw::FolderItem local;
     bool saved = false;
+    const bool networkCopy =
+        K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet();
     if (!K.gExportFoldItem.IsNull()) {
         if (K.bQues) local = K.gExportFoldItem;
         saved = ExportWindowOutput(K.gExportFoldItem, false);
     } else if (Results::IsUsableFolder(K.UserExerDir)) {
         local = K.UserExerDir.Child(Results::SuggestedFileName());
         saved = ExportWindowOutput(K.UserExerDir, false);
-    } else {
+    } else if (!networkCopy) {
         // No folder to save into: the student is told, never left to believe it saved.
         ResComment(QStringLiteral("The Exercise Could Not Be Saved."), QStringLiteral("File Save Error"),
                    QStringLiteral("The exercises folder of your results cannot be reached at the moment, so "
                                   "this exercise could not be saved.  Please notify your teacher or network "
                                   "administrator of this problem."));
     }
-    if (K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet()) {
+    if (networkCopy) {
         // The network copy may name the very file the save above wrote or failed to write
         // (the student's exercises folder linked as the shared one, or a set opened through
         // a link to the share): it is not written, nor its failure reported, a second time.
@@ -266,7 +268,10 @@ void KeepLeftExercise() {
         return;
     }
     bool saved = false;
-    if (K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir))
+    // Saved where View Scores finds it (its own file or the exercises folder), or, without
+    // an exercises folder, wherever the student chooses.
+    const bool findable = K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir);
+    if (findable)
         saved = ExportQandA();
     else
         saved = ExportWindowOutput(fw::FolderItem(), false);
@@ -279,7 +284,7 @@ void KeepLeftExercise() {
         }
     }
     if (saved) {
-        if (!K.bSaveQandA)
+        if (!K.bSaveQandA && findable)
             ResComment(QStringLiteral("Resuming the Saved Exercise."),
                        QStringLiteral("Information for Resuming Exercise"),
                        QStringLiteral("You may complete the exercise later by accessing the Results Menu and "
