@@ -77,7 +77,7 @@ class OpenSaveTest : public ResultsTest {
     QObject scoresWindow, topicsWindow;
 };
 
-TEST_F(OpenSaveTest, LeavingASetSavesTheScoreFirstThenTheUnfinishedSet) {
+TEST_F(OpenSaveTest, LeavingASetSavesTheUnfinishedSetAndItsScore) {
     saveUnfinishedSet();
     EXPECT_EQ(leaves, 1);
     const QStringList scores = dir->scoresLines(kScoresRel);
