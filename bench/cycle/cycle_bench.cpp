@@ -10,9 +10,11 @@
 //   Solution/CODE  the last worked solution of the set laid out and drawn into an image
 //                  (aim: under 0.3 ms)
 //   Keep/CODE      keeping one marked answer of that set on disk (the record of the open
-//                  set rewritten whole and synced, in a results folder under the build's
-//                  temporary folder), per answer (aim: well under a question's own share
-//                  of Set20, which is Set20 / 20)
+//                  set rewritten whole and synced, with its folder, in a temporary
+//                  folder), per answer; the summary sets it beside a question's share of
+//                  Set20 (Set20 / 20). Nearly all of it is the disk's flush, which a real
+//                  disk takes whatever the program writes (aim: a few milliseconds at
+//                  most, unnoticed beside the response window that follows)
 //   Grow/CODE/N    a set of N drawn and generated as the example-sheet driver does it,
 //                  without painting (aim: time per question at 200 and 1,000 within 1.5x
 //                  of the time per question at 20)

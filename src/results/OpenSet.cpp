@@ -25,7 +25,7 @@ const QStringList& fieldNames() {
                                       QStringLiteral("text"),    QStringLiteral("scores"),
                                       QStringLiteral("line"),    QStringLiteral("chapter"),
                                       QStringLiteral("exercise"), QStringLiteral("finished"),
-                                      QStringLiteral("from")};
+                                      QStringLiteral("from"),      QStringLiteral("follow")};
     return names;
 }
 
@@ -38,7 +38,7 @@ QString flag(bool on) {
 QString OpenSetRecordText(const OpenSetRecord& r) {
     const QString values[] = {r.setPath,    flag(r.keepSet), r.setText, r.scoresPath,
                               r.scoreLine,  r.chapter,       r.exercise, flag(r.finished),
-                              QString::number(r.scoresFrom)};
+                              QString::number(r.scoresFrom), flag(r.followLink)};
     QString text = kFirstLine + QLatin1Char('\n');
     for (int k = 0; k < fieldNames().size(); ++k)
         text += fieldNames()[k] + QLatin1Char(' ') + fw::EncodeBase64(values[k]) + QLatin1Char('\n');
@@ -72,6 +72,7 @@ std::optional<OpenSetRecord> ParseOpenSetRecord(const QString& text) {
     bool number = false;
     r.scoresFrom = values[8].toLongLong(&number);
     if (!number) return std::nullopt;
+    r.followLink = values[9] == QStringLiteral("1");
     return r;
 }
 
@@ -131,12 +132,27 @@ bool writeRecord(const OpenSetRecord& record) {
     return out.Close();
 }
 
+// Whether the set's own file lies outside the exercises folders (a file the student
+// chose), where its save follows a link at its name.
+bool followsLink() {
+    const auto& K = AlgebraCompKestal::P();
+    if (!K.bQues || K.gExportFoldItem.IsNull()) return false;
+    const fw::FolderItem parent = K.gExportFoldItem.Parent();
+    if (parent.IsNull()) return false;
+    for (const fw::FolderItem& exercises : {K.UserExerDir, K.NetworkExerDir}) {
+        if (exercises.IsNull()) continue;
+        if (parent == exercises || fw::SameFolder(parent, exercises)) return false;
+    }
+    return true;
+}
+
 OpenSetRecord recordOf(const Results::ExerciseData& data, bool keepSet,
                        const std::optional<Results::ScoreLine>& line, bool periodEnd) {
     const auto& K = AlgebraCompKestal::P();
     OpenSetRecord r;
     r.setPath = setPlace();
     r.keepSet = keepSet && !r.setPath.isEmpty();
+    r.followLink = followsLink();
     r.setText = Results::ExerciseFileText(data);
     if (line) {
         r.scoresPath = scoresPlace();
@@ -178,10 +194,11 @@ bool setFileHolds(const QString& path, const QString& text) {
     return fw::TextOfFileBytes(bytes) == text;
 }
 
-bool writeSetText(const QString& path, const QString& text) {
+bool writeSetText(const QString& path, const QString& text, bool followLink) {
     const fw::FolderItem file(path);
-    if (!Results::CanWriteFile(file, fw::AtLink::Refuse)) return false;
-    fw::TextOutputStream out = fw::TextOutputStream::Create(file, fw::AtLink::Refuse);
+    const fw::AtLink link = followLink ? fw::AtLink::Follow : fw::AtLink::Refuse;
+    if (!Results::CanWriteFile(file, link)) return false;
+    fw::TextOutputStream out = fw::TextOutputStream::Create(file, link);
     if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
     out.Write(text);
     return out.Close();
@@ -266,7 +283,7 @@ void RecoverOpenSet() {
             if (!setFileHolds(r.setPath, r.setText)) {
                 // Until the set holds these answers, their score waits: the older set would
                 // ask them again and count them a second time.
-                if (!writeSetText(r.setPath, r.setText)) {
+                if (!writeSetText(r.setPath, r.setText, r.followLink)) {
                     ResComment(
                         QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
                         QStringLiteral("Save Unfinished Exercise"),
@@ -289,7 +306,7 @@ void RecoverOpenSet() {
             ResComment(
                 QStringLiteral("Your Unfinished Exercise Was Kept."),
                 QStringLiteral("Information for Resuming Exercise"),
-                QStringLiteral("The program ended while you were working on ") + r.exercise +
+                QStringLiteral("The program ended while you were working on the exercise ") + r.exercise +
                     QStringLiteral(".  Every answer you had given was kept, and you may complete the "
                                    "exercise now or later by accessing the Results Menu and clicking the "
                                    "View Scores menu item.  Then to resume the exercise, simply select ") +

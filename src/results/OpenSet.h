@@ -27,6 +27,9 @@ namespace Results {
 struct OpenSetRecord {
     QString setPath;    // where the set is saved; empty when it has no place
     bool keepSet = false; // whether the set is to be saved at all
+    // A link at the set's name is followed, as its save follows it: a file the student
+    // chose outside the exercises folders. A name there is never followed.
+    bool followLink = false;
     QString setText;    // the saved set's whole text
     QString scoresPath; // the local scores file; empty with no line to add
     QString scoreLine;  // the line text of this period's score (not encoded)
