@@ -21,6 +21,8 @@
 #include <gtest/gtest.h>
 #include <optional>
 #include <random>
+#include <sys/prctl.h>
+#include <unistd.h>
 
 using velquin::test::TempHome;
 
@@ -64,10 +66,15 @@ class SetKillTest : public ::testing::Test {
         return a;
     }
 
-    // Starts the driver; it is killed when the QProcess goes, whatever happens.
+    // Starts the driver; it is killed when the QProcess goes, and by the kernel when this
+    // test program ends however it ends.
     void start(QProcess& driver, const QStringList& arguments,
                const std::optional<QProcessEnvironment>& env = std::nullopt) {
         driver.setProgram(QStringLiteral(SESSION_DRIVER));
+        driver.setChildProcessModifier([parent = ::getpid()] {
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(1);
+        });
         driver.setArguments(arguments);
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         if (env) driver.setProcessEnvironment(*env);
