@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <iterator>
 #include <exception>
 #include <stdexcept>
 
@@ -17,16 +18,17 @@ namespace Results {
 
 namespace {
 
-const QString kFirstLine = QStringLiteral("Velquin open set 1");
+constexpr char kFirstLine[] = "Velquin open set 1";
 
-// Each field on a line of its own: its name, a space, the Base64 of its text.
-const QStringList& fieldNames() {
-    static const QStringList names = {QStringLiteral("set"),     QStringLiteral("keep"),
-                                      QStringLiteral("text"),    QStringLiteral("scores"),
-                                      QStringLiteral("line"),    QStringLiteral("chapter"),
-                                      QStringLiteral("exercise"), QStringLiteral("finished"),
-                                      QStringLiteral("from"),      QStringLiteral("follow")};
-    return names;
+// Each field on a line of its own: its name, a space, the Base64 of its text. Plain
+// constants, never statics made on first use: the record is also written from the
+// program's exit handlers (a lost display), after such statics are gone.
+constexpr const char* kFieldNames[] = {"set",      "keep",     "text", "scores", "line",
+                                       "chapter", "exercise", "finished", "from", "follow"};
+constexpr int kFieldCount = int(std::size(kFieldNames));
+
+QString fieldName(int k) {
+    return QString::fromLatin1(kFieldNames[k]);
 }
 
 QString flag(bool on) {
@@ -39,22 +41,22 @@ QString OpenSetRecordText(const OpenSetRecord& r) {
     const QString values[] = {r.setPath,    flag(r.keepSet), r.setText, r.scoresPath,
                               r.scoreLine,  r.chapter,       r.exercise, flag(r.finished),
                               QString::number(r.scoresFrom), flag(r.followLink)};
-    QString text = kFirstLine + QLatin1Char('\n');
-    for (int k = 0; k < fieldNames().size(); ++k)
-        text += fieldNames()[k] + QLatin1Char(' ') + fw::EncodeBase64(values[k]) + QLatin1Char('\n');
+    QString text = QLatin1String(kFirstLine) + QLatin1Char('\n');
+    for (int k = 0; k < kFieldCount; ++k)
+        text += fieldName(k) + QLatin1Char(' ') + fw::EncodeBase64(values[k]) + QLatin1Char('\n');
     // The last line tells a whole record from one cut short.
     return text + QStringLiteral("end\n");
 }
 
 std::optional<OpenSetRecord> ParseOpenSetRecord(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.size() != fieldNames().size() + 2 || lines.first() != kFirstLine ||
+    if (lines.size() != kFieldCount + 2 || lines.first() != QLatin1String(kFirstLine) ||
         lines.last() != QStringLiteral("end"))
         return std::nullopt;
     QStringList values;
-    for (int k = 0; k < fieldNames().size(); ++k) {
+    for (int k = 0; k < kFieldCount; ++k) {
         const QString& line = lines[k + 1];
-        const QString head = fieldNames()[k] + QLatin1Char(' ');
+        const QString head = fieldName(k) + QLatin1Char(' ');
         if (!line.startsWith(head)) return std::nullopt;
         bool ok = false;
         values << fw::DecodeBase64(line.mid(head.size()), &ok);
