@@ -9,6 +9,12 @@
 //                  fonts made beforehand, per screen (aim: Screen within 3x of Floor)
 //   Solution/CODE  the last worked solution of the set laid out and drawn into an image
 //                  (aim: under 0.3 ms)
+//   Keep/CODE      keeping one marked answer of that set on disk (the record of the open
+//                  set rewritten whole and synced, with its folder, in a temporary
+//                  folder), per answer; the summary sets it beside a question's share of
+//                  Set20 (Set20 / 20). Nearly all of it is the disk's flush, which a real
+//                  disk takes whatever the program writes (aim: a few milliseconds at
+//                  most, unnoticed beside the response window that follows)
 //   Grow/CODE/N    a set of N drawn and generated as the example-sheet driver does it,
 //                  without painting (aim: time per question at 200 and 1,000 within 1.5x
 //                  of the time per question at 20)
@@ -24,6 +30,7 @@
 #include "ExChos.h"
 #include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
+#include "OpenSet.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
 
@@ -37,8 +44,10 @@
 #include <QApplication>
 #include <QFont>
 #include <QHash>
+#include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -254,6 +263,37 @@ void BM_Set20(benchmark::State& state, QString code) {
     state.counters["screens"] = double(ui.ranges.size());
 }
 
+// A marked answer kept: the set of 20 run once, then the answer of its tenth row kept
+// again and again, as the cycle keeps each answer before its response shows.
+void BM_Keep(benchmark::State& state, QString code) {
+    static QTemporaryDir folder;
+    PaintingUi ui(false);
+    if (!folder.isValid() || !PrepareSet(code, 20, 1, true) || !RunSet(ui)) {
+        state.SkipWithError("the set did not run to its end");
+        return;
+    }
+    auto& K = AlgebraCompKestal::P();
+    QDir(folder.path()).mkpath(QStringLiteral("results/scores"));
+    QDir(folder.path()).mkpath(QStringLiteral("results/exercises"));
+    K.UserResultsDir = fw::FolderItem(folder.filePath(QStringLiteral("results")));
+    K.UserScoresDir = K.UserResultsDir.Child(QStringLiteral("scores"));
+    K.UserExerDir = K.UserResultsDir.Child(QStringLiteral("exercises"));
+    K.gClassName = QStringLiteral("7B");
+    K.gStudentName = QStringLiteral("Lee_Sam");
+    K.ChapterHeading = QStringLiteral("Chapter 3.  Multiples and Factors");
+    K.SubTopicHeading = QStringLiteral("8.  Prime Numbers");
+    K.bSaveScores = true;
+    K.TimeTaken = fw::Date();
+    K.iLoop = 10;
+    for (auto _ : state)
+        ChangePresentation1::KeepMarkedAnswer();
+    if (!Results::OpenSetRecordFile().Exists()) {
+        state.SkipWithError("no record was kept");
+        return;
+    }
+    ChangePresentation1::DropOpenSetRecord();
+}
+
 // The screens of one set of the code, as the cycle painted them, with their glyphs.
 struct Recorded {
     std::vector<Screen> screens;
@@ -391,9 +431,9 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
             auto it = figures.find(name);
             return it == figures.end() ? -1.0 : it->second;
         };
-        std::printf("\n%-8s %9s %10s %10s %7s %10s %8s %8s\n", "code", "set20 ms", "screen us", "floor us",
-                    "x floor", "solut. us", "200/20", "1000/20");
-        std::vector<std::pair<double, std::string>> sets, ratios, growth;
+        std::printf("\n%-8s %9s %10s %10s %7s %10s %8s %8s %9s %7s\n", "code", "set20 ms", "screen us",
+                    "floor us", "x floor", "solut. us", "200/20", "1000/20", "keep us", "keep/q");
+        std::vector<std::pair<double, std::string>> sets, ratios, growth, keeps;
         for (const QString& c : codes) {
             const std::string code = c.toStdString();
             const double setUs = get("Set20/" + code);
@@ -404,12 +444,16 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
             const double g20 = get("Grow/" + code + "/20");
             const double g200 = get("Grow/" + code + "/200");
             const double g1000 = get("Grow/" + code + "/1000");
-            if (std::max({setUs, screen, floor, solution, g20, g200, g1000}) < 0) continue; // not run
+            const double keep = get("Keep/" + code);
+            if (std::max({setUs, screen, floor, solution, g20, g200, g1000, keep}) < 0) continue; // not run
+            // Keeping an answer beside the question's own share of its set.
+            const double keepShare = keep >= 0 && setUs > 0 ? keep / (setUs / 20.0) : -1;
             const double ratio = floor > 0 ? screen / floor : -1;
             const double r200 = g20 > 0 && g200 > 0 ? g200 / g20 : -1;
             const double r1000 = g20 > 0 && g1000 > 0 ? g1000 / g20 : -1;
-            std::printf("%-8s %9.2f %10.1f %10.1f %7.2f %10.1f %8.2f %8.2f\n", code.c_str(), set, screen, floor,
-                        ratio, solution, r200, r1000);
+            std::printf("%-8s %9.2f %10.1f %10.1f %7.2f %10.1f %8.2f %8.2f %9.1f %7.2f\n", code.c_str(), set,
+                        screen, floor, ratio, solution, r200, r1000, keep, keepShare);
+            if (keepShare >= 0) keeps.emplace_back(keepShare, code);
             if (set >= 0) sets.emplace_back(set, code);
             if (ratio >= 0) ratios.emplace_back(ratio, code);
             growth.emplace_back(std::max(r200, r1000), code);
@@ -424,6 +468,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
                     "growth (worse of 200/20 and 1000/20): median %.2f, p99 %.2f\n",
                     quantile(sets, 0.5), quantile(sets, 0.99), quantile(ratios, 0.5), quantile(ratios, 0.99),
                     quantile(growth, 0.5), quantile(growth, 0.99));
+        std::printf("keeping an answer beside a question's share of its set: median %.2f, p99 %.2f\n",
+                    quantile(keeps, 0.5), quantile(keeps, 0.99));
         std::sort(sets.rbegin(), sets.rend());
         std::printf("slowest sets of 20:");
         for (size_t k = 0; k < std::min<size_t>(5, sets.size()); ++k)
@@ -465,6 +511,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Floor/" + c).c_str(), BM_Floor, code)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Solution/" + c).c_str(), BM_Solution, code)
             ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Keep/" + c).c_str(), BM_Keep, code)->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Grow/" + c).c_str(), BM_Grow, code)
             ->Arg(20)
             ->Arg(200)

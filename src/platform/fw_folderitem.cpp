@@ -39,8 +39,9 @@ int ErrorCodeFromErrno(int err) {
     case EDQUOT:
     case ENOMEM:
     case EFBIG:
-    case EIO:
         return kDiskFull;
+    case EIO:
+        return kIOError;
     case EBUSY:
     case ETXTBSY:
     case EAGAIN:

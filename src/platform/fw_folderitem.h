@@ -20,6 +20,7 @@ enum ErrorCode : int {
     kDiskFull = 103, // out of memory or disk full
     kFileInUse = 104,
     kInvalidName = 105,
+    kIOError = 106, // the disk reported an input/output error (EIO): not a full disk
     kNotFound = 101,
 };
 

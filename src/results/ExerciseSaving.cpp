@@ -6,6 +6,7 @@
 #include "ExerciseDataFile.h"
 #include "Folders.h"
 #include "Messages.h"
+#include "OpenSet.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
@@ -27,7 +28,7 @@ void saveErrorMessage() {
 
 bool isReported(int code) {
     return code == fw::kAccessDenied || code == fw::kDiskFull || code == fw::kFileInUse ||
-           code == fw::kInvalidName;
+           code == fw::kInvalidName || code == fw::kIOError;
 }
 
 fw::FolderItem saveDialog(const fw::FolderItem& initial) {
@@ -119,6 +120,11 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
 }
 
+bool ownFileExists() {
+    const auto& K = AlgebraCompKestal::P();
+    return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory();
+}
+
 void deleteOwnFile() {
     auto& K = AlgebraCompKestal::P();
     if (ownFileWritable()) K.gExportFoldItem.Delete();
@@ -160,32 +166,46 @@ bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
     }
 }
 
-void ExportQandA() {
+bool ExportQandA() {
     const auto& K = AlgebraCompKestal::P();
     fw::FolderItem local;
+    bool saved = false;
+    const bool networkCopy =
+        K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet();
     if (!K.gExportFoldItem.IsNull()) {
         if (K.bQues) local = K.gExportFoldItem;
-        ExportWindowOutput(K.gExportFoldItem, false);
+        saved = ExportWindowOutput(K.gExportFoldItem, false);
     } else if (Results::IsUsableFolder(K.UserExerDir)) {
         local = K.UserExerDir.Child(Results::SuggestedFileName());
-        ExportWindowOutput(K.UserExerDir, false);
+        saved = ExportWindowOutput(K.UserExerDir, false);
+    } else if (!networkCopy) {
+        // No folder to save into: the student is told, never left to believe it saved.
+        ResComment(QStringLiteral("The Exercise Could Not Be Saved."), QStringLiteral("File Save Error"),
+                   QStringLiteral("The exercises folder of your results cannot be reached at the moment, so "
+                                  "this exercise could not be saved.  Please notify your teacher or network "
+                                  "administrator of this problem."));
     }
-    if (K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet()) {
+    if (networkCopy) {
         // The network copy may name the very file the save above wrote or failed to write
         // (the student's exercises folder linked as the shared one, or a set opened through
         // a link to the share): it is not written, nor its failure reported, a second time.
-        if (isLocalSave(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return;
+        if (isLocalSave(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return saved;
         ExportWindowOutput(K.NetworkExerDir, false);
     }
+    return saved;
 }
 
 void AutoSaveQandA() {
     const auto& K = AlgebraCompKestal::P();
     if (K.bSaveQandA) {
-        ExportQandA();
+        // A save that failed leaves the record to save the set at the next sign-in.
+        if (ExportQandA()) DropOpenSetRecord();
         return;
     }
-    if (!ownFileWritable()) return;
+    if (!ownFileWritable()) {
+        DropOpenSetRecord();
+        return;
+    }
     // Only a No erases the saved set; a question closed without an answer, or not asked
     // because the session is ending, keeps the work and updates the file.
     const std::optional<bool> update = DialogYesNoAnswer(
@@ -193,10 +213,12 @@ void AutoSaveQandA() {
         QStringLiteral("Do you wish to update the saved Questions & Answers?  If you select No, then any "
                        "completed work in this exercise that has already been saved will be erased."),
         QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr);
-    if (update.value_or(true))
-        ExportQandA();
-    else
+    if (update.value_or(true)) {
+        if (ExportQandA()) DropOpenSetRecord();
+    } else {
+        DropOpenSetRecord();
         deleteOwnFile();
+    }
 }
 
 void ExitExerciseAndSave() {
@@ -209,44 +231,78 @@ void KeepLeftExercise() {
     K.Date1 = fw::Date();
     K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
     const bool answered = answeredThisPeriod();
-    if (answered) {
-        SaveScore();
-    } else {
-        // SaveScore adds the earlier working periods' correct answers to Count; without
-        // it the saved file must still count them.
-        K.Count += K.gCount;
+    const std::optional<Results::ScoreLine> line =
+        answered ? PeriodScoreLine(*K.Date1) : std::optional<Results::ScoreLine>();
+    // The saved file counts the earlier working periods' correct answers too.
+    K.Count += K.gCount;
+    if (!answered && !K.gExportFoldItem.IsNull()) {
+        // Nothing new: the set's own file stands as it is.
+        DropOpenSetRecord();
+        return;
     }
-    if (answered || K.gExportFoldItem.IsNull()) {
-        // Only a No erases; a question closed without an answer, or not asked because the
-        // session is ending, keeps the set for later as Yes does.
-        if (K.bSaveQandA) {
-            ExportQandA();
-        } else if (DialogYesNoAnswer(
-                       QStringLiteral("Save Unfinished Exercise."),
-                       QStringLiteral("Do you wish to complete this exercise later?  If you select No, then "
-                                      "any completed work in this exercise that has already been saved will "
-                                      "be erased."),
-                       QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true,
-                       nullptr)
-                       .value_or(true)) {
-            if (Results::IsUsableFolder(K.UserExerDir)) {
-                ExportQandA();
-                ResComment(
-                    QStringLiteral("Resuming the Saved Exercise."),
-                    QStringLiteral("Information for Resuming Exercise"),
-                    QStringLiteral("You may complete the exercise later by accessing the Results Menu and "
-                                   "clicking the View Scores menu item.  Then to resume the exercise, simply "
-                                   "select ") +
-                        K.ChapterHeading + QStringLiteral(" and double click this ") +
-                        QStringLiteral("exercise's name (") + K.SubTopicHeading +
-                        QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
-            } else {
-                ExportWindowOutput(fw::FolderItem(), false);
-            }
-        } else {
-            deleteOwnFile();
+    // The record now holds the set as this save writes it and this very score line, kept
+    // as "Yes" keeps it: an end while the question below is up keeps the set.
+    const bool recorded = RecordPeriodEnd(Results::CaptureExerciseData(), true, line);
+    // A record that could not take this end still holds the last marked answer with a
+    // score line of its own: that line, not this one, is the period's, added when the
+    // record is settled at the next sign-in.
+    const bool earlierRecord = !recorded && HasOpenSetRecord();
+    const bool hadFile = ownFileExists();
+    // Only a No erases; a question closed without an answer, or not asked because the
+    // session is ending, keeps the set for later as Yes does.
+    const bool keep =
+        K.bSaveQandA ||
+        DialogYesNoAnswer(
+            QStringLiteral("Save Unfinished Exercise."),
+            QStringLiteral("Do you wish to complete this exercise later?  If you select No, then "
+                           "any completed work in this exercise that has already been saved will "
+                           "be erased."),
+            QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr)
+            .value_or(true);
+    if (!keep) {
+        // The record goes first: once the set's file is erased nothing may bring it back.
+        if (!RecordPeriodEnd(Results::CaptureExerciseData(), false, line)) DropOpenSetRecord();
+        deleteOwnFile();
+        if (!line || SaveScoreLine(*line)) DropOpenSetRecord();
+        return;
+    }
+    bool saved = false;
+    // Saved where View Scores finds it (its own file or the exercises folder), or, without
+    // an exercises folder, wherever the student chooses.
+    const bool findable = K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir);
+    if (findable)
+        saved = ExportQandA();
+    else
+        saved = ExportWindowOutput(fw::FolderItem(), false);
+    // The score line goes in once the set holds its answers. A set that was not saved is
+    // resumed, if at all, at its earlier state, which asks them again: they are counted
+    // then. Without an earlier set the answers cannot be asked again, and are counted now.
+    if (!earlierRecord && (saved || !hadFile)) {
+        if (!line || SaveScoreLine(*line)) {
+            if (saved || !recorded) DropOpenSetRecord();
         }
     }
+    if (saved) {
+        if (!K.bSaveQandA && findable)
+            ResComment(QStringLiteral("Resuming the Saved Exercise."),
+                       QStringLiteral("Information for Resuming Exercise"),
+                       QStringLiteral("You may complete the exercise later by accessing the Results Menu and "
+                                      "clicking the View Scores menu item.  Then to resume the exercise, simply "
+                                      "select ") +
+                           K.ChapterHeading + QStringLiteral(" and double click this ") +
+                           QStringLiteral("exercise's name (") + K.SubTopicHeading +
+                           QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
+        return;
+    }
+    QString explanation =
+        hadFile ? QStringLiteral("This exercise could not be saved, so it stands as it was saved before: if you "
+                                 "resume it, you will continue from where that earlier save left off.")
+                : QStringLiteral("This exercise could not be saved, and no earlier save of it is kept.");
+    if (recorded || earlierRecord)
+        explanation += QStringLiteral("  The answers of this session are kept by the program, which will try "
+                                      "again to save the exercise with them the next time you sign in.");
+    ResComment(QStringLiteral("The Unfinished Exercise Was Not Saved."), QStringLiteral("Exercise Not Saved"),
+               explanation);
 }
 
 void ManualSaveQandA() {

@@ -14,12 +14,16 @@ namespace ChangePresentation1 {
 bool ExportWindowOutput(const fw::FolderItem& folder, bool ask);
 
 // The set's own file again, or the user exercises folder; a completed set also to the
-// network exercises folder under the standard arrangement.
-void ExportQandA();
+// network exercises folder under the standard arrangement. True when the set was saved
+// in its own file or the exercises folder; a set with no folder to go to is reported.
+bool ExportQandA();
 // End of an interactive set: follows the Save Questions and Answers preference.
 void AutoSaveQandA();
-// The student leaves an interactive set early: time, score of this working period,
-// keeping or erasing the unfinished set, then the question window closes.
+// The student leaves an interactive set early: time, keeping or erasing the unfinished
+// set, then the score of this working period (only once the set holding its answers is
+// saved, or when there is no earlier set to resume), then the question window closes.
+// Only a set that was saved is told how to resume; a failed save says that the earlier
+// save stands, or that none is kept.
 void ExitExerciseAndSave();
 // The same without closing the question window (the end of the session, while a window
 // of the set is still open over it).

@@ -2,6 +2,8 @@
 
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
+#include "OpenSet.h"
+#include "ExerciseDataFile.h"
 #include "Messages.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
@@ -163,21 +165,30 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
     if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);
 }
 
-void saveScoreSteps(const fw::Date& savedAt) {
-    auto& K = AlgebraCompKestal::P();
+// The line of this working period: Count correct of iLoop - 1 - iCompleted answered.
+Results::ScoreLine periodLine(const fw::Date& savedAt) {
+    const auto& K = AlgebraCompKestal::P();
     if (!K.TimeTaken) throw std::runtime_error("no time taken");
-    // The names become a file name: only checked names ever do.
-    if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
-        throw std::runtime_error("student or class name not checked");
     Results::ScoreLine line;
     line.code = K.QuesAry(0, 1);
     line.correct = K.Count;
-    line.answered = K.iLoop - 1;
+    line.answered = K.iLoop - 1 - K.iCompleted;
     line.seconds = K.TimeTaken->TotalSeconds();
     line.savedAt = savedAt.TotalSeconds();
     line.name = K.SubTopicHeading;
-    const QString encoded = UF::EncWrapper(Results::ScoreLineText(line));
+    return line;
+}
+
+// Appends the line to the local scores file and its network copy; true when the local
+// file holds it.
+bool saveScoreSteps(const QString& lineText) {
+    auto& K = AlgebraCompKestal::P();
+    // The names become a file name: only checked names ever do.
+    if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
+        throw std::runtime_error("student or class name not checked");
+    const QString encoded = UF::EncWrapper(lineText);
     const QString fileName = Results::ScoresFileName(K.gClassName, K.gStudentName);
+    bool landed = false;
 
     // Local write.
     QString note;
@@ -201,14 +212,16 @@ void saveScoreSteps(const fw::Date& savedAt) {
         } else if (!appendLine(localFile, encoded)) {
             // A failed append (or a failed flush at close) is a failure, never ignored.
             AppFolders::ProbSaveScores();
-        } else if (K.bStandardSave) {
-            note = kSavedLocallyNote;
+        } else {
+            landed = true;
+            if (K.bStandardSave) note = kSavedLocallyNote;
         }
     }
 
     // Network copy, only after a successful local write.
     if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork && !note.isEmpty())
         networkCopy(fileName, localFile, encoded, note);
+    return landed;
 }
 
 } // namespace
@@ -223,26 +236,73 @@ void NoNetworkWriteAccess(const QString& extra) {
     AlgebraCompKestal::P().bSaveToNetwork = false;
 }
 
+namespace {
+
+void unexpectedScoreError() {
+    ResComment(
+            QStringLiteral("Unexpected Error Saving Scores"), QStringLiteral("Save Scores Error"),
+            QStringLiteral("A Save Scores error has occurred.  The likely cause of this error is the "
+                           "current user does not have network permission to save scores in the "
+                           "network save scores directory specified.  Please set a network save scores "
+                           "directory appropriate for all users by referring to the instruction "
+                           "manual."));
+}
+
+bool saveLineReported(const QString& lineText) {
+    try {
+        return saveScoreSteps(lineText);
+    } catch (const std::exception&) {
+        unexpectedScoreError();
+        return false;
+    }
+}
+
+} // namespace
+
+std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt) {
+    const auto& K = AlgebraCompKestal::P();
+    if (!K.bSaveScores) return std::nullopt;
+    try {
+        return periodLine(savedAt);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+bool SaveScoreLine(const Results::ScoreLine& line) {
+    if (!AlgebraCompKestal::P().bSaveScores) return false;
+    return saveLineReported(Results::ScoreLineText(line));
+}
+
+bool AppendScoreLineText(const QString& lineText) {
+    if (!AlgebraCompKestal::P().bSaveScores) return false;
+    return saveLineReported(lineText);
+}
+
 void SaveScore() {
     auto& K = AlgebraCompKestal::P();
-    const fw::Date savedAt;
-    const int completed = K.iCompleted;
-    K.iLoop -= completed;
     if (K.bSaveScores) {
         try {
-            saveScoreSteps(savedAt);
+            const Results::ScoreLine line = periodLine(fw::Date());
+            if (HasOpenSetRecord()) {
+                // The end of a set whose answers the record keeps: it now names this very
+                // line, so that a death after the append never adds the line again. The
+                // set as its end saves it: every correct answer, the whole time.
+                Results::ExerciseData data = Results::CaptureExerciseData();
+                data.Count = K.Count + K.gCount;
+                data.TimePassed = K.TimeTaken->TotalSeconds() + K.dPastTime;
+                const bool ownFile = !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists();
+                // A record that cannot name it names another line: it goes.
+                if (!RecordPeriodEnd(data, K.bSaveQandA || ownFile || data.Completed < data.NumberOfQuestions,
+                                     line))
+                    DropOpenSetRecord();
+            }
+            saveLineReported(Results::ScoreLineText(line));
         } catch (const std::exception&) {
-            ResComment(
-                QStringLiteral("Unexpected Error Saving Scores"), QStringLiteral("Save Scores Error"),
-                QStringLiteral("A Save Scores error has occurred.  The likely cause of this error is the "
-                               "current user does not have network permission to save scores in the "
-                               "network save scores directory specified.  Please set a network save scores "
-                               "directory appropriate for all users by referring to the instruction "
-                               "manual."));
+            unexpectedScoreError();
         }
     }
     K.Count += K.gCount;
-    K.iLoop += completed;
 }
 
 } // namespace ChangePresentation1

@@ -4,6 +4,8 @@
 // score line of six comma-separated fields (code, correct, answered, seconds taken,
 // time of saving in total seconds, exercise name) or a password line, the ML pair
 // "Password" around a password hash. Lines are only ever appended.
+#include "fw_date.h"
+
 #include <QString>
 #include <QVector>
 #include <optional>
@@ -45,6 +47,14 @@ namespace ChangePresentation1 {
 // and, under the standard arrangement with network saving on, to its network copy.
 // On return Count has gCount added and iLoop is as at entry. Reports every failure.
 void SaveScore();
+// The score line of this working period (TimeTaken holding its time), saved at
+// `savedAt`; nothing with Save Scores off.
+std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt);
+// Appends that line as SaveScore does (Count is left alone); true when the local scores
+// file holds it. Reports every failure.
+bool SaveScoreLine(const Results::ScoreLine& line);
+// The same for a line text kept from an earlier run of the program.
+bool AppendScoreLineText(const QString& lineText);
 // Reports a failed network write and switches network saving off for the run.
 void NoNetworkWriteAccess(const QString& extra);
 

@@ -33,8 +33,8 @@ struct ReportRow {
     const char* title;
     const char* explanation; // before the detail; empty for the invalid-name reports
 };
-extern const ReportRow kFileReports[4];
+extern const ReportRow kFileReports[5];
 // Each headline is followed by "User Preferences Folder.".
-extern const ReportRow kFolderReports[4];
+extern const ReportRow kFolderReports[5];
 
 } // namespace ShellTables

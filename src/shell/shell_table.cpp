@@ -54,7 +54,7 @@ const FileTypeRow kFileTypes[8] = {
     {"MacHelpAlias", "", "????", "????"},
 };
 
-const ReportRow kFileReports[4] = {
+const ReportRow kFileReports[5] = {
     {fw::kAccessDenied, "Access Denied to a File.", "File Access",
      "You should have access to the file specified below by default.  Please notify the network "
      "administrator about this problem."},
@@ -64,9 +64,12 @@ const ReportRow kFileReports[4] = {
      "The application is trying to access a file that is currently being used by another user.  A teacher "
      "or student may have access to that file at the moment."},
     {fw::kInvalidName, "Invalid Name for File/Folder to be used.", "Invalid Name", ""},
+    {fw::kIOError, "Disk Error with a File.", "Disk Error",
+     "The disk reported an error while the file specified below was being read or written.  Please notify "
+     "the network administrator about this problem."},
 };
 
-const ReportRow kFolderReports[4] = {
+const ReportRow kFolderReports[5] = {
     {fw::kAccessDenied, "Access Denied to the ", "Folder Access",
      "You should have access to this folder by default.  Please notify the network administrator about "
      "this problem."},
@@ -76,6 +79,9 @@ const ReportRow kFolderReports[4] = {
      "The application is trying to access a file that is currently being accessed by another user.  This "
      "error is never expected to occur unless the same login is used simultaneously by two or more users."},
     {fw::kInvalidName, "Invalid Name for File/Folder to be used in the ", "Invalid Name", ""},
+    {fw::kIOError, "Disk Error in the ", "Disk Error",
+     "The disk reported an error while this folder was being used.  Please notify the network "
+     "administrator about this problem."},
 };
 
 } // namespace ShellTables

@@ -14,6 +14,7 @@
 #include "ErrorReports.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
+#include "OpenSet.h"
 #include "ResultsFiles.h"
 #include "ScoresFile.h"
 #include "fw_strings.h"
@@ -95,6 +96,9 @@ void FirstPage::buildControls() {
     StartButton->setDefault(true);
     connect(StartButton, &QPushButton::clicked, this, [this] {
         if (!StartButton_Action() || !CheckStudentPassword()) return;
+        // A set the program was ended in, without being told, is saved before anything
+        // reads the student's sets.
+        ChangePresentation1::RecoverOpenSet();
         emit Started();
         ShowContents();
     });

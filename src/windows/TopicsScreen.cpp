@@ -14,6 +14,7 @@
 #include "EquationObjects.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
+#include "OpenSet.h"
 #include "Folders.h"
 #include "FormatModule.h"
 #include "HelpPages.h"
@@ -68,6 +69,9 @@ void ResultsCycleSaving::ExitExerciseAndSave() {
 }
 void ResultsCycleSaving::KeepLeftSet() {
     ChangePresentation1::KeepLeftExercise();
+}
+void ResultsCycleSaving::KeepMarkedAnswer() {
+    ChangePresentation1::KeepMarkedAnswer();
 }
 
 TopicsScreen* TopicsScreen::Instance() {

@@ -70,4 +70,5 @@ class ResultsCycleSaving : public CycleSaving {
     void AutoSaveQandA() override;
     void ExitExerciseAndSave() override;
     void KeepLeftSet() override;
+    void KeepMarkedAnswer() override;
 };

@@ -31,6 +31,9 @@ TEST(ErrorReports, FileReportsByCode) {
          "teacher or "
          "student may have access to that file at the moment."},
         {105, "Invalid Name for File/Folder to be used.", "Invalid Name", ""},
+        {106, "Disk Error with a File.", "Disk Error",
+         "The disk reported an error while the file specified below was being read or written.  Please "
+         "notify the network administrator about this problem."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -56,6 +59,9 @@ TEST(ErrorReports, FolderReportsNameThePreferencesFolder) {
          "error "
          "is never expected to occur unless the same login is used simultaneously by two or more users."},
         {105, "Invalid Name for File/Folder to be used in the User Preferences Folder.", "Invalid Name", ""},
+        {106, "Disk Error in the User Preferences Folder.", "Disk Error",
+         "The disk reported an error while this folder was being used.  Please notify the network "
+         "administrator about this problem."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
@@ -69,7 +75,7 @@ TEST(ErrorReports, FolderReportsNameThePreferencesFolder) {
 }
 
 TEST(ErrorReports, OtherCodesAreNotReported) {
-    for (int code : {0, 101, 106, -1, 2}) {
+    for (int code : {0, 101, 107, -1, 2}) {
         EXPECT_FALSE(UF::FileErrorReport(code, QStringLiteral("x")).has_value()) << code;
         EXPECT_FALSE(UF::FolderErrorReport(code, QStringLiteral("x")).has_value()) << code;
     }

@@ -763,6 +763,8 @@ TEST(FwErrorCodes, FromErrno) {
     EXPECT_EQ(ErrorCodeFromErrno(EACCES), kAccessDenied);
     EXPECT_EQ(ErrorCodeFromErrno(EROFS), kAccessDenied);
     EXPECT_EQ(ErrorCodeFromErrno(ENOSPC), kDiskFull);
+    // An input/output error is no full disk.
+    EXPECT_EQ(ErrorCodeFromErrno(EIO), kIOError);
     EXPECT_EQ(ErrorCodeFromErrno(EBUSY), kFileInUse);
     EXPECT_EQ(ErrorCodeFromErrno(ENAMETOOLONG), kInvalidName);
 }

@@ -9,10 +9,12 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
+#include "OpenSet.h"
 #include "OutputModes.h"
 #include "Preferences.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
+#include "FullDisk.h"
 
 #include <QDir>
 #include <QFile>
@@ -75,7 +77,7 @@ class OpenSaveTest : public ResultsTest {
     QObject scoresWindow, topicsWindow;
 };
 
-TEST_F(OpenSaveTest, LeavingASetSavesTheScoreFirstThenTheUnfinishedSet) {
+TEST_F(OpenSaveTest, LeavingASetSavesTheUnfinishedSetAndItsScore) {
     saveUnfinishedSet();
     EXPECT_EQ(leaves, 1);
     const QStringList scores = dir->scoresLines(kScoresRel);
@@ -628,3 +630,172 @@ TEST_F(ReopenKindsTest, FinishedSetsAreOfferedForReviewAndSheetsOpenForAnyone) {
 }
 
 } // namespace
+
+// What the student is told after leaving a set: "Information for Resuming Exercise" only
+// when the set was saved; a save that failed says the earlier save stands (or that none
+// is kept), and its score line waits, as the set would ask those answers again; a set
+// with no folder to go to is told, never dropped in silence.
+TEST_F(OpenSaveTest, LeavingASetTellsOnlyWhatHappened) {
+    enum class Block { FolderInPlace, SizeLimit, NoFolder };
+    struct Row {
+        const char* name;
+        bool resumed;   // the set has its own file from an earlier period
+        bool saveQandA; // the preference (off: the question is answered Yes)
+        Block block;
+        const char* explanation; // in the last message
+        int scoreLines;          // in the scores file after leaving
+    };
+    const Row rows[] = {
+        // Room for the score line but not for the set (nor the record): the set resumes
+        // at question 4, so this period's two answers must not be counted now.
+        {"a resumed set on a full disk, Yes", true, false, Block::SizeLimit, "stands as it was saved before", 1},
+        {"a resumed set on a full disk, saving on", true, true, Block::SizeLimit, "stands as it was saved before",
+         1},
+        {"a new set whose file cannot be written, saving on", false, true, Block::FolderInPlace,
+         "no earlier save of it is kept", 1},
+        {"a new set whose file cannot be written, Yes", false, false, Block::FolderInPlace,
+         "no earlier save of it is kept", 1},
+        {"a new set without an exercises folder, saving on", false, true, Block::NoFolder,
+         "no earlier save of it is kept", 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        QFile::remove(dir->filePath(kScoresRel));
+        QDir(dir->filePath(kSavedRel)).removeRecursively();
+        QFile::remove(dir->filePath(kSavedRel));
+        messages.shown.clear();
+        MakeInteractiveSet(10);
+        auto& K = AlgebraCompKestal::P();
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        if (r.resumed) {
+            // Three answers saved in an earlier period, two more in this one.
+            dir->writeFile(kSavedRel, "the set as saved after question 3");
+            K.gExportFoldItem = fw::FolderItem(dir->filePath(kSavedRel));
+            K.iCompleted = 3;
+            K.gCount = 3;
+            dir->writeFile(kScoresRel,
+                           UF::EncWrapper(QStringLiteral("QWHO3,3,3,10,3800000000,3.  Addition, and more"))
+                                   .toLatin1() +
+                               "\r\n");
+        }
+        K.iLoop = r.resumed ? 6 : 3;
+        K.Count = 2;
+        K.bCallAnswer = false;
+        K.bSaveQandA = r.saveQandA;
+        if (r.block == Block::NoFolder)
+            K.UserExerDir = fw::FolderItem(dir->filePath(QStringLiteral("gone")));
+        else if (r.block == Block::FolderInPlace)
+            QDir().mkpath(dir->filePath(kSavedRel)); // a folder stands where the file must go
+        messages.answers = {true};
+        {
+            std::optional<FileSizeLimit> limit;
+            if (r.block == Block::SizeLimit) limit.emplace(400);
+            ChangePresentation1::KeepLeftExercise();
+        }
+        const QStringList headlines = messages.headlines();
+        ASSERT_FALSE(headlines.isEmpty());
+        EXPECT_EQ(headlines.first() == QStringLiteral("Save Unfinished Exercise."), !r.saveQandA);
+        EXPECT_EQ(headlines.last(), QStringLiteral("The Unfinished Exercise Was Not Saved."));
+        EXPECT_TRUE(messages.shown.last().m.explanation.contains(QString::fromUtf8(r.explanation)))
+            << messages.shown.last().m.explanation.toStdString();
+        EXPECT_FALSE(headlines.contains(QStringLiteral("Resuming the Saved Exercise.")));
+        if (r.block == Block::NoFolder) {
+            EXPECT_TRUE(headlines.contains(QStringLiteral("The Exercise Could Not Be Saved.")));
+        }
+        // A resumed set that could not be saved asks its new answers again: they are not
+        // counted now. A new set has nothing to resume: they are counted at once.
+        const QStringList lines = dir->scoresLines(kScoresRel);
+        EXPECT_EQ(lines.size(), r.scoreLines);
+        if (!r.resumed && !lines.isEmpty()) {
+            EXPECT_EQ(Results::ParseScoreLine(lines[0])->answered, 2);
+        }
+        if (r.resumed) {
+            EXPECT_EQ(dir->readFile(kSavedRel), QByteArray("the set as saved after question 3"));
+        }
+    }
+}
+
+// The record of an open set found at sign-in is settled once: the set saved where it
+// belongs, the score line appended once, the student told once. A step that fails (the
+// set's file cannot be written) leaves the record to settle later, the score not counted.
+TEST_F(OpenSaveTest, ARecordLeftByAnEndTheProgramWasNotToldAboutIsSettledOnce) {
+    MakeInteractiveSet(10);
+    auto& K = AlgebraCompKestal::P();
+    K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+    // Question 3 is marked (the second correct answer): the program is then killed.
+    K.iLoop = 3;
+    K.Count = 2;
+    K.bCallAnswer = true;
+    K.bSaveQandA = false;
+    ChangePresentation1::KeepMarkedAnswer();
+    const fw::FolderItem record = Results::OpenSetRecordFile();
+    ASSERT_FALSE(record.IsNull());
+    ASSERT_TRUE(record.Exists());
+    EXPECT_TRUE(record.Name().startsWith(QLatin1Char('.')));
+    EXPECT_FALSE(QFile::exists(dir->filePath(kSavedRel)));
+
+    // Signed in again, with the set's place blocked: nothing is counted yet.
+    AlgebraCompKestal::ResetProperties();
+    dir->applySession();
+    QDir().mkpath(dir->filePath(kSavedRel));
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet.")});
+    EXPECT_TRUE(record.Exists());
+    EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
+
+    // The next time it can be saved: the set resumes after question 3, counted once.
+    QDir().rmdir(dir->filePath(kSavedRel));
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    // (The first network copy of the scores file says so first.)
+    ASSERT_FALSE(messages.shown.isEmpty());
+    EXPECT_EQ(messages.headlines().last(), QStringLiteral("Your Unfinished Exercise Was Kept."));
+    EXPECT_EQ(messages.shown.last().m.title, QStringLiteral("Information for Resuming Exercise"));
+    EXPECT_EQ(messages.headlines().count(QStringLiteral("Your Unfinished Exercise Was Kept.")), 1);
+    EXPECT_FALSE(record.Exists());
+    const auto parsed = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel)));
+    ASSERT_TRUE(parsed.data.has_value());
+    EXPECT_EQ(parsed.data->Completed, 3);
+    EXPECT_EQ(parsed.data->Count, 2);
+    EXPECT_FALSE(parsed.data->bCallAnswer);
+    const QStringList lines = dir->scoresLines(kScoresRel);
+    ASSERT_EQ(lines.size(), 1);
+    EXPECT_EQ(Results::ParseScoreLine(lines[0])->answered, 3);
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_TRUE(messages.shown.isEmpty()) << "told a second time";
+    EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+}
+
+// A death after the score line of a period's end went in and before the record went:
+// the line is found after the place the record kept, and not appended again, even when
+// an identical line stands before it.
+TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
+    MakeInteractiveSet(10);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 4;
+    K.Count = 3;
+    K.bCallAnswer = false;
+    K.TimeTaken = fw::Date::FromTotalSeconds(0);
+    const Results::ScoreLine line = *ChangePresentation1::PeriodScoreLine(fw::Date::FromTotalSeconds(3800000000.0));
+    // The same line text already stands once (a period of the same second).
+    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
+    K.Count += K.gCount;
+    ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, line));
+    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 2);
+    EXPECT_FALSE(Results::OpenSetRecordFile().Exists());
+    const auto parsed = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel)));
+    ASSERT_TRUE(parsed.data.has_value());
+    EXPECT_EQ(parsed.data->Completed, 3);
+
+    // A record cut short is never taken for one.
+    dir->writeFile(QStringLiteral("user/results/") + Results::OpenSetRecordFile().Name(), "Velquin open set 1\nset ");
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_FALSE(Results::OpenSetRecordFile().Exists());
+    EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 2);
+}

@@ -68,6 +68,9 @@ class CycleSaving {
     // the set while a window of the set is still open over the question window. A saver
     // with no window to leave saves as ExitExerciseAndSave does.
     virtual void KeepLeftSet() { ExitExerciseAndSave(); }
+    // The answer of the current row is marked, its response about to show: whatever
+    // ends the program from here on, the answer is kept.
+    virtual void KeepMarkedAnswer() {}
 };
 
 namespace CycleServices {

@@ -376,6 +376,7 @@ void Format7() {
         P().iDrawEnd = K.iLoop;
         Repaint();
         K.bNextQuestion = false;
+        CycleServices::Saving().KeepMarkedAnswer();
         const bool continued = waitFor(Properties::Waiting::Response,
                                        [&K] { return CycleServices::Ui().ShowResponse(K.RespondToUser); });
         if (P().bSetLeft) {

@@ -49,6 +49,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPointer>
 #include <QTableWidget>
 #include <QSocketNotifier>
 #include <QTimer>
@@ -180,8 +181,10 @@ class Script : public QObject {
             signIn->EditSurname->setText(QStringLiteral("Lee"));
             signIn->ComboClass->setEditText(QStringLiteral("7B"));
             // Start is pressed outside the tick: with a network save folder it asks for the
-            // student's password in a modal window, which the next ticks fill in.
-            QTimer::singleShot(0, this, [this, signIn] {
+            // student's password in a modal window, and a message at sign-in (the kept set)
+            // waits in a loop of its own; the next ticks go on and deal with either.
+            QTimer::singleShot(0, this, [this, signIn = QPointer<FirstPage>(signIn)] {
+                if (!signIn) giveUp(QStringLiteral("the sign-in window went"));
                 click(signIn, QStringLiteral("StartButton"));
                 AlgebraCompKestal::P().bSaveQandA = m_plan.saveQandA;
                 QTimer::singleShot(0, this, [this] { start(); });
@@ -217,6 +220,8 @@ class Script : public QObject {
             click(modal, QStringLiteral("PushAnswer") + QString(QChar('A' + slot - 1)));
         } else if (name == QStringLiteral("AnsResponse2")) {
             if (!firstLook(modal)) return;
+            // The answer is marked once its response shows.
+            say(qPrintable(QStringLiteral("marked %1").arg(m_answered)));
             if (m_answered == m_plan.answers && m_plan.stop == QStringLiteral("response")) return ready();
             click(modal, QStringLiteral("PushContinue"));
         } else if (name == QStringLiteral("ResultsWindow")) {
@@ -233,6 +238,10 @@ class Script : public QObject {
             if (box->text().contains(QStringLiteral("Save Unfinished Exercise.")) &&
                 m_plan.stop == QStringLiteral("question"))
                 return ready();
+            if (box->text().contains(QStringLiteral("Your Unfinished Exercise Was Kept."))) {
+                say("told kept");
+                return box->buttons().first()->click();
+            }
             giveUp(QStringLiteral("an unexpected message: ") + box->text());
         }
     }
