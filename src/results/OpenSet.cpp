@@ -9,7 +9,6 @@
 
 #include <QFileInfo>
 #include <QStringList>
-#include <algorithm>
 #include <iterator>
 #include <exception>
 #include <stdexcept>
@@ -96,13 +95,6 @@ namespace ChangePresentation1 {
 namespace {
 
 using Results::OpenSetRecord;
-
-// The seconds of this working period so far: TimeTaken holds its start while the set runs.
-double periodSeconds() {
-    const auto& K = AlgebraCompKestal::P();
-    if (!K.TimeTaken) return 0;
-    return std::max(0.0, fw::Date().TotalSeconds() - K.TimeTaken->TotalSeconds());
-}
 
 bool ownFileExists() {
     const auto& K = AlgebraCompKestal::P();
@@ -220,7 +212,7 @@ void KeepMarkedAnswer() {
     try {
         const int row = K.iLoop;
         const int N = K.NumberOfQuestions;
-        const double seconds = periodSeconds();
+        const double seconds = AlgebraCompKestal::PeriodSeconds();
         Results::ExerciseData data = Results::CaptureExerciseData();
         // The set as leaving it now would save it: this row done.
         data.Completed = row;
