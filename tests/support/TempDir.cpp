@@ -43,6 +43,15 @@ void TempDir::corruptByte(const QString& relative, qint64 at) const {
     writeFile(relative, bytes);
 }
 
+QString TempDir::writeProgramFolder() const {
+    const QString program = writeFile(QStringLiteral("prog/velquin"), "program");
+    writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
+              "<SaveInDirectory>Nil</SaveInDirectory>");
+    writeFile(QStringLiteral("prog/resources/book/index.html"), "<html></html>");
+    QDir().mkpath(filePath(QStringLiteral("prog/resources/revision")));
+    return program;
+}
+
 static const char* kVars[4] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"};
 
 TempHome::TempHome() {

@@ -19,6 +19,10 @@ public:
     QByteArray readFile(const QString& relative) const;
     // Flips the bits of one byte of a file.
     void corruptByte(const QString& relative, qint64 at) const;
+    // The program's own folder as installed, under "prog": a stand-in program file, its
+    // resources with network saving off, the book's first page and an empty revision
+    // folder. Returns the program file's path.
+    QString writeProgramFolder() const;
 
 private:
     std::unique_ptr<QTemporaryDir> m_dir;

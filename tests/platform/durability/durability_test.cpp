@@ -142,7 +142,9 @@ TEST(Durability, ASaveIntoAFolderTheUserCannotListIsDone) {
     dir.writeFile(QStringLiteral("dropbox/.keep"), "");
     const bool root = ::geteuid() == 0;
     // The unprivileged user passes through the test's own folder to the drop box.
-    if (root) ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    if (root) {
+        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    }
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0333), 0);
     const ProbeRun run = runFaultyProbe(QStringLiteral("create"), folder, QString(), root);
     ::chmod(QFile::encodeName(folder).constData(), 0755);

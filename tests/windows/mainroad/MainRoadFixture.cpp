@@ -12,12 +12,7 @@ namespace velquin::test {
 
 void MainRoadFixture::SetUp() {
     WindowsFixture::SetUp();
-    home->writeFile(QStringLiteral("prog/velquin"), "program");
-    home->writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
-                    "<SaveInDirectory>Nil</SaveInDirectory>");
-    home->writeFile(QStringLiteral("prog/resources/book/index.html"), "<html></html>");
-    QDir().mkpath(resources(QStringLiteral("revision")));
-    UF::SetExecutableFileForTesting(home->filePath(QStringLiteral("prog/velquin")));
+    UF::SetExecutableFileForTesting(home->writeProgramFolder());
     // As at start-up: interactive questions are the output mode.
     MenuBar1::ResetShared();
     ChangePresentation1::ToggleOutput(MainMenuInteractiveQuestions());

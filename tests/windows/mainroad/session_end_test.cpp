@@ -60,12 +60,7 @@ class SessionEndTest : public ::testing::Test {
     void freshHome() {
         home.reset();
         home = std::make_unique<TempHome>();
-        // The program's own folder, as installed: its resources with network saving off.
-        home->writeFile(QStringLiteral("prog/velquin"), "program");
-        home->writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
-                        "<SaveInDirectory>Nil</SaveInDirectory>");
-        home->writeFile(QStringLiteral("prog/resources/book/index.html"), "<html></html>");
-        QDir().mkpath(home->filePath(QStringLiteral("prog/resources/revision")));
+        home->writeProgramFolder();
     }
 
     // Runs the driver to its stop, ends the session there and waits for it to quit.

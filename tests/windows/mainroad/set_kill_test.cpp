@@ -48,11 +48,7 @@ class SetKillTest : public ::testing::Test {
     void freshHome() {
         home.reset();
         home = std::make_unique<TempHome>();
-        home->writeFile(QStringLiteral("prog/velquin"), "program");
-        home->writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
-                        "<SaveInDirectory>Nil</SaveInDirectory>");
-        home->writeFile(QStringLiteral("prog/resources/book/index.html"), "<html></html>");
-        QDir().mkpath(home->filePath(QStringLiteral("prog/resources/revision")));
+        home->writeProgramFolder();
     }
 
     QStringList args(int questions, int answers, const char* stop, bool saveQandA,

@@ -54,10 +54,7 @@ class StartupPlatformTest : public ::testing::Test {
     }
     void SetUp() override {
         home = std::make_unique<TempHome>();
-        home->writeFile(QStringLiteral("prog/velquin"), "program");
-        home->writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
-                        "<SaveInDirectory>Nil</SaveInDirectory>");
-        QDir().mkpath(home->filePath(QStringLiteral("prog/resources/revision")));
+        home->writeProgramFolder();
         wayland = std::make_unique<displaytest::PrivateCompositor>();
         if (!wayland->Start(displaytest::kScreenWidth, displaytest::kScreenHeight, false))
             GTEST_SKIP() << "no Wayland compositor: " << wayland->Why().toStdString();
