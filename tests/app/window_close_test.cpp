@@ -50,7 +50,9 @@ TEST(BlockedWindowClose, ACloseAskedForUnderAModalWindowIsRefusedAndOthersGoThro
         QTimer::singleShot(5000, &dialog, [&] { dialog.reject(); }); // never hangs
         dialog.exec();
         EXPECT_TRUE(mainOpenUnderTheBox) << "the window under the modal box was closed";
-        if (r.modality == Qt::WindowModal) EXPECT_TRUE(otherClosed) << "a window the box does not block stayed";
+        if (r.modality == Qt::WindowModal) {
+            EXPECT_TRUE(otherClosed) << "a window the box does not block stayed";
+        }
         EXPECT_FALSE(dialog.isVisible()) << "the modal box itself did not close";
         // Once the box is gone the window closes as ever.
         main.windowHandle()->close();
