@@ -124,6 +124,12 @@ bool FolderItem::IsLink() const {
     return !IsNull() && ::lstat(nativePath(m_path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
 }
 
+bool FolderItem::IsOwnRegularFile() const {
+    struct stat st {};
+    return !IsNull() && ::lstat(nativePath(m_path).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           st.st_uid == ::geteuid();
+}
+
 bool FolderItem::IsReadable() const {
     return !IsNull() && ::access(nativePath(m_path).constData(), R_OK) == 0;
 }

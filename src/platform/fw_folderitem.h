@@ -53,6 +53,9 @@ class FolderItem {
     bool IsRegularFile() const;
     // A symbolic link, whether or not what it names exists.
     bool IsLink() const;
+    // A regular file itself (not a link) that belongs to the user the program runs as:
+    // in a folder other users may write to, one that someone else put there.
+    bool IsOwnRegularFile() const;
     bool IsReadable() const;
     bool IsWriteable() const;
     qint64 Length() const;

@@ -188,6 +188,14 @@ bool setFileHolds(const QString& path, const QString& text) {
     return fw::TextOfFileBytes(bytes) == text;
 }
 
+// A visible file of the edition's exercise data files.
+bool isExerciseFilePath(const QString& path) {
+    const QString name = QFileInfo(path).fileName();
+    const QString ext = AlgebraCompKestal::P().sFileExt;
+    return !ext.isEmpty() && !name.startsWith(QLatin1Char('.')) && name.size() > ext.size() &&
+           fw::TextEquals(name.right(ext.size()), ext);
+}
+
 bool writeSetText(const QString& path, const QString& text, bool followLink) {
     const fw::FolderItem file(path);
     const fw::AtLink link = followLink ? fw::AtLink::Follow : fw::AtLink::Refuse;
@@ -262,11 +270,19 @@ void DropOpenSetRecord() {
 void RecoverOpenSet() {
     const fw::FolderItem file = Results::OpenSetRecordFile();
     if (file.IsNull() || !file.Exists()) return;
+    // The record says where a set is written. A class's shared results folder may be
+    // written by every student: only a record this user wrote is taken, and it writes
+    // nothing but an exercise data file.
+    if (!file.IsOwnRegularFile()) return;
     QByteArray bytes;
     if (fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError) return;
     const std::optional<OpenSetRecord> record = Results::ParseOpenSetRecord(fw::TextOfFileBytes(bytes));
     // A record cut short was never put in place: only a whole one is ever renamed there.
     if (!record) {
+        removeRecordFile(file);
+        return;
+    }
+    if (record->keepSet && !isExerciseFilePath(record->setPath)) {
         removeRecordFile(file);
         return;
     }

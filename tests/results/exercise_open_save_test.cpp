@@ -19,6 +19,8 @@
 #include <QDir>
 #include <QFile>
 #include <functional>
+#include <iostream>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -798,4 +800,49 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
     ChangePresentation1::RecoverOpenSet();
     EXPECT_FALSE(Results::OpenSetRecordFile().Exists());
     EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 2);
+}
+
+// A class's shared results folder may be written by every student: a record another
+// user put there, or one that names anything but an exercise data file, writes nothing.
+TEST_F(OpenSaveTest, ARecordThatIsNotTheStudentsOwnOrNamesAnotherFileWritesNothing) {
+    struct Case {
+        const char* name;
+        QString setRel;      // where the record says the set goes
+        bool ownedByAnother; // the record file belongs to another user
+    };
+    const Case cases[] = {
+        {"another file of the student", QStringLiteral("user/notes.txt"), false},
+        {"a hidden data file", QStringLiteral("user/results/exercises/.x.vq7"), false},
+        {"a record another user left", kSavedRel, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MakeInteractiveSet(10);
+        Results::OpenSetRecord r;
+        r.setPath = dir->filePath(c.setRel);
+        r.keepSet = true;
+        r.setText = QStringLiteral("planted text");
+        r.exercise = QStringLiteral("1A");
+        const fw::FolderItem record = Results::OpenSetRecordFile();
+        ASSERT_FALSE(record.IsNull());
+        QFile::remove(dir->filePath(c.setRel));
+        QFile out(record.Path());
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(Results::OpenSetRecordText(r).toUtf8());
+        out.close();
+        if (c.ownedByAnother) {
+            if (::geteuid() != 0) {
+                std::cout << "[ SKIPPED ] " << c.name << ": only root can give a file to another user\n";
+                QFile::remove(record.Path());
+                continue;
+            }
+            ASSERT_EQ(::chown(QFile::encodeName(record.Path()).constData(), 65534, 65534), 0);
+        }
+        messages.shown.clear();
+        ChangePresentation1::RecoverOpenSet();
+        EXPECT_FALSE(QFile::exists(dir->filePath(c.setRel))) << "the record's file was written";
+        EXPECT_TRUE(messages.shown.isEmpty());
+        EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
+        QFile::remove(record.Path());
+    }
 }
