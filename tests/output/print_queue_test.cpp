@@ -866,64 +866,90 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringAfterThePrintWindowHoldsNoJob) 
 
 // A print server that answers the action's first question and then stops answering while
 // the Print window is up holds the program no longer than a few seconds when the user
-// picks another queue there (Qt asks the server for it on the program's own thread, each
-// answer waited for up to a minute) and presses Print: the user is told once, no job is
-// handed over, and the next print action, told again, prints the PDF file.
+// picks another queue there or opens its properties (Qt asks the server for them on the
+// program's own thread, each answer waited for up to a minute), or presses Print: the
+// user is told once, as soon as the program runs again, no job is handed over, and the
+// next print action, told again, prints the PDF file.
 TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoPrintAction) {
     // Generous: the bound is what the user waits at most, not how fast it is.
     constexpr qint64 kFewSecondsMs = 12000;
+    struct Row {
+        const char* name;
+        std::function<void(QDialog&)> meetTheSilence;
+        bool toldInTheWindow; // Qt asked the server before Print was pressed
+    };
+    const Row rows[] = {
+        {"the user picks another queue", [](QDialog& window) { chooseQueue(window, kA4Queue); }, true},
+        {"the user opens the queue's properties",
+         [this](QDialog& window) {
+             whenShown("QPrintPropertiesDialog",
+                       [](QDialog& properties) { press(properties, QDialogButtonBox::Cancel); });
+             auto* open = window.findChild<QPushButton*>(QStringLiteral("properties"));
+             if (open)
+                 open->click();
+             else
+                 ADD_FAILURE() << "the Print window has no Properties button";
+         },
+         true},
+        {"the user presses Print at once", [](QDialog&) {}, false},
+    };
     const int lettersBefore = server().Kept(kLetterQueue).size();
     const int a4sBefore = server().Kept(kA4Queue).size();
-    {
-    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
-    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
-    const ServerNamed named(proxy.Socket());
-    QElapsedTimer clock;
-    qsizetype toldInTheWindow = -1;
-    whenShown("QPrintDialog", [&](QDialog& window) {
-        proxy.StopAnswering();
-        clock.start();
-        if (!chooseQueue(window, kA4Queue)) return;
-        // The user looks at the window a moment before pressing Print.
-        QEventLoop looking;
-        QTimer::singleShot(500, &looking, &QEventLoop::quit);
-        looking.exec();
-        toldInTheWindow = messages.shown.size();
-        press(window, QDialogButtonBox::Ok);
-    });
-    {
-        const printtest::Watchdog bound(std::chrono::seconds(40),
-                                        "Print with a server that stops answering in the Print window");
-        PrintDialogs::PrintQuestionsAndAnswers();
-    }
-    forgetWindows();
-    ASSERT_TRUE(clock.isValid()) << "the Print window did not open";
-    EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
-    EXPECT_EQ(messages.shown, QStringList{kServerSilent});
-    EXPECT_EQ(toldInTheWindow, 1) << "the user was not told once control came back";
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+    int printed = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        QElapsedTimer clock;
+        qsizetype toldInTheWindow = -1;
+        whenShown("QPrintDialog", [&](QDialog& window) {
+            proxy.StopAnswering();
+            clock.start();
+            row.meetTheSilence(window);
+            // The user looks at the window a moment before pressing Print.
+            QEventLoop looking;
+            QTimer::singleShot(500, &looking, &QEventLoop::quit);
+            looking.exec();
+            toldInTheWindow = messages.shown.size();
+            press(window, QDialogButtonBox::Ok);
+        });
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40),
+                                            std::string("Print with a server that stops answering when ") +
+                                                row.name);
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        forgetWindows();
+        ASSERT_TRUE(clock.isValid()) << "the Print window did not open";
+        EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
+        EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+        EXPECT_EQ(toldInTheWindow, row.toldInTheWindow ? 1 : 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
 
-    SCOPED_TRACE("the next print action, the server still silent");
-    messages.shown.clear();
-    const QString pdf = home.filePath(QStringLiteral("after-the-silence.pdf"));
-    QStringList listed;
-    whenShown("QPrintDialog", [&](QDialog& window) {
-        listed = printersListed(window);
-        printToFile(window, pdf);
-    });
-    clock.start();
-    {
-        const printtest::Watchdog bound(std::chrono::seconds(40), "Print... after the server went silent");
-        PrintDialogs::PrintQuestionsAndAnswers();
-    }
-    forgetWindows();
-    EXPECT_LT(clock.elapsed(), kFewSecondsMs);
-    EXPECT_EQ(messages.shown, QStringList{kServerSilent});
-    EXPECT_EQ(listed, QStringList{kPdfEntry});
-    EXPECT_EQ(printtest::PageSizes(pdf).size(), 1) << "the PDF file was not printed";
+        SCOPED_TRACE("the next print action, the server still silent");
+        messages.shown.clear();
+        const QString pdf = home.filePath(QStringLiteral("after-the-silence-%1.pdf").arg(++printed));
+        QStringList listed;
+        whenShown("QPrintDialog", [&](QDialog& window) {
+            listed = printersListed(window);
+            printToFile(window, pdf);
+        });
+        clock.start();
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40), "Print... after the server went silent");
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        forgetWindows();
+        EXPECT_LT(clock.elapsed(), kFewSecondsMs);
+        EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+        EXPECT_EQ(listed, QStringList{kPdfEntry});
+        EXPECT_EQ(printtest::PageSizes(pdf).size(), 1) << "the PDF file was not printed";
     }
     // Asked of the print server itself, past the proxy: no job reached a queue.
     EXPECT_EQ(server().Waiting(kA4Queue), 0) << "a job was handed over";
+    EXPECT_EQ(server().Waiting(kLetterQueue), 0) << "a job was handed over";
     EXPECT_EQ(server().Kept(kA4Queue).size(), a4sBefore) << "a job was printed";
     EXPECT_EQ(server().Kept(kLetterQueue).size(), lettersBefore) << "a job was printed";
 }
