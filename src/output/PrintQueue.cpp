@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
@@ -327,7 +328,6 @@ struct PrintServerWatch::State {
     clockid_t watchedCpu{};
     bool cpuKnown = false;
     std::atomic<qint64> beatNs{0};
-    std::atomic<qint64> beatCpuNs{0};
     std::atomic<bool> silent{false};
     bool told = false; // the watched thread's own
     std::mutex mutex;
@@ -335,24 +335,29 @@ struct PrintServerWatch::State {
     bool ended = false;
     std::thread watchdog;
 
-    void Beat() {
-        beatCpuNs = cpuNs(CLOCK_THREAD_CPUTIME_ID);
-        beatNs = steadyNs();
-    }
-
-    // The watched thread has been held for longer than the deadline, waiting.
-    bool Held() const {
-        const qint64 since = steadyNs() - beatNs.load();
-        if (since <= qint64(kServerWaitMs) * 1000000) return false;
-        return !cpuKnown || (cpuNs(watchedCpu) - beatCpuNs.load()) * 2 < since;
-    }
+    void Beat() { beatNs = steadyNs(); }
 
     void Watch() {
+        constexpr qint64 deadlineNs = qint64(kServerWaitMs) * 1000000;
+        qint64 lastLook = steadyNs();
+        qint64 lastCpu = cpuKnown ? cpuNs(watchedCpu) : 0;
+        qint64 waitingSince = 0; // since when the thread has used hardly any processor time
         std::unique_lock<std::mutex> lock(mutex);
         while (!ended) {
             wake.wait_for(lock, silent ? kLookForNewConnections : kHeartbeat);
             if (ended) break;
-            if (!silent && Held()) silent = true;
+            const qint64 now = steadyNs();
+            const qint64 cpu = cpuKnown ? cpuNs(watchedCpu) : 0;
+            if (!cpuKnown || (cpu - lastCpu) * 2 < now - lastLook) {
+                if (waitingSince == 0) waitingSince = lastLook;
+            } else {
+                waitingSince = 0;
+            }
+            lastLook = now;
+            lastCpu = cpu;
+            // Held: waiting, with no heartbeat, for longer than the deadline.
+            if (!silent && waitingSince != 0 && now - std::max(waitingSince, beatNs.load()) > deadlineNs)
+                silent = true;
             if (silent) fw::CutConnectionsTo(peers);
         }
     }
