@@ -25,7 +25,8 @@ QByteArray localPath(const sockaddr* address, socklen_t length) {
 }
 
 bool sameFile(const QByteArray& one, const QByteArray& other) {
-    struct stat a {}, b{};
+    struct stat a = {};
+    struct stat b = {};
     return one.startsWith('/') && other.startsWith('/') && ::stat(one.constData(), &a) == 0 &&
            ::stat(other.constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }

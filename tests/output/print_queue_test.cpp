@@ -938,7 +938,8 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
         });
         clock.start();
         {
-            const printtest::Watchdog bound(std::chrono::seconds(40), "Print... after the server went silent");
+            const printtest::Watchdog bound(std::chrono::seconds(40),
+                                            "Print... after the server went silent");
             PrintDialogs::PrintQuestionsAndAnswers();
         }
         forgetWindows();

@@ -32,7 +32,8 @@ struct Fd {
 // A listening local socket standing in for a server.
 class LocalServer {
   public:
-    explicit LocalServer(const QByteArray& path) : m_path(path), m_listener(::socket(AF_UNIX, SOCK_STREAM, 0)) {
+    explicit LocalServer(const QByteArray& path)
+        : m_path(path), m_listener(::socket(AF_UNIX, SOCK_STREAM, 0)) {
         const sockaddr_un local = address();
         EXPECT_EQ(::bind(m_listener.fd, reinterpret_cast<const sockaddr*>(&local), sizeof local), 0);
         EXPECT_EQ(::listen(m_listener.fd, 8), 0);
@@ -90,7 +91,8 @@ TEST(PrintServerWatch, FreesAThreadHeldWaitingOnTheServerAndLeavesALiveOneAlone)
     const Fd first(server.Connect());
     const Fd other(elsewhere.Connect());
     int told = 0;
-    ChangePresentation1::PrintServerWatch watch({fw::SocketPeer::LocalSocket(server.Path())}, [&] { ++told; });
+    ChangePresentation1::PrintServerWatch watch({fw::SocketPeer::LocalSocket(server.Path())},
+                                                [&] { ++told; });
 
     SCOPED_TRACE("a window is up: the event loop runs past the deadline");
     runEventLoopFor(kDeadlineMs + 700);
@@ -101,7 +103,8 @@ TEST(PrintServerWatch, FreesAThreadHeldWaitingOnTheServerAndLeavesALiveOneAlone)
     QElapsedTimer clock;
     clock.start();
     volatile unsigned spin = 0;
-    while (clock.elapsed() < kDeadlineMs + 700) spin = spin + 1;
+    while (clock.elapsed() < kDeadlineMs + 700)
+        spin = spin + 1;
     EXPECT_FALSE(watch.WentSilent());
     EXPECT_TRUE(carries(server.LastServed(), first.fd));
 
