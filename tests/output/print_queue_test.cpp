@@ -4,7 +4,8 @@
 // orientation are what the queue prints on, whatever its default paper, unless the user
 // picks another in the window's properties; a new user's Page Setup starts on the queue's
 // own paper; the Print and Page Setup windows stay above the window they serve. A print
-// server that does not answer holds no print action.
+// server that does not answer, at the start of a print action or later in it, holds no
+// print action.
 #include "AlgebraCompKestal.h"
 #include "DelayingProxy.h"
 #include "MessageRecorder.h"
@@ -953,6 +954,60 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
     EXPECT_EQ(server().Waiting(kLetterQueue), 0) << "a job was handed over";
     EXPECT_EQ(server().Kept(kA4Queue).size(), a4sBefore) << "a job was printed";
     EXPECT_EQ(server().Kept(kLetterQueue).size(), lettersBefore) << "a job was printed";
+}
+
+// A print server that stops answering while a job is handed over to it (the pages are
+// being drawn) holds the hand-over no longer than a few seconds, and the job is not
+// reported as printed: the user is told the server is not answering, not of a print error.
+TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJob) {
+    constexpr qint64 kFewSecondsMs = 12000;
+    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
+    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+    const ServerNamed named(proxy.Socket());
+    // The progress window of the drawing opens once the queue was asked: from then on the
+    // server says nothing.
+    class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
+      public:
+        SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
+                           QElapsedTimer& clock)
+            : m_told(told), m_proxy(proxy), m_clock(clock) {}
+        void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
+            m_told.ShowMessage(parent, m);
+        }
+        std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
+                                     const QString&, bool) override {
+            return false;
+        }
+        QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+                         const QString&) override {
+            return QStringLiteral("Cancel");
+        }
+        void ShowProgress(const QString&) override {
+            if (m_clock.isValid()) return;
+            m_proxy.StopAnswering();
+            m_clock.start();
+        }
+        void PlainAlert(const QString&) override {}
+
+      private:
+        printtest::MessageRecorder& m_told;
+        printtest::DelayingProxy& m_proxy;
+        QElapsedTimer& m_clock;
+    };
+    QElapsedTimer clock;
+    SilentWhileDrawing presenter(messages, proxy, clock);
+    ChangePresentation1::SetMessagePresenter(&presenter);
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(40),
+                                        "a job handed over to a server gone silent");
+        printOn(kLetterQueue);
+    }
+    ChangePresentation1::SetMessagePresenter(&messages);
+    forgetWindows();
+    ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
+    EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
+    EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
 }
 
 // A new user whose first Print... meets a silent print server gets a Page Setup on the
