@@ -4,15 +4,22 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QList>
+#include <QTimer>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <cups/cups.h>
+#include <mutex>
 #include <netdb.h>
+#include <pthread.h>
 #include <system_error>
 #include <thread>
+#include <time.h>
 
 namespace ChangePresentation1 {
 
@@ -149,6 +156,8 @@ struct PrintServerQuestion::State {
     http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
     std::atomic<bool> done{false};
     std::atomic<int> answer{int(PrintServerAnswer::Silent)};
+    // Written by the asking thread before done, read only once done.
+    std::vector<fw::SocketPeer> peers;
 };
 
 namespace {
@@ -191,7 +200,7 @@ bool askAll(http_t* http, const QDeadlineTimer& deadline) {
     return clock.elapsed() * kRequestsOfAnAction <= qint64(kServerWaitMs) * asked;
 }
 
-PrintServerAnswer askServer(const PrintServerQuestion::State& state) {
+PrintServerAnswer askServer(PrintServerQuestion::State& state) {
     const QDeadlineTimer& deadline = state.deadline;
     // This thread's libcups asks the server the asker's settings name.
     QByteArray named = state.server;
@@ -201,6 +210,8 @@ PrintServerAnswer askServer(const PrintServerQuestion::State& state) {
     bool late = false;
     http_addrlist_t* addresses = serverAddresses(state.server, state.port, deadline, late);
     if (!addresses) return late ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+    for (const http_addrlist_t* at = addresses; at; at = at->next)
+        state.peers.emplace_back(&at->addr.addr, socklen_t(httpAddrLength(&at->addr)));
     // Made without connecting, so that the connection and an encrypted start are bounded
     // by the deadline too (libcups's own bound is half a minute, then a minute).
     http_t* http = httpConnect2(state.server.constData(), state.port, addresses, AF_UNSPEC, state.encryption,
@@ -282,6 +293,112 @@ PrintServerAnswer PrintServerQuestion::Answer() const {
 
 int PrintServerQuestion::MsLeft() const {
     return int(qMax<qint64>(m_state->deadline.remainingTime(), 0));
+}
+
+std::vector<fw::SocketPeer> PrintServerQuestion::Peers() const {
+    if (!m_state->done.load()) return {};
+    return m_state->peers;
+}
+
+namespace {
+
+// How often the watched thread gives its heartbeat, and how often the watchdog looks at
+// it; once the server went silent, how often the watchdog looks for new connections.
+constexpr std::chrono::milliseconds kHeartbeat(100);
+constexpr std::chrono::milliseconds kLookForNewConnections(20);
+
+qint64 steadyNs() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+qint64 cpuNs(clockid_t clock) {
+    timespec now{};
+    if (::clock_gettime(clock, &now) != 0) return 0;
+    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
+}
+
+} // namespace
+
+struct PrintServerWatch::State {
+    std::vector<fw::SocketPeer> peers;
+    // The watched thread's own processor time: a thread waiting on the print server
+    // uses none, one drawing a long job without a turn of its event loop uses it all.
+    clockid_t watchedCpu{};
+    bool cpuKnown = false;
+    std::atomic<qint64> beatNs{0};
+    std::atomic<bool> silent{false};
+    bool told = false; // the watched thread's own
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool ended = false;
+    std::thread watchdog;
+
+    void Beat() { beatNs = steadyNs(); }
+
+    void Watch() {
+        constexpr qint64 deadlineNs = qint64(kServerWaitMs) * 1000000;
+        qint64 lastLook = steadyNs();
+        qint64 lastCpu = cpuKnown ? cpuNs(watchedCpu) : 0;
+        qint64 waitingSince = 0; // since when the thread has used hardly any processor time
+        std::unique_lock<std::mutex> lock(mutex);
+        while (!ended) {
+            wake.wait_for(lock, silent ? kLookForNewConnections : kHeartbeat);
+            if (ended) break;
+            const qint64 now = steadyNs();
+            const qint64 cpu = cpuKnown ? cpuNs(watchedCpu) : 0;
+            if (!cpuKnown || (cpu - lastCpu) * 2 < now - lastLook) {
+                if (waitingSince == 0) waitingSince = lastLook;
+            } else {
+                waitingSince = 0;
+            }
+            lastLook = now;
+            lastCpu = cpu;
+            // Held: waiting, with no heartbeat, for longer than the deadline.
+            if (!silent && waitingSince != 0 && now - std::max(waitingSince, beatNs.load()) > deadlineNs)
+                silent = true;
+            if (silent) fw::CutConnectionsTo(peers);
+        }
+    }
+};
+
+PrintServerWatch::PrintServerWatch(std::vector<fw::SocketPeer> peers, std::function<void()> backAfterASilence)
+    : m_state(std::make_shared<State>()), m_heartbeat(std::make_unique<QTimer>()) {
+    m_state->peers = std::move(peers);
+    m_state->cpuKnown = ::pthread_getcpuclockid(::pthread_self(), &m_state->watchedCpu) == 0;
+    m_state->Beat();
+    m_heartbeat->setInterval(kHeartbeat);
+    QObject::connect(m_heartbeat.get(), &QTimer::timeout, m_heartbeat.get(),
+                     [state = m_state.get(), timer = m_heartbeat.get(), back = std::move(backAfterASilence)] {
+                         state->Beat();
+                         if (!state->silent.load() || state->told) return;
+                         state->told = true;
+                         // Called from a turn of its own, so that a window it opens does
+                         // not hold the heartbeat.
+                         if (back) QTimer::singleShot(0, timer, back);
+                     });
+    m_heartbeat->start();
+    if (m_state->peers.empty()) return; // nothing to cut
+    try {
+        m_state->watchdog = std::thread([state = m_state.get()] { state->Watch(); });
+    } catch (const std::system_error&) {
+        // No thread to watch on: the action goes on unwatched, as before.
+    }
+}
+
+PrintServerWatch::~PrintServerWatch() {
+    m_heartbeat.reset();
+    {
+        const std::lock_guard<std::mutex> lock(m_state->mutex);
+        m_state->ended = true;
+    }
+    m_state->wake.notify_all();
+    if (m_state->watchdog.joinable()) m_state->watchdog.join();
+}
+
+bool PrintServerWatch::WentSilent() const {
+    return m_state->silent.load();
 }
 
 PrintServerAnswer AskPrintServer() {

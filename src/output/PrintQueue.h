@@ -6,9 +6,15 @@
 // server answers at all, asked with a short time-out before a print action makes its
 // first print object, so that a server that is silent, slow, or stops answering part-way
 // cannot hold the program.
+#include "fw_sockets.h"
+
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+class QTimer;
 
 namespace ChangePresentation1 {
 
@@ -54,6 +60,9 @@ class PrintServerQuestion {
     PrintServerAnswer Answer() const;
     // Milliseconds until the deadline (0 once passed).
     int MsLeft() const;
+    // Where the print server was reached: the addresses of the connection once the answer
+    // is in (empty before, and where it was not reached).
+    std::vector<fw::SocketPeer> Peers() const;
 
     struct State;
 
@@ -64,6 +73,34 @@ class PrintServerQuestion {
 // The same question, waited for on this thread (a program without an event loop, and
 // tests of the answer itself).
 PrintServerAnswer AskPrintServer();
+
+// For the life of a print action whose print server answered at its start: should the
+// server then go silent while this thread (the program's own, where Qt's print support
+// asks it, each answer waited for up to a minute) waits on it, the wait is ended after a
+// few seconds. The thread gives a heartbeat from its event loop (a modal window runs one,
+// so a user looking at a window keeps it going); when the heartbeat is a few seconds old
+// and the thread is waiting rather than working, a watchdog of the action's own cuts the
+// process's connections to the print server (`peers`), so that the wait ends at once
+// with no answer, and from then on cuts every new one as it is made, for the rest of the
+// action: each further question fails at once. `backAfterASilence` is called on this
+// thread, once, when its event loop runs again after the first cut. A server that answers
+// promptly is never cut. Made and ended on the thread it watches, which needs an event loop.
+class PrintServerWatch {
+  public:
+    PrintServerWatch(std::vector<fw::SocketPeer> peers, std::function<void()> backAfterASilence);
+    ~PrintServerWatch();
+    PrintServerWatch(const PrintServerWatch&) = delete;
+    PrintServerWatch& operator=(const PrintServerWatch&) = delete;
+
+    // The print server went silent during the action and its connections are cut.
+    bool WentSilent() const;
+
+    struct State;
+
+  private:
+    std::shared_ptr<State> m_state;
+    std::unique_ptr<QTimer> m_heartbeat;
+};
 
 // While one lives, libcups on this thread, and so Qt's print support, is pointed at no
 // print server: every question to the print server fails at once, so Qt lists no queue

@@ -84,8 +84,7 @@ class BusyUntilAWindow final : public QObject {
 // Waits for the print server's answer with the windows painting (an event loop of the
 // wait's own, which holds back the user's clicks and keys until the answer is in), and
 // never past the question's deadline.
-ChangePresentation1::PrintServerAnswer waitForThePrintServer() {
-    const ChangePresentation1::PrintServerQuestion question;
+void waitFor(const ChangePresentation1::PrintServerQuestion& question) {
     if (!question.Done()) {
         QEventLoop loop;
         QTimer look;
@@ -98,6 +97,11 @@ ChangePresentation1::PrintServerAnswer waitForThePrintServer() {
         QTimer::singleShot(question.MsLeft() + 1000, &loop, &QEventLoop::quit);
         loop.exec(QEventLoop::ExcludeUserInputEvents);
     }
+}
+
+ChangePresentation1::PrintServerAnswer waitForThePrintServer() {
+    const ChangePresentation1::PrintServerQuestion question;
+    waitFor(question);
     return question.Answer();
 }
 
@@ -110,14 +114,28 @@ ChangePresentation1::PrintServerAnswer waitForThePrintServer() {
 // all came in time, libcups is pointed at no print server until the action ends, so every
 // later step fails at once and the Print window offers only the PDF file; a server that
 // is there but did not answer in time is told once. The next action asks again.
+// Where it all came in, the server may still go silent later in the action, while a
+// window of it is up or a job is handed over, and Qt's next question on this thread would
+// wait its minute: the action's watch (PrintServerWatch) ends such a wait after a few
+// seconds and has every later question of the action fail at once. The user is told
+// once, as soon as the program runs again, and no job goes to a queue in that action;
+// the PDF file still prints.
 class PrintAction {
   public:
     PrintAction() {
         if (s_open++ > 0) return;
+        m_outermost = true;
+        s_wentSilent = false;
         m_busy.emplace();
-        const ChangePresentation1::PrintServerAnswer answer = waitForThePrintServer();
+        const ChangePresentation1::PrintServerQuestion question;
+        waitFor(question);
+        const ChangePresentation1::PrintServerAnswer answer = question.Answer();
         s_answer = answer;
-        if (answer == ChangePresentation1::PrintServerAnswer::Answers) return;
+        if (answer == ChangePresentation1::PrintServerAnswer::Answers) {
+            m_watch.emplace(question.Peers(), [this] { tellOfTheSilence(); });
+            s_watch = &*m_watch;
+            return;
+        }
         m_aside.emplace();
         if (answer == ChangePresentation1::PrintServerAnswer::Silent) {
             m_busy->End();
@@ -125,23 +143,49 @@ class PrintAction {
         }
     }
     ~PrintAction() {
-        m_busy.reset();
         --s_open;
+        if (!m_outermost) return;
+        m_busy.reset();
+        if (m_watch) {
+            const bool silent = m_watch->WentSilent();
+            s_watch = nullptr;
+            m_watch.reset();
+            if (silent) tellOfTheSilence();
+        }
+        s_wentSilent = false;
     }
     PrintAction(const PrintAction&) = delete;
     PrintAction& operator=(const PrintAction&) = delete;
 
     // The print queues could be asked in the action open now.
     static bool QueuesAsked() { return s_answer == ChangePresentation1::PrintServerAnswer::Answers; }
-    // The print server is there but did not answer in time in the action open now.
-    static bool ServerSilent() { return s_answer == ChangePresentation1::PrintServerAnswer::Silent; }
+    // The print server is there but did not answer in time in the action open now, at
+    // its start or later.
+    static bool ServerSilent() {
+        return s_answer == ChangePresentation1::PrintServerAnswer::Silent || WentSilentSince();
+    }
+    // The print server answered at the start of the action open now and then went silent.
+    static bool WentSilentSince() { return s_wentSilent || (s_watch && s_watch->WentSilent()); }
 
   private:
+    void tellOfTheSilence() {
+        s_wentSilent = true;
+        if (m_told) return;
+        m_told = true;
+        if (m_busy) m_busy->End();
+        printServerSilent();
+    }
+
     static inline int s_open = 0; // actions open now: Print... opens Page Setup inside it
     static inline ChangePresentation1::PrintServerAnswer s_answer =
         ChangePresentation1::PrintServerAnswer::Answers;
+    static inline const ChangePresentation1::PrintServerWatch* s_watch = nullptr;
+    static inline bool s_wentSilent = false;
+    bool m_outermost = false;
+    bool m_told = false;
     std::optional<BusyUntilAWindow> m_busy;
     std::optional<ChangePresentation1::PrintServerSetAside> m_aside;
+    std::optional<ChangePresentation1::PrintServerWatch> m_watch;
 };
 
 // A new user's page setup confirmed while the print server did not answer was made on
@@ -156,12 +200,17 @@ QString setupToPrintOn() {
     return AlgebraCompKestal::P().sProvisionalPageSetup;
 }
 
+// A job that goes to a print queue rather than to a file.
+bool toQueue(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
 // A job for a print queue is handed over on this thread once drawn, and the print server
 // may have stopped answering while the Print window was open: it is asked again first,
 // as at the start of the action. False, after the message, when it does not answer in
 // time; a server that is gone is told by the check of the queue that follows, at once.
 bool serverStillAnswers(const QPrinter& printer) {
-    if (printer.outputFormat() != QPrinter::NativeFormat || !printer.outputFileName().isEmpty()) return true;
+    if (!toQueue(printer)) return true;
     BusyUntilAWindow busy;
     if (waitForThePrintServer() != ChangePresentation1::PrintServerAnswer::Silent) return true;
     busy.End();
@@ -172,18 +221,24 @@ bool serverStillAnswers(const QPrinter& printer) {
 // Page setup when none is stored, the print dialog, then the drawing; every failure
 // ends in the one print error message. The job carries `name` at the print queue and
 // is offered under it as a PDF file.
+// Once the print server went silent in the action, only a print to a file is made: Qt's
+// printer for a queue has by then lost its queue, and a job whose hand-over the silence
+// cut is not printed. Either way the action tells of the silence, not the print error.
 template <typename Draw> void runPrint(const QString& name, Draw draw) {
     const PrintAction action;
+    bool toFile = false;
     try {
         if (setupToPrintOn().isEmpty() && !DoPageSetup()) return;
         QPrinter printer(QPrinter::HighResolution);
         ChangePresentation1::ApplyPageSetup(printer, setupToPrintOn());
         printer.setDocName(name);
         if (!Hooks().print || !Hooks().print(printer)) return;
+        toFile = !printer.outputFileName().isEmpty();
+        if (PrintAction::WentSilentSince() && !toFile) return;
         if (!serverStillAnswers(printer)) return;
         draw(printer);
     } catch (const std::exception&) {
-        printError();
+        if (toFile || !PrintAction::WentSilentSince()) printError();
     }
 }
 

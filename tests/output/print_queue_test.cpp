@@ -4,7 +4,8 @@
 // orientation are what the queue prints on, whatever its default paper, unless the user
 // picks another in the window's properties; a new user's Page Setup starts on the queue's
 // own paper; the Print and Page Setup windows stay above the window they serve. A print
-// server that does not answer holds no print action.
+// server that does not answer, at the start of a print action or later in it, holds no
+// print action.
 #include "AlgebraCompKestal.h"
 #include "DelayingProxy.h"
 #include "MessageRecorder.h"
@@ -27,6 +28,7 @@
 #include <QDirIterator>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -860,6 +862,151 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringAfterThePrintWindowHoldsNoJob) 
     EXPECT_LT(clock.elapsed(), kFewSecondsMs);
     EXPECT_EQ(messages.shown, QStringList{kServerSilent});
     EXPECT_EQ(server().Kept(kLetterQueue).size(), before);
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+}
+
+// A print server that answers the action's first question and then stops answering while
+// the Print window is up holds the program no longer than a few seconds when the user
+// picks another queue there or opens its properties (Qt asks the server for them on the
+// program's own thread, each answer waited for up to a minute), or presses Print: the
+// user is told once, as soon as the program runs again, no job is handed over, and the
+// next print action, told again, prints the PDF file.
+TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoPrintAction) {
+    // Generous: the bound is what the user waits at most, not how fast it is.
+    constexpr qint64 kFewSecondsMs = 12000;
+    struct Row {
+        const char* name;
+        std::function<void(QDialog&)> meetTheSilence;
+        bool toldInTheWindow; // Qt asked the server before Print was pressed
+    };
+    const Row rows[] = {
+        {"the user picks another queue", [](QDialog& window) { chooseQueue(window, kA4Queue); }, true},
+        {"the user opens the queue's properties",
+         [this](QDialog& window) {
+             whenShown("QPrintPropertiesDialog",
+                       [](QDialog& properties) { press(properties, QDialogButtonBox::Cancel); });
+             auto* open = window.findChild<QPushButton*>(QStringLiteral("properties"));
+             if (open)
+                 open->click();
+             else
+                 ADD_FAILURE() << "the Print window has no Properties button";
+         },
+         true},
+        {"the user presses Print at once", [](QDialog&) {}, false},
+    };
+    const int lettersBefore = server().Kept(kLetterQueue).size();
+    const int a4sBefore = server().Kept(kA4Queue).size();
+    int printed = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        QElapsedTimer clock;
+        qsizetype toldInTheWindow = -1;
+        whenShown("QPrintDialog", [&](QDialog& window) {
+            proxy.StopAnswering();
+            clock.start();
+            row.meetTheSilence(window);
+            // The user looks at the window a moment before pressing Print.
+            QEventLoop looking;
+            QTimer::singleShot(500, &looking, &QEventLoop::quit);
+            looking.exec();
+            toldInTheWindow = messages.shown.size();
+            press(window, QDialogButtonBox::Ok);
+        });
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40),
+                                            std::string("Print with a server that stops answering when ") +
+                                                row.name);
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        forgetWindows();
+        ASSERT_TRUE(clock.isValid()) << "the Print window did not open";
+        EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
+        EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+        EXPECT_EQ(toldInTheWindow, row.toldInTheWindow ? 1 : 0);
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+
+        SCOPED_TRACE("the next print action, the server still silent");
+        messages.shown.clear();
+        const QString pdf = home.filePath(QStringLiteral("after-the-silence-%1.pdf").arg(++printed));
+        QStringList listed;
+        whenShown("QPrintDialog", [&](QDialog& window) {
+            listed = printersListed(window);
+            printToFile(window, pdf);
+        });
+        clock.start();
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40),
+                                            "Print... after the server went silent");
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        forgetWindows();
+        EXPECT_LT(clock.elapsed(), kFewSecondsMs);
+        EXPECT_EQ(messages.shown, QStringList{kServerSilent});
+        EXPECT_EQ(listed, QStringList{kPdfEntry});
+        EXPECT_EQ(printtest::PageSizes(pdf).size(), 1) << "the PDF file was not printed";
+    }
+    // Asked of the print server itself, past the proxy: no job reached a queue.
+    EXPECT_EQ(server().Waiting(kA4Queue), 0) << "a job was handed over";
+    EXPECT_EQ(server().Waiting(kLetterQueue), 0) << "a job was handed over";
+    EXPECT_EQ(server().Kept(kA4Queue).size(), a4sBefore) << "a job was printed";
+    EXPECT_EQ(server().Kept(kLetterQueue).size(), lettersBefore) << "a job was printed";
+}
+
+// A print server that stops answering while a job is handed over to it (the pages are
+// being drawn) holds the hand-over no longer than a few seconds, and the job is not
+// reported as printed: the user is told the server is not answering, not of a print error.
+TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJob) {
+    constexpr qint64 kFewSecondsMs = 12000;
+    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
+    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+    const ServerNamed named(proxy.Socket());
+    // The progress window of the drawing opens once the queue was asked: from then on the
+    // server says nothing.
+    class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
+      public:
+        SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
+                           QElapsedTimer& clock)
+            : m_told(told), m_proxy(proxy), m_clock(clock) {}
+        void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
+            m_told.ShowMessage(parent, m);
+        }
+        std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
+                                     const QString&, bool) override {
+            return false;
+        }
+        QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+                         const QString&) override {
+            return QStringLiteral("Cancel");
+        }
+        void ShowProgress(const QString&) override {
+            if (m_clock.isValid()) return;
+            m_proxy.StopAnswering();
+            m_clock.start();
+        }
+        void PlainAlert(const QString&) override {}
+
+      private:
+        printtest::MessageRecorder& m_told;
+        printtest::DelayingProxy& m_proxy;
+        QElapsedTimer& m_clock;
+    };
+    QElapsedTimer clock;
+    SilentWhileDrawing presenter(messages, proxy, clock);
+    ChangePresentation1::SetMessagePresenter(&presenter);
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(40),
+                                        "a job handed over to a server gone silent");
+        printOn(kLetterQueue);
+    }
+    ChangePresentation1::SetMessagePresenter(&messages);
+    forgetWindows();
+    ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
+    EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
+    EXPECT_EQ(messages.shown, QStringList{kServerSilent});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
 }
 
