@@ -120,11 +120,6 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
 }
 
-bool ownFileExists() {
-    const auto& K = AlgebraCompKestal::P();
-    return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory();
-}
-
 void deleteOwnFile() {
     auto& K = AlgebraCompKestal::P();
     if (ownFileWritable()) K.gExportFoldItem.Delete();
@@ -247,7 +242,7 @@ void KeepLeftExercise() {
     // score line of its own: that line, not this one, is the period's, added when the
     // record is settled at the next sign-in.
     const bool earlierRecord = !recorded && HasOpenSetRecord();
-    const bool hadFile = ownFileExists();
+    const bool hadFile = OwnSetFileExists();
     // Only a No erases; a question closed without an answer, or not asked because the
     // session is ending, keeps the set for later as Yes does.
     const bool keep =

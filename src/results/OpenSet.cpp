@@ -96,11 +96,6 @@ namespace {
 
 using Results::OpenSetRecord;
 
-bool ownFileExists() {
-    const auto& K = AlgebraCompKestal::P();
-    return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory();
-}
-
 // Where the set is saved: its own file, or the student's exercises folder.
 QString setPlace() {
     const auto& K = AlgebraCompKestal::P();
@@ -240,10 +235,7 @@ void KeepMarkedAnswer() {
             s.name = K.SubTopicHeading;
             line = s;
         }
-        // An unfinished set is kept as "Yes" keeps it; a finished one where its end keeps
-        // it: Save Questions & Answers on, or its own file to update.
-        const bool keep = row < N || K.bSaveQandA || ownFileExists();
-        writeRecord(recordOf(data, keep, line, false));
+        writeRecord(recordOf(data, SetKeptWhenLeft(row < N), line, false));
     } catch (const std::exception&) {
         // The record is only a safeguard; the set goes on.
     }
@@ -256,6 +248,15 @@ bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool OwnSetFileExists() {
+    const auto& K = AlgebraCompKestal::P();
+    return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory();
+}
+
+bool SetKeptWhenLeft(bool unfinished) {
+    return unfinished || AlgebraCompKestal::P().bSaveQandA || OwnSetFileExists();
 }
 
 bool HasOpenSetRecord() {

@@ -65,6 +65,12 @@ void KeepMarkedAnswer();
 // could not be written.
 bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line);
+// Whether the set has a file of its own, the one it was opened from or last saved to.
+bool OwnSetFileExists();
+// Whether leaving the set now keeps it: an unfinished one as "Yes" keeps it, a finished
+// one where its end keeps it (Save Questions & Answers on, or its own file to update).
+bool SetKeptWhenLeft(bool unfinished);
+
 // Whether the signed-in student has a record (an answer of the open set was marked).
 bool HasOpenSetRecord();
 // The record of the signed-in student is removed (the set ended or was left the

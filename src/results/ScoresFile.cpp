@@ -270,8 +270,7 @@ std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt) {
 }
 
 bool SaveScoreLine(const Results::ScoreLine& line) {
-    if (!AlgebraCompKestal::P().bSaveScores) return false;
-    return saveLineReported(Results::ScoreLineText(line));
+    return AppendScoreLineText(Results::ScoreLineText(line));
 }
 
 bool AppendScoreLineText(const QString& lineText) {
@@ -291,10 +290,8 @@ void SaveScore() {
                 Results::ExerciseData data = Results::CaptureExerciseData();
                 data.Count = K.Count + K.gCount;
                 data.TimePassed = K.TimeTaken->TotalSeconds() + K.dPastTime;
-                const bool ownFile = !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists();
                 // A record that cannot name it names another line: it goes.
-                if (!RecordPeriodEnd(data, K.bSaveQandA || ownFile || data.Completed < data.NumberOfQuestions,
-                                     line))
+                if (!RecordPeriodEnd(data, SetKeptWhenLeft(data.Completed < data.NumberOfQuestions), line))
                     DropOpenSetRecord();
             }
             saveLineReported(Results::ScoreLineText(line));
