@@ -7,6 +7,7 @@
 #include "ExerciseDataFile.h"
 #include "PrivateDisplay.h"
 #include "ScoresFile.h"
+#include "DriverProcessTest.h"
 #include "TempDir.h"
 #include "TestSessionManager.h"
 
@@ -22,6 +23,7 @@
 
 using velquin::test::TestSessionManager;
 
+using velquin::test::DriverProcessTest;
 using velquin::test::TempHome;
 
 namespace {
@@ -45,23 +47,8 @@ struct DriverRun {
     bool fromScores = false;
 };
 
-class SessionEndTest : public ::testing::Test {
+class SessionEndTest : public DriverProcessTest {
   protected:
-    static void SetUpTestSuite() {
-        // The process and its pipes want an application object.
-        static int argc = 1;
-        static char name[] = "session_end_test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) static QCoreApplication app(argc, argv);
-    }
-    void SetUp() override { freshHome(); }
-
-    // A new empty home (the old one gives back the environment before the new one takes it).
-    void freshHome() {
-        home.reset();
-        home = std::make_unique<TempHome>();
-        home->writeProgramFolder();
-    }
 
     // Runs the driver to its stop, ends the session there and waits for it to quit.
     void endSessionDuring(const DriverRun& run) {
@@ -242,7 +229,6 @@ class SessionEndTest : public ::testing::Test {
 
     void TearDown() override { stopDesktop(); }
 
-    std::unique_ptr<TempHome> home;
     std::unique_ptr<displaytest::PrivateXServer> x;
     QString display;
     std::unique_ptr<TestSessionManager> manager;

@@ -7,6 +7,7 @@
 #include "ExerciseDataFile.h"
 #include "PrivateDisplay.h"
 #include "ScoresFile.h"
+#include "DriverProcessTest.h"
 #include "TempDir.h"
 
 #include <QCoreApplication>
@@ -24,6 +25,7 @@
 #include <sys/prctl.h>
 #include <unistd.h>
 
+using velquin::test::DriverProcessTest;
 using velquin::test::TempHome;
 
 namespace {
@@ -35,21 +37,8 @@ struct Run {
     QProcess::ExitStatus status = QProcess::NormalExit;
 };
 
-class SetKillTest : public ::testing::Test {
+class SetKillTest : public DriverProcessTest {
   protected:
-    static void SetUpTestSuite() {
-        static int argc = 1;
-        static char name[] = "set_kill_test";
-        static char* argv[] = {name, nullptr};
-        if (!QCoreApplication::instance()) static QCoreApplication app(argc, argv);
-    }
-    void SetUp() override { freshHome(); }
-
-    void freshHome() {
-        home.reset();
-        home = std::make_unique<TempHome>();
-        home->writeProgramFolder();
-    }
 
     QStringList args(int questions, int answers, const char* stop, bool saveQandA,
                      const QString& resume = {}) const {
@@ -163,7 +152,6 @@ class SetKillTest : public ::testing::Test {
         EXPECT_TRUE(found(QStringLiteral("*.open-set")).isEmpty()) << "the record of the open set stayed";
     }
 
-    std::unique_ptr<TempHome> home;
 };
 
 // SIGKILL at fixed places of a set: at the answer form, at a response, with the
