@@ -302,6 +302,10 @@ bool LineHoldsFraction(const QString& line) {
 void QuestionsRenderer::DrawEq1(fw::Graphics& target, int row, const QString& text, int startX, int fixedY,
                                 int recordHeight, int rowY, bool labelFlag, double slope, int scale,
                                 int offsetY, int hintGap, const QString& labelCode) {
+    if (LabelCapture) {
+        LabelCapture->append(text.left(kMaxTextLength));
+        return;
+    }
     Activation active(this);
     auto& K = AlgebraCompKestal::P();
 

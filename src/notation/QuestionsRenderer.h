@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 class QuestionsRenderer {
@@ -49,6 +50,9 @@ class QuestionsRenderer {
     // Set by the printing code for the drawing on the page: text defaults to black, the
     // per-row extents are not recorded and erasing uses white.
     bool bPrinting = false;
+    // While set, every text handed to DrawEq1 is only appended here and not laid out:
+    // the spoken form of a diagram collects its painters' labels so.
+    QStringList* LabelCapture = nullptr;
     // Layout aid: every renderer outlines each laid-out line (its box and its baseline)
     // in magenta, diagram labels included. Off in the program; set by hand or by tools.
     static inline bool DebugOutline = false;

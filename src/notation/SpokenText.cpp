@@ -1,0 +1,588 @@
+#include "SpokenText.h"
+
+#include "NotationText.h"
+#include "QuestionsRenderer.h"
+#include "SpokenTables.h"
+
+#include "fw_graphics.h"
+#include "fw_strings.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace SpokenText {
+
+namespace {
+
+using NotationText::Is;
+
+// Longest text read; anything longer (only ever damaged data) is cut, as the renderer
+// cuts it.
+constexpr int kMaxText = QuestionsRenderer::kMaxTextLength;
+// Most labels a diagram reading names: a graph's scale can write dozens of numbers, and
+// a reading that never ends helps nobody.
+constexpr int kMaxLabels = 60;
+
+// Words after which a "-" is a negative sign, not a subtraction.
+const QStringView kBeforeNegative[] = {u"plus",     u"minus", u"equals", u"times", u"by", u"of",
+                                       u"than",     u"to",    u"and",    u"over",  u"is", u"negative",
+                                       u"or",       u"from",  u"power",  u"sub",   u"root"};
+
+struct State {
+    bool italic = true; // letters italic: pronumerals, not words or units
+    bool grid = false;  // column arithmetic: raised and small digits are carries
+    int rootDegree = 2;
+};
+
+// What has been said of one row so far. Spoken words are kept apart from their
+// neighbours by single spaces; the characters of the text keep their own spacing.
+class Out {
+  public:
+    QString s;
+    void raw(QStringView t) { s += t; }
+    void raw(QChar c) { s += c; }
+    void word(QStringView w) {
+        if (w.isEmpty()) return;
+        if (!s.isEmpty() && !s.back().isSpace()) s += QLatin1Char(' ');
+        s += w;
+        s += QLatin1Char(' ');
+    }
+    // The last word said (letters only), lower case.
+    QString lastWord() const {
+        qsizetype end = s.size();
+        while (end > 0 && s[end - 1].isSpace())
+            --end;
+        qsizetype start = end;
+        while (start > 0 && s[start - 1].isLetter())
+            --start;
+        return s.mid(start, end - start).toLower();
+    }
+    QChar lastVisible() const {
+        for (qsizetype i = s.size() - 1; i >= 0; --i)
+            if (!s[i].isSpace()) return s[i];
+        return {};
+    }
+    // The number the text ends with (spaces after it allowed), or empty.
+    QString trailingNumber(bool& spaced) const {
+        qsizetype end = s.size();
+        while (end > 0 && s[end - 1] == QLatin1Char(' '))
+            --end;
+        spaced = end < s.size();
+        qsizetype start = end;
+        while (start > 0 && (s[start - 1].isDigit() || s[start - 1] == QLatin1Char('.') ||
+                             s[start - 1] == QLatin1Char(',')))
+            --start;
+        while (start < end && !s[start].isDigit())
+            ++start;
+        return s.mid(start, end - start);
+    }
+};
+
+QString Tidy(const QString& text) {
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    static const QRegularExpression beforePunctuation(QStringLiteral(" ([,.;:?!)])"));
+    static const QRegularExpression afterOpening(QStringLiteral("\\( "));
+    QString t = text;
+    t.replace(spaces, QStringLiteral(" "));
+    t.replace(beforePunctuation, QStringLiteral("\\1"));
+    t.replace(afterOpening, QStringLiteral("("));
+    t.replace(QStringLiteral("()"), QString());
+    t = t.trimmed();
+    // A closing "end of ..." leaves a pause that the end of the line already makes.
+    while (t.endsWith(QLatin1Char(',')))
+        t = t.chopped(1).trimmed();
+    return t;
+}
+
+bool IsSimple(const QString& spoken) {
+    return !spoken.trimmed().contains(QLatin1Char(' '));
+}
+
+// Index of `code` in t from `from`, ignoring case; -1 when it is not there.
+qsizetype Find(QStringView t, QStringView code, qsizetype from) {
+    return t.indexOf(code, from, Qt::CaseInsensitive);
+}
+
+QString OrdinalRoot(int degree) {
+    if (degree == 3) return QStringLiteral("the cube root of");
+    if (degree <= 2) return QStringLiteral("the square root of");
+    return QStringLiteral("the %1th root of").arg(degree);
+}
+
+void ReadSpan(QStringView t, State& st, Out& out);
+
+QString Spoken(QStringView t, State& st) {
+    Out sub;
+    ReadSpan(t, st, sub);
+    return Tidy(sub.s);
+}
+
+// "[" numerator "]/[" denominator "]" from `from`; `end` is the index after it.
+bool ParseFraction(QStringView t, qsizetype from, QStringView& num, QStringView& den, qsizetype& end) {
+    if (from >= t.size() || t[from] != QLatin1Char('[')) return false;
+    const qsizetype close = t.indexOf(QLatin1Char(']'), from + 1);
+    if (close < 0 || close == from + 1) return false;
+    if (t.mid(close, 3) != u"]/[") return false;
+    const qsizetype close2 = t.indexOf(QLatin1Char(']'), close + 3);
+    if (close2 < 0 || close2 == close + 3) return false;
+    num = t.mid(from + 1, close - from - 1);
+    den = t.mid(close + 3, close2 - close - 3);
+    end = close2 + 1;
+    return true;
+}
+
+void SayFraction(QStringView num, QStringView den, State& st, Out& out, bool underRoot) {
+    // A whole number written just before a fraction makes a mixed number.
+    const bool mixed = !underRoot && !out.s.isEmpty() && out.s.back().isDigit();
+    const QString n = Spoken(num, st);
+    const QString d = Spoken(den, st);
+    const bool simple = IsSimple(n) && IsSimple(d);
+    if (underRoot) out.word(OrdinalRoot(st.rootDegree));
+    if (mixed) out.word(u"and");
+    if (simple) {
+        out.word(n);
+        out.word(u"over");
+        out.word(d);
+    } else {
+        out.word(u"the fraction");
+        out.word(n);
+        out.word(u"over");
+        out.word(d);
+        out.raw(u", end of fraction, ");
+    }
+    if (underRoot && !simple) out.raw(u" end of root, ");
+}
+
+const SpokenTables::UnitWord* UnitOf(QStringView run) {
+    for (const auto& u : SpokenTables::UnitWords())
+        if (u.unit == run) return &u;
+    return nullptr;
+}
+
+// A run of letters at i: a unit after a number, or the letters as they stand.
+qsizetype SayLetters(QStringView t, qsizetype i, State& st, Out& out) {
+    qsizetype j = i;
+    while (j < t.size() && NotationText::IsLatinLetter(t[j]))
+        ++j;
+    const QStringView run = t.mid(i, j - i);
+    bool spaced = false;
+    const QString number = out.trailingNumber(spaced);
+    const SpokenTables::UnitWord* unit = number.isEmpty() ? nullptr : UnitOf(run);
+    // "5m" in italics is five times m; "5 m", or "5m" set upright, is five metres.
+    if (unit && (spaced || !st.italic)) {
+        QStringView prefix;
+        qsizetype end = j;
+        if (t.mid(j, 4) == u"^2^^") {
+            prefix = u"square";
+            end = j + 4;
+        } else if (t.mid(j, 4) == u"^3^^") {
+            prefix = u"cubic";
+            end = j + 4;
+        }
+        out.word(prefix);
+        out.word(number == u"1" ? unit->one : unit->many);
+        return end;
+    }
+    out.raw(run);
+    return j;
+}
+
+void SayMinus(QStringView t, qsizetype i, const State& st, Out& out) {
+    const bool letterBefore = i > 0 && t[i - 1].isLetter();
+    const bool letterAfter = i + 1 < t.size() && t[i + 1].isLetter();
+    if (letterBefore && letterAfter && !st.italic) {
+        out.raw(QLatin1Char('-')); // a hyphen in running words
+        return;
+    }
+    const QChar last = out.lastVisible();
+    bool negative = last.isNull() || last == QLatin1Char('(') || last == QLatin1Char('[') ||
+                    last == QLatin1Char(',') || last == QLatin1Char(':');
+    if (!negative && last.isLetter()) {
+        const QString w = out.lastWord();
+        for (QStringView b : kBeforeNegative)
+            if (w == b) negative = true;
+    }
+    out.word(negative ? u"negative" : u"minus");
+}
+
+bool SaySign(QStringView two, Out& out) {
+    for (const auto& sign : SpokenTables::SignWords()) {
+        if (sign.code.size() != 2 || !Is(two, sign.code)) continue;
+        if (Is(sign.code, u"!d") || Is(sign.code, u"!q")) {
+            // One degree, one minute; a degree sign right after a letter keeps the
+            // letter a name ("x degrees").
+            bool spaced = false;
+            const bool one = out.trailingNumber(spaced) == u"1";
+            QStringView w = sign.words;
+            if (one) w = Is(sign.code, u"!d") ? QStringView(u"degree") : QStringView(u"minute");
+            out.word(w);
+        } else {
+            out.word(sign.words);
+        }
+        return true;
+    }
+    return false;
+}
+
+void ReadSpan(QStringView t, State& st, Out& out) {
+    qsizetype i = 0;
+    const qsizetype n = t.size();
+    while (i < n) {
+        const QChar c = t[i];
+        const QStringView two = t.mid(i, 2);
+        // Root over a fraction, then the fraction.
+        if (Is(t.mid(i, 4), u"!r!f")) {
+            QStringView num, den;
+            qsizetype end = 0;
+            if (ParseFraction(t, i + 4, num, den, end)) {
+                SayFraction(num, den, st, out, true);
+                i = end;
+                // The closing root marker of the pair, when written.
+                if (Is(t.mid(i, 2), u"!r")) i += 2;
+                continue;
+            }
+        }
+        if (Is(two, u"!f")) {
+            QStringView num, den;
+            qsizetype end = 0;
+            if (ParseFraction(t, i + 2, num, den, end)) {
+                SayFraction(num, den, st, out, false);
+                i = end;
+            } else {
+                i += 2; // a malformed fraction code is dropped
+            }
+            continue;
+        }
+        if (two == u"^^") {
+            i += 2;
+            continue;
+        }
+        if (c == QLatin1Char('^')) {
+            qsizetype close = t.indexOf(u"^^", i + 1);
+            if (close < 0) close = n;
+            const QStringView raised = t.mid(i + 1, close - i - 1);
+            if (!st.grid) {
+                const QString p = Spoken(raised, st);
+                if (p == u"2")
+                    out.word(u"squared");
+                else if (p == u"3")
+                    out.word(u"cubed");
+                else if (!p.isEmpty()) {
+                    out.word(u"to the power");
+                    out.word(p);
+                    if (!IsSimple(p)) out.raw(u", ");
+                }
+            }
+            i = std::min(n, close + 2);
+            continue;
+        }
+        if (Is(two, u"#s")) {
+            qsizetype close = Find(t, u"#s", i + 2);
+            if (close < 0) close = n;
+            if (!st.grid) {
+                const QString p = Spoken(t.mid(i + 2, close - i - 2), st);
+                if (!p.isEmpty()) {
+                    out.word(u"sub");
+                    out.word(p);
+                }
+            }
+            i = std::min(n, close + 2);
+            continue;
+        }
+        if (Is(two, u"!r")) {
+            qsizetype close = Find(t, u"!r", i + 2);
+            if (close < 0) close = n;
+            const QString p = Spoken(t.mid(i + 2, close - i - 2), st);
+            out.word(OrdinalRoot(st.rootDegree));
+            out.word(p);
+            if (!IsSimple(p)) out.raw(u", end of root, ");
+            i = std::min(n, close + 2);
+            continue;
+        }
+        if (c == QLatin1Char('-')) {
+            SayMinus(t, i, st, out);
+            ++i;
+            continue;
+        }
+        if (two.size() == 2 && (c == QLatin1Char('#') || c == QLatin1Char('!'))) {
+            if (Is(two, u"!i")) {
+                st.italic = !st.italic;
+                i += 2;
+                continue;
+            }
+            if (Is(two, u"#e")) {
+                st.grid = !st.grid;
+                i += 2;
+                continue;
+            }
+            if (Is(two, u"#i")) {
+                // The indent between a choice's letter and its text.
+                out.raw(u": ");
+                i += 2;
+                continue;
+            }
+            if (Is(two, u"#-")) {
+                out.raw(QLatin1Char('-'));
+                i += 2;
+                continue;
+            }
+            if (Is(two, u"#g")) {
+                i += 2 + 9;
+                continue;
+            }
+            if (Is(two, u"#k") || Is(two, u"#j")) {
+                out.raw(QLatin1Char(' ')); // the pen moves across: a gap between words
+                i += 2 + 3;
+                continue;
+            }
+            if (Is(two, u"#h") || Is(two, u"#r") || Is(two, u"#o")) {
+                i += 2 + 3;
+                continue;
+            }
+            if (Is(two, u"#L") || Is(two, u"#y") || Is(two, u"#z")) {
+                i += 2 + 2;
+                continue;
+            }
+            if (Is(two, u"#w")) {
+                if (i + 2 < n && t[i + 2].isDigit()) st.rootDegree = t[i + 2].digitValue();
+                i += 3;
+                continue;
+            }
+            if (Is(two, u"#(") || Is(two, u"#)")) {
+                // Sizes 0 and 1 draw nothing.
+                if (i + 2 < n && t[i + 2].isDigit() && t[i + 2].digitValue() >= 2)
+                    out.raw(Is(two, u"#(") ? u" (" : u") ");
+                i += 3;
+                continue;
+            }
+            if (Is(two, u"#}")) {
+                i += 3;
+                continue;
+            }
+            if (Is(two, u"#{")) {
+                if (i + 2 < n && t[i + 2] == QLatin1Char('3')) {
+                    out.word(u"a cross-multiplication figure");
+                    i += 3 + 7;
+                    continue;
+                }
+                // A note beside the working: its reason, said after the line's step.
+                qsizetype close = Find(t, u"#}", i + 3);
+                if (close < 0) close = n;
+                const QString note = Spoken(t.mid(i + 3, close - i - 3), st);
+                if (!note.isEmpty()) {
+                    out.raw(u" (");
+                    out.raw(note);
+                    out.raw(u") ");
+                }
+                i = std::min(n, close + 3);
+                continue;
+            }
+            if (Is(two, u"#b") || Is(two, u"#c") || Is(two, u"#f") || Is(two, u"#n") || Is(two, u"#q") ||
+                Is(two, u"#1") || Is(two, u"#2") || Is(two, u"#v")) {
+                i += 2;
+                continue;
+            }
+            if (SaySign(two, out)) {
+                i += 2;
+                continue;
+            }
+        }
+        if (c == QLatin1Char('.') && t.mid(i, 3) == u"..." && !out.s.isEmpty() && out.s.back().isDigit()) {
+            out.word(u"recurring");
+            i += 3;
+            while (i < n && t[i] == QLatin1Char('.'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('_') && t.mid(i, 3) == u"___") {
+            out.word(u"blank");
+            while (i < n && t[i] == QLatin1Char('_'))
+                ++i;
+            continue;
+        }
+        if (c == QLatin1Char('+')) {
+            out.word(u"plus");
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('=')) {
+            out.word(u"equals");
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('<') || c == QLatin1Char('>')) {
+            out.word(c == QLatin1Char('<') ? u"is less than" : u"is greater than");
+            ++i;
+            continue;
+        }
+        if (c == QChar(0x00d7) || c == QChar(0x00f7)) {
+            out.word(c == QChar(0x00d7) ? u"times" : u"divided by");
+            ++i;
+            continue;
+        }
+        if (NotationText::IsLatinLetter(c)) {
+            i = SayLetters(t, i, st, out);
+            continue;
+        }
+        out.raw(c);
+        ++i;
+    }
+}
+
+} // namespace
+
+QString Read(const QString& markup) {
+    const QStringView text = QStringView(markup).left(kMaxText);
+    State st;
+    QStringList rows;
+    QString row;
+    // A segment's first line goes on the row where the previous segment ended; every
+    // other line starts a row of its own.
+    qsizetype segStart = 0;
+    while (segStart <= text.size()) {
+        qsizetype segEnd = text.indexOf(QLatin1Char('@'), segStart);
+        if (segEnd < 0) segEnd = text.size();
+        const QStringView segment = text.mid(segStart, segEnd - segStart);
+        qsizetype lineStart = 0;
+        bool firstLine = true;
+        while (lineStart <= segment.size()) {
+            qsizetype lineEnd = segment.indexOf(QLatin1Char('&'), lineStart);
+            if (lineEnd < 0) lineEnd = segment.size();
+            if (!firstLine) {
+                rows << Tidy(row);
+                row.clear();
+            }
+            Out out;
+            ReadSpan(segment.mid(lineStart, lineEnd - lineStart), st, out);
+            if (!row.isEmpty() && !out.s.isEmpty()) row += QLatin1Char(' ');
+            row += out.s;
+            firstLine = false;
+            lineStart = lineEnd + 1;
+        }
+        segStart = segEnd + 1;
+    }
+    rows << Tidy(row);
+    rows.removeAll(QString());
+    return rows.join(QLatin1Char('\n'));
+}
+
+QString DiagramKind(QStringView objectName) {
+    for (const auto& k : SpokenTables::DiagramKinds())
+        if (objectName.compare(k.objectName, Qt::CaseInsensitive) == 0) return k.shows.toString();
+    // The words of the name: "BarChart2" says "bar chart".
+    QString words;
+    for (QChar c : objectName) {
+        if (c.isUpper() && !words.isEmpty()) words += QLatin1Char(' ');
+        if (c.isLetter() || c == QLatin1Char(' ')) words += c.toLower();
+    }
+    return words.trimmed();
+}
+
+namespace {
+
+// A surface that draws nothing and measures every character alike: the painters run on
+// it only for the labels they write.
+class NullGraphics : public fw::Graphics {
+  public:
+    double Width() const override { return 800; }
+    double Height() const override { return 600; }
+    double StringWidth(const QString& text) override { return 0.5 * TextSize * text.size(); }
+    double TextHeight() override { return TextSize; }
+    double TextAscent() override { return 0.8 * TextSize; }
+    void DrawString(const QString&, double, double) override {}
+    void DrawRotatedString(const QString&, double, double, double) override {}
+    void DrawLine(double, double, double, double) override {}
+    void DrawRect(double, double, double, double) override {}
+    void FillRect(double, double, double, double) override {}
+    void ClearRect(double, double, double, double) override {}
+    void DrawOval(double, double, double, double) override {}
+    void FillOval(double, double, double, double) override {}
+    void DrawPolygon(const QVector<QPointF>&) override {}
+    void FillPolygon(const QVector<QPointF>&) override {}
+    void DrawPolyline(const QVector<QPointF>&) override {}
+    void DrawArc(double, double, double, double, double, double) override {}
+    void FillPie(double, double, double, double, double, double) override {}
+    void DrawCurve(QPointF, QPointF, QPointF, QPointF) override {}
+    void DrawPicture(const fw::Picture&, double, double) override {}
+    void DrawPictureScaled(const fw::Picture&, double, double, double, double) override {}
+    void DrawObject(const fw::Object2D&, double, double) override {}
+};
+
+// The object names of a graphics string, in order.
+QStringList ObjectNames(const QString& graphics) {
+    QStringList names;
+    const int n = fw::CountFields(graphics, QStringLiteral("@"));
+    for (int k = 1; k <= n; ++k) {
+        const QString segment = fw::NthField(graphics, QStringLiteral("@"), k);
+        const qsizetype open = segment.indexOf(QStringLiteral("<o>"), 0, Qt::CaseInsensitive);
+        if (open < 0) continue;
+        const qsizetype close = segment.indexOf(QStringLiteral("</o>"), open + 3, Qt::CaseInsensitive);
+        if (close <= open + 3) continue;
+        names << segment.mid(open + 3, close - open - 3).trimmed();
+    }
+    return names;
+}
+
+} // namespace
+
+QStringList DiagramLabels(const QString& graphics, int row) {
+    QStringList labels;
+    if (graphics.trimmed().isEmpty()) return labels;
+    // A renderer of its own: the painters' labels come to it and are only noted, so
+    // nothing of the shown question's layout or per-row extents changes.
+    QuestionsRenderer capture;
+    capture.LabelCapture = &labels;
+    NullGraphics g;
+    capture.DrawGraphObj1(g, graphics.left(kMaxText), row, 1, 0, 0);
+    return labels;
+}
+
+QString ReadDiagram(const QString& graphics, int row) {
+    const QStringList names = ObjectNames(graphics);
+    if (names.isEmpty()) return QString();
+    QStringList kinds;
+    for (const QString& name : names) {
+        const QString kind = DiagramKind(name);
+        if (!kind.isEmpty() && !kinds.contains(kind)) kinds << kind;
+    }
+    QStringList said;
+    QSet<QString> seen;
+    for (const QString& label : DiagramLabels(graphics, row)) {
+        QString words = Read(label);
+        words.replace(QLatin1Char('\n'), QLatin1Char(' '));
+        words = words.trimmed();
+        if (words.isEmpty()) continue;
+        if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive)) words = QStringLiteral("angle ") + words;
+        if (seen.contains(words)) continue;
+        seen.insert(words);
+        said << words;
+        if (said.size() >= kMaxLabels) break;
+    }
+    QString reading = QStringLiteral("Diagram: ") +
+                      (kinds.isEmpty() ? QStringLiteral("a figure") : kinds.join(QStringLiteral(" and "))) +
+                      QStringLiteral(".");
+    if (!said.isEmpty()) reading += QStringLiteral(" Marked: ") + said.join(QStringLiteral(", ")) + QStringLiteral(".");
+    return reading;
+}
+
+QString ReadQuestionRow(const QString& text, const QString& answerPart, const QString& graphics, int row) {
+    // The diagram is read after the question's words and before its choices, as a
+    // sighted student meets it; with no choices, before the worked solution.
+    qsizetype split = text.indexOf(QStringLiteral("#bA#b#i"), 0, Qt::CaseInsensitive);
+    if (split >= 2 && Is(QStringView(text).mid(split - 2, 2), u"!i")) split -= 2;
+    if (split < 0) split = text.indexOf(QStringLiteral("#bSolution:"), 0, Qt::CaseInsensitive);
+    if (split < 0) split = text.size();
+    QStringList parts;
+    parts << Read(text.left(split)) << ReadDiagram(graphics, row) << Read(text.mid(split))
+          << Read(answerPart);
+    parts.removeAll(QString());
+    return parts.join(QLatin1Char('\n'));
+}
+
+QString ReadSolution(const QString& text) {
+    const qsizetype at = text.indexOf(QStringLiteral("Solution:"), 0, Qt::CaseInsensitive);
+    if (at < 0) return QString();
+    return Read(text.mid(at));
+}
+
+} // namespace SpokenText

@@ -1,0 +1,165 @@
+// The spoken form of the markup: what a screen reader is given for a question, its
+// choices, its diagram and its worked solution.
+#include "DiagramDispatch.h"
+#include "EquationObjects.h"
+#include "NotationTestSupport.h"
+#include "SpokenText.h"
+
+using namespace notation_test;
+
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+struct SpokenCase {
+    const char* name;
+    QString markup;
+    QString spoken;
+};
+
+class SpokenTextTest : public NotationFixture {};
+
+TEST_F(SpokenTextTest, MarkupIsReadAsATeacherSaysIt) {
+    const SpokenCase cases[] = {
+        {"plain words", "!iHow many sides has a hexagon?!i", "How many sides has a hexagon?"},
+        {"simple fraction", "!f[3]/[4]", "3 over 4"},
+        {"fraction in a sentence", "!iWhat is !i!f[3]/[4]!i of 20?!i", "What is 3 over 4 of 20?"},
+        {"mixed number", "2!f[1]/[3]", "2 and 1 over 3"},
+        {"fraction of expressions", "!f[x + 1]/[2]", "the fraction x plus 1 over 2, end of fraction"},
+        {"power", "2^5^^", "2 to the power 5"},
+        {"square and cube", "7^2^^ + 4^3^^", "7 squared plus 4 cubed"},
+        {"negative power", "10^-3^^", "10 to the power negative 3"},
+        {"square root", "!r49!r", "the square root of 49"},
+        {"root of a sum", "!r9 + 16!r", "the square root of 9 plus 16, end of root"},
+        {"cube root", "#w3!r27!r", "the cube root of 27"},
+        {"root over a fraction", "!r!f[4]/[9]", "the square root of 4 over 9"},
+        {"recurring decimal", "!f[2]/[3] = 0.666666...", "2 over 3 equals 0.666666 recurring"},
+        {"ellipsis after words stays", "!iand so on...!i", "and so on..."},
+        {"units after a number", "!iThe side is 5 cm long.!i", "The side is 5 centimetres long."},
+        {"one unit", "1 m", "1 metre"},
+        {"square units", "!i12 cm^2^^!i", "12 square centimetres"},
+        {"upright unit without a space", "!i40kg!i", "40 kilograms"},
+        {"italic letter after a number is a pronumeral", "5m + 2", "5m plus 2"},
+        {"degrees", "133!d", "133 degrees"},
+        {"one degree", "1!d", "1 degree"},
+        {"angle sign", "!aABC = 40!d", "angle ABC equals 40 degrees"},
+        {"subtraction and negative", "8 - -3 = 11", "8 minus negative 3 equals 11"},
+        {"negative at the start", "-5 + 2", "negative 5 plus 2"},
+        {"hyphen code", "!itwo#-digit!i", "two-digit"},
+        {"times and divided by", "6#m7 = 42#d1", "6 times 7 equals 42 divided by 1"},
+        {"relations", "x !l 3, y !z 4", "x is less than or equal to 3, y is not equal to 4"},
+        {"less than", "x < 3", "x is less than 3"},
+        {"pi and theta", "2#pr", "2 pi r"},
+        {"blank to fill", "!i3 + ___ = 10!i", "3 plus blank equals 10"},
+        {"colours and bold say nothing", "#g000000255#bQuestion 1#b#g000000000", "Question 1"},
+        {"line breaks start lines", "First&Second", "First\nSecond"},
+        {"empty lines are left out", "First&&Second&", "First\nSecond"},
+        {"segments on one row join", "!iQuestion 3!i@!iWhat?!i", "Question 3 What?"},
+        {"segment on a new row", "One@&Two", "One\nTwo"},
+        {"layout fields say nothing", "#k-05A#j010B #h005C #r003D #o002E #c#fF#n", "A B C D E F"},
+        {"choice letter and text", "!i#bA#b#i!i152", "A: 152"},
+        {"note beside the working", "x = 4#{1!iAdd 2 to both sides!i#}1", "x equals 4 (Add 2 to both sides)"},
+        {"column arithmetic drops its carries", "#e 3#s1#s45& +123&#L04& 468#e", "345\nplus 123\n468"},
+        {"subscript outside a grid", "x#s1#s", "x sub 1"},
+        {"malformed fraction is dropped", "!f[3]/4", "[3]/4"},
+        {"unknown code is text", "!k and #x", "!k and #x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenText::Read(c.markup), c.spoken) << c.name;
+}
+
+TEST_F(SpokenTextTest, DamagedMarkupEndsAndSaysWhatItCan) {
+    const SpokenCase cases[] = {
+        {"unclosed power", "2^5", "2 to the power 5"},
+        {"unclosed root", "!r49", "the square root of 49"},
+        {"unclosed note", "x#{1because", "x (because)"},
+        {"colour without digits", "#g", ""},
+        {"field code at the end", "5#k", "5"},
+        {"root degree without a digit", "#w", ""},
+        {"fraction without parts", "!f[]/[]", "[]/[]"},
+        {"only separators", "@@&&@&", ""},
+        {"empty", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenText::Read(c.markup), c.spoken) << c.name;
+    // A huge text is read up to the renderer's limit, not beyond.
+    const QString huge = QString(QuestionsRenderer::kMaxTextLength * 2, QLatin1Char('7'));
+    EXPECT_EQ(SpokenText::Read(huge).size(), QuestionsRenderer::kMaxTextLength);
+}
+
+// Two test painters: one writes three labels through the label routine, one writes none.
+void LabelledTriangle(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    EquationObjects::Txt(g, c.row, c.tags.Str(u"Angle") + QStringLiteral("!d"), 10, 10, c.scale);
+    EquationObjects::Txt(g, c.row, QStringLiteral("#v") + c.tags.Str(u"Side") + QStringLiteral(" cm"), 20, 20,
+                         c.scale);
+    QuestionsRenderer::The().DrawEq1(g, c.row, QStringLiteral("A"), 30, 30, -1, -1, false, 0.0, c.scale, 0, 50,
+                                     QString());
+}
+void Unlabelled(fw::Graphics& g, const DiagramDispatch::Call&) {
+    g.DrawLine(0, 0, 10, 10);
+}
+const DiagramDispatch::Entry kSpokenTable[] = {
+    {u"DrawTriangle", &LabelledTriangle},
+    {u"PieChart", &Unlabelled},
+    {u"BarChartStack", &Unlabelled},
+};
+
+class SpokenDiagramTest : public NotationFixture {
+  protected:
+    void SetUp() override {
+        NotationFixture::SetUp();
+        DiagramDispatch::InstallTable(kSpokenTable);
+    }
+};
+
+TEST_F(SpokenDiagramTest, ADiagramSaysWhatItShowsAndTheFactsItGives) {
+    const SpokenCase cases[] = {
+        {"labels of the painter", "<o>DrawTriangle</o><Angle>133</Angle><Side>7</Side>",
+         "Diagram: a triangle. Marked: angle 133 degrees, 7 centimetres, A."},
+        {"no labels: what it shows", "<o>PieChart</o>", "Diagram: a pie chart."},
+        {"a name not in the table says its words", "<o>BarChartStack</o>", "Diagram: bar chart stack."},
+        {"two objects", "<o>PieChart</o>@<o>DrawTriangle</o><Angle>90</Angle><Side>3</Side>",
+         "Diagram: a pie chart and a triangle. Marked: angle 90 degrees, 3 centimetres, A."},
+        {"no object", "<XPos>4</XPos>", ""},
+        {"nothing", "", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenText::ReadDiagram(c.markup, 1), c.spoken) << c.name;
+}
+
+TEST_F(SpokenDiagramTest, ReadingADiagramLeavesTheShownLayoutAlone) {
+    K().QuesAry(1, 4) = QStringLiteral("<o>DrawTriangle</o><Angle>133</Angle><Side>7</Side>");
+    renderer->HorStart = 123;
+    const QStringList labels = SpokenText::DiagramLabels(K().QuesAry(1, 4), 1);
+    EXPECT_EQ(labels, (QStringList{"133!d", "7 cm", "A"}));
+    // The labels were noted, never laid out: the row's extents and the window's
+    // renderer are as they were.
+    EXPECT_EQ(K().aFinalCanvasWidthForDraw(1), 0);
+    EXPECT_EQ(K().aMinWidthForDraw(1), 0);
+    EXPECT_EQ(renderer->HorStart, 123);
+    EXPECT_EQ(&QuestionsRenderer::The(), renderer.get());
+}
+
+TEST_F(SpokenDiagramTest, AQuestionRowReadsQuestionDiagramChoicesThenSolution) {
+    const QString text = QStringLiteral(
+        "#g000000255#b!iQuestion 2!i#b@#g000000000&!iFind the angle.!i@&&!i#bA#b#i!i47!d@&!i#bB#b#i!i133!d"
+        "@&&#g000000255#bSolution:#b#g000000000@&x = 180 - 47");
+    const QString graphics = QStringLiteral("<o>DrawTriangle</o><Angle>47</Angle><Side>5</Side>");
+    EXPECT_EQ(SpokenText::ReadQuestionRow(text, QString(), graphics, 1),
+              QStringLiteral("Question 2\nFind the angle.\n"
+                             "Diagram: a triangle. Marked: angle 47 degrees, 5 centimetres, A.\n"
+                             "A: 47 degrees\nB: 133 degrees\nSolution:\nx equals 180 minus 47"));
+    EXPECT_EQ(SpokenText::ReadSolution(text), QStringLiteral("Solution:\nx equals 180 minus 47"));
+    EXPECT_EQ(SpokenText::ReadSolution(QStringLiteral("No working yet")), QString());
+    // Without choices the diagram comes before the solution, and without either at the end.
+    EXPECT_EQ(SpokenText::ReadQuestionRow(QStringLiteral("Find x.@&&#bSolution:#b@&x = 3"), QString(),
+                                          QStringLiteral("<o>PieChart</o>"), 1),
+              QStringLiteral("Find x.\nDiagram: a pie chart.\nSolution:\nx equals 3"));
+    EXPECT_EQ(SpokenText::ReadQuestionRow(QStringLiteral("Find x."), QStringLiteral("x = 3"),
+                                          QStringLiteral("<o>PieChart</o>"), 1),
+              QStringLiteral("Find x.\nDiagram: a pie chart.\nx equals 3"));
+}
+
+} // namespace
