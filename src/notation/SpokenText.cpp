@@ -62,6 +62,13 @@ class Out {
             if (!s[i].isSpace()) return s[i];
         return {};
     }
+    // The term the text ends with when it is a number times letters ("10b", "6x"), with
+    // a space after it; or empty.
+    QString trailingTerm() const {
+        static const QRegularExpression term(QStringLiteral("(?:^|[^\\w.])(\\d[\\d.]*[A-Za-z]+) $"));
+        const QRegularExpressionMatch m = term.match(s);
+        return m.hasMatch() ? m.captured(1) : QString();
+    }
     // The number the text ends with (spaces after it allowed), or empty.
     QString trailingNumber(bool& spaced) const {
         qsizetype end = s.size();
@@ -94,8 +101,12 @@ QString Tidy(const QString& text) {
     return t;
 }
 
+// One word or one number (a number may be written in groups: "100 000"): read without
+// "the fraction ... end of fraction" around it.
 bool IsSimple(const QString& spoken) {
-    return !spoken.trimmed().contains(QLatin1Char(' '));
+    static const QRegularExpression groupedNumber(QStringLiteral("^\\d{1,3}( \\d{3})+(\\.\\d+)?$"));
+    const QString t = spoken.trimmed();
+    return !t.contains(QLatin1Char(' ')) || groupedNumber.match(t).hasMatch();
 }
 
 // Index of `code` in t from `from`, ignoring case; -1 when it is not there.
@@ -167,9 +178,15 @@ qsizetype SayLetters(QStringView t, qsizetype i, State& st, Out& out) {
     const QStringView run = t.mid(i, j - i);
     bool spaced = false;
     const QString number = out.trailingNumber(spaced);
-    const SpokenTables::UnitWord* unit = number.isEmpty() ? nullptr : UnitOf(run);
-    // "5m" in italics is five times m; "5 m", or "5m" set upright, is five metres.
-    if (unit && (spaced || !st.italic)) {
+    const SpokenTables::UnitWord* unit = UnitOf(run);
+    // "5m" in italics is five times m; "5 m", or "5m" set upright, is five metres, and
+    // so is "6x m" beside a side of a figure. A unit of two or more letters set upright
+    // is a unit anywhere ("change it into cm").
+    const bool afterNumber = !number.isEmpty() && (spaced || !st.italic);
+    const bool afterTerm = number.isEmpty() && !out.trailingTerm().isEmpty();
+    const bool standing = !st.italic && run.size() == 2 && run != u"ha" &&
+                          (out.s.isEmpty() || out.s.back().isSpace());
+    if (unit && (afterNumber || afterTerm || standing)) {
         QStringView prefix;
         qsizetype end = j;
         if (t.mid(j, 4) == u"^2^^") {
@@ -205,7 +222,7 @@ void SayMinus(QStringView t, qsizetype i, const State& st, Out& out) {
     out.word(negative ? u"negative" : u"minus");
 }
 
-bool SaySign(QStringView two, Out& out) {
+bool SaySign(QStringView two, Out& out, bool celsius) {
     for (const auto& sign : SpokenTables::SignWords()) {
         if (sign.code.size() != 2 || !Is(two, sign.code)) continue;
         if (Is(sign.code, u"!d") || Is(sign.code, u"!q")) {
@@ -216,6 +233,8 @@ bool SaySign(QStringView two, Out& out) {
             QStringView w = sign.words;
             if (one) w = Is(sign.code, u"!d") ? QStringView(u"degree") : QStringView(u"minute");
             out.word(w);
+            // A temperature: "7!dC".
+            if (Is(sign.code, u"!d") && celsius) out.word(u"Celsius");
         } else {
             out.word(sign.words);
         }
@@ -382,10 +401,17 @@ void ReadSpan(QStringView t, State& st, Out& out) {
                 i += 2;
                 continue;
             }
-            if (SaySign(two, out)) {
-                i += 2;
+            const bool celsius = i + 2 < n && t[i + 2] == QLatin1Char('C') &&
+                                 (i + 3 >= n || !t[i + 3].isLetter());
+            if (SaySign(two, out, celsius)) {
+                i += 2 + (celsius && Is(two, u"!d") ? 1 : 0);
                 continue;
             }
+        }
+        if (c == QLatin1Char('.') && t.mid(i, 3) == u"..." && out.lastVisible() == QLatin1Char(',')) {
+            out.word(u"and so on"); // a list that goes on: "3, 6, 9,..."
+            i += 3;
+            continue;
         }
         if (c == QLatin1Char('.') && t.mid(i, 3) == u"..." && !out.s.isEmpty() && out.s.back().isDigit()) {
             out.word(u"recurring");
@@ -552,7 +578,8 @@ QString ReadDiagram(const QString& graphics, int row) {
         words.replace(QLatin1Char('\n'), QLatin1Char(' '));
         words = words.trimmed();
         if (words.isEmpty()) continue;
-        if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive)) words = QStringLiteral("angle ") + words;
+        if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive) && !words.contains(QStringLiteral("Celsius")))
+            words = QStringLiteral("angle ") + words;
         if (seen.contains(words)) continue;
         seen.insert(words);
         said << words;

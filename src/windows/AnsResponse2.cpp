@@ -5,6 +5,7 @@
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "HelpPages.h"
+#include "SpokenText.h"
 #include "WindowPlacement.h"
 
 #include <QFrame>
@@ -34,6 +35,7 @@ bool AnsResponse2::ShowResponse(const QString& respondToUser) {
     auto* window = new AnsResponse2();
     instanceSlot() = window;
     window->Label1->setText(respondToUser);
+    window->SetReading(respondToUser);
     window->exec();
     const bool continued = window->bContinue;
     delete window;
@@ -110,6 +112,26 @@ void AnsResponse2::Open() {
     if (Questions* q = Questions::Existing()) q->ShowRows(K.iLoop, K.iLoop);
     bContinue = false;
     K.bNextQuestion = false;
+}
+
+QString AnsResponse2::ReadingOf(const QString& respondToUser) {
+    const auto& K = AlgebraCompKestal::P();
+    QString reading = respondToUser.trimmed();
+    // The question window shows the worked solution of the question just answered; a
+    // screen reader gets it with the response.
+    if (K.iLoop >= 1 && K.iLoop <= K.QuesAry.Ubound(1) && K.QuesAry.Ubound(2) >= 2) {
+        const QString solution = SpokenText::ReadSolution(K.QuesAry(K.iLoop, 2));
+        if (!solution.isEmpty()) reading += QStringLiteral("\n") + solution;
+    }
+    return reading;
+}
+
+void AnsResponse2::SetReading(const QString& respondToUser) {
+    const QString reading = ReadingOf(respondToUser);
+    // The label shows the response alone; its name, which a screen reader says when the
+    // window opens, goes on with the solution.
+    Label1->setAccessibleName(reading);
+    setAccessibleDescription(reading);
 }
 
 void AnsResponse2::keyPressEvent(QKeyEvent* e) {

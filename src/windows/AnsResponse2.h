@@ -32,6 +32,11 @@ class AnsResponse2 : public QDialog {
     CrossPlatPushButtonFont* PushContinue = nullptr;
     ScrollBarQuesWin* ScrollResponse = nullptr;
 
+    // The response and the worked solution of the current question read aloud: the
+    // accessible text of the window and of its response label.
+    static QString ReadingOf(const QString& respondToUser);
+    void SetReading(const QString& respondToUser);
+
     void PushContinue_Action();
     void PushSymbols_Action();
     void ScrollResponse_ValueChanged(int value);

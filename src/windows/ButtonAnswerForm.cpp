@@ -11,6 +11,7 @@
 #include "HelpPages.h"
 #include "MLMarkup.h"
 #include "MultipleChoiceAnswersState.h"
+#include "SpokenText.h"
 #include "UF_data.h"
 #include "WindowPlacement.h"
 #include "fw_strings.h"
@@ -303,6 +304,33 @@ void ButtonAnswerForm::SetButText(const QString& word) {
     static const char* const letters[] = {" &A", " &B", " &C", " &D", " &E"};
     for (int k = 0; k < 5; ++k)
         PushAnswer[k]->setText(word + QString::fromLatin1(letters[k]));
+    NameAnswers(word);
+}
+
+QString ButtonAnswerForm::SpokenChoice(int k) {
+    const auto& M = MultipleChoiceAnswers::P();
+    if (k < 1 || k > M.ArAns.Ubound(1) || M.ArAns.Ubound(2) < 1) return QString();
+    QString spoken = SpokenText::Read(M.ArAns(k, 1));
+    spoken.replace(QLatin1Char('\n'), QStringLiteral(", "));
+    return spoken;
+}
+
+void ButtonAnswerForm::NameAnswers(const QString& word) {
+    auto& K = AlgebraCompKestal::P();
+    // The caption says only the letter; a screen reader says the choice with it, read
+    // as the question window shows it ("Answer A: 152"). A choice that is drawn (a graph,
+    // a chart) has no text: its name is the caption, and the question's reading says
+    // what the drawing shows.
+    static const char* const letters[] = {" A", " B", " C", " D", " E"};
+    for (int k = 0; k < 5; ++k) {
+        const QString choice = SpokenChoice(k + 1);
+        QString name = word + QString::fromLatin1(letters[k]);
+        if (!choice.isEmpty() && !choice.contains(QLatin1Char('<'))) name += QStringLiteral(": ") + choice;
+        PushAnswer[k]->setAccessibleName(name);
+    }
+    // The form is what the student meets when a question comes: it carries the question
+    // read aloud, so that the choices are heard after it.
+    setAccessibleDescription(Questions::ReadingOfRow(K.iLoop));
 }
 
 void ButtonAnswerForm::IdAns(const QString& letter, int k) {

@@ -53,7 +53,11 @@ class ButtonAnswerForm : public QDialog {
     // The form's title for a word.
     static QString TitleFor(const QString& word);
 
+    // The captions of the answer buttons ("Answer A"), and their accessible names with
+    // their choices read aloud.
     void SetButText(const QString& word);
+    // Choice k (1 to 5) of the current question read aloud; empty when there is none.
+    static QString SpokenChoice(int k);
     void IdAns(const QString& letter, int k);
     // The answer stored by the last choice, or nothing.
     const std::optional<fw::Variant>& Chosen() const { return m_chosen; }
@@ -86,6 +90,7 @@ class ButtonAnswerForm : public QDialog {
 
   private:
     void buildControls();
+    void NameAnswers(const QString& word);
     void Open();
     bool m_opened = false;
     std::optional<fw::Variant> m_chosen;

@@ -10,6 +10,7 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -155,6 +156,7 @@ void ViewQuestions::Open() {
         setWindowTitle(QStringLiteral("View Solutions"));
     }
     if (K.bQues) PushCopy->setVisible(false);
+    SetReading(row);
     if (Questions* q = Questions::Existing()) {
         PositionObjects::PosUserForm(this, q);
         Placement::BelongTo(this, q);
@@ -166,8 +168,22 @@ void ViewQuestions::SpinButton1_ValueChanged(int value) {
     const int row = RowOf(value);
     Label1->setText(Word() + QStringLiteral(" ") + NumberOf(row));
     K.LastValue = value;
+    SetReading(row);
     if (row == 0) return;
     if (Questions* q = Questions::Existing()) q->ShowRows(row, K.NumberOfQuestions);
+}
+
+void ViewQuestions::SetReading(int row) {
+    // The row shown, read aloud with its answer and its solution: the viewer's
+    // description and that of its controls, so that the one with the focus says it again
+    // (an event) each time the student steps.
+    const QString reading = Questions::ReadingOfRow(row);
+    if (reading == accessibleDescription()) return;
+    for (QWidget* w : std::initializer_list<QWidget*>{this, Label1, PushClose, PushCopy}) {
+        w->setAccessibleDescription(reading);
+        QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 bool ViewQuestions::StepByKey(const QKeyEvent* e) {

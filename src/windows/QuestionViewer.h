@@ -51,6 +51,7 @@ class ViewQuestions : public QDialog {
     // was one of them.
     bool StepByKey(const QKeyEvent* e);
     void Open();
+    void SetReading(int row);
     // The QuesAry row of a position, or 0 when the position names no row of the set.
     static int RowOf(int position);
     bool m_opened = false;

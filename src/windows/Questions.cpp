@@ -8,8 +8,11 @@
 #include "Controls.h"
 #include "DoubleBufferCanvas.h"
 #include "ExerciseSaving.h"
+#include "SpokenText.h"
 #include "WindowPlacement.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QPainter>
 #include <QPointer>
 #include <algorithm>
@@ -28,6 +31,66 @@ constexpr int kDesignHeight = 520;
 constexpr int kCanvasLeft = 40;
 // Rows are stacked by text line, 22 pixels a line.
 constexpr int kLineHeight = 22;
+
+// The canvas as a screen reader meets it: a static text whose name is the reading's
+// first line (the question's label), whose description and text are the whole reading.
+class QuestionCanvasAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    QuestionCanvasAccessible(QWidget* canvas, Questions* window)
+        : QAccessibleWidget(canvas, QAccessible::StaticText), m_window(window) {}
+
+    QString text(QAccessible::Text t) const override {
+        const QString reading = m_window ? m_window->Reading() : QString();
+        switch (t) {
+        case QAccessible::Name: {
+            const QString first = reading.section(QLatin1Char('\n'), 0, 0);
+            return first.isEmpty() ? QStringLiteral("Question") : first;
+        }
+        case QAccessible::Description:
+            return reading;
+        default:
+            return QAccessibleWidget::text(t);
+        }
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    // Read-only text: no selection, the cursor at the start.
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override {
+        const QString reading = m_window ? m_window->Reading() : QString();
+        if (endOffset < 0 || endOffset > reading.size()) endOffset = int(reading.size());
+        startOffset = std::clamp(startOffset, 0, endOffset);
+        return reading.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return m_window ? int(m_window->Reading().size()) : 0; }
+    QRect characterRect(int) const override { return {}; }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+  private:
+    QPointer<Questions> m_window;
+};
+
+QAccessibleInterface* QuestionCanvasFactory(const QString&, QObject* object) {
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget) return nullptr;
+    auto* window = qobject_cast<Questions*>(widget->window());
+    if (!window || widget != window->Canvas1) return nullptr;
+    return new QuestionCanvasAccessible(widget, window);
+}
 
 } // namespace
 
@@ -74,8 +137,19 @@ Questions::Questions() {
     // Canvas1's Open event: the back buffer is filled with the window's own background.
     connect(Canvas1, &DoubleBufferCanvas::Open, this, [this] { Canvas1->Color1 = Background(); });
     Canvas1->Color1 = Background();
-    connect(Canvas1, &DoubleBufferCanvas::Paint, this,
-            [this](fw::Graphics* g) { Canvas1_Paint(*g, Canvas1->height()); });
+    connect(Canvas1, &DoubleBufferCanvas::Paint, this, [this](fw::Graphics* g) {
+        // The cycle may set the range or the rows' texts and only ask for a redraw.
+        UpdateReading();
+        Canvas1_Paint(*g, Canvas1->height());
+    });
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(&QuestionCanvasFactory);
+        return true;
+    }();
+    (void)factoryInstalled;
+    // The canvas takes the focus when its window is brought forward, so that a screen
+    // reader says the question; it handles no keys itself.
+    Canvas1->setFocusPolicy(Qt::StrongFocus);
 
     QuestionsRenderer::Install(&m_renderer);
 
@@ -141,7 +215,45 @@ void Questions::layoutCanvas() {
 void Questions::ShowRows(int first, int last) {
     iDrawStart = first;
     iDrawEnd = last;
+    UpdateReading();
     Canvas1->Redraw();
+}
+
+QString Questions::ReadingOfRow(int row) {
+    const auto& K = AlgebraCompKestal::P();
+    if (row < 1 || row > K.QuesAry.Ubound(1) || K.QuesAry.Ubound(2) < 4) return QString();
+    const bool answerPart = K.bQues || K.bEg || K.bSol;
+    return SpokenText::ReadQuestionRow(K.QuesAry(row, 2), answerPart ? K.QuesAry(row, 3) : QString(),
+                                       K.QuesAry(row, 4), row);
+}
+
+void Questions::UpdateReading() {
+    const auto& K = AlgebraCompKestal::P();
+    // The rows that Canvas1_Paint draws, and nothing when it draws nothing.
+    QStringList source{QString::number(iDrawStart), QString::number(iDrawEnd)};
+    int first = 0, last = -1;
+    if (iDrawStart >= 1 && iDrawEnd >= 1 && K.QuesAry.Ubound(2) >= 4) {
+        first = iDrawStart;
+        last = std::min(iDrawEnd, K.QuesAry.Ubound(1));
+    }
+    for (int i = first; i <= last; ++i)
+        source << K.QuesAry(i, 2) << K.QuesAry(i, 3) << K.QuesAry(i, 4);
+    // Paints come often; the reading is made only when what is shown has changed.
+    if (source == m_readingSource) return;
+    m_readingSource = source;
+    QStringList rows;
+    for (int i = first; i <= last; ++i)
+        rows << ReadingOfRow(i);
+    rows.removeAll(QString());
+    const QString old = m_reading;
+    m_reading = rows.join(QLatin1Char('\n'));
+    if (m_reading == old) return;
+    QAccessibleEvent name(Canvas1, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&name);
+    QAccessibleEvent description(Canvas1, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+    QAccessibleTextUpdateEvent text(Canvas1, 0, old, m_reading);
+    QAccessible::updateAccessibility(&text);
 }
 
 void Questions::Canvas1_Paint(fw::Graphics& g, int canvasHeight) {

@@ -32,6 +32,15 @@ class Questions : public QMainWindow {
     // Sets the range and redraws Canvas1.
     void ShowRows(int first, int last);
 
+    // What a screen reader is given for the canvas: the rows iDrawStart to iDrawEnd read
+    // aloud (question, diagram, choices, worked solution), made again whenever the rows
+    // shown or their texts change. Canvas1's accessible text, name and description.
+    const QString& Reading() const { return m_reading; }
+    void UpdateReading();
+    // Row `row` of the question set read aloud, as the canvas shows it; empty for a row
+    // that the set does not hold.
+    static QString ReadingOfRow(int row);
+
     // The renderer and its drawing state (NameFont, FSize, HorStart, ...).
     QuestionsRenderer& Renderer() { return m_renderer; }
     void DrawEq1(fw::Graphics& g, int row, const QString& text, int x, int lineY, int copyHeight, int y,
@@ -77,6 +86,8 @@ class Questions : public QMainWindow {
     void layoutCanvas();
 
     QuestionsRenderer m_renderer;
+    QString m_reading;
+    QStringList m_readingSource; // the range and the row texts m_reading was made from
     QWidget* m_content = nullptr;
     bool m_fitted = false;
 };

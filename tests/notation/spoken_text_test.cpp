@@ -42,8 +42,14 @@ TEST_F(SpokenTextTest, MarkupIsReadAsATeacherSaysIt) {
         {"square units", "!i12 cm^2^^!i", "12 square centimetres"},
         {"upright unit without a space", "!i40kg!i", "40 kilograms"},
         {"italic letter after a number is a pronumeral", "5m + 2", "5m plus 2"},
+        {"unit beside a term", "6x!i cm!i", "6x centimetres"},
+        {"unit named in words", "!iChange 3 m into cm.!i", "Change 3 metres into centimetres."},
+        {"a lone letter in words is no unit", "!iIs it m or s?!i", "Is it m or s?"},
+        {"list that goes on", "3, 6, 9,...", "3, 6, 9, and so on"},
+        {"grouped numbers in a fraction", "!f[8]/[100 000]", "8 over 100 000"},
         {"degrees", "133!d", "133 degrees"},
         {"one degree", "1!d", "1 degree"},
+        {"temperature", "!iPerth (P) 32!dC, Toronto (T) -1!dC!i", "Perth (P) 32 degrees Celsius, Toronto (T) minus 1 degree Celsius"},
         {"angle sign", "!aABC = 40!d", "angle ABC equals 40 degrees"},
         {"subtraction and negative", "8 - -3 = 11", "8 minus negative 3 equals 11"},
         {"negative at the start", "-5 + 2", "negative 5 plus 2"},
@@ -67,7 +73,7 @@ TEST_F(SpokenTextTest, MarkupIsReadAsATeacherSaysIt) {
         {"unknown code is text", "!k and #x", "!k and #x"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SpokenText::Read(c.markup), c.spoken) << c.name;
+        EXPECT_EQ(SpokenText::Read(c.markup).toStdString(), c.spoken.toStdString()) << c.name;
 }
 
 TEST_F(SpokenTextTest, DamagedMarkupEndsAndSaysWhatItCan) {
@@ -83,7 +89,7 @@ TEST_F(SpokenTextTest, DamagedMarkupEndsAndSaysWhatItCan) {
         {"empty", "", ""},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(SpokenText::Read(c.markup), c.spoken) << c.name;
+        EXPECT_EQ(SpokenText::Read(c.markup).toStdString(), c.spoken.toStdString()) << c.name;
     // A huge text is read up to the renderer's limit, not beyond.
     const QString huge = QString(QuestionsRenderer::kMaxTextLength * 2, QLatin1Char('7'));
     EXPECT_EQ(SpokenText::Read(huge).size(), QuestionsRenderer::kMaxTextLength);
