@@ -22,7 +22,15 @@ struct DiagramKindWord {
     QStringView shows;
 };
 
+// What a drawing gives without writing it as a label, told from its tags: each "{Tag}"
+// stands for the tag's value.
+struct DiagramFactWords {
+    QStringView objectName;
+    QStringView facts;
+};
+
 std::span<const SignWord> SignWords();
+std::span<const DiagramFactWords> DiagramFacts();
 std::span<const UnitWord> UnitWords();
 std::span<const DiagramKindWord> DiagramKinds();
 

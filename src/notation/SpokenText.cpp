@@ -1,5 +1,6 @@
 #include "SpokenText.h"
 
+#include "DiagramCall.h"
 #include "NotationText.h"
 #include "QuestionsRenderer.h"
 #include "SpokenTables.h"
@@ -401,10 +402,22 @@ void ReadSpan(QStringView t, State& st, Out& out) {
                 i += 2;
                 continue;
             }
-            const bool celsius = i + 2 < n && t[i + 2] == QLatin1Char('C') &&
-                                 (i + 3 >= n || !t[i + 3].isLetter());
+            // A degree sign before an upright or italic "C" is a temperature.
+            qsizetype after = i + 2;
+            int toggles = 0;
+            while (Is(t.mid(after, 2), u"!i")) {
+                after += 2;
+                ++toggles;
+            }
+            const bool celsius = Is(two, u"!d") && after < n && t[after] == QLatin1Char('C') &&
+                                 (after + 1 >= n || !t[after + 1].isLetter());
             if (SaySign(two, out, celsius)) {
-                i += 2 + (celsius && Is(two, u"!d") ? 1 : 0);
+                if (celsius) {
+                    i = after + 1;
+                    if (toggles % 2) st.italic = !st.italic;
+                } else {
+                    i += 2;
+                }
                 continue;
             }
         }
@@ -534,9 +547,38 @@ class NullGraphics : public fw::Graphics {
     void DrawObject(const fw::Object2D&, double, double) override {}
 };
 
-// The object names of a graphics string, in order.
-QStringList ObjectNames(const QString& graphics) {
-    QStringList names;
+// The facts an object gives without labels, told from its tags; empty when the table
+// has none for it or a tag it needs is missing.
+QString FactsOf(const QString& name, const QString& parameters) {
+    for (const auto& f : SpokenTables::DiagramFacts()) {
+        if (name.compare(f.objectName, Qt::CaseInsensitive) != 0) continue;
+        const DiagramDispatch::TagReader tags(parameters);
+        QString facts;
+        for (qsizetype i = 0; i < f.facts.size(); ++i) {
+            if (f.facts[i] != QLatin1Char('{')) {
+                facts += f.facts[i];
+                continue;
+            }
+            const qsizetype close = f.facts.indexOf(QLatin1Char('}'), i);
+            const QStringView tag = f.facts.mid(i + 1, close - i - 1);
+            const QString value = Read(tags.Str(tag)).simplified();
+            if (!tags.Has(tag) || value.isEmpty()) return QString();
+            facts += value;
+            i = close;
+        }
+        return facts;
+    }
+    return QString();
+}
+
+struct DiagramObject {
+    QString name;
+    QString parameters;
+};
+
+// The objects of a graphics string, in order.
+QList<DiagramObject> Objects(const QString& graphics) {
+    QList<DiagramObject> objects;
     const int n = fw::CountFields(graphics, QStringLiteral("@"));
     for (int k = 1; k <= n; ++k) {
         const QString segment = fw::NthField(graphics, QStringLiteral("@"), k);
@@ -544,9 +586,9 @@ QStringList ObjectNames(const QString& graphics) {
         if (open < 0) continue;
         const qsizetype close = segment.indexOf(QStringLiteral("</o>"), open + 3, Qt::CaseInsensitive);
         if (close <= open + 3) continue;
-        names << segment.mid(open + 3, close - open - 3).trimmed();
+        objects.append({segment.mid(open + 3, close - open - 3).trimmed(), segment.mid(close + 4)});
     }
-    return names;
+    return objects;
 }
 
 } // namespace
@@ -564,12 +606,14 @@ QStringList DiagramLabels(const QString& graphics, int row) {
 }
 
 QString ReadDiagram(const QString& graphics, int row) {
-    const QStringList names = ObjectNames(graphics);
-    if (names.isEmpty()) return QString();
-    QStringList kinds;
-    for (const QString& name : names) {
-        const QString kind = DiagramKind(name);
+    const QList<DiagramObject> objects = Objects(graphics.left(kMaxText));
+    if (objects.isEmpty()) return QString();
+    QStringList kinds, facts;
+    for (const DiagramObject& o : objects) {
+        const QString kind = DiagramKind(o.name);
         if (!kind.isEmpty() && !kinds.contains(kind)) kinds << kind;
+        const QString f = FactsOf(o.name, o.parameters);
+        if (!f.isEmpty()) facts << f;
     }
     QStringList said;
     QSet<QString> seen;
@@ -588,6 +632,7 @@ QString ReadDiagram(const QString& graphics, int row) {
     QString reading = QStringLiteral("Diagram: ") +
                       (kinds.isEmpty() ? QStringLiteral("a figure") : kinds.join(QStringLiteral(" and "))) +
                       QStringLiteral(".");
+    if (!facts.isEmpty()) reading += QStringLiteral(" It shows ") + facts.join(QStringLiteral(" and ")) + QStringLiteral(".");
     if (!said.isEmpty()) reading += QStringLiteral(" Marked: ") + said.join(QStringLiteral(", ")) + QStringLiteral(".");
     return reading;
 }

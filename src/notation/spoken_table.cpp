@@ -133,7 +133,19 @@ const DiagramKindWord kDiagramKinds[] = {
     {u"IrregularPrism", u"a prism"},
 };
 
+const DiagramFactWords kDiagramFacts[] = {
+    {u"CountCube", u"a block {Length} cubes long, {Width} cubes deep and {Height} cubes high"},
+    {u"CompQuan", u"a row of {NumQuan1} shapes with {Quan1} sides above a row of {NumQuan2} shapes with "
+                  u"{Quan2} sides"},
+    {u"PlaneFig", u"a {PolyName} {Length} squares across and {Width} squares high on a grid of 10 by 10 "
+                  u"squares"},
+};
+
 } // namespace
+
+std::span<const DiagramFactWords> DiagramFacts() {
+    return kDiagramFacts;
+}
 
 std::span<const SignWord> SignWords() {
     return kSignWords;

@@ -49,6 +49,7 @@ TEST_F(SpokenTextTest, MarkupIsReadAsATeacherSaysIt) {
         {"grouped numbers in a fraction", "!f[8]/[100 000]", "8 over 100 000"},
         {"degrees", "133!d", "133 degrees"},
         {"one degree", "1!d", "1 degree"},
+        {"temperature scale", "!d!iC!i", "degrees Celsius"},
         {"temperature", "!iPerth (P) 32!dC, Toronto (T) -1!dC!i", "Perth (P) 32 degrees Celsius, Toronto (T) minus 1 degree Celsius"},
         {"angle sign", "!aABC = 40!d", "angle ABC equals 40 degrees"},
         {"subtraction and negative", "8 - -3 = 11", "8 minus negative 3 equals 11"},
@@ -110,6 +111,7 @@ const DiagramDispatch::Entry kSpokenTable[] = {
     {u"DrawTriangle", &LabelledTriangle},
     {u"PieChart", &Unlabelled},
     {u"BarChartStack", &Unlabelled},
+    {u"CountCube", &Unlabelled},
 };
 
 class SpokenDiagramTest : public NotationFixture {
@@ -128,6 +130,10 @@ TEST_F(SpokenDiagramTest, ADiagramSaysWhatItShowsAndTheFactsItGives) {
         {"a name not in the table says its words", "<o>BarChartStack</o>", "Diagram: bar chart stack."},
         {"two objects", "<o>PieChart</o>@<o>DrawTriangle</o><Angle>90</Angle><Side>3</Side>",
          "Diagram: a pie chart and a triangle. Marked: angle 90 degrees, 3 centimetres, A."},
+        {"facts told from the tags", "<o>CountCube</o><Length>5</Length><Width>2</Width><Height>4</Height>",
+         "Diagram: a stack of cubes. It shows a block 5 cubes long, 2 cubes deep and 4 cubes high."},
+        {"a fact's tag missing: what it shows only", "<o>CountCube</o><Length>5</Length><Width>2</Width>",
+         "Diagram: a stack of cubes."},
         {"no object", "<XPos>4</XPos>", ""},
         {"nothing", "", ""},
     };
