@@ -1,8 +1,14 @@
 // Laying out and drawing a typical question (three lines with a fraction, a power and a
 // root): on the recording surface (aim: under 0.2 ms) and into an image through QPainter
-// (aim: under 1 ms).
+// (aim: under 1 ms). Reading the same question aloud for a screen reader, as the question
+// window does each time it shows a question, costs a small part of drawing it (aim: under
+// 0.05 ms), and a labelled diagram's reading, which runs its painters on a surface that draws
+// nothing, under 0.1 ms.
 #include "AlgebraCompKestal.h"
+#include "DiagramDispatch.h"
+#include "EquationObjects.h"
 #include "QuestionsRenderer.h"
+#include "SpokenText.h"
 #include "fw_graphics.h"
 
 #include <QGuiApplication>
@@ -58,5 +64,31 @@ void BM_QuestionIntoImage(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_QuestionIntoImage)->Unit(benchmark::kMicrosecond);
+
+void BM_QuestionReadAloud(benchmark::State& state) {
+    setUpSession();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpokenText::Read(kQuestion));
+}
+BENCHMARK(BM_QuestionReadAloud)->Unit(benchmark::kMicrosecond);
+
+// A triangle that writes its three angles and three vertex names, as the angle painters do.
+void LabelledTriangle(fw::Graphics& g, const DiagramDispatch::Call& c) {
+    for (const char* label : {"59!d", "33!d", "88!d", "A", "B", "C"})
+        EquationObjects::Txt(g, c.row, QString::fromLatin1(label), 10, 10, c.scale);
+    g.DrawLine(0, 0, 100, 100);
+}
+const DiagramDispatch::Entry kBenchPainters[] = {{u"DrawTriangle", &LabelledTriangle}};
+
+void BM_DiagramReadAloud(benchmark::State& state) {
+    setUpSession();
+    DiagramDispatch::InstallTable(kBenchPainters);
+    const QString graphics =
+        QStringLiteral("<o>DrawTriangle</o><XPos>240</XPos><YPos>159</YPos><SideA>90</SideA>");
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SpokenText::ReadDiagram(graphics, 1));
+    DiagramDispatch::InstallTable({});
+}
+BENCHMARK(BM_DiagramReadAloud)->Unit(benchmark::kMicrosecond);
 
 } // namespace

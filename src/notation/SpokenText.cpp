@@ -25,9 +25,9 @@ constexpr int kMaxText = QuestionsRenderer::kMaxTextLength;
 constexpr int kMaxLabels = 60;
 
 // Words after which a "-" is a negative sign, not a subtraction.
-const QStringView kBeforeNegative[] = {u"plus",     u"minus", u"equals", u"times", u"by", u"of",
-                                       u"than",     u"to",    u"and",    u"over",  u"is", u"negative",
-                                       u"or",       u"from",  u"power",  u"sub",   u"root"};
+const QStringView kBeforeNegative[] = {u"plus", u"minus", u"equals", u"times", u"by",  u"of",
+                                       u"than", u"to",    u"and",    u"over",  u"is",  u"negative",
+                                       u"or",   u"from",  u"power",  u"sub",   u"root"};
 
 struct State {
     bool italic = true; // letters italic: pronumerals, not words or units
@@ -66,9 +66,20 @@ class Out {
     // The term the text ends with when it is a number times letters ("10b", "6x"), with
     // a space after it; or empty.
     QString trailingTerm() const {
-        static const QRegularExpression term(QStringLiteral("(?:^|[^\\w.])(\\d[\\d.]*[A-Za-z]+) $"));
-        const QRegularExpressionMatch m = term.match(s);
-        return m.hasMatch() ? m.captured(1) : QString();
+        qsizetype end = s.size();
+        if (end < 2 || s[end - 1] != QLatin1Char(' ')) return QString();
+        --end;
+        qsizetype i = end;
+        while (i > 0 && NotationText::IsLatinLetter(s[i - 1]))
+            --i;
+        if (i == end) return QString();
+        qsizetype start = i;
+        while (start > 0 && (s[start - 1].isDigit() || s[start - 1] == QLatin1Char('.')))
+            --start;
+        if (start == i || !s[start].isDigit()) return QString();
+        if (start > 0 && (s[start - 1].isLetterOrNumber() || s[start - 1] == QLatin1Char('_')))
+            return QString();
+        return s.mid(start, end - start);
     }
     // The number the text ends with (spaces after it allowed), or empty.
     QString trailingNumber(bool& spaced) const {
@@ -86,19 +97,34 @@ class Out {
     }
 };
 
+// One row as it is said: runs of blanks made one, no blank before a closing mark or
+// after an opening bracket, no empty brackets, no blank or pause at either end. One
+// pass, as the rows are tidied each time a question is read.
 QString Tidy(const QString& text) {
-    static const QRegularExpression spaces(QStringLiteral("\\s+"));
-    static const QRegularExpression beforePunctuation(QStringLiteral(" ([,.;:?!)])"));
-    static const QRegularExpression afterOpening(QStringLiteral("\\( "));
-    QString t = text;
-    t.replace(spaces, QStringLiteral(" "));
-    t.replace(beforePunctuation, QStringLiteral("\\1"));
-    t.replace(afterOpening, QStringLiteral("("));
-    t.replace(QStringLiteral("()"), QString());
-    t = t.trimmed();
+    QString t;
+    t.reserve(text.size());
+    bool pendingSpace = false;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            pendingSpace = !t.isEmpty();
+            continue;
+        }
+        const bool closing = c == QLatin1Char(',') || c == QLatin1Char('.') || c == QLatin1Char(';') ||
+                             c == QLatin1Char(':') || c == QLatin1Char('?') || c == QLatin1Char('!') ||
+                             c == QLatin1Char(')');
+        if (c == QLatin1Char(')') && t.endsWith(QLatin1Char('('))) {
+            t.chop(1); // "()": a note with nothing in it
+            pendingSpace = !t.isEmpty() && t.back() == QLatin1Char(' ');
+            if (pendingSpace) t.chop(1);
+            continue;
+        }
+        if (pendingSpace && !closing && !t.endsWith(QLatin1Char('('))) t += QLatin1Char(' ');
+        pendingSpace = false;
+        t += c;
+    }
     // A closing "end of ..." leaves a pause that the end of the line already makes.
-    while (t.endsWith(QLatin1Char(',')))
-        t = t.chopped(1).trimmed();
+    while (t.endsWith(QLatin1Char(',')) || t.endsWith(QLatin1Char(' ')))
+        t.chop(1);
     return t;
 }
 
@@ -185,8 +211,8 @@ qsizetype SayLetters(QStringView t, qsizetype i, State& st, Out& out) {
     // is a unit anywhere ("change it into cm").
     const bool afterNumber = !number.isEmpty() && (spaced || !st.italic);
     const bool afterTerm = number.isEmpty() && !out.trailingTerm().isEmpty();
-    const bool standing = !st.italic && run.size() == 2 && run != u"ha" &&
-                          (out.s.isEmpty() || out.s.back().isSpace());
+    const bool standing =
+        !st.italic && run.size() == 2 && run != u"ha" && (out.s.isEmpty() || out.s.back().isSpace());
     if (unit && (afterNumber || afterTerm || standing)) {
         QStringView prefix;
         qsizetype end = j;
@@ -622,7 +648,8 @@ QString ReadDiagram(const QString& graphics, int row) {
         words.replace(QLatin1Char('\n'), QLatin1Char(' '));
         words = words.trimmed();
         if (words.isEmpty()) continue;
-        if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive) && !words.contains(QStringLiteral("Celsius")))
+        if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive) &&
+            !words.contains(QStringLiteral("Celsius")))
             words = QStringLiteral("angle ") + words;
         if (seen.contains(words)) continue;
         seen.insert(words);
@@ -632,8 +659,10 @@ QString ReadDiagram(const QString& graphics, int row) {
     QString reading = QStringLiteral("Diagram: ") +
                       (kinds.isEmpty() ? QStringLiteral("a figure") : kinds.join(QStringLiteral(" and "))) +
                       QStringLiteral(".");
-    if (!facts.isEmpty()) reading += QStringLiteral(" It shows ") + facts.join(QStringLiteral(" and ")) + QStringLiteral(".");
-    if (!said.isEmpty()) reading += QStringLiteral(" Marked: ") + said.join(QStringLiteral(", ")) + QStringLiteral(".");
+    if (!facts.isEmpty())
+        reading += QStringLiteral(" It shows ") + facts.join(QStringLiteral(" and ")) + QStringLiteral(".");
+    if (!said.isEmpty())
+        reading += QStringLiteral(" Marked: ") + said.join(QStringLiteral(", ")) + QStringLiteral(".");
     return reading;
 }
 

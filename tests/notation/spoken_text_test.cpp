@@ -50,7 +50,8 @@ TEST_F(SpokenTextTest, MarkupIsReadAsATeacherSaysIt) {
         {"degrees", "133!d", "133 degrees"},
         {"one degree", "1!d", "1 degree"},
         {"temperature scale", "!d!iC!i", "degrees Celsius"},
-        {"temperature", "!iPerth (P) 32!dC, Toronto (T) -1!dC!i", "Perth (P) 32 degrees Celsius, Toronto (T) minus 1 degree Celsius"},
+        {"temperature", "!iPerth (P) 32!dC, Toronto (T) -1!dC!i",
+         "Perth (P) 32 degrees Celsius, Toronto (T) minus 1 degree Celsius"},
         {"angle sign", "!aABC = 40!d", "angle ABC equals 40 degrees"},
         {"subtraction and negative", "8 - -3 = 11", "8 minus negative 3 equals 11"},
         {"negative at the start", "-5 + 2", "negative 5 plus 2"},
@@ -101,8 +102,8 @@ void LabelledTriangle(fw::Graphics& g, const DiagramDispatch::Call& c) {
     EquationObjects::Txt(g, c.row, c.tags.Str(u"Angle") + QStringLiteral("!d"), 10, 10, c.scale);
     EquationObjects::Txt(g, c.row, QStringLiteral("#v") + c.tags.Str(u"Side") + QStringLiteral(" cm"), 20, 20,
                          c.scale);
-    QuestionsRenderer::The().DrawEq1(g, c.row, QStringLiteral("A"), 30, 30, -1, -1, false, 0.0, c.scale, 0, 50,
-                                     QString());
+    QuestionsRenderer::The().DrawEq1(g, c.row, QStringLiteral("A"), 30, 30, -1, -1, false, 0.0, c.scale, 0,
+                                     50, QString());
 }
 void Unlabelled(fw::Graphics& g, const DiagramDispatch::Call&) {
     g.DrawLine(0, 0, 10, 10);

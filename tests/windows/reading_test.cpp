@@ -33,8 +33,9 @@ namespace {
 // The numbers a text of markup shows: the digits of its code fields (colours, moves,
 // sizes, the signs named by digits) are no numbers of the question.
 QStringList NumbersOf(const QString& markup) {
-    static const QRegularExpression fields(QStringLiteral(
-        "#g\\d{9}|#[khjro][-+ \\d]{3}|#[w{}()]\\d|#[lyz]\\d\\d|![39]|#[12]"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression fields(
+        QStringLiteral("#g\\d{9}|#[khjro][-+ \\d]{3}|#[w{}()]\\d|#[lyz]\\d\\d|![39]|#[12]"),
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression number(QStringLiteral("\\d+"));
     QString text = markup;
     text.remove(fields);
@@ -125,7 +126,8 @@ class ReadingTest : public Fixture {
             SCOPED_TRACE((reading + QStringLiteral("\n") + graphics).toStdString());
 
             EXPECT_EQ(NameOf(q->Canvas1), QStringLiteral("Question 1"));
-            EXPECT_EQ(QAccessible::queryAccessibleInterface(q->Canvas1)->text(QAccessible::Description), reading);
+            EXPECT_EQ(QAccessible::queryAccessibleInterface(q->Canvas1)->text(QAccessible::Description),
+                      reading);
             // The question's own words and numbers, before its choices.
             const qsizetype choicesAt = text.indexOf(QStringLiteral("#bA#b#i"));
             EXPECT_EQ(Unsaid(reading, choicesAt < 0 ? text : text.left(choicesAt)), QStringList());
