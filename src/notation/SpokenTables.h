@@ -23,7 +23,8 @@ struct DiagramKindWord {
 };
 
 // What a drawing gives without writing it as a label, told from its tags: each "{Tag}"
-// stands for the tag's value.
+// stands for the tag's value, each "{Tag;pairs}" for a list "name;value;..." said
+// "name at value, ...".
 struct DiagramFactWords {
     QStringView objectName;
     QStringView facts;

@@ -586,9 +586,23 @@ QString FactsOf(const QString& name, const QString& parameters) {
                 continue;
             }
             const qsizetype close = f.facts.indexOf(QLatin1Char('}'), i);
-            const QStringView tag = f.facts.mid(i + 1, close - i - 1);
-            const QString value = Read(tags.Str(tag)).simplified();
-            if (!tags.Has(tag) || value.isEmpty()) return QString();
+            QStringView tag = f.facts.mid(i + 1, close - i - 1);
+            // "{Tag;pairs}": a list "name;value;name;value" said "name at value, ...".
+            const bool pairs = tag.endsWith(u";pairs");
+            if (pairs) tag.chop(6);
+            if (!tags.Has(tag)) return QString();
+            QString value;
+            if (pairs) {
+                const QStringList items = tags.Str(tag).split(QLatin1Char(';'));
+                QStringList said;
+                for (qsizetype k = 0; k + 1 < items.size(); k += 2)
+                    said << Read(items[k]).simplified() + QStringLiteral(" at ") +
+                                Read(items[k + 1]).simplified();
+                value = said.join(QStringLiteral(", "));
+            } else {
+                value = Read(tags.Str(tag)).simplified();
+            }
+            if (value.isEmpty()) return QString();
             facts += value;
             i = close;
         }
@@ -634,35 +648,39 @@ QStringList DiagramLabels(const QString& graphics, int row) {
 QString ReadDiagram(const QString& graphics, int row) {
     const QList<DiagramObject> objects = Objects(graphics.left(kMaxText));
     if (objects.isEmpty()) return QString();
-    QStringList kinds, facts;
+    QStringList kinds;
     for (const DiagramObject& o : objects) {
         const QString kind = DiagramKind(o.name);
         if (!kind.isEmpty() && !kinds.contains(kind)) kinds << kind;
-        const QString f = FactsOf(o.name, o.parameters);
-        if (!f.isEmpty()) facts << f;
-    }
-    QStringList said;
-    QSet<QString> seen;
-    for (const QString& label : DiagramLabels(graphics, row)) {
-        QString words = Read(label);
-        words.replace(QLatin1Char('\n'), QLatin1Char(' '));
-        words = words.trimmed();
-        if (words.isEmpty()) continue;
-        if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive) &&
-            !words.contains(QStringLiteral("Celsius")))
-            words = QStringLiteral("angle ") + words;
-        if (seen.contains(words)) continue;
-        seen.insert(words);
-        said << words;
-        if (said.size() >= kMaxLabels) break;
     }
     QString reading = QStringLiteral("Diagram: ") +
                       (kinds.isEmpty() ? QStringLiteral("a figure") : kinds.join(QStringLiteral(" and "))) +
                       QStringLiteral(".");
-    if (!facts.isEmpty())
-        reading += QStringLiteral(" It shows ") + facts.join(QStringLiteral(" and ")) + QStringLiteral(".");
-    if (!said.isEmpty())
-        reading += QStringLiteral(" Marked: ") + said.join(QStringLiteral(", ")) + QStringLiteral(".");
+    // Object by object, so that the labels of one (the five number lines of a question
+    // whose choices are drawn) are heard together.
+    int labelsSaid = 0;
+    for (const DiagramObject& o : objects) {
+        QStringList said;
+        QSet<QString> seen;
+        const QString one = QStringLiteral("<o>") + o.name + QStringLiteral("</o>") + o.parameters;
+        for (const QString& label : DiagramLabels(one, row)) {
+            if (labelsSaid >= kMaxLabels) break;
+            QString words = Read(label);
+            words.replace(QLatin1Char('\n'), QLatin1Char(' '));
+            words = words.trimmed();
+            if (words.isEmpty() || seen.contains(words)) continue;
+            seen.insert(words);
+            if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive) &&
+                !words.contains(QStringLiteral("Celsius")))
+                words = QStringLiteral("angle ") + words;
+            said << words;
+            ++labelsSaid;
+        }
+        if (!said.isEmpty())
+            reading += QStringLiteral(" Marked: ") + said.join(QStringLiteral(", ")) + QStringLiteral(".");
+        const QString facts = FactsOf(o.name, o.parameters);
+        if (!facts.isEmpty()) reading += QStringLiteral(" It shows ") + facts + QStringLiteral(".");
+    }
     return reading;
 }
 

@@ -88,6 +88,7 @@ const DiagramKindWord kDiagramKinds[] = {
     {u"NumberLine3", u"a number line"},
     {u"NumberLine", u"a number line"},
     {u"AngleType", u"an angle"},
+    {u"NumberLine3", u"{TempCity;pairs}"},
     {u"PlaneFig", u"a plane figure"},
     {u"FlowerBed", u"a garden bed"},
     {u"Table", u"a table"},
@@ -137,6 +138,7 @@ const DiagramFactWords kDiagramFacts[] = {
     {u"CountCube", u"a block {Length} cubes long, {Width} cubes deep and {Height} cubes high"},
     {u"CompQuan", u"a row of {NumQuan1} shapes with {Quan1} sides above a row of {NumQuan2} shapes with "
                   u"{Quan2} sides"},
+    {u"NumberLine3", u"{TempCity;pairs}"},
     {u"PlaneFig", u"a {PolyName} {Length} squares across and {Width} squares high on a grid of 10 by 10 "
                   u"squares"},
 };

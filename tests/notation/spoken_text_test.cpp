@@ -109,10 +109,8 @@ void Unlabelled(fw::Graphics& g, const DiagramDispatch::Call&) {
     g.DrawLine(0, 0, 10, 10);
 }
 const DiagramDispatch::Entry kSpokenTable[] = {
-    {u"DrawTriangle", &LabelledTriangle},
-    {u"PieChart", &Unlabelled},
-    {u"BarChartStack", &Unlabelled},
-    {u"CountCube", &Unlabelled},
+    {u"DrawTriangle", &LabelledTriangle}, {u"PieChart", &Unlabelled},    {u"BarChartStack", &Unlabelled},
+    {u"CountCube", &Unlabelled},          {u"NumberLine3", &Unlabelled},
 };
 
 class SpokenDiagramTest : public NotationFixture {
@@ -135,6 +133,13 @@ TEST_F(SpokenDiagramTest, ADiagramSaysWhatItShowsAndTheFactsItGives) {
          "Diagram: a stack of cubes. It shows a block 5 cubes long, 2 cubes deep and 4 cubes high."},
         {"a fact's tag missing: what it shows only", "<o>CountCube</o><Length>5</Length><Width>2</Width>",
          "Diagram: a stack of cubes."},
+        {"a list of points told from the tags", "<o>NumberLine3</o><TempCity>D;32;T;-7</TempCity>",
+         "Diagram: a number line. It shows D at 32, T at negative 7."},
+        {"each object's labels together",
+         "<o>DrawTriangle</o><Angle>90</Angle><Side>3</Side>@<o>DrawTriangle</o><Angle>45</Angle><Side>3</"
+         "Side>",
+         "Diagram: a triangle. Marked: angle 90 degrees, 3 centimetres, A. Marked: angle 45 degrees, 3 "
+         "centimetres, A."},
         {"no object", "<XPos>4</XPos>", ""},
         {"nothing", "", ""},
     };

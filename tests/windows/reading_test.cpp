@@ -136,6 +136,14 @@ class ReadingTest : public Fixture {
                 EXPECT_TRUE(reading.contains(QStringLiteral("Diagram: "))) << graphics.toStdString();
                 for (const QString& label : GivenLabels(graphics))
                     EXPECT_EQ(Unsaid(reading, label), QStringList()) << label.toStdString();
+                // The places of a number line's points, each with its name.
+                static const QRegularExpression places(QStringLiteral("<TempCity>([^<]*)</TempCity>"));
+                for (auto it = places.globalMatch(graphics); it.hasNext();) {
+                    const QStringList items = it.next().captured(1).split(QLatin1Char(';'));
+                    for (qsizetype k = 0; k + 1 < items.size(); k += 2)
+                        EXPECT_TRUE(reading.contains(items[k] + QStringLiteral(" at ") + items[k + 1]))
+                            << items[k].toStdString() << " at " << items[k + 1].toStdString();
+                }
             }
 
             // Each choice on its own line after its letter, and on its button.
