@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QRegularExpression>
 #include <QScrollBar>
+#include <QTest>
 
 using namespace ExerciseCycle;
 
@@ -195,6 +196,49 @@ TEST_F(ReadingTest, EveryQuestionOfTheContentsIsHeard) {
     const QStringList codes = Catalogue::AllCodes();
     for (const QString& code : codes)
         ExpectHeard(code, 11);
+}
+
+TEST_F(ReadingTest, TheQuestionWindowReadsWhatItShowsHoweverTheRowsComeToIt) {
+    NewSession(4);
+    ASSERT_TRUE(RunDrawnSet(QStringLiteral("QWHO3"), 2, 1, CycleTest::Kind::Interactive));
+    auto& K = AlgebraCompKestal::P();
+    Questions* q = Questions::Instance();
+    q->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(q));
+    struct Step {
+        const char* name;
+        std::function<void()> act;
+        int shownRow; // 0: nothing shown
+    };
+    const Step steps[] = {
+        {"a question shown", [&] { q->ShowRows(1, 1); }, 1},
+        {"the next question shown", [&] { q->ShowRows(2, 2); }, 2},
+        // As the cycle does it: the range set, then only a paint.
+        {"the range set and painted",
+         [&] {
+             q->iDrawStart = q->iDrawEnd = 1;
+             q->Canvas1->repaint();
+         },
+         1},
+        {"the row's text changed and painted",
+         [&] {
+             K.QuesAry(1, 2) = QStringLiteral("!iWhat is 12 + 30?!i");
+             q->Canvas1->repaint();
+         },
+         1},
+        {"nothing shown", [&] { q->ShowRows(0, 0); }, 0},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.act();
+        const QString heard = CanvasText(q);
+        EXPECT_EQ(heard, step.shownRow ? Questions::ReadingOfRow(step.shownRow) : QString());
+        if (step.shownRow) {
+            EXPECT_FALSE(heard.isEmpty());
+            EXPECT_EQ(Unsaid(heard, K.QuesAry(step.shownRow, 2)), QStringList());
+        }
+    }
+    EXPECT_EQ(NameOf(q->Canvas1), QStringLiteral("Question"));
 }
 
 TEST_F(ReadingTest, TheResponseWindowReadsTheResponseAndTheWorkedSolution) {
