@@ -30,8 +30,10 @@ const QStringView kBeforeNegative[] = {u"plus", u"minus", u"equals", u"times", u
                                        u"or",   u"from",  u"power",  u"sub",   u"root"};
 
 struct State {
-    bool italic = true; // letters italic: pronumerals, not words or units
-    bool grid = false;  // column arithmetic: raised and small digits are carries
+    bool italic = true;        // letters italic: pronumerals, not words or units
+    bool grid = false;         // column arithmetic: raised and small digits are carries
+    bool gridSeen = false;     // the line being read has cells of a grid
+    bool longDivision = false; // the grid has a division bracket: its cells stay apart
     int rootDegree = 2;
 };
 
@@ -232,6 +234,10 @@ qsizetype SayLetters(QStringView t, qsizetype i, State& st, Out& out) {
 }
 
 void SayMinus(QStringView t, qsizetype i, const State& st, Out& out) {
+    if (st.grid) {
+        out.word(u"minus"); // the sign of a subtraction set out in columns
+        return;
+    }
     const bool letterBefore = i > 0 && t[i - 1].isLetter();
     const bool letterAfter = i + 1 < t.size() && t[i + 1].isLetter();
     if (letterBefore && letterAfter && !st.italic) {
@@ -358,6 +364,8 @@ void ReadSpan(QStringView t, State& st, Out& out) {
             }
             if (Is(two, u"#e")) {
                 st.grid = !st.grid;
+                st.gridSeen = true;
+                if (!st.grid) st.longDivision = false;
                 i += 2;
                 continue;
             }
@@ -386,6 +394,7 @@ void ReadSpan(QStringView t, State& st, Out& out) {
                 continue;
             }
             if (Is(two, u"#L") || Is(two, u"#y") || Is(two, u"#z")) {
+                if (st.grid && Is(two, u"#y")) st.longDivision = true;
                 i += 2 + 2;
                 continue;
             }
@@ -494,6 +503,25 @@ void ReadSpan(QStringView t, State& st, Out& out) {
     }
 }
 
+void JoinCells(QString& row) {
+    QString joined;
+    joined.reserve(row.size());
+    const auto isCell = [](QChar c) { return c.isDigit() || c == QLatin1Char('.'); };
+    for (qsizetype i = 0; i < row.size(); ++i) {
+        if (row[i] == QLatin1Char(' ') && !joined.isEmpty() && isCell(joined.back())) {
+            qsizetype j = i;
+            while (j < row.size() && row[j] == QLatin1Char(' '))
+                ++j;
+            if (j < row.size() && isCell(row[j])) {
+                i = j - 1;
+                continue;
+            }
+        }
+        joined += row[i];
+    }
+    row = joined;
+}
+
 } // namespace
 
 QString Read(const QString& markup) {
@@ -518,7 +546,12 @@ QString Read(const QString& markup) {
                 row.clear();
             }
             Out out;
+            st.gridSeen = st.grid;
             ReadSpan(segment.mid(lineStart, lineEnd - lineStart), st, out);
+            // A row of column arithmetic has a cell for every digit, the empty ones where
+            // carries stand: its digits make one number ("2 7" is 27). A division keeps
+            // the divisor apart from the dividend.
+            if ((st.gridSeen || st.grid) && !st.longDivision) JoinCells(out.s);
             if (!row.isEmpty() && !out.s.isEmpty()) row += QLatin1Char(' ');
             row += out.s;
             firstLine = false;
