@@ -1,5 +1,6 @@
 // Every window of the program closes, on an X11 desktop (the private X server with a
-// window manager, which frames, activates and closes windows as the user's desktop does):
+// window manager, which frames, activates and closes windows as the user's desktop does)
+// and on Wayland (weston with the X server's keyboard, where the keys alone are tried):
 // the message that tells of a silent print server, shown over the Print window the moment
 // that window is up, as the print action shows it, and then the Print window itself; the
 // worksheet creator's Save... window ("User Folder", then "Save Worksheet As..."). Each is
@@ -70,7 +71,7 @@ class ClosingWindows : public MainRoadFixture {
     void SetUp() override {
         MainRoadFixture::SetUp();
         if (!displaytest::WhyNoDisplay().isEmpty())
-            GTEST_SKIP() << "no X11 desktop: " << displaytest::WhyNoDisplay().toStdString();
+            GTEST_SKIP() << "no desktop: " << displaytest::WhyNoDisplay().toStdString();
         if (xdotool().isEmpty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
         // As the program starts: its own boxes, its own file dialogs, its close rule.
         ChangePresentation1::SetMessagePresenter(&m_boxes);
@@ -196,6 +197,13 @@ class ClosingWindows : public MainRoadFixture {
         poll->start();
     }
 
+    // Whether this desktop can end a window that way: on Wayland (weston, whose keyboard
+    // is the X server's it runs on) only by keys, as the pointer's place on the screen and
+    // a window's close are the compositor's own.
+    static bool canEnd(End how) {
+        return !displaytest::Compositor() || how == End::Return || how == End::Escape;
+    }
+
     template <typename T> static T* topModal() {
         return qobject_cast<T*>(QApplication::activeModalWidget());
     }
@@ -205,8 +213,12 @@ class ClosingWindows : public MainRoadFixture {
         if (folder.isEmpty()) return;
         for (int k = 0; k < 5; ++k)
             QApplication::processEvents();
-        QGuiApplication::primaryScreen()->grabWindow(0).save(
-            QDir(folder).filePath(QStringLiteral("x11_desktop_") + name + QStringLiteral(".png")));
+        if (const displaytest::PrivateCompositor* compositor = displaytest::Compositor())
+            compositor->Screenshot(
+                QDir(folder).filePath(QStringLiteral("wayland_keyboard_") + name + QStringLiteral(".png")));
+        else
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QDir(folder).filePath(QStringLiteral("x11_desktop_") + name + QStringLiteral(".png")));
     }
 
   private:
@@ -215,21 +227,25 @@ class ClosingWindows : public MainRoadFixture {
     QByteArray m_cupsServer;
 };
 
+// Each program names its cases after its desktop (DESKTOP_SUITE, from the build).
+class DESKTOP_SUITE : public ClosingWindows {};
+
 // The message that tells of a silent print server comes up inside the Print window's own
 // event loop, as soon as that window shows (the print action tells it from a posted event
 // there): it stands above the Print window and closes, and then the Print window closes.
-TEST_F(ClosingWindows, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesThePrintWindow) {
+TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesThePrintWindow) {
     const struct {
         End message;
         End printWindow;
     } rows[] = {
-        {End::Button, End::Button},    {End::Return, End::Escape},     {End::Escape, End::AltF4},
-        {End::AltF4, End::TitleBarClose}, {End::TitleBarClose, End::Button},
+        {End::Button, End::Button},       {End::Return, End::Escape},        {End::Escape, End::AltF4},
+        {End::AltF4, End::TitleBarClose}, {End::TitleBarClose, End::Button}, {End::Escape, End::Escape},
     };
     Questions* questions = questionWindow(CycleTest::Kind::Worksheet);
     ASSERT_TRUE(upAndActive(questions));
     bool pictured = false;
     for (const auto& row : rows) {
+        if (!canEnd(row.message) || !canEnd(row.printWindow)) continue;
         SCOPED_TRACE(std::string("the message by ") + nameOf(row.message) + ", the Print window by " +
                      nameOf(row.printWindow));
         ASSERT_TRUE(upAndActive(questions));
@@ -281,7 +297,7 @@ TEST_F(ClosingWindows, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesT
 
 // The worksheet creator's Save...: "User Folder", then the save window, ended each way; a
 // name typed and Return saves the worksheet under it.
-TEST_F(ClosingWindows, TheWorksheetCreatorsSaveWindowCloses) {
+TEST_F(DESKTOP_SUITE, TheWorksheetCreatorsSaveWindowCloses) {
     const struct {
         End saveWindow;
         const char* typed; // a name typed before the window is ended, or none
@@ -290,6 +306,7 @@ TEST_F(ClosingWindows, TheWorksheetCreatorsSaveWindowCloses) {
         {End::AltF4, nullptr},  {End::TitleBarClose, nullptr},
     };
     for (const auto& row : rows) {
+        if (!canEnd(row.saveWindow)) continue;
         SCOPED_TRACE(std::string("the save window by ") + nameOf(row.saveWindow));
         Questions* questions = questionWindow(CycleTest::Kind::Worksheet);
         ASSERT_TRUE(upAndActive(questions));
@@ -309,6 +326,8 @@ TEST_F(ClosingWindows, TheWorksheetCreatorsSaveWindowCloses) {
                                      [&](QWidget* w) {
                                          auto* dialog = static_cast<QFileDialog*>(w);
                                          saveWindowUp = dialog->windowTitle() == QStringLiteral("Save Worksheet As...");
+                                         // Above the creator, whose question it answers.
+                                         EXPECT_EQ(dialog->windowHandle()->transientParent(), creator->windowHandle());
                                          QAbstractButton* cancel = nullptr;
                                          if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
                                              cancel = buttons->button(QDialogButtonBox::Cancel);
