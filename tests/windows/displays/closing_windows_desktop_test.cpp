@@ -33,10 +33,8 @@
 #include <QPointer>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <cstring>
@@ -53,17 +51,18 @@ enum class End { Button, Return, Escape, AltF4, TitleBarClose };
 
 const char* nameOf(End how) {
     switch (how) {
-    case End::Button: return "its button clicked";
-    case End::Return: return "Return";
-    case End::Escape: return "Escape";
-    case End::AltF4: return "Alt+F4";
-    case End::TitleBarClose: return "the title bar's close";
+    case End::Button:
+        return "its button clicked";
+    case End::Return:
+        return "Return";
+    case End::Escape:
+        return "Escape";
+    case End::AltF4:
+        return "Alt+F4";
+    case End::TitleBarClose:
+        return "the title bar's close";
     }
     return "";
-}
-
-QString xdotool() {
-    return QStandardPaths::findExecutable(QStringLiteral("xdotool"));
 }
 
 class ClosingWindows : public MainRoadFixture {
@@ -72,7 +71,8 @@ class ClosingWindows : public MainRoadFixture {
         MainRoadFixture::SetUp();
         if (!displaytest::WhyNoDisplay().isEmpty())
             GTEST_SKIP() << "no desktop: " << displaytest::WhyNoDisplay().toStdString();
-        if (xdotool().isEmpty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+        if (displaytest::Xdotool().isEmpty())
+            GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
         // As the program starts: its own boxes, its own file dialogs, its close rule.
         ChangePresentation1::SetMessagePresenter(&m_boxes);
         Results::SetFileDialogs(&m_fileDialogs);
@@ -112,21 +112,6 @@ class ClosingWindows : public MainRoadFixture {
             5000);
     }
 
-    // Runs xdotool on the X server while the program's event loop runs.
-    static bool onTheServer(const QStringList& arguments) {
-        QProcess tool;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("DISPLAY"), displaytest::XDisplay());
-        tool.setProcessEnvironment(environment);
-        tool.start(xdotool(), arguments);
-        const bool ended = WaitFor([&tool] { return tool.state() == QProcess::NotRunning; });
-        if (!ended) {
-            tool.kill();
-            tool.waitForFinished(5000);
-        }
-        return ended && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
-
     // The close a window manager sends for the close button of a window's title bar.
     static bool sendTitleBarClose(QWidget* w) {
         auto* x11 = qApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -160,14 +145,23 @@ class ClosingWindows : public MainRoadFixture {
         case End::Button: {
             if (!button) break;
             const QPoint at = button->mapToGlobal(button->rect().center());
-            asked = onTheServer({QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) &&
-                    onTheServer({QStringLiteral("click"), QStringLiteral("1")});
+            asked = displaytest::OnTheXServer(
+                        {QStringLiteral("mousemove"), QString::number(at.x()), QString::number(at.y())}) &&
+                    displaytest::OnTheXServer({QStringLiteral("click"), QStringLiteral("1")});
             break;
         }
-        case End::Return: asked = onTheServer({QStringLiteral("key"), QStringLiteral("Return")}); break;
-        case End::Escape: asked = onTheServer({QStringLiteral("key"), QStringLiteral("Escape")}); break;
-        case End::AltF4: asked = onTheServer({QStringLiteral("key"), QStringLiteral("alt+F4")}); break;
-        case End::TitleBarClose: asked = sendTitleBarClose(w); break;
+        case End::Return:
+            asked = displaytest::OnTheXServer({QStringLiteral("key"), QStringLiteral("Return")});
+            break;
+        case End::Escape:
+            asked = displaytest::OnTheXServer({QStringLiteral("key"), QStringLiteral("Escape")});
+            break;
+        case End::AltF4:
+            asked = displaytest::OnTheXServer({QStringLiteral("key"), QStringLiteral("alt+F4")});
+            break;
+        case End::TitleBarClose:
+            asked = sendTitleBarClose(w);
+            break;
         }
         EXPECT_TRUE(asked) << "the window system was not asked";
         const bool closed = WaitFor([w] { return !w->isVisible(); }, 3000);
@@ -204,9 +198,7 @@ class ClosingWindows : public MainRoadFixture {
         return !displaytest::Compositor() || how == End::Return || how == End::Escape;
     }
 
-    template <typename T> static T* topModal() {
-        return qobject_cast<T*>(QApplication::activeModalWidget());
-    }
+    template <typename T> static T* topModal() { return qobject_cast<T*>(QApplication::activeModalWidget()); }
 
     static void look(const QString& name) {
         const QString folder = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
@@ -271,8 +263,9 @@ TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesTh
                    });
             ChangePresentation1::ResComment(
                 QStringLiteral("The Print Server Is Not Answering."), QStringLiteral("Printer Problem"),
-                QStringLiteral("The computer that looks after the printers is not answering, so no printer can "
-                               "be used just now."));
+                QStringLiteral(
+                    "The computer that looks after the printers is not answering, so no printer can "
+                    "be used just now."));
             // Back in the Print window's loop.
             QTimer::singleShot(0, qApp, [&] {
                 if (!printWindow) return;
@@ -302,7 +295,7 @@ TEST_F(DESKTOP_SUITE, TheWorksheetCreatorsSaveWindowCloses) {
         End saveWindow;
         const char* typed; // a name typed before the window is ended, or none
     } rows[] = {
-        {End::Button, nullptr}, {End::Escape, nullptr},       {End::Return, "Fractions sheet"},
+        {End::Button, nullptr}, {End::Escape, nullptr},        {End::Return, "Fractions sheet"},
         {End::AltF4, nullptr},  {End::TitleBarClose, nullptr},
     };
     for (const auto& row : rows) {
@@ -320,20 +313,25 @@ TEST_F(DESKTOP_SUITE, TheWorksheetCreatorsSaveWindowCloses) {
                    whenUp([] { return topModal<QMessageBox>(); },
                           [&](QWidget* box) {
                               asked = true;
-                              auto* userFolder = box->findChild<QAbstractButton*>(QStringLiteral("CancelButton"));
+                              auto* userFolder =
+                                  box->findChild<QAbstractButton*>(QStringLiteral("CancelButton"));
                               ASSERT_NE(userFolder, nullptr);
                               whenUp([] { return topModal<QFileDialog>(); },
                                      [&](QWidget* w) {
                                          auto* dialog = static_cast<QFileDialog*>(w);
-                                         saveWindowUp = dialog->windowTitle() == QStringLiteral("Save Worksheet As...");
+                                         saveWindowUp =
+                                             dialog->windowTitle() == QStringLiteral("Save Worksheet As...");
                                          // Above the creator, whose question it answers.
-                                         EXPECT_EQ(dialog->windowHandle()->transientParent(), creator->windowHandle());
+                                         EXPECT_EQ(dialog->windowHandle()->transientParent(),
+                                                   creator->windowHandle());
                                          QAbstractButton* cancel = nullptr;
                                          if (auto* buttons = dialog->findChild<QDialogButtonBox*>())
                                              cancel = buttons->button(QDialogButtonBox::Cancel);
                                          if (row.typed && upAndActive(dialog)) {
-                                             onTheServer({QStringLiteral("key"), QStringLiteral("ctrl+a")});
-                                             onTheServer({QStringLiteral("type"), QString::fromLatin1(row.typed)});
+                                             displaytest::OnTheXServer(
+                                                 {QStringLiteral("key"), QStringLiteral("ctrl+a")});
+                                             displaytest::OnTheXServer(
+                                                 {QStringLiteral("type"), QString::fromLatin1(row.typed)});
                                              WaitFor([&] {
                                                  return dialog->selectedFiles().value(0).contains(
                                                      QString::fromLatin1(row.typed));
@@ -348,7 +346,8 @@ TEST_F(DESKTOP_SUITE, TheWorksheetCreatorsSaveWindowCloses) {
                    // Back in the creator: Exit.
                    QTimer::singleShot(0, qApp, [] {
                        if (ResultsWindow* w = ResultsWindow::Existing())
-                           if (auto* exit = w->findChild<QAbstractButton*>(QStringLiteral("PushExit"))) exit->click();
+                           if (auto* exit = w->findChild<QAbstractButton*>(QStringLiteral("PushExit")))
+                               exit->click();
                    });
                });
         ResultsWindow::ShowResult();

@@ -325,7 +325,8 @@ TEST_F(WaylandWindows, AModalWindowsOwnEndAndTheProgramsClosesGoThrough) {
         {"accept()", [](QDialog& top) { top.accept(); }},
         {"close()", [](QDialog& top) { top.close(); }},
         {"Escape", [](QDialog& top) { QTest::keyClick(&top, Qt::Key_Escape); }},
-        {"the compositor's close", [](QDialog& top) { fromTheCompositor([&] { top.windowHandle()->close(); }); }},
+        {"the compositor's close",
+         [](QDialog& top) { fromTheCompositor([&] { top.windowHandle()->close(); }); }},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
