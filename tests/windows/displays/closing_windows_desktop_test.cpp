@@ -245,6 +245,7 @@ TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesTh
         bool messageAbove = false;
         bool messageClosed = false;
         bool printWindowClosed = false;
+        bool printWindowStayed = false;
         QPointer<QPrintDialog> printWindow;
         // Inside the Print window's loop, at once.
         QTimer::singleShot(0, qApp, [&] {
@@ -259,7 +260,11 @@ TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesTh
                            look(QStringLiteral("print_server_message_over_the_print_window"));
                            pictured = true;
                        }
+                       // The title bar's close of the Print window under the message is
+                       // refused, as X11 refuses it for a window a modal window blocks.
+                       if (!displaytest::Compositor() && printWindow) sendTitleBarClose(printWindow);
                        messageClosed = endAsAUser(box, row.message, box->buttons().value(0));
+                       printWindowStayed = printWindow && printWindow->isVisible();
                    });
             ChangePresentation1::ResComment(
                 QStringLiteral("The Print Server Is Not Answering."), QStringLiteral("Printer Problem"),
@@ -282,6 +287,7 @@ TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesTh
         EXPECT_TRUE(messageUp) << "the message never came up";
         EXPECT_TRUE(messageAbove) << "the message is not the active window above the Print window";
         EXPECT_TRUE(messageClosed) << "the message did not close";
+        EXPECT_TRUE(printWindowStayed) << "the Print window closed under the message";
         EXPECT_TRUE(printWindowClosed) << "the Print window did not close";
         EXPECT_FALSE(printed) << "a Print window that was closed printed";
         Flush();
