@@ -1,6 +1,7 @@
 #include "MessageBoxes.h"
 
 #include "Controls.h"
+#include "WindowPlacement.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -23,9 +24,14 @@ int WidgetMessagePresenter::TitleFitWidth(const QString& title) {
 QMessageBox* WidgetMessagePresenter::MakeBox(QObject* sheetOn, const ChangePresentation1::Message& m) {
     QWidget* parent = qobject_cast<QWidget*>(sheetOn);
     // Without a window to cover the box still stands centred over the window in front
-    // (the screen's centre when there is none); it blocks the whole program.
-    QWidget* over = parent ? parent->window() : QApplication::activeWindow();
-    if (!parent && over && qobject_cast<QMessageBox*>(over)) over = nullptr;
+    // (the screen's centre when there is none); it blocks the whole program. Where a
+    // modal window is up over the window, the box belongs to that modal window, above
+    // it: below it the box could neither be seen nor answered. The modal window may have
+    // come up a moment ago, before the window system gave it the keyboard, as the Print
+    // window has when the print action tells of a silent print server.
+    QWidget* over = parent ? parent->window() : Placement::WindowInFront();
+    if (parent)
+        if (QWidget* modal = Placement::ModalInFront(over)) over = modal;
     auto* box = new QMessageBox(over);
     box->setIcon(QMessageBox::Information);
     box->setWindowTitle(m.title);

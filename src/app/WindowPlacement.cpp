@@ -12,6 +12,9 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+#include <cstring>
+#include <dlfcn.h>
+#include <execinfo.h>
 
 namespace Placement {
 
@@ -138,21 +141,62 @@ class KeyboardTaking : public QObject {
     int m_asked = 0;
 };
 
+// Whether the code running now was called from the Wayland client library's delivery of
+// an event from the compositor, with no event loop begun in between: Qt's Wayland
+// platform hands the compositor's close of a window (a server-drawn title bar's close
+// button, a close command) on from there as QWindow::close(), the very call the program's
+// own close() and a dialog's end make, so only where the call comes from tells them
+// apart. An event loop begun inside such a delivery (a box asked by a close handler) runs
+// the program's own code, whose closes are the program's.
+bool calledFromTheCompositor() {
+    // The library as Qt's Wayland platform loaded it (never loaded here).
+    static const void* const library = [] {
+        void* loaded = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+        void* dispatch = loaded ? dlsym(loaded, "wl_display_dispatch_queue_pending") : nullptr;
+        Dl_info info{};
+        const void* base = dispatch && dladdr(dispatch, &info) ? info.dli_fbase : nullptr;
+        if (loaded) dlclose(loaded);
+        return base;
+    }();
+    if (!library) return false;
+    constexpr int kFrames = 96;
+    void* frames[kFrames];
+    const int count = backtrace(frames, kFrames);
+    for (int k = 0; k < count; ++k) {
+        Dl_info info{};
+        if (!dladdr(frames[k], &info)) continue;
+        if (info.dli_fbase == library) return true;
+        if (info.dli_sname && std::strncmp(info.dli_sname, "_ZN10QEventLoop4exec", 20) == 0) return false;
+    }
+    return false;
+}
+
+// Qt's own count of a window as blocked by a modal window, which it tells each window as
+// it changes: a modal window blocks the windows shown before it, never one shown above it
+// nor one that belongs to it.
+constexpr const char* kBlocked = "velquinBlockedByModal";
+
 class BlockedCloseRefusal : public QObject {
   public:
     using QObject::QObject;
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        // The window system's close reaches a widget as a spontaneous close event; the
-        // program's own close() does not.
-        // Qt's Wayland platform closes a window at the compositor's request as the program
-        // closes one (QWindow::close), so the two look the same here: a window under a
-        // modal window is never closed, except as the session ends.
+        if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
+            if (watched->isWindowType()) watched->setProperty(kBlocked, event->type() == QEvent::WindowBlocked);
+            return false;
+        }
+        // A close that X11's window manager or the compositor's own drawn title bar asks
+        // for reaches Qt as the window system's close event, which Qt refuses itself for
+        // a blocked window; only the compositor's close handed on as QWindow::close() gets
+        // through, to be refused here. A modal window's own end, and any close the program
+        // makes, always goes through: a refused one would leave a dialog up that no button
+        // can end.
         if (event->type() != QEvent::Close || !watched->isWidgetType() || ChangePresentation1::SessionEnding())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
-        if (!widget->isWindow() || !BlockedByModalWindow(widget)) return false;
+        const QWindow* handle = widget->isWindow() ? widget->windowHandle() : nullptr;
+        if (!handle || !handle->property(kBlocked).toBool() || !calledFromTheCompositor()) return false;
         event->ignore();
         return true;
     }
@@ -166,30 +210,40 @@ void TakeKeyboard(QWidget* window) {
     (new KeyboardTaking(window))->setObjectName(name);
 }
 
-bool BlockedByModalWindow(const QWidget* window) {
-    const QWindow* handle = window ? window->windowHandle() : nullptr;
-    if (!handle) return false;
-    for (QWindow* modal : QGuiApplication::topLevelWindows()) {
-        if (modal == handle || !modal->isVisible() || modal->modality() == Qt::NonModal) continue;
-        // A window that belongs to the modal window (a box it asks) is not blocked by it.
-        if (modal->isAncestorOf(handle, QWindow::IncludeTransients)) continue;
-        if (modal->modality() == Qt::ApplicationModal) return true;
-        if (handle->isAncestorOf(modal, QWindow::IncludeTransients)) return true;
-    }
-    return false;
-}
-
 void RefuseClosesOfBlockedWindows() {
     static bool installed = false;
     QCoreApplication* app = QCoreApplication::instance();
-    if (installed || !app) return;
+    // Elsewhere (X11) the window system's close of a blocked window reaches Qt as its own
+    // close event, which Qt refuses itself.
+    if (installed || !app || PlatformPlacesWindows()) return;
     installed = true;
     app->installEventFilter(new BlockedCloseRefusal(app));
 }
 
+QWidget* ModalInFront(const QWidget* window) {
+    QWidget* top = QApplication::activeModalWidget();
+    if (!top || !top->isVisible()) return nullptr;
+    if (!window) return top;
+    const QWidget* w = window->window();
+    if (w == top) return nullptr;
+    const QWindow* handle = w->windowHandle();
+    const QWindow* topHandle = top->windowHandle();
+    // A window that belongs to the modal window stands above it already.
+    if (handle && topHandle && topHandle->isAncestorOf(handle, QWindow::IncludeTransients)) return nullptr;
+    if (top->windowModality() == Qt::ApplicationModal) return top;
+    return handle && topHandle && handle->isAncestorOf(topHandle, QWindow::IncludeTransients) ? top : nullptr;
+}
+
 QWidget* WindowInFront(QWidget* otherwise) {
     QWidget* active = QApplication::activeWindow();
-    return active && active->isVisible() ? active : otherwise;
+    if (active && active->isVisible()) {
+        // The window system may not have moved the keyboard yet to a modal window that
+        // has just come up over the active window: the modal window is in front.
+        QWidget* modal = ModalInFront(active);
+        return modal ? modal : active;
+    }
+    if (QWidget* modal = ModalInFront()) return modal;
+    return otherwise;
 }
 
 } // namespace Placement

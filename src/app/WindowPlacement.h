@@ -30,20 +30,21 @@ void BelongTo(QWidget* window, const QWidget* served);
 void TakeKeyboard(QWidget* window);
 // From here on a close that the window system asks for (a compositor's close button or
 // close command) is refused for a window that a modal window blocks, as X11 refuses it:
-// on Wayland Qt passes such a close on, and closing the question window under its
-// answer form would end the program. Qt closes such a window as the program closes one,
-// so the program does not close a window while a modal window blocks it either, except
-// as the session ends. The close of the modal window itself, and of any window it does
-// not block, goes through as before. Installed once at start-up.
+// on Wayland Qt passes such a close on, and closing the question window under its answer
+// form would end the program. Only that close is refused: a modal window's own end (OK,
+// Cancel, Escape, done(), close()) and every close the program makes go through, whatever
+// window is up. Installed once at start-up; on X11, where Qt itself refuses the window
+// manager's close of a blocked window, nothing is installed.
 void RefuseClosesOfBlockedWindows();
-// Whether a modal window that is shown blocks the window: an application-modal one
-// blocks every window but itself and those that belong to it, a window-modal one the
-// windows it belongs to.
-bool BlockedByModalWindow(const QWidget* window);
+// The topmost modal window shown, when it blocks `window` (with none given, whenever one
+// is shown): a window that asks something of the user must stand above it, as nothing
+// below it can be answered.
+QWidget* ModalInFront(const QWidget* window = nullptr);
 // The window the user works in, which a window opened by a command serves: the active
-// window while it is shown, otherwise `otherwise` (the active window may have just
-// stepped aside, the window system not having moved the focus yet, and a compositor
-// with no keyboard activates no window at all).
+// window while it is shown, or the modal window that has just come up over it and blocks
+// it; without a shown active window the topmost modal window, otherwise `otherwise` (the
+// active window may have just stepped aside, the window system not having moved the
+// focus yet, and a compositor with no keyboard activates no window at all).
 QWidget* WindowInFront(QWidget* otherwise = nullptr);
 } // namespace Placement
 

@@ -3,7 +3,10 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -30,6 +33,28 @@ QString& xDisplay() {
 
 const QString& XDisplay() {
     return xDisplay();
+}
+
+QString Xdotool() {
+    return QStandardPaths::findExecutable(QStringLiteral("xdotool"));
+}
+
+bool OnTheXServer(const QStringList& arguments) {
+    QProcess tool;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), XDisplay());
+    tool.setProcessEnvironment(environment);
+    tool.start(Xdotool(), arguments);
+    QElapsedTimer clock;
+    clock.start();
+    while (tool.state() != QProcess::NotRunning && clock.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 10);
+    if (tool.state() != QProcess::NotRunning) {
+        tool.kill();
+        tool.waitForFinished(5000);
+        return false;
+    }
+    return tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
 }
 
 const QString& WhyNoDisplay() {

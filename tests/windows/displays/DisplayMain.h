@@ -7,6 +7,7 @@
 #include "PrivateDisplay.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace displaytest {
 
@@ -27,5 +28,11 @@ const PrivateCompositor* Compositor();
 // ":<number>" of the X server while one runs, the program's own or the one its compositor
 // runs on (for programs that press its keys); empty otherwise.
 const QString& XDisplay();
+
+// xdotool, or empty when it is not installed.
+QString Xdotool();
+// Runs xdotool with `arguments` on XDisplay() (keys and the pointer as a user's), while
+// the program's event loop runs; true when it ran and succeeded.
+bool OnTheXServer(const QStringList& arguments);
 
 } // namespace displaytest

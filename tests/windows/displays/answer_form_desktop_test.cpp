@@ -24,9 +24,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
-#include <QProcess>
 #include <QScreen>
-#include <QStandardPaths>
 #include <QWindow>
 #include <functional>
 
@@ -156,28 +154,6 @@ TEST_F(DESKTOP_SUITE, EachFormStandsClearOfTheQuestionAndItsChoices) {
     EXPECT_EQ(checked, 2);
 }
 
-// xdotool, or empty when it is not installed.
-QString xdotool() {
-    return QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-}
-
-// Runs xdotool on the X server the keys and the pointer come from, while the program's
-// event loop runs.
-bool onTheServer(const QStringList& arguments) {
-    QProcess tool;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), displaytest::XDisplay());
-    tool.setProcessEnvironment(environment);
-    tool.start(xdotool(), arguments);
-    const bool ended =
-        AnswerFormOnADesktop::WaitFor([&tool] { return tool.state() == QProcess::NotRunning; });
-    if (!ended) {
-        tool.kill();
-        tool.waitForFinished(5000);
-    }
-    return ended && tool.exitCode() == 0;
-}
-
 // The first form of a set is in front; `meanwhile` may take the keyboard from it (as the
 // window system does); then a space pressed on the server must press its focused button.
 void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t,
@@ -198,7 +174,7 @@ void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t,
         ASSERT_NE(focused, nullptr) << "no button of the form has the focus";
         QObject::connect(focused, &QAbstractButton::clicked, form, [&pressed] { pressed = true; });
         // A key pressed on the X server goes where the keyboard focus is.
-        EXPECT_TRUE(onTheServer({QStringLiteral("key"), QStringLiteral("space")}));
+        EXPECT_TRUE(displaytest::OnTheXServer({QStringLiteral("key"), QStringLiteral("space")}));
         EXPECT_TRUE(AnswerFormOnADesktop::WaitFor([&] { return pressed; }))
             << "the form's focused button " << focused->objectName().toStdString() << " never got the key";
     });
@@ -206,7 +182,8 @@ void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t,
 }
 
 TEST_F(DESKTOP_SUITE, TheFirstFormOfASetHasTheKeyboard) {
-    if (xdotool().isEmpty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    if (displaytest::Xdotool().isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
     theKeyReachesTheFormsFocusedButton(*this, nullptr);
 }
 
@@ -214,7 +191,8 @@ TEST_F(DESKTOP_SUITE, TheFirstFormOfASetHasTheKeyboard) {
 // a click on it on Wayland), as GNOME's compositor gives the question window the keyboard
 // after the form has come up: the keyboard stays with the form, or comes back to it.
 TEST_F(DESKTOP_SUITE, TheFormTakesTheKeyboardBackFromItsQuestionWindow) {
-    if (xdotool().isEmpty()) GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    if (displaytest::Xdotool().isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
     theKeyReachesTheFormsFocusedButton(*this, [](ButtonAnswerForm*) {
         Questions* q = Questions::Existing();
         ASSERT_NE(q, nullptr);
@@ -234,7 +212,7 @@ TEST_F(DESKTOP_SUITE, TheFormTakesTheKeyboardBackFromItsQuestionWindow) {
                                      {QStringLiteral("mouseup"), QStringLiteral("1")}}
                 : QList<QStringList>{{QStringLiteral("windowactivate"), QString::number(q->winId())}};
         for (const QStringList& step : steps)
-            EXPECT_TRUE(onTheServer(step)) << step.join(QLatin1Char(' ')).toStdString();
+            EXPECT_TRUE(displaytest::OnTheXServer(step)) << step.join(QLatin1Char(' ')).toStdString();
         // The window system's answer has no sign of its own to wait on: a few turns of the
         // event loop let it arrive before the form is looked at again.
         for (int k = 0; k < 20; ++k)

@@ -40,7 +40,10 @@
 #include <QDir>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
+#include <cstdint>
+#include <dlfcn.h>
 #include <functional>
 
 using namespace velquin::test;
@@ -222,6 +225,52 @@ TEST_F(WaylandWindows, EachModalWindowBelongsToTheWindowItServes) {
     }
 }
 
+// Runs `act` as Qt's Wayland platform runs the compositor's close of a window: from the
+// Wayland client library's delivery of an event of the compositor (the answer to a sync
+// request on a connection of the test's own; weston sends no close of a window itself).
+// False when the library or the compositor cannot be reached.
+bool fromTheCompositor(const std::function<void()>& act) {
+    struct Display;
+    struct Proxy;
+    struct Interface;
+    // The library Qt's Wayland platform loaded.
+    void* library = dlopen("libwayland-client.so.0", RTLD_LAZY | RTLD_NOLOAD);
+    if (!library) return false;
+    const auto connect = reinterpret_cast<Display* (*)(const char*)>(dlsym(library, "wl_display_connect"));
+    const auto disconnect = reinterpret_cast<void (*)(Display*)>(dlsym(library, "wl_display_disconnect"));
+    const auto roundtrip = reinterpret_cast<int (*)(Display*)>(dlsym(library, "wl_display_roundtrip"));
+    const auto request = reinterpret_cast<Proxy* (*)(Proxy*, uint32_t, const Interface*, ...)>(
+        dlsym(library, "wl_proxy_marshal_constructor"));
+    const auto listen =
+        reinterpret_cast<int (*)(Proxy*, void (**)(), void*)>(dlsym(library, "wl_proxy_add_listener"));
+    const auto destroy = reinterpret_cast<void (*)(Proxy*)>(dlsym(library, "wl_proxy_destroy"));
+    const auto* callbackInterface = static_cast<const Interface*>(dlsym(library, "wl_callback_interface"));
+    Display* display = connect && disconnect && roundtrip && request && listen && destroy && callbackInterface
+                           ? connect(nullptr)
+                           : nullptr;
+    if (!display) {
+        dlclose(library);
+        return false;
+    }
+    struct Listener {
+        void (*done)(void*, Proxy*, uint32_t);
+    };
+    static const Listener listener{[](void* data, Proxy*, uint32_t) {
+        auto* pending = static_cast<std::function<void()>*>(data);
+        (*pending)();
+        *pending = nullptr;
+    }};
+    std::function<void()> pending = act;
+    constexpr uint32_t kSync = 0; // wl_display.sync
+    Proxy* callback = request(reinterpret_cast<Proxy*>(display), kSync, callbackInterface, nullptr);
+    if (callback) listen(callback, reinterpret_cast<void (**)()>(const_cast<Listener*>(&listener)), &pending);
+    const bool answered = callback && roundtrip(display) >= 0 && !pending;
+    if (callback) destroy(callback);
+    disconnect(display);
+    dlclose(library);
+    return answered;
+}
+
 // The compositor's close of a window under its modal window (KWin's close button, sway's
 // close command), which Qt's Wayland platform passes on as QWindow::close(): refused, as
 // X11 refuses it; the modal window then closes by its own button and the window stays.
@@ -249,7 +298,8 @@ TEST_F(WaylandWindows, ACloseOfAWindowUnderItsModalWindowIsRefused) {
         modally(row.dialog, row.closeButton, row.show)(*this, [&](QWidget* modal) {
             checked = true;
             ASSERT_TRUE(onScreen(modal));
-            served->windowHandle()->close();
+            EXPECT_TRUE(fromTheCompositor([&] { served->windowHandle()->close(); }))
+                << "the compositor's event never came";
             Flush();
             stayed = served && served->isVisible();
         });
@@ -257,6 +307,56 @@ TEST_F(WaylandWindows, ACloseOfAWindowUnderItsModalWindowIsRefused) {
         EXPECT_TRUE(stayed) << "the window under the modal window was closed";
         Flush();
         Questions::CloseInstance();
+        Flush();
+    }
+}
+
+// A modal window's own end closes it whatever window is up, and the compositor's close of
+// the topmost modal window goes through: the save window of the worksheet creator is a
+// dialog of no window shown while the creator, modal too, is up; the program's own close
+// of a window under a modal window goes through as well.
+TEST_F(WaylandWindows, AModalWindowsOwnEndAndTheProgramsClosesGoThrough) {
+    Placement::RefuseClosesOfBlockedWindows();
+    const struct {
+        const char* name;
+        std::function<void(QDialog& top)> end;
+    } rows[] = {
+        {"reject()", [](QDialog& top) { top.reject(); }},
+        {"accept()", [](QDialog& top) { top.accept(); }},
+        {"close()", [](QDialog& top) { top.close(); }},
+        {"Escape", [](QDialog& top) { QTest::keyClick(&top, Qt::Key_Escape); }},
+        {"the compositor's close",
+         [](QDialog& top) { fromTheCompositor([&] { top.windowHandle()->close(); }); }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QWidget other;
+        other.setWindowTitle(QStringLiteral("other"));
+        other.show();
+        QDialog under;
+        under.setWindowTitle(QStringLiteral("under"));
+        under.setWindowModality(Qt::ApplicationModal);
+        under.show();
+        ASSERT_TRUE(onScreen(&under));
+        QDialog top; // as the save window, of no window
+        top.setWindowTitle(QStringLiteral("top"));
+        bool topUp = false;
+        bool otherClosed = false;
+        bool topClosed = false;
+        QTimer::singleShot(0, &top, [&] {
+            topUp = onScreen(&top);
+            other.close();
+            otherClosed = !other.isVisible();
+            row.end(top);
+            topClosed = !top.isVisible();
+            // A last bound, so that a refused end cannot hold the test.
+            if (!topClosed) top.hide();
+        });
+        top.exec();
+        EXPECT_TRUE(topUp);
+        EXPECT_TRUE(otherClosed) << "the program's close of a window under the modal windows was refused";
+        EXPECT_TRUE(topClosed) << "the modal window stayed";
+        under.hide();
         Flush();
     }
 }
