@@ -12,7 +12,8 @@
 
 int main(int argc, char* argv[]) {
     // --help, --version and a mistyped option are answered before anything needs a display.
-    if (const auto status = AppStart::AnswerCommandLine(argc, argv, QStringLiteral(VELQUIN_VERSION), stdout, stderr))
+    if (const auto status =
+            AppStart::AnswerCommandLine(argc, argv, QStringLiteral(VELQUIN_VERSION), stdout, stderr))
         return *status;
     // A write past a file-size limit fails and is reported instead of ending the program.
     fw::IgnoreFileSizeLimitSignal();

@@ -16,13 +16,16 @@ struct QtOption {
 // The options Qt's application objects read and take off the command line themselves
 // (QGuiApplication, QApplication and the X11 platform), each given with one dash or two.
 constexpr std::array kQtOptions = {
-    QtOption{"platform", true},      QtOption{"platformpluginpath", true}, QtOption{"platformtheme", true},
-    QtOption{"plugin", true},        QtOption{"qwindowgeometry", true},    QtOption{"qwindowicon", true},
-    QtOption{"qwindowtitle", true},  QtOption{"session", true},            QtOption{"display", true},
-    QtOption{"geometry", true},      QtOption{"style", true},              QtOption{"stylesheet", true},
-    QtOption{"qmljsdebugger", true}, QtOption{"dialogs", true},            QtOption{"fontengine", true},
-    QtOption{"reverse", false},      QtOption{"widgetcount", false},       QtOption{"nograb", false},
-    QtOption{"dograb", false},       QtOption{"sync", false},
+    QtOption{"platform", true},        QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},   QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true}, QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},    QtOption{"session", true},
+    QtOption{"display", true},         QtOption{"geometry", true},
+    QtOption{"style", true},           QtOption{"stylesheet", true},
+    QtOption{"qmljsdebugger", true},   QtOption{"dialogs", true},
+    QtOption{"fontengine", true},      QtOption{"reverse", false},
+    QtOption{"widgetcount", false},    QtOption{"nograb", false},
+    QtOption{"dograb", false},         QtOption{"sync", false},
 };
 
 // The Qt option `argument` names, if any.
@@ -39,7 +42,8 @@ const QtOption* qtOption(const QString& argument) {
 
 CommandChoice ReadCommandLine(const QStringList& arguments) {
     const QStringList given = arguments.mid(1);
-    if (given.size() == 1 && given.first() == kSetTeacherPassword) return {CommandKind::SetTeacherPassword, {}};
+    if (given.size() == 1 && given.first() == kSetTeacherPassword)
+        return {CommandKind::SetTeacherPassword, {}};
     CommandChoice choice;
     for (qsizetype i = 0; i < given.size(); ++i) {
         const QString& argument = given.at(i);
@@ -106,8 +110,7 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const QString& versi
         std::fflush(out);
         return 0;
     case CommandKind::Mistake:
-        std::fputs(QStringLiteral("velquin: %1\n\n").arg(choice.mistake).toLocal8Bit().constData(),
-                   err);
+        std::fputs(QStringLiteral("velquin: %1\n\n").arg(choice.mistake).toLocal8Bit().constData(), err);
         std::fputs(UsageText().toLocal8Bit().constData(), err);
         std::fflush(err);
         return 2;

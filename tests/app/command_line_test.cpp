@@ -25,35 +25,56 @@ TEST(CommandLine, WhatEachCommandLineAsksFor) {
         {"nothing starts the program", {}, CommandKind::StartProgram, {}},
         {"a saved set to open", {QStringLiteral("/home/sam/Fractions.vq7")}, CommandKind::StartProgram, {}},
         {"two files", {QStringLiteral("a.vq7"), QStringLiteral("b.vq7")}, CommandKind::StartProgram, {}},
-        {"the teacher password command", {QStringLiteral("--set-teacher-password")},
-         CommandKind::SetTeacherPassword, {}},
+        {"the teacher password command",
+         {QStringLiteral("--set-teacher-password")},
+         CommandKind::SetTeacherPassword,
+         {}},
         {"--help", {QStringLiteral("--help")}, CommandKind::Usage, {}},
         {"-h", {QStringLiteral("-h")}, CommandKind::Usage, {}},
         {"--version", {QStringLiteral("--version")}, CommandKind::Version, {}},
         {"-v", {QStringLiteral("-v")}, CommandKind::Version, {}},
         {"help after a file", {QStringLiteral("a.vq7"), QStringLiteral("--help")}, CommandKind::Usage, {}},
-        {"help after a mistake", {QStringLiteral("--frobnicate"), QStringLiteral("-h")}, CommandKind::Usage, {}},
-        {"Qt's platform with its value", {QStringLiteral("-platform"), QStringLiteral("offscreen")},
-         CommandKind::StartProgram, {}},
-        {"Qt's platform, two dashes and =", {QStringLiteral("--platform=xcb"), QStringLiteral("a.vq7")},
-         CommandKind::StartProgram, {}},
-        {"a value that looks like an option", {QStringLiteral("-qwindowtitle"), QStringLiteral("-v-")},
-         CommandKind::StartProgram, {}},
+        {"help after a mistake",
+         {QStringLiteral("--frobnicate"), QStringLiteral("-h")},
+         CommandKind::Usage,
+         {}},
+        {"Qt's platform with its value",
+         {QStringLiteral("-platform"), QStringLiteral("offscreen")},
+         CommandKind::StartProgram,
+         {}},
+        {"Qt's platform, two dashes and =",
+         {QStringLiteral("--platform=xcb"), QStringLiteral("a.vq7")},
+         CommandKind::StartProgram,
+         {}},
+        {"a value that looks like an option",
+         {QStringLiteral("-qwindowtitle"), QStringLiteral("-v-")},
+         CommandKind::StartProgram,
+         {}},
         {"Qt's display, style and reverse",
          {QStringLiteral("-display"), QStringLiteral(":1"), QStringLiteral("-style=Fusion"),
           QStringLiteral("-reverse")},
-         CommandKind::StartProgram, {}},
+         CommandKind::StartProgram,
+         {}},
         {"a lone dash is a file name", {QStringLiteral("-")}, CommandKind::StartProgram, {}},
-        {"an unknown long option", {QStringLiteral("--frobnicate")}, CommandKind::Mistake,
+        {"an unknown long option",
+         {QStringLiteral("--frobnicate")},
+         CommandKind::Mistake,
          QStringLiteral("unknown option --frobnicate")},
-        {"an unknown short option after a file", {QStringLiteral("a.vq7"), QStringLiteral("-x")},
-         CommandKind::Mistake, QStringLiteral("unknown option -x")},
-        {"the first of two mistakes", {QStringLiteral("-x"), QStringLiteral("-y")}, CommandKind::Mistake,
+        {"an unknown short option after a file",
+         {QStringLiteral("a.vq7"), QStringLiteral("-x")},
+         CommandKind::Mistake,
          QStringLiteral("unknown option -x")},
-        {"a near miss of help", {QStringLiteral("-help")}, CommandKind::Mistake,
+        {"the first of two mistakes",
+         {QStringLiteral("-x"), QStringLiteral("-y")},
+         CommandKind::Mistake,
+         QStringLiteral("unknown option -x")},
+        {"a near miss of help",
+         {QStringLiteral("-help")},
+         CommandKind::Mistake,
          QStringLiteral("unknown option -help")},
         {"the teacher password command with a file",
-         {QStringLiteral("--set-teacher-password"), QStringLiteral("a.vq7")}, CommandKind::Mistake,
+         {QStringLiteral("--set-teacher-password"), QStringLiteral("a.vq7")},
+         CommandKind::Mistake,
          QStringLiteral("--set-teacher-password takes no file and no other option")},
     };
     for (const auto& c : cases) {
@@ -85,7 +106,11 @@ TEST(CommandLine, AnswersPrintTheUsageOrVersionAndGiveTheStatus) {
     const Answer answers[] = {
         {"usage", {"velquin", "--help"}, 0, "velquin --set-teacher-password", nullptr},
         {"version", {"velquin", "-v"}, 0, "velquin 7.3.1\n", nullptr},
-        {"mistake", {"velquin", "--frobnicate"}, 2, nullptr, "velquin: unknown option --frobnicate\n\nUsage: "},
+        {"mistake",
+         {"velquin", "--frobnicate"},
+         2,
+         nullptr,
+         "velquin: unknown option --frobnicate\n\nUsage: "},
         {"the program starts", {"velquin", "a.vq7"}, std::nullopt, nullptr, nullptr},
         {"the password command runs", {"velquin", "--set-teacher-password"}, std::nullopt, nullptr, nullptr},
     };
@@ -97,13 +122,18 @@ TEST(CommandLine, AnswersPrintTheUsageOrVersionAndGiveTheStatus) {
         std::vector<char*> argv;
         for (const char* arg : a.argv)
             argv.push_back(const_cast<char*>(arg));
-        const auto status = AppStart::AnswerCommandLine(int(argv.size()), argv.data(), QStringLiteral("7.3.1"), out, err);
+        const auto status =
+            AppStart::AnswerCommandLine(int(argv.size()), argv.data(), QStringLiteral("7.3.1"), out, err);
         EXPECT_EQ(status, a.status);
         const std::string printed = readBack(out), complained = readBack(err);
-        if (a.outHas) EXPECT_NE(printed.find(a.outHas), std::string::npos) << printed;
-        else EXPECT_EQ(printed, "");
-        if (a.errHas) EXPECT_EQ(complained.rfind(a.errHas, 0), 0u) << complained;
-        else EXPECT_EQ(complained, "");
+        if (a.outHas)
+            EXPECT_NE(printed.find(a.outHas), std::string::npos) << printed;
+        else
+            EXPECT_EQ(printed, "");
+        if (a.errHas)
+            EXPECT_EQ(complained.rfind(a.errHas, 0), 0u) << complained;
+        else
+            EXPECT_EQ(complained, "");
         std::fclose(out);
         std::fclose(err);
     }
@@ -111,9 +141,9 @@ TEST(CommandLine, AnswersPrintTheUsageOrVersionAndGiveTheStatus) {
 
 TEST(CommandLine, UsageNamesTheCommandAndTheFiles) {
     const QString usage = AppStart::UsageText();
-    for (const char* part : {"--set-teacher-password", "--help", "--version", "/etc/velquin/",
-                             "YR7networksettings.txt", "TeacherPassword.txt", "/var/lib/velquin/revision/",
-                             "~/.config/org.velquin/", ".vq7"})
+    for (const char* part :
+         {"--set-teacher-password", "--help", "--version", "/etc/velquin/", "YR7networksettings.txt",
+          "TeacherPassword.txt", "/var/lib/velquin/revision/", "~/.config/org.velquin/", ".vq7"})
         EXPECT_TRUE(usage.contains(QLatin1String(part))) << part;
 }
 

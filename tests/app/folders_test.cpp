@@ -174,7 +174,8 @@ TEST_F(FolderHelpers, DisplayPathIsThePathAUserTypes) {
         QString shown;
     } cases[] = {
         {"a folder", home->filePath(QStringLiteral("Users/anna")), top + QStringLiteral("/Users/anna")},
-        {"a folder not made yet", home->filePath(QStringLiteral("Users/ben")), top + QStringLiteral("/Users/ben")},
+        {"a folder not made yet", home->filePath(QStringLiteral("Users/ben")),
+         top + QStringLiteral("/Users/ben")},
         {"steps up and down", home->filePath(QStringLiteral("Users/anna/../anna/./")),
          top + QStringLiteral("/Users/anna")},
         {"the top of the file system", QStringLiteral("/"), QStringLiteral("/")},

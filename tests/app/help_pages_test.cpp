@@ -219,7 +219,8 @@ class ShippedResources : public ShellFixture {
     void SetUp() override {
         ShellFixture::SetUp();
         UF::SetExecutableFileForTesting(QStringLiteral(VELQUIN_PROGRAM_FILE));
-        shipped = QFileInfo(QStringLiteral(VELQUIN_PROGRAM_FILE)).absolutePath() + QStringLiteral("/resources");
+        shipped =
+            QFileInfo(QStringLiteral(VELQUIN_PROGRAM_FILE)).absolutePath() + QStringLiteral("/resources");
         ASSERT_TRUE(QFileInfo(QStringLiteral(VELQUIN_SOURCE_ROOT "/resources/settings-default")).isDir());
     }
     QString shipped;

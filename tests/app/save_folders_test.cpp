@@ -247,10 +247,22 @@ TEST_F(SaveFolders, AnAdministratorsFileStandsOverTheShippedDefault) {
     };
     const Case cases[] = {
         {"only the shipped defaults", "False", nullptr, school, {}, false, true, {}},
-        {"the administrator's files over the defaults", "False", "True",
-         QStringLiteral("<SaveInDirectory>Nil</SaveInDirectory>"), school, true, true, {}},
-        {"the administrator's Nil over a shipped folder", "True", nullptr, school,
-         QStringLiteral("<SaveInDirectory>Nil</SaveInDirectory>"), true, false, {}},
+        {"the administrator's files over the defaults",
+         "False",
+         "True",
+         QStringLiteral("<SaveInDirectory>Nil</SaveInDirectory>"),
+         school,
+         true,
+         true,
+         {}},
+        {"the administrator's Nil over a shipped folder",
+         "True",
+         nullptr,
+         school,
+         QStringLiteral("<SaveInDirectory>Nil</SaveInDirectory>"),
+         true,
+         false,
+         {}},
         {"neither file", nullptr, nullptr, {}, {}, true, false, {kSettingsMissing}},
     };
     for (const auto& c : cases) {
@@ -262,11 +274,13 @@ TEST_F(SaveFolders, AnAdministratorsFileStandsOverTheShippedDefault) {
             return QByteArray("<bStandardSave>") + v + "</bStandardSave>\n";
         };
         if (c.shippedStandard)
-            writeResource(QStringLiteral("settings-default/YR7StandardSave.txt"), standardLine(c.shippedStandard));
+            writeResource(QStringLiteral("settings-default/YR7StandardSave.txt"),
+                          standardLine(c.shippedStandard));
         if (c.ownStandard)
             writeResource(QStringLiteral("settings/YR7StandardSave.txt"), standardLine(c.ownStandard));
         if (!c.shippedNetwork.isEmpty())
-            writeResource(QStringLiteral("settings-default/YR7networksettings.txt"), c.shippedNetwork.toUtf8());
+            writeResource(QStringLiteral("settings-default/YR7networksettings.txt"),
+                          c.shippedNetwork.toUtf8());
         if (!c.ownNetwork.isEmpty())
             writeResource(QStringLiteral("settings/YR7networksettings.txt"), c.ownNetwork.toUtf8());
         recorder.shown.clear();

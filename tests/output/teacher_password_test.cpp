@@ -110,10 +110,13 @@ TEST_F(TeacherPasswordSetting, ARefusedWriteNamesTheFolderAndTheWayOut) {
     });
     ASSERT_TRUE(run.finished) << run.why;
     const QString answer = QString::fromUtf8(run.output);
-    EXPECT_TRUE(answer.startsWith(QStringLiteral("1|The teacher password file could not be written"))) << answer.toStdString();
-    EXPECT_TRUE(answer.contains(QStringLiteral("It is kept in ") + settings + QStringLiteral(", which only an administrator (root) may change")))
+    EXPECT_TRUE(answer.startsWith(QStringLiteral("1|The teacher password file could not be written")))
         << answer.toStdString();
-    EXPECT_TRUE(answer.contains(QStringLiteral("sudo velquin --set-teacher-password"))) << answer.toStdString();
+    EXPECT_TRUE(answer.contains(QStringLiteral("It is kept in ") + settings +
+                                QStringLiteral(", which only an administrator (root) may change")))
+        << answer.toStdString();
+    EXPECT_TRUE(answer.contains(QStringLiteral("sudo velquin --set-teacher-password")))
+        << answer.toStdString();
     EXPECT_FALSE(QFile::exists(dir.filePath(settingsFile())));
     EXPECT_TRUE(TeacherPassword::Check(kShipped));
 }

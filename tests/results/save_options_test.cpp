@@ -170,12 +170,14 @@ TEST_F(SaveOptionsTest, AnUnwritableSettingsFileIsReportedAndTheOldOneDecides) {
     EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("Unable to Save Changes."));
     EXPECT_TRUE(messages.shown[0].sheet);
     // The way out: the folder, as an administrator types it, and who may write it.
-    EXPECT_EQ(messages.shown[0].m.explanation,
-              QStringLiteral("You need to login to an administrator user's account rather than a limited user's "
-                             "account to save changes made in the Save Options window.  The settings are kept in ") +
-                  dir->filePath(QStringLiteral("bin/resources/settings")) +
-                  QStringLiteral(", which only an administrator (root) may change: start the program as root, or "
-                                 "have an administrator write the settings files there (see \"man velquin\")."));
+    EXPECT_EQ(
+        messages.shown[0].m.explanation,
+        QStringLiteral(
+            "You need to login to an administrator user's account rather than a limited user's "
+            "account to save changes made in the Save Options window.  The settings are kept in ") +
+            dir->filePath(QStringLiteral("bin/resources/settings")) +
+            QStringLiteral(", which only an administrator (root) may change: start the program as root, or "
+                           "have an administrator write the settings files there (see \"man velquin\")."));
 }
 
 TEST_F(SaveOptionsTest, ChoosingTheCurrentArrangementAgainKeepsSaveChangesEnabledButWritesNothing) {
