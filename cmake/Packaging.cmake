@@ -97,6 +97,8 @@ add_custom_target(velquin_packaging_docs ALL DEPENDS ${VELQUIN_MAN_PAGE} ${VELQU
 install(FILES ${VELQUIN_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VELQUIN_CHANGELOG} ${VELQUIN_PACKAGING_DIR}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velquin)
+install(FILES ${VELQUIN_PACKAGING_DIR}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velquin)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)

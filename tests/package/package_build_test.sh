@@ -69,7 +69,8 @@ for entry in \
     "./usr/share/icons/hicolor/256x256/apps/org.velquin.Velquin.png" \
     "./usr/share/man/man1/velquin.1.gz" \
     "./usr/share/doc/velquin/copyright" \
-    "./usr/share/doc/velquin/changelog.gz"; do
+    "./usr/share/doc/velquin/changelog.gz" \
+    "./usr/share/lintian/overrides/velquin"; do
     echo "$contents" | grep -qxF "$entry" || fail "the package lacks $entry"
 done
 # Nothing the program writes may lie under /usr.
