@@ -6,7 +6,8 @@
 # vanish with it, so the machine's own system is never touched:
 #  - the README's preseed, as written: the settings written and packed on one computer,
 #    then unpacked before installing on a second and after installing on a third;
-#  - the installed program answers --help and --version with no display, and a saved set
+#  - the installed program answers --help and --version with no display, refuses a new
+#    teacher password from a user who is not root with the folder named, and a saved set
 #    (*.vq7) has the package's MIME type, opened by the program's desktop entry;
 #  - an upgrade to a version whose shipped defaults changed keeps the administrator's
 #    files and the teacher password, and brings the new defaults;
@@ -26,6 +27,14 @@ if [ "${VELQUIN_INSTALL_WORK:-}" = "" ]; then
     unshare -m true 2>/dev/null || skip "unshare -m is not allowed on this machine"
     deb=$(ls "$1"/velquin_*.deb 2>/dev/null | head -n 1)
     [ -n "$deb" ] || fail "no package in $1"
+    deb=$(readlink -f "$deb")
+    # The computers' systems lie over this machine's own: while its dpkg is at work (its
+    # half-done state would show through), wait for it.
+    for step in $(seq 1 120); do
+        [ -z "$(ls -A /var/lib/dpkg/updates 2>/dev/null)" ] && [ -z "$(dpkg --audit 2>/dev/null)" ] && break
+        [ "$step" -eq 120 ] && skip "this machine's dpkg is busy or unfinished (dpkg --audit)"
+        sleep 1
+    done
     work=$(mktemp -d)
     trap 'rm -rf "$work"' EXIT
     # The mounts end with the namespace, however this test ends.
@@ -102,6 +111,15 @@ for file in YR7networksettings.txt YR7classes.txt TeacherPassword.txt; do
 done
 grep -qi 'new password' /etc/velquin/TeacherPassword.txt && fail "the teacher password is stored in the clear"
 (cd /etc/velquin && md5sum YR7networksettings.txt YR7classes.txt TeacherPassword.txt) > "$work/settings.md5"
+# A teacher without root who tries to set the password is told the folder and the way out.
+if command -v setpriv >/dev/null 2>&1; then
+    out=$(echo 'teacher password' | setpriv --reuid=65534 --regid=65534 --clear-groups \
+        env HOME="$work" velquin --set-teacher-password 2>&1)
+    [ $? -eq 1 ] || fail "the password command of a user who is not root did not fail: $out"
+    echo "$out" | grep -q 'It is kept in /etc/velquin, which only an administrator (root) may change' ||
+        fail "the refused password command does not name the folder and the way out: $out"
+    (cd /etc/velquin && md5sum -c --quiet "$work/settings.md5") || fail "a refused password command changed the settings"
+fi
 # With no display at all, the installed program answers and starts no window.
 for option in --help -h; do
     out=$(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 velquin "$option" 2>&1)
@@ -156,7 +174,7 @@ printf '<bStandardSave>False</bStandardSave>\n' > "$defaults/YR7StandardSave.txt
 dpkg-deb --root-owner-group -b "$bump" "$work/velquin_${next}.deb" >/dev/null || fail "no upgraded package"
 for tool in "dpkg -i" "apt-get install -y"; do
     new_computer
-    run dpkg -i "$deb" || fail "dpkg -i failed"
+    run dpkg -i "$deb" || { tail -n 30 "$work/log"; fail "dpkg -i failed"; }
     printf '<SaveInDirectory>%s</SaveInDirectory>\n' "$(printf %s /srv/velquin-class | base64 -w0)" \
         > /etc/velquin/YR7networksettings.txt
     echo 'upgrade password' | velquin --set-teacher-password >> "$work/log" 2>&1 || fail "no teacher password"
