@@ -38,8 +38,8 @@ listing "$lean_deb" | diff "$lean.full-contents" - || fail "the two packages hol
 fields() { dpkg-deb -f "$1" | grep -v '^Installed-Size:'; }
 fields "$full_deb" > "$lean.full-control"
 fields "$lean_deb" | diff "$lean.full-control" - || fail "the control fields differ"
-for part in preinst postinst postrm md5sums; do
-    [ "$part" = md5sums ] && continue # the program's own bytes differ from build to build
+# (Their md5sums differ: the program's own bytes are built anew.)
+for part in preinst postinst postrm; do
     dpkg-deb -I "$full_deb" "$part" > "$lean.full-$part" || fail "the test build's package has no $part"
     dpkg-deb -I "$lean_deb" "$part" | cmp -s - "$lean.full-$part" || fail "the two packages' $part differ"
 done
