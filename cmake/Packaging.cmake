@@ -44,7 +44,6 @@ install(CODE "
   file(CREATE_LINK ${VELQUIN_REVISION_DIR} \"\${root}/${VELQUIN_INSTALL_DIR}/resources/revision\" SYMBOLIC)
 ")
 
-# The desktop: menu entry, software centre data, icon in every size, manual page.
 # The release's day (YYYY-MM-DD) for the AppStream data and the manual page, from the
 # changelog's date beside the version.
 if(NOT VELQUIN_RELEASE_DATE MATCHES "^[A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
@@ -54,6 +53,9 @@ set(day ${CMAKE_MATCH_1})
 set(year ${CMAKE_MATCH_3})
 set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
 list(FIND months ${CMAKE_MATCH_2} month)
+if(month LESS 0)
+  message(FATAL_ERROR "VELQUIN_RELEASE_DATE names no month: ${VELQUIN_RELEASE_DATE}")
+endif()
 math(EXPR month "${month} + 1")
 string(LENGTH "${day}" length)
 if(length EQUAL 1)
@@ -64,6 +66,7 @@ if(month LESS 10)
 endif()
 set(VELQUIN_RELEASE_DAY ${year}-${month}-${day})
 
+# The desktop: menu entry, software centre data, MIME type, icon in every size, manual page.
 install(FILES ${VELQUIN_PACKAGING_DIR}/${VELQUIN_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 configure_file(${VELQUIN_PACKAGING_DIR}/${VELQUIN_DESKTOP_ID}.metainfo.xml.in
