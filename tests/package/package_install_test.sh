@@ -73,7 +73,10 @@ new_computer() {
     done
     # The manual pages' index is not rebuilt on each install (it takes long, proves nothing).
     rm -f /var/lib/man-db/auto-update
-    dpkg-query -W velquin >/dev/null 2>&1 && fail "velquin is already installed on this machine"
+    # A machine that has the program installed itself: the computer starts without it.
+    if [ -n "$(dpkg-query -W -f='${db:Status-Abbrev}' velquin 2>/dev/null | tr -d ' ')" ]; then
+        run dpkg --purge velquin || fail "the machine's own velquin cannot be purged on a test computer"
+    fi
     return 0
 }
 status_of() { dpkg-query -W -f='${db:Status-Abbrev}${Version}' velquin 2>/dev/null | tr -d ' '; }
