@@ -1,11 +1,17 @@
-# Two commands do all the set-up: `make run` and `make test`.
+# Two commands do all the set-up: `make run` and `make test`; `make package` builds the
+# Debian package alone.
 BUILD_DIR ?= build
+PACKAGE_DIR ?= build-package
+PACKAGE_OPTIONS = -DVELQUIN_BUILD_TESTS=OFF -DVELQUIN_BUILD_BENCH=OFF -DVELQUIN_DEBIAN_BUILD_FLAGS=ON
 JOBS ?= $(shell nproc)
 
-.PHONY: deps configure build run test package bench clean
+.PHONY: deps build-deps configure build run test package bench clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+build-deps:
+	@bash scripts/install-deps.sh build
 
 configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja
@@ -20,9 +26,13 @@ run: build
 test: build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
-# The Debian package velquin_VERSION_ARCH.deb, in the build folder.
-package: build
-	@cmake --build $(BUILD_DIR) --target package
+# The Debian package velquin_VERSION_ARCH.deb, in its own build folder: the program
+# only (no tests, no benchmarks), with the packages building needs and Debian's build
+# flags. The tests build the same package from the test build (tests/package).
+package: build-deps
+	@cmake -S . -B $(PACKAGE_DIR) -G Ninja $(PACKAGE_OPTIONS)
+	@cmake --build $(PACKAGE_DIR) -j $(JOBS)
+	@cmake --build $(PACKAGE_DIR) --target package
 
 # The end-to-end set benchmark first, then every other one.
 bench: build
@@ -34,4 +44,4 @@ bench: build
 	done; true
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(BUILD_DIR)-lean-package $(PACKAGE_DIR)

@@ -8,10 +8,15 @@
 #   resources/revision -> /var/lib/velquin/revision (shared revision templates)
 # (configured with another prefix, GNUInstallDirs' system folders for it, e.g. /etc/opt/velquin;
 # a prefix given to `cmake --install` moves the program's tree, the links still name these).
+# The settings the program ships are no conffiles in /etc/velquin but the package's own
+# files in resources/settings-default, which the program reads where /etc/velquin has no
+# file of that name: an administrator's files, copied in before or after the install, and
+# an upgrade that changes a shipped default never meet a conffile question.
 # `make package` (CPack's DEB generator) builds velquin_VERSION_ARCH.deb.
 include(GNUInstallDirs)
 
 set(VELQUIN_INSTALL_DIR lib/velquin)
+set(VELQUIN_INSTALL_FULL_DIR ${CMAKE_INSTALL_PREFIX}/${VELQUIN_INSTALL_DIR})
 set(VELQUIN_SETTINGS_DIR ${CMAKE_INSTALL_FULL_SYSCONFDIR}/velquin)
 set(VELQUIN_STATE_DIR ${CMAKE_INSTALL_FULL_LOCALSTATEDIR}/lib/velquin)
 set(VELQUIN_REVISION_DIR ${VELQUIN_STATE_DIR}/revision)
@@ -28,7 +33,8 @@ install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/
         PATTERN settings EXCLUDE PATTERN revision EXCLUDE)
 install(FILES "${CMAKE_BINARY_DIR}/src/app/resources/Year 7 Study Guide.pdf"
         DESTINATION ${VELQUIN_INSTALL_DIR}/resources)
-install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/settings/ DESTINATION ${VELQUIN_SETTINGS_DIR})
+# The settings folder itself, empty: only an administrator puts files there.
+install(DIRECTORY DESTINATION ${VELQUIN_SETTINGS_DIR})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/resources/revision/ DESTINATION ${VELQUIN_REVISION_DIR})
 install(CODE "
   set(root \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}\")
@@ -38,11 +44,38 @@ install(CODE "
   file(CREATE_LINK ${VELQUIN_REVISION_DIR} \"\${root}/${VELQUIN_INSTALL_DIR}/resources/revision\" SYMBOLIC)
 ")
 
-# The desktop: menu entry, software centre data, icon in every size, manual page.
+# The release's day (YYYY-MM-DD) for the AppStream data and the manual page, from the
+# changelog's date beside the version.
+if(NOT VELQUIN_RELEASE_DATE MATCHES "^[A-Z][a-z][a-z], ([0-9]+) ([A-Z][a-z][a-z]) ([0-9][0-9][0-9][0-9]) ")
+  message(FATAL_ERROR "VELQUIN_RELEASE_DATE is no RFC 2822 date: ${VELQUIN_RELEASE_DATE}")
+endif()
+set(day ${CMAKE_MATCH_1})
+set(year ${CMAKE_MATCH_3})
+set(months Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec)
+list(FIND months ${CMAKE_MATCH_2} month)
+if(month LESS 0)
+  message(FATAL_ERROR "VELQUIN_RELEASE_DATE names no month: ${VELQUIN_RELEASE_DATE}")
+endif()
+math(EXPR month "${month} + 1")
+string(LENGTH "${day}" length)
+if(length EQUAL 1)
+  set(day 0${day})
+endif()
+if(month LESS 10)
+  set(month 0${month})
+endif()
+set(VELQUIN_RELEASE_DAY ${year}-${month}-${day})
+
+# The desktop: menu entry, software centre data, MIME type, icon in every size, manual page.
 install(FILES ${VELQUIN_PACKAGING_DIR}/${VELQUIN_DESKTOP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${VELQUIN_PACKAGING_DIR}/${VELQUIN_DESKTOP_ID}.metainfo.xml
+configure_file(${VELQUIN_PACKAGING_DIR}/${VELQUIN_DESKTOP_ID}.metainfo.xml.in
+               ${CMAKE_BINARY_DIR}/packaging/${VELQUIN_DESKTOP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/packaging/${VELQUIN_DESKTOP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# The type of a saved question set (*.vq7), which the desktop entry opens.
+install(FILES ${VELQUIN_PACKAGING_DIR}/velquin-mime.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages
+        RENAME velquin.xml)
 install(FILES ${VELQUIN_PACKAGING_DIR}/icons/${VELQUIN_DESKTOP_ID}.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 foreach(size 16 24 32 48 64 128 256)
@@ -54,11 +87,12 @@ endforeach()
 # The manual page and the changelog are installed compressed, as Debian keeps them.
 find_program(GZIP_PROGRAM gzip REQUIRED)
 configure_file(${VELQUIN_PACKAGING_DIR}/debian/changelog.in ${CMAKE_BINARY_DIR}/packaging/changelog @ONLY)
+configure_file(${VELQUIN_PACKAGING_DIR}/velquin.1.in ${CMAKE_BINARY_DIR}/packaging/velquin.1 @ONLY)
 set(VELQUIN_MAN_PAGE ${CMAKE_BINARY_DIR}/packaging/velquin.1.gz)
 set(VELQUIN_CHANGELOG ${CMAKE_BINARY_DIR}/packaging/changelog.gz)
 add_custom_command(OUTPUT ${VELQUIN_MAN_PAGE}
-  COMMAND ${GZIP_PROGRAM} -9nc ${VELQUIN_PACKAGING_DIR}/velquin.1 > ${VELQUIN_MAN_PAGE}
-  DEPENDS ${VELQUIN_PACKAGING_DIR}/velquin.1)
+  COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_BINARY_DIR}/packaging/velquin.1 > ${VELQUIN_MAN_PAGE}
+  DEPENDS ${CMAKE_BINARY_DIR}/packaging/velquin.1)
 add_custom_command(OUTPUT ${VELQUIN_CHANGELOG}
   COMMAND ${GZIP_PROGRAM} -9nc ${CMAKE_BINARY_DIR}/packaging/changelog > ${VELQUIN_CHANGELOG}
   DEPENDS ${CMAKE_BINARY_DIR}/packaging/changelog)
@@ -66,6 +100,8 @@ add_custom_target(velquin_packaging_docs ALL DEPENDS ${VELQUIN_MAN_PAGE} ${VELQU
 install(FILES ${VELQUIN_MAN_PAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES ${VELQUIN_CHANGELOG} ${VELQUIN_PACKAGING_DIR}/debian/copyright
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/velquin)
+install(FILES ${VELQUIN_PACKAGING_DIR}/debian/lintian-overrides
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides RENAME velquin)
 
 # The Debian package.
 set(CPACK_GENERATOR DEB)
@@ -95,14 +131,21 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils")
 # Recommended: Qt's Wayland platform, for a Wayland desktop that runs no X server, and the
 # fonts that draw the names a student may sign in with in the scripts Liberation lacks
-# (Devanagari, Tamil, Bengali, Thai, ...), on screen and on paper.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-core")
+# (Devanagari, Tamil, Bengali, Thai, ...; Chinese, Japanese and Korean), on screen and
+# on paper.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, fonts-noto-core, fonts-noto-cjk")
 set(CPACK_STRIP_FILES ON)
-# The conffiles and the purge name the settings folder of this prefix.
-configure_file(${VELQUIN_PACKAGING_DIR}/debian/conffiles.in ${CMAKE_BINARY_DIR}/packaging/conffiles @ONLY)
-configure_file(${VELQUIN_PACKAGING_DIR}/debian/postrm.in ${CMAKE_BINARY_DIR}/packaging/postrm @ONLY
-               FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
-                                WORLD_EXECUTE)
-set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/conffiles ${CMAKE_BINARY_DIR}/packaging/postrm)
+# The maintainer scripts name the folders of this prefix. They take the settings files
+# that versions before 0.2 shipped as conffiles out of the way of the shipped defaults,
+# keeping those an administrator changed (preinst, postinst, and postrm on a failed
+# upgrade), and a purge takes the settings and the revision templates.
+set(VELQUIN_OLD_CONFFILES "${VELQUIN_SETTINGS_DIR}/YR7networksettings.txt ${VELQUIN_SETTINGS_DIR}/YR7StandardSave.txt")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA)
+foreach(script preinst postinst postrm)
+  configure_file(${VELQUIN_PACKAGING_DIR}/debian/${script}.in ${CMAKE_BINARY_DIR}/packaging/${script} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ
+                                  WORLD_EXECUTE)
+  list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${CMAKE_BINARY_DIR}/packaging/${script})
+endforeach()
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 include(CPack)

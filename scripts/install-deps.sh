@@ -1,7 +1,20 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and the tests need, only those missing.
+# Installs the Debian packages the build and the tests need, only those missing:
+#   install-deps.sh          what `make run` and `make test` need (building and testing)
+#   install-deps.sh build    what `make package` needs (building the program and its package)
 set -euo pipefail
-# libcups2-dev: the print system's library, which tells whether a print queue took a job.
+# Building: the compiler and build tools, Qt, libsodium and the print system's library
+# (libcups2-dev, which tells whether a print queue took a job); fonts-liberation2, the
+# fonts the Study Guide is printed in at build time; dpkg-dev, with dpkg-shlibdeps, which
+# finds the package's dependencies, and dpkg-buildflags, Debian's compiler flags.
+BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libcups2-dev
+            fonts-liberation2 dpkg-dev)
+# Testing, besides:
+# libgtest-dev, libgmock-dev and libbenchmark-dev: the tests and the benchmarks;
+# xdg-utils: the program's opener of documents, also asked by the package tests which
+# type a saved set has (xdg-mime, through gio of libglib2.0-bin and shared-mime-info);
+# xvfb, xdotool and poppler-utils: the window tests' X server, its keys, and the PDF files'
+# text and pictures;
 # cups-daemon and cups-client: the print server and its tools that the print queue tests
 # run privately in a temporary folder (the system's print server is never started).
 # libsm-dev and libice-dev: the session management library with which the session end
@@ -10,14 +23,17 @@ set -euo pipefail
 # the Wayland window tests run the windows as a real Wayland client of a private compositor.
 # openbox: a window manager on the private X server, with which the X11 desktop tests see the
 # windows framed, placed and activated as a desktop's window manager does.
-# dpkg-dev: dpkg-shlibdeps, with which `make package` finds the package's dependencies;
 # lintian, desktop-file-utils, appstream, file and x11-utils (xprop): the package tests check
 # the package, its desktop entry, its AppStream data, its icons and the icon and class of the
 # installed program's window.
-PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgtest-dev libgmock-dev
-      libbenchmark-dev libsodium-dev libcups2-dev fonts-liberation2 xdg-utils
-      xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox
-      dpkg-dev lintian desktop-file-utils appstream file x11-utils)
+TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xdg-utils libglib2.0-bin shared-mime-info
+           xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox
+           lintian desktop-file-utils appstream file x11-utils)
+case "${1:-all}" in
+  build) PKGS=("${BUILD_PKGS[@]}") ;;
+  all) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;
+  *) echo "usage: $0 [build]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

@@ -1,4 +1,5 @@
 // Velquin: start the framework, wire the windows to the application object, run.
+#include "CommandLine.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
 
@@ -10,6 +11,10 @@
 #include <cstring>
 
 int main(int argc, char* argv[]) {
+    // --help, --version and a mistyped option are answered before anything needs a display.
+    if (const auto status =
+            AppStart::AnswerCommandLine(argc, argv, QStringLiteral(VELQUIN_VERSION), stdout, stderr))
+        return *status;
     // A write past a file-size limit fails and is reported instead of ending the program.
     fw::IgnoreFileSizeLimitSignal();
     // velquin --set-teacher-password: an administrator's command that reads the new

@@ -70,13 +70,18 @@ int RunSetCommand(QTextStream& in, QTextStream& out, QTextStream& err) {
         err << "The teacher password may have at most " << kMaxLength << " characters.\n";
         break;
     case SetResult::NoSettingsFolder:
-        err << "The program's settings folder could not be found or made.\n";
+        err << "The program's settings folder " << UF::SettingsFolderPath()
+            << " could not be found or made; an administrator (root) can make it:\n"
+            << "  echo 'new password' | sudo velquin " << kSetCommand << "\n";
         break;
     case SetResult::HashFailed:
         err << "The password could not be protected (libsodium failed).\n";
         break;
     case SetResult::WriteFailed:
-        err << "The teacher password file could not be written; the old password still holds.\n";
+        err << "The teacher password file could not be written; the old password still holds.\n"
+            << "It is kept in " << UF::SettingsFolderPath()
+            << ", which only an administrator (root) may change: run the command as root,\n"
+            << "  echo 'new password' | sudo velquin " << kSetCommand << "\n";
         break;
     }
     err.flush();

@@ -18,9 +18,15 @@ namespace {
 
 const QString kFolderAccess = QStringLiteral("Folder Access");
 
-const QString kAdminExplanation = QStringLiteral(
-    "You need to login to an administrator user's account rather than a limited user's account to save "
-    "changes made in the Save Options window.");
+// The way out: which folder, and who may write it.
+QString adminExplanation() {
+    return QStringLiteral(
+               "You need to login to an administrator user's account rather than a limited user's account to "
+               "save changes made in the Save Options window.") +
+           QStringLiteral("  The settings are kept in ") + UF::SettingsFolderPath() +
+           QStringLiteral(", which only an administrator (root) may change: start the program as root, "
+                          "or have an administrator write the settings files there (see \"man velquin\").");
+}
 
 } // namespace
 
@@ -140,7 +146,7 @@ bool SaveOptionsModel::writeSettingsFile(QObject* window, const QString& fileNam
                                                        QStringLiteral("establishing"));
         } else {
             ChangePresentation1::ResComWithin(window, QStringLiteral("Unable to Save Changes."),
-                                              kFolderAccess, kAdminExplanation);
+                                              kFolderAccess, adminExplanation());
             return false;
         }
     }
@@ -152,7 +158,7 @@ bool SaveOptionsModel::writeSettingsFile(QObject* window, const QString& fileNam
     }
     if (!CanWriteFile(file)) {
         ChangePresentation1::ResComWithin(window, QStringLiteral("Unable to Save Changes."), kFolderAccess,
-                                          kAdminExplanation);
+                                          adminExplanation());
         return false;
     }
     fw::TextOutputStream out = fw::TextOutputStream::Create(file);
@@ -189,7 +195,7 @@ bool SaveOptionsModel::PushSaveChanges_Action(QObject* window) {
         return true;
     } catch (const std::exception&) {
         ChangePresentation1::ResComment(QStringLiteral("Unable to Save Changes."), kFolderAccess,
-                                        kAdminExplanation);
+                                        adminExplanation());
         return false;
     }
 }

@@ -153,16 +153,9 @@ QString SemiTildaStr(const QString& list, const QString& value) {
 }
 
 QString DisplayPath(const fw::FolderItem& item) {
-    QStringList names;
-    fw::FolderItem f = item;
-    for (int depth = 0; !f.IsNull() && depth < kMaxFolderDepth; ++depth) {
-        const QString name = f.Name();
-        if (!name.isEmpty()) names.prepend(name);
-        fw::FolderItem parent = f.Parent();
-        if (parent.IsNull() || parent.Path() == f.Path()) break;
-        f = parent;
-    }
-    return names.join(QLatin1Char(':'));
+    // The names from the top of the file system down, as this system writes them: the
+    // path a user types, and an administrator copies into a settings file or a command.
+    return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(item.Path()).absoluteFilePath()));
 }
 
 fw::FolderItem CheckCreateChildFold(const fw::FolderItem& parent, const QString& name) {
@@ -253,6 +246,31 @@ fw::FolderItem GetSettingsFolder() {
     const fw::FolderItem res = GetMacResourcesFolder();
     if (res.IsNull() || !res.Exists()) return {};
     return res.Child(QStringLiteral("settings"));
+}
+
+fw::FolderItem GetDefaultSettingsFolder() {
+    const fw::FolderItem res = GetMacResourcesFolder();
+    if (res.IsNull() || !res.Exists()) return {};
+    return res.Child(QStringLiteral("settings-default"));
+}
+
+QString SettingsFolderPath() {
+    const fw::FolderItem settings = GetSettingsFolder();
+    if (settings.IsNull()) return {};
+    const QFileInfo info(settings.Path());
+    if (info.isSymLink()) return QDir::toNativeSeparators(QDir::cleanPath(info.symLinkTarget()));
+    return DisplayPath(settings);
+}
+
+fw::FolderItem GetSettingsFile(const QString& name) {
+    const fw::FolderItem settings = GetSettingsFolder();
+    if (settings.IsNull()) return {};
+    const fw::FolderItem own = settings.Child(name);
+    if (own.IsNull() || own.Exists()) return own;
+    const fw::FolderItem defaults = GetDefaultSettingsFolder();
+    if (defaults.IsNull() || !defaults.Exists()) return own;
+    const fw::FolderItem shipped = defaults.Child(name);
+    return !shipped.IsNull() && shipped.Exists() ? shipped : own;
 }
 
 fw::FolderItem GetRevisionFolder() {

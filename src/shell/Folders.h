@@ -27,7 +27,8 @@ QString TypedName(const QString& text);
 // list + "~" + value; the value alone when the list is empty.
 QString SemiTildaStr(const QString& list, const QString& value);
 
-// Names of the item's folders from the top down and of the item, joined by ":".
+// Names of the item's folders from the top down and of the item: its absolute path
+// ("/srv/velquin-class/Year 7 Velquin"), as a user would type it.
 QString DisplayPath(const fw::FolderItem& item);
 
 // The child folder of that name, made when missing; an existing item of that name is
@@ -51,6 +52,16 @@ fw::FolderItem SetMacPrefDir();
 // The program resources folder: "resources" beside the executable.
 fw::FolderItem GetMacResourcesFolder();
 fw::FolderItem GetSettingsFolder();
+// The settings the program ships with, "settings-default" beside the settings folder: the
+// package owns them, so an upgrade may change them without asking anyone. An
+// administrator's file of the same name in the settings folder stands over them.
+fw::FolderItem GetDefaultSettingsFolder();
+// The settings file `name` in force: the settings folder's own when it has one, otherwise
+// the shipped default; the settings folder's (missing) child when neither exists.
+fw::FolderItem GetSettingsFile(const QString& name);
+// Where the settings folder really is, as an administrator would type it: the folder its
+// link leads to when it is one (installed, /etc/velquin), otherwise its own path.
+QString SettingsFolderPath();
 fw::FolderItem GetRevisionFolder();
 fw::FolderItem CrossPlatDocFolder();
 // The executable the resources folder is found from; tests point it elsewhere. An empty

@@ -66,7 +66,7 @@ void RetrieveBStandardSave() {
         UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
         return;
     }
-    const fw::FolderItem file = settings.Child(StandardSaveFileName());
+    const fw::FolderItem file = UF::GetSettingsFile(StandardSaveFileName());
     if (!usable(file)) return;
     fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxSettingsBytes);
     if (in.LastErrorCode() != fw::kNoError) {
@@ -131,7 +131,7 @@ void SetNetworkDirectories() {
         UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
         return;
     }
-    const fw::FolderItem file = settings.Child(NetworkSettingsFileName());
+    const fw::FolderItem file = UF::GetSettingsFile(NetworkSettingsFileName());
     if (!usable(file)) {
         ResComment(
             QStringLiteral("Network Settings File Missing."), QStringLiteral("Unable to Access"),

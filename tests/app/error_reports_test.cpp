@@ -93,7 +93,7 @@ TEST_F(ErrorReportRoutines, CheckFileLastErrorCodeShowsOnlyReportedCodes) {
     ASSERT_EQ(recorder.shown.size(), 1u);
     EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("File In Use."));
     EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("Unable to Use"));
-    EXPECT_TRUE(recorder.shown[0].message.explanation.endsWith(QStringLiteral(":Users:Smith_Anna.txt")));
+    EXPECT_TRUE(recorder.shown[0].message.explanation.endsWith(QStringLiteral("/Users/Smith_Anna.txt")));
     EXPECT_FALSE(recorder.shown[0].sheet);
 }
 

@@ -165,12 +165,26 @@ TEST_F(FolderHelpers, EqualsComparesNamesIgnoringCase) {
     EXPECT_FALSE(UF::Equals(one, fw::FolderItem(home->filePath(QStringLiteral("Other")))));
 }
 
-TEST_F(FolderHelpers, DisplayPathJoinsNamesWithColons) {
+TEST_F(FolderHelpers, DisplayPathIsThePathAUserTypes) {
     QDir().mkpath(home->filePath(QStringLiteral("Users/anna")));
-    const QString shown = UF::DisplayPath(fw::FolderItem(home->filePath(QStringLiteral("Users/anna"))));
-    EXPECT_TRUE(shown.endsWith(QStringLiteral(":Users:anna"))) << shown.toStdString();
-    EXPECT_FALSE(shown.startsWith(QLatin1Char(':')));
-    EXPECT_FALSE(shown.contains(QLatin1Char('/')));
+    const QString top = QDir(home->path()).absolutePath();
+    const struct {
+        const char* row;
+        QString item;
+        QString shown;
+    } cases[] = {
+        {"a folder", home->filePath(QStringLiteral("Users/anna")), top + QStringLiteral("/Users/anna")},
+        {"a folder not made yet", home->filePath(QStringLiteral("Users/ben")),
+         top + QStringLiteral("/Users/ben")},
+        {"steps up and down", home->filePath(QStringLiteral("Users/anna/../anna/./")),
+         top + QStringLiteral("/Users/anna")},
+        {"the top of the file system", QStringLiteral("/"), QStringLiteral("/")},
+        {"a school share", QStringLiteral("/srv/velquin-class10"), QStringLiteral("/srv/velquin-class10")},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        EXPECT_EQ(UF::DisplayPath(fw::FolderItem(c.item)), c.shown);
+    }
 }
 
 TEST_F(FolderHelpers, ProgramFoldersBesideTheExecutable) {

@@ -210,16 +210,18 @@ TEST_F(HelpPages, AHomePageThatNothingShowsIsNotReported) {
 
 namespace {
 
-// The resources folder shipped with the program: the settings it holds give a quiet
-// first start with the standard save, and the manual and the book's contents are there.
+// The resources folder shipped with the program, as the build puts it beside the program:
+// its settings folder is empty, as an installation's is, and the shipped settings beside
+// it give a quiet first start with the standard save; the manual and the book's contents
+// are there.
 class ShippedResources : public ShellFixture {
   protected:
     void SetUp() override {
         ShellFixture::SetUp();
-        const QString source = QStringLiteral(VELQUIN_SOURCE_ROOT);
-        // Any file of the source root stands for the program: resources/ is beside it.
-        UF::SetExecutableFileForTesting(source + QStringLiteral("/CMakeLists.txt"));
-        shipped = source + QStringLiteral("/resources");
+        UF::SetExecutableFileForTesting(QStringLiteral(VELQUIN_PROGRAM_FILE));
+        shipped =
+            QFileInfo(QStringLiteral(VELQUIN_PROGRAM_FILE)).absolutePath() + QStringLiteral("/resources");
+        ASSERT_TRUE(QFileInfo(QStringLiteral(VELQUIN_SOURCE_ROOT "/resources/settings-default")).isDir());
     }
     QString shipped;
 };

@@ -229,6 +229,73 @@ TEST_F(SaveFolders, UnreachableNetworkFolderAndMissingSettingsFile) {
     EXPECT_EQ(recorder.headlines(), QStringList({kNoNetworkDir})) << "an undecodable folder is no folder";
 }
 
+// The package ships its settings in settings-default; an administrator's file of the same
+// name in the settings folder stands over the shipped one, and a missing one falls back.
+TEST_F(SaveFolders, AnAdministratorsFileStandsOverTheShippedDefault) {
+    QDir().mkpath(network());
+    const QString school = QStringLiteral("<SaveInDirectory>") + UF::EncWrapper(network()) +
+                           QStringLiteral("</SaveInDirectory>");
+    struct Case {
+        const char* row;
+        const char* shippedStandard; // nullptr: no such file
+        const char* ownStandard;
+        QString shippedNetwork; // empty: no such file
+        QString ownNetwork;
+        bool standard;
+        bool toNetwork;
+        QStringList headlines;
+    };
+    const Case cases[] = {
+        {"only the shipped defaults", "False", nullptr, school, {}, false, true, {}},
+        {"the administrator's files over the defaults",
+         "False",
+         "True",
+         QStringLiteral("<SaveInDirectory>Nil</SaveInDirectory>"),
+         school,
+         true,
+         true,
+         {}},
+        {"the administrator's Nil over a shipped folder",
+         "True",
+         nullptr,
+         school,
+         QStringLiteral("<SaveInDirectory>Nil</SaveInDirectory>"),
+         true,
+         false,
+         {}},
+        {"neither file", nullptr, nullptr, {}, {}, true, false, {kSettingsMissing}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.row);
+        QDir(resourcesPath(QStringLiteral("settings-default"))).removeRecursively();
+        QFile::remove(resourcesPath(QStringLiteral("settings/YR7StandardSave.txt")));
+        QFile::remove(resourcesPath(QStringLiteral("settings/YR7networksettings.txt")));
+        auto standardLine = [](const char* v) {
+            return QByteArray("<bStandardSave>") + v + "</bStandardSave>\n";
+        };
+        if (c.shippedStandard)
+            writeResource(QStringLiteral("settings-default/YR7StandardSave.txt"),
+                          standardLine(c.shippedStandard));
+        if (c.ownStandard)
+            writeResource(QStringLiteral("settings/YR7StandardSave.txt"), standardLine(c.ownStandard));
+        if (!c.shippedNetwork.isEmpty())
+            writeResource(QStringLiteral("settings-default/YR7networksettings.txt"),
+                          c.shippedNetwork.toUtf8());
+        if (!c.ownNetwork.isEmpty())
+            writeResource(QStringLiteral("settings/YR7networksettings.txt"), c.ownNetwork.toUtf8());
+        recorder.shown.clear();
+        auto& K = AlgebraCompKestal::P();
+        K.NetworkRootDir = {};
+        AppFolders::RetrieveBStandardSave();
+        AppFolders::SetNetworkDirectories();
+        EXPECT_EQ(K.bStandardSave, c.standard);
+        EXPECT_EQ(K.bSaveToNetwork, c.toNetwork);
+        EXPECT_EQ(recorder.headlines(), c.headlines);
+    }
+    // The settings folder itself is never filled from the defaults.
+    EXPECT_FALSE(QFileInfo::exists(resourcesPath(QStringLiteral("settings/YR7networksettings.txt"))));
+}
+
 TEST_F(SaveFolders, ProbSaveScoresReportsAndSwitchesOff) {
     AppFolders::ProbSaveScores();
     EXPECT_EQ(recorder.headlines(), QStringList({kScoresHeadline}));

@@ -8,11 +8,13 @@
 #include "Messages.h"
 #include "OutputModes.h"
 #include "PWord.h"
+#include "SpecialFiles.h"
 #include "TeacherPassword.h"
 #include "TempDir.h"
 #include "WindowServices.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTextStream>
@@ -86,6 +88,36 @@ TEST_F(TeacherPasswordSetting, CommandRefusesAShortPasswordAndKeepsTheOld) {
     QTextStream out(&outText), err(&errText);
     EXPECT_EQ(TeacherPassword::RunSetCommand(in, out, err), 1);
     EXPECT_FALSE(errText.isEmpty());
+    EXPECT_TRUE(TeacherPassword::Check(kShipped));
+}
+
+// A teacher without root is told where the file is kept and that an administrator (root)
+// can write it; the shipped password still holds.
+TEST_F(TeacherPasswordSetting, ARefusedWriteNamesTheFolderAndTheWayOut) {
+    if (!velquin::test::CanRunUnprivileged()) GTEST_SKIP() << "only root can run the command as a student";
+    velquin::test::OpenFoldersToAll(dir.path());
+    const QString settings = dir.filePath(QStringLiteral("bin/resources/settings"));
+    ASSERT_TRUE(QFile::setPermissions(settings, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                    QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                                    QFile::ExeOther));
+    const auto run = velquin::test::RunInChild(std::chrono::seconds(60), true, [] {
+        QString input = QStringLiteral("Orchard Lane\n");
+        QTextStream in(&input);
+        QString outText, errText;
+        QTextStream out(&outText), err(&errText);
+        const int status = TeacherPassword::RunSetCommand(in, out, err);
+        return (QString::number(status) + QLatin1Char('|') + errText).toUtf8();
+    });
+    ASSERT_TRUE(run.finished) << run.why;
+    const QString answer = QString::fromUtf8(run.output);
+    EXPECT_TRUE(answer.startsWith(QStringLiteral("1|The teacher password file could not be written")))
+        << answer.toStdString();
+    EXPECT_TRUE(answer.contains(QStringLiteral("It is kept in ") + settings +
+                                QStringLiteral(", which only an administrator (root) may change")))
+        << answer.toStdString();
+    EXPECT_TRUE(answer.contains(QStringLiteral("sudo velquin --set-teacher-password")))
+        << answer.toStdString();
+    EXPECT_FALSE(QFile::exists(dir.filePath(settingsFile())));
     EXPECT_TRUE(TeacherPassword::Check(kShipped));
 }
 

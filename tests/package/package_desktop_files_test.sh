@@ -1,6 +1,7 @@
 #!/bin/sh
 # The desktop entry and the AppStream data as the package installs them: valid, tied
-# to each other and to an icon the package ships in the hicolor theme.
+# to each other, to an icon the package ships in the hicolor theme and to the MIME type
+# of a saved set, which the package's shared-mime-info file gives *.vq7.
 # Usage: package_desktop_files_test.sh <package folder>
 for tool in dpkg-deb desktop-file-validate appstreamcli; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed"; exit 77; }
@@ -31,6 +32,19 @@ for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
     file "$png" | grep -q "PNG image data, ${size%x*} x ${size%x*}" || fail "$png is not a $size PNG"
 done
 [ -f "$work/usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon"
+# A saved set, opened from a file manager, is handed to the program (%f) by its type.
+[ "$(value Exec)" = "velquin %f" ] || fail "Exec is $(value Exec)"
+[ "$(value MimeType)" = "application/x-velquin-set;" ] || fail "MimeType is $(value MimeType)"
+grep -q '<mediatype>application/x-velquin-set</mediatype>' "$metainfo" ||
+    fail "the AppStream data does not provide the saved sets' type"
+mime="$work/usr/share/mime/packages/velquin.xml"
+[ -f "$mime" ] || fail "no MIME type for saved sets"
+if command -v update-mime-database >/dev/null 2>&1; then
+    cp -r "$work/usr/share/mime" "$work/mime-db"
+    update-mime-database "$work/mime-db" || fail "update-mime-database refuses the package's type"
+    grep -qx 'application/x-velquin-set:\*\.vq7' "$work/mime-db/globs" ||
+        fail "the type does not take *.vq7: $(cat "$work/mime-db/globs")"
+fi
 # The window class the desktop matches windows to the entry by: the program's name.
 [ "$(value StartupWMClass)" = Velquin ] || fail "StartupWMClass is $(value StartupWMClass)"
 

@@ -10,6 +10,7 @@
 #    through the session driver, which reports what the program found: its resources,
 #    settings, network folder, Study Guide, revision templates and whether the new
 #    teacher password is accepted;
+#  - a saved set named on its command line (as the desktop entry names it) is opened;
 #  - nothing is written inside the unpacked tree by the student's runs.
 # Skipped (77) where a private mount namespace cannot be made (not root, no unshare).
 # Usage: package_installed_run_test.sh <package folder> <session driver>
@@ -132,8 +133,31 @@ if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
     wait "$program"
     status=$?
     [ "$status" -eq 0 ] || { cat "$work/program.txt"; fail "the installed program ended with $status on SIGTERM"; }
-    kill "$xserver" 2>/dev/null
     echo "the installed program showed its sign-in window"
+    # A saved set opened from a file manager: the desktop entry's Exec line with the file
+    # for %f, and Qt's own option for the platform on the command line, which passes to Qt.
+    # This set cannot be read, so the program's own message says it was handed over.
+    [ "$(sed -n 's/^Exec=//p' "$root/usr/share/applications/org.velquin.Velquin.desktop")" = "velquin %f" ] ||
+        fail "the desktop entry does not start velquin on the file"
+    printf 'not a set\r\n' > "$work/student/home/Damaged Lee_Sam.vq7"
+    chown nobody "$work/student/home/Damaged Lee_Sam.vq7"
+    as_user student nobody env -u QT_QPA_PLATFORM DISPLAY="$display" timeout --foreground 60 "$velquin" \
+        -platform xcb "$work/student/home/Damaged Lee_Sam.vq7" > "$work/opened.txt" 2>&1 &
+    program=$!
+    shown=""
+    for step in $(seq 1 60); do
+        kill -0 "$program" 2>/dev/null || break
+        if DISPLAY="$display" xdotool search --onlyvisible --name '^Error\.\.\.$' >/dev/null 2>&1; then
+            shown=1
+            break
+        fi
+        sleep 0.5
+    done
+    [ -n "$shown" ] || { cat "$work/opened.txt"; fail "the set named on the command line was not opened"; }
+    kill -TERM "$program"
+    wait "$program"
+    kill "$xserver" 2>/dev/null
+    echo "the installed program opened the set named on its command line"
 else
     echo "Xvfb or xdotool is missing: the installed program's own window is not checked"
 fi

@@ -36,7 +36,9 @@ class SaveOptionsTest : public ResultsTest {
 TEST_F(SaveOptionsTest, OpeningShowsTheFolderAndWarnsWithoutRemakingAMissingOne) {
     Results::SaveOptionsModel m;
     m.Open();
-    EXPECT_EQ(m.EditDirSaveName, UF::DisplayPath(dir->networkRoot()));
+    // The folder as it is typed, the path the settings file names.
+    EXPECT_EQ(m.EditDirSaveName, QDir(dir->networkRoot().Path()).absolutePath());
+    EXPECT_TRUE(m.EditDirSaveName.startsWith(QLatin1Char('/')));
     EXPECT_FALSE(m.PushSaveChangesEnabled);
     EXPECT_TRUE(m.RadioStandard);
 
@@ -167,6 +169,15 @@ TEST_F(SaveOptionsTest, AnUnwritableSettingsFileIsReportedAndTheOldOneDecides) {
     ASSERT_FALSE(messages.shown.isEmpty());
     EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("Unable to Save Changes."));
     EXPECT_TRUE(messages.shown[0].sheet);
+    // The way out: the folder, as an administrator types it, and who may write it.
+    EXPECT_EQ(
+        messages.shown[0].m.explanation,
+        QStringLiteral(
+            "You need to login to an administrator user's account rather than a limited user's "
+            "account to save changes made in the Save Options window.  The settings are kept in ") +
+            dir->filePath(QStringLiteral("bin/resources/settings")) +
+            QStringLiteral(", which only an administrator (root) may change: start the program as root, or "
+                           "have an administrator write the settings files there (see \"man velquin\")."));
 }
 
 TEST_F(SaveOptionsTest, ChoosingTheCurrentArrangementAgainKeepsSaveChangesEnabledButWritesNothing) {

@@ -162,7 +162,7 @@ TEST_F(PrefsWindowTest, EveryChangedSettingComesBackFromTheFilesAtTheNextStart) 
     K.LaunchFold(0) = old;
     PrefsWindow* w = open();
     EXPECT_TRUE(w->PushClear[0]->isEnabled());
-    EXPECT_TRUE(w->EditProg1[0]->toPlainText().endsWith(QStringLiteral(":programs:old calculator")));
+    EXPECT_TRUE(w->EditProg1[0]->toPlainText().endsWith(QStringLiteral("/programs/old calculator")));
 
     for (QCheckBox* c :
          {w->CheckSmooth, w->CheckSaveScores, w->CheckSaveQandA, w->CheckShowOnFile, w->CheckComma})

@@ -1,0 +1,124 @@
+#include "CommandLine.h"
+
+#include <array>
+
+namespace AppStart {
+
+namespace {
+
+const QString kSetTeacherPassword = QStringLiteral("--set-teacher-password");
+
+struct QtOption {
+    const char* name; // without its leading dash
+    bool takesValue;  // the value follows as the next argument, or after "="
+};
+
+// The options Qt's application objects read and take off the command line themselves
+// (QGuiApplication, QApplication and the X11 platform), each given with one dash or two.
+constexpr std::array kQtOptions = {
+    QtOption{"platform", true},        QtOption{"platformpluginpath", true},
+    QtOption{"platformtheme", true},   QtOption{"plugin", true},
+    QtOption{"qwindowgeometry", true}, QtOption{"qwindowicon", true},
+    QtOption{"qwindowtitle", true},    QtOption{"session", true},
+    QtOption{"display", true},         QtOption{"geometry", true},
+    QtOption{"style", true},           QtOption{"stylesheet", true},
+    QtOption{"qmljsdebugger", true},   QtOption{"dialogs", true},
+    QtOption{"fontengine", true},      QtOption{"reverse", false},
+    QtOption{"widgetcount", false},    QtOption{"nograb", false},
+    QtOption{"dograb", false},         QtOption{"sync", false},
+};
+
+// The Qt option `argument` names, if any.
+const QtOption* qtOption(const QString& argument) {
+    QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    const qsizetype equals = name.indexOf(QLatin1Char('='));
+    if (equals >= 0) name.truncate(equals);
+    for (const QtOption& option : kQtOptions)
+        if (name == QLatin1String(option.name)) return &option;
+    return nullptr;
+}
+
+} // namespace
+
+CommandChoice ReadCommandLine(const QStringList& arguments) {
+    const QStringList given = arguments.mid(1);
+    if (given.size() == 1 && given.first() == kSetTeacherPassword)
+        return {CommandKind::SetTeacherPassword, {}};
+    CommandChoice choice;
+    for (qsizetype i = 0; i < given.size(); ++i) {
+        const QString& argument = given.at(i);
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h"))
+            return {CommandKind::Usage, {}};
+        if (argument == QLatin1String("--version") || argument == QLatin1String("-v"))
+            return {CommandKind::Version, {}};
+        // A file name begins with anything but a dash; "-" alone names no option either.
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-")) continue;
+        if (const QtOption* option = qtOption(argument)) {
+            if (option->takesValue && !argument.contains(QLatin1Char('='))) ++i;
+            continue;
+        }
+        if (choice.kind == CommandKind::Mistake) continue;
+        // The teacher password command stands alone; anything else with a dash is unknown.
+        choice = {CommandKind::Mistake,
+                  argument == kSetTeacherPassword
+                      ? kSetTeacherPassword + QStringLiteral(" takes no file and no other option")
+                      : QStringLiteral("unknown option ") + argument};
+    }
+    return choice;
+}
+
+QString UsageText() {
+    return QStringLiteral(
+        "Usage: velquin [FILE.vq7 ...]\n"
+        "       velquin --set-teacher-password\n"
+        "       velquin --help | --version\n"
+        "\n"
+        "Year 7 Velquin, an interactive maths textbook. Without options it starts the program;\n"
+        "a saved question set (.vq7) named on the command line is opened as from File > Open.\n"
+        "\n"
+        "  --set-teacher-password  read a new teacher password (at least 6 characters) from\n"
+        "                          standard input and store its hash; run it as root, e.g.\n"
+        "                          echo 'new password' | sudo velquin --set-teacher-password\n"
+        "  -h, --help              print this usage and end\n"
+        "  -v, --version           print the version and end\n"
+        "\n"
+        "Files:\n"
+        "  /etc/velquin/              the administrator's settings: YR7networksettings.txt (the\n"
+        "                             shared class folder), YR7StandardSave.txt, YR7classes.txt\n"
+        "                             (the class names) and TeacherPassword.txt\n"
+        "  /usr/lib/velquin/resources/settings-default/\n"
+        "                             the shipped settings, used where /etc/velquin has none\n"
+        "  /var/lib/velquin/revision/ the revision templates shared by every user\n"
+        "  ~/.config/org.velquin/     each user's own preferences and results\n"
+        "\n"
+        "See velquin(1).\n");
+}
+
+std::optional<int> AnswerCommandLine(int argc, char** argv, const QString& version, std::FILE* out,
+                                     std::FILE* err) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const CommandChoice choice = ReadCommandLine(arguments);
+    switch (choice.kind) {
+    case CommandKind::Usage:
+        std::fputs(UsageText().toLocal8Bit().constData(), out);
+        std::fflush(out);
+        return 0;
+    case CommandKind::Version:
+        std::fputs(QStringLiteral("velquin %1\n").arg(version).toLocal8Bit().constData(), out);
+        std::fflush(out);
+        return 0;
+    case CommandKind::Mistake:
+        std::fputs(QStringLiteral("velquin: %1\n\n").arg(choice.mistake).toLocal8Bit().constData(), err);
+        std::fputs(UsageText().toLocal8Bit().constData(), err);
+        std::fflush(err);
+        return 2;
+    case CommandKind::StartProgram:
+    case CommandKind::SetTeacherPassword:
+        break;
+    }
+    return std::nullopt;
+}
+
+} // namespace AppStart

@@ -1,0 +1,56 @@
+#!/bin/sh
+# The build `make package` runs: the program alone, with no tests and no benchmarks. Its
+# package holds the same files, with the same modes and links, the same control fields and
+# maintainer scripts as the package the test build makes. The lean build keeps the test
+# build's compiler flags and stands beside it (<build>-lean-package), so that it shares
+# the test build's compiler cache and later runs only check it again; that `make package`
+# adds Debian's build flags is checked on its configuration: fortified functions, RELRO
+# and immediate binding reach the compiler and the linker.
+# Usage: package_lean_build_test.sh <cmake> <source folder> <lean build folder> <package folder> <jobs> [launcher]
+cmake="$1" source="$2" lean="$3" full="$4" jobs="$5" launcher="${6:-}"
+for tool in dpkg-deb dpkg-buildflags ninja; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
+fail() { echo "FAIL: $*"; exit 1; }
+full_deb=$(ls "$full"/velquin_*.deb 2>/dev/null | head -n 1)
+[ -n "$full_deb" ] || fail "no package in $full"
+
+# The options of `make package`, but for the Debian flags (below).
+options=$(sed -n 's/^PACKAGE_OPTIONS *= *//p' "$source/Makefile" | sed 's/-DVELQUIN_DEBIAN_BUILD_FLAGS=ON//')
+echo "$options" | grep -q -- '-DVELQUIN_BUILD_TESTS=OFF' && echo "$options" | grep -q -- '-DVELQUIN_BUILD_BENCH=OFF' ||
+    fail "make package builds the tests or the benchmarks: $options"
+grep -q '^PACKAGE_OPTIONS *=.*-DVELQUIN_DEBIAN_BUILD_FLAGS=ON' "$source/Makefile" ||
+    fail "make package does not use Debian's build flags"
+log="$lean.log"
+launch=""
+[ -n "$launcher" ] && launch="-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher"
+# shellcheck disable=SC2086
+{ "$cmake" -S "$source" -B "$lean" -G Ninja $options $launch && "$cmake" --build "$lean" -j "$jobs" &&
+  "$cmake" --build "$lean" --target package; } >"$log" 2>&1 || { tail -n 40 "$log"; fail "the lean build failed"; }
+lean_deb="$lean/$(basename "$full_deb")"
+[ -f "$lean_deb" ] || { ls "$lean"; fail "the lean build made no $(basename "$full_deb")"; }
+[ ! -d "$lean/tests" ] && [ ! -d "$lean/bench" ] || fail "the lean build made test or benchmark targets"
+
+# The same files, modes and links (sizes and times aside), and the same control.
+listing() { dpkg-deb -c "$1" | awk '{ $3 = $4 = $5 = ""; print }' | sort; }
+listing "$full_deb" > "$lean.full-contents"
+listing "$lean_deb" | diff "$lean.full-contents" - || fail "the two packages hold different files"
+fields() { dpkg-deb -f "$1" | grep -v '^Installed-Size:'; }
+fields "$full_deb" > "$lean.full-control"
+fields "$lean_deb" | diff "$lean.full-control" - || fail "the control fields differ"
+# (Their md5sums differ: the program's own bytes are built anew.)
+for part in preinst postinst postrm; do
+    dpkg-deb -I "$full_deb" "$part" > "$lean.full-$part" || fail "the test build's package has no $part"
+    dpkg-deb -I "$lean_deb" "$part" | cmp -s - "$lean.full-$part" || fail "the two packages' $part differ"
+done
+
+# `make package`'s configuration with Debian's build flags, configured only.
+flags=$(mktemp -d)
+trap 'rm -rf "$flags"' EXIT
+"$cmake" -S "$source" -B "$flags" -G Ninja $options -DVELQUIN_DEBIAN_BUILD_FLAGS=ON >"$flags/log" 2>&1 ||
+    { tail -n 20 "$flags/log"; fail "the configuration with Debian's build flags failed"; }
+for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Werror=format-security -Wl,-z,relro -Wl,-z,now; do
+    grep -q -- "$flag" "$flags/build.ninja" || fail "Debian's build flags lack $flag"
+done
+echo "the lean build made the same package; make package adds Debian's hardening flags"
+exit 0
