@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -277,32 +278,68 @@ bool OthersMayWrite(const QString& folder) {
 
 namespace {
 
-// The mode and group of a file this program makes in the folder: in a folder that
-// others may write, writable by the owner alone, readable by whoever may read the
-// folder, and of the folder's group (which a folder without setgid does not pass on);
-// nothing elsewhere, where the user's own default (0666 less the umask, or the folder's
-// default ACL) holds.
+std::mutex& classFolderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+QString& classFolderPath() {
+    static QString path;
+    return path;
+}
+
+// Whether the folder lies in the class folder of this run.
+bool inClassFolder(const QString& folder) {
+    QString root;
+    {
+        const std::lock_guard<std::mutex> lock(classFolderMutex());
+        root = classFolderPath();
+    }
+    if (root.isEmpty()) return false;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && (canonical == root || canonical.startsWith(root + QLatin1Char('/')));
+}
+
+// What a file this program makes in a folder that others may write gets: never a write
+// bit for others; in the class folder also the read bits of the folder and its group
+// (which a folder without setgid does not pass on), whatever the umask, as the class's
+// teacher reads every student's files. Nothing in a folder nobody else writes, where the
+// user's own default (0666 less the umask, or the folder's default ACL) holds.
 struct SharedFile {
-    mode_t mode;
-    gid_t group;
+    bool classFolder;
+    mode_t mode; // in the class folder
+    gid_t group; // in the class folder
 };
 std::optional<SharedFile> sharedFile(const QString& folder) {
     struct stat st {};
     if (::stat(nativePath(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
         (st.st_mode & kWriteOfOthers) == 0)
         return std::nullopt;
-    return SharedFile{mode_t(S_IRUSR | S_IWUSR | (st.st_mode & (S_IRGRP | S_IROTH))), st.st_gid};
+    if (!inClassFolder(folder)) return SharedFile{false, 0, 0};
+    return SharedFile{true, mode_t(S_IRUSR | S_IWUSR | (st.st_mode & (S_IRGRP | S_IROTH))), st.st_gid};
 }
 
-// Gives a file just made in a shared folder its mode and group. A user outside the
-// folder's group keeps the file's group (the folder's other bits serve the class then).
-void shareNewFile(int fd, const SharedFile& shared) {
+// Gives a file just made in a shared folder what it gets there; `keep`, the mode of the
+// user's own file that it replaces, less the write bits of others. A user outside the
+// class folder's group keeps the file's group (the folder's other bits serve the class).
+void shareNewFile(int fd, const SharedFile& shared, std::optional<mode_t> keep = std::nullopt) {
     struct stat st {};
-    if (::fstat(fd, &st) == 0 && st.st_gid != shared.group) (void)::fchown(fd, uid_t(-1), shared.group);
-    ::fchmod(fd, shared.mode);
+    if (::fstat(fd, &st) != 0) return;
+    if (shared.classFolder && st.st_gid != shared.group) (void)::fchown(fd, uid_t(-1), shared.group);
+    if (keep)
+        ::fchmod(fd, *keep & ~(kWriteOfOthers | S_ISUID | S_ISGID));
+    else if (shared.classFolder)
+        ::fchmod(fd, shared.mode);
+    else if ((st.st_mode & kWriteOfOthers) != 0)
+        ::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
 }
 
 } // namespace
+
+void SetClassFolder(const QString& folder) {
+    const QString canonical = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+    const std::lock_guard<std::mutex> lock(classFolderMutex());
+    classFolderPath() = canonical;
+}
 
 bool FolderItem::CreateAsFolderWithParents() {
     if (IsNull()) {
@@ -601,12 +638,14 @@ int CreateReplacementFile(const QString& file, const QString& prefix, const stru
     std::optional<mode_t> mode;
     if (old && old->st_uid == ::geteuid()) mode = old->st_mode & 07777;
     const std::optional<SharedFile> shared = sharedFile(folder);
-    if (shared && mode) mode = *mode & ~(kWriteOfOthers | S_ISUID | S_ISGID);
     // Until its permissions are set, nobody else may read the new file.
-    const int fd = CreateLockedTempFile(folder, prefix, mode || shared ? 0600 : 0666, tempPath);
+    const int fd =
+        CreateLockedTempFile(folder, prefix, mode || (shared && shared->classFolder) ? 0600 : 0666, tempPath);
     if (fd < 0) return fd;
-    if (shared) shareNewFile(fd, SharedFile{mode ? *mode : shared->mode, shared->group});
-    else if (mode) ::fchmod(fd, *mode);
+    if (shared)
+        shareNewFile(fd, *shared, mode);
+    else if (mode)
+        ::fchmod(fd, *mode);
     return fd;
 }
 
@@ -677,8 +716,8 @@ int WriteNewFile(const FolderItem& file, const QByteArray& bytes) {
     if (file.Exists()) return kAccessDenied;
     QString tempPath;
     const std::optional<SharedFile> shared = sharedFile(folder.Path());
-    const int fd =
-        CreateLockedTempFile(folder.Path(), QLatin1String(kSaveTempPrefix), shared ? 0600 : 0666, &tempPath);
+    const int fd = CreateLockedTempFile(folder.Path(), QLatin1String(kSaveTempPrefix),
+                                        shared && shared->classFolder ? 0600 : 0666, &tempPath);
     if (fd < 0) return ErrorCodeFromErrno(errno);
     if (shared) shareNewFile(fd, *shared);
     int err = writeAll(fd, bytes);
@@ -810,8 +849,8 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
         return out;
     }
     // In a folder that others may write, the user's own file is never writable by
-    // them: one just made gets the folder's shared mode, an older one (made under a
-    // umask that let the group write) loses the write bits of others.
+    // them: one just made gets what it gets there, an older one (made under a umask
+    // that let the group write) loses the write bits of others.
     if (st.st_uid == ::geteuid()) {
         if (const std::optional<SharedFile> shared = sharedFile(file.Parent().Path())) {
             if (!existed)

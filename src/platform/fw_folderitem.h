@@ -136,10 +136,10 @@ class TextInputStream {
 // Only a regular file is written: a named pipe, a socket, a device or a folder where
 // the file should be is refused with kAccessDenied at once, never waited on, and Create
 // never puts a file in its place.
-// In a folder that others may write (a class folder; OthersMayWrite) every file these
-// streams and WriteNewFile make is writable by the user alone and readable by whoever
-// may read the folder, and an Append to the user's own file there takes away any write
-// bit of group and others: no classmate can change what the user wrote.
+// In a folder that others may write (OthersMayWrite) every file these streams and
+// WriteNewFile make is writable by the user alone (in the class folder, readable by the
+// class: SetClassFolder), and an Append to the user's own file there takes away any
+// write bit of group and others: no classmate can change what the user wrote.
 // Once anything fails, further writes are dropped and Close returns false; the first
 // failure's code stays in LastErrorCode.
 class TextOutputStream {
@@ -211,10 +211,15 @@ FolderShare ShareLike(const FolderItem& folder, const FolderItem& model);
 
 // Whether others than a folder's owner may write in it (its group or other write bit;
 // an ACL's named entries show in the group bits): a folder that others share. A file
-// this program writes in such a folder is writable by its owner alone, and readable by
-// whoever may read the folder (the class and its teacher), whatever the user's umask:
-// mode 0600 plus the folder's own read bits for group and others, and the folder's group.
+// this program writes in such a folder is writable by its owner alone.
 bool OthersMayWrite(const QString& folder);
+
+// The class folder of this run (the network save folder), set by the folder set-up; an
+// empty path for none. A file this program writes in a folder under it that others may
+// write is also readable by whoever may read that folder (the class and its teacher),
+// whatever the user's umask: mode 0600 plus the folder's read bits for group and others,
+// and the folder's group. Elsewhere the umask decides who reads.
+void SetClassFolder(const QString& folder);
 
 // The file a path names once the links at its own name are followed, as a save to that
 // path replaces it: the path itself when it is no link. A chain of links is followed a

@@ -225,6 +225,7 @@ void SetUserDirectories() {
 void SetNetworkDirectories() {
     auto& K = AlgebraCompKestal::P();
     K.bSaveToNetwork = false;
+    fw::SetClassFolder({});
     const fw::FolderItem settings = UF::GetSettingsFolder();
     if (!usable(settings)) {
         UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
@@ -268,6 +269,8 @@ void CheckNetworkExists() {
 
 void EstablishNetworkDir(const fw::FolderItem& root) {
     auto& K = AlgebraCompKestal::P();
+    // What the class writes under it is for the class and its teacher to read.
+    fw::SetClassFolder(root.IsNull() ? QString() : root.Path());
     ClassFolders made(root);
     const fw::FolderItem year = made.child(root, EditionFolderName());
     K.NetworkResultsDir = made.child(year, QStringLiteral("results"));

@@ -138,12 +138,16 @@ class ClassFolder : public ::testing::Test {
         // The temporary folder itself lets everyone through, as the mount point does.
         ::chmod(native(tmp.path()).constData(), 0755);
     }
-    // The class folder of that layout, made by the administrator.
-    FolderItem classFolder(const Layout& layout, const QString& name = QStringLiteral("class")) const {
+    void TearDown() override { SetClassFolder({}); }
+    // A folder of that layout made by the administrator; the class folder of the run
+    // (as the folder set-up names it) unless told otherwise.
+    FolderItem classFolder(const Layout& layout, const QString& name = QStringLiteral("class"),
+                           bool ofTheClass = true) const {
         const QString path = tmp.filePath(name);
         QDir().mkpath(path);
         ::chown(native(path).constData(), 0, layout.group);
         ::chmod(native(path).constData(), layout.mode);
+        if (ofTheClass) SetClassFolder(path);
         return FolderItem(path);
     }
     TempDir tmp;
@@ -225,6 +229,8 @@ TEST_F(ClassFolder, AFileSavedOverAnotherKeepsItsModeOnlyWhenItWasTheUsersOwn) {
     ::chown(native(own).constData(), kAva.uid, kAva.gid);
     ::chmod(native(own).constData(), 0755);
     const FolderItem shared = classFolder({"2770", 02770, kClass}, QStringLiteral("group-class"));
+    // A folder open to all that is no class folder (as /tmp, without its sticky bit).
+    const FolderItem open = classFolder({"0777", 0777, 0}, QStringLiteral("open"), false);
     struct Row {
         const char* name;
         QString folder;
@@ -242,6 +248,9 @@ TEST_F(ClassFolder, AFileSavedOverAnotherKeepsItsModeOnlyWhenItWasTheUsersOwn) {
         {"her own 0666 file in the class folder", shared.Path(), &kAva, 0666, 022, 0644},
         {"a new file in the class folder, private umask", shared.Path(), nullptr, 0, 077, 0640},
         {"a new file in the class folder, group umask", shared.Path(), nullptr, 0, 002, 0640},
+        {"a classmate's 0666 file in a folder open to all", open.Path(), &kBob, 0666, 002, 0644},
+        {"a new file in a folder open to all, private umask", open.Path(), nullptr, 0, 077, 0600},
+        {"a new file in a folder open to all, group umask", open.Path(), nullptr, 0, 002, 0644},
     };
     int n = 0;
     for (const Row& row : rows) {
