@@ -70,7 +70,8 @@ class ClassFolders {
             return {};
         }
         const fw::FolderShare share = fw::ShareLike(f, m_root);
-        if (share.state == fw::FolderShare::NotShared && !f.IsWriteable()) {
+        // Only a user whom the class folder itself lets write is stopped by the lack.
+        if (share.state == fw::FolderShare::NotShared && !f.IsWriteable() && m_root.IsWriteable()) {
             m_lacking << f.Path();
             m_wanted = share;
         }
