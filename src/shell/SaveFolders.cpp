@@ -114,8 +114,8 @@ class ClassFolders {
                 QLatin1Char('"') + m_root.Path() + QLatin1Char('"') +
                 QStringLiteral(" (probably by an earlier version of this program).  An administrator can fix ") +
                 (one ? QStringLiteral("it") : QStringLiteral("them")) +
-                QStringLiteral(" by starting this program once as an administrator, or with the command: ") +
-                command);
+                QStringLiteral(" by starting this program once as an administrator, or with the command:") +
+                fw::kLineEnd + fw::kLineEnd + command);
     }
 
   private:
