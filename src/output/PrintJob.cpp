@@ -78,9 +78,8 @@ class PdfSwap {
         // Only a regular file is replaced: a named pipe, a socket, a device or a folder
         // where the PDF should go stays where it is.
         if (replacing && !S_ISREG(old.st_mode)) throw PrintFailure("the PDF file is not a regular file");
-        // The new PDF is readable by whoever could read the old one.
-        m_fd = fw::CreateReplacementFile(
-            m_file, kPrintTempPrefix, replacing ? std::optional<mode_t>(old.st_mode) : std::nullopt, &m_temp);
+        // The new PDF is readable by whoever could read the old one, when it was the user's.
+        m_fd = fw::CreateReplacementFile(m_file, kPrintTempPrefix, replacing ? &old : nullptr, &m_temp);
         if (m_fd < 0) throw PrintFailure("the PDF file could not be made");
         printer.setOutputFileName(m_temp);
     }

@@ -13,9 +13,11 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <mutex>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 
@@ -168,6 +170,175 @@ bool FolderItem::CreateAsFolder() {
     }
     m_lastError = ErrorCodeFromErrno(err);
     return false;
+}
+
+namespace {
+
+// A default ACL on a folder: what the kernel gives every file and folder made in it.
+bool hasDefaultAcl(const QByteArray& folder) {
+    return ::getxattr(folder.constData(), "system.posix_acl_default", nullptr, 0) > 0;
+}
+
+constexpr mode_t kWriteOfOthers = S_IWGRP | S_IWOTH;
+
+// What a folder made in a class folder should have, told by the class folder (the model).
+struct ModelShare {
+    bool acl = false;   // a default ACL: the kernel sets the permission bits
+    mode_t perms = 0;   // permission bits a chmod may set (none under a default ACL)
+    mode_t special = 0; // setgid and sticky
+    gid_t group = 0;
+    bool groupCounts = false; // the group bits give more than the bits of others
+};
+
+ModelShare modelShare(const struct stat& model, bool acl) {
+    ModelShare m;
+    m.acl = acl;
+    const mode_t perms = model.st_mode & 0777;
+    m.perms = acl ? 0 : perms;
+    m.special = (model.st_mode & S_ISGID) |
+                ((model.st_mode & S_ISVTX) != 0 || (model.st_mode & kWriteOfOthers) != 0 ? S_ISVTX : 0);
+    m.group = model.st_gid;
+    m.groupCounts = (((perms >> 3) & 07) & ~(perms & 07)) != 0;
+    return m;
+}
+
+// How a folder of that status stands against the model.
+FolderShare shareOf(const struct stat& folder, const ModelShare& m) {
+    FolderShare r;
+    r.group = m.group;
+    r.groupWrong = m.groupCounts && folder.st_gid != m.group;
+    const mode_t wanted = m.perms | m.special;
+    r.wanted = m.acl ? (folder.st_mode & 0777) | m.special : wanted;
+    const bool lacking = (wanted & ~folder.st_mode & 07777) != 0;
+    r.state = lacking || r.groupWrong ? FolderShare::NotShared : FolderShare::Shared;
+    return r;
+}
+
+} // namespace
+
+bool FolderItem::CreateAsFolderLike(const FolderItem& model) {
+    if (IsNull()) {
+        m_lastError = kInvalidName;
+        return false;
+    }
+    struct stat ms {};
+    if (model.IsNull() || ::stat(nativePath(model.m_path).constData(), &ms) != 0 || !S_ISDIR(ms.st_mode))
+        return CreateAsFolder();
+    // Under a default ACL the kernel shapes the new folder from the ACL, which the mode
+    // given to mkdir only narrows; otherwise the folder starts with the model's bits
+    // (less the umask) and ShareLike gives it the rest.
+    const bool acl = hasDefaultAcl(nativePath(Parent().m_path));
+    if (::mkdir(nativePath(m_path).constData(), acl ? 0777 : (ms.st_mode & 0777)) != 0) {
+        const int err = errno;
+        m_lastError = err == EEXIST && isDirectoryPath(m_path) ? kNoError : ErrorCodeFromErrno(err);
+        return m_lastError == kNoError;
+    }
+    ShareLike(*this, model);
+    m_lastError = kNoError;
+    return true;
+}
+
+FolderShare ShareLike(const FolderItem& folder, const FolderItem& model) {
+    FolderShare r;
+    struct stat ms {};
+    if (folder.IsNull() || model.IsNull() || ::stat(nativePath(model.Path()).constData(), &ms) != 0)
+        return r;
+    const ModelShare m = modelShare(ms, hasDefaultAcl(nativePath(model.Path())));
+    // Never through a link at the folder's own name: anyone who writes the class folder
+    // may have put it there, to have an administrator's chmod open up the folder it names.
+    const QByteArray path = nativePath(folder.Path());
+    struct stat fs {};
+    if (::lstat(path.constData(), &fs) != 0 || !S_ISDIR(fs.st_mode)) return r;
+    r = shareOf(fs, m);
+    if (r.state == FolderShare::Shared) return r;
+    if (fs.st_uid != ::geteuid() && ::geteuid() != 0) return r;
+    const int fd = ::open(path.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return r;
+    struct stat now {};
+    if (::fstat(fd, &now) == 0 && now.st_ino == fs.st_ino && now.st_dev == fs.st_dev) {
+        // The group first: a chmod by an owner outside the folder's group drops setgid.
+        if (r.groupWrong) (void)::fchown(fd, uid_t(-1), m.group);
+        // Exactly the class folder's bits: a folder made 0755 also let others read
+        // what a class folder of the group keeps from them.
+        (void)::fchmod(fd, (m.acl ? now.st_mode & 0777 : m.perms) | m.special);
+        if (::fstat(fd, &now) == 0) {
+            r = shareOf(now, m);
+            if (r.state == FolderShare::Shared) r.state = FolderShare::Fixed;
+        }
+    }
+    ::close(fd);
+    return r;
+}
+
+bool OthersMayWrite(const QString& folder) {
+    struct stat st {};
+    return ::stat(nativePath(folder).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           (st.st_mode & kWriteOfOthers) != 0;
+}
+
+namespace {
+
+std::mutex& classFolderMutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+QString& classFolderPath() {
+    static QString path;
+    return path;
+}
+
+// Whether the folder lies in the class folder of this run.
+bool inClassFolder(const QString& folder) {
+    QString root;
+    {
+        const std::lock_guard<std::mutex> lock(classFolderMutex());
+        root = classFolderPath();
+    }
+    if (root.isEmpty()) return false;
+    const QString canonical = QFileInfo(folder).canonicalFilePath();
+    return !canonical.isEmpty() && (canonical == root || canonical.startsWith(root + QLatin1Char('/')));
+}
+
+// What a file this program makes in a folder that others may write gets: never a write
+// bit for others; in the class folder also the read bits of the folder and its group
+// (which a folder without setgid does not pass on), whatever the umask, as the class's
+// teacher reads every student's files. Nothing in a folder nobody else writes, where the
+// user's own default (0666 less the umask, or the folder's default ACL) holds.
+struct SharedFile {
+    bool classFolder;
+    mode_t mode; // in the class folder
+    gid_t group; // in the class folder
+};
+std::optional<SharedFile> sharedFile(const QString& folder) {
+    struct stat st {};
+    if (::stat(nativePath(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        (st.st_mode & kWriteOfOthers) == 0)
+        return std::nullopt;
+    if (!inClassFolder(folder)) return SharedFile{false, 0, 0};
+    return SharedFile{true, mode_t(S_IRUSR | S_IWUSR | (st.st_mode & (S_IRGRP | S_IROTH))), st.st_gid};
+}
+
+// Gives a file just made in a shared folder what it gets there; `keep`, the mode of the
+// user's own file that it replaces, less the write bits of others. A user outside the
+// class folder's group keeps the file's group (the folder's other bits serve the class).
+void shareNewFile(int fd, const SharedFile& shared, std::optional<mode_t> keep = std::nullopt) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return;
+    if (shared.classFolder && st.st_gid != shared.group) (void)::fchown(fd, uid_t(-1), shared.group);
+    if (keep)
+        ::fchmod(fd, *keep & ~(kWriteOfOthers | S_ISUID | S_ISGID));
+    else if (shared.classFolder)
+        ::fchmod(fd, shared.mode);
+    else if ((st.st_mode & kWriteOfOthers) != 0)
+        ::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
+}
+
+} // namespace
+
+void SetClassFolder(const QString& folder) {
+    const QString canonical = folder.isEmpty() ? QString() : QFileInfo(folder).canonicalFilePath();
+    const std::lock_guard<std::mutex> lock(classFolderMutex());
+    classFolderPath() = canonical;
 }
 
 bool FolderItem::CreateAsFolderWithParents() {
@@ -458,13 +629,23 @@ void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
     }
 }
 
-int CreateReplacementFile(const QString& file, const QString& prefix, std::optional<mode_t> oldMode,
+int CreateReplacementFile(const QString& file, const QString& prefix, const struct stat* old,
                           QString* tempPath) {
     const QString folder = QFileInfo(file).absolutePath();
     RemoveStaleTempFiles(folder, prefix);
-    // Until the old file's permissions are copied, nobody else may read the new one.
-    const int fd = CreateLockedTempFile(folder, prefix, oldMode ? 0600 : 0666, tempPath);
-    if (fd >= 0 && oldMode) ::fchmod(fd, *oldMode & 07777);
+    // Only the user's own old file lends its permissions; a stranger's file at the name
+    // says nothing of what the user wants.
+    std::optional<mode_t> mode;
+    if (old && old->st_uid == ::geteuid()) mode = old->st_mode & 07777;
+    const std::optional<SharedFile> shared = sharedFile(folder);
+    // Until its permissions are set, nobody else may read the new file.
+    const int fd =
+        CreateLockedTempFile(folder, prefix, mode || (shared && shared->classFolder) ? 0600 : 0666, tempPath);
+    if (fd < 0) return fd;
+    if (shared)
+        shareNewFile(fd, *shared, mode);
+    else if (mode)
+        ::fchmod(fd, *mode);
     return fd;
 }
 
@@ -534,8 +715,11 @@ int WriteNewFile(const FolderItem& file, const QByteArray& bytes) {
     // Whatever stands at the name, a file, a link or a named pipe, stays as it is.
     if (file.Exists()) return kAccessDenied;
     QString tempPath;
-    const int fd = CreateLockedTempFile(folder.Path(), QLatin1String(kSaveTempPrefix), 0666, &tempPath);
+    const std::optional<SharedFile> shared = sharedFile(folder.Path());
+    const int fd = CreateLockedTempFile(folder.Path(), QLatin1String(kSaveTempPrefix),
+                                        shared && shared->classFolder ? 0600 : 0666, &tempPath);
     if (fd < 0) return ErrorCodeFromErrno(errno);
+    if (shared) shareNewFile(fd, *shared);
     int err = writeAll(fd, bytes);
     if (err == kNoError && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         err = ErrorCodeFromErrno(errno);
@@ -612,9 +796,8 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
     // A file that may not be written is not replaced either.
     if (replacing && ::access(targetPath.constData(), W_OK) != 0) return fail(kAccessDenied);
     QString tempPath;
-    const int fd =
-        CreateReplacementFile(target, QLatin1String(kSaveTempPrefix),
-                              replacing ? std::optional<mode_t>(old.st_mode) : std::nullopt, &tempPath);
+    const int fd = CreateReplacementFile(target, QLatin1String(kSaveTempPrefix), replacing ? &old : nullptr,
+                                         &tempPath);
     if (fd < 0) {
         const int err = errno;
         return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target));
@@ -639,6 +822,8 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
     // Never through a link at the name: whoever put it there chose the file it names.
     constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
     const QByteArray path = nativePath(file.Path());
+    struct stat before {};
+    const bool existed = ::lstat(path.constData(), &before) == 0;
     int fd = -1;
     // A file that a file server holds a lease on answers EWOULDBLOCK until the server
     // lets it go, which the refused open has asked for: a bounded wait, as for the lock.
@@ -662,6 +847,17 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
         out.m_error = kAccessDenied;
         out.m_failed = true;
         return out;
+    }
+    // In a folder that others may write, the user's own file is never writable by
+    // them: one just made gets what it gets there, an older one (made under a umask
+    // that let the group write) loses the write bits of others.
+    if (st.st_uid == ::geteuid()) {
+        if (const std::optional<SharedFile> shared = sharedFile(file.Parent().Path())) {
+            if (!existed)
+                shareNewFile(fd, *shared);
+            else if ((st.st_mode & kWriteOfOthers) != 0)
+                ::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
+        }
     }
     // A file just made (empty) is on the disk by its name too before its first line.
     if (st.st_size == 0) SyncFolder(file.Parent().Path());

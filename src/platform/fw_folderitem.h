@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 class QFile;
@@ -63,6 +64,11 @@ class FolderItem {
 
     // Makes this folder (not its missing parents); sets LastErrorCode.
     bool CreateAsFolder();
+    // Makes this folder (not its missing parents) inside a folder that a class shares,
+    // shaped like `model`, the class folder itself (see ShareLike), so that it serves
+    // everyone the class folder serves, whoever makes it first. A folder already there
+    // is left as it is (ShareLike checks it). Sets LastErrorCode.
+    bool CreateAsFolderLike(const FolderItem& model);
     // Makes this folder and any missing parents.
     bool CreateAsFolderWithParents();
     bool Delete();
@@ -130,6 +136,10 @@ class TextInputStream {
 // Only a regular file is written: a named pipe, a socket, a device or a folder where
 // the file should be is refused with kAccessDenied at once, never waited on, and Create
 // never puts a file in its place.
+// In a folder that others may write (OthersMayWrite) every file these streams and
+// WriteNewFile make is writable by the user alone (in the class folder, readable by the
+// class: SetClassFolder), and an Append to the user's own file there takes away any
+// write bit of group and others: no classmate can change what the user wrote.
 // Once anything fails, further writes are dropped and Close returns false; the first
 // failure's code stays in LastErrorCode.
 class TextOutputStream {
@@ -177,6 +187,40 @@ class TextOutputStream {
 bool SameFile(const FolderItem& a, const FolderItem& b);
 bool SameFolder(const FolderItem& a, const FolderItem& b);
 
+// How a folder inside a class folder stands against the class folder (the model).
+struct FolderShare {
+    // Shared: it already gives what the model gives. Fixed: it did not, and was given it
+    // now. NotShared: it does not, and this user may not change that.
+    enum State { Shared, Fixed, NotShared } state = Shared;
+    mode_t wanted = 0; // the permission and special bits it should have (chmod's number)
+    gid_t group = 0;   // the group it should have
+    bool groupWrong = false; // its group is not the model's, and the group bits count
+};
+
+// Gives the folder what the model folder gives (a class folder: everyone who may write
+// the class folder may write each folder made in it): the model's permission bits and
+// setgid bit, the sticky bit whenever others than the owner may write it (so each
+// student's files in it stay that student's: nobody else renames or removes them), and
+// the model's group where the group bits give more than the bits of others. A folder
+// under a default ACL keeps the permission bits the kernel gave it from that ACL (a
+// chmod of them would narrow the ACL's mask); it only gains the special bits. Only the
+// folder's owner or an administrator (root) can change a folder; for anyone else a
+// folder lacking some of it stays NotShared, with what it should have, for the message
+// that tells an administrator how to fix it.
+FolderShare ShareLike(const FolderItem& folder, const FolderItem& model);
+
+// Whether others than a folder's owner may write in it (its group or other write bit;
+// an ACL's named entries show in the group bits): a folder that others share. A file
+// this program writes in such a folder is writable by its owner alone.
+bool OthersMayWrite(const QString& folder);
+
+// The class folder of this run (the network save folder), set by the folder set-up; an
+// empty path for none. A file this program writes in a folder under it that others may
+// write is also readable by whoever may read that folder (the class and its teacher),
+// whatever the user's umask: mode 0600 plus the folder's read bits for group and others,
+// and the folder's group. Elsewhere the umask decides who reads.
+void SetClassFolder(const QString& folder);
+
 // The file a path names once the links at its own name are followed, as a save to that
 // path replaces it: the path itself when it is no link. A chain of links is followed a
 // bounded number of steps.
@@ -199,11 +243,15 @@ int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mo
 
 // Makes the hidden temporary file of a write that will replace `file` whole (the path of
 // the file itself, its links already followed): in the file's folder, once the leftovers
-// of killed writers of that prefix there are removed, locked while its descriptor is
-// open, and with the old file's permissions (`oldMode`, none when there is no file yet).
-// The writer renames it over `file` once it is whole. Returns the descriptor and its
-// path, or -1 with errno set.
-int CreateReplacementFile(const QString& file, const QString& prefix, std::optional<mode_t> oldMode,
+// of killed writers of that prefix there are removed, and locked while its descriptor is
+// open. `old` is the status of the file it replaces (null when there is none yet). The
+// old file's permissions are kept only when it is the user's own (owned by the
+// effective uid): a file that someone else put at the name (another student's 0666
+// file) lends it nothing, and the new file gets the user's own default (0666 less the
+// umask). In a folder that others may write (OthersMayWrite) the new file is never
+// writable by others either. The writer renames it over `file` once it is whole.
+// Returns the descriptor and its path, or -1 with errno set.
+int CreateReplacementFile(const QString& file, const QString& prefix, const struct stat* old,
                           QString* tempPath);
 
 // Puts the finished temporary file of a whole-file write in place: renames it over

@@ -7,7 +7,11 @@
 #include "Messages.h"
 #include "fw_strings.h"
 
+#include <QFile>
 #include <exception>
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace AppFolders {
 
@@ -36,6 +40,102 @@ void exercisesFolderMessage() {
 bool usable(const fw::FolderItem& f) {
     return !f.IsNull() && f.Exists();
 }
+
+// The folders the program makes in a class (network save) folder. Each is made like the
+// class folder, so that every student of the class may save in it whoever made it first
+// (a student, or an administrator in the save options), and each student's files in it
+// stay that student's. A folder made otherwise (0755, by an earlier version of the
+// program, as the student who came first) is given the class folder's permissions when
+// this user owns it or is an administrator; one this user then still cannot write is
+// named, with how an administrator fixes it.
+class ClassFolders {
+  public:
+    explicit ClassFolders(const fw::FolderItem& root) : m_root(root) {}
+
+    fw::FolderItem child(const fw::FolderItem& parent, const QString& name) {
+        if (parent.IsNull()) return {};
+        fw::FolderItem f = parent.Child(name);
+        if (f.IsNull()) return {};
+        // A link at a class folder's name that neither this user nor an administrator
+        // put there was put there by someone who writes the class folder, to steer the
+        // saves (and the folder making) elsewhere: it is no folder of the class.
+        struct stat st {};
+        if (::lstat(QFile::encodeName(f.Path()).constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
+            st.st_uid != ::geteuid() && st.st_uid != 0)
+            return {};
+        if (!f.Exists()) f.CreateAsFolderLike(m_root);
+        if (f.LastErrorCode() != fw::kNoError) {
+            // Nothing can be made in a folder this user may not write: that one is in the way.
+            m_needed << parent.Path();
+            return {};
+        }
+        const fw::FolderShare share = fw::ShareLike(f, m_root);
+        // Only a user whom the class folder itself lets write is stopped by the lack.
+        if (share.state == fw::FolderShare::NotShared && !f.IsWriteable() && m_root.IsWriteable()) {
+            m_lacking << f.Path();
+            m_wanted = share;
+        }
+        return f;
+    }
+
+    // A folder this user must write into that lacks the class folder's permissions.
+    void need(const fw::FolderItem& f) {
+        if (!f.IsNull()) m_needed << f.Path();
+    }
+    bool blocked(const fw::FolderItem& f) const {
+        return !f.IsNull() && m_lacking.contains(f.Path()) && m_needed.contains(f.Path());
+    }
+
+    // Tells which folders stand in this user's way and how an administrator fixes them.
+    void tell(const QString& title) const {
+        QStringList blockedPaths;
+        for (const QString& path : m_lacking)
+            if (m_needed.contains(path)) blockedPaths << path;
+        if (blockedPaths.isEmpty()) return;
+        QStringList quoted;
+        for (const QString& path : blockedPaths) quoted << shellQuoted(path);
+        const bool one = blockedPaths.size() == 1;
+        QString command;
+        if (m_wanted.groupWrong) command = QStringLiteral("sudo chgrp ") + groupName(m_wanted.group) +
+                                           QLatin1Char(' ') + quoted.join(QLatin1Char(' ')) +
+                                           QStringLiteral(" && ");
+        command += QStringLiteral("sudo chmod ") + QString::number(m_wanted.wanted, 8) + QLatin1Char(' ') +
+                   quoted.join(QLatin1Char(' '));
+        QStringList named;
+        for (const QString& path : blockedPaths) named << QLatin1Char('"') + path + QLatin1Char('"');
+        ChangePresentation1::ResComment(
+            QStringLiteral("Network Folder Permissions Need Fixing."), title,
+            (one ? QStringLiteral("You cannot save into the network folder ")
+                 : QStringLiteral("You cannot save into the network folders ")) +
+                named.join(QStringLiteral(", ")) +
+                (one ? QStringLiteral(", which was made without the permissions of the Network Save Folder ")
+                     : QStringLiteral(", which were made without the permissions of the Network Save "
+                                      "Folder ")) +
+                QLatin1Char('"') + m_root.Path() + QLatin1Char('"') +
+                QStringLiteral(" (probably by an earlier version of this program).  An administrator can fix ") +
+                (one ? QStringLiteral("it") : QStringLiteral("them")) +
+                QStringLiteral(" by starting this program once as an administrator, or with the command:") +
+                fw::kLineEnd + fw::kLineEnd + command);
+    }
+
+  private:
+    static QString shellQuoted(QString path) {
+        path.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+        return QLatin1Char('\'') + path + QLatin1Char('\'');
+    }
+    static QString groupName(gid_t gid) {
+        char buffer[4096];
+        struct group entry {};
+        struct group* found = nullptr;
+        if (::getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->gr_name)
+            return QString::fromLocal8Bit(found->gr_name);
+        return QString::number(gid);
+    }
+
+    fw::FolderItem m_root;
+    QStringList m_lacking, m_needed;
+    fw::FolderShare m_wanted;
+};
 
 } // namespace
 
@@ -126,6 +226,7 @@ void SetUserDirectories() {
 void SetNetworkDirectories() {
     auto& K = AlgebraCompKestal::P();
     K.bSaveToNetwork = false;
+    fw::SetClassFolder({});
     const fw::FolderItem settings = UF::GetSettingsFolder();
     if (!usable(settings)) {
         UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
@@ -169,13 +270,27 @@ void CheckNetworkExists() {
 
 void EstablishNetworkDir(const fw::FolderItem& root) {
     auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem year = UF::CheckCreateChildFold2(root, EditionFolderName());
-    K.NetworkResultsDir = UF::CheckCreateChildFold2(year, QStringLiteral("results"));
-    K.NetworkFilesDir = UF::CheckCreateChildFold2(year, QStringLiteral("files"));
-    K.NetworkScoresDir = UF::CheckCreateChildFold2(K.NetworkResultsDir, QStringLiteral("scores"));
-    K.NetworkExerDir = UF::CheckCreateChildFold2(K.NetworkResultsDir, QStringLiteral("exercises"));
-    K.NetworkMiscDir = UF::CheckCreateChildFold2(K.NetworkFilesDir, QStringLiteral("revision"));
-    if (!usable(K.NetworkScoresDir) || !K.NetworkScoresDir.Directory() || !usable(K.NetworkExerDir) ||
+    // What the class writes under it is for the class and its teacher to read.
+    fw::SetClassFolder(root.IsNull() ? QString() : root.Path());
+    ClassFolders made(root);
+    const fw::FolderItem year = made.child(root, EditionFolderName());
+    K.NetworkResultsDir = made.child(year, QStringLiteral("results"));
+    K.NetworkFilesDir = made.child(year, QStringLiteral("files"));
+    K.NetworkScoresDir = made.child(K.NetworkResultsDir, QStringLiteral("scores"));
+    K.NetworkExerDir = made.child(K.NetworkResultsDir, QStringLiteral("exercises"));
+    K.NetworkMiscDir = made.child(K.NetworkFilesDir, QStringLiteral("revision"));
+    made.need(K.NetworkScoresDir);
+    made.need(K.NetworkExerDir);
+    made.need(K.NetworkMiscDir);
+    // A results folder that this user cannot write, only because it lacks the class
+    // folder's permissions, is told by name now rather than at the first answer.
+    const bool resultsBlocked = made.blocked(year) || made.blocked(K.NetworkResultsDir) ||
+                                made.blocked(K.NetworkScoresDir) || made.blocked(K.NetworkExerDir);
+    made.tell(resultsBlocked ? QStringLiteral("Save Results to Network Switched Off")
+                             : QStringLiteral("Network Issue"));
+    if (resultsBlocked) {
+        K.bSaveToNetwork = false;
+    } else if (!usable(K.NetworkScoresDir) || !K.NetworkScoresDir.Directory() || !usable(K.NetworkExerDir) ||
         !K.NetworkExerDir.Directory()) {
         ResComment(
             QStringLiteral("Problem Establishing the Network Results Folder."),

@@ -4,10 +4,14 @@
 #include "MLMarkup.h"
 #include "SaveFolders.h"
 #include "ShellFixture.h"
+#include "SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using velquin::test::ShellFixture;
 
@@ -305,6 +309,132 @@ TEST_F(SaveFolders, ProbSaveScoresReportsAndSwitchesOff) {
         "unable to write to supporting folders that were included in the initial installation.")));
     EXPECT_TRUE(
         recorder.shown.back().message.explanation.contains(QStringLiteral("from writing to them which")));
+}
+
+} // namespace
+
+// A class on one class folder, each student a real uid of their own (the tests run as
+// root): whoever signs in first, every student of the class saves into the network
+// results folders, and a folder left without the class folder's permissions is named.
+namespace {
+
+constexpr gid_t kClassGroup = 61710;
+const velquin::test::TestUser kAva{61711, 61711, {kClassGroup}};
+const velquin::test::TestUser kBob{61712, 61712, {kClassGroup}};
+const QString kPermissionsHeadline = QStringLiteral("Network Folder Permissions Need Fixing.");
+
+class ClassSignIn : public SaveFolders {
+  protected:
+    void SetUp() override {
+        SaveFolders::SetUp();
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+        ::chmod(QFile::encodeName(share.path()).constData(), 0755);
+    }
+    fw::FolderItem classFolder(const QString& name, mode_t mode, gid_t group) const {
+        const QString path = share.filePath(name);
+        QDir().mkpath(path);
+        ::chown(QFile::encodeName(path).constData(), 0, group);
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        return fw::FolderItem(path);
+    }
+    // A sign-in's folder set-up as the user, then a scores line of theirs: the switches,
+    // whether the line went in, and the messages shown.
+    static QString signIn(const velquin::test::TestUser& user, const fw::FolderItem& root,
+                          mode_t umask = 022) {
+        const velquin::test::ChildRun run =
+            velquin::test::RunAsUser(user, umask, std::chrono::seconds(20), [&root, &user] {
+                velquin::test::RecordingPresenter seen;
+                ChangePresentation1::SetMessagePresenter(&seen);
+                AppFolders::EstablishNetworkDir(root);
+                const auto& K = AlgebraCompKestal::P();
+                QString out = QStringLiteral("network %1 files %2").arg(K.bSaveToNetwork).arg(K.bSaveFilesToNetwork);
+                if (K.bSaveToNetwork) {
+                    fw::TextOutputStream line = fw::TextOutputStream::Append(
+                        K.NetworkScoresDir.Child(QStringLiteral("yr7Class7BStudent%1.txt").arg(user.uid)));
+                    line.WriteLine(QStringLiteral("a score"));
+                    out += line.Close() ? QStringLiteral(" saved") : QStringLiteral(" refused");
+                }
+                for (const auto& s : seen.shown)
+                    out += QStringLiteral(" | ") + s.message.message + QStringLiteral(" / ") + s.message.title +
+                           QStringLiteral(" / ") + s.message.explanation;
+                return out.toUtf8();
+            });
+        return run.finished ? QString::fromUtf8(run.output) : QString::fromStdString(run.why);
+    }
+    velquin::test::TempDir share;
+};
+
+TEST_F(ClassSignIn, EveryStudentSavesWhoeverSignsInFirst) {
+    struct Layout {
+        const char* name;
+        mode_t mode;
+        gid_t group;
+    };
+    const Layout layouts[] = {{"1777", 01777, 0}, {"2770 class group", 02770, kClassGroup}};
+    const QString good = QStringLiteral("network 1 files 1 saved");
+    for (const Layout& layout : layouts) {
+        for (const bool avaFirst : {true, false}) {
+            SCOPED_TRACE(std::string(layout.name) + (avaFirst ? ", Ava first" : ", Bob first"));
+            const fw::FolderItem root = classFolder(
+                QStringLiteral("%1-%2").arg(layout.mode, 0, 8).arg(avaFirst), layout.mode, layout.group);
+            const auto& first = avaFirst ? kAva : kBob;
+            const auto& second = avaFirst ? kBob : kAva;
+            EXPECT_EQ(signIn(first, root), good);
+            EXPECT_EQ(signIn(second, root), good);
+            EXPECT_EQ(signIn(first, root), good);
+        }
+    }
+}
+
+TEST_F(ClassSignIn, FoldersAnEarlierVersionLeftAreFixedByTheirOwnerOrNamedForAnAdministrator) {
+    const fw::FolderItem root = classFolder(QStringLiteral("old"), 01777, 0);
+    // As an earlier version left the tree: every folder 0755, Ava's, who came first.
+    const QString year = root.Path() + QStringLiteral("/Year 7 Velquin");
+    for (const QString& relative : {QString(), QStringLiteral("/results"), QStringLiteral("/results/scores"),
+                                    QStringLiteral("/results/exercises"), QStringLiteral("/files"),
+                                    QStringLiteral("/files/revision")}) {
+        const QByteArray path = QFile::encodeName(year + relative);
+        ::mkdir(path.constData(), 0755);
+        ::chmod(path.constData(), 0755);
+        ::chown(path.constData(), kAva.uid, kAva.gid);
+    }
+    const QString bob = signIn(kBob, root);
+    EXPECT_TRUE(bob.startsWith(QStringLiteral("network 0 files 1 | ") + kPermissionsHeadline +
+                               QStringLiteral(" / Save Results to Network Switched Off / ")))
+        << bob.toStdString();
+    for (const QString& named : {QStringLiteral("\"") + year + QStringLiteral("/results/scores\""),
+                                 QStringLiteral("\"") + year + QStringLiteral("/results/exercises\""),
+                                 QStringLiteral("\"") + year + QStringLiteral("/files/revision\""),
+                                 QStringLiteral("An administrator can fix them"),
+                                 QStringLiteral("sudo chmod 1777 '") + year + QStringLiteral("/results/scores' '")})
+        EXPECT_TRUE(bob.contains(named)) << named.toStdString() << " in " << bob.toStdString();
+    EXPECT_EQ(bob.count(kPermissionsHeadline), 1);
+    EXPECT_FALSE(bob.contains(kNetworkResults)) << "one message for one cause";
+
+    // Ava owns them: her sign-in gives them the class folder's permissions, and then Bob
+    // saves too.
+    EXPECT_EQ(signIn(kAva, root), QStringLiteral("network 1 files 1 saved"));
+    struct stat st {};
+    ::stat(QFile::encodeName(year + QStringLiteral("/results/scores")).constData(), &st);
+    EXPECT_EQ(st.st_mode & 07777, mode_t(01777));
+    EXPECT_EQ(signIn(kBob, root), QStringLiteral("network 1 files 1 saved"));
+}
+
+TEST_F(ClassSignIn, AClassmatesLinkAtAFoldersNameIsNoFolderOfTheClass) {
+    const fw::FolderItem root = classFolder(QStringLiteral("linked"), 01777, 0);
+    velquin::test::TempDir bobsOwn;
+    ::chown(QFile::encodeName(bobsOwn.path()).constData(), kBob.uid, kBob.gid);
+    ::chmod(QFile::encodeName(bobsOwn.path()).constData(), 0777);
+    const velquin::test::ChildRun planted =
+        velquin::test::RunAsUser(kBob, 022, std::chrono::seconds(10), [&] {
+            return QByteArray::number(::symlink(QFile::encodeName(bobsOwn.path()).constData(),
+                                                QFile::encodeName(root.Path() + QStringLiteral("/Year 7 Velquin"))
+                                                    .constData()));
+        });
+    ASSERT_EQ(planted.output, "0");
+    const QString ava = signIn(kAva, root);
+    EXPECT_TRUE(ava.startsWith(QStringLiteral("network 0 files 0 | ") + kNetworkResults)) << ava.toStdString();
+    EXPECT_TRUE(QDir(bobsOwn.path()).isEmpty()) << "nothing of Ava's goes where Bob's link points";
 }
 
 } // namespace

@@ -6,10 +6,16 @@
 #include "ResultsFixture.h"
 #include "SaveFolders.h"
 #include "SaveOptionsModel.h"
+#include "ScoresFile.h"
+#include "SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <chrono>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -232,6 +238,74 @@ TEST_F(SaveOptionsTest, ClassNamesList) {
     one.PushRemove_Action(&window);
     EXPECT_EQ(one.ListClassNames.size(), 1);
     EXPECT_TRUE(messages.saw(QStringLiteral("At Least One Class Name Required")));
+}
+
+// An administrator (root) who sets up the class folder in the save options before any
+// student has signed in: every student of the class then saves scores there, each
+// student's file stays theirs, and the teacher reads them all.
+TEST_F(SaveOptionsTest, AClassFolderAnAdministratorSetsUpServesEveryStudentOfTheClass) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    constexpr gid_t kClassGroup = 61720;
+    const TestUser students[] = {{61721, 61721, {kClassGroup}}, {61722, 61722, {kClassGroup}}};
+    const QStringList names = {QStringLiteral("Nguyen_Ava"), QStringLiteral("Lee_Bob")};
+    struct Layout {
+        const char* name;
+        mode_t mode;
+        gid_t group;
+    };
+    const Layout layouts[] = {{"1777", 01777, 0}, {"2770 class group", 02770, kClassGroup}};
+    TempDir shares;
+    ::chmod(QFile::encodeName(shares.path()).constData(), 0755);
+    for (const Layout& layout : layouts) {
+        SCOPED_TRACE(layout.name);
+        const QString share = shares.filePath(QString::number(layout.mode, 8));
+        QDir().mkpath(share);
+        ::chown(QFile::encodeName(share).constData(), 0, layout.group);
+        ::chmod(QFile::encodeName(share).constData(), layout.mode);
+        Results::SaveOptionsModel m;
+        m.Open();
+        dialogs.folderAnswer = fw::FolderItem(share);
+        m.PushSelectFolder_Action(&window);
+        ASSERT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
+        const fw::FolderItem root(share);
+        const QString scores = share + QStringLiteral("/Year 7 Velquin/results/scores/");
+        for (int i = 0; i < 2; ++i) {
+            const ChildRun run = RunAsUser(students[i], 022, std::chrono::seconds(20), [&] {
+                auto& K = AlgebraCompKestal::P();
+                // The student's own sign-in, with results kept in the class folder only.
+                K.bStandardSave = false;
+                AppFolders::EstablishNetworkDir(root);
+                AppFolders::SetNonStandardSaveFolders();
+                K.gStudentName = names[i];
+                const bool saved = ChangePresentation1::AppendScoreLineText(QStringLiteral("a score of ") + names[i]);
+                return QByteArray(saved ? "saved" : "refused") + QByteArray::number(int(messages.shown.size()));
+            });
+            EXPECT_EQ(run.output, "saved0") << run.why << messages.headlines().join('|').toStdString();
+        }
+        const QString ava = scores + TempResultsDir::scoresName(names[0]);
+        const QString bob = scores + TempResultsDir::scoresName(names[1]);
+        ASSERT_TRUE(QFileInfo::exists(ava) && QFileInfo::exists(bob));
+        // Bob can neither write Ava's file nor remove it; the teacher reads both.
+        const ChildRun tamper = RunAsUser(students[1], 022, std::chrono::seconds(10), [&] {
+            const QByteArray path = QFile::encodeName(ava);
+            const int fd = ::open(path.constData(), O_WRONLY | O_APPEND);
+            if (fd >= 0) ::close(fd);
+            return QByteArray(fd >= 0 ? "written " : "") + (::unlink(path.constData()) == 0 ? "removed" : "");
+        });
+        EXPECT_TRUE(tamper.finished);
+        EXPECT_EQ(tamper.output, "");
+        const TestUser teacher{61723, 61723, {kClassGroup}};
+        const ChildRun reads = RunAsUser(teacher, 022, std::chrono::seconds(10), [&] {
+            int read = 0;
+            for (const QString& file : {ava, bob}) {
+                QByteArray bytes;
+                if (fw::ReadWholeFile(fw::FolderItem(file), 1 << 20, &bytes) == fw::kNoError && !bytes.isEmpty())
+                    ++read;
+            }
+            return QByteArray::number(read);
+        });
+        EXPECT_EQ(reads.output, "2");
+    }
 }
 
 } // namespace

@@ -98,18 +98,19 @@ void OpenFoldersToAll(const QString& root) {
         ::chmod(QFile::encodeName(it.next()).constData(), 0777);
 }
 
-ChildRun RunInChild(std::chrono::milliseconds limit, bool unprivileged,
-                    const std::function<QByteArray()>& body) {
-    constexpr uid_t kNobody = 65534;
+namespace {
+
+// Forks; the child first runs `become` (false: it could not become whom it should) and
+// then the body, and hands back what it returned.
+ChildRun runChild(std::chrono::milliseconds limit, const std::function<bool()>& become,
+                  const std::function<QByteArray()>& body) {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("cannot fork");
     if (pid == 0) {
         ::close(channel[0]);
-        if (unprivileged &&
-            (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0))
-            ::_exit(3);
+        if (!become()) ::_exit(3);
         const QByteArray output = body();
         qsizetype done = 0;
         while (done < output.size()) {
@@ -152,10 +153,37 @@ ChildRun RunInChild(std::chrono::milliseconds limit, bool unprivileged,
     else if (WIFSIGNALED(status))
         run.why = "ended by signal " + std::to_string(WTERMSIG(status));
     else if (WIFEXITED(status) && WEXITSTATUS(status) == 3)
-        run.why = "could not become the user nobody";
+        run.why = "could not become the user it should run as";
     else if (WIFEXITED(status) && WEXITSTATUS(status) != 0)
         run.why = "exited with status " + std::to_string(WEXITSTATUS(status));
     return run;
+}
+
+} // namespace
+
+ChildRun RunInChild(std::chrono::milliseconds limit, bool unprivileged,
+                    const std::function<QByteArray()>& body) {
+    constexpr uid_t kNobody = 65534;
+    return runChild(
+        limit,
+        [unprivileged] {
+            return !unprivileged ||
+                   (::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0);
+        },
+        body);
+}
+
+ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds limit,
+                   const std::function<QByteArray()>& body) {
+    return runChild(
+        limit,
+        [&user, umask] {
+            ::umask(umask);
+            return ::setgroups(user.groups.size(), user.groups.data()) == 0 &&
+                   ::setresgid(user.gid, user.gid, user.gid) == 0 &&
+                   ::setresuid(user.uid, user.uid, user.uid) == 0 && ::geteuid() == user.uid;
+        },
+        body);
 }
 
 bool FinishesWithin(std::chrono::milliseconds limit, const QStringList& fifos,

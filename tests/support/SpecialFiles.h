@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 #include <sys/types.h>
+#include <vector>
 
 namespace velquin::test {
 
@@ -44,6 +45,17 @@ struct ChildRun {
 ChildRun RunInChild(std::chrono::milliseconds limit, bool unprivileged,
                     const std::function<QByteArray()>& body);
 bool CanRunUnprivileged();
+// A user of a test that no account of the machine needs to have: a uid, its primary
+// group and its further groups (a class group), for folders shared by several users.
+struct TestUser {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    std::vector<gid_t> groups;
+};
+// Runs `body` in a forked child process as that user, with that umask, and hands back
+// what it returned, as RunInChild does; only root can.
+ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds limit,
+                   const std::function<QByteArray()>& body);
 // Opens every folder under `root` (and `root` itself) to every user, so that an
 // unprivileged child can work in a test's folders.
 void OpenFoldersToAll(const QString& root);
