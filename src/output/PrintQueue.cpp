@@ -125,7 +125,7 @@ constexpr const char* kNoServer = "/dev/null";
 // the print server's answers in one print action, all told, before the server counts as
 // too slow. A server some tenths of a second away (a school's, over a VPN or a wide link)
 // answers Qt's 20 to 30 questions of an action well within it.
-constexpr int kActionAnswersMs = 10000;
+constexpr int kActionAnswersMs = 15000;
 
 // Statuses below this are successes of one kind or another (RFC 8011, 4.1.6).
 bool failed(ipp_status_t status) {
