@@ -231,7 +231,6 @@ std::optional<SocketTraffic> TrafficTo(int fd, const std::vector<SocketPeer>& pe
                 traffic.acked = info.tcpi_bytes_acked;
                 traffic.received = info.tcpi_bytes_received;
             }
-            traffic.msSinceData = qMin(info.tcpi_last_data_recv, info.tcpi_last_data_sent);
         }
     }
     return traffic;

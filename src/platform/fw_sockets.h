@@ -52,7 +52,6 @@ struct SocketTraffic {
     quint64 received = 0; // TCP: bytes that came from the far end
     int unsent = 0;       // bytes written and not yet taken by the far end
     int unread = 0;       // bytes come and not yet read here
-    quint32 msSinceData = 0; // TCP: since bytes last came in or went out
 
     bool operator==(const SocketTraffic&) const = default;
 };
