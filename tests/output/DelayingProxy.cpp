@@ -10,6 +10,7 @@
 #include <limits>
 #include <filesystem>
 #include <map>
+#include <set>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -101,6 +102,8 @@ void DelayingProxy::run() {
     Clock::time_point paceFrom = Clock::now();
     // LateAfterTheJob: what each client has sent.
     std::map<int, qint64> sentBy;
+    // The clients that get no answer any more.
+    std::set<int> silenced;
     bool answered = false; // the first answer came
     bool silent = false;   // no more answers (FirstAnswerOnly, once the next request came)
     const auto drop = [&](int client) {
@@ -111,6 +114,7 @@ void DelayingProxy::run() {
         ::close(client);
         serverOf.erase(at);
         sentBy.erase(client);
+        silenced.erase(client);
         for (auto& h : held)
             if (h.client == client) h.client = -1;
     };
@@ -136,6 +140,9 @@ void DelayingProxy::run() {
             }
             allowance = qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - paced);
         }
+        if (m_silenceOpen.exchange(false))
+            for (const auto& [client, server] : serverOf)
+                silenced.insert(client);
         std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
         for (const auto& [client, server] : serverOf) {
             fds.push_back({client, short(allowance > 0 ? POLLIN : 0), 0});
@@ -188,7 +195,8 @@ void DelayingProxy::run() {
                 if (!writeAll(serverOf[client], buffer, size_t(n))) drop(client);
                 continue;
             }
-            if (silent || m_stopped) continue; // swallowed; a closed server side stays unnoticed too
+            // Swallowed; a closed server side stays unnoticed too.
+            if (silent || m_stopped || silenced.count(client)) continue;
             answered = true;
             // Sent since the last answer: more than any request but one that carries a job.
             constexpr qint64 kJobBytes = 8192;

@@ -30,6 +30,9 @@ class DelayingProxy {
     bool Ok() const { return m_listener >= 0; }
     // From now on no answer is passed on, as in FirstAnswerOnly once the first came.
     void StopAnswering() { m_stopped = true; }
+    // From now on the connections open now get no answer; new ones are answered as before
+    // (a server whose one connection hangs).
+    void StopAnsweringOpenConnections() { m_silenceOpen = true; }
     // The pace of Throttled.
     void SetBytesPerSecond(int bytesPerSecond) { m_bytesPerSecond = bytesPerSecond; }
     // The proxy's socket, for CUPS_SERVER.
@@ -47,6 +50,7 @@ class DelayingProxy {
     int m_wake[2] = {-1, -1};
     int m_atStop = 0;
     std::atomic<bool> m_stopped{false};
+    std::atomic<bool> m_silenceOpen{false};
     std::atomic<int> m_bytesPerSecond{150000};
     std::thread m_thread;
 };

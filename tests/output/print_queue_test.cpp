@@ -46,6 +46,7 @@
 #include <functional>
 #include <gtest/gtest.h>
 #include <limits>
+#include <memory>
 #include <netinet/in.h>
 #include <optional>
 #include <ostream>
@@ -969,21 +970,37 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
 }
 
 // A print server that stops answering while a job is handed over to it (the pages are
-// being drawn) holds the hand-over no longer than a few seconds, and the job is not
-// reported as printed, nor as not printed: the server, asked whether it came, says nothing
-// either, so the user is told it may have reached the printer (not of a print error).
+// being drawn) holds the hand-over no longer than a few seconds, and what the user is told
+// is true: asked whether the job came, a server silent to every connection says nothing,
+// so the user is told it may have reached the printer. Where only the connection open then
+// hangs, the print library goes on over a new one once it is cut: the job then prints and
+// nothing is said, or, cut again, the server says the job did not come whole (a part that
+// came is cancelled) and the user is told it is not answering. Never the print error.
 TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJob) {
     constexpr qint64 kFewSecondsMs = 12000;
-    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
-    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
-    const ServerNamed named(proxy.Socket());
+    struct Row {
+        const char* name;
+        bool everyConnection; // otherwise only those open as the pages are drawn
+    };
+    const Row rows[] = {
+        {"silent to every connection", true},
+        {"the hand-over's connection hangs", false},
+    };
+    for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    messages.shown.clear();
+    const int before = server().Kept(kLetterQueue).size();
+    // Ended before the print server is asked past it.
+    auto proxy = std::make_unique<printtest::DelayingProxy>(server().Socket(), printtest::DelayingProxy::Mode::Late);
+    ASSERT_TRUE(proxy->Ok()) << "no proxy for the print server";
+    auto named = std::make_unique<ServerNamed>(proxy->Socket());
     // The progress window of the drawing opens once the queue was asked: from then on the
     // server says nothing.
     class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
       public:
         SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
-                           QElapsedTimer& clock)
-            : m_told(told), m_proxy(proxy), m_clock(clock) {}
+                           QElapsedTimer& clock, bool everyConnection)
+            : m_told(told), m_proxy(proxy), m_clock(clock), m_everyConnection(everyConnection) {}
         void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
             m_told.ShowMessage(parent, m);
         }
@@ -997,7 +1014,10 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
         }
         void ShowProgress(const QString&) override {
             if (m_clock.isValid()) return;
-            m_proxy.StopAnswering();
+            if (m_everyConnection)
+                m_proxy.StopAnswering();
+            else
+                m_proxy.StopAnsweringOpenConnections();
             m_clock.start();
         }
         void PlainAlert(const QString&) override {}
@@ -1006,9 +1026,10 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
         printtest::MessageRecorder& m_told;
         printtest::DelayingProxy& m_proxy;
         QElapsedTimer& m_clock;
+        bool m_everyConnection;
     };
     QElapsedTimer clock;
-    SilentWhileDrawing presenter(messages, proxy, clock);
+    SilentWhileDrawing presenter(messages, *proxy, clock, row.everyConnection);
     ChangePresentation1::SetMessagePresenter(&presenter);
     {
         const printtest::Watchdog bound(std::chrono::seconds(40),
@@ -1019,8 +1040,25 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
     forgetWindows();
     ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
     EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
-    EXPECT_EQ(messages.shown, QStringList{kMayHavePrinted});
     EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+    named.reset();
+    proxy.reset();
+    // What the user was told, and what became of the job, asked of the print server itself
+    // past the proxy (a job told nothing of is waited for until it prints).
+    const QString told = messages.shown.join(QLatin1Char(','));
+    const int printed =
+        int((told.isEmpty() ? server().WaitForKept(kLetterQueue, before + 1) : server().Kept(kLetterQueue)).size()) -
+        before;
+    const QString outcome =
+        QStringLiteral("told \"%1\", printed %2, waiting %3").arg(told).arg(printed).arg(server().Waiting(kLetterQueue));
+    const QStringList trueOutcomes =
+        row.everyConnection
+            ? QStringList{QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
+                          QStringLiteral("told \"%1\", printed 1, waiting 0").arg(kMayHavePrinted)}
+            : QStringList{QStringLiteral("told \"\", printed 1, waiting 0"),
+                          QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kServerSilent)};
+    EXPECT_TRUE(trueOutcomes.contains(outcome)) << outcome.toStdString();
+    }
 }
 
 // A job whose hand-over takes longer than the bound on a silence, through a link that
