@@ -331,7 +331,16 @@ ThreadWait WaitOf(pid_t thread) {
     pollfd polled[kMostPolled];
     const iovec into{polled, count * sizeof(pollfd)};
     const iovec from{reinterpret_cast<void*>(args[0]), count * sizeof(pollfd)};
-    if (::process_vm_readv(::getpid(), &into, 1, &from, 1, 0) != ssize_t(count * sizeof(pollfd))) return wait;
+    const ssize_t size = ssize_t(count * sizeof(pollfd));
+    if (::process_vm_readv(::getpid(), &into, 1, &from, 1, 0) != size) {
+        // Where that call is filtered out (some containers), the process's memory as proc
+        // gives it, which fails the same way.
+        const int memory = ::open("/proc/self/mem", O_RDONLY | O_CLOEXEC);
+        if (memory < 0) return wait;
+        const ssize_t got = ::pread(memory, polled, size_t(size), off_t(args[0]));
+        ::close(memory);
+        if (got != size) return wait;
+    }
     bool writing = false;
     for (unsigned long i = 0; i < count; ++i) {
         if (polled[i].fd < 0) continue;
