@@ -83,12 +83,15 @@ std::optional<Cups> load() {
     if (!library) return std::nullopt;
     Cups c{};
     const bool all =
-        found(library, "cupsLastErrorString", c.lastErrorString) && found(library, "cupsLastError", c.lastError) &&
-        found(library, "httpAddrGetList", c.addrGetList) && found(library, "httpAddrLength", c.addrLength) &&
-        found(library, "httpAddrFreeList", c.addrFreeList) && found(library, "httpSetTimeout", c.setTimeout) &&
-        found(library, "cupsGetDests2", c.getDests2) && found(library, "cupsGetNamedDest", c.getNamedDest) &&
-        found(library, "cupsCopyDestInfo", c.copyDestInfo) && found(library, "cupsFreeDestInfo", c.freeDestInfo) &&
-        found(library, "cupsFreeDests", c.freeDests) && found(library, "cupsSetServer", c.setServer) &&
+        found(library, "cupsLastErrorString", c.lastErrorString) &&
+        found(library, "cupsLastError", c.lastError) && found(library, "httpAddrGetList", c.addrGetList) &&
+        found(library, "httpAddrLength", c.addrLength) &&
+        found(library, "httpAddrFreeList", c.addrFreeList) &&
+        found(library, "httpSetTimeout", c.setTimeout) && found(library, "cupsGetDests2", c.getDests2) &&
+        found(library, "cupsGetNamedDest", c.getNamedDest) &&
+        found(library, "cupsCopyDestInfo", c.copyDestInfo) &&
+        found(library, "cupsFreeDestInfo", c.freeDestInfo) && found(library, "cupsFreeDests", c.freeDests) &&
+        found(library, "cupsSetServer", c.setServer) &&
         found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsServer", c.server) &&
         found(library, "cupsEncryption", c.encryption) && found(library, "cupsUser", c.user) &&
         found(library, "httpConnect2", c.connect2) && found(library, "httpReconnect2", c.reconnect2) &&
@@ -97,10 +100,11 @@ std::optional<Cups> load() {
         found(library, "ippNewRequest", c.newRequest) && found(library, "ippAddString", c.addString) &&
         found(library, "ippAddStrings", c.addStrings) && found(library, "ippAddInteger", c.addInteger) &&
         found(library, "ippAddBoolean", c.addBoolean) && found(library, "cupsDoRequest", c.doRequest) &&
-        found(library, "ippFindAttribute", c.findAttribute) && found(library, "ippGetBoolean", c.getBoolean) &&
-        found(library, "ippGetInteger", c.getInteger) && found(library, "ippGetString", c.getString) &&
-        found(library, "ippGetCount", c.getCount) && found(library, "ippGetName", c.getName) &&
-        found(library, "ippGetGroupTag", c.getGroupTag) && found(library, "ippFirstAttribute", c.firstAttribute) &&
+        found(library, "ippFindAttribute", c.findAttribute) &&
+        found(library, "ippGetBoolean", c.getBoolean) && found(library, "ippGetInteger", c.getInteger) &&
+        found(library, "ippGetString", c.getString) && found(library, "ippGetCount", c.getCount) &&
+        found(library, "ippGetName", c.getName) && found(library, "ippGetGroupTag", c.getGroupTag) &&
+        found(library, "ippFirstAttribute", c.firstAttribute) &&
         found(library, "ippNextAttribute", c.nextAttribute) && found(library, "ippDelete", c.ippDelete);
     if (!all) return std::nullopt;
     return c;
@@ -294,7 +298,8 @@ int askServer(const Cups& c, PrintServerQuestion::State& state, const Questions&
         state.peers.emplace_back(&at->addr.addr, socklen_t(c.addrLength(&at->addr)));
     // Made without connecting, so that the connection and an encrypted start are bounded
     // by the deadline too (libcups's own bound is half a minute, then a minute).
-    http_t* http = c.connect2(name.server.constData(), name.port, addresses, AF_UNSPEC, encryption, 1, 0, nullptr);
+    http_t* http =
+        c.connect2(name.server.constData(), name.port, addresses, AF_UNSPEC, encryption, 1, 0, nullptr);
     c.addrFreeList(addresses);
     if (!http) return missing;
     c.setTimeout(http, secondsLeft(deadline), nullptr, nullptr);
@@ -336,8 +341,8 @@ void startAsking(const std::shared_ptr<PrintServerQuestion::State>& state, Quest
 QByteArray queueUri(const Cups& c, const QString& queue) {
     const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toUtf8();
     char uri[HTTP_MAX_URI];
-    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(), "/printers/%s",
-                   name.constData());
+    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
+                   "/printers/%s", name.constData());
     return uri;
 }
 
@@ -410,8 +415,8 @@ JobArrival findJob(const Cups& c, http_t* http, const QDeadlineTimer& deadline, 
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
     c.addBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    static const char* const wanted[] = {"job-id",           "job-name",          "job-state",
-                                         "job-state-reasons", "time-at-creation", "job-printer-up-time"};
+    static const char* const wanted[] = {
+        "job-id", "job-name", "job-state", "job-state-reasons", "time-at-creation", "job-printer-up-time"};
     c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
                  nullptr, wanted);
     ipp_t* response = c.doRequest(http, request, "/");
@@ -517,8 +522,8 @@ PrintServerName PrintServerQuestion::Server() const {
     return m_state->name;
 }
 
-JobArrivalQuestion::JobArrivalQuestion(const PrintServerName& server, const QString& queue, const QString& title,
-                                       qint64 handedOverForMs)
+JobArrivalQuestion::JobArrivalQuestion(const PrintServerName& server, const QString& queue,
+                                       const QString& title, qint64 handedOverForMs)
     : m_state(std::make_shared<PrintServerQuestion::State>()) {
     m_state->name = server;
     startAsking(
@@ -594,7 +599,7 @@ struct PrintServerWatch::State {
         constexpr qint64 silenceNs = qint64(kServerWaitMs) * 1000000;
         constexpr qint64 answersNs = qint64(kActionAnswersMs) * 1000000;
         qint64 lastLook = steadyNs();
-        qint64 lastMove = 0;  // 0: not waiting on the server at the last look
+        qint64 lastMove = 0;   // 0: not waiting on the server at the last look
         qint64 answerWait = 0; // the action's waits for answers, all told
         Movement last;
         std::unique_lock<std::mutex> lock(mutex);
@@ -629,7 +634,8 @@ struct PrintServerWatch::State {
             if (!waitedBefore || !(seen == last)) lastMove = now;
             // Waiting for an answer: every byte of the request taken, none of the answer
             // to hand on.
-            if (waitedBefore && wait.kind == fw::ThreadWait::Kind::Reading && !sending) answerWait += now - lastLook;
+            if (waitedBefore && wait.kind == fw::ThreadWait::Kind::Reading && !sending)
+                answerWait += now - lastLook;
             last = std::move(seen);
             lastLook = now;
             if (now - lastMove > silenceNs || answerWait > answersNs) {

@@ -309,8 +309,8 @@ ThreadWait WaitOf(pid_t thread) {
     }
     long call = -1;
     unsigned long args[6] = {};
-    if (std::sscanf(line, "%ld %lx %lx %lx %lx %lx %lx", &call, &args[0], &args[1], &args[2], &args[3], &args[4],
-                    &args[5]) < 1)
+    if (std::sscanf(line, "%ld %lx %lx %lx %lx %lx %lx", &call, &args[0], &args[1], &args[2], &args[3],
+                    &args[4], &args[5]) < 1)
         return wait;
     wait.kind = ThreadWait::Kind::Other;
     switch (kindOf(call)) {

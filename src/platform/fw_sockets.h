@@ -62,11 +62,11 @@ std::optional<SocketTraffic> TrafficTo(int fd, const std::vector<SocketPeer>& pe
 // What a thread of this process is blocked on in the system, read from proc.
 struct ThreadWait {
     enum class Kind {
-        Unknown,   // the system does not say
-        Running,   // on a processor, or in no call that waits
-        Other,     // in a call that waits on something else than descriptors (a sleep, a lock)
-        Reading,   // waiting for bytes on `fds`
-        Writing,   // waiting to hand bytes to `fds`
+        Unknown, // the system does not say
+        Running, // on a processor, or in no call that waits
+        Other,   // in a call that waits on something else than descriptors (a sleep, a lock)
+        Reading, // waiting for bytes on `fds`
+        Writing, // waiting to hand bytes to `fds`
     };
     Kind kind = Kind::Unknown;
     std::vector<int> fds;

@@ -112,7 +112,8 @@ template <typename Question> void waitFor(const Question& question) {
     }
 }
 
-ChangePresentation1::PrintServerAnswer waitForThePrintServer(const ChangePresentation1::PrintServerName& server) {
+ChangePresentation1::PrintServerAnswer
+waitForThePrintServer(const ChangePresentation1::PrintServerName& server) {
     const ChangePresentation1::PrintServerQuestion question(server);
     waitFor(question);
     return question.Answer();

@@ -7,11 +7,11 @@
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
-#include <limits>
 #include <filesystem>
+#include <limits>
 #include <map>
-#include <set>
 #include <poll.h>
+#include <set>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -176,7 +176,8 @@ void DelayingProxy::run() {
             const int fd = fds[i].fd;
             const int client = fromClient ? fd : (clientOf.count(fd) ? clientOf[fd] : -1);
             if (client < 0 || !serverOf.count(client)) continue;
-            const size_t most = fromClient ? size_t(qMin<qint64>(allowance, qint64(sizeof buffer))) : sizeof buffer;
+            const size_t most =
+                fromClient ? size_t(qMin<qint64>(allowance, qint64(sizeof buffer))) : sizeof buffer;
             if (most == 0) continue;
             const ssize_t n = ::read(fd, buffer, most);
             if (n < 0 && errno == EINTR) continue;

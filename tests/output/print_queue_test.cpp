@@ -987,77 +987,81 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
         {"the hand-over's connection hangs", false},
     };
     for (const Row& row : rows) {
-    SCOPED_TRACE(row.name);
-    messages.shown.clear();
-    const int before = server().Kept(kLetterQueue).size();
-    // Ended before the print server is asked past it.
-    auto proxy = std::make_unique<printtest::DelayingProxy>(server().Socket(), printtest::DelayingProxy::Mode::Late);
-    ASSERT_TRUE(proxy->Ok()) << "no proxy for the print server";
-    auto named = std::make_unique<ServerNamed>(proxy->Socket());
-    // The progress window of the drawing opens once the queue was asked: from then on the
-    // server says nothing.
-    class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
-      public:
-        SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
-                           QElapsedTimer& clock, bool everyConnection)
-            : m_told(told), m_proxy(proxy), m_clock(clock), m_everyConnection(everyConnection) {}
-        void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
-            m_told.ShowMessage(parent, m);
-        }
-        std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
-                                     const QString&, bool) override {
-            return false;
-        }
-        QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                         const QString&) override {
-            return QStringLiteral("Cancel");
-        }
-        void ShowProgress(const QString&) override {
-            if (m_clock.isValid()) return;
-            if (m_everyConnection)
-                m_proxy.StopAnswering();
-            else
-                m_proxy.StopAnsweringOpenConnections();
-            m_clock.start();
-        }
-        void PlainAlert(const QString&) override {}
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        // Ended before the print server is asked past it.
+        auto proxy = std::make_unique<printtest::DelayingProxy>(server().Socket(),
+                                                                printtest::DelayingProxy::Mode::Late);
+        ASSERT_TRUE(proxy->Ok()) << "no proxy for the print server";
+        auto named = std::make_unique<ServerNamed>(proxy->Socket());
+        // The progress window of the drawing opens once the queue was asked: from then on the
+        // server says nothing.
+        class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
+          public:
+            SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
+                               QElapsedTimer& clock, bool everyConnection)
+                : m_told(told), m_proxy(proxy), m_clock(clock), m_everyConnection(everyConnection) {}
+            void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
+                m_told.ShowMessage(parent, m);
+            }
+            std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
+                                         const QString&, bool) override {
+                return false;
+            }
+            QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+                             const QString&) override {
+                return QStringLiteral("Cancel");
+            }
+            void ShowProgress(const QString&) override {
+                if (m_clock.isValid()) return;
+                if (m_everyConnection)
+                    m_proxy.StopAnswering();
+                else
+                    m_proxy.StopAnsweringOpenConnections();
+                m_clock.start();
+            }
+            void PlainAlert(const QString&) override {}
 
-      private:
-        printtest::MessageRecorder& m_told;
-        printtest::DelayingProxy& m_proxy;
-        QElapsedTimer& m_clock;
-        bool m_everyConnection;
-    };
-    QElapsedTimer clock;
-    SilentWhileDrawing presenter(messages, *proxy, clock, row.everyConnection);
-    ChangePresentation1::SetMessagePresenter(&presenter);
-    {
-        const printtest::Watchdog bound(std::chrono::seconds(40),
-                                        "a job handed over to a server gone silent");
-        printOn(kLetterQueue);
-    }
-    ChangePresentation1::SetMessagePresenter(&messages);
-    forgetWindows();
-    ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
-    EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
-    named.reset();
-    proxy.reset();
-    // What the user was told, and what became of the job, asked of the print server itself
-    // past the proxy (a job told nothing of is waited for until it prints).
-    const QString told = messages.shown.join(QLatin1Char(','));
-    const int printed =
-        int((told.isEmpty() ? server().WaitForKept(kLetterQueue, before + 1) : server().Kept(kLetterQueue)).size()) -
-        before;
-    const QString outcome =
-        QStringLiteral("told \"%1\", printed %2, waiting %3").arg(told).arg(printed).arg(server().Waiting(kLetterQueue));
-    const QStringList trueOutcomes =
-        row.everyConnection
-            ? QStringList{QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
-                          QStringLiteral("told \"%1\", printed 1, waiting 0").arg(kMayHavePrinted)}
-            : QStringList{QStringLiteral("told \"\", printed 1, waiting 0"),
-                          QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kServerSilent)};
-    EXPECT_TRUE(trueOutcomes.contains(outcome)) << outcome.toStdString();
+          private:
+            printtest::MessageRecorder& m_told;
+            printtest::DelayingProxy& m_proxy;
+            QElapsedTimer& m_clock;
+            bool m_everyConnection;
+        };
+        QElapsedTimer clock;
+        SilentWhileDrawing presenter(messages, *proxy, clock, row.everyConnection);
+        ChangePresentation1::SetMessagePresenter(&presenter);
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40),
+                                            "a job handed over to a server gone silent");
+            printOn(kLetterQueue);
+        }
+        ChangePresentation1::SetMessagePresenter(&messages);
+        forgetWindows();
+        ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
+        EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+        named.reset();
+        proxy.reset();
+        // What the user was told, and what became of the job, asked of the print server itself
+        // past the proxy (a job told nothing of is waited for until it prints).
+        const QString told = messages.shown.join(QLatin1Char(','));
+        const int printed = int((told.isEmpty() ? server().WaitForKept(kLetterQueue, before + 1)
+                                                : server().Kept(kLetterQueue))
+                                    .size()) -
+                            before;
+        const QString outcome = QStringLiteral("told \"%1\", printed %2, waiting %3")
+                                    .arg(told)
+                                    .arg(printed)
+                                    .arg(server().Waiting(kLetterQueue));
+        const QStringList trueOutcomes =
+            row.everyConnection
+                ? QStringList{QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
+                              QStringLiteral("told \"%1\", printed 1, waiting 0").arg(kMayHavePrinted)}
+                : QStringList{QStringLiteral("told \"\", printed 1, waiting 0"),
+                              QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kServerSilent)};
+        EXPECT_TRUE(trueOutcomes.contains(outcome)) << outcome.toStdString();
     }
 }
 
@@ -1104,7 +1108,8 @@ TEST_F(PrintQueue, AJobHandedOverSlowlyOrAnsweredLatePrintsOnceWithNoMessage) {
             << "the hand-over was not slow";
         // The late answer is not waited for: the server, asked, says the job came.
         if (row.mode == Mode::LateAfterTheJob)
-            EXPECT_LT(clock.elapsed(), row.delayMs) << "held " << clock.elapsed() << " ms for the late answer";
+            EXPECT_LT(clock.elapsed(), row.delayMs)
+                << "held " << clock.elapsed() << " ms for the late answer";
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(server().WaitForKept(kLetterQueue, kept + 1).size(), kept + 1) << "the job was not printed";
         EXPECT_EQ(server().Waiting(kLetterQueue), 0);

@@ -15,12 +15,12 @@
 #include <cerrno>
 #include <cstring>
 #include <functional>
-#include <netinet/in.h>
-#include <thread>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -158,7 +158,9 @@ struct TcpConnection {
         EXPECT_EQ(::connect(client.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         served.fd = ::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC);
     }
-    fw::SocketPeer Peer() const { return fw::SocketPeer(reinterpret_cast<const sockaddr*>(&address), sizeof address); }
+    fw::SocketPeer Peer() const {
+        return fw::SocketPeer(reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
 };
 
 // Writes all of `bytes`, waiting as a library does for the far end to take them; false
@@ -185,7 +187,8 @@ class SlowReader {
               while (m_got < total) {
                   int step = 0;
                   while (step < perStep) {
-                      const ssize_t n = ::recv(fd, buffer, size_t(qMin<int>(perStep - step, sizeof buffer)), 0);
+                      const ssize_t n =
+                          ::recv(fd, buffer, size_t(qMin<int>(perStep - step, sizeof buffer)), 0);
                       if (n <= 0) return;
                       step += int(n);
                       m_got += n;
@@ -250,8 +253,10 @@ TEST(PrintServerWatch, JudgesTheServerByTheBytesOfItsConnection) {
         const bool works = row.act(row.client, row.served);
         EXPECT_EQ(watch.WentSilent(), row.silent);
         EXPECT_EQ(works, !row.silent);
-        if (row.silent) EXPECT_LT(clock.elapsed(), kDeadlineMs + 3000) << "cut after " << clock.elapsed() << " ms";
-        else EXPECT_GE(clock.elapsed(), kDeadlineMs) << "the row took no longer than a silence may last";
+        if (row.silent)
+            EXPECT_LT(clock.elapsed(), kDeadlineMs + 3000) << "cut after " << clock.elapsed() << " ms";
+        else
+            EXPECT_GE(clock.elapsed(), kDeadlineMs) << "the row took no longer than a silence may last";
         runEventLoopFor(300);
         EXPECT_EQ(told, row.silent ? 1 : 0);
     }

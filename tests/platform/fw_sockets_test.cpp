@@ -5,12 +5,12 @@
 #include "fw_sockets.h"
 
 #include <QFile>
+#include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <algorithm>
-#include <atomic>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -182,7 +182,8 @@ bool lockedForOthers(const QByteArray& path) {
         ::_exit(taken ? 0 : 1);
     }
     int status = 0;
-    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    return child > 0 && ::waitpid(child, &status, 0) == child && WIFEXITED(status) &&
+           WEXITSTATUS(status) == 0;
 }
 
 // A cut closes nothing of a file: closing any descriptor of a file drops the process's
@@ -289,8 +290,8 @@ TEST(ThreadWait, NamesTheDescriptorsAThreadWaitsOn) {
              (void)!::read(fd, &got, 1);
          },
          fw::ThreadWait::Kind::Reading, true},
-        {"a sleep", [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); }, fw::ThreadWait::Kind::Other,
-         false},
+        {"a sleep", [] { std::this_thread::sleep_for(std::chrono::milliseconds(600)); },
+         fw::ThreadWait::Kind::Other, false},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
