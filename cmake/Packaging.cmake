@@ -128,7 +128,8 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELQUIN_PACKAGE_MAINTAINER}")
 # Qt's platform plugins (X11 and the offscreen one), the fonts the pages are drawn
 # with, and xdg-open, which opens the manual, the reading pages and the Study Guide.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils")
+# libcups2 is named: the program loads it at the first print rather than linking it.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2, xdg-utils, libcups2")
 # Recommended: Qt's Wayland platform, for a Wayland desktop that runs no X server, and the
 # fonts that draw the names a student may sign in with in the scripts Liberation lacks
 # (Devanagari, Tamil, Bengali, Thai, ...; Chinese, Japanese and Korean), on screen and

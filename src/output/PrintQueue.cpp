@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
-#include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 #include <algorithm>
@@ -14,16 +13,108 @@
 #include <cstdlib>
 #include <cstring>
 #include <cups/cups.h>
+#include <dlfcn.h>
 #include <mutex>
 #include <netdb.h>
 #include <pthread.h>
+#include <sys/syscall.h>
 #include <system_error>
 #include <thread>
 #include <time.h>
+#include <unistd.h>
 
 namespace ChangePresentation1 {
 
 namespace {
+
+// The print library's calls, found when the first print action needs them: the program
+// never links libcups, so a start that prints nothing maps none of it (Qt's print support
+// loads it too only when a printer is made). The same library Qt's print support uses, so
+// the settings of a thread (the server it asks) are the same for both.
+struct Cups {
+    decltype(&::cupsLastErrorString) lastErrorString;
+    decltype(&::cupsLastError) lastError;
+    decltype(&::httpAddrGetList) addrGetList;
+    decltype(&::httpAddrLength) addrLength;
+    decltype(&::httpAddrFreeList) addrFreeList;
+    decltype(&::httpSetTimeout) setTimeout;
+    decltype(&::cupsGetDests2) getDests2;
+    decltype(&::cupsGetNamedDest) getNamedDest;
+    decltype(&::cupsCopyDestInfo) copyDestInfo;
+    decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::cupsFreeDests) freeDests;
+    decltype(&::cupsSetServer) setServer;
+    decltype(&::cupsSetEncryption) setEncryption;
+    decltype(&::cupsServer) server;
+    decltype(&::cupsEncryption) encryption;
+    decltype(&::cupsUser) user;
+    decltype(&::httpConnect2) connect2;
+    decltype(&::httpReconnect2) reconnect2;
+    decltype(&::httpClose) close;
+    decltype(&::httpError) error;
+    decltype(&::httpAssembleURIf) assembleURIf;
+    decltype(&::ippPort) port;
+    decltype(&::ippNewRequest) newRequest;
+    decltype(&::ippAddString) addString;
+    decltype(&::ippAddStrings) addStrings;
+    decltype(&::ippAddInteger) addInteger;
+    decltype(&::ippAddBoolean) addBoolean;
+    decltype(&::cupsDoRequest) doRequest;
+    decltype(&::ippFindAttribute) findAttribute;
+    decltype(&::ippGetBoolean) getBoolean;
+    decltype(&::ippGetInteger) getInteger;
+    decltype(&::ippGetString) getString;
+    decltype(&::ippGetCount) getCount;
+    decltype(&::ippGetName) getName;
+    decltype(&::ippGetGroupTag) getGroupTag;
+    decltype(&::ippFirstAttribute) firstAttribute;
+    decltype(&::ippNextAttribute) nextAttribute;
+    decltype(&::ippDelete) ippDelete;
+};
+
+template <typename F> bool found(void* library, const char* name, F& call) {
+    call = reinterpret_cast<F>(::dlsym(library, name));
+    return call != nullptr;
+}
+
+std::optional<Cups> load() {
+    // Kept for the life of the program: Qt's print support holds it too.
+    void* library = ::dlopen("libcups.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return std::nullopt;
+    Cups c{};
+    const bool all =
+        found(library, "cupsLastErrorString", c.lastErrorString) &&
+        found(library, "cupsLastError", c.lastError) && found(library, "httpAddrGetList", c.addrGetList) &&
+        found(library, "httpAddrLength", c.addrLength) &&
+        found(library, "httpAddrFreeList", c.addrFreeList) &&
+        found(library, "httpSetTimeout", c.setTimeout) && found(library, "cupsGetDests2", c.getDests2) &&
+        found(library, "cupsGetNamedDest", c.getNamedDest) &&
+        found(library, "cupsCopyDestInfo", c.copyDestInfo) &&
+        found(library, "cupsFreeDestInfo", c.freeDestInfo) && found(library, "cupsFreeDests", c.freeDests) &&
+        found(library, "cupsSetServer", c.setServer) &&
+        found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsServer", c.server) &&
+        found(library, "cupsEncryption", c.encryption) && found(library, "cupsUser", c.user) &&
+        found(library, "httpConnect2", c.connect2) && found(library, "httpReconnect2", c.reconnect2) &&
+        found(library, "httpClose", c.close) && found(library, "httpError", c.error) &&
+        found(library, "httpAssembleURIf", c.assembleURIf) && found(library, "ippPort", c.port) &&
+        found(library, "ippNewRequest", c.newRequest) && found(library, "ippAddString", c.addString) &&
+        found(library, "ippAddStrings", c.addStrings) && found(library, "ippAddInteger", c.addInteger) &&
+        found(library, "ippAddBoolean", c.addBoolean) && found(library, "cupsDoRequest", c.doRequest) &&
+        found(library, "ippFindAttribute", c.findAttribute) &&
+        found(library, "ippGetBoolean", c.getBoolean) && found(library, "ippGetInteger", c.getInteger) &&
+        found(library, "ippGetString", c.getString) && found(library, "ippGetCount", c.getCount) &&
+        found(library, "ippGetName", c.getName) && found(library, "ippGetGroupTag", c.getGroupTag) &&
+        found(library, "ippFirstAttribute", c.firstAttribute) &&
+        found(library, "ippNextAttribute", c.nextAttribute) && found(library, "ippDelete", c.ippDelete);
+    if (!all) return std::nullopt;
+    return c;
+}
+
+// Nothing where the library is not there (or is too old to have every call).
+const Cups* cups() {
+    static const std::optional<Cups> loaded = load();
+    return loaded ? &*loaded : nullptr;
+}
 
 // How long a print action waits for the print server before it goes on without it. A
 // print server that works answers in a fraction of a second; libcups itself would wait
@@ -33,13 +124,19 @@ constexpr int kServerWaitMs = 3000;
 // Never a socket: a connection to it is refused at once.
 constexpr const char* kNoServer = "/dev/null";
 
+// The bound on the action's own answers, as they come: what the window's thread may wait on
+// the print server's answers in one print action, all told, before the server counts as
+// too slow. A server some tenths of a second away (a school's, over a VPN or a wide link)
+// answers Qt's 20 to 30 questions of an action well within it.
+constexpr int kActionAnswersMs = 15000;
+
 // Statuses below this are successes of one kind or another (RFC 8011, 4.1.6).
 bool failed(ipp_status_t status) {
     return status > IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
-QString lastReason() {
-    const char* text = cupsLastErrorString();
+QString lastReason(const Cups& c) {
+    const char* text = c.lastErrorString();
     return text && *text ? QString::fromUtf8(text) : QStringLiteral("the print system refused the request");
 }
 
@@ -77,11 +174,11 @@ http_addrlist_t* addressList(const addrinfo* found) {
 // The print server's addresses, looked up before the deadline; nothing when the name
 // names no computer, or (with `late` set) when the lookup did not finish in time. A socket
 // path and "localhost" need no lookup.
-http_addrlist_t* serverAddresses(const QByteArray& server, int port, const QDeadlineTimer& deadline,
-                                 bool& late) {
+http_addrlist_t* serverAddresses(const Cups& c, const QByteArray& server, int port,
+                                 const QDeadlineTimer& deadline, bool& late) {
     const QByteArray service = QByteArray::number(port);
     if (server.startsWith('/') || server.compare("localhost", Qt::CaseInsensitive) == 0)
-        return httpAddrGetList(server.constData(), AF_UNSPEC, service.constData());
+        return c.addrGetList(server.constData(), AF_UNSPEC, service.constData());
     auto* lookup = new Lookup;
     lookup->host = server;
     lookup->service = service;
@@ -120,20 +217,14 @@ double secondsLeft(const QDeadlineTimer& deadline) {
 }
 
 // Whether a request that got no answer ran out of time rather than being turned away.
-bool ranOut(http_t* http, const QDeadlineTimer& deadline) {
-    return httpError(http) == ETIMEDOUT || httpError(http) == EAGAIN || deadline.hasExpired();
+bool ranOut(const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+    return c.error(http) == ETIMEDOUT || c.error(http) == EAGAIN || deadline.hasExpired();
 }
 
 // Every wait for an answer looks at the deadline this often.
 constexpr double kWaitStepS = 0.1;
 // How often the waiting thread looks whether the answer is in.
 constexpr int kPollMs = 10;
-// About as many requests as Qt's print support makes to the print server for the Print
-// window of one print and the job (its list of queues and the default one, then the
-// details of each queue it opens, once for the printer object and again for the window).
-constexpr int kRequestsOfAnAction = 30;
-// Queues whose details are asked besides the default one: Qt asks only of those it opens.
-constexpr int kOtherQueuesAsked = 3;
 
 // Keeps a wait for an answer going until the deadline.
 int keepWaiting(http_t*, void* data) {
@@ -143,141 +234,268 @@ int keepWaiting(http_t*, void* data) {
 // Whether the print server took the last request of this thread: any answer counts,
 // an error status too (a queue not found is an answer), but no answer in time, a
 // connection that broke, or the print server's own failure does not.
-bool heard(const QDeadlineTimer& deadline) {
-    return !deadline.hasExpired() && cupsLastError() < IPP_STATUS_ERROR_INTERNAL;
+bool heard(const Cups& c, const QDeadlineTimer& deadline) {
+    return !deadline.hasExpired() && c.lastError() < IPP_STATUS_ERROR_INTERNAL;
 }
 
 } // namespace
 
 struct PrintServerQuestion::State {
     QDeadlineTimer deadline{kServerWaitMs};
-    QByteArray server;
-    int port = 0;
-    http_encryption_t encryption = HTTP_ENCRYPTION_IF_REQUESTED;
+    PrintServerName name;
     std::atomic<bool> done{false};
-    std::atomic<int> answer{int(PrintServerAnswer::Silent)};
+    std::atomic<int> answer{0};
     // Written by the asking thread before done, read only once done.
     std::vector<fw::SocketPeer> peers;
 };
 
 namespace {
 
-// The questions of a print action, asked on the connection, bounded by the deadline;
-// true when every one was answered in time and quickly enough.
-bool askAll(http_t* http, const QDeadlineTimer& deadline) {
-    QElapsedTimer clock;
-    clock.start();
-    httpSetTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
+// What a connection is asked; the answer as the question's own number.
+using Questions = std::function<int(const Cups&, http_t*, const QDeadlineTimer&)>;
+
+// The questions of a print action, asked on the connection, bounded by the deadline: the
+// list of queues and the default one, then the default queue's details, as Qt asks them
+// for every printer object. True when every one was answered in time.
+bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+    c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
     cups_dest_t* dests = nullptr;
-    const int count = cupsGetDests2(http, &dests);
-    int asked = 2; // the list of queues and the default queue
-    bool answered = heard(deadline);
-    // The default queue first (Qt opens it for every printer object), then a few others.
-    QList<const cups_dest_t*> queues, others;
-    for (int i = 0; i < count; ++i)
-        if (dests[i].is_default)
-            queues.append(&dests[i]);
-        else if (others.size() < kOtherQueuesAsked)
-            others.append(&dests[i]);
-    queues += others;
-    for (const cups_dest_t* queue : queues) {
-        if (!answered) break;
-        cups_dest_t* named = cupsGetNamedDest(http, queue->name, queue->instance);
-        ++asked;
-        answered = heard(deadline);
+    const int count = c.getDests2(http, &dests);
+    bool answered = heard(c, deadline);
+    const cups_dest_t* queue = nullptr;
+    for (int i = 0; i < count && !queue; ++i)
+        if (dests[i].is_default) queue = &dests[i];
+    if (answered && queue) {
+        cups_dest_t* named = c.getNamedDest(http, queue->name, queue->instance);
+        answered = heard(c, deadline);
         if (named && answered) {
-            cups_dinfo_t* info = cupsCopyDestInfo(http, named);
-            ++asked;
-            answered = heard(deadline) && info;
-            cupsFreeDestInfo(info);
+            cups_dinfo_t* info = c.copyDestInfo(http, named);
+            answered = heard(c, deadline) && info;
+            c.freeDestInfo(info);
         }
-        cupsFreeDests(named ? 1 : 0, named);
+        c.freeDests(named ? 1 : 0, named);
     }
-    cupsFreeDests(count, dests);
-    if (!answered) return false;
-    // Answers in time but slow: Qt's own questions, asked one after another, would take
-    // longer than the deadline.
-    return clock.elapsed() * kRequestsOfAnAction <= qint64(kServerWaitMs) * asked;
+    c.freeDests(count, dests);
+    return answered;
 }
 
-PrintServerAnswer askServer(PrintServerQuestion::State& state) {
+// Connects to the server the state names, all bounded by its deadline, and asks it;
+// `missing` and `silent` are the answers where it is not there or not in time.
+int askServer(const Cups& c, PrintServerQuestion::State& state, const Questions& questions, int missing,
+              int silent) {
     const QDeadlineTimer& deadline = state.deadline;
+    const PrintServerName& name = state.name;
     // This thread's libcups asks the server the asker's settings name.
-    QByteArray named = state.server;
-    if (!named.startsWith('/')) named += ':' + QByteArray::number(state.port);
-    cupsSetServer(named.constData());
-    cupsSetEncryption(state.encryption);
+    QByteArray named = name.server;
+    if (!named.startsWith('/')) named += ':' + QByteArray::number(name.port);
+    c.setServer(named.constData());
+    const auto encryption = http_encryption_t(name.encryption);
+    c.setEncryption(encryption);
     bool late = false;
-    http_addrlist_t* addresses = serverAddresses(state.server, state.port, deadline, late);
-    if (!addresses) return late ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+    http_addrlist_t* addresses = serverAddresses(c, name.server, name.port, deadline, late);
+    if (!addresses) return late ? silent : missing;
     for (const http_addrlist_t* at = addresses; at; at = at->next)
-        state.peers.emplace_back(&at->addr.addr, socklen_t(httpAddrLength(&at->addr)));
+        state.peers.emplace_back(&at->addr.addr, socklen_t(c.addrLength(&at->addr)));
     // Made without connecting, so that the connection and an encrypted start are bounded
     // by the deadline too (libcups's own bound is half a minute, then a minute).
-    http_t* http = httpConnect2(state.server.constData(), state.port, addresses, AF_UNSPEC, state.encryption,
-                                1, 0, nullptr);
-    httpAddrFreeList(addresses);
-    if (!http) return PrintServerAnswer::Missing;
-    httpSetTimeout(http, secondsLeft(deadline), nullptr, nullptr);
-    PrintServerAnswer answer;
+    http_t* http =
+        c.connect2(name.server.constData(), name.port, addresses, AF_UNSPEC, encryption, 1, 0, nullptr);
+    c.addrFreeList(addresses);
+    if (!http) return missing;
+    c.setTimeout(http, secondsLeft(deadline), nullptr, nullptr);
+    int answer;
     if (deadline.hasExpired())
-        answer = PrintServerAnswer::Silent;
-    else if (httpReconnect2(http, int(qMax<qint64>(deadline.remainingTime(), 1)), nullptr) != 0)
-        answer = ranOut(http, deadline) ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
+        answer = silent;
+    else if (c.reconnect2(http, int(qMax<qint64>(deadline.remainingTime(), 1)), nullptr) != 0)
+        answer = ranOut(c, http, deadline) ? silent : missing;
     else
-        answer = askAll(http, deadline) ? PrintServerAnswer::Answers : PrintServerAnswer::Silent;
-    httpClose(http);
+        answer = questions(c, http, deadline);
+    c.close(http);
     return answer;
 }
 
-void ask(PrintServerQuestion::State& state) {
-    state.answer = int(askServer(state));
-    state.done = true;
+// Runs the questions on a thread of their own; without one, or without the print library,
+// the answer is `otherwise` at once.
+void startAsking(const std::shared_ptr<PrintServerQuestion::State>& state, Questions questions, int missing,
+                 int silent, int otherwise) {
+    const Cups* c = cups();
+    if (!c) {
+        state->answer = otherwise;
+        state->done = true;
+        return;
+    }
+    try {
+        state->answer = otherwise;
+        std::thread([state, c, questions = std::move(questions), missing, silent] {
+            state->answer = askServer(*c, *state, questions, missing, silent);
+            state->done = true;
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread to ask on: the print server is not waited on.
+        state->done = true;
+    }
+}
+
+// The printer's address for a request about a queue; jobs go to the queue without its
+// instance, as Qt sends them.
+QByteArray queueUri(const Cups& c, const QString& queue) {
+    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toUtf8();
+    char uri[HTTP_MAX_URI];
+    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
+                   "/printers/%s", name.constData());
+    return uri;
+}
+
+// A job as the server lists it.
+struct ListedJob {
+    int id = 0;
+    QString name;
+    int state = 0;
+    bool incoming = false; // the server still waits for its document
+    int createdAt = 0;     // by the server's clock
+    int serverNow = 0;     // the same clock when it answered
+};
+
+QList<ListedJob> listedJobs(const Cups& c, ipp_t* response) {
+    QList<ListedJob> jobs;
+    ListedJob job;
+    bool inJob = false;
+    const auto flush = [&] {
+        if (inJob && job.id > 0) jobs.append(job);
+        job = ListedJob{};
+        inJob = false;
+    };
+    for (ipp_attribute_t* at = c.firstAttribute(response); at; at = c.nextAttribute(response)) {
+        const char* name = c.getName(at);
+        if (!name) { // the gap between two jobs
+            flush();
+            continue;
+        }
+        if (c.getGroupTag(at) != IPP_TAG_JOB) continue;
+        inJob = true;
+        const QByteArray key(name);
+        if (key == "job-id")
+            job.id = c.getInteger(at, 0);
+        else if (key == "job-name")
+            job.name = QString::fromUtf8(c.getString(at, 0, nullptr));
+        else if (key == "job-state")
+            job.state = c.getInteger(at, 0);
+        else if (key == "time-at-creation")
+            job.createdAt = c.getInteger(at, 0);
+        else if (key == "job-printer-up-time")
+            job.serverNow = c.getInteger(at, 0);
+        else if (key == "job-state-reasons")
+            for (int k = 0; k < c.getCount(at); ++k)
+                job.incoming = job.incoming || qstrcmp(c.getString(at, k, nullptr), "job-incoming") == 0;
+    }
+    flush();
+    return jobs;
+}
+
+// Cancels a job that came in part-way, so that it never prints; true when the server did.
+bool cancelled(const Cups& c, http_t* http, const QByteArray& uri, int id, const QDeadlineTimer& deadline) {
+    ipp_t* request = c.newRequest(IPP_OP_CANCEL_JOB);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    c.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+    ipp_t* response = c.doRequest(http, request, "/jobs/");
+    const bool done = response && heard(c, deadline) && !failed(c.lastError());
+    c.ippDelete(response);
+    return done;
+}
+
+// The newest job of this user named `title` made within the hand-over: arrived when the
+// server has it whole and it is not cancelled or aborted.
+JobArrival findJob(const Cups& c, http_t* http, const QDeadlineTimer& deadline, const QString& queue,
+                   const QString& title, qint64 handedOverForMs) {
+    c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
+    const QByteArray uri = queueUri(c, queue);
+    ipp_t* request = c.newRequest(IPP_OP_GET_JOBS);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
+    c.addBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    static const char* const wanted[] = {
+        "job-id", "job-name", "job-state", "job-state-reasons", "time-at-creation", "job-printer-up-time"};
+    c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                 nullptr, wanted);
+    ipp_t* response = c.doRequest(http, request, "/");
+    if (!response || !heard(c, deadline) || failed(c.lastError())) {
+        c.ippDelete(response);
+        return JobArrival::Unknown;
+    }
+    const QList<ListedJob> jobs = listedJobs(c, response);
+    c.ippDelete(response);
+    // Made since the hand-over began, by the server's own clock; a second either way for
+    // the clock's steps.
+    const qint64 withinS = handedOverForMs / 1000 + 2;
+    const ListedJob* ours = nullptr;
+    for (const ListedJob& job : jobs)
+        if (job.name == title && job.serverNow - job.createdAt <= withinS && (!ours || job.id > ours->id))
+            ours = &job;
+    if (!ours || ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
+        return JobArrival::NotArrived;
+    if (!ours->incoming) return JobArrival::Arrived;
+    return cancelled(c, http, uri, ours->id, deadline) ? JobArrival::NotArrived : JobArrival::Unknown;
 }
 
 } // namespace
 
+PrintServerName NamedPrintServer() {
+    PrintServerName name;
+    if (const Cups* c = cups()) {
+        // "host:port" and "/version=" taken apart by libcups.
+        name.server = c->server();
+        name.port = c->port();
+        name.encryption = int(c->encryption());
+    }
+    return name;
+}
+
+bool PrintLibraryLoaded() {
+    return cups() != nullptr;
+}
+
 std::optional<QString> QueueRefusal(const QString& queue) {
-    // Jobs go to the queue without its instance, as Qt sends them.
-    const QByteArray name = queue.section(QLatin1Char('/'), 0, 0).toUtf8();
-    if (name.isEmpty()) return QStringLiteral("no print queue was chosen");
-    char uri[HTTP_MAX_URI];
-    httpAssembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", ippPort(),
-                     "/printers/%s", name.constData());
-    ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+    if (queue.section(QLatin1Char('/'), 0, 0).isEmpty()) return QStringLiteral("no print queue was chosen");
+    const Cups* c = cups();
+    if (!c) return QStringLiteral("the print system's library is not installed");
+    const QByteArray uri = queueUri(*c, queue);
+    ipp_t* request = c->newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    c->addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    c->addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
                  "printer-is-accepting-jobs");
-    ipp_t* response = cupsDoRequest(CUPS_HTTP_DEFAULT, request, "/");
+    ipp_t* response = c->doRequest(CUPS_HTTP_DEFAULT, request, "/");
     std::optional<QString> refusal;
-    if (!response || failed(cupsLastError())) {
-        refusal = lastReason();
+    if (!response || failed(c->lastError())) {
+        refusal = lastReason(*c);
     } else {
-        ipp_attribute_t* accepting = ippFindAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
-        if (accepting && !ippGetBoolean(accepting, 0))
+        ipp_attribute_t* accepting = c->findAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        if (accepting && !c->getBoolean(accepting, 0))
             refusal = QStringLiteral("the print queue is not accepting jobs");
     }
-    ippDelete(response);
+    c->ippDelete(response);
     return refusal;
 }
 
 std::optional<QString> SubmissionRefusal() {
-    if (failed(cupsLastError())) return lastReason();
+    const Cups* c = cups();
+    if (!c) return QStringLiteral("the print system's library is not installed");
+    if (failed(c->lastError())) return lastReason(*c);
     return std::nullopt;
 }
 
-PrintServerQuestion::PrintServerQuestion() : m_state(std::make_shared<State>()) {
-    // The server, port and encryption as this thread's settings give them ("host:port"
-    // and "/version=" taken apart); the thread that asks is pointed at the same.
-    m_state->server = cupsServer();
-    m_state->port = ippPort();
-    m_state->encryption = cupsEncryption();
-    try {
-        std::thread([state = m_state] { ask(*state); }).detach();
-    } catch (const std::system_error&) {
-        // No thread to ask on: the print server is not waited on.
-        m_state->done = true;
-    }
+PrintServerQuestion::PrintServerQuestion() : PrintServerQuestion(NamedPrintServer()) {}
+
+PrintServerQuestion::PrintServerQuestion(const PrintServerName& server) : m_state(std::make_shared<State>()) {
+    m_state->name = server;
+    // Without the print library there is no print server to wait on: Qt prints to files.
+    startAsking(
+        m_state,
+        [](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+            return int(askAll(c, http, deadline) ? PrintServerAnswer::Answers : PrintServerAnswer::Silent);
+        },
+        int(PrintServerAnswer::Missing), int(PrintServerAnswer::Silent), int(PrintServerAnswer::Missing));
 }
 
 PrintServerQuestion::~PrintServerQuestion() = default;
@@ -300,12 +518,45 @@ std::vector<fw::SocketPeer> PrintServerQuestion::Peers() const {
     return m_state->peers;
 }
 
+PrintServerName PrintServerQuestion::Server() const {
+    return m_state->name;
+}
+
+JobArrivalQuestion::JobArrivalQuestion(const PrintServerName& server, const QString& queue,
+                                       const QString& title, qint64 handedOverForMs)
+    : m_state(std::make_shared<PrintServerQuestion::State>()) {
+    m_state->name = server;
+    startAsking(
+        m_state,
+        [queue, title, handedOverForMs](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+            return int(findJob(c, http, deadline, queue, title, handedOverForMs));
+        },
+        int(JobArrival::Unknown), int(JobArrival::Unknown), int(JobArrival::Unknown));
+}
+
+JobArrivalQuestion::~JobArrivalQuestion() = default;
+
+bool JobArrivalQuestion::Done() const {
+    return m_state->done.load() || m_state->deadline.hasExpired();
+}
+
+int JobArrivalQuestion::MsLeft() const {
+    return int(qMax<qint64>(m_state->deadline.remainingTime(), 0));
+}
+
+JobArrival JobArrivalQuestion::Answer() const {
+    if (!m_state->done.load()) return JobArrival::Unknown;
+    return JobArrival(m_state->answer.load());
+}
+
 namespace {
 
-// How often the watched thread gives its heartbeat, and how often the watchdog looks at
-// it; once the server went silent, how often the watchdog looks for new connections.
-constexpr std::chrono::milliseconds kHeartbeat(100);
-constexpr std::chrono::milliseconds kLookForNewConnections(20);
+// How often the watchdog reads what the watched thread waits on, and, from the silence
+// until libcups on that thread is set aside, how often it cuts what it waits on.
+constexpr std::chrono::milliseconds kLook(100);
+constexpr std::chrono::milliseconds kLookAfterTheSilence(20);
+// How often the watched thread's event loop looks whether the server went silent.
+constexpr std::chrono::milliseconds kTurn(100);
 
 qint64 steadyNs() {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -319,82 +570,120 @@ qint64 cpuNs(clockid_t clock) {
     return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
+// What moved, as far as the watchdog can see: the call the thread waits in, the traffic of
+// the server's connections it waits on, and the thread's own processor time (a thread that
+// took bytes from a local socket and waits again has used some; one that waits uses none).
+struct Movement {
+    QByteArray call;
+    std::vector<fw::SocketTraffic> traffic;
+    qint64 cpu = 0;
+    bool operator==(const Movement&) const = default;
+};
+
 } // namespace
 
 struct PrintServerWatch::State {
     std::vector<fw::SocketPeer> peers;
-    // The watched thread's own processor time: a thread waiting on the print server
-    // uses none, one drawing a long job without a turn of its event loop uses it all.
+    pid_t watched = 0;
     clockid_t watchedCpu{};
     bool cpuKnown = false;
-    std::atomic<qint64> beatNs{0};
     std::atomic<bool> silent{false};
-    bool told = false; // the watched thread's own
+    std::atomic<bool> setAside{false}; // libcups on the watched thread points at no server
+    bool told = false;                 // the watched thread's own
     std::mutex mutex;
     std::condition_variable wake;
     bool ended = false;
     std::thread watchdog;
 
-    void Beat() { beatNs = steadyNs(); }
-
     void Watch() {
-        constexpr qint64 deadlineNs = qint64(kServerWaitMs) * 1000000;
+        constexpr qint64 silenceNs = qint64(kServerWaitMs) * 1000000;
+        constexpr qint64 answersNs = qint64(kActionAnswersMs) * 1000000;
         qint64 lastLook = steadyNs();
-        qint64 lastCpu = cpuKnown ? cpuNs(watchedCpu) : 0;
-        qint64 waitingSince = 0; // since when the thread has used hardly any processor time
+        qint64 lastMove = 0;   // 0: not waiting on the server at the last look
+        qint64 answerWait = 0; // the action's waits for answers, all told
+        Movement last;
         std::unique_lock<std::mutex> lock(mutex);
         while (!ended) {
-            wake.wait_for(lock, silent ? kLookForNewConnections : kHeartbeat);
+            wake.wait_for(lock, silent && !setAside ? kLookAfterTheSilence : kLook);
             if (ended) break;
             const qint64 now = steadyNs();
-            const qint64 cpu = cpuKnown ? cpuNs(watchedCpu) : 0;
-            if (!cpuKnown || (cpu - lastCpu) * 2 < now - lastLook) {
-                if (waitingSince == 0) waitingSince = lastLook;
-            } else {
-                waitingSince = 0;
+            const fw::ThreadWait wait = fw::WaitOf(watched);
+            if (silent) {
+                // Whatever it waits on of the server now fails at once.
+                for (const int fd : wait.fds)
+                    fw::CutConnection(fd, peers);
+                continue;
             }
+            Movement seen;
+            bool onTheServer = false, sending = false;
+            if (wait.kind == fw::ThreadWait::Kind::Reading || wait.kind == fw::ThreadWait::Kind::Writing)
+                for (const int fd : wait.fds)
+                    if (const std::optional<fw::SocketTraffic> traffic = fw::TrafficTo(fd, peers)) {
+                        onTheServer = true;
+                        sending = sending || traffic->unsent > 0;
+                        seen.traffic.push_back(*traffic);
+                    }
+            if (!onTheServer) {
+                lastMove = 0;
+                lastLook = now;
+                continue;
+            }
+            seen.call = wait.call;
+            seen.cpu = cpuKnown ? cpuNs(watchedCpu) : 0;
+            const bool waitedBefore = lastMove != 0;
+            if (!waitedBefore || !(seen == last)) lastMove = now;
+            // Waiting for an answer: every byte of the request taken, none of the answer
+            // to hand on.
+            if (waitedBefore && wait.kind == fw::ThreadWait::Kind::Reading && !sending)
+                answerWait += now - lastLook;
+            last = std::move(seen);
             lastLook = now;
-            lastCpu = cpu;
-            // Held: waiting, with no heartbeat, for longer than the deadline.
-            if (!silent && waitingSince != 0 && now - std::max(waitingSince, beatNs.load()) > deadlineNs)
+            if (now - lastMove > silenceNs || answerWait > answersNs) {
                 silent = true;
-            if (silent) fw::CutConnectionsTo(peers);
+                fw::CutConnectionsTo(peers);
+            }
         }
     }
 };
 
 PrintServerWatch::PrintServerWatch(std::vector<fw::SocketPeer> peers, std::function<void()> backAfterASilence)
-    : m_state(std::make_shared<State>()), m_heartbeat(std::make_unique<QTimer>()) {
+    : m_state(std::make_shared<State>()), m_turns(std::make_unique<QTimer>()) {
     m_state->peers = std::move(peers);
+    m_state->watched = pid_t(::syscall(SYS_gettid));
     m_state->cpuKnown = ::pthread_getcpuclockid(::pthread_self(), &m_state->watchedCpu) == 0;
-    m_state->Beat();
-    m_heartbeat->setInterval(kHeartbeat);
-    QObject::connect(m_heartbeat.get(), &QTimer::timeout, m_heartbeat.get(),
-                     [state = m_state.get(), timer = m_heartbeat.get(), back = std::move(backAfterASilence)] {
-                         state->Beat();
+    m_turns->setInterval(kTurn);
+    QObject::connect(m_turns.get(), &QTimer::timeout, m_turns.get(),
+                     [state = m_state.get(), timer = m_turns.get(), back = std::move(backAfterASilence)] {
                          if (!state->silent.load() || state->told) return;
                          state->told = true;
+                         if (const Cups* c = cups()) {
+                             c->setServer(kNoServer);
+                             state->setAside = true;
+                         }
                          // Called from a turn of its own, so that a window it opens does
-                         // not hold the heartbeat.
+                         // not hold this timer.
                          if (back) QTimer::singleShot(0, timer, back);
                      });
-    m_heartbeat->start();
-    if (m_state->peers.empty()) return; // nothing to cut
+    m_turns->start();
+    if (m_state->peers.empty()) return; // nothing to watch
     try {
         m_state->watchdog = std::thread([state = m_state.get()] { state->Watch(); });
     } catch (const std::system_error&) {
-        // No thread to watch on: the action goes on unwatched, as before.
+        // No thread to watch on: the action goes on unwatched.
     }
 }
 
 PrintServerWatch::~PrintServerWatch() {
-    m_heartbeat.reset();
+    m_turns.reset();
     {
         const std::lock_guard<std::mutex> lock(m_state->mutex);
         m_state->ended = true;
     }
     m_state->wake.notify_all();
     if (m_state->watchdog.joinable()) m_state->watchdog.join();
+    // Back to the server of CUPS_SERVER or client.conf, read again.
+    if (m_state->setAside)
+        if (const Cups* c = cups()) c->setServer(nullptr);
 }
 
 bool PrintServerWatch::WentSilent() const {
@@ -409,12 +698,12 @@ PrintServerAnswer AskPrintServer() {
 }
 
 PrintServerSetAside::PrintServerSetAside() {
-    cupsSetServer(kNoServer);
+    if (const Cups* c = cups()) c->setServer(kNoServer);
 }
 
 PrintServerSetAside::~PrintServerSetAside() {
     // Back to the server of CUPS_SERVER or client.conf, read again.
-    cupsSetServer(nullptr);
+    if (const Cups* c = cups()) c->setServer(nullptr);
 }
 
 } // namespace ChangePresentation1

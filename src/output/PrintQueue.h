@@ -29,8 +29,16 @@ std::optional<QString> QueueRefusal(const QString& queue);
 // the same thread (its request leaves a success status behind when the queue is fine).
 std::optional<QString> SubmissionRefusal();
 
-// How the print server the settings name (CUPS_SERVER, client.conf, or the local one)
-// took the questions of a print action.
+// The print server as the settings of the thread that asks name it (CUPS_SERVER,
+// client.conf, or the local one), taken down before a print action can set it aside.
+struct PrintServerName {
+    QByteArray server; // a host name, an address, or a local socket's path
+    int port = 0;
+    int encryption = 0; // libcups's http_encryption_t
+};
+PrintServerName NamedPrintServer();
+
+// How the print server the settings name took the questions of a print action.
 enum class PrintServerAnswer {
     Answers, // it answered them all in time
     Missing, // nothing is there: the connection was refused, or the name names no computer
@@ -39,17 +47,26 @@ enum class PrintServerAnswer {
              // the server many times over, would have held the program for that long each time
 };
 
-// Asks the print server, on a thread of its own, what Qt's print support asks it for
-// the Page Setup and Print windows (the list of queues, the default one, and the
-// details of the queues it opens), all under one deadline of a few seconds: the name
-// lookup, the connection and every answer together. Answers that come in time but each
-// so slowly that Qt's many questions would together take longer than that count as
-// Silent too. The asker does not wait on it: it looks at Done() (from an event loop of
-// its own) and goes on at the deadline, which Done() keeps to; a thread still waiting
-// on the server then ends on its own shortly after, its answer unused.
+// Whether a job whose hand-over was cut reached its queue, as the print server says.
+enum class JobArrival {
+    Arrived,    // the queue has the job whole: it prints
+    NotArrived, // the queue has no such job (one that was coming in part-way is cancelled)
+    Unknown,    // the server did not say in time
+};
+
+// Asks the print server, on a thread of its own, what Qt's print support asks it first for
+// the Page Setup and Print windows (the list of queues, the default one, and the details
+// of the default queue), all under one deadline of a few seconds: the name lookup, the
+// connection and every answer together. A server that answers them in time is used, however
+// slowly it answers each; the action's watch bounds the rest of its answers as they come.
+// The asker does not wait on it: it looks at Done() (from an event loop of its own) and
+// goes on at the deadline, which Done() keeps to; a thread still waiting on the server
+// then ends on its own shortly after, its answer unused.
 class PrintServerQuestion {
   public:
+    // The server as this thread's settings name it now.
     PrintServerQuestion();
+    explicit PrintServerQuestion(const PrintServerName& server);
     ~PrintServerQuestion();
     PrintServerQuestion(const PrintServerQuestion&) = delete;
     PrintServerQuestion& operator=(const PrintServerQuestion&) = delete;
@@ -63,6 +80,8 @@ class PrintServerQuestion {
     // Where the print server was reached: the addresses of the connection once the answer
     // is in (empty before, and where it was not reached).
     std::vector<fw::SocketPeer> Peers() const;
+    // The server asked.
+    PrintServerName Server() const;
 
     struct State;
 
@@ -70,21 +89,48 @@ class PrintServerQuestion {
     std::shared_ptr<State> m_state;
 };
 
+// After a job's hand-over to `queue` was cut (the print server went silent while it was
+// handed over, `handedOverForMs` ago at most), asks the server, on a thread of its own and
+// under the same deadline, whether the job named `title` came in whole. Waited for as
+// PrintServerQuestion is.
+class JobArrivalQuestion {
+  public:
+    JobArrivalQuestion(const PrintServerName& server, const QString& queue, const QString& title,
+                       qint64 handedOverForMs);
+    ~JobArrivalQuestion();
+    JobArrivalQuestion(const JobArrivalQuestion&) = delete;
+    JobArrivalQuestion& operator=(const JobArrivalQuestion&) = delete;
+
+    bool Done() const;
+    int MsLeft() const;
+    // Unknown until the answer is in, and when it did not come by the deadline.
+    JobArrival Answer() const;
+
+  private:
+    std::shared_ptr<PrintServerQuestion::State> m_state;
+};
+
 // The same question, waited for on this thread (a program without an event loop, and
 // tests of the answer itself).
 PrintServerAnswer AskPrintServer();
 
-// For the life of a print action whose print server answered at its start: should the
-// server then go silent while this thread (the program's own, where Qt's print support
-// asks it, each answer waited for up to a minute) waits on it, the wait is ended after a
-// few seconds. The thread gives a heartbeat from its event loop (a modal window runs one,
-// so a user looking at a window keeps it going); when the heartbeat is a few seconds old
-// and the thread is waiting rather than working, a watchdog of the action's own cuts the
-// process's connections to the print server (`peers`), so that the wait ends at once
-// with no answer, and from then on cuts every new one as it is made, for the rest of the
-// action: each further question fails at once. `backAfterASilence` is called on this
-// thread, once, when its event loop runs again after the first cut. A server that answers
-// promptly is never cut. Made and ended on the thread it watches, which needs an event loop.
+// Whether the print library could be loaded: it is loaded at the first print action, not
+// at start. Without it nothing can be asked of a print server, and Qt prints only to files.
+bool PrintLibraryLoaded();
+
+// For the life of a print action whose print server answered at its start: this thread
+// (the program's own, where Qt's print support asks the server, each answer waited for up
+// to a minute) is watched from a thread of the action's own, which reads what it waits on
+// in the system and how the connection's bytes move. The server is silent when this thread
+// waits on a connection to it (`peers`) and no byte moved on it for a few seconds, or when
+// its waits for the action's answers, counted as they come, together pass a bound of some
+// seconds; bytes that move, however slowly, are no silence, and a wait on anything else (a
+// file, a lock, a sleep) is never one. Then the watch cuts the connections to the server,
+// so that the wait ends at once with no answer, and every later one this thread waits on;
+// at the next turn of this thread's event loop libcups on it is pointed at no print server
+// for the rest of the action, so that each further question fails at once, and
+// `backAfterASilence` is called, once. Made and ended on the thread it watches, which
+// needs an event loop.
 class PrintServerWatch {
   public:
     PrintServerWatch(std::vector<fw::SocketPeer> peers, std::function<void()> backAfterASilence);
@@ -99,7 +145,7 @@ class PrintServerWatch {
 
   private:
     std::shared_ptr<State> m_state;
-    std::unique_ptr<QTimer> m_heartbeat;
+    std::unique_ptr<QTimer> m_turns;
 };
 
 // While one lives, libcups on this thread, and so Qt's print support, is pointed at no

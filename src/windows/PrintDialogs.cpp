@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QHeaderView>
 #include <QLineEdit>
@@ -47,6 +48,18 @@ void printServerSilent() {
             "now.  You can still print to a PDF file: in the Print window choose \"Print to File (PDF)\", "
             "then print that file later or from another computer.  If this keeps happening, ask the person "
             "who looks after your school's computers to check the print settings."));
+}
+
+// After the print server stopped answering while a job was handed over and did not say,
+// when asked, whether the job came.
+void jobMayHavePrinted() {
+    ChangePresentation1::ResComment(
+        QStringLiteral("The Print Job May Have Reached the Printer."), QStringLiteral("Printer Problem"),
+        QStringLiteral(
+            "The computer that looks after the printers stopped answering while the job was being sent to "
+            "it, and cannot say whether the job arrived.  The job may have reached the printer; check before "
+            "printing again.  If it did not print, you can print it again later, or print to a PDF file: in "
+            "the Print window choose \"Print to File (PDF)\"."));
 }
 
 // The wait cursor of a print action, from the press until the first window of the action
@@ -84,7 +97,7 @@ class BusyUntilAWindow final : public QObject {
 // Waits for the print server's answer with the windows painting (an event loop of the
 // wait's own, which holds back the user's clicks and keys until the answer is in), and
 // never past the question's deadline.
-void waitFor(const ChangePresentation1::PrintServerQuestion& question) {
+template <typename Question> void waitFor(const Question& question) {
     if (!question.Done()) {
         QEventLoop loop;
         QTimer look;
@@ -99,8 +112,9 @@ void waitFor(const ChangePresentation1::PrintServerQuestion& question) {
     }
 }
 
-ChangePresentation1::PrintServerAnswer waitForThePrintServer() {
-    const ChangePresentation1::PrintServerQuestion question;
+ChangePresentation1::PrintServerAnswer
+waitForThePrintServer(const ChangePresentation1::PrintServerName& server) {
+    const ChangePresentation1::PrintServerQuestion question(server);
     waitFor(question);
     return question.Answer();
 }
@@ -115,19 +129,25 @@ ChangePresentation1::PrintServerAnswer waitForThePrintServer() {
 // later step fails at once and the Print window offers only the PDF file; a server that
 // is there but did not answer in time is told once. The next action asks again.
 // Where it all came in, the server may still go silent later in the action, while a
-// window of it is up or a job is handed over, and Qt's next question on this thread would
+// window of it is up or a job is handed over, or answer so slowly that the action's answers
+// together would hold the user past a bound, and Qt's next question on this thread would
 // wait its minute: the action's watch (PrintServerWatch) ends such a wait after a few
 // seconds and has every later question of the action fail at once. The user is told
 // once, as soon as the program runs again, and no job goes to a queue in that action;
-// the PDF file still prints.
+// the PDF file still prints. A job whose hand-over was cut is asked after first (it may
+// have come whole, the answer alone late): one that came is not told at all, one that
+// cannot be known is told as such, never as not printed.
 class PrintAction {
   public:
     PrintAction() {
         if (s_open++ > 0) return;
         m_outermost = true;
+        s_outermost = this;
+        s_handingOver = false;
         s_wentSilent = false;
         m_busy.emplace();
         const ChangePresentation1::PrintServerQuestion question;
+        s_server = question.Server();
         waitFor(question);
         const ChangePresentation1::PrintServerAnswer answer = question.Answer();
         s_answer = answer;
@@ -153,6 +173,7 @@ class PrintAction {
             if (silent) tellOfTheSilence();
         }
         s_wentSilent = false;
+        s_outermost = nullptr;
     }
     PrintAction(const PrintAction&) = delete;
     PrintAction& operator=(const PrintAction&) = delete;
@@ -166,11 +187,42 @@ class PrintAction {
     }
     // The print server answered at the start of the action open now and then went silent.
     static bool WentSilentSince() { return s_wentSilent || (s_watch && s_watch->WentSilent()); }
+    // The print server as the settings named it at the start of the action open now.
+    static const ChangePresentation1::PrintServerName& Server() { return s_server; }
+
+    // A job is handed over to `queue` from now on: a silence meanwhile is told, or not, by
+    // HandedOver, once it is known what became of the job.
+    static void HandOverBegins() {
+        s_handingOver = true;
+        s_handOver.start();
+    }
+    // The hand-over is over; `taken` when the print system took the job.
+    static void HandedOver(const QString& queue, const QString& title, bool taken) {
+        const bool silent = s_handingOver && WentSilentSince() && s_outermost;
+        s_handingOver = false;
+        if (!silent) return;
+        s_outermost->m_told = true;
+        if (taken) return;
+        BusyUntilAWindow busy;
+        const ChangePresentation1::JobArrivalQuestion asked(s_server, queue, title, s_handOver.elapsed());
+        waitFor(asked);
+        busy.End();
+        switch (asked.Answer()) {
+        case ChangePresentation1::JobArrival::Arrived:
+            return;
+        case ChangePresentation1::JobArrival::NotArrived:
+            printServerSilent();
+            return;
+        case ChangePresentation1::JobArrival::Unknown:
+            jobMayHavePrinted();
+            return;
+        }
+    }
 
   private:
     void tellOfTheSilence() {
         s_wentSilent = true;
-        if (m_told) return;
+        if (m_told || s_handingOver) return;
         m_told = true;
         if (m_busy) m_busy->End();
         printServerSilent();
@@ -181,6 +233,10 @@ class PrintAction {
         ChangePresentation1::PrintServerAnswer::Answers;
     static inline const ChangePresentation1::PrintServerWatch* s_watch = nullptr;
     static inline bool s_wentSilent = false;
+    static inline ChangePresentation1::PrintServerName s_server;
+    static inline bool s_handingOver = false;
+    static inline QElapsedTimer s_handOver;
+    static inline PrintAction* s_outermost = nullptr;
     bool m_outermost = false;
     bool m_told = false;
     std::optional<BusyUntilAWindow> m_busy;
@@ -212,7 +268,8 @@ bool toQueue(const QPrinter& printer) {
 bool serverStillAnswers(const QPrinter& printer) {
     if (!toQueue(printer)) return true;
     BusyUntilAWindow busy;
-    if (waitForThePrintServer() != ChangePresentation1::PrintServerAnswer::Silent) return true;
+    if (waitForThePrintServer(PrintAction::Server()) != ChangePresentation1::PrintServerAnswer::Silent)
+        return true;
     busy.End();
     printServerSilent();
     return false;
@@ -222,11 +279,14 @@ bool serverStillAnswers(const QPrinter& printer) {
 // ends in the one print error message. The job carries `name` at the print queue and
 // is offered under it as a PDF file.
 // Once the print server went silent in the action, only a print to a file is made: Qt's
-// printer for a queue has by then lost its queue, and a job whose hand-over the silence
-// cut is not printed. Either way the action tells of the silence, not the print error.
+// printer for a queue has by then lost its queue. Either way the action tells of the
+// silence, not the print error; a silence while the job is handed over is told once it is
+// known what became of the job.
 template <typename Draw> void runPrint(const QString& name, Draw draw) {
     const PrintAction action;
     bool toFile = false;
+    bool handingOver = false;
+    QString queue;
     try {
         if (setupToPrintOn().isEmpty() && !DoPageSetup()) return;
         QPrinter printer(QPrinter::HighResolution);
@@ -236,9 +296,15 @@ template <typename Draw> void runPrint(const QString& name, Draw draw) {
         toFile = !printer.outputFileName().isEmpty();
         if (PrintAction::WentSilentSince() && !toFile) return;
         if (!serverStillAnswers(printer)) return;
+        queue = printer.printerName();
+        handingOver = toQueue(printer);
+        if (handingOver) PrintAction::HandOverBegins();
         draw(printer);
+        if (handingOver) PrintAction::HandedOver(queue, name, true);
     } catch (const std::exception&) {
-        if (toFile || !PrintAction::WentSilentSince()) printError();
+        const bool silent = PrintAction::WentSilentSince();
+        if (handingOver) PrintAction::HandedOver(queue, name, false);
+        if (toFile || !silent) printError();
     }
 }
 

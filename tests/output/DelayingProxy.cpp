@@ -8,8 +8,10 @@
 #include <deque>
 #include <fcntl.h>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <poll.h>
+#include <set>
 #include <sys/socket.h>
 #include <sys/un.h>
 #include <unistd.h>
@@ -95,6 +97,13 @@ void DelayingProxy::run() {
     std::map<int, int> serverOf; // client -> server
     std::map<int, int> clientOf; // server -> client
     std::deque<Held> held;
+    // Throttled: the client's bytes read so far this second-long window, and when it began.
+    qint64 paced = 0;
+    Clock::time_point paceFrom = Clock::now();
+    // LateAfterTheJob: what each client has sent.
+    std::map<int, qint64> sentBy;
+    // The clients that get no answer any more.
+    std::set<int> silenced;
     bool answered = false; // the first answer came
     bool silent = false;   // no more answers (FirstAnswerOnly, once the next request came)
     const auto drop = [&](int client) {
@@ -104,6 +113,8 @@ void DelayingProxy::run() {
         clientOf.erase(at->second);
         ::close(client);
         serverOf.erase(at);
+        sentBy.erase(client);
+        silenced.erase(client);
         for (auto& h : held)
             if (h.client == client) h.client = -1;
     };
@@ -117,12 +128,28 @@ void DelayingProxy::run() {
             if (h.bytes.isEmpty() || !writeAll(h.client, h.bytes.constData(), size_t(h.bytes.size())))
                 drop(h.client);
         }
+        // Throttled: the client's bytes this window may still carry; none left, the client
+        // is not read until the next window (its system holds the bytes meanwhile).
+        constexpr auto kPaceStep = std::chrono::milliseconds(50);
+        qint64 allowance = std::numeric_limits<qint64>::max();
+        if (m_mode == Mode::Throttled) {
+            const auto since = Clock::now() - paceFrom;
+            if (since >= kPaceStep) {
+                paceFrom = Clock::now();
+                paced = 0;
+            }
+            allowance = qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - paced);
+        }
+        if (m_silenceOpen.exchange(false))
+            for (const auto& [client, server] : serverOf)
+                silenced.insert(client);
         std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
         for (const auto& [client, server] : serverOf) {
-            fds.push_back({client, POLLIN, 0});
+            fds.push_back({client, short(allowance > 0 ? POLLIN : 0), 0});
             fds.push_back({server, POLLIN, 0});
         }
         int wait = 1000;
+        if (allowance == 0) wait = int(kPaceStep.count());
         if (!held.empty())
             wait = int(std::max<qint64>(
                 0, std::chrono::duration_cast<std::chrono::milliseconds>(held.front().due - Clock::now())
@@ -138,6 +165,7 @@ void DelayingProxy::run() {
                 } else {
                     serverOf[client] = server;
                     clientOf[server] = client;
+                    sentBy[client] = 0;
                 }
             }
         }
@@ -148,8 +176,16 @@ void DelayingProxy::run() {
             const int fd = fds[i].fd;
             const int client = fromClient ? fd : (clientOf.count(fd) ? clientOf[fd] : -1);
             if (client < 0 || !serverOf.count(client)) continue;
-            const ssize_t n = ::read(fd, buffer, sizeof buffer);
+            const size_t most =
+                fromClient ? size_t(qMin<qint64>(allowance, qint64(sizeof buffer))) : sizeof buffer;
+            if (most == 0) continue;
+            const ssize_t n = ::read(fd, buffer, most);
             if (n < 0 && errno == EINTR) continue;
+            if (fromClient && n > 0 && m_mode == Mode::Throttled) {
+                paced += n;
+                allowance -= n;
+            }
+            if (fromClient && n > 0) sentBy[client] += n;
             if (fromClient) {
                 if (n <= 0) {
                     drop(client);
@@ -160,10 +196,16 @@ void DelayingProxy::run() {
                 if (!writeAll(serverOf[client], buffer, size_t(n))) drop(client);
                 continue;
             }
-            if (silent || m_stopped) continue; // swallowed; a closed server side stays unnoticed too
+            // Swallowed; a closed server side stays unnoticed too.
+            if (silent || m_stopped || silenced.count(client)) continue;
             answered = true;
+            // Sent since the last answer: more than any request but one that carries a job.
+            constexpr qint64 kJobBytes = 8192;
+            const bool late =
+                m_mode == Mode::Late || (m_mode == Mode::LateAfterTheJob && sentBy[client] > kJobBytes);
+            if (!late) sentBy[client] = 0;
             held.push_back({client, n > 0 ? QByteArray(buffer, int(n)) : QByteArray(),
-                            Clock::now() + (m_mode == Mode::Late ? m_delay : std::chrono::milliseconds(0))});
+                            Clock::now() + (late ? m_delay : std::chrono::milliseconds(0))});
             if (n <= 0) {
                 // The server closed: its side is not read again.
                 ::close(fd);

@@ -15,8 +15,11 @@ namespace printtest {
 class DelayingProxy {
   public:
     enum class Mode {
-        Late,           // every answer `delay` late
-        FirstAnswerOnly // the first answer passed on at once, then none
+        Late,            // every answer `delay` late
+        FirstAnswerOnly, // the first answer passed on at once, then none
+        Throttled,       // the client's bytes passed on at `bytesPerSecond`, answers at once
+        LateAfterTheJob, // answers at once, but an answer to a request that carried a job's
+                         // bytes (more than 8 KB since the last answer) comes `delay` late
     };
     DelayingProxy(const QByteArray& serverSocket, Mode mode, std::chrono::milliseconds delay = {});
     ~DelayingProxy();
@@ -27,6 +30,11 @@ class DelayingProxy {
     bool Ok() const { return m_listener >= 0; }
     // From now on no answer is passed on, as in FirstAnswerOnly once the first came.
     void StopAnswering() { m_stopped = true; }
+    // From now on the connections open now get no answer; new ones are answered as before
+    // (a server whose one connection hangs).
+    void StopAnsweringOpenConnections() { m_silenceOpen = true; }
+    // The pace of Throttled.
+    void SetBytesPerSecond(int bytesPerSecond) { m_bytesPerSecond = bytesPerSecond; }
     // The proxy's socket, for CUPS_SERVER.
     QByteArray Socket() const { return m_socket; }
 
@@ -42,6 +50,8 @@ class DelayingProxy {
     int m_wake[2] = {-1, -1};
     int m_atStop = 0;
     std::atomic<bool> m_stopped{false};
+    std::atomic<bool> m_silenceOpen{false};
+    std::atomic<int> m_bytesPerSecond{150000};
     std::thread m_thread;
 };
 

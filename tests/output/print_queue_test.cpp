@@ -45,10 +45,13 @@
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <memory>
 #include <netinet/in.h>
 #include <optional>
 #include <ostream>
 #include <sys/socket.h>
+#include <thread>
 #include <unistd.h>
 
 // Texts print as text in test failures.
@@ -66,6 +69,7 @@ using printtest::KeptJob;
 
 const QString kPrintError = QStringLiteral("A Printing Error Occurred.");
 const QString kServerSilent = QStringLiteral("The Print Server Is Not Answering.");
+const QString kMayHavePrinted = QStringLiteral("The Print Job May Have Reached the Printer.");
 // The entry of the Print window's list of printers that prints to a PDF file.
 const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
 // The two queues every test finds: the server's default, on Letter, and one on A4.
@@ -760,8 +764,9 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
 // holds no print action either: Qt's print support would ask it many times over, each
 // answer waited for up to a minute. Print... gives control back within a few seconds,
 // with the message and the Print window offering the PDF file, which prints; meanwhile
-// the windows paint and the cursor shows the wait. Through the same proxy with no delay
-// the queues are used as ever.
+// the windows paint and the cursor shows the wait. A server some tenths of a second away
+// (a school's over a VPN or a wide link) is printed to, its queues shown within a few
+// seconds, and through the same proxy with no delay the queues are used as ever.
 TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction) {
     // Generous: the bound is what the user waits at most, not how fast it is.
     constexpr qint64 kFewSecondsMs = 10000;
@@ -773,6 +778,9 @@ TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction
         bool answers;
     };
     const Row rows[] = {
+        {"every answer 0.1 s late", Mode::Late, 100, true},
+        {"every answer 0.2 s late", Mode::Late, 200, true},
+        {"every answer 0.3 s late", Mode::Late, 300, true},
         {"every answer 1 s late", Mode::Late, 1000, false},
         {"every answer 2 s late", Mode::Late, 2000, false},
         {"the first answer, then none", Mode::FirstAnswerOnly, 0, false},
@@ -807,7 +815,8 @@ TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction
         QTimer tick;
         tick.setInterval(100);
         QObject::connect(&tick, &QTimer::timeout, [&] {
-            if (windowAfter >= 0 || !messages.shown.isEmpty()) return;
+            // Until a window of the action is up (it may be up a moment before the test sees it).
+            if (windowAfter >= 0 || !messages.shown.isEmpty() || QApplication::activeModalWidget()) return;
             ++ticks;
             if (QApplication::overrideCursor() && QApplication::overrideCursor()->shape() == Qt::WaitCursor)
                 ++busyTicks;
@@ -821,12 +830,16 @@ TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction
         tick.stop();
         forgetWindows();
         ASSERT_GE(windowAfter, 0) << "the Print window did not open";
-        EXPECT_LT(windowAfter, kFewSecondsMs) << "control came back after " << windowAfter << " ms";
+        // A server that answers, each answer some tenths of a second late, is waited for
+        // through Qt's many questions: longer, still bounded.
+        EXPECT_LT(windowAfter, row.answers ? 2 * kFewSecondsMs : kFewSecondsMs)
+            << "control came back after " << windowAfter << " ms";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
         if (row.answers) {
-            EXPECT_TRUE(messages.shown.isEmpty());
+            EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
             EXPECT_TRUE(listed.contains(kLetterQueue)) << listed.join(QLatin1Char(',')).toStdString();
             expectPaper(printedOn(kLetterQueue, before), points(QPageSize::A4), QStringLiteral("A4"));
+            EXPECT_EQ(busyTicks, ticks) << "the cursor did not show the wait";
         } else {
             EXPECT_EQ(messages.shown, QStringList{kServerSilent});
             EXPECT_EQ(listed, QStringList{kPdfEntry});
@@ -957,57 +970,184 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
 }
 
 // A print server that stops answering while a job is handed over to it (the pages are
-// being drawn) holds the hand-over no longer than a few seconds, and the job is not
-// reported as printed: the user is told the server is not answering, not of a print error.
+// being drawn) holds the hand-over no longer than a few seconds, and what the user is told
+// is true: asked whether the job came, a server silent to every connection says nothing,
+// so the user is told it may have reached the printer. Where only the connection open then
+// hangs, the print library goes on over a new one once it is cut: the job then prints and
+// nothing is said, or, cut again, the server says the job did not come whole (a part that
+// came is cancelled) and the user is told it is not answering. Never the print error.
 TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJob) {
     constexpr qint64 kFewSecondsMs = 12000;
-    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late);
-    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
-    const ServerNamed named(proxy.Socket());
-    // The progress window of the drawing opens once the queue was asked: from then on the
-    // server says nothing.
-    class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
-      public:
-        SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
-                           QElapsedTimer& clock)
-            : m_told(told), m_proxy(proxy), m_clock(clock) {}
-        void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
-            m_told.ShowMessage(parent, m);
-        }
-        std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
-                                     const QString&, bool) override {
-            return false;
-        }
-        QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                         const QString&) override {
-            return QStringLiteral("Cancel");
-        }
-        void ShowProgress(const QString&) override {
-            if (m_clock.isValid()) return;
-            m_proxy.StopAnswering();
-            m_clock.start();
-        }
-        void PlainAlert(const QString&) override {}
-
-      private:
-        printtest::MessageRecorder& m_told;
-        printtest::DelayingProxy& m_proxy;
-        QElapsedTimer& m_clock;
+    struct Row {
+        const char* name;
+        bool everyConnection; // otherwise only those open as the pages are drawn
     };
-    QElapsedTimer clock;
-    SilentWhileDrawing presenter(messages, proxy, clock);
-    ChangePresentation1::SetMessagePresenter(&presenter);
-    {
-        const printtest::Watchdog bound(std::chrono::seconds(40),
-                                        "a job handed over to a server gone silent");
-        printOn(kLetterQueue);
+    const Row rows[] = {
+        {"silent to every connection", true},
+        {"the hand-over's connection hangs", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        // Ended before the print server is asked past it.
+        auto proxy = std::make_unique<printtest::DelayingProxy>(server().Socket(),
+                                                                printtest::DelayingProxy::Mode::Late);
+        ASSERT_TRUE(proxy->Ok()) << "no proxy for the print server";
+        auto named = std::make_unique<ServerNamed>(proxy->Socket());
+        // The progress window of the drawing opens once the queue was asked: from then on the
+        // server says nothing.
+        class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
+          public:
+            SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
+                               QElapsedTimer& clock, bool everyConnection)
+                : m_told(told), m_proxy(proxy), m_clock(clock), m_everyConnection(everyConnection) {}
+            void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
+                m_told.ShowMessage(parent, m);
+            }
+            std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
+                                         const QString&, bool) override {
+                return false;
+            }
+            QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
+                             const QString&) override {
+                return QStringLiteral("Cancel");
+            }
+            void ShowProgress(const QString&) override {
+                if (m_clock.isValid()) return;
+                if (m_everyConnection)
+                    m_proxy.StopAnswering();
+                else
+                    m_proxy.StopAnsweringOpenConnections();
+                m_clock.start();
+            }
+            void PlainAlert(const QString&) override {}
+
+          private:
+            printtest::MessageRecorder& m_told;
+            printtest::DelayingProxy& m_proxy;
+            QElapsedTimer& m_clock;
+            bool m_everyConnection;
+        };
+        QElapsedTimer clock;
+        SilentWhileDrawing presenter(messages, *proxy, clock, row.everyConnection);
+        ChangePresentation1::SetMessagePresenter(&presenter);
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40),
+                                            "a job handed over to a server gone silent");
+            printOn(kLetterQueue);
+        }
+        ChangePresentation1::SetMessagePresenter(&messages);
+        forgetWindows();
+        ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
+        EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+        named.reset();
+        proxy.reset();
+        // What the user was told, and what became of the job, asked of the print server itself
+        // past the proxy (a job told nothing of is waited for until it prints).
+        const QString told = messages.shown.join(QLatin1Char(','));
+        const int printed = int((told.isEmpty() ? server().WaitForKept(kLetterQueue, before + 1)
+                                                : server().Kept(kLetterQueue))
+                                    .size()) -
+                            before;
+        const QString outcome = QStringLiteral("told \"%1\", printed %2, waiting %3")
+                                    .arg(told)
+                                    .arg(printed)
+                                    .arg(server().Waiting(kLetterQueue));
+        const QStringList trueOutcomes =
+            row.everyConnection
+                ? QStringList{QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
+                              QStringLiteral("told \"%1\", printed 1, waiting 0").arg(kMayHavePrinted)}
+                : QStringList{QStringLiteral("told \"\", printed 1, waiting 0"),
+                              QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kServerSilent)};
+        EXPECT_TRUE(trueOutcomes.contains(outcome)) << outcome.toStdString();
     }
-    ChangePresentation1::SetMessagePresenter(&messages);
+}
+
+// A job whose hand-over takes longer than the bound on a silence, through a link that
+// passes its bytes slowly (a big job, a school's server over Wi-Fi), or to a busy server
+// that takes the document at once and answers some seconds later, is printed once, with
+// no message: bytes that move are no silence, and a job whose late answer was cut is
+// asked after and found whole.
+TEST_F(PrintQueue, AJobHandedOverSlowlyOrAnsweredLatePrintsOnceWithNoMessage) {
+    constexpr qint64 kHandOverMs = 4500; // longer than a silence may last
+    using Mode = printtest::DelayingProxy::Mode;
+    // The sheet's size as the queue gets it, for the pace that takes it kHandOverMs.
+    const int before = server().Kept(kLetterQueue).size();
+    printOn(kLetterQueue);
     forgetWindows();
-    ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
-    EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
-    EXPECT_EQ(messages.shown, QStringList{kServerSilent});
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+    const qint64 jobBytes = printedOn(kLetterQueue, before).pdf.size();
+    ASSERT_GT(jobBytes, 8192) << "the sheet is smaller than the proxy's job";
+    struct Row {
+        const char* name;
+        Mode mode;
+        int delayMs;
+    };
+    const Row rows[] = {
+        {"handed over slowly", Mode::Throttled, 0},
+        {"the job's answer 6 s late", Mode::LateAfterTheJob, 6000},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), row.mode, std::chrono::milliseconds(row.delayMs));
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        proxy.SetBytesPerSecond(std::numeric_limits<int>::max());
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        const int kept = server().Kept(kLetterQueue).size();
+        QElapsedTimer clock;
+        // The slow link from the moment the user presses Print.
+        printOn(kLetterQueue, [&] {
+            proxy.SetBytesPerSecond(int(jobBytes * 1000 / kHandOverMs));
+            clock.start();
+        });
+        forgetWindows();
+        ASSERT_TRUE(clock.isValid()) << "the Print window did not open";
+        EXPECT_GT(clock.elapsed(), qint64(row.mode == Mode::Throttled ? kHandOverMs * 3 / 4 : 2500))
+            << "the hand-over was not slow";
+        // The late answer is not waited for: the server, asked, says the job came.
+        if (row.mode == Mode::LateAfterTheJob)
+            EXPECT_LT(clock.elapsed(), row.delayMs)
+                << "held " << clock.elapsed() << " ms for the late answer";
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(server().WaitForKept(kLetterQueue, kept + 1).size(), kept + 1) << "the job was not printed";
+        EXPECT_EQ(server().Waiting(kLetterQueue), 0);
+        EXPECT_EQ(server().Kept(kLetterQueue).size(), kept + 1) << "printed more than once";
+    }
+}
+
+// A wait of the program's thread on something else than the print server (a stalled
+// write to a network home, a slow disk) during a print action with a server that answers
+// promptly stops nothing: the job prints, and no message says otherwise.
+TEST_F(PrintQueue, AStallOfTheProgramsThreadDuringAPrintActionStopsNoPrint) {
+    constexpr auto kStall = std::chrono::seconds(4); // longer than a silence may last
+    struct Row {
+        const char* name;
+        bool inTheWindow; // otherwise once the window has closed, before the hand-over
+    };
+    const Row rows[] = {
+        {"while the Print window is up", true},
+        {"after the Print window, before the job is handed over", false},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        const auto window = PrintDialogs::Hooks().print;
+        PrintDialogs::Hooks().print = [&](QPrinter& printer) {
+            const bool confirmed = window(printer);
+            if (!row.inTheWindow) std::this_thread::sleep_for(kStall);
+            return confirmed;
+        };
+        printOn(kLetterQueue, [&] {
+            if (row.inTheWindow) std::this_thread::sleep_for(kStall);
+        });
+        PrintDialogs::Hooks().print = window;
+        forgetWindows();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+        expectPaper(printedOn(kLetterQueue, before), points(QPageSize::A4), QStringLiteral("A4"));
+    }
 }
 
 // A new user whose first Print... meets a silent print server gets a Page Setup on the

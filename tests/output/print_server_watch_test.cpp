@@ -10,11 +10,17 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QTimer>
+#include <arpa/inet.h>
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/un.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -130,6 +136,130 @@ TEST(PrintServerWatch, FreesAThreadHeldWaitingOnTheServerAndLeavesALiveOneAlone)
     SCOPED_TRACE("a connection elsewhere");
     EXPECT_TRUE(carries(elsewhere.LastServed(), other.fd));
     EXPECT_TRUE(carries(other.fd, elsewhere.LastServed()));
+}
+
+// A connection over TCP to a loopback port, with small buffers, so that a large write
+// waits on the far end taking it.
+struct TcpConnection {
+    Fd listener, client, served;
+    sockaddr_in address{};
+    TcpConnection() {
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        listener.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::bind(listener.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        EXPECT_EQ(::getsockname(listener.fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
+        const int small = 32768;
+        EXPECT_EQ(::setsockopt(listener.fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+        EXPECT_EQ(::listen(listener.fd, 4), 0);
+        client.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        EXPECT_EQ(::setsockopt(client.fd, SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+        EXPECT_EQ(::connect(client.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        served.fd = ::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC);
+    }
+    fw::SocketPeer Peer() const {
+        return fw::SocketPeer(reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    }
+};
+
+// Writes all of `bytes`, waiting as a library does for the far end to take them; false
+// when the connection was cut.
+bool sendAll(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    for (int guard = 0; done < bytes.size() && guard < 1000000; ++guard) {
+        const ssize_t n = ::send(fd, bytes.constData() + done, size_t(bytes.size() - done), MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return done == bytes.size();
+}
+
+// Takes a connection's bytes at a slow pace on a thread of its own, until `total` came
+// or the connection ended.
+class SlowReader {
+  public:
+    SlowReader(int fd, qint64 total, int bytesPerSecond)
+        : m_thread([this, fd, total, bytesPerSecond] {
+              char buffer[4096];
+              const int perStep = qMax(1, bytesPerSecond / 20); // every 50 ms
+              while (m_got < total) {
+                  int step = 0;
+                  while (step < perStep) {
+                      const ssize_t n =
+                          ::recv(fd, buffer, size_t(qMin<int>(perStep - step, sizeof buffer)), 0);
+                      if (n <= 0) return;
+                      step += int(n);
+                      m_got += n;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          }) {}
+    ~SlowReader() { m_thread.join(); }
+    qint64 Got() const { return m_got; }
+
+  private:
+    std::atomic<qint64> m_got{0};
+    std::thread m_thread;
+};
+
+// The server is judged by its connection, not by the thread: bytes that move, however
+// slowly, are no silence, over a local socket or TCP, and a wait of the thread on anything
+// else while a connection to the server is open is none either; a wait for an answer that
+// does not come over TCP is cut as over a local socket.
+TEST(PrintServerWatch, JudgesTheServerByTheBytesOfItsConnection) {
+    constexpr int kDeadlineMs = 3000; // the print action's deadline
+    constexpr qint64 kLongerMs = kDeadlineMs + 600;
+    const velquin::test::TempDir dir;
+    LocalServer local(QFile::encodeName(dir.filePath(QStringLiteral("server.sock"))));
+    const Fd localClient(local.Connect());
+    TcpConnection tcp;
+    struct Row {
+        const char* name;
+        int client, served;
+        fw::SocketPeer peer;
+        std::function<bool(int client, int served)> act; // true when the connection still works
+        bool silent;
+    };
+    // Bytes for about kLongerMs at the pace the far end takes them.
+    constexpr int kPace = 200000;
+    const QByteArray job(int(kPace * kLongerMs / 1000), 'j');
+    const auto slowHandOver = [&](int client, int served) {
+        SlowReader reader(served, job.size(), kPace);
+        const bool sent = sendAll(client, job);
+        return sent;
+    };
+    const Row rows[] = {
+        {"a sleep with the connection open, over a local socket", localClient.fd, local.LastServed(),
+         fw::SocketPeer::LocalSocket(local.Path()),
+         [&](int client, int served) {
+             std::this_thread::sleep_for(std::chrono::milliseconds(kLongerMs));
+             return carries(served, client);
+         },
+         false},
+        {"a job handed over slowly, over a local socket", localClient.fd, local.LastServed(),
+         fw::SocketPeer::LocalSocket(local.Path()), slowHandOver, false},
+        {"a job handed over slowly, over TCP", tcp.client.fd, tcp.served.fd, tcp.Peer(), slowHandOver, false},
+        {"an answer that does not come, over TCP", tcp.client.fd, tcp.served.fd, tcp.Peer(),
+         [&](int client, int) { return !waitEndsCut(client, 20000); }, true},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        int told = 0;
+        ChangePresentation1::PrintServerWatch watch({row.peer}, [&] { ++told; });
+        QElapsedTimer clock;
+        clock.start();
+        const bool works = row.act(row.client, row.served);
+        EXPECT_EQ(watch.WentSilent(), row.silent);
+        EXPECT_EQ(works, !row.silent);
+        if (row.silent)
+            EXPECT_LT(clock.elapsed(), kDeadlineMs + 3000) << "cut after " << clock.elapsed() << " ms";
+        else
+            EXPECT_GE(clock.elapsed(), kDeadlineMs) << "the row took no longer than a silence may last";
+        runEventLoopFor(300);
+        EXPECT_EQ(told, row.silent ? 1 : 0);
+    }
 }
 
 } // namespace
