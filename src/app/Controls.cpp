@@ -278,27 +278,38 @@ int growWindow(QWidget* window, int by) {
     return grown;
 }
 
+// A page of a stack, or of a tab panel, is as tall as the panel that holds it: the panel
+// grows for it. Any other container grows itself.
+QWidget* pageHolderOf(QWidget* container) {
+    QWidget* stack = container->parentWidget();
+    if (!stack || !stack->inherits("QStackedWidget")) return container;
+    QWidget* tabs = stack->parentWidget();
+    return tabs && tabs->inherits("QTabWidget") ? tabs : stack;
+}
+
 // Gives the control `by` more pixels of height: the free room under it first, then, where
 // that is not enough, room made by moving every control below it down and making its
-// container taller, and so on outwards to the window. A container placed by a layout, or
-// one whose height is its own affair (a page of a tab panel, a scrolled area), makes no
-// room. Returns the height given.
-int makeRoomBelow(QWidget* w, int by) {
+// container taller, and so on outwards to the window. A container that grows keeps its
+// distance to the controls under it. A container placed by a layout, or
+// the inside of a scrolled area, makes no room. Returns the height given.
+int makeRoomBelow(QWidget* w, int by, bool takeFreeRoom = true) {
     QWidget* parent = w->parentWidget();
     if (!parent || by <= 0) return 0;
-    const int free = std::min(by, roomBelow(w));
+    const int free = takeFreeRoom ? std::min(by, roomBelow(w)) : 0;
     const int missing = by - free;
     int grown = 0;
     if (missing > 0) {
         if (parent->isWindow()) {
             grown = growWindow(parent, missing);
         } else {
-            const QWidget* outer = parent->parentWidget();
-            const bool placedFreely = outer && !(outer->layout() && outer->layout()->indexOf(parent) >= 0) &&
+            QWidget* grows = pageHolderOf(parent);
+            const QWidget* outer = grows->parentWidget();
+            const bool placedFreely = outer && !(outer->layout() && outer->layout()->indexOf(grows) >= 0) &&
                                       !outer->inherits("QAbstractScrollArea");
             if (placedFreely) {
-                grown = makeRoomBelow(parent, missing);
-                parent->resize(parent->width(), parent->height() + grown);
+                // The holder takes its new height itself; its page follows it at once.
+                grown = makeRoomBelow(grows, missing, false);
+                if (grows != parent) parent->resize(parent->width(), parent->height() + grown);
             }
         }
         if (grown > 0) {
@@ -406,6 +417,11 @@ void keepOneSizeInColumns(const std::vector<Fitted>& captions) {
 }
 
 } // namespace
+
+bool TextMadeSmaller(const QWidget* control) {
+    const QVariant laidOut = control->property(kLaidOutFont);
+    return laidOut.isValid() && sizeOf(control->font()) < sizeOf(laidOut.value<QFont>());
+}
 
 void FitWrappedText(QLabel* label) {
     stepDownWhileOverflowing(Caption{label, Grow::Right, true, Kind::Label});

@@ -39,6 +39,8 @@ void FitWrappedText(QLabel* label);
 // window already open, is shown, and at no other time: a window that changes its
 // captions, or the room they have, while it is open fits them again itself.
 void FitTexts(QWidget* root);
+// Whether fitting has made the control's text smaller than its window gave it.
+bool TextMadeSmaller(const QWidget* control);
 // Has FitTexts run as every window, and every control shown later in an open window,
 // appears: an event filter on the application object, which must exist. Each program
 // that opens windows calls it at start-up, the tests' programs too; calling it again
