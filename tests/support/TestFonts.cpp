@@ -37,6 +37,12 @@ QString slug(const QString& family) {
     return s;
 }
 
+// A family beyond the known ones that a test program is run with (VELQUIN_TEST_FONT_EXTRA),
+// such as a font with the letters of another script.
+QString extraFromEnvironment() {
+    return qEnvironmentVariable("VELQUIN_TEST_FONT_EXTRA");
+}
+
 QString familyFromEnvironment() {
     const QString asked = qEnvironmentVariable("VELQUIN_TEST_FONT");
     return asked.isEmpty() ? QString::fromLatin1(kDefaultFamily) : asked;
@@ -48,6 +54,7 @@ QStringList familiesFor(const QString& family) {
     QStringList known = {QString::fromLatin1(kDefaultFamily), family};
     for (const Alias& a : kNamed)
         known << QString::fromLatin1(a.face);
+    if (!extraFromEnvironment().isEmpty()) known << extraFromEnvironment();
     known.removeDuplicates();
     return known;
 }
@@ -59,7 +66,8 @@ const QString kConfigFile = [] {
     const QString family = familyFromEnvironment();
     const QString folder = QStringLiteral(VELQUIN_TEST_RUNTIME_DIR "/fonts");
     QDir().mkpath(folder + QStringLiteral("/cache"));
-    const QString path = folder + QLatin1Char('/') + slug(family) + QStringLiteral(".conf");
+    const QString extra = extraFromEnvironment().isEmpty() ? QString() : QLatin1Char('+') + slug(extraFromEnvironment());
+    const QString path = folder + QLatin1Char('/') + slug(family) + extra + QStringLiteral(".conf");
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
         file.write(ConfigFor(family).toUtf8());
@@ -83,6 +91,10 @@ QStringList KnownFamilies() {
 
 QString Family() {
     return familyFromEnvironment();
+}
+
+QString ExtraFamily() {
+    return extraFromEnvironment();
 }
 
 QString ConfigFile() {
@@ -113,6 +125,12 @@ QString ConfigFor(const QString& family) {
         alias(QString::fromLatin1(a.name), QString::fromLatin1(a.face));
     for (const char* name : kDesktopNames)
         alias(QString::fromLatin1(name), family);
+    // Drawn as Debian's default configuration draws: smoothed, with slight hinting.
+    conf += QStringLiteral("  <match target=\"pattern\">\n"
+                           "    <edit name=\"antialias\" mode=\"append\"><bool>true</bool></edit>\n"
+                           "    <edit name=\"hintstyle\" mode=\"append\"><const>hintslight</const></edit>\n"
+                           "    <edit name=\"lcdfilter\" mode=\"append\"><const>lcddefault</const></edit>\n"
+                           "  </match>\n");
     // Any other family, and every character the asked face lacks, falls back to the
     // desktop's font first.
     conf += QStringLiteral("  <match target=\"pattern\"><edit name=\"family\" mode=\"append_last\">"

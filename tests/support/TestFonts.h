@@ -4,6 +4,7 @@
 // that lists only the families below, with the desktop's font (sans-serif, the system
 // font, and any family the machine does not have) set to one of the desktop families.
 // VELQUIN_TEST_FONT names that family; DejaVu Sans, Debian's own default, without it.
+// None of them has Chinese, Japanese or Korean letters.
 #include <QString>
 #include <QStringList>
 
@@ -19,6 +20,9 @@ QStringList DesktopFamilies();
 QStringList KnownFamilies();
 // The desktop family in force in this test program.
 QString Family();
+// The family the program is run with beyond those (VELQUIN_TEST_FONT_EXTRA), empty
+// without one: a font with the letters of a script the others lack.
+QString ExtraFamily();
 // The configuration file fontconfig reads.
 QString ConfigFile();
 // The text of the configuration for a desktop family.
