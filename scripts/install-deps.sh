@@ -18,6 +18,10 @@ PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgte
       libbenchmark-dev libsodium-dev libcups2-dev fonts-liberation2 xdg-utils
       xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox
       dpkg-dev lintian desktop-file-utils appstream file x11-utils)
+# The tests' fonts: each window is checked under the desktop fonts a Debian school has
+# (DejaVu Sans, Noto Sans, Liberation Sans, Cantarell), and a Chinese name is printed with
+# and without a font that has its letters (Droid Sans Fallback, a small one).
+PKGS+=(fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-droid-fallback)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
