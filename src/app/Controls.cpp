@@ -290,8 +290,8 @@ QWidget* pageHolderOf(QWidget* container) {
 // Gives the control `by` more pixels of height: the free room under it first, then, where
 // that is not enough, room made by moving every control below it down and making its
 // container taller, and so on outwards to the window. A container that grows keeps its
-// distance to the controls under it. A container placed by a layout, or
-// the inside of a scrolled area, makes no room. Returns the height given.
+// distance to the controls under it. A container placed by a layout, or the inside of a
+// scrolled area, makes no room. Returns the height given.
 int makeRoomBelow(QWidget* w, int by, bool takeFreeRoom = true) {
     QWidget* parent = w->parentWidget();
     if (!parent || by <= 0) return 0;

@@ -468,10 +468,11 @@ PrintReport DrawAnalysisReport(PrintTarget& target, const PageFrame& f, const An
 
 Message MissingLettersMessage() {
     return {QStringLiteral("Some Letters Cannot Be Shown."), QStringLiteral("Missing Letters"),
-            QStringLiteral("This computer has no font with some of the letters of a name, so each of them is shown "
-                           "and printed as a small box.  An administrator can install a font that has them: for "
-                           "Chinese, Japanese and Korean names, the package fonts-noto-cjk (sudo apt install "
-                           "fonts-noto-cjk).  Then start the program again.")};
+            QStringLiteral(
+                "This computer has no font with some of the letters of a name, so each of them is shown "
+                "and printed as a small box.  An administrator can install a font that has them: for "
+                "Chinese, Japanese and Korean names, the package fonts-noto-cjk (sudo apt install "
+                "fonts-noto-cjk).  Then start the program again.")};
 }
 
 void InstallMissingLettersNotice() {

@@ -90,7 +90,8 @@ template <typename CanDraw> QString marked(const QString& text, CanDraw canDraw,
             out += QString::fromUcs4(&c, 1);
             continue;
         }
-        if (mark.isEmpty()) mark = canDraw(kMissingLetterMark) ? QString(QChar(kMissingLetterMark)) : QStringLiteral("?");
+        if (mark.isEmpty())
+            mark = canDraw(kMissingLetterMark) ? QString(QChar(kMissingLetterMark)) : QStringLiteral("?");
         out += mark;
         replaced = true;
     }
@@ -103,7 +104,8 @@ template <typename CanDraw> QString marked(const QString& text, CanDraw canDraw,
 QString WithMissingLettersMarked(const QString& text, const QFont& font, bool* any) {
     const QFontMetricsF metrics(font);
     // The metrics' font falls back to every installed font, as drawing does.
-    return marked(text, [&](char32_t c) { return metrics.inFontUcs4(c); }, any);
+    return marked(
+        text, [&](char32_t c) { return metrics.inFontUcs4(c); }, any);
 }
 
 void SetMissingLettersNotice(std::function<void()> notice) {

@@ -10,12 +10,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
 #include <QTabWidget>
-#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -238,13 +238,15 @@ TEST_F(FittedCaptions, ACaptionMadeSmallerComesBackWhenItsTextIsShortAgain) {
 // A wrapped text takes the lines it needs at its size: the free room under it, then room
 // made under it, the controls below moving down and the window growing by as much.
 TEST_F(FittedCaptions, AWrappedTextTakesTheLinesItNeedsAndWhatIsBelowMovesDown) {
-    const QString text = QStringLiteral("Use the horizontal and vertical icon image offsets so at least one of the "
-                                        "icons below appears to be visually centred in a button.\n");
+    const QString text =
+        QStringLiteral("Use the horizontal and vertical icon image offsets so at least one of the "
+                       "icons below appears to be visually centred in a button.\n");
     const int lineHeight = QFontMetrics(font12()).lineSpacing();
     // The height the text needs at the label's width; its closing line break draws nothing.
-    const int need = QFontMetrics(font12())
-                         .boundingRect(QRect(0, 0, 200, 10000), Qt::AlignLeft | Qt::TextWordWrap, text.trimmed())
-                         .height();
+    const int need =
+        QFontMetrics(font12())
+            .boundingRect(QRect(0, 0, 200, 10000), Qt::AlignLeft | Qt::TextWordWrap, text.trimmed())
+            .height();
     ASSERT_GE(need, 3 * lineHeight) << "a text of several lines at the label's width";
     enum class Holder { Window, FixedWindow, Panel, TabPage, ScreenTallWindow };
     struct Case {
@@ -257,11 +259,13 @@ TEST_F(FittedCaptions, AWrappedTextTakesTheLinesItNeedsAndWhatIsBelowMovesDown) 
     const Case cases[] = {
         {"fits: kept as laid out", Holder::Window, need + 2, 12, false},
         {"the free room under it is enough", Holder::Window, need - 6, 20, false},
-        {"controls below move down and the window grows", Holder::Window, need - 3 * lineHeight / 2, 12, false},
+        {"controls below move down and the window grows", Holder::Window, need - 3 * lineHeight / 2, 12,
+         false},
         {"a window of a fixed size is fixed at its new height", Holder::FixedWindow, lineHeight, 12, false},
         {"a panel grows and what is under the panel moves down", Holder::Panel, lineHeight, 12, false},
         {"a tab panel grows for its page", Holder::TabPage, lineHeight, 12, false},
-        {"a window as tall as the screen makes its text smaller", Holder::ScreenTallWindow, lineHeight, 12, true},
+        {"a window as tall as the screen makes its text smaller", Holder::ScreenTallWindow, lineHeight, 12,
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.row);

@@ -71,7 +71,8 @@ TEST_F(MissingLetters, ANameNoFontHasPrintsMarkedAndIsToldOnce) {
     ASSERT_TRUE(error.isEmpty()) << error.toStdString();
     KeepPngPages(card.path);
     const QString cardText = oneBlank(PdfText(card.path));
-    const QString cardLine = QStringLiteral("Student name: ") + shownSurname + QStringLiteral(", ") + shownFirst;
+    const QString cardLine =
+        QStringLiteral("Student name: ") + shownSurname + QStringLiteral(", ") + shownFirst;
     EXPECT_TRUE(cardText.contains(cardLine)) << "expected: " << cardLine.toStdString() << "\nprinted:\n"
                                              << cardText.left(300).toStdString();
     EXPECT_EQ(cardText.contains(box), !fontHasThem);
@@ -89,10 +90,11 @@ TEST_F(MissingLetters, ANameNoFontHasPrintsMarkedAndIsToldOnce) {
     const PdfResult analysis = PrintAnalysisToPdf(QStringLiteral("missing_letters_analysis") + suffix, table);
     KeepPngPages(analysis.path);
     const QString analysisText = oneBlank(PdfText(analysis.path));
-    const QString analysisLine =
-        QStringLiteral("Student: ") + shownFirst + QLatin1Char(' ') + shownSurname + QStringLiteral(" (All Attempts)");
-    EXPECT_TRUE(analysisText.contains(analysisLine)) << "expected: " << analysisLine.toStdString() << "\nprinted:\n"
-                                                     << analysisText.left(300).toStdString();
+    const QString analysisLine = QStringLiteral("Student: ") + shownFirst + QLatin1Char(' ') + shownSurname +
+                                 QStringLiteral(" (All Attempts)");
+    EXPECT_TRUE(analysisText.contains(analysisLine))
+        << "expected: " << analysisLine.toStdString() << "\nprinted:\n"
+        << analysisText.left(300).toStdString();
     turn();
     EXPECT_EQ(messages.shown, told) << "told once in the program's run";
 }

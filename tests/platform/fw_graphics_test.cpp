@@ -246,8 +246,7 @@ TEST_F(FwGraphics, LettersNoInstalledFontHasAreDrawnAsAMarkAndToldOnce) {
          QStringLiteral("O'Brien, محمد דוד")},
         {"a combining accent and a direction mark draw with their letters", QStringLiteral("Zoë ‏ד"),
          QStringLiteral("Zoë ‏ד")},
-        {"accented Latin and Greek", QStringLiteral("Renée Σοφία"),
-         QStringLiteral("Renée Σοφία")},
+        {"accented Latin and Greek", QStringLiteral("Renée Σοφία"), QStringLiteral("Renée Σοφία")},
     };
     for (const char* family : {"Times New Roman", "Arial"}) {
         for (const auto& row : rows) {

@@ -19,10 +19,14 @@ struct Alias {
     const char* face;
 };
 const Alias kNamed[] = {
-    {"Times New Roman", "Liberation Serif"}, {"Times", "Liberation Serif"},
-    {"Arial", "Liberation Sans"},            {"Helvetica", "Liberation Sans"},
-    {"Courier New", "Liberation Mono"},      {"Courier", "Liberation Mono"},
-    {"serif", "DejaVu Serif"},               {"monospace", "DejaVu Sans Mono"},
+    {"Times New Roman", "Liberation Serif"},
+    {"Times", "Liberation Serif"},
+    {"Arial", "Liberation Sans"},
+    {"Helvetica", "Liberation Sans"},
+    {"Courier New", "Liberation Mono"},
+    {"Courier", "Liberation Mono"},
+    {"serif", "DejaVu Serif"},
+    {"monospace", "DejaVu Sans Mono"},
 };
 // The names under which programs ask for the desktop's own font.
 const char* const kDesktopNames[] = {"sans-serif", "Sans Serif", "Sans", "system-ui"};
@@ -66,7 +70,8 @@ const QString kConfigFile = [] {
     const QString family = familyFromEnvironment();
     const QString folder = QStringLiteral(VELQUIN_TEST_RUNTIME_DIR "/fonts");
     QDir().mkpath(folder + QStringLiteral("/cache"));
-    const QString extra = extraFromEnvironment().isEmpty() ? QString() : QLatin1Char('+') + slug(extraFromEnvironment());
+    const QString extra =
+        extraFromEnvironment().isEmpty() ? QString() : QLatin1Char('+') + slug(extraFromEnvironment());
     const QString path = folder + QLatin1Char('/') + slug(family) + extra + QStringLiteral(".conf");
     QSaveFile file(path);
     if (file.open(QIODevice::WriteOnly)) {
@@ -113,13 +118,15 @@ QString ConfigFor(const QString& family) {
                                   "  <cachedir>" VELQUIN_TEST_RUNTIME_DIR "/fonts/cache</cachedir>\n"
                                   "  <selectfont>\n    <acceptfont>\n");
     for (const QString& f : familiesFor(family))
-        conf += QStringLiteral("      <pattern><patelt name=\"family\"><string>%1</string></patelt></pattern>\n")
-                    .arg(escaped(f));
+        conf +=
+            QStringLiteral("      <pattern><patelt name=\"family\"><string>%1</string></patelt></pattern>\n")
+                .arg(escaped(f));
     conf += QStringLiteral("    </acceptfont>\n    <rejectfont><pattern/></rejectfont>\n  </selectfont>\n");
     auto alias = [&conf](const QString& name, const QString& face) {
-        conf += QStringLiteral("  <alias binding=\"same\"><family>%1</family><prefer><family>%2</family></prefer>"
-                               "</alias>\n")
-                    .arg(escaped(name), escaped(face));
+        conf +=
+            QStringLiteral("  <alias binding=\"same\"><family>%1</family><prefer><family>%2</family></prefer>"
+                           "</alias>\n")
+                .arg(escaped(name), escaped(face));
     };
     for (const Alias& a : kNamed)
         alias(QString::fromLatin1(a.name), QString::fromLatin1(a.face));

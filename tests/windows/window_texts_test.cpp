@@ -21,9 +21,9 @@
 //   focus when one has it, and the default (the only button then drawn as one) when the
 //   focus is on a field or on the default itself.
 #include "MainRoadFixture.h"
+#include "TestFonts.h"
 #include "TextContrast.h"
 #include "TextFit.h"
-#include "TestFonts.h"
 
 #include "AboutWindow.h"
 #include "AlgebraCompKestal.h"
@@ -374,14 +374,17 @@ TEST(DesktopFonts, TheFamilyInForceIsTheDesktopsFontAndNoOtherFontIsSeen) {
     const QString family = TestFonts::Family();
     ASSERT_TRUE(TestFonts::DesktopFamilies().contains(family)) << family.toStdString();
     EXPECT_EQ(QFontInfo(QApplication::font()).family(), family)
-        << "not installed? Debian's fonts-dejavu-core, fonts-noto-core, fonts-liberation2 and fonts-cantarell "
+        << "not installed? Debian's fonts-dejavu-core, fonts-noto-core, fonts-liberation2 and "
+           "fonts-cantarell "
            "have them";
     EXPECT_EQ(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family(), family);
-    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(), QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+              QStringLiteral("Liberation Serif"));
     EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
     const QStringList known = TestFonts::KnownFamilies();
     // Qt's own names for the generic families stand beside the faces.
-    const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"), QStringLiteral("Monospace")};
+    const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"),
+                                 QStringLiteral("Monospace")};
     QStringList foreign;
     for (const QString& f : QFontDatabase::families())
         if (!generic.contains(f) && std::none_of(known.begin(), known.end(), [&](const QString& k) {
@@ -1223,8 +1226,9 @@ TEST_P(WindowTexts, ShowEveryTextWholeAndReadable) {
     EXPECT_TRUE(findings.isEmpty()) << row.name << " at " << font.name << ", " << findings.size()
                                     << " captions cut:\n"
                                     << TextFit::Describe(findings).toStdString();
-    EXPECT_TRUE(smallerWrapped.isEmpty()) << row.name << " at " << font.name << ", wrapped texts made smaller: "
-                                          << smallerWrapped.join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(smallerWrapped.isEmpty())
+        << row.name << " at " << font.name
+        << ", wrapped texts made smaller: " << smallerWrapped.join(QStringLiteral(", ")).toStdString();
     // A window that draws all its texts on its canvas draws them in its own colours on its
     // own ground, whatever the desktop.
     EXPECT_EQ(!readings.isEmpty(), row.captioned) << readings.size() << " texts of the window were measured";
