@@ -68,7 +68,7 @@ QStringList familiesFor(const QString& family) {
 // renames it over the old one.
 const QString kConfigFile = [] {
     const QString family = familyFromEnvironment();
-    const QString folder = QStringLiteral(VELQUIN_TEST_RUNTIME_DIR "/fonts");
+    const QString folder = QStringLiteral(VELQUIN_TEST_FONTS_DIR);
     QDir().mkpath(folder + QStringLiteral("/cache"));
     const QString extra =
         extraFromEnvironment().isEmpty() ? QString() : QLatin1Char('+') + slug(extraFromEnvironment());
@@ -115,7 +115,7 @@ QString ConfigFor(const QString& family) {
                                   // The system's caches are read; anything new is cached
                                   // in the build tree, never in a home folder.
                                   "  <cachedir>/var/cache/fontconfig</cachedir>\n"
-                                  "  <cachedir>" VELQUIN_TEST_RUNTIME_DIR "/fonts/cache</cachedir>\n"
+                                  "  <cachedir>" VELQUIN_TEST_FONTS_DIR "/cache</cachedir>\n"
                                   "  <selectfont>\n    <acceptfont>\n");
     for (const QString& f : familiesFor(family))
         conf +=
