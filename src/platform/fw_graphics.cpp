@@ -69,11 +69,13 @@ std::function<void()>& missingLettersNotice() {
     return notice;
 }
 
-// The notice is given once in the program's run, from whichever thread draws first.
+// The notice is given once in the program's run, from whichever thread draws first;
+// a mark drawn before any notice is installed leaves it to be given.
 void noteMissingLetters() {
     static std::atomic<bool> given{false};
-    if (given.exchange(true)) return;
-    if (const auto& notice = missingLettersNotice()) notice();
+    const auto& notice = missingLettersNotice();
+    if (!notice || given.exchange(true)) return;
+    notice();
 }
 
 // Marks the characters `canDraw` refuses; the text itself when it has none.
