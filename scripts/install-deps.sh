@@ -29,6 +29,10 @@ BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev 
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xdg-utils libglib2.0-bin shared-mime-info
            xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox
            lintian desktop-file-utils appstream file x11-utils)
+# The tests' fonts: each window is checked under the desktop fonts a Debian school has
+# (DejaVu Sans, Noto Sans, Liberation Sans, Cantarell), and a Chinese name is printed with
+# and without a font that has its letters (Droid Sans Fallback, a small one).
+TEST_PKGS+=(fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-droid-fallback)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
   all) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;

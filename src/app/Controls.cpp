@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QToolButton>
@@ -173,12 +174,28 @@ QRect buttonTextArea(const QAbstractButton* b) {
     return b->style()->subElementRect(area, &opt, b);
 }
 
+// The height a wrapped label needs at its width. A line break that ends a plain text
+// draws nothing, so it takes no room.
+int wrappedHeight(const QLabel* l) {
+    const bool rich = l->textFormat() == Qt::RichText ||
+                      (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text()));
+    if (rich) return l->heightForWidth(l->width());
+    QString text = l->text();
+    while (!text.isEmpty() && text.back().isSpace())
+        text.chop(1);
+    const QMargins m = l->contentsMargins();
+    const int frame = 2 * l->margin();
+    const QRect area(0, 0, l->width() - m.left() - m.right() - frame, 1 << 20);
+    const int flags = int(l->alignment()) | Qt::TextWordWrap | Qt::TextExpandTabs;
+    return l->fontMetrics().boundingRect(area, flags, text).height() + m.top() + m.bottom() + frame;
+}
+
 // How far the caption runs past the room its control gives it: down for a wrapped
 // label, across for a caption of one line (whose line, in a control of the standard
 // height, always has the height it needs).
 int overflowOf(const Caption& c) {
     if (auto* l = qobject_cast<QLabel*>(c.control)) {
-        if (c.wraps) return l->heightForWidth(l->width()) - l->height();
+        if (c.wraps) return wrappedHeight(l) - l->height();
         return l->sizeHint().width() - l->width();
     }
     const auto* b = static_cast<const QAbstractButton*>(c.control);
@@ -225,6 +242,88 @@ void widen(const Caption& c, int by) {
     if (left == 0 && right == 0) return;
     g.adjust(-left, 0, right, 0);
     c.control->setGeometry(g);
+}
+
+// The free room under the control: up to the nearest control below it that shares some
+// of its columns, and inside its container, each less the gap.
+int roomBelow(const QWidget* w) {
+    const QWidget* parent = w->parentWidget();
+    const QRect g = w->geometry();
+    int limit = parent->contentsRect().bottom() - kFitGap;
+    for (const QObject* o : parent->children()) {
+        const auto* s = qobject_cast<const QWidget*>(o);
+        if (!s || s == w || s->isWindow() || s->isHidden()) continue;
+        const QRect r = s->geometry();
+        if (r.right() < g.left() || r.left() > g.right() || r.top() <= g.bottom()) continue;
+        limit = std::min(limit, r.top() - kFitGap);
+    }
+    return std::max(0, limit - g.bottom());
+}
+
+// Makes a window up to `by` pixels taller, as far as its largest height and the screen it
+// is on allow; returns how much it grew.
+int growWindow(QWidget* window, int by) {
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    // A window of a fixed size is fixed at the size its text needs.
+    const bool fixed = window->minimumHeight() == window->maximumHeight();
+    int most = fixed ? QWIDGETSIZE_MAX : window->maximumHeight();
+    if (screen) most = std::min(most, screen->availableGeometry().height() - kFitGap);
+    const int grown = std::clamp(most - window->height(), 0, by);
+    if (grown == 0) return 0;
+    const int height = window->height() + grown;
+    if (fixed)
+        window->setFixedHeight(height);
+    else
+        window->resize(window->width(), height);
+    return grown;
+}
+
+// A page of a stack, or of a tab panel, is as tall as the panel that holds it: the panel
+// grows for it. Any other container grows itself.
+QWidget* pageHolderOf(QWidget* container) {
+    QWidget* stack = container->parentWidget();
+    if (!stack || !stack->inherits("QStackedWidget")) return container;
+    QWidget* tabs = stack->parentWidget();
+    return tabs && tabs->inherits("QTabWidget") ? tabs : stack;
+}
+
+// Gives the control `by` more pixels of height: the free room under it first, then, where
+// that is not enough, room made by moving every control below it down and making its
+// container taller, and so on outwards to the window. A container that grows keeps its
+// distance to the controls under it. A container placed by a layout, or the inside of a
+// scrolled area, makes no room. Returns the height given.
+int makeRoomBelow(QWidget* w, int by, bool takeFreeRoom = true) {
+    QWidget* parent = w->parentWidget();
+    if (!parent || by <= 0) return 0;
+    const int free = takeFreeRoom ? std::min(by, roomBelow(w)) : 0;
+    const int missing = by - free;
+    int grown = 0;
+    if (missing > 0) {
+        if (parent->isWindow()) {
+            grown = growWindow(parent, missing);
+        } else {
+            QWidget* grows = pageHolderOf(parent);
+            const QWidget* outer = grows->parentWidget();
+            const bool placedFreely = outer && !(outer->layout() && outer->layout()->indexOf(grows) >= 0) &&
+                                      !outer->inherits("QAbstractScrollArea");
+            if (placedFreely) {
+                // The holder takes its new height itself; its page follows it at once.
+                grown = makeRoomBelow(grows, missing, false);
+                if (grows != parent) parent->resize(parent->width(), parent->height() + grown);
+            }
+        }
+        if (grown > 0) {
+            const int bottom = w->geometry().bottom();
+            for (QObject* o : parent->children()) {
+                auto* s = qobject_cast<QWidget*>(o);
+                if (!s || s == w || s->isWindow() || s->y() <= bottom) continue;
+                s->move(s->x(), s->y() + grown);
+            }
+        }
+    }
+    const int given = free + grown;
+    if (given > 0) w->resize(w->width(), w->height() + given);
+    return given;
 }
 
 double sizeOf(const QFont& f) {
@@ -319,6 +418,11 @@ void keepOneSizeInColumns(const std::vector<Fitted>& captions) {
 
 } // namespace
 
+bool TextMadeSmaller(const QWidget* control) {
+    const QVariant laidOut = control->property(kLaidOutFont);
+    return laidOut.isValid() && sizeOf(control->font()) < sizeOf(laidOut.value<QFont>());
+}
+
 void FitWrappedText(QLabel* label) {
     stepDownWhileOverflowing(Caption{label, Grow::Right, true, Kind::Label});
 }
@@ -335,7 +439,10 @@ void FitTexts(QWidget* root) {
         const QFont laidOut = laidOutFont(w);
         captions.push_back(Fitted{*caption, laidOut, w->geometry()});
         if (!overflows(*caption)) continue;
-        if (!caption->wraps) widen(*caption, overflowOf(*caption));
+        if (caption->wraps)
+            makeRoomBelow(w, overflowOf(*caption));
+        else
+            widen(*caption, overflowOf(*caption));
         stepDownWhileOverflowing(*caption);
         madeSmaller = madeSmaller || w->font() != laidOut;
     }

@@ -11,6 +11,9 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QCoreApplication>
+#include <QTimer>
+
 #include <algorithm>
 #include <cmath>
 
@@ -461,6 +464,23 @@ PrintReport DrawAnalysisReport(PrintTarget& target, const PageFrame& f, const An
         }
     }
     return report;
+}
+
+Message MissingLettersMessage() {
+    return {QStringLiteral("Some Letters Cannot Be Shown."), QStringLiteral("Missing Letters"),
+            QStringLiteral(
+                "This computer has no font with some of the letters of a name, so each of them is shown "
+                "and printed as a small box.  An administrator can install a font that has them: for "
+                "Chinese, Japanese and Korean names, the package fonts-noto-cjk (sudo apt install "
+                "fonts-noto-cjk).  Then start the program again.")};
+}
+
+void InstallMissingLettersNotice() {
+    fw::SetMissingLettersNotice([] {
+        QCoreApplication* app = QCoreApplication::instance();
+        if (!app) return;
+        QTimer::singleShot(0, app, [] { ResComment(MissingLettersMessage()); });
+    });
 }
 
 } // namespace ChangePresentation1

@@ -112,4 +112,12 @@ QVector<QPair<int, int>> AnalysisBands(const QVector<int>& widths, int usableWid
 PrintReport DrawAnalysisReport(PrintTarget& target, const PageFrame& frame, const AnalysisTable& table,
                                const QString& stamp);
 
+// A name typed in a script that no installed font has prints with a mark for each letter
+// (fw::kMissingLetterMark), and the user is told once in the program's run why, and
+// what gives the computer the letters. The message is posted, as the text is drawn inside
+// a paint or a print job; it is shown at the event loop's next turn.
+struct Message;
+Message MissingLettersMessage();
+void InstallMissingLettersNotice();
+
 } // namespace ChangePresentation1

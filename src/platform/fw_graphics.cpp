@@ -12,6 +12,8 @@
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QTextLayout>
+#include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <vector>
 
@@ -38,6 +40,81 @@ constexpr qint64 kMaxPicturePixels = qint64(64) * 1024 * 1024;
 } // namespace
 
 // ---------------------------------------------------------------------------------
+// Letters no font has
+
+namespace {
+
+// Only characters that draw ink of their own are checked: a space, a control, a
+// direction mark or a combining mark draws none by itself, or is drawn with its letter.
+bool drawsInk(char32_t c) {
+    switch (QChar::category(c)) {
+    case QChar::Mark_NonSpacing:
+    case QChar::Mark_SpacingCombining:
+    case QChar::Mark_Enclosing:
+    case QChar::Separator_Space:
+    case QChar::Separator_Line:
+    case QChar::Separator_Paragraph:
+    case QChar::Other_Control:
+    case QChar::Other_Format:
+    case QChar::Other_Surrogate:
+    case QChar::Other_NotAssigned:
+        return false;
+    default:
+        return true;
+    }
+}
+
+std::function<void()>& missingLettersNotice() {
+    static std::function<void()> notice;
+    return notice;
+}
+
+// The notice is given once in the program's run, from whichever thread draws first;
+// a mark drawn before any notice is installed leaves it to be given.
+void noteMissingLetters() {
+    static std::atomic<bool> given{false};
+    const auto& notice = missingLettersNotice();
+    if (!notice || given.exchange(true)) return;
+    notice();
+}
+
+// Marks the characters `canDraw` refuses; the text itself when it has none.
+template <typename CanDraw> QString marked(const QString& text, CanDraw canDraw, bool* any) {
+    if (any) *any = false;
+    // Text in ASCII alone, nearly all the program draws, is drawable in every face.
+    if (std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; })) return text;
+    QString out;
+    out.reserve(text.size());
+    bool replaced = false;
+    QString mark;
+    for (const char32_t c : text.toUcs4()) {
+        if (c < 0x80 || !drawsInk(c) || canDraw(c)) {
+            out += QString::fromUcs4(&c, 1);
+            continue;
+        }
+        if (mark.isEmpty())
+            mark = canDraw(kMissingLetterMark) ? QString(QChar(kMissingLetterMark)) : QStringLiteral("?");
+        out += mark;
+        replaced = true;
+    }
+    if (any) *any = replaced;
+    return replaced ? out : text;
+}
+
+} // namespace
+
+QString WithMissingLettersMarked(const QString& text, const QFont& font, bool* any) {
+    const QFontMetricsF metrics(font);
+    // The metrics' font falls back to every installed font, as drawing does.
+    return marked(
+        text, [&](char32_t c) { return metrics.inFontUcs4(c); }, any);
+}
+
+void SetMissingLettersNotice(std::function<void()> notice) {
+    missingLettersNotice() = std::move(notice);
+}
+
+// ---------------------------------------------------------------------------------
 // Fonts made once
 //
 // Making a QFont and its QFontMetricsF costs far more than drawing a glyph, and the
@@ -56,10 +133,28 @@ struct PainterGraphics::FontEntry {
     double height = 0;
     double ascent = 0;
     QHash<QString, double> widths;
+    QHash<char32_t, bool> drawable; // per character: some installed font has a glyph for it
 
     bool Matches(const Graphics& g, int deviceDpi) const {
         return size == g.TextSize && bold == g.Bold && italic == g.Italic && underline == g.Underline &&
                antiAlias == g.AntiAlias && dpi == deviceDpi && family == g.TextFont;
+    }
+    // The text as this font draws it, each character no installed font has marked
+    // (WithMissingLettersMarked); the notice is given the first time one is drawn.
+    QString Shown(const QString& text, bool drawn) {
+        bool any = false;
+        QString shown = marked(
+            text,
+            [this](char32_t c) {
+                const auto found = drawable.constFind(c);
+                if (found != drawable.constEnd()) return *found;
+                const bool can = metrics.inFontUcs4(c);
+                drawable.insert(c, can);
+                return can;
+            },
+            &any);
+        if (any && drawn) noteMissingLetters();
+        return shown;
     }
     double Width(const QString& text) {
         // Short texts (characters, numbers, labels) come back again and again.
@@ -265,7 +360,8 @@ void PainterGraphics::applyFill() {
 }
 
 double PainterGraphics::StringWidth(const QString& text) {
-    return fontEntry().Width(text);
+    FontEntry& entry = fontEntry();
+    return entry.Width(entry.Shown(text, false));
 }
 
 double PainterGraphics::TextHeight() {
@@ -285,9 +381,10 @@ bool onGlyphGrid(double v) {
 }
 } // namespace
 
-void PainterGraphics::DrawString(const QString& text, double x, double y) {
+void PainterGraphics::DrawString(const QString& drawnText, double x, double y) {
     if (!ready()) return;
     applyFont();
+    const QString text = m_font->Shown(drawnText, true);
     // Text already shaped in this font is drawn from its glyphs, where that gives the
     // very pixels drawText gives: an image or window (a printer or PDF keeps its text as
     // text), no underline, a plain move of the painter, and a start on Qt's position grid.
@@ -322,7 +419,7 @@ void PainterGraphics::DrawRotatedString(const QString& text, double x, double y,
     m_painter->translate(x, y);
     // y grows downwards, so a counter-clockwise turn is a negative Qt rotation.
     m_painter->rotate(-degrees);
-    drawNatural(QPointF(0, 0), text);
+    drawNatural(QPointF(0, 0), m_font->Shown(text, true));
     m_painter->restore();
 }
 

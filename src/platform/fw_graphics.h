@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <memory>
 
 class QFont;
@@ -27,6 +28,20 @@ class Picture;
 QString ResolvedTextFamily(const QString& family);
 // A font of that family with a serif fallback for the characters it lacks.
 QFont TextFontOf(const QString& family);
+
+// A character that neither a font nor any installed font it falls back to has a glyph
+// for would be drawn as nothing: a name in a script the computer has no font for would
+// print blank. The surface draws this mark in its place, on the screen and on paper.
+inline constexpr char16_t kMissingLetterMark = u'\u25A1'; // WHITE SQUARE
+// The text as `font` can draw it: each letter, digit, sign or symbol that no installed
+// font has is the mark ("?" where not even the mark has a glyph). Spaces, controls,
+// direction marks and combining marks are kept as they are. `marked`, when given, says
+// whether any character was replaced.
+QString WithMissingLettersMarked(const QString& text, const QFont& font, bool* marked = nullptr);
+// Called once in the program's run, the first time the surface draws a text with a
+// mark. It runs wherever that text is drawn (inside a paint, during a print job): it
+// must not open a window there, but may post one.
+void SetMissingLettersNotice(std::function<void()> notice);
 
 class Graphics {
   public:

@@ -16,6 +16,7 @@
 #include "PWord.h"
 #include "PrefsWindow.h"
 #include "PrintDialogs.h"
+#include "PrintLayout.h"
 #include "ProgramIdentity.h"
 #include "RevisionExercise.h"
 #include "RevisionWindow.h"
@@ -169,6 +170,8 @@ void StartProgram(const QStringList& documents) {
     // A close the window system asks for, of a window a modal window blocks, is refused.
     Placement::RefuseClosesOfBlockedWindows();
     DesktopServices::Install();
+    // A name no installed font can draw is shown with marks, and the user told why once.
+    ChangePresentation1::InstallMissingLettersNotice();
     Install();
     // A logout, SIGTERM, SIGHUP or SIGINT is an Exit that cannot ask: the set and its
     // score are kept and the program quits with status 0.

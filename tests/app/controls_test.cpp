@@ -10,10 +10,12 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QToolButton>
 #include <QWindow>
@@ -231,6 +233,109 @@ TEST_F(FittedCaptions, ACaptionMadeSmallerComesBackWhenItsTextIsShortAgain) {
     l->setText(QStringLiteral("Total:"));
     Controls::FitTexts(&window);
     EXPECT_EQ(l->font(), font12());
+}
+
+// A wrapped text takes the lines it needs at its size: the free room under it, then room
+// made under it, the controls below moving down and the window growing by as much.
+TEST_F(FittedCaptions, AWrappedTextTakesTheLinesItNeedsAndWhatIsBelowMovesDown) {
+    const QString text =
+        QStringLiteral("Use the horizontal and vertical icon image offsets so at least one of the "
+                       "icons below appears to be visually centred in a button.\n");
+    const int lineHeight = QFontMetrics(font12()).lineSpacing();
+    // The height the text needs at the label's width; its closing line break draws nothing.
+    const int need =
+        QFontMetrics(font12())
+            .boundingRect(QRect(0, 0, 200, 10000), Qt::AlignLeft | Qt::TextWordWrap, text.trimmed())
+            .height();
+    ASSERT_GE(need, 3 * lineHeight) << "a text of several lines at the label's width";
+    enum class Holder { Window, FixedWindow, Panel, TabPage, ScreenTallWindow };
+    struct Case {
+        const char* row;
+        Holder holder;
+        int laidOutHeight; // of the label
+        int gapBelow;      // to the control under it
+        bool smaller;      // its text made smaller: no room could be made
+    };
+    const Case cases[] = {
+        {"fits: kept as laid out", Holder::Window, need + 2, 12, false},
+        {"the free room under it is enough", Holder::Window, need - 6, 20, false},
+        {"controls below move down and the window grows", Holder::Window, need - 3 * lineHeight / 2, 12,
+         false},
+        {"a window of a fixed size is fixed at its new height", Holder::FixedWindow, lineHeight, 12, false},
+        {"a panel grows and what is under the panel moves down", Holder::Panel, lineHeight, 12, false},
+        {"a tab panel grows for its page", Holder::TabPage, lineHeight, 12, false},
+        {"a window as tall as the screen makes its text smaller", Holder::ScreenTallWindow, lineHeight, 12,
+         true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.row);
+        QWidget top;
+        const int screenHeight = QGuiApplication::primaryScreen()->availableGeometry().height();
+        const int windowHeight = c.holder == Holder::ScreenTallWindow ? screenHeight : 300;
+        top.resize(400, windowHeight);
+        if (c.holder == Holder::FixedWindow) top.setFixedSize(400, windowHeight);
+        // The label's container: the window, a panel on it, or the first page of a tab panel.
+        QWidget* holder = &top;
+        QWidget* outer = nullptr; // the control placed on the window that holds the label
+        if (c.holder == Holder::Panel) {
+            outer = holder = new QWidget(&top);
+            holder->setGeometry(10, 10, 380, 200);
+        } else if (c.holder == Holder::TabPage) {
+            auto* tabs = new QTabWidget(&top);
+            tabs->setGeometry(10, 10, 380, 200);
+            holder = new QWidget;
+            tabs->addTab(holder, QStringLiteral("One"));
+            tabs->addTab(new QWidget, QStringLiteral("Two"));
+            outer = tabs;
+        }
+        auto* l = new QLabel(text, holder);
+        l->setFont(font12());
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        l->setGeometry(10, 10, 200, c.laidOutHeight);
+        const QRect under(10, 10 + c.laidOutHeight + c.gapBelow, 100, 20);
+        auto* below = new QWidget(holder);
+        below->setGeometry(under);
+        QWidget* beside = new QWidget(holder);
+        beside->setGeometry(260, 10, 60, 20);
+        QWidget* windowBelow = outer ? new QWidget(&top) : nullptr;
+        if (windowBelow) windowBelow->setGeometry(10, 230, 100, 20);
+        top.show();
+
+        EXPECT_EQ(l->geometry().topLeft(), QPoint(10, 10));
+        EXPECT_EQ(l->width(), 200);
+        EXPECT_EQ(beside->geometry(), QRect(260, 10, 60, 20)) << "a control beside it stays";
+        EXPECT_EQ(Controls::TextMadeSmaller(l), c.smaller);
+        if (c.smaller) {
+            EXPECT_LT(l->font().pixelSize(), 12);
+            EXPECT_EQ(top.height(), windowHeight) << "no taller than the screen";
+            continue;
+        }
+        EXPECT_EQ(l->font(), font12()) << "kept its size";
+        EXPECT_GE(l->height(), need) << "every line shows";
+        EXPECT_LE(l->height(), std::max(c.laidOutHeight, need + c.gapBelow)) << "no more than it needs";
+        // What the label took beyond the room it had, everything under it moved down by.
+        const int moved = below->y() - under.y();
+        // The label may reach down to 4 pixels above the next control: of a gap of g rows
+        // it takes g - 3.
+        EXPECT_EQ(moved, std::max(0, need - c.laidOutHeight - (c.gapBelow - 3)));
+        EXPECT_GE(below->y(), l->geometry().bottom() + 4) << "clear of the text";
+        EXPECT_EQ(top.height(), windowHeight + moved);
+        if (c.holder == Holder::FixedWindow) {
+            EXPECT_EQ(top.minimumHeight(), top.height());
+            EXPECT_EQ(top.maximumHeight(), top.height());
+        }
+        if (outer) {
+            EXPECT_EQ(outer->height(), 200 + moved);
+            EXPECT_EQ(windowBelow->y(), 230 + moved) << "under the panel moves down too";
+            EXPECT_GE(holder->height(), below->geometry().bottom() + 1) << "the page holds what moved";
+        }
+        // Shown again, the window stays as it was fitted.
+        const QSize fitted = top.size();
+        top.hide();
+        top.show();
+        EXPECT_EQ(top.size(), fitted);
+    }
 }
 
 // A control with a ground of its own takes the light palette that ground belongs to: on a

@@ -16,6 +16,7 @@
 #include "Startup.h"
 #include "StoredPictures.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -94,10 +95,14 @@ class PrefsWindowTest : public WindowsFixture {
     }
     QStringList prefFiles() const { return QDir(prefsFolder()).entryList(QDir::Files); }
     static QPoint at(QWidget* control) { return control->mapTo(control->window(), QPoint(0, 0)); }
-    // The wrapped text of a label needs no more room than the label has.
+    // The wrapped text of a label needs no more room than the label has. A line break
+    // that ends the text draws nothing.
     static void expectFits(const QLabel* label) {
+        QString text = label->text();
+        while (text.endsWith(QLatin1Char('\n')))
+            text.chop(1);
         const QRect needed = label->fontMetrics().boundingRect(
-            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, label->text());
+            QRect(0, 0, label->width(), 100000), int(label->alignment()) | Qt::TextWordWrap, text);
         EXPECT_LE(needed.height(), label->height()) << label->objectName().toStdString();
     }
     ChosenPrograms dialogs;
@@ -341,17 +346,28 @@ class IconChooserTest : public PrefsWindowTest {
 
 TEST_F(IconChooserTest, OpensOnTheSlotsChoiceWithTheGridDrawnAtItsOffsets) {
     GetIconWindow* g = openFor(2, 13, 3, 2);
-    EXPECT_EQ(g->size(), QSize(392, 378));
+    // The instructions take the lines they need at the desktop's font; everything under
+    // them moves down by what they took beyond the free room below them, and the window
+    // grows by as much.
+    expectFits(g->StaticText4);
+    EXPECT_EQ(g->StaticText4->geometry().topLeft(), QPoint(20, 102));
+    const int below = g->IconButtons[0]->y() - 174;
+    EXPECT_GE(below, 0);
+    EXPECT_EQ(g->StaticText4->geometry().bottom() + 4, g->IconButtons[0]->y())
+        << "the grid keeps the gap of the fitting under the instructions";
+    EXPECT_EQ(g->size(), QSize(392, 378 + below));
     EXPECT_EQ(g->windowTitle(), QStringLiteral("Select Icon..."));
-    EXPECT_EQ(g->PushOK->geometry(), QRect(304, 318, 68, 20));
-    EXPECT_EQ(g->PushCancel->geometry(), QRect(224, 318, 68, 20));
+    EXPECT_EQ(g->PushOK->geometry(), QRect(304, 318 + below, 68, 20));
+    EXPECT_EQ(g->PushCancel->geometry(), QRect(224, 318 + below, 68, 20));
+    EXPECT_EQ(g->Separator1->y(), 266 + below);
+    EXPECT_EQ(g->BevelSelected->y(), 280 + below);
+    EXPECT_EQ(g->StaticText4->font(), QApplication::font()) << "the desktop's font at its size";
     EXPECT_EQ(g->StaticHor->text(), QStringLiteral("3"));
     EXPECT_EQ(g->StaticVer->text(), QStringLiteral("2"));
-    expectFits(g->StaticText4);
     EXPECT_EQ(g->SliderHorOffset->value(), 3);
     EXPECT_EQ(g->BevelSelected->iMyIconIndex, 13);
     for (int i = 0; i < GetIconWindow::kIcons; ++i)
-        EXPECT_EQ(g->IconButtons[i]->pos(), QPoint(20 + 30 * (i % 12), 174 + 30 * (i / 12))) << i;
+        EXPECT_EQ(g->IconButtons[i]->pos(), QPoint(20 + 30 * (i % 12), 174 + below + 30 * (i / 12))) << i;
     EXPECT_EQ(squareAt(g->IconButtons[13]->IconPicture()), QPoint(3, 2));
     EXPECT_EQ(squareAt(g->IconButtons[35]->IconPicture()), QPoint(3, 2));
     // Index 12 is drawn at 32 pixels and halved without smoothing: the square drawn from

@@ -21,6 +21,7 @@
 //   focus when one has it, and the default (the only button then drawn as one) when the
 //   focus is on a field or on the default itself.
 #include "MainRoadFixture.h"
+#include "TestFonts.h"
 #include "TextContrast.h"
 #include "TextFit.h"
 
@@ -62,6 +63,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
@@ -365,6 +368,33 @@ TEST(TextContrastCheck, FindsTextsThatCannotBeReadAndPassesReadableOnes) {
     }
 }
 
+// The windows below are drawn in the desktop font the test program runs under, and in
+// no font the machine happens to have besides.
+TEST(DesktopFonts, TheFamilyInForceIsTheDesktopsFontAndNoOtherFontIsSeen) {
+    const QString family = TestFonts::Family();
+    ASSERT_TRUE(TestFonts::DesktopFamilies().contains(family)) << family.toStdString();
+    EXPECT_EQ(QFontInfo(QApplication::font()).family(), family)
+        << "not installed? Debian's fonts-dejavu-core, fonts-noto-core, fonts-liberation2 and "
+           "fonts-cantarell "
+           "have them";
+    EXPECT_EQ(QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family(), family);
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Times New Roman"))).family(),
+              QStringLiteral("Liberation Serif"));
+    EXPECT_EQ(QFontInfo(QFont(QStringLiteral("Arial"))).family(), QStringLiteral("Liberation Sans"));
+    const QStringList known = TestFonts::KnownFamilies();
+    // Qt's own names for the generic families stand beside the faces.
+    const QStringList generic = {QStringLiteral("Sans Serif"), QStringLiteral("Serif"),
+                                 QStringLiteral("Monospace")};
+    QStringList foreign;
+    for (const QString& f : QFontDatabase::families())
+        if (!generic.contains(f) && std::none_of(known.begin(), known.end(), [&](const QString& k) {
+                // "DejaVu Sans Condensed" and "Cantarell Light" are faces of the families.
+                return f == k || f.startsWith(k + QLatin1Char(' '));
+            }))
+            foreign << f;
+    EXPECT_TRUE(foreign.isEmpty()) << foreign.join(QStringLiteral(", ")).toStdString();
+}
+
 TEST(TextContrastCheck, MeasuresTheRatioOfWcag) {
     EXPECT_NEAR(TextContrast::Ratio(Qt::black, Qt::white), 21.0, 0.01);
     EXPECT_NEAR(TextContrast::Ratio(Qt::white, Qt::white), 1.0, 0.001);
@@ -488,6 +518,10 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
             return;
         }
         findings += TextFit::Check(window, &unchecked, &captions);
+        // A wrapped text is given the lines it needs, never a smaller size.
+        for (const QLabel* l : window->findChildren<QLabel*>())
+            if (l->wordWrap() && l->isVisibleTo(window) && Controls::TextMadeSmaller(l))
+                smallerWrapped << TextFit::ControlName(l);
         readings += TextContrast::Read(window, &unmeasured);
         // A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
         const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
@@ -726,6 +760,7 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     int checked = 0;
     int captions = 0;
     QList<Finding> findings;
+    QStringList smallerWrapped;
     QStringList unchecked;
     QList<TextContrast::Reading> readings;
     QStringList unmeasured;
@@ -1191,6 +1226,9 @@ TEST_P(WindowTexts, ShowEveryTextWholeAndReadable) {
     EXPECT_TRUE(findings.isEmpty()) << row.name << " at " << font.name << ", " << findings.size()
                                     << " captions cut:\n"
                                     << TextFit::Describe(findings).toStdString();
+    EXPECT_TRUE(smallerWrapped.isEmpty())
+        << row.name << " at " << font.name
+        << ", wrapped texts made smaller: " << smallerWrapped.join(QStringLiteral(", ")).toStdString();
     // A window that draws all its texts on its canvas draws them in its own colours on its
     // own ground, whatever the desktop.
     EXPECT_EQ(!readings.isEmpty(), row.captioned) << readings.size() << " texts of the window were measured";
