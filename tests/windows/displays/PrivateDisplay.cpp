@@ -111,6 +111,7 @@ bool ServerProcess::Start(const QString& program, const QStringList& arguments, 
     ::close(nothing);
     if (pid < 0) return false;
     m_pid = pid;
+    m_exitCode = -1;
     return true;
 }
 
@@ -119,6 +120,7 @@ bool ServerProcess::Running() {
     int status = 0;
     if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
         m_pid = -1;
+        if (WIFEXITED(status)) m_exitCode = WEXITSTATUS(status);
         return false;
     }
     return true;

@@ -31,9 +31,12 @@ class ServerProcess {
     // Ends the group: asked first, then killed; waits (bounded) for the server.
     void Stop();
     pid_t Pid() const { return m_pid; }
+    // The exit status of a program that ended by itself (seen by Running), or -1.
+    int ExitCode() const { return m_exitCode; }
 
   private:
     pid_t m_pid = -1;
+    int m_exitCode = -1;
 };
 
 class PrivateCompositor {
