@@ -18,6 +18,9 @@ PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgte
       libbenchmark-dev libsodium-dev libcups2-dev fonts-liberation2 xdg-utils
       xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox
       dpkg-dev lintian desktop-file-utils appstream file x11-utils)
+# x11-session-utils (xsm) and x11-xserver-utils (iceauth, with which xsm writes its clients'
+# keys): Debian's own session manager, which the session end tests log out of.
+PKGS+=(x11-session-utils x11-xserver-utils)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
