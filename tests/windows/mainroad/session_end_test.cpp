@@ -51,7 +51,8 @@ enum class Ending {
     Interrupt,
     XsmLogout,
     XsmImmediateLogout,
-    RealXsm
+    RealXsm,
+    RealXsmShutdown
 };
 
 struct DriverRun {
@@ -91,17 +92,21 @@ class SessionEndTest : public DriverProcessTest {
         if (asXsm) manager->SaveAtRegistration();
         displaytest::ServerProcess xsm;
         QString sessionManager = manager ? manager->Address() : QString();
-        if (run.ending == Ending::RealXsm) {
+        const bool realXsm = run.ending == Ending::RealXsm || run.ending == Ending::RealXsmShutdown;
+        if (realXsm) {
             const QString xsmProgram = QStandardPaths::findExecutable(QStringLiteral("xsm"));
-            if (xsmProgram.isEmpty() || QStandardPaths::findExecutable(QStringLiteral("iceauth")).isEmpty())
-                GTEST_SKIP() << "xsm or iceauth is not installed (Debian's x11-session-utils, x11-xserver-utils)";
+            for (const char* tool : {"xsm", "iceauth", "xdotool", "xwininfo"})
+                if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                    GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
             // xsm starts the commands of ~/.xsmstartup with SESSION_MANAGER set: the one
             // command here writes it down, for the driver.
             const QString address = home->filePath(QStringLiteral("xsm-address"));
             home->writeFile(QStringLiteral(".xsmstartup"),
                             "sh -c 'printf %s \"$SESSION_MANAGER\" > " + QFile::encodeName(address) + ".part && mv " +
                                 QFile::encodeName(address) + ".part " + QFile::encodeName(address) + "'\n");
-            ASSERT_TRUE(xsm.Start(xsmProgram, {}, home->filePath(QStringLiteral("xsm.log")),
+            // Its account of what it sent, line by line (stdbuf), for a failure to show.
+            ASSERT_TRUE(xsm.Start(QStringLiteral("/usr/bin/stdbuf"),
+                                  {QStringLiteral("-oL"), xsmProgram, QStringLiteral("-verbose")}, home->filePath(QStringLiteral("xsm.log")),
                                   {QStringLiteral("HOME=") + home->path(), QStringLiteral("DISPLAY=") + display}));
             QElapsedTimer waited;
             waited.start();
@@ -111,7 +116,7 @@ class SessionEndTest : public DriverProcessTest {
                 << "xsm gave no address: " << home->readFile(QStringLiteral("xsm.log")).toStdString();
             sessionManager = QString::fromLocal8Bit(home->readFile(QStringLiteral("xsm-address")));
         }
-        if (onDesktop || run.ending == Ending::RealXsm) {
+        if (onDesktop || realXsm) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), display);
@@ -174,6 +179,24 @@ class SessionEndTest : public DriverProcessTest {
             // xsm's own logout on SIGTERM: a local save for a shutdown, then the order to die.
             ::kill(xsm.Pid(), SIGTERM);
             break;
+        case Ending::RealXsmShutdown: {
+            // Its Shutdown button, as the user presses it.
+            QProcess press;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), display);
+            press.setProcessEnvironment(env);
+            press.setProcessChannelMode(QProcess::ForwardedChannels);
+            press.start(QStringLiteral("/bin/sh"), {QStringLiteral(XSM_LOGOUT)});
+            clock.restart();
+            while (press.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
+                serve(10);
+                press.waitForFinished(10);
+            }
+            if (press.state() != QProcess::NotRunning) press.kill();
+            press.waitForFinished(2000);
+            EXPECT_EQ(press.exitCode(), 0) << "xsm's Shutdown could not be pressed";
+            break;
+        }
         case Ending::XsmImmediateLogout:
             ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
             manager->Die();
@@ -224,7 +247,8 @@ class SessionEndTest : public DriverProcessTest {
             driver.kill();
             driver.waitForFinished(5000);
         }
-        ASSERT_TRUE(finished) << "still running after the end of the session";
+        ASSERT_TRUE(finished) << "still running after the end of the session"
+                              << (realXsm ? "; xsm: " + home->readFile(QStringLiteral("xsm.log")).toStdString() : "");
         EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << "ended by its signal, or crashed";
         // Without its display the program is ended by Qt, with Qt's status.
         if (run.ending != Ending::DisplayLost) {
@@ -357,7 +381,8 @@ TEST_F(SessionEndTest, AResumedSetIsUpdatedEveryTimeAndNeverErased) {
 // local only or missing: the order to die still ends the session as every other ending
 // does, the rows kept, nothing asked.
 TEST_F(SessionEndTest, XsmsLogoutsKeepUnsavedRevisionRowsAndEndTheProgram) {
-    for (const Ending logout : {Ending::XsmLogout, Ending::XsmImmediateLogout, Ending::RealXsm}) {
+    for (const Ending logout :
+         {Ending::XsmLogout, Ending::XsmImmediateLogout, Ending::RealXsm, Ending::RealXsmShutdown}) {
         SCOPED_TRACE(int(logout));
         freshHome();
         QString why;
@@ -451,6 +476,7 @@ TEST_F(SessionEndTest, ALogoutDuringASetStartedFromViewScoresEndsCleanly) {
         {"xsm's logout with a local save", Ending::XsmLogout},
         {"xsm's logout without one", Ending::XsmImmediateLogout},
         {"Debian's xsm, sent SIGTERM", Ending::RealXsm},
+        {"Debian's xsm, its Shutdown pressed", Ending::RealXsmShutdown},
     };
     for (const auto& [name, logout] : logouts) {
         for (int round = 0; round < 2; ++round) {
