@@ -11,6 +11,7 @@
 
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
+#include "DiagramPainters.h"
 #include "DoubleBufferCanvas.h"
 #include "Exercise.h"
 #include "FirstPage.h"
@@ -52,6 +53,11 @@ class AnswerFormOnADesktop : public MainRoadFixture {
     // answer form once it is up (k from 1) and answers it itself, or leaves it to the
     // script, which presses the correct answer.
     void runSet(int questions, const std::function<void(ButtonAnswerForm*, int)>& atForm) {
+        runSetOf(QStringLiteral("PushChapter3"), QStringLiteral("8.  Prime Numbers"), questions, atForm);
+    }
+    // The same with the exercise `title` of the chapter behind the contents' `chapter` button.
+    void runSetOf(const QString& chapter, const QString& title, int questions,
+                  const std::function<void(ButtonAnswerForm*, int)>& atForm) {
         m_signIn = new FirstPage();
         m_signIn->show();
         m_signIn->EditFirstName->setText(QStringLiteral("Sam"));
@@ -60,11 +66,10 @@ class AnswerFormOnADesktop : public MainRoadFixture {
         Click(m_signIn, QStringLiteral("StartButton"));
         TopicsScreen* contents = TopicsScreen::Existing();
         ASSERT_NE(contents, nullptr);
-        script->Then(QStringLiteral("Exercise"), [questions](QWidget* w) {
+        script->Then(QStringLiteral("Exercise"), [questions, title](QWidget* w) {
             auto* e = static_cast<Exercise*>(w);
             for (int row = 0; row < e->ListExercises->count(); ++row)
-                if (e->ListExercises->item(row)->text() == QStringLiteral("8.  Prime Numbers"))
-                    e->ListExercises->setCurrentRow(row);
+                if (e->ListExercises->item(row)->text() == title) e->ListExercises->setCurrentRow(row);
             e->PopStartQues->setCurrentIndex(0);
             e->PopEndQues->setCurrentIndex(questions - 1);
             Click(w, QStringLiteral("PushOK"));
@@ -83,7 +88,7 @@ class AnswerFormOnADesktop : public MainRoadFixture {
         }
         script->Then(QStringLiteral("ResultsWindow"),
                      [](QWidget* w) { Click(w, QStringLiteral("PushExit")); });
-        Click(contents, QStringLiteral("PushChapter3"));
+        Click(contents, chapter);
         EXPECT_TRUE(script->Done()) << script->seen.join(QLatin1Char(',')).toStdString() << " / "
                                     << script->failures.join(QLatin1Char('|')).toStdString();
     }
@@ -95,6 +100,12 @@ class AnswerFormOnADesktop : public MainRoadFixture {
                    QApplication::activeWindow() == form &&
                    QGuiApplication::focusWindow() == form->windowHandle();
         });
+    }
+
+    // The window's frame as the window system has it now (the widget's own copy is brought
+    // up to date only as the window moves, which a window put where it asked need not).
+    static QRect frameOf(const QWidget* window) {
+        return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
     }
 
     // What the question window shows of the question: the part of its canvas not in the
@@ -142,9 +153,9 @@ TEST_F(DESKTOP_SUITE, EachFormStandsClearOfTheQuestionAndItsChoices) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
         // The window manager has framed the form where the program put it.
-        ASSERT_TRUE(WaitFor([form] { return form->frameGeometry() != form->geometry(); }));
+        ASSERT_TRUE(WaitFor([form] { return frameOf(form) != form->geometry(); }));
         const QRect question = questionArea();
-        const QRect frame = form->frameGeometry();
+        const QRect frame = frameOf(form);
         if (k == 1) look(QStringLiteral("answer_form"));
         ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
         EXPECT_FALSE(frame.intersects(question))
@@ -154,6 +165,36 @@ TEST_F(DESKTOP_SUITE, EachFormStandsClearOfTheQuestionAndItsChoices) {
         ++checked;
     });
     EXPECT_EQ(checked, 2);
+}
+
+// The angle exercises, whose questions are a diagram with its given values: the form's
+// frame stands clear of all the question window draws, the diagram's lines and values too.
+TEST_F(DESKTOP_SUITE, NoFormCoversADiagramsGivenValues) {
+    if (!Placement::PlatformPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor places the form itself (QT_QPA_PLATFORM=wayland only)";
+    // As the program's wiring installs them: the diagrams drawn.
+    Diagrams::Install();
+    for (const char* title : {"3.  Supplementary Angles", "5.  Vertically Opposite Angles",
+                              "7.  Alternate Angles", "9.  Allied Angles"}) {
+        SCOPED_TRACE(title);
+        int checked = 0;
+        runSetOf(QStringLiteral("PushChapter8"), QString::fromLatin1(title), 2,
+                 [&checked, title](ButtonAnswerForm* form, int k) {
+                     SCOPED_TRACE(k);
+                     ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
+                     ASSERT_TRUE(WaitFor([form] { return frameOf(form) != form->geometry(); }));
+                     const QRect question = questionArea();
+                     const QRect frame = frameOf(form);
+                     if (k == 1) look(QStringLiteral("diagram_") + QString::fromLatin1(title).left(2).trimmed());
+                     ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
+                     EXPECT_FALSE(frame.intersects(question))
+                         << "the form's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                         << frame.height() << " covers the question's drawing " << question.x() << ","
+                         << question.y() << " " << question.width() << "x" << question.height();
+                     ++checked;
+                 });
+        EXPECT_EQ(checked, 2);
+    }
 }
 
 // xdotool, or empty when it is not installed.
