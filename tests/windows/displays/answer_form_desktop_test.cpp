@@ -219,6 +219,54 @@ bool onTheServer(const QStringList& arguments) {
     return ended && tool.exitCode() == 0;
 }
 
+// The program's windows from bottom to top, as the window manager stacks them.
+QList<WId> stacking() {
+    QProcess xprop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displaytest::XDisplay());
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(10000);
+    QList<WId> windows;
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QString& id : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        windows << WId(id.trimmed().toULongLong(nullptr, 16));
+    return windows;
+}
+
+// The question window raised, as a click on it raises it: the form stays above it; the
+// form moved by the window manager (as the user drags it): the question window stays.
+TEST_F(DESKTOP_SUITE, TheFormStaysAboveItsQuestionAndMovesAlone) {
+    if (!Placement::PlatformPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor places the form itself (QT_QPA_PLATFORM=wayland only)";
+    if (xdotool().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "xdotool or xprop is not installed";
+    bool checked = false;
+    runSet(1, [&checked](ButtonAnswerForm* form, int) {
+        ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
+        Questions* questions = Questions::Existing();
+        ASSERT_NE(questions, nullptr);
+        const WId formId = form->winId(), questionId = questions->winId();
+        EXPECT_TRUE(onTheServer({QStringLiteral("windowraise"), QString::number(questionId)}));
+        const auto formAbove = [&] {
+            const QList<WId> order = stacking();
+            return order.contains(formId) && order.contains(questionId) &&
+                   order.indexOf(formId) > order.indexOf(questionId);
+        };
+        EXPECT_TRUE(WaitFor(formAbove)) << "the question window came above its form";
+
+        const QRect questionBefore = frameOf(questions);
+        const QPoint to = frameOf(form).topLeft() - QPoint(200, 150);
+        EXPECT_TRUE(onTheServer({QStringLiteral("windowmove"), QString::number(formId), QString::number(to.x()),
+                                 QString::number(to.y())}));
+        EXPECT_TRUE(WaitFor([&] { return (frameOf(form).topLeft() - to).manhattanLength() <= 40; }))
+            << "the form did not move: " << frameOf(form).x() << "," << frameOf(form).y();
+        EXPECT_EQ(frameOf(questions), questionBefore) << "the question window moved with its form";
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
+}
+
 // The first form of a set is in front; `meanwhile` may take the keyboard from it (as the
 // window system does); then a space pressed on the server must press its focused button.
 void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t,
