@@ -21,6 +21,9 @@ PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libgte
 # x11-session-utils (xsm) and x11-xserver-utils (iceauth, with which xsm writes its clients'
 # keys): Debian's own session manager, which the session end tests log out of.
 PKGS+=(x11-session-utils x11-xserver-utils)
+# mutter and dbus-daemon: GNOME's window manager on the private X server, on a session bus of
+# its own, with which the GNOME desktop test sees the answer form as GNOME places it.
+PKGS+=(mutter dbus-daemon)
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

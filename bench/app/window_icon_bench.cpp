@@ -44,7 +44,8 @@ QApplication* framework(std::string* why) {
 QIcon everyThemeSize() {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(VELQUIN_ICON_FOLDER "/org.velquin.Velquin-%1.png").arg(size), QSize(size, size));
+        icon.addFile(QStringLiteral(VELQUIN_ICON_FOLDER "/org.velquin.Velquin-%1.png").arg(size),
+                     QSize(size, size));
     return icon;
 }
 
@@ -68,8 +69,14 @@ void BM_DialogShown(benchmark::State& state) {
         dialog.reset();
         QCoreApplication::processEvents();
     }
-    state.SetLabel(kind == kNoIcon ? "no icon" : kind == kWindowsIcon ? "the windows' icon" : "every theme size");
+    state.SetLabel(kind == kNoIcon        ? "no icon"
+                   : kind == kWindowsIcon ? "the windows' icon"
+                                          : "every theme size");
 }
-BENCHMARK(BM_DialogShown)->Arg(kNoIcon)->Arg(kWindowsIcon)->Arg(kEveryThemeSize)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialogShown)
+    ->Arg(kNoIcon)
+    ->Arg(kWindowsIcon)
+    ->Arg(kEveryThemeSize)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -90,8 +90,8 @@ bool unixAnswers(const QByteArray& path, bool abstract, const QDeadlineTimer& de
     const size_t offset = abstract ? 1 : 0;
     if (path.isEmpty() || size_t(path.size()) + offset >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
-    const socklen_t length = socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()) +
-                                       (abstract ? 0 : 1));
+    const socklen_t length =
+        socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()) + (abstract ? 0 : 1));
     const Socket s(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
     if (s.fd() < 0) return false;
     if (!connectBefore(s.fd(), reinterpret_cast<const sockaddr*>(&address), length, deadline)) return false;
@@ -103,12 +103,14 @@ bool tcpAnswers(const QByteArray& host, int port, const QDeadlineTimer& deadline
     hints.ai_family = AF_UNSPEC;
     hints.ai_socktype = SOCK_STREAM;
     addrinfo* found = nullptr;
-    if (::getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &found) != 0) return false;
+    if (::getaddrinfo(host.constData(), QByteArray::number(port).constData(), &hints, &found) != 0)
+        return false;
     bool answered = false;
     for (addrinfo* a = found; a && !answered && !deadline.hasExpired(); a = a->ai_next) {
         const Socket s(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
         if (s.fd() < 0) continue;
-        answered = connectBefore(s.fd(), a->ai_addr, a->ai_addrlen, deadline) && setupAnswered(s.fd(), deadline);
+        answered =
+            connectBefore(s.fd(), a->ai_addr, a->ai_addrlen, deadline) && setupAnswered(s.fd(), deadline);
     }
     ::freeaddrinfo(found);
     return answered;
@@ -132,7 +134,7 @@ bool probe(const XServerAddress& address, const QDeadlineTimer& deadline) {
 }
 
 bool isSocket(const QByteArray& path) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(path.constData(), &st) == 0 && S_ISSOCK(st.st_mode);
 }
 
@@ -145,7 +147,7 @@ int displayNumber(const QByteArray& text) {
     return digits.toInt();
 }
 
-QByteArray g_setByProgram;     // what the program put into QT_QPA_PLATFORM, if anything
+QByteArray g_setByProgram;      // what the program put into QT_QPA_PLATFORM, if anything
 bool g_userHadVariable = false; // the user's variable was there (set, but empty)
 QtMessageHandler g_previousHandler = nullptr;
 std::atomic<bool> g_starting{false};
@@ -269,8 +271,9 @@ PlatformAsk PlatformToAsk(const std::function<QByteArray(const char*)>& environm
     const QByteArray display = environment("DISPLAY");
     const bool x11 = !display.isEmpty() && probes.xServerAnswers(display);
     // A descriptor handed over by whoever started the program is a compositor's.
-    const bool wayland = !environment("WAYLAND_SOCKET").isEmpty() ||
-                         probes.waylandListens(environment("XDG_RUNTIME_DIR"), environment("WAYLAND_DISPLAY"));
+    const bool wayland =
+        !environment("WAYLAND_SOCKET").isEmpty() ||
+        probes.waylandListens(environment("XDG_RUNTIME_DIR"), environment("WAYLAND_DISPLAY"));
     if (x11 && wayland) return {QByteArrayLiteral("xcb;wayland"), false};
     if (x11) return {QByteArrayLiteral("xcb"), false};
     if (wayland) return {QByteArrayLiteral("wayland"), false};
@@ -295,7 +298,8 @@ bool AskForPlatform(int argc, char** argv) {
     for (int k = 0; k < argc && argv[k]; ++k)
         arguments << QString::fromLocal8Bit(argv[k]);
     const auto environment = [](const char* name) { return qgetenv(name); };
-    const DisplayProbes probes{[](const QByteArray& display) { return XServerAnswers(display); }, WaylandListens};
+    const DisplayProbes probes{[](const QByteArray& display) { return XServerAnswers(display); },
+                               WaylandListens};
     const PlatformAsk ask = PlatformToAsk(environment, arguments, probes);
     if (ask.nowhere) {
         std::fputs(NowhereToShowLine(environment).constData(), stderr);

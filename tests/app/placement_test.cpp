@@ -109,9 +109,17 @@ TEST(ScreenWarning, VerticalWarning) {
 
 TEST(Placement, OnlyGnomeAttachesModalDialogs) {
     const std::pair<const char*, bool> cases[] = {
-        {"GNOME", true},         {"ubuntu:GNOME", true},  {"Budgie:GNOME", true}, {"gnome", true},
-        {"GNOME-Classic:GNOME", true}, {"KDE", false},     {"XFCE", false},         {"X-Cinnamon", false},
-        {"", false},             {"GNOME-Flashback", false}, {"sway", false},
+        {"GNOME", true},
+        {"ubuntu:GNOME", true},
+        {"Budgie:GNOME", true},
+        {"gnome", true},
+        {"GNOME-Classic:GNOME", true},
+        {"KDE", false},
+        {"XFCE", false},
+        {"X-Cinnamon", false},
+        {"", false},
+        {"GNOME-Flashback", false},
+        {"sway", false},
     };
     for (const auto& [desktop, attaches] : cases) {
         SCOPED_TRACE(desktop);

@@ -31,28 +31,53 @@ TEST(PlatformChoice, X11FirstWhereItAnswersAndNothingWasChosen) {
         {"both offered and answering", both, plain, true, true, "xcb;wayland", false},
         {"both offered, the variable set but empty",
          {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}},
-         plain, true, true, "xcb;wayland", false},
+         plain,
+         true,
+         true,
+         "xcb;wayland",
+         false},
         {"the X server does not answer", both, plain, false, true, "wayland", false},
         {"only Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, plain, false, true, "wayland", false},
         {"Wayland's default socket, WAYLAND_DISPLAY unset", {}, plain, false, true, "wayland", false},
-        {"a descriptor of a compositor handed over", {{"WAYLAND_SOCKET", "5"}}, plain, false, false, "wayland",
+        {"a descriptor of a compositor handed over",
+         {{"WAYLAND_SOCKET", "5"}},
+         plain,
+         false,
+         false,
+         "wayland",
          false},
         {"only X11", {{"DISPLAY", ":0"}}, plain, true, false, "xcb", false},
         {"a named compositor that is not running", both, plain, true, false, "xcb", false},
         {"neither answers", both, plain, false, false, "", true},
         {"neither named", {}, plain, false, false, "", true},
-        {"the user's variable", {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}}, plain, false, false, "",
+        {"the user's variable",
+         {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}},
+         plain,
+         false,
+         false,
+         "",
          false},
         {"-platform on the command line",
          both,
          {QStringLiteral("velquin"), QStringLiteral("-platform"), QStringLiteral("wayland")},
-         false, false, "", false},
+         false,
+         false,
+         "",
+         false},
         {"--platform on the command line",
          both,
          {QStringLiteral("velquin"), QStringLiteral("--platform"), QStringLiteral("wayland")},
-         false, false, "", false},
-        {"a document named -platform is not the program's name", both, {QStringLiteral("-platform")}, true, true,
-         "xcb;wayland", false},
+         false,
+         false,
+         "",
+         false},
+        {"a document named -platform is not the program's name",
+         both,
+         {QStringLiteral("-platform")},
+         true,
+         true,
+         "xcb;wayland",
+         false},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -142,9 +167,10 @@ TEST(PlatformChoice, OnlyAnXServerThatAnswersCountsAndTheAskingEndsWithinItsBoun
     for (const ServerCase& c : cases) {
         SCOPED_TRACE(c.name);
         FakeXServer server(c.manner);
-        const bool listening = c.where == Where::Local  ? server.ListenLocal()
-                               : c.where == Where::Path ? server.ListenPath(folder.filePath(QStringLiteral("X0")))
-                                                        : server.ListenTcp();
+        const bool listening = c.where == Where::Local ? server.ListenLocal()
+                               : c.where == Where::Path
+                                   ? server.ListenPath(folder.filePath(QStringLiteral("X0")))
+                                   : server.ListenTcp();
         ASSERT_TRUE(listening);
         QElapsedTimer clock;
         clock.start();

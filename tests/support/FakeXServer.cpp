@@ -47,7 +47,8 @@ FakeXServer::~FakeXServer() {
 bool FakeXServer::ListenLocal() {
     for (int n = kFirstNumber; n <= kLastNumber; ++n) {
         const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(n);
-        if (QFile::exists(QString::fromLatin1(path)) || QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+        if (QFile::exists(QString::fromLatin1(path)) ||
+            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
             continue;
         const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
