@@ -60,8 +60,11 @@ bool connectBefore(int fd, const sockaddr* address, socklen_t length, const QDea
     return ::getsockopt(fd, SOL_SOCKET, SO_ERROR, &error, &size) == 0 && error == 0;
 }
 
-// The X11 connection setup with no authorisation, and whether the server's first byte
-// (failed, success or authenticate) comes back before the deadline.
+// The X11 connection setup with no authorisation, and whether the other end reacts to it
+// before the deadline: its first byte (failed, success or authenticate), or a close. A
+// close is an answer too: an ssh forward hangs up on a client without its cookie at once,
+// and Qt's own connection, with the cookie, then goes through (or fails at once). Only
+// silence is what would hold the start.
 bool setupAnswered(int fd, const QDeadlineTimer& deadline) {
     // Byte order 'l' (least significant first), protocol 11.0, no authorisation name or
     // data: the 12 bytes every X client sends first.
@@ -71,17 +74,12 @@ bool setupAnswered(int fd, const QDeadlineTimer& deadline) {
         if (!waitFor(fd, POLLOUT, deadline)) return false;
         const ssize_t n = ::send(fd, request + sent, sizeof request - sent, MSG_NOSIGNAL);
         if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        if (n <= 0) return false;
+        // Closed before the request was all sent: it has reacted.
+        if (n <= 0) return true;
         sent += size_t(n);
     }
-    for (;;) {
-        if (!waitFor(fd, POLLIN, deadline)) return false;
-        unsigned char answer = 0;
-        const ssize_t n = ::recv(fd, &answer, 1, 0);
-        if (n < 0 && (errno == EAGAIN || errno == EINTR)) continue;
-        // A server that closes without a word is as good as none.
-        return n == 1 && answer <= 2;
-    }
+    // Readable: a byte, the end of the stream or an error, each the other end's doing.
+    return waitFor(fd, POLLIN, deadline);
 }
 
 bool unixAnswers(const QByteArray& path, bool abstract, const QDeadlineTimer& deadline) {

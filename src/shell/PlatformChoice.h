@@ -40,8 +40,9 @@ struct XServerAddress {
 XServerAddress ParseDisplay(const QByteArray& display);
 
 // Whether an X server at `display` answers an X11 connection setup within `boundMs`
-// (any answer counts, a refusal for want of a cookie too: the server is there, and Qt
-// then says what it refuses). Returns within the bound, whatever the server does.
+// (any answer counts, a refusal for want of a cookie or a hang-up too: the other end is
+// there, and Qt's own connection then goes through or fails at once). Returns within the
+// bound, whatever the server does.
 bool XServerAnswers(const QByteArray& display, int boundMs = kXServerAnswerMs);
 
 // Whether a Wayland compositor takes connections at `name` (WAYLAND_DISPLAY, "wayland-0"

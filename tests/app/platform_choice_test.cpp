@@ -153,12 +153,13 @@ TEST(PlatformChoice, OnlyAnXServerThatAnswersCountsAndTheAskingEndsWithinItsBoun
     const ServerCase cases[] = {
         {"a silent local server", Where::Local, Manner::Silent, false},
         {"a local server refusing without a cookie", Where::Local, Manner::Refuses, true},
-        {"a local server that hangs up", Where::Local, Manner::HangsUp, false},
+        {"a local server that hangs up, as an ssh forward without its cookie", Where::Local, Manner::HangsUp,
+         true},
         {"a silent socket file", Where::Path, Manner::Silent, false},
         {"a socket file refusing", Where::Path, Manner::Refuses, true},
         {"a silent forward", Where::Tcp, Manner::Silent, false},
         {"a forward refusing", Where::Tcp, Manner::Refuses, true},
-        {"a forward that hangs up", Where::Tcp, Manner::HangsUp, false},
+        {"a forward that hangs up without its cookie", Where::Tcp, Manner::HangsUp, true},
     };
     constexpr int kBoundMs = 400;
     // The bound with room for a loaded machine: no wait for ever, nor one of seconds.
