@@ -33,6 +33,12 @@ TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xdg-utils libglib2.0-bin s
 # (DejaVu Sans, Noto Sans, Liberation Sans, Cantarell), and a Chinese name is printed with
 # and without a font that has its letters (Droid Sans Fallback, a small one).
 TEST_PKGS+=(fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-droid-fallback)
+# x11-session-utils (xsm) and x11-xserver-utils (iceauth, with which xsm writes its clients'
+# keys): Debian's own session manager, which the session end tests log out of.
+TEST_PKGS+=(x11-session-utils x11-xserver-utils)
+# mutter and dbus-daemon: GNOME's window manager on the private X server, on a session bus of
+# its own, with which the GNOME desktop test sees the answer form as GNOME places it.
+TEST_PKGS+=(mutter dbus-daemon)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
   all) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;

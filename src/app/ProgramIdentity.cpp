@@ -6,13 +6,18 @@
 namespace ProgramIdentity {
 
 namespace {
-// The sizes of the icon theme's pictures (packaging/icons), built into the program.
-constexpr int kIconSizes[] = {16, 24, 32, 48, 64, 128, 256};
+// The sizes a window's own icon is drawn at: title bars, task bars, window lists and the
+// window switcher. Every window hands its icon to the window system as it is made (on
+// X11 each size converted and sent whole: the seven sizes of the icon theme were 360 KB
+// for every answer form and Result window), while the desktop draws the larger pictures
+// (its application grid, a dock) from the desktop entry's icon in the icon theme
+// (packaging/icons, installed), so the windows carry only these.
+constexpr int kWindowIconSizes[] = {16, 24, 32, 48};
 } // namespace
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : kIconSizes)
+    for (int size : kWindowIconSizes)
         icon.addFile(QStringLiteral(":/velquin/icons/%1-%2.png").arg(QLatin1String(kDesktopId)).arg(size),
                      QSize(size, size));
     return icon;

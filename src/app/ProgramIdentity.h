@@ -10,8 +10,9 @@ namespace ProgramIdentity {
 // Wayland application id and the icon's name in the icon theme.
 inline constexpr const char* kDesktopId = "org.velquin.Velquin";
 
-// The program's icon, from the pictures built into the program (every size the icon
-// theme ships), so that the icon is the same from the build tree and when installed.
+// The windows' icon, from the pictures built into the program (the icon theme's small
+// sizes, up to 48 pixels), so that the icon is the same from the build tree and when
+// installed. Made once, at Install, and shared by every window.
 QIcon ProgramIcon();
 
 // Gives every window the program's icon and ties them to the desktop entry. Called at

@@ -126,6 +126,14 @@ void Install() {
                 Save();
             },
             Qt::DirectConnection);
+        // A save of the program's state alone (a local save: xsm's at a client's start and
+        // at its logout on SIGTERM) is a request to save too, though Qt asks the program
+        // to commit nothing: the order to die may follow it all the same. Were it not
+        // counted, that order would reach Qt as a plain quit, which closes every window
+        // as the user would, and a window that asks before it closes holds the program.
+        QObject::connect(
+            gui, &QGuiApplication::saveStateRequest, gui, [](QSessionManager&) { askedToSave = true; },
+            Qt::DirectConnection);
         gui->installEventFilter(new DieFilter(gui));
         // The quit Qt posts when the last window closes is the program's own, also after a
         // logout the user cancelled.

@@ -48,6 +48,9 @@ bool PlatformPlacesWindows() {
 
 namespace {
 
+// Marks a window that PosUserForm places beside the question window.
+constexpr const char* kPlacedBesideQuestions = "velquinPlacedBesideQuestions";
+
 // Gives the window its transient parent each time it is shown: the platform window, and
 // with it the tie, is made afresh at a show (a Wayland surface is made at every show), and
 // the show event comes before the platform shows the window.
@@ -64,10 +67,23 @@ class Belonging : public QObject {
         // A hidden window cannot hold another above it: without it the window stands as
         // it would without a tie.
         QWindow* served = m_served && m_served->isVisible() ? m_served->windowHandle() : nullptr;
+        if (standsWherePut(m_window)) served = nullptr;
         handle->setTransientParent(served != handle ? served : nullptr);
     }
 
   private:
+    // A window placed beside the question (the answer form, the Result, View Questions)
+    // on a desktop that would attach it to the question window as a modal dialog, centred
+    // over the question's diagram and its given values: there it is tied to no window of
+    // its own, so that the window manager honours the position the program gives it and
+    // the user can move it alone. Qt makes such a dialog transient for the program's
+    // group instead (ICCCM's group leader), which keeps it above every window of the
+    // program.
+    static bool standsWherePut(const QWidget* window) {
+        return window->property(kPlacedBesideQuestions).toBool() && Placement::PlatformPlacesWindows() &&
+               Placement::DesktopAttachesModalDialogs(qEnvironmentVariable("XDG_CURRENT_DESKTOP"));
+    }
+
     QWidget* m_window;
     QPointer<const QWidget> m_served;
 };
@@ -273,6 +289,7 @@ namespace PositionObjects {
 
 void PosUserForm(QWidget* window, const QWidget* questions) {
     if (!window || !questions) return;
+    window->setProperty(Placement::kPlacedBesideQuestions, true);
     Placement::Apply(window, Placement::PosUserForm(Placement::RectOf(window), Placement::RectOf(questions)));
 }
 

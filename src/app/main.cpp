@@ -25,9 +25,12 @@ int main(int argc, char* argv[]) {
         QTextStream in(stdin), out(stdout), err(stderr);
         return TeacherPassword::RunSetCommand(in, out, err);
     }
-    // On a Wayland desktop that also runs an X server: X11 first, Wayland should it fail.
-    AppStart::AskForPlatform(argc, argv);
+    // On a Wayland desktop that also runs an X server: X11 first, Wayland should it fail;
+    // an X server that does not answer counts as none, and with no display at all the
+    // program says so and ends.
+    if (!AppStart::AskForPlatform(argc, argv)) return 1;
     QApplication framework(argc, argv);
+    AppStart::PlatformStarted();
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(QStringLiteral(VELQUIN_VERSION));
     QStringList documents = QApplication::arguments();

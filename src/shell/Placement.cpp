@@ -103,4 +103,12 @@ int AboutCanvasLeft(int canvasWidth) {
     return fw::ToInteger(double(kAboutWidth - canvasWidth) / 2.0);
 }
 
+bool DesktopAttachesModalDialogs(const QString& currentDesktop) {
+    // GNOME Shell, and the desktops built on it that name it too ("ubuntu:GNOME",
+    // "Budgie:GNOME"), attach them.
+    for (const QString& name : currentDesktop.split(QLatin1Char(':'), Qt::SkipEmptyParts))
+        if (name.trimmed().compare(QLatin1String("GNOME"), Qt::CaseInsensitive) == 0) return true;
+    return false;
+}
+
 } // namespace Placement

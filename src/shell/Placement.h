@@ -64,4 +64,10 @@ Rect AboutWindowRect(const Screen& screen, int titleHeight);
 // Left of the picture canvas that centres it in the About window.
 int AboutCanvasLeft(int canvasWidth);
 
+// Whether the desktop named by XDG_CURRENT_DESKTOP (a list of names, ":" between them)
+// attaches a modal dialog to the window it is transient for: GNOME's window manager then
+// centres the dialog on that window whatever position it asks for, and moves the two
+// together.
+bool DesktopAttachesModalDialogs(const QString& currentDesktop);
+
 } // namespace Placement

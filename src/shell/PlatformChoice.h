@@ -6,22 +6,82 @@
 // Xwayland) the program runs as an X11 client, where its windows stand where it puts
 // them, and falls back to Wayland when no X server answers. A platform the user chose
 // (QT_QPA_PLATFORM, or -platform on the command line) is kept as it is.
+//
+// Qt's X11 platform waits without a time-out for the X server's first reply, so a server
+// that takes the connection and never answers (a stopped server, a dead ssh forward)
+// would hold the start for ever: the X server is asked first, here, under a short bound,
+// and one that does not answer counts as absent.
 #include <QByteArray>
 #include <QStringList>
 #include <functional>
 
 namespace AppStart {
 
-// The value for QT_QPA_PLATFORM ("xcb;wayland", Qt's list of platforms to try in order),
-// or the empty text to leave Qt's own choice. `environment` gives a variable's value
-// (empty when unset); `arguments` are the program's command-line arguments, the
-// program's own name first.
-QByteArray PlatformToAsk(const std::function<QByteArray(const char*)>& environment,
-                         const QStringList& arguments);
+// How long the X server has to answer the connection setup, in milliseconds: a live
+// server answers in well under a millisecond, a forward over a slow link in a few
+// hundred.
+inline constexpr int kXServerAnswerMs = 1500;
+
+// Where an X client connects for a DISPLAY value.
+struct XServerAddress {
+    enum class Kind {
+        Local,  // the local socket of display `number` (abstract, then /tmp/.X11-unix/X<n>)
+        Path,   // the socket file `host` (a DISPLAY that names a socket)
+        Tcp,    // `host`, port 6000 + `number`
+        Invalid // not a display an X client can reach
+    };
+    Kind kind = Kind::Invalid;
+    QByteArray host;
+    int number = 0;
+};
+
+// The address a DISPLAY value names ("[protocol/][host]:number[.screen]", or a socket's
+// path), as Xlib and xcb read it.
+XServerAddress ParseDisplay(const QByteArray& display);
+
+// Whether an X server at `display` answers an X11 connection setup within `boundMs`
+// (any answer counts, a refusal for want of a cookie or a hang-up too: the other end is
+// there, and Qt's own connection then goes through or fails at once). Returns within the
+// bound, whatever the server does.
+bool XServerAnswers(const QByteArray& display, int boundMs = kXServerAnswerMs);
+
+// Whether a Wayland compositor takes connections at `name` (WAYLAND_DISPLAY, "wayland-0"
+// when empty; a relative name is in `runtimeDir`, XDG_RUNTIME_DIR).
+bool WaylandListens(const QByteArray& runtimeDir, const QByteArray& name);
+
+// The answers of the display servers, asked only where the choice needs them.
+struct DisplayProbes {
+    std::function<bool(const QByteArray& display)> xServerAnswers;
+    std::function<bool(const QByteArray& runtimeDir, const QByteArray& name)> waylandListens;
+};
+
+struct PlatformAsk {
+    // The value for QT_QPA_PLATFORM ("xcb;wayland" is Qt's list of platforms to try in
+    // order), or empty to leave Qt's own choice (the user's).
+    QByteArray platform;
+    // No display server answers: the program has nowhere to show a window.
+    bool nowhere = false;
+};
+
+// The platform to ask for. `environment` gives a variable's value (empty when unset);
+// `arguments` are the program's command-line arguments, the program's own name first.
+PlatformAsk PlatformToAsk(const std::function<QByteArray(const char*)>& environment,
+                          const QStringList& arguments, const DisplayProbes& probes);
+
+// The line the program writes when it has nowhere to show a window.
+QByteArray NowhereToShowLine(const std::function<QByteArray(const char*)>& environment);
 
 // Asks Qt for that platform in this process's environment (QT_QPA_PLATFORM), from the
 // real environment and `argv`. Called first thing by the program's start-up, before
-// the application object.
-void AskForPlatform(int argc, char** argv);
+// the application object. With no display server at all it writes one line to standard
+// error and returns false: the program then ends with status 1. Until PlatformStarted,
+// a platform that still fails to start (one the user chose, a server that refuses) ends
+// the program with that one line too, instead of Qt's own advice.
+bool AskForPlatform(int argc, char** argv);
+
+// Called once the application object exists: the environment is given back as the user
+// left it (QT_QPA_PLATFORM unset again where the program set it), so that every program
+// it starts (the browser, a helper program) makes its own choice.
+void PlatformStarted();
 
 } // namespace AppStart

@@ -107,4 +107,24 @@ TEST(ScreenWarning, VerticalWarning) {
                   "adjust your screen settings."));
 }
 
+TEST(Placement, OnlyGnomeAttachesModalDialogs) {
+    const std::pair<const char*, bool> cases[] = {
+        {"GNOME", true},
+        {"ubuntu:GNOME", true},
+        {"Budgie:GNOME", true},
+        {"gnome", true},
+        {"GNOME-Classic:GNOME", true},
+        {"KDE", false},
+        {"XFCE", false},
+        {"X-Cinnamon", false},
+        {"", false},
+        {"GNOME-Flashback", false},
+        {"sway", false},
+    };
+    for (const auto& [desktop, attaches] : cases) {
+        SCOPED_TRACE(desktop);
+        EXPECT_EQ(Placement::DesktopAttachesModalDialogs(QString::fromLatin1(desktop)), attaches);
+    }
+}
+
 } // namespace

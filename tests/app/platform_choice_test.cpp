@@ -1,51 +1,213 @@
-// The platform asked for at start-up, from the environment and the arguments alone.
+// The platform asked for at start-up, from the environment, the arguments and what the
+// display servers answer; and the asking of an X server itself, against stand-ins that
+// answer, stay silent or hang up.
+#include "FakeXServer.h"
 #include "PlatformChoice.h"
+#include "TempDir.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
 
 namespace {
 
+using velquin::test::FakeXServer;
+
 struct ChoiceCase {
     const char* name;
     QMap<QByteArray, QByteArray> environment;
     QStringList arguments;
+    bool xAnswers;
+    bool waylandListens;
     const char* asked;
+    bool nowhere;
 };
 
-TEST(PlatformChoice, X11FirstOnlyWhereBothAreOfferedAndNothingWasChosen) {
+TEST(PlatformChoice, X11FirstWhereItAnswersAndNothingWasChosen) {
     const QStringList plain{QStringLiteral("velquin")};
+    const QMap<QByteArray, QByteArray> both{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}};
     const ChoiceCase cases[] = {
-        {"both offered", {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}}, plain, "xcb;wayland"},
+        {"both offered and answering", both, plain, true, true, "xcb;wayland", false},
         {"both offered, the variable set but empty",
          {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", ""}},
          plain,
-         "xcb;wayland"},
-        {"only Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, plain, ""},
-        {"only X11", {{"DISPLAY", ":0"}}, plain, ""},
-        {"neither", {}, plain, ""},
-        {"the user's variable",
-         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}},
+         true,
+         true,
+         "xcb;wayland",
+         false},
+        {"the X server does not answer", both, plain, false, true, "wayland", false},
+        {"only Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, plain, false, true, "wayland", false},
+        {"Wayland's default socket, WAYLAND_DISPLAY unset", {}, plain, false, true, "wayland", false},
+        {"a descriptor of a compositor handed over",
+         {{"WAYLAND_SOCKET", "5"}},
          plain,
-         ""},
+         false,
+         false,
+         "wayland",
+         false},
+        {"only X11", {{"DISPLAY", ":0"}}, plain, true, false, "xcb", false},
+        {"a named compositor that is not running", both, plain, true, false, "xcb", false},
+        {"neither answers", both, plain, false, false, "", true},
+        {"neither named", {}, plain, false, false, "", true},
+        {"the user's variable",
+         {{"DISPLAY", ":0"}, {"QT_QPA_PLATFORM", "wayland"}},
+         plain,
+         false,
+         false,
+         "",
+         false},
         {"-platform on the command line",
-         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+         both,
          {QStringLiteral("velquin"), QStringLiteral("-platform"), QStringLiteral("wayland")},
-         ""},
+         false,
+         false,
+         "",
+         false},
         {"--platform on the command line",
-         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+         both,
          {QStringLiteral("velquin"), QStringLiteral("--platform"), QStringLiteral("wayland")},
-         ""},
+         false,
+         false,
+         "",
+         false},
         {"a document named -platform is not the program's name",
-         {{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}},
+         both,
          {QStringLiteral("-platform")},
-         "xcb;wayland"},
+         true,
+         true,
+         "xcb;wayland",
+         false},
     };
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto environment = [&c](const char* name) { return c.environment.value(QByteArray(name)); };
-        EXPECT_EQ(AppStart::PlatformToAsk(environment, c.arguments).toStdString(), c.asked);
+        int asked = 0;
+        QByteArray displayAsked;
+        const AppStart::DisplayProbes probes{
+            [&](const QByteArray& display) {
+                ++asked;
+                displayAsked = display;
+                return c.xAnswers;
+            },
+            [&](const QByteArray&, const QByteArray&) { return c.waylandListens; }};
+        const AppStart::PlatformAsk ask = AppStart::PlatformToAsk(environment, c.arguments, probes);
+        EXPECT_EQ(ask.platform.toStdString(), c.asked);
+        EXPECT_EQ(ask.nowhere, c.nowhere);
+        // A choice the user made asks nothing of the X server, so a silent one costs nothing.
+        const bool chosen = !c.environment.value("QT_QPA_PLATFORM").isEmpty() || c.arguments.size() > 1;
+        const bool named = !c.environment.value("DISPLAY").isEmpty();
+        EXPECT_EQ(asked, !chosen && named ? 1 : 0);
+        if (asked) EXPECT_EQ(displayAsked, c.environment.value("DISPLAY"));
     }
+}
+
+TEST(PlatformChoice, ADisplayIsReadAsXClientsReadIt) {
+    using Kind = AppStart::XServerAddress::Kind;
+    struct DisplayCase {
+        const char* display;
+        Kind kind;
+        const char* host;
+        int number;
+    };
+    const DisplayCase cases[] = {
+        {":0", Kind::Local, "", 0},
+        {":12.1", Kind::Local, "", 12},
+        {"unix:3", Kind::Local, "unix", 3},
+        {"unix/:4", Kind::Local, "", 4},
+        {"localhost:10.0", Kind::Tcp, "localhost", 10},
+        {"tcp/192.0.2.7:2", Kind::Tcp, "192.0.2.7", 2},
+        {"tcp/:5", Kind::Tcp, "localhost", 5},
+        {"inet6/[::1]:1", Kind::Tcp, "::1", 1},
+        {"[2001:db8::1]:7", Kind::Tcp, "2001:db8::1", 7},
+        {"/tmp/launch-abc/org.x:0", Kind::Path, "/tmp/launch-abc/org.x", 0},
+        {"/run/user/1000/x-socket", Kind::Path, "/run/user/1000/x-socket", 0},
+        {"", Kind::Invalid, "", 0},
+        {"localhost", Kind::Invalid, "", 0},
+        {":", Kind::Invalid, "", 0},
+        {":x", Kind::Invalid, "", 0},
+        {"decnet::0", Kind::Invalid, "", 0},
+        {"ftp/host:0", Kind::Invalid, "", 0},
+    };
+    for (const DisplayCase& c : cases) {
+        SCOPED_TRACE(c.display);
+        const AppStart::XServerAddress a = AppStart::ParseDisplay(c.display);
+        EXPECT_EQ(a.kind, c.kind);
+        if (c.kind == Kind::Invalid) continue;
+        if (c.kind != Kind::Local) EXPECT_EQ(a.host.toStdString(), c.host);
+        EXPECT_EQ(a.number, c.number);
+    }
+}
+
+// The stand-in servers' sockets: the local display's abstract socket, a socket file and
+// a TCP port, each in the three manners.
+TEST(PlatformChoice, OnlyAnXServerThatAnswersCountsAndTheAskingEndsWithinItsBound) {
+    using Manner = FakeXServer::Manner;
+    enum class Where { Local, Path, Tcp };
+    struct ServerCase {
+        const char* name;
+        Where where;
+        Manner manner;
+        bool answers;
+    };
+    const ServerCase cases[] = {
+        {"a silent local server", Where::Local, Manner::Silent, false},
+        {"a local server refusing without a cookie", Where::Local, Manner::Refuses, true},
+        {"a local server that hangs up, as an ssh forward without its cookie", Where::Local, Manner::HangsUp,
+         true},
+        {"a silent socket file", Where::Path, Manner::Silent, false},
+        {"a socket file refusing", Where::Path, Manner::Refuses, true},
+        {"a silent forward", Where::Tcp, Manner::Silent, false},
+        {"a forward refusing", Where::Tcp, Manner::Refuses, true},
+        {"a forward that hangs up without its cookie", Where::Tcp, Manner::HangsUp, true},
+    };
+    constexpr int kBoundMs = 400;
+    // The bound with room for a loaded machine: no wait for ever, nor one of seconds.
+    constexpr int kLatestMs = kBoundMs + 2000;
+    velquin::test::TempDir folder;
+    for (const ServerCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeXServer server(c.manner);
+        const bool listening = c.where == Where::Local ? server.ListenLocal()
+                               : c.where == Where::Path
+                                   ? server.ListenPath(folder.filePath(QStringLiteral("X0")))
+                                   : server.ListenTcp();
+        ASSERT_TRUE(listening);
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(AppStart::XServerAnswers(server.Display(), kBoundMs), c.answers);
+        EXPECT_LT(clock.elapsed(), kLatestMs);
+        // A second asking of a silent server, its queue holding the first: as short.
+        clock.restart();
+        EXPECT_EQ(AppStart::XServerAnswers(server.Display(), kBoundMs), c.answers);
+        EXPECT_LT(clock.elapsed(), kLatestMs);
+    }
+}
+
+TEST(PlatformChoice, NoServerAtADisplayIsNoAnswerAtOnce) {
+    FakeXServer gone(FakeXServer::Manner::Refuses);
+    ASSERT_TRUE(gone.ListenLocal());
+    const QByteArray unused = ":" + QByteArray::number(gone.Number() + 1);
+    for (const QByteArray& display : {unused, QByteArray("/nonexistent/socket"), QByteArray("nonsense")}) {
+        SCOPED_TRACE(display.toStdString());
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(AppStart::XServerAnswers(display, 5000));
+        EXPECT_LT(clock.elapsed(), 2500);
+    }
+}
+
+TEST(PlatformChoice, ACompositorListensOnlyWhereItsSocketTakesConnections) {
+    velquin::test::TempDir runtime;
+    FakeXServer compositor(FakeXServer::Manner::HangsUp);
+    ASSERT_TRUE(compositor.ListenPath(runtime.filePath(QStringLiteral("wayland-7"))));
+    const QByteArray dir = QFile::encodeName(runtime.path());
+    EXPECT_TRUE(AppStart::WaylandListens(dir, "wayland-7"));
+    EXPECT_TRUE(AppStart::WaylandListens(QByteArray(), dir + "/wayland-7"));
+    EXPECT_FALSE(AppStart::WaylandListens(dir, "wayland-8"));
+    EXPECT_FALSE(AppStart::WaylandListens(QByteArray(), "wayland-7"));
+    // libwayland's default name.
+    EXPECT_FALSE(AppStart::WaylandListens(dir, QByteArray()));
 }
 
 } // namespace

@@ -101,12 +101,17 @@ int RunTests(Kind kind, int argc, char** argv) {
         }
     } else {
         x11 = std::make_unique<PrivateXServer>();
-        if (x11->Start(kScreenWidth, kScreenHeight)) {
+        const bool gnome = kind == Kind::X11Gnome;
+        if (x11->Start(gnome ? kGnomeScreenWidth : kScreenWidth, gnome ? kGnomeScreenHeight : kScreenHeight)) {
             qputenv("DISPLAY", x11->Display().toLocal8Bit());
             xDisplay() = x11->Display();
-            if (kind == Kind::X11Desktop) {
+            // As a GNOME session names its desktop to the programs it starts.
+            if (gnome) qputenv("XDG_CURRENT_DESKTOP", "GNOME");
+            if (kind == Kind::X11Desktop || gnome) {
                 windowManager = std::make_unique<PrivateWindowManager>();
-                if (!windowManager->Start(x11->Display())) why() = windowManager->Why();
+                if (!windowManager->Start(x11->Display(), gnome ? PrivateWindowManager::Which::Gnome
+                                                                : PrivateWindowManager::Which::Openbox))
+                    why() = windowManager->Why();
             }
         } else {
             why() = x11->Why();

@@ -13,8 +13,9 @@ namespace displaytest {
 
 // WaylandWithKeyboard: the compositor in a window of a private X server, whose keyboard
 // and pointer it takes as its seat (the headless one has none, so it activates no window);
-// X11Desktop: the X server with a window manager on it.
-enum class Kind { Wayland, WaylandWithKeyboard, X11, X11Desktop };
+// X11Desktop: the X server with a window manager on it; X11Gnome: the X server at GNOME's
+// size with GNOME's window manager on it.
+enum class Kind { Wayland, WaylandWithKeyboard, X11, X11Desktop, X11Gnome };
 
 int RunTests(Kind kind, int argc, char** argv);
 

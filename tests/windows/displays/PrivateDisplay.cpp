@@ -111,6 +111,7 @@ bool ServerProcess::Start(const QString& program, const QStringList& arguments, 
     ::close(nothing);
     if (pid < 0) return false;
     m_pid = pid;
+    m_exitCode = -1;
     return true;
 }
 
@@ -119,6 +120,7 @@ bool ServerProcess::Running() {
     int status = 0;
     if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
         m_pid = -1;
+        if (WIFEXITED(status)) m_exitCode = WEXITSTATUS(status);
         return false;
     }
     return true;
@@ -259,7 +261,8 @@ bool PrivateXServer::Start(int width, int height) {
     return true;
 }
 
-bool PrivateWindowManager::Start(const QString& display) {
+bool PrivateWindowManager::Start(const QString& display, Which which) {
+    if (which == Which::Gnome) return startGnome(display);
     const QString openbox = QStandardPaths::findExecutable(QStringLiteral("openbox"));
     if (openbox.isEmpty()) {
         m_why = QStringLiteral(
@@ -293,6 +296,84 @@ bool PrivateWindowManager::Start(const QString& display) {
         if (!m_openbox.Running() || deadline.hasExpired()) {
             m_openbox.Stop();
             m_why = QStringLiteral("the window manager (openbox) did not start: ") + lastLines(log);
+            return false;
+        }
+        QThread::msleep(kPollMs);
+    }
+    return true;
+}
+
+bool PrivateWindowManager::startGnome(const QString& display) {
+    const QString mutter = QStandardPaths::findExecutable(QStringLiteral("mutter"));
+    const QString bus = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    const QString xprop = QStandardPaths::findExecutable(QStringLiteral("xprop"));
+    if (mutter.isEmpty() || bus.isEmpty() || xprop.isEmpty()) {
+        m_why = QStringLiteral("GNOME's window manager is not installed (Debian's mutter, dbus-daemon and "
+                               "x11-utils)");
+        return false;
+    }
+    if (!m_folder.isValid()) {
+        m_why = QStringLiteral("no temporary folder for the window manager");
+        return false;
+    }
+    // Its own session bus, ended by its process id as the servers are.
+    const QString busAddress = QStringLiteral("unix:path=") + m_folder.filePath(QStringLiteral("bus"));
+    if (!m_bus.Start(bus,
+                     {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--nopidfile"),
+                      QStringLiteral("--address=") + busAddress},
+                     m_folder.filePath(QStringLiteral("bus.log")), {})) {
+        m_why = QStringLiteral("no session bus for the window manager");
+        return false;
+    }
+    const QDeadlineTimer deadline(kStartMs);
+    while (!QFileInfo::exists(m_folder.filePath(QStringLiteral("bus")))) {
+        if (!m_bus.Running() || deadline.hasExpired()) {
+            m_why = QStringLiteral("the session bus did not start: ") +
+                    lastLines(m_folder.filePath(QStringLiteral("bus.log")));
+            return false;
+        }
+        QThread::msleep(kPollMs);
+    }
+    // GNOME Shell's own setting, read from a settings file of its own.
+    const QString config = m_folder.filePath(QStringLiteral("config"));
+    QDir().mkpath(config + QStringLiteral("/glib-2.0/settings"));
+    QFile keyfile(config + QStringLiteral("/glib-2.0/settings/keyfile"));
+    if (!keyfile.open(QIODevice::WriteOnly) ||
+        keyfile.write("[org/gnome/mutter]\nattach-modal-dialogs=true\n") < 0) {
+        m_why = QStringLiteral("no settings file for the window manager");
+        return false;
+    }
+    keyfile.close();
+    const QString runtime = m_folder.filePath(QStringLiteral("runtime"));
+    QDir().mkpath(runtime);
+    QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QString log = m_folder.filePath(QStringLiteral("mutter.log"));
+    const QStringList environment{QStringLiteral("DISPLAY=") + display,
+                                  QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + busAddress,
+                                  QStringLiteral("GSETTINGS_BACKEND=keyfile"),
+                                  QStringLiteral("XDG_CONFIG_HOME=") + config,
+                                  QStringLiteral("XDG_CACHE_HOME=") + m_folder.filePath(QStringLiteral("cache")),
+                                  QStringLiteral("XDG_DATA_HOME=") + m_folder.filePath(QStringLiteral("data")),
+                                  QStringLiteral("XDG_RUNTIME_DIR=") + runtime,
+                                  QStringLiteral("WAYLAND_DISPLAY"),
+                                  QStringLiteral("SESSION_MANAGER")};
+    if (!m_openbox.Start(mutter, {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")},
+                         log, environment)) {
+        m_why = QStringLiteral("mutter could not be started");
+        return false;
+    }
+    // It manages the screen once it names itself on the root window.
+    while (true) {
+        QProcess ask;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("DISPLAY"), display);
+        ask.setProcessEnvironment(env);
+        ask.start(xprop, {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+        ask.waitForFinished(5000);
+        if (ask.readAllStandardOutput().contains("window id")) break;
+        if (!m_openbox.Running() || deadline.hasExpired()) {
+            m_openbox.Stop();
+            m_why = QStringLiteral("the window manager (mutter) did not start: ") + lastLines(log);
             return false;
         }
         QThread::msleep(kPollMs);

@@ -31,9 +31,12 @@ class ServerProcess {
     // Ends the group: asked first, then killed; waits (bounded) for the server.
     void Stop();
     pid_t Pid() const { return m_pid; }
+    // The exit status of a program that ended by itself (seen by Running), or -1.
+    int ExitCode() const { return m_exitCode; }
 
   private:
     pid_t m_pid = -1;
+    int m_exitCode = -1;
 };
 
 class PrivateCompositor {
@@ -74,17 +77,23 @@ class PrivateXServer {
     QString m_why;
 };
 
-// A window manager on an X server (openbox, with its own defaults): it frames, places
-// and activates windows as a desktop's window manager does.
+// A window manager on an X server: it frames, places and activates windows as a
+// desktop's window manager does. Openbox, with its own defaults; or GNOME's, mutter, with
+// GNOME Shell's setting that attaches a modal dialog to its parent window (centred on it,
+// moved with it), on a session bus of its own.
 class PrivateWindowManager {
   public:
-    // Starts openbox on `display` (bounded wait until it manages the screen); false with
-    // the reason in Why() when this machine cannot run it.
-    bool Start(const QString& display);
+    enum class Which { Openbox, Gnome };
+    // Starts it on `display` (bounded wait until it manages the screen); false with the
+    // reason in Why() when this machine cannot run it.
+    bool Start(const QString& display, Which which = Which::Openbox);
     QString Why() const { return m_why; }
 
   private:
+    bool startGnome(const QString& display);
+
     QTemporaryDir m_folder;
+    ServerProcess m_bus;
     ServerProcess m_openbox;
     QString m_why;
 };
@@ -92,5 +101,8 @@ class PrivateWindowManager {
 // The screen size the servers are started with.
 inline constexpr int kScreenWidth = 1024;
 inline constexpr int kScreenHeight = 768;
+// The GNOME desktop's: a laptop's 1280x720, the least height a school's screens have.
+inline constexpr int kGnomeScreenWidth = 1280;
+inline constexpr int kGnomeScreenHeight = 720;
 
 } // namespace displaytest

@@ -11,6 +11,7 @@
 
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
+#include "DiagramPainters.h"
 #include "DoubleBufferCanvas.h"
 #include "Exercise.h"
 #include "FirstPage.h"
@@ -50,6 +51,11 @@ class AnswerFormOnADesktop : public MainRoadFixture {
     // answer form once it is up (k from 1) and answers it itself, or leaves it to the
     // script, which presses the correct answer.
     void runSet(int questions, const std::function<void(ButtonAnswerForm*, int)>& atForm) {
+        runSetOf(QStringLiteral("PushChapter3"), QStringLiteral("8.  Prime Numbers"), questions, atForm);
+    }
+    // The same with the exercise `title` of the chapter behind the contents' `chapter` button.
+    void runSetOf(const QString& chapter, const QString& title, int questions,
+                  const std::function<void(ButtonAnswerForm*, int)>& atForm) {
         m_signIn = new FirstPage();
         m_signIn->show();
         m_signIn->EditFirstName->setText(QStringLiteral("Sam"));
@@ -58,11 +64,10 @@ class AnswerFormOnADesktop : public MainRoadFixture {
         Click(m_signIn, QStringLiteral("StartButton"));
         TopicsScreen* contents = TopicsScreen::Existing();
         ASSERT_NE(contents, nullptr);
-        script->Then(QStringLiteral("Exercise"), [questions](QWidget* w) {
+        script->Then(QStringLiteral("Exercise"), [questions, title](QWidget* w) {
             auto* e = static_cast<Exercise*>(w);
             for (int row = 0; row < e->ListExercises->count(); ++row)
-                if (e->ListExercises->item(row)->text() == QStringLiteral("8.  Prime Numbers"))
-                    e->ListExercises->setCurrentRow(row);
+                if (e->ListExercises->item(row)->text() == title) e->ListExercises->setCurrentRow(row);
             e->PopStartQues->setCurrentIndex(0);
             e->PopEndQues->setCurrentIndex(questions - 1);
             Click(w, QStringLiteral("PushOK"));
@@ -81,7 +86,7 @@ class AnswerFormOnADesktop : public MainRoadFixture {
         }
         script->Then(QStringLiteral("ResultsWindow"),
                      [](QWidget* w) { Click(w, QStringLiteral("PushExit")); });
-        Click(contents, QStringLiteral("PushChapter3"));
+        Click(contents, chapter);
         EXPECT_TRUE(script->Done()) << script->seen.join(QLatin1Char(',')).toStdString() << " / "
                                     << script->failures.join(QLatin1Char('|')).toStdString();
     }
@@ -93,6 +98,12 @@ class AnswerFormOnADesktop : public MainRoadFixture {
                    QApplication::activeWindow() == form &&
                    QGuiApplication::focusWindow() == form->windowHandle();
         });
+    }
+
+    // The window's frame as the window system has it now (the widget's own copy is brought
+    // up to date only as the window moves, which a window put where it asked need not).
+    static QRect frameOf(const QWidget* window) {
+        return window->windowHandle() ? window->windowHandle()->frameGeometry() : window->frameGeometry();
     }
 
     // What the question window shows of the question: the part of its canvas not in the
@@ -140,9 +151,9 @@ TEST_F(DESKTOP_SUITE, EachFormStandsClearOfTheQuestionAndItsChoices) {
         SCOPED_TRACE(k);
         ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
         // The window manager has framed the form where the program put it.
-        ASSERT_TRUE(WaitFor([form] { return form->frameGeometry() != form->geometry(); }));
+        ASSERT_TRUE(WaitFor([form] { return frameOf(form) != form->geometry(); }));
         const QRect question = questionArea();
-        const QRect frame = form->frameGeometry();
+        const QRect frame = frameOf(form);
         if (k == 1) look(QStringLiteral("answer_form"));
         ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
         EXPECT_FALSE(frame.intersects(question))
@@ -152,6 +163,84 @@ TEST_F(DESKTOP_SUITE, EachFormStandsClearOfTheQuestionAndItsChoices) {
         ++checked;
     });
     EXPECT_EQ(checked, 2);
+}
+
+// The angle exercises, whose questions are a diagram with its given values: the form's
+// frame stands clear of all the question window draws, the diagram's lines and values too.
+TEST_F(DESKTOP_SUITE, NoFormCoversADiagramsGivenValues) {
+    if (!Placement::PlatformPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor places the form itself (QT_QPA_PLATFORM=wayland only)";
+    // As the program's wiring installs them: the diagrams drawn.
+    Diagrams::Install();
+    for (const char* title : {"3.  Supplementary Angles", "5.  Vertically Opposite Angles",
+                              "7.  Alternate Angles", "9.  Allied Angles"}) {
+        SCOPED_TRACE(title);
+        int checked = 0;
+        runSetOf(QStringLiteral("PushChapter8"), QString::fromLatin1(title), 2,
+                 [&checked, title](ButtonAnswerForm* form, int k) {
+                     SCOPED_TRACE(k);
+                     ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
+                     ASSERT_TRUE(WaitFor([form] { return frameOf(form) != form->geometry(); }));
+                     const QRect question = questionArea();
+                     const QRect frame = frameOf(form);
+                     if (k == 1) look(QStringLiteral("diagram_") + QString::fromLatin1(title).left(2).trimmed());
+                     ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
+                     EXPECT_FALSE(frame.intersects(question))
+                         << "the form's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
+                         << frame.height() << " covers the question's drawing " << question.x() << ","
+                         << question.y() << " " << question.width() << "x" << question.height();
+                     ++checked;
+                 });
+        EXPECT_EQ(checked, 2);
+    }
+}
+
+// The program's windows from bottom to top, as the window manager stacks them.
+QList<WId> stacking() {
+    QProcess xprop;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), displaytest::XDisplay());
+    xprop.setProcessEnvironment(environment);
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(10000);
+    QList<WId> windows;
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QString& id : out.section(QLatin1Char('#'), 1).split(QLatin1Char(','), Qt::SkipEmptyParts))
+        windows << WId(id.trimmed().toULongLong(nullptr, 16));
+    return windows;
+}
+
+// The question window raised, as a click on it raises it: the form stays above it; the
+// form moved by the window manager (as the user drags it): the question window stays.
+TEST_F(DESKTOP_SUITE, TheFormStaysAboveItsQuestionAndMovesAlone) {
+    if (!Placement::PlatformPlacesWindows())
+        GTEST_SKIP() << "a Wayland compositor places the form itself (QT_QPA_PLATFORM=wayland only)";
+    if (displaytest::Xdotool().isEmpty() || QStandardPaths::findExecutable(QStringLiteral("xprop")).isEmpty())
+        GTEST_SKIP() << "xdotool or xprop is not installed";
+    bool checked = false;
+    runSet(1, [&checked](ButtonAnswerForm* form, int) {
+        ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
+        Questions* questions = Questions::Existing();
+        ASSERT_NE(questions, nullptr);
+        const WId formId = form->winId(), questionId = questions->winId();
+        EXPECT_TRUE(displaytest::OnTheXServer({QStringLiteral("windowraise"), QString::number(questionId)}));
+        const auto formAbove = [&] {
+            const QList<WId> order = stacking();
+            return order.contains(formId) && order.contains(questionId) &&
+                   order.indexOf(formId) > order.indexOf(questionId);
+        };
+        EXPECT_TRUE(WaitFor(formAbove)) << "the question window came above its form";
+
+        const QRect questionBefore = frameOf(questions);
+        const QPoint to = frameOf(form).topLeft() - QPoint(200, 150);
+        EXPECT_TRUE(displaytest::OnTheXServer({QStringLiteral("windowmove"), QString::number(formId), QString::number(to.x()),
+                                 QString::number(to.y())}));
+        EXPECT_TRUE(WaitFor([&] { return (frameOf(form).topLeft() - to).manhattanLength() <= 40; }))
+            << "the form did not move: " << frameOf(form).x() << "," << frameOf(form).y();
+        EXPECT_EQ(frameOf(questions), questionBefore) << "the question window moved with its form";
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
 }
 
 // The first form of a set is in front; `meanwhile` may take the keyboard from it (as the

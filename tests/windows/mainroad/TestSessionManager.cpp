@@ -19,6 +19,7 @@ struct TestSessionManager::State {
     bool saveDone = false;
     bool saveSucceeded = false;
     bool clientGone = false;
+    bool saveAtRegistration = false;
 };
 
 namespace {
@@ -35,6 +36,9 @@ Status registerClient(SmsConn conn, SmPointer data, char*) {
     std::free(id);
     s->client = conn;
     s->clientGone = false;
+    // As xsm does for a client it did not start itself: a first save of its state, local
+    // only, with no shutdown and no interaction.
+    if (ok && s->saveAtRegistration) SmsSaveYourself(conn, SmSaveLocal, False, SmInteractStyleNone, False);
     return ok;
 }
 
@@ -199,6 +203,11 @@ void TestSessionManager::AskToSaveForShutdown() {
     if (m->client) SmsSaveYourself(m->client, SmSaveBoth, True, SmInteractStyleAny, False);
 }
 
+void TestSessionManager::AskToSaveLocallyForShutdown() {
+    m->saveDone = false;
+    if (m->client) SmsSaveYourself(m->client, SmSaveLocal, True, SmInteractStyleNone, True);
+}
+
 bool TestSessionManager::SaveDone() const {
     return m->saveDone;
 }
@@ -209,6 +218,10 @@ bool TestSessionManager::SaveSucceeded() const {
 
 void TestSessionManager::Die() {
     if (m->client) SmsDie(m->client);
+}
+
+void TestSessionManager::SaveAtRegistration() {
+    m->saveAtRegistration = true;
 }
 
 void TestSessionManager::CancelShutdown() {

@@ -28,11 +28,18 @@ class TestSessionManager {
     bool HasClient() const;
     // A logout: SaveYourself (save both, shutdown, any interaction) to the client.
     void AskToSaveForShutdown();
+    // The logout xsm makes when it is sent SIGTERM: SaveYourself with a local save only,
+    // shutdown, no interaction, fast.
+    void AskToSaveLocallyForShutdown();
     // Whether the client said it saved, and with what success.
     bool SaveDone() const;
     bool SaveSucceeded() const;
-    // After the save: the client is told to die.
+    // After the save, or without one (xsm's "Shutdown Immediately"): the client is told
+    // to die.
     void Die();
+    // From now on a client that registers is first asked to save its state locally, as
+    // xsm asks every client it did not start.
+    void SaveAtRegistration();
     // After the save: the user cancelled the logout, and the client is told so.
     void CancelShutdown();
     // Whether the client closed its connection.

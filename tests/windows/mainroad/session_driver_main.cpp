@@ -13,7 +13,9 @@
 // question about the unfinished set up), contents (no set: the contents window, with the
 // revision material window when --revision is given), platform (none: once started, it
 // prints "platform " and the name of the window-system platform it runs on, and quits),
-// analysis (no set: View Scores with another From date chosen, June of its first year).
+// analysis (no set: View Scores with another From date chosen, June of its first year),
+// started (none: once started, it starts the helper program --helper FILE and opens the
+// address --open ADDRESS in the desktop's opener, prints "ready" and waits).
 //
 // For the installed program's test: --report prints what the program found at start-up
 // (resources, settings, network folder, Study Guide, revision templates) and whether
@@ -27,6 +29,8 @@
 #include "Exercise.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
+#include "HelpPages.h"
+#include "HelperPrograms.h"
 #include "Folders.h"
 #include "Messages.h"
 #include "MultipleChoiceAnswers.h"
@@ -315,8 +319,9 @@ class Script : public QObject {
 int main(int argc, char* argv[]) {
     fw::IgnoreFileSizeLimitSignal();
     // As velquin's main asks for its platform.
-    AppStart::AskForPlatform(argc, argv);
+    if (!AppStart::AskForPlatform(argc, argv)) return 1;
     QApplication framework(argc, argv);
+    AppStart::PlatformStarted();
     QApplication::setApplicationName(QStringLiteral("Velquin"));
 
     QCommandLineParser parser;
@@ -328,12 +333,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption resume(QStringLiteral("resume"), QString(), QStringLiteral("file"));
     const QCommandLineOption revision(QStringLiteral("revision"), QString(), QStringLiteral("named|unnamed"));
     const QCommandLineOption fromScores(QStringLiteral("from-scores"));
+    const QCommandLineOption helper(QStringLiteral("helper"), QString(), QStringLiteral("file"));
+    const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("address"));
     const QCommandLineOption reportOption(QStringLiteral("report"));
     const QCommandLineOption password(QStringLiteral("teacher-password"), QString(), QStringLiteral("word"));
     const QCommandLineOption templateFile(QStringLiteral("write-template"), QString(),
                                           QStringLiteral("file"));
     parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision, reportOption, password,
-                       templateFile, fromScores});
+                       templateFile, fromScores, helper, open});
     parser.process(framework);
     Plan plan;
     plan.questions = parser.value(questions).toInt();
@@ -352,7 +359,8 @@ int main(int argc, char* argv[]) {
     // The script is there before the program starts: a message the start-up shows (a
     // network folder just made, say) is in front before the event loop runs.
     std::optional<Script> script;
-    if (!parser.isSet(templateFile) && plan.stop != QStringLiteral("platform")) script.emplace(plan);
+    const bool scripted = plan.stop != QStringLiteral("platform") && plan.stop != QStringLiteral("started");
+    if (!parser.isSet(templateFile) && scripted) script.emplace(plan);
 
     // As velquin's main starts the program.
     ProgramServices::StartProgram({});
@@ -360,6 +368,12 @@ int main(int argc, char* argv[]) {
     if (plan.stop == QStringLiteral("platform")) {
         say(qPrintable(QStringLiteral("platform ") + QGuiApplication::platformName()));
         QTimer::singleShot(0, &framework, &QCoreApplication::quit);
+        return framework.exec();
+    }
+    if (plan.stop == QStringLiteral("started")) {
+        if (parser.isSet(helper)) HelperPrograms::Launch(fw::FolderItem(parser.value(helper)));
+        if (parser.isSet(open)) ChangePresentation1::HomePage(parser.value(open));
+        say("ready");
         return framework.exec();
     }
 

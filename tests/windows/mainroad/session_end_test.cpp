@@ -17,9 +17,12 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
 #include <csignal>
 #include <gtest/gtest.h>
 #include <optional>
+#include <utility>
 
 using velquin::test::TestSessionManager;
 
@@ -33,8 +36,24 @@ namespace {
 // with the driver on a private X display; CancelledLogout: the same logout cancelled
 // after the request to save (the driver must go on where it was, and is then ended by
 // SIGTERM); DisplayLost: that display ends under the driver; Interrupt: SIGINT, as
-// Ctrl-C in the terminal that started it.
-enum class Ending { Term, Hangup, SessionManager, Logout, CancelledLogout, DisplayLost, Interrupt };
+// Ctrl-C in the terminal that started it. XsmLogout and XsmImmediateLogout: a logout as
+// Debian's xsm makes it, whose client is asked to save locally as it registers; at the
+// logout it is asked to save locally only, for a shutdown, with no interaction, and to die
+// (xsm sent SIGTERM, or its Shutdown with a local save), or only told to die ("Shutdown
+// Immediately").
+enum class Ending {
+    Term,
+    Hangup,
+    SessionManager,
+    Logout,
+    CancelledLogout,
+    DisplayLost,
+    Interrupt,
+    XsmLogout,
+    XsmImmediateLogout,
+    RealXsm,
+    RealXsmShutdown
+};
 
 struct DriverRun {
     int questions = 5;
@@ -67,13 +86,41 @@ class SessionEndTest : public DriverProcessTest {
         // A test run in the background of a shell without job control inherits SIGINT
         // ignored; the driver gets it as a program started from a terminal does.
         driver.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
+        const bool asXsm = run.ending == Ending::XsmLogout || run.ending == Ending::XsmImmediateLogout;
         const bool onDesktop = run.ending == Ending::Logout || run.ending == Ending::CancelledLogout ||
-                               run.ending == Ending::DisplayLost;
-        if (onDesktop) {
+                               run.ending == Ending::DisplayLost || asXsm;
+        if (asXsm) manager->SaveAtRegistration();
+        displaytest::ServerProcess xsm;
+        QString sessionManager = manager ? manager->Address() : QString();
+        const bool realXsm = run.ending == Ending::RealXsm || run.ending == Ending::RealXsmShutdown;
+        if (realXsm) {
+            const QString xsmProgram = QStandardPaths::findExecutable(QStringLiteral("xsm"));
+            for (const char* tool : {"xsm", "iceauth", "xdotool", "xwininfo"})
+                if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
+                    GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
+            // xsm starts the commands of ~/.xsmstartup with SESSION_MANAGER set: the one
+            // command here writes it down, for the driver.
+            const QString address = home->filePath(QStringLiteral("xsm-address"));
+            home->writeFile(QStringLiteral(".xsmstartup"),
+                            "sh -c 'printf %s \"$SESSION_MANAGER\" > " + QFile::encodeName(address) + ".part && mv " +
+                                QFile::encodeName(address) + ".part " + QFile::encodeName(address) + "'\n");
+            // Its account of what it sent, line by line (stdbuf), for a failure to show.
+            ASSERT_TRUE(xsm.Start(QStringLiteral("/usr/bin/stdbuf"),
+                                  {QStringLiteral("-oL"), xsmProgram, QStringLiteral("-verbose")}, home->filePath(QStringLiteral("xsm.log")),
+                                  {QStringLiteral("HOME=") + home->path(), QStringLiteral("DISPLAY=") + display}));
+            QElapsedTimer waited;
+            waited.start();
+            while (!QFile::exists(address) && xsm.Running() && waited.elapsed() < 15000)
+                QThread::msleep(20);
+            ASSERT_TRUE(QFile::exists(address))
+                << "xsm gave no address: " << home->readFile(QStringLiteral("xsm.log")).toStdString();
+            sessionManager = QString::fromLocal8Bit(home->readFile(QStringLiteral("xsm-address")));
+        }
+        if (onDesktop || realXsm) {
             QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
             env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
             env.insert(QStringLiteral("DISPLAY"), display);
-            env.insert(QStringLiteral("SESSION_MANAGER"), manager->Address());
+            env.insert(QStringLiteral("SESSION_MANAGER"), sessionManager);
             driver.setProcessEnvironment(env);
         }
         driver.start();
@@ -105,7 +152,10 @@ class SessionEndTest : public DriverProcessTest {
         // for its answer.
         auto askToSaveForShutdown = [&] {
             ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
-            manager->AskToSaveForShutdown();
+            if (run.ending == Ending::XsmLogout)
+                manager->AskToSaveLocallyForShutdown();
+            else
+                manager->AskToSaveForShutdown();
             clock.restart();
             while (!manager->SaveDone() && !manager->ClientGone() && clock.elapsed() < 15000)
                 serve(20);
@@ -125,7 +175,35 @@ class SessionEndTest : public DriverProcessTest {
         case Ending::SessionManager:
             driver.write("end-session\n");
             break;
+        case Ending::RealXsm:
+            // xsm's own logout on SIGTERM: a local save for a shutdown, then the order to die.
+            ::kill(xsm.Pid(), SIGTERM);
+            break;
+        case Ending::RealXsmShutdown: {
+            // Its Shutdown button, as the user presses it.
+            QProcess press;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QStringLiteral("DISPLAY"), display);
+            press.setProcessEnvironment(env);
+            press.setProcessChannelMode(QProcess::ForwardedChannels);
+            press.start(QStringLiteral("/bin/sh"), {QStringLiteral(XSM_LOGOUT)});
+            clock.restart();
+            while (press.state() != QProcess::NotRunning && clock.elapsed() < 20000) {
+                serve(10);
+                press.waitForFinished(10);
+            }
+            if (press.state() != QProcess::NotRunning) press.kill();
+            press.waitForFinished(2000);
+            EXPECT_EQ(press.exitCode(), 0) << "xsm's Shutdown could not be pressed";
+            break;
+        }
+        case Ending::XsmImmediateLogout:
+            ASSERT_TRUE(manager->HasClient()) << "the program never registered with the session manager";
+            manager->Die();
+            serve(20);
+            break;
         case Ending::Logout:
+        case Ending::XsmLogout:
             askToSaveForShutdown();
             if (HasFatalFailure()) return;
             manager->Die();
@@ -169,7 +247,8 @@ class SessionEndTest : public DriverProcessTest {
             driver.kill();
             driver.waitForFinished(5000);
         }
-        ASSERT_TRUE(finished) << "still running after the end of the session";
+        ASSERT_TRUE(finished) << "still running after the end of the session"
+                              << (realXsm ? "; xsm: " + home->readFile(QStringLiteral("xsm.log")).toStdString() : "");
         EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << "ended by its signal, or crashed";
         // Without its display the program is ended by Qt, with Qt's status.
         if (run.ending != Ending::DisplayLost) {
@@ -298,6 +377,23 @@ TEST_F(SessionEndTest, AResumedSetIsUpdatedEveryTimeAndNeverErased) {
 // them; rows not numbered or named yet are kept under a name the program gives them,
 // never over another file; a user with no Documents folder yet gets one, as the desktop
 // makes it. The program still quits at once, showing nothing.
+// The revision window with unsaved rows at xsm's logouts, whose requests to save are
+// local only or missing: the order to die still ends the session as every other ending
+// does, the rows kept, nothing asked.
+TEST_F(SessionEndTest, XsmsLogoutsKeepUnsavedRevisionRowsAndEndTheProgram) {
+    for (const Ending logout :
+         {Ending::XsmLogout, Ending::XsmImmediateLogout, Ending::RealXsm, Ending::RealXsmShutdown}) {
+        SCOPED_TRACE(int(logout));
+        freshHome();
+        QString why;
+        if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+        endSessionDuring({5, 0, "contents", true, {}, "named", logout});
+        const QStringList kept = found(QStringLiteral("Yr7Rev_*.txt"));
+        ASSERT_EQ(kept.size(), 1);
+        EXPECT_TRUE(kept[0].endsWith(QStringLiteral("_End_of_Term.txt"))) << kept[0].toStdString();
+    }
+}
+
 TEST_F(SessionEndTest, UnsavedRevisionRowsAreKeptWhereASaveWouldPutThem) {
     endSessionDuring({5, 0, "contents", true, {}, "named", Ending::Term});
     QStringList kept = found(QStringLiteral("Yr7Rev_*.txt"));
@@ -371,23 +467,34 @@ TEST_F(SessionEndTest, ACancelledLogoutLeavesTheProgramRunningWithTheSetOpen) {
 
 // A set resumed from View Scores runs inside that window's double-click handler, which
 // loads the scores again once the set ends. A logout there (the request to save, then
-// the order to die) ends the program with status 0, the set and the score kept; no
-// window is deleted under the handler.
+// the order to die; or, as xsm's "Shutdown Immediately", the order to die alone) ends the
+// program with status 0, the set and the score kept; no window is deleted under the
+// handler.
 TEST_F(SessionEndTest, ALogoutDuringASetStartedFromViewScoresEndsCleanly) {
-    for (int round = 0; round < 3; ++round) {
-        SCOPED_TRACE(round);
-        freshHome();
-        QString why;
-        if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
-        endSessionDuring({6, 2, "answer", true, {}, nullptr, Ending::Term});
-        ASSERT_TRUE(savedSet().has_value());
-        endSessionDuring({6, 1, "answer", true, {}, nullptr, Ending::Logout, true});
-        const auto set = savedSet();
-        ASSERT_TRUE(set.has_value()) << "the resumed set was erased";
-        EXPECT_EQ(set->Completed, 3);
-        const auto lines = scores();
-        ASSERT_EQ(lines.size(), 2);
-        EXPECT_EQ(lines[1].answered, 1);
+    const std::pair<const char*, Ending> logouts[] = {
+        {"a logout", Ending::Logout},
+        {"xsm's logout with a local save", Ending::XsmLogout},
+        {"xsm's logout without one", Ending::XsmImmediateLogout},
+        {"Debian's xsm, sent SIGTERM", Ending::RealXsm},
+        {"Debian's xsm, its Shutdown pressed", Ending::RealXsmShutdown},
+    };
+    for (const auto& [name, logout] : logouts) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(name);
+            SCOPED_TRACE(round);
+            freshHome();
+            QString why;
+            if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+            endSessionDuring({6, 2, "answer", true, {}, nullptr, Ending::Term});
+            ASSERT_TRUE(savedSet().has_value());
+            endSessionDuring({6, 1, "answer", true, {}, nullptr, logout, true});
+            const auto set = savedSet();
+            ASSERT_TRUE(set.has_value()) << "the resumed set was erased";
+            EXPECT_EQ(set->Completed, 3);
+            const auto lines = scores();
+            ASSERT_EQ(lines.size(), 2);
+            EXPECT_EQ(lines[1].answered, 1);
+        }
     }
 }
 

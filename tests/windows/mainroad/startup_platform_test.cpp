@@ -4,7 +4,11 @@
 // session driver (which starts as velquin starts) with nothing of the test's own
 // platform in its environment, and reads the platform it names; the real program is
 // read from its memory map (the platform plug-in it loaded). On a Wayland desktop that
-// also runs an X server the program is an X11 client, unless the user chose otherwise.
+// also runs an X server the program is an X11 client, unless the user chose otherwise;
+// an X server that takes the connection and never answers counts as none, and with no
+// display at all the program says so in one line. The programs it starts see the
+// platform variable as the user left it.
+#include "FakeXServer.h"
 #include "PrivateDisplay.h"
 #include "TempDir.h"
 
@@ -23,7 +27,7 @@ namespace {
 constexpr int kRunMs = 30000;
 constexpr int kPollMs = 20;
 
-enum class X { None, Live, Dead };
+enum class X { None, Live, Dead, Silent };
 
 struct StartCase {
     const char* name;
@@ -61,8 +65,11 @@ class StartupPlatformTest : public ::testing::Test {
         x11 = std::make_unique<displaytest::PrivateXServer>();
         if (!x11->Start(displaytest::kScreenWidth, displaytest::kScreenHeight))
             GTEST_SKIP() << "no X server: " << x11->Why().toStdString();
+        silent = std::make_unique<velquin::test::FakeXServer>(velquin::test::FakeXServer::Manner::Silent);
+        ASSERT_TRUE(silent->ListenLocal());
     }
     void TearDown() override {
+        silent.reset();
         x11.reset();
         wayland.reset();
         home.reset();
@@ -88,14 +95,18 @@ class StartupPlatformTest : public ::testing::Test {
         case X::Dead:
             env << QStringLiteral("DISPLAY=") + deadDisplay();
             break;
+        case X::Silent:
+            env << QStringLiteral("DISPLAY=") + QString::fromLatin1(silent->Display());
+            break;
         }
         env << (c.qtPlatform ? QStringLiteral("QT_QPA_PLATFORM=") + QString::fromLatin1(c.qtPlatform)
                              : QStringLiteral("QT_QPA_PLATFORM"));
         return env;
     }
 
-    // The platform the session driver says it started on ("" when it said none).
-    QString driverPlatform(const StartCase& c, QString* output) {
+    // The platform the session driver says it started on ("" when it said none); its
+    // exit status into `exitCode` (-1 when it had not ended by itself within the run).
+    QString driverPlatform(const StartCase& c, QString* output, int* exitCode = nullptr) {
         const QString log = home->filePath(QStringLiteral("driver.log"));
         displaytest::ServerProcess driver;
         QStringList args{QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
@@ -106,6 +117,7 @@ class StartupPlatformTest : public ::testing::Test {
         while (driver.Running() && !deadline.hasExpired())
             QThread::msleep(kPollMs);
         driver.Stop();
+        if (exitCode) *exitCode = driver.ExitCode();
         *output = QString::fromLocal8Bit(home->readFile(QStringLiteral("driver.log")));
         for (const QString& line : output->split(QLatin1Char('\n')))
             if (line.startsWith(QStringLiteral("platform "))) return line.mid(9).trimmed();
@@ -115,6 +127,7 @@ class StartupPlatformTest : public ::testing::Test {
     std::unique_ptr<TempHome> home;
     std::unique_ptr<displaytest::PrivateCompositor> wayland;
     std::unique_ptr<displaytest::PrivateXServer> x11;
+    std::unique_ptr<velquin::test::FakeXServer> silent;
 };
 
 const StartCase kCases[] = {
@@ -128,6 +141,7 @@ const StartCase kCases[] = {
      {QStringLiteral("-platform"), QStringLiteral("wayland")},
      "wayland"},
     {"the X server named is dead", true, X::Dead, nullptr, {}, "wayland"},
+    {"the X server named takes the connection and never answers", true, X::Silent, nullptr, {}, "wayland"},
     {"only an X server", false, X::Live, nullptr, {}, "xcb"},
 };
 
@@ -140,26 +154,121 @@ TEST_F(StartupPlatformTest, TheProgramStartsOnThePlatformTheSessionCallsFor) {
 }
 
 // The real program: the platform plug-in its memory map holds once it has loaded one.
-TEST_F(StartupPlatformTest, VelquinItselfIsAnX11ClientOnAWaylandDesktopWithAnXServer) {
-    const StartCase c = kCases[0];
-    displaytest::ServerProcess program;
-    ASSERT_TRUE(program.Start(QStringLiteral(VELQUIN_PROGRAM), {},
-                              home->filePath(QStringLiteral("velquin.log")), environmentOf(c)));
-    const QString maps = QStringLiteral("/proc/%1/maps").arg(program.Pid());
-    QString loaded;
-    const QDeadlineTimer deadline(kRunMs);
-    while (loaded.isEmpty() && program.Running() && !deadline.hasExpired()) {
-        QFile file(maps);
-        if (file.open(QIODevice::ReadOnly)) {
-            const QByteArray map = file.readAll();
-            if (map.contains("/platforms/libqxcb.so")) loaded += QStringLiteral("xcb");
-            if (map.contains("/platforms/libqwayland")) loaded += QStringLiteral("wayland");
+TEST_F(StartupPlatformTest, VelquinItselfIsAnX11ClientOnAWaylandDesktopWithAnXServerThatAnswers) {
+    const StartCase cases[] = {kCases[0], {"a silent X server", true, X::Silent, nullptr, {}, "wayland"}};
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        displaytest::ServerProcess program;
+        ASSERT_TRUE(program.Start(QStringLiteral(VELQUIN_PROGRAM), {},
+                                  home->filePath(QStringLiteral("velquin.log")), environmentOf(c)));
+        const QString maps = QStringLiteral("/proc/%1/maps").arg(program.Pid());
+        QString loaded;
+        const QDeadlineTimer deadline(kRunMs);
+        while (loaded.isEmpty() && program.Running() && !deadline.hasExpired()) {
+            QFile file(maps);
+            if (file.open(QIODevice::ReadOnly)) {
+                const QByteArray map = file.readAll();
+                if (map.contains("/platforms/libqxcb.so")) loaded += QStringLiteral("xcb");
+                if (map.contains("/platforms/libqwayland")) loaded += QStringLiteral("wayland");
+            }
+            if (loaded.isEmpty()) QThread::msleep(kPollMs);
         }
-        if (loaded.isEmpty()) QThread::msleep(kPollMs);
+        program.Stop();
+        EXPECT_EQ(loaded.toStdString(), c.expected)
+            << QString::fromLocal8Bit(home->readFile(QStringLiteral("velquin.log"))).toStdString();
     }
-    program.Stop();
-    EXPECT_EQ(loaded.toStdString(), "xcb")
-        << QString::fromLocal8Bit(home->readFile(QStringLiteral("velquin.log"))).toStdString();
+}
+
+// Nowhere to show a window: the start ends at once with status 1 and one line of its
+// own, never Qt's advice to reinstall; a platform the user chose that cannot start ends
+// with that line last.
+TEST_F(StartupPlatformTest, WithNoDisplayTheProgramSaysSoInOneLineAndEnds) {
+    struct NowhereCase {
+        StartCase start;
+        const char* says;
+        bool onlyLine;
+    };
+    const NowhereCase cases[] = {
+        {{"a silent X server and no compositor", false, X::Silent, nullptr, {}, ""},
+         "Velquin cannot show its windows: neither the X server at DISPLAY :",
+         true},
+        {{"no X server named and no compositor", false, X::None, nullptr, {}, ""},
+         "Velquin cannot show its windows: no X server is named in DISPLAY and no Wayland compositor is "
+         "running.",
+         true},
+        {{"the user chose Wayland and no compositor runs", false, X::Live, "wayland", {}, ""},
+         "Velquin cannot show its windows: the platform chosen in QT_QPA_PLATFORM (wayland) could not start.",
+         false},
+    };
+    for (const NowhereCase& c : cases) {
+        SCOPED_TRACE(c.start.name);
+        QString output;
+        int exitCode = -1;
+        EXPECT_EQ(driverPlatform(c.start, &output, &exitCode).toStdString(), "");
+        EXPECT_EQ(exitCode, 1) << output.toStdString();
+        const QStringList lines = output.trimmed().split(QLatin1Char('\n'));
+        EXPECT_TRUE(lines.last().startsWith(QLatin1String(c.says))) << output.toStdString();
+        if (c.onlyLine) EXPECT_EQ(lines.size(), 1) << output.toStdString();
+        EXPECT_FALSE(output.contains(QStringLiteral("Reinstalling"))) << output.toStdString();
+    }
+}
+
+// What a program started by Velquin finds of the platform variable: a helper program
+// (the Preferences' buttons) and the desktop's opener (the book, the Study Guide, a web
+// page), each a stand-in that writes out its environment.
+TEST_F(StartupPlatformTest, TheProgramsItStartsSeeThePlatformVariableAsTheUserLeftIt) {
+    struct ChildCase {
+        const char* name;
+        const char* qtPlatform; // the user's QT_QPA_PLATFORM, nullptr: unset
+        const char* seen;       // the line the children see, nullptr: none
+    };
+    const ChildCase cases[] = {
+        {"the user set nothing", nullptr, nullptr},
+        {"the user chose X11", "xcb", "QT_QPA_PLATFORM=xcb"},
+        {"the user set it empty", "", "QT_QPA_PLATFORM="},
+    };
+    const QString bin = home->filePath(QStringLiteral("bin"));
+    ASSERT_TRUE(QDir().mkpath(bin));
+    const auto writeReporter = [this](const QString& file, const QString& report) {
+        const QByteArray script = "#!/bin/sh\n/usr/bin/env > '" + QFile::encodeName(report) + ".part' && mv '" +
+                                  QFile::encodeName(report) + ".part' '" + QFile::encodeName(report) + "'\n";
+        home->writeFile(file, script);
+        return QFile::setPermissions(home->filePath(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    };
+    const QString helperReport = home->filePath(QStringLiteral("helper.env"));
+    const QString openerReport = home->filePath(QStringLiteral("opener.env"));
+    ASSERT_TRUE(writeReporter(QStringLiteral("helper-program"), helperReport));
+    ASSERT_TRUE(writeReporter(QStringLiteral("bin/xdg-open"), openerReport));
+    for (const ChildCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(helperReport);
+        QFile::remove(openerReport);
+        const StartCase start{c.name, true, X::Live, c.qtPlatform, {}, ""};
+        QStringList env = environmentOf(start);
+        env << QStringLiteral("PATH=") + bin + QLatin1Char(':') + qEnvironmentVariable("PATH");
+        displaytest::ServerProcess driver;
+        ASSERT_TRUE(driver.Start(QStringLiteral(SESSION_DRIVER),
+                                 {QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
+                                  QStringLiteral("--stop"), QStringLiteral("started"), QStringLiteral("--helper"),
+                                  home->filePath(QStringLiteral("helper-program")), QStringLiteral("--open"),
+                                  QStringLiteral("https://example.invalid/")},
+                                 home->filePath(QStringLiteral("driver.log")), env));
+        const QDeadlineTimer deadline(kRunMs);
+        while (!(QFile::exists(helperReport) && QFile::exists(openerReport)) && driver.Running() &&
+               !deadline.hasExpired())
+            QThread::msleep(kPollMs);
+        driver.Stop();
+        const QString log = QString::fromLocal8Bit(home->readFile(QStringLiteral("driver.log")));
+        for (const QString& report : {helperReport, openerReport}) {
+            SCOPED_TRACE(report.toStdString());
+            QFile file(report);
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << log.toStdString();
+            QStringList seen;
+            for (const QByteArray& line : file.readAll().split('\n'))
+                if (line.startsWith("QT_QPA_PLATFORM=")) seen << QString::fromLocal8Bit(line);
+            EXPECT_EQ(seen, c.seen ? QStringList{QString::fromLatin1(c.seen)} : QStringList());
+        }
+    }
 }
 
 } // namespace

@@ -1,0 +1,129 @@
+#include "FakeXServer.h"
+
+#include <QFile>
+#include <cerrno>
+#include <cstddef>
+#include <cstring>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+namespace velquin::test {
+
+namespace {
+
+// Display numbers far above the ones servers pick for themselves.
+constexpr int kFirstNumber = 4800;
+constexpr int kLastNumber = 5799;
+constexpr int kQueue = 16;
+
+bool bindUnix(int fd, const QByteArray& path, bool abstract) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    const size_t offset = abstract ? 1 : 0;
+    if (size_t(path.size()) + offset >= sizeof address.sun_path) return false;
+    std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
+    const socklen_t length =
+        socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()) + (abstract ? 0 : 1));
+    return ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
+}
+
+} // namespace
+
+FakeXServer::~FakeXServer() {
+    if (m_thread.joinable()) {
+        const char stop = 's';
+        (void)!::write(m_stop[1], &stop, 1);
+        m_thread.join();
+    }
+    for (int fd : {m_listen, m_stop[0], m_stop[1]})
+        if (fd >= 0) ::close(fd);
+    if (m_display.startsWith('/')) QFile::remove(QFile::decodeName(m_display));
+}
+
+bool FakeXServer::ListenLocal() {
+    for (int n = kFirstNumber; n <= kLastNumber; ++n) {
+        const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(n);
+        if (QFile::exists(QString::fromLatin1(path)) ||
+            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
+            continue;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (bindUnix(fd, path, true)) {
+            m_listen = fd;
+            m_number = n;
+            m_display = ":" + QByteArray::number(n);
+            return started();
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
+bool FakeXServer::ListenPath(const QString& path) {
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return false;
+    m_listen = fd;
+    m_display = QFile::encodeName(path);
+    return bindUnix(fd, m_display, false) && started();
+}
+
+bool FakeXServer::ListenTcp() {
+    for (int n = kFirstNumber; n <= kLastNumber; ++n) {
+        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(uint16_t(6000 + n));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+            m_listen = fd;
+            m_number = n;
+            m_display = "127.0.0.1:" + QByteArray::number(n);
+            return started();
+        }
+        ::close(fd);
+    }
+    return false;
+}
+
+bool FakeXServer::started() {
+    if (::listen(m_listen, kQueue) != 0) return false;
+    // A silent server never takes its connections: they wait in the queue, connected.
+    if (m_manner == Manner::Silent) return true;
+    if (::pipe2(m_stop, O_CLOEXEC) != 0) return false;
+    m_thread = std::thread([this] { serve(); });
+    return true;
+}
+
+void FakeXServer::serve() {
+    for (;;) {
+        pollfd p[2] = {{m_listen, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+        if (::poll(p, 2, -1) < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (p[1].revents) return;
+        const int client = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
+        if (client < 0) continue;
+        if (m_manner == Manner::Refuses) {
+            // The 12 bytes of the setup, then "failed" with no reason: a server that wants
+            // a cookie answers so.
+            char request[12];
+            size_t got = 0;
+            while (got < sizeof request) {
+                const ssize_t n = ::read(client, request + got, sizeof request - got);
+                if (n <= 0) break;
+                got += size_t(n);
+            }
+            const unsigned char failed[8] = {0, 0, 11, 0, 0, 0, 0, 0};
+            (void)!::write(client, failed, sizeof failed);
+        }
+        ::close(client);
+    }
+}
+
+} // namespace velquin::test

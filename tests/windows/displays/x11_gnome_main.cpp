@@ -1,0 +1,5 @@
+#include "DisplayMain.h"
+
+int main(int argc, char** argv) {
+    return displaytest::RunTests(displaytest::Kind::X11Gnome, argc, argv);
+}

@@ -1,0 +1,32 @@
+#!/bin/sh
+# Logs out of xsm on $DISPLAY as its user does: Shutdown, With Checkpoint, a name for the
+# session typed into the window that asks how, and Return (xsm's own choices: save both,
+# any interaction). xsm's buttons have no names, so Shutdown is found by where it stands,
+# at the bottom right of the main window, and the menu's first entry just below it.
+set -eu
+
+# "x y width height" (absolute position) of each child window of $1, one a line.
+children() {
+    xwininfo -children -id "$1" |
+        sed -n 's/^ *0x[0-9a-f]* .*  \([0-9]*\)x\([0-9]*\)+-*[0-9]*+-*[0-9]*  +\(-*[0-9]*\)+\(-*[0-9]*\)$/\3 \4 \1 \2/p'
+}
+# The only child of $1 (the form inside an Xt shell).
+only_child() {
+    xwininfo -children -id "$1" | sed -n 's/^ *\(0x[0-9a-f]*\) .*/\1/p' | head -n 1
+}
+
+# With no window manager, xsm's windows may lie under the program's: each is raised first.
+main=$(xdotool search --sync --onlyvisible --name '^xsm: ' | head -n 1)
+xdotool windowraise "$main"
+set -- $(children "$(only_child "$main")" | sort -k2,2n -k1,1n | tail -n 1)
+xdotool mousemove $(($1 + $3 / 2)) $(($2 + $4 / 2)) mousedown 1
+sleep 0.5
+xdotool mousemove $(($1 + $3 / 2)) $(($2 + $4 + 12)) sleep 0.3 mouseup 1
+popup=$(xdotool search --sync --onlyvisible --name '^Shutdown$' | head -n 1)
+xdotool windowraise "$popup"
+sleep 0.3
+# The keyboard to that window (a window of the program may hold it), the pointer in it.
+eval "$(xdotool getwindowgeometry --shell "$popup")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) windowfocus --sync "$popup"
+xdotool type --window "$popup" --delay 20 "Velquin"
+xdotool key --window "$popup" Return
