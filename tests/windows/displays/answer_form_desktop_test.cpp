@@ -25,7 +25,9 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
+#include <QProcess>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QWindow>
 #include <functional>
 
