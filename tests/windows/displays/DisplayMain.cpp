@@ -3,9 +3,11 @@
 #include "Controls.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QScreen>
 #include <QStandardPaths>
 #include <gtest/gtest.h>
 #include <memory>
@@ -137,6 +139,19 @@ int RunTests(Kind kind, int argc, char** argv) {
     // The compositor before the X server it may run on.
     wayland.reset();
     return result;
+}
+
+void Look(const QString& name) {
+    const QString folder = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+    if (folder.isEmpty()) return;
+    for (int k = 0; k < 5; ++k)
+        QApplication::processEvents();
+    if (const PrivateCompositor* compositor = Compositor())
+        compositor->Screenshot(
+            QDir(folder).filePath(QStringLiteral("wayland_keyboard_") + name + QStringLiteral(".png")));
+    else
+        QGuiApplication::primaryScreen()->grabWindow(0).save(
+            QDir(folder).filePath(QStringLiteral("x11_desktop_") + name + QStringLiteral(".png")));
 }
 
 } // namespace displaytest

@@ -36,4 +36,8 @@ QString Xdotool();
 // the program's event loop runs; true when it ran and succeeded.
 bool OnTheXServer(const QStringList& arguments);
 
+// A picture of the whole screen, as the user sees it, saved as "<name>.png" (after the
+// platform's own prefix) in the folder VELQUIN_SCREENSHOTS names; nothing without it.
+void Look(const QString& name);
+
 } // namespace displaytest

@@ -122,18 +122,6 @@ class AnswerFormOnADesktop : public MainRoadFixture {
         return area.isNull() ? area : QRect(q->Canvas1->mapToGlobal(area.topLeft()), area.size());
     }
 
-    static void look(const QString& name) {
-        const QString folder = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        for (int k = 0; k < 5; ++k)
-            QApplication::processEvents();
-        if (const displaytest::PrivateCompositor* compositor = displaytest::Compositor())
-            compositor->Screenshot(
-                QDir(folder).filePath(QStringLiteral("wayland_keyboard_") + name + QStringLiteral(".png")));
-        else
-            QGuiApplication::primaryScreen()->grabWindow(0).save(
-                QDir(folder).filePath(QStringLiteral("x11_desktop_") + name + QStringLiteral(".png")));
-    }
 
   private:
     QPointer<FirstPage> m_signIn;
@@ -156,7 +144,7 @@ TEST_F(DESKTOP_SUITE, EachFormStandsClearOfTheQuestionAndItsChoices) {
         ASSERT_TRUE(WaitFor([form] { return frameOf(form) != form->geometry(); }));
         const QRect question = questionArea();
         const QRect frame = frameOf(form);
-        if (k == 1) look(QStringLiteral("answer_form"));
+        if (k == 1) displaytest::Look(QStringLiteral("answer_form"));
         ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
         EXPECT_FALSE(frame.intersects(question))
             << "the form's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
@@ -185,7 +173,7 @@ TEST_F(DESKTOP_SUITE, NoFormCoversADiagramsGivenValues) {
                      ASSERT_TRUE(WaitFor([form] { return frameOf(form) != form->geometry(); }));
                      const QRect question = questionArea();
                      const QRect frame = frameOf(form);
-                     if (k == 1) look(QStringLiteral("diagram_") + QString::fromLatin1(title).left(2).trimmed());
+                     if (k == 1) displaytest::Look(QStringLiteral("diagram_") + QString::fromLatin1(title).left(2).trimmed());
                      ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
                      EXPECT_FALSE(frame.intersects(question))
                          << "the form's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
@@ -256,7 +244,7 @@ void theKeyReachesTheFormsFocusedButton(AnswerFormOnADesktop& t,
             meanwhile(form);
             active = AnswerFormOnADesktop::upAndActive(form);
         }
-        AnswerFormOnADesktop::look(QStringLiteral("first_answer_form"));
+        displaytest::Look(QStringLiteral("first_answer_form"));
         ASSERT_TRUE(active) << "the form is not the active window: "
                             << (QGuiApplication::focusWindow()
                                     ? QGuiApplication::focusWindow()->objectName().toStdString()

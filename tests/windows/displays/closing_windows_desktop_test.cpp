@@ -200,18 +200,6 @@ class ClosingWindows : public MainRoadFixture {
 
     template <typename T> static T* topModal() { return qobject_cast<T*>(QApplication::activeModalWidget()); }
 
-    static void look(const QString& name) {
-        const QString folder = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
-        if (folder.isEmpty()) return;
-        for (int k = 0; k < 5; ++k)
-            QApplication::processEvents();
-        if (const displaytest::PrivateCompositor* compositor = displaytest::Compositor())
-            compositor->Screenshot(
-                QDir(folder).filePath(QStringLiteral("wayland_keyboard_") + name + QStringLiteral(".png")));
-        else
-            QGuiApplication::primaryScreen()->grabWindow(0).save(
-                QDir(folder).filePath(QStringLiteral("x11_desktop_") + name + QStringLiteral(".png")));
-    }
 
   private:
     WidgetMessagePresenter m_boxes;
@@ -257,7 +245,7 @@ TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesTh
                        messageAbove = upAndActive(box) && printWindow &&
                                       box->windowHandle()->transientParent() == printWindow->windowHandle();
                        if (!pictured) {
-                           look(QStringLiteral("print_server_message_over_the_print_window"));
+                           displaytest::Look(QStringLiteral("print_server_message_over_the_print_window"));
                            pictured = true;
                        }
                        // The title bar's close of the Print window under the message is
