@@ -19,6 +19,7 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <exception>
+#include <memory>
 #include <fcntl.h>
 #include <iterator>
 #include <utility>
@@ -499,14 +500,6 @@ namespace {
 using Results::OpenSetRecord;
 using Results::OpenSetWriter;
 
-// Where the set is saved: its own file, or the student's exercises folder.
-QString setPlace() {
-    const auto& K = AlgebraCompKestal::P();
-    if (K.bQues && !K.gExportFoldItem.IsNull()) return K.gExportFoldItem.Path();
-    if (Results::IsUsableFolder(K.UserExerDir)) return K.UserExerDir.Child(Results::SuggestedFileName()).Path();
-    return {};
-}
-
 fw::FolderItem scoresFile() {
     const auto& K = AlgebraCompKestal::P();
     if (!K.bSaveScores || !Results::IsUsableFolder(K.UserScoresDir)) return {};
@@ -526,64 +519,144 @@ bool inExercisesFolder(const fw::FolderItem& file) {
     return false;
 }
 
-// Whether the set's own file lies outside the exercises folders (a file the student
-// chose), where its save follows a link at its name.
-bool followsLink() {
-    const auto& K = AlgebraCompKestal::P();
-    if (!K.bQues || K.gExportFoldItem.IsNull()) return false;
-    return !inExercisesFolder(K.gExportFoldItem);
-}
-
-// The places of the open set, found once per set and again only when what decides them
-// changes (a save to a new file, a preference): each look is a round trip to the disk,
-// which on a network home the window must not wait on at every answer.
-struct Places {
-    QString exportPath;
+// What decides where the set and its score go, taken from the session on the window's
+// thread: values only, no look at the disk.
+struct PlaceInput {
+    bool bQues = false;
+    fw::FolderItem exportItem, userExer, networkExer, userScores;
     bool saveQandA = false;
     bool saveScores = false;
-    QString setPath;
-    bool ownFile = false;
-    bool followLink = false;
-    bool scores = false;
+    QString suggestedName;
+    QString scoresName; // empty while the student's names do not pass the check
+    bool operator==(const PlaceInput& o) const {
+        return bQues == o.bQues && exportItem.Path() == o.exportItem.Path() && userExer.Path() == o.userExer.Path() &&
+               networkExer.Path() == o.networkExer.Path() && userScores.Path() == o.userScores.Path() &&
+               saveQandA == o.saveQandA && saveScores == o.saveScores && suggestedName == o.suggestedName &&
+               scoresName == o.scoresName;
+    }
 };
 
-// The open set as the record knows it, on the window's thread only: what the last entry
-// handed over holds, to which the next answer's entry adds.
+PlaceInput placeInput() {
+    const auto& K = AlgebraCompKestal::P();
+    PlaceInput in;
+    in.bQues = K.bQues;
+    in.exportItem = K.gExportFoldItem;
+    in.userExer = K.UserExerDir;
+    in.networkExer = K.NetworkExerDir;
+    in.userScores = K.UserScoresDir;
+    in.saveQandA = K.bSaveQandA;
+    in.saveScores = K.bSaveScores;
+    in.suggestedName = Results::SuggestedFileName();
+    if (Results::IsCheckedClassName(K.gClassName) && Results::IsCheckedStudentFileName(K.gStudentName))
+        in.scoresName = Results::ScoresFileName(K.gClassName, K.gStudentName);
+    return in;
+}
+
+bool inFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::FolderItem& b) {
+    const fw::FolderItem parent = file.Parent();
+    if (parent.IsNull()) return false;
+    for (const fw::FolderItem& exercises : {a, b}) {
+        if (exercises.IsNull()) continue;
+        if (parent == exercises || fw::SameFolder(parent, exercises)) return true;
+    }
+    return false;
+}
+
+// The places themselves: each a look at the disk (on a network home, a round trip),
+// made on the writer's thread.
+struct Places {
+    QString setPath; // the set's own file, or its name in the exercises folder
+    bool ownFile = false;
+    bool followLink = false; // its own file lies outside the exercises folders
+    fw::FolderItem scoresFile; // null without a score to keep
+};
+
+Places placesOf(const PlaceInput& in) {
+    Places p;
+    if (in.bQues && !in.exportItem.IsNull())
+        p.setPath = in.exportItem.Path();
+    else if (Results::IsUsableFolder(in.userExer))
+        p.setPath = in.userExer.Child(in.suggestedName).Path();
+    p.ownFile = !in.exportItem.IsNull() && in.exportItem.Exists() && !in.exportItem.Directory();
+    p.followLink = in.bQues && !in.exportItem.IsNull() && !inFolders(in.exportItem, in.userExer, in.networkExer);
+    if (in.saveScores && !in.scoresName.isEmpty() && Results::IsUsableFolder(in.userScores))
+        p.scoresFile = in.userScores.Child(in.scoresName);
+    return p;
+}
+
+qint64 sizeOf(const fw::FolderItem& file) {
+    struct stat st {};
+    if (file.IsNull() || ::stat(QFile::encodeName(file.Path()).constData(), &st) != 0) return 0;
+    return qint64(st.st_size);
+}
+
+// What one entry is to say, from the window's thread.
+struct EntryRequest {
+    bool periodEnd = false;
+    bool keepSet = false;    // at a period's end: whether its save keeps the set
+    bool unfinished = false; // at an answer: questions are left
+    bool finished = false;
+    QString scoreLine;
+    QString chapter, exercise;
+};
+
+// The writer's side of a record: the places as last found and the set as the last entry
+// left it, to which the next answer's entry adds. Touched on the writer's thread only.
+struct Builder {
+    std::optional<PlaceInput> input;
+    Places places;
+    bool haveLast = false;
+    Results::ExerciseData last;
+};
+
+OpenSetWriter::Made build(Builder& b, const Results::ExerciseData& data, const PlaceInput& in,
+                          const EntryRequest& req, bool wholeNeeded) {
+    // At a period's end the places are looked at again: its saves go by what stands now.
+    if (!b.input || !(*b.input == in) || req.periodEnd) {
+        b.places = placesOf(in);
+        b.input = in;
+    }
+    const Places& p = b.places;
+    Results::EntryHead h;
+    h.setPath = p.setPath;
+    h.keepSet = (req.periodEnd ? req.keepSet : (req.unfinished || in.saveQandA || p.ownFile)) && !h.setPath.isEmpty();
+    h.followLink = p.followLink;
+    h.finished = req.finished;
+    if (!p.scoresFile.IsNull()) h.scoreLine = req.scoreLine;
+    // The line is appended next: where it goes is kept.
+    if (req.periodEnd && !h.scoreLine.isEmpty()) h.scoresFrom = sizeOf(p.scoresFile);
+    OpenSetWriter::Made made;
+    made.whole = wholeNeeded || !b.haveLast || !Results::sameFrame(data, b.last);
+    if (made.whole) {
+        made.bytes = Results::wholeEntry(h, Results::ExerciseFileText(data, Results::LoopTurns::None), req.chapter,
+                                         req.exercise);
+    } else {
+        Results::Entry e;
+        Results::addHead(e, h);
+        Results::addProgress(e, data);
+        Results::addChangedCells(e, data, b.last);
+        made.bytes = e.finish();
+    }
+    b.last = data;
+    b.haveLast = true;
+    return made;
+}
+
+// The open set as the window's thread knows its record: whether one is begun, the set
+// as the last answer handed over left it (to tell an answer of another period or set),
+// and the writer's side of it.
 struct Journal {
     bool begun = false;
     bool haveLast = false;
     Results::ExerciseData last;
-    int failuresSeen = 0;
     bool toldNotKept = false;
-    std::optional<Places> places;
+    std::shared_ptr<Builder> builder;
 };
 
 Journal& journal() {
     // Never destroyed: the exit handlers still use it.
     static Journal* j = new Journal;
     return *j;
-}
-
-Places findPlaces() {
-    const auto& K = AlgebraCompKestal::P();
-    Places p;
-    p.exportPath = K.gExportFoldItem.Path();
-    p.saveQandA = K.bSaveQandA;
-    p.saveScores = K.bSaveScores;
-    p.setPath = setPlace();
-    p.ownFile = OwnSetFileExists();
-    p.followLink = followsLink();
-    p.scores = !scoresFile().IsNull();
-    return p;
-}
-
-const Places& places() {
-    const auto& K = AlgebraCompKestal::P();
-    auto& j = journal();
-    if (!j.places || j.places->exportPath != K.gExportFoldItem.Path() || j.places->saveQandA != K.bSaveQandA ||
-        j.places->saveScores != K.bSaveScores)
-        j.places = findPlaces();
-    return *j.places;
 }
 
 QString newRecordName(const QString& stem) {
@@ -621,6 +694,7 @@ bool ensureBegun() {
     OpenSetWriter::Instance().Begin(folder, newRecordName(stem));
     j = Journal{};
     j.begun = true;
+    j.builder = std::make_shared<Builder>();
     return true;
 }
 
@@ -628,29 +702,16 @@ void forget() {
     journal() = Journal{};
 }
 
-// Hands the writer the entry of `data`: what changed since the last entry, or the whole
-// set for the first one, for a set whose frame changed and after an entry was lost.
-void hand(const Results::ExerciseData& data, const Results::EntryHead& head, bool answer) {
+// Hands the writer the entry of `data`; the window's thread goes on at once.
+void hand(const Results::ExerciseData& data, const EntryRequest& req, bool answer) {
     auto& j = journal();
-    OpenSetWriter& writer = OpenSetWriter::Instance();
-    const int failures = writer.Failures();
-    const bool whole = !j.haveLast || failures != j.failuresSeen || !Results::sameFrame(data, j.last);
-    j.failuresSeen = failures;
-    QByteArray bytes;
-    if (whole) {
-        const auto& K = AlgebraCompKestal::P();
-        bytes = Results::wholeEntry(head, Results::ExerciseFileText(data, Results::LoopTurns::None),
-                                    K.ChapterHeading, K.SubTopicHeading);
-    } else {
-        Results::Entry e;
-        Results::addHead(e, head);
-        Results::addProgress(e, data);
-        Results::addChangedCells(e, data, j.last);
-        bytes = e.finish();
-    }
     j.last = data;
     j.haveLast = true;
-    writer.Hand(std::move(bytes), whole, data.Completed, answer);
+    OpenSetWriter::Instance().Hand(
+        [builder = j.builder, data, in = placeInput(), req](bool wholeNeeded) {
+            return build(*builder, data, in, req, wholeNeeded);
+        },
+        data.Completed, answer);
 }
 
 // Whether the scores file holds the line already, in what was appended to it after
@@ -668,12 +729,6 @@ bool scoresFileHolds(const fw::FolderItem& file, qint64 from, const QString& lin
         if (fw::DecodeBase64(raw, &ok) == lineText && ok) return true;
     }
     return false;
-}
-
-qint64 sizeOf(const fw::FolderItem& file) {
-    struct stat st {};
-    if (file.IsNull() || ::stat(QFile::encodeName(file.Path()).constData(), &st) != 0) return 0;
-    return qint64(st.st_size);
 }
 
 // A visible file of the edition's exercise data files.
@@ -927,13 +982,12 @@ void KeepMarkedAnswer() {
             forget();
         }
         if (!ensureBegun()) return;
-        const Places& p = places();
-        Results::EntryHead h;
-        h.setPath = p.setPath;
-        h.keepSet = (row < N || K.bSaveQandA || p.ownFile) && !h.setPath.isEmpty();
-        h.followLink = p.followLink;
-        h.finished = row >= N;
-        if (row > K.iCompleted && p.scores) {
+        EntryRequest req;
+        req.unfinished = row < N;
+        req.finished = row >= N;
+        req.chapter = K.ChapterHeading;
+        req.exercise = K.SubTopicHeading;
+        if (row > K.iCompleted && K.bSaveScores) {
             Results::ScoreLine s;
             s.code = K.QuesAry(0, 1);
             s.correct = K.Count;
@@ -941,9 +995,9 @@ void KeepMarkedAnswer() {
             s.seconds = seconds;
             s.savedAt = fw::Date().TotalSeconds();
             s.name = K.SubTopicHeading;
-            h.scoreLine = Results::ScoreLineText(s);
+            req.scoreLine = Results::ScoreLineText(s);
         }
-        hand(data, h, true);
+        hand(data, req, true);
         tellIfNotKept();
     } catch (const std::exception&) {
         // The record is only a safeguard; the set goes on.
@@ -954,20 +1008,15 @@ bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line) {
     try {
         if (!ensureBegun()) return false;
-        auto& j = journal();
-        j.places = findPlaces();
-        const Places& p = *j.places;
-        Results::EntryHead h;
-        h.setPath = p.setPath;
-        h.keepSet = keepSet && !h.setPath.isEmpty();
-        h.followLink = p.followLink;
-        h.finished = data.Completed == data.NumberOfQuestions;
-        if (line && p.scores) {
-            h.scoreLine = Results::ScoreLineText(*line);
-            // The line is appended next: where it goes is kept.
-            h.scoresFrom = sizeOf(scoresFile());
-        }
-        hand(data, h, false);
+        const auto& K = AlgebraCompKestal::P();
+        EntryRequest req;
+        req.periodEnd = true;
+        req.keepSet = keepSet;
+        req.finished = data.Completed == data.NumberOfQuestions;
+        req.chapter = K.ChapterHeading;
+        req.exercise = K.SubTopicHeading;
+        if (line) req.scoreLine = Results::ScoreLineText(*line);
+        hand(data, req, false);
         const bool written = OpenSetWriter::Instance().Flush();
         // Before the box at the exit: an answer lost on the way is told first.
         tellIfNotKept();
@@ -992,6 +1041,10 @@ bool HasOpenSetRecord() {
 
 int OpenSetRecordCompleted() {
     return journal().begun ? OpenSetWriter::Instance().KeptCompleted() : 0;
+}
+
+int OpenSetRecordCompletedSoFar() {
+    return journal().begun ? OpenSetWriter::Instance().KeptCompletedSoFar() : 0;
 }
 
 void DropOpenSetRecord() {

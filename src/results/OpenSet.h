@@ -117,6 +117,8 @@ bool HasOpenSetRecord();
 // The questions done that the open set's record holds, as far as its entries were
 // written (0 without a record).
 int OpenSetRecordCompleted();
+// The same as far as the writer has gone, without waiting for it.
+int OpenSetRecordCompletedSoFar();
 // The open set's record is removed, durably (the set ended or was left the normal way
 // and every write it held is done), and its lock let go.
 void DropOpenSetRecord();

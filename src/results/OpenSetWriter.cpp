@@ -5,7 +5,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
+#include <exception>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -38,11 +40,12 @@ void OpenSetWriter::Begin(const QString& folder, const QString& name) {
     m_needWhole = false;
     m_broken = false;
     m_keptCompleted = 0;
+    m_keptSoFar = 0;
     m_failures = 0;
     m_answerLosses = 0;
 }
 
-void OpenSetWriter::Hand(QByteArray entry, bool whole, int completed, bool answer) {
+void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool answer) {
     std::unique_lock lock(m_mutex);
     if (m_name.isEmpty()) return;
     if (!m_started) {
@@ -50,7 +53,7 @@ void OpenSetWriter::Hand(QByteArray entry, bool whole, int completed, bool answe
         std::thread([this] { run(); }).detach();
     }
     m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
-    m_queue.push_back(Job{std::move(entry), whole, completed, answer});
+    m_queue.push_back(Job{std::move(make), completed, answer});
     m_changed.notify_all();
 }
 
@@ -70,6 +73,11 @@ int OpenSetWriter::KeptCompleted() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
     return m_fd >= 0 ? m_keptCompleted : 0;
+}
+
+int OpenSetWriter::KeptCompletedSoFar() {
+    std::lock_guard lock(m_mutex);
+    return m_keptSoFar;
 }
 
 QString OpenSetWriter::Name() {
@@ -102,6 +110,7 @@ void OpenSetWriter::closeFiles() {
 }
 
 void OpenSetWriter::run() {
+    ::pthread_setname_np(::pthread_self(), "velquin-record");
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return !m_queue.empty(); });
@@ -112,6 +121,7 @@ void OpenSetWriter::run() {
         write(job);
         lock.lock();
         m_busy = false;
+        m_keptSoFar = m_fd >= 0 ? m_keptCompleted : 0;
         m_changed.notify_all();
     }
 }
@@ -137,7 +147,18 @@ void OpenSetWriter::lost(const Job& job) {
 }
 
 void OpenSetWriter::write(const Job& job) {
-    if (m_broken || (m_needWhole && !job.whole)) {
+    if (m_broken) {
+        lost(job);
+        return;
+    }
+    Made made;
+    try {
+        made = job.make(m_needWhole || m_fd < 0);
+    } catch (const std::exception&) {
+        lost(job);
+        return;
+    }
+    if (made.bytes.isEmpty() || (m_needWhole && !made.whole)) {
         lost(job);
         return;
     }
@@ -152,7 +173,7 @@ void OpenSetWriter::write(const Job& job) {
         const int fd = fw::OpenOwnFileAt(m_folderFd, m_name, O_RDWR | O_CREAT | O_EXCL);
         // Held for the set's life: a sign-in elsewhere leaves a locked record alone.
         if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-            fw::AppendSynced(fd, QByteArray(kFirstLine) + job.bytes) != 0 || ::fsync(m_folderFd) != 0) {
+            fw::AppendSynced(fd, QByteArray(kFirstLine) + made.bytes) != 0 || ::fsync(m_folderFd) != 0) {
             if (fd >= 0) {
                 // A record that does not hold its first entry whole is no record.
                 ::unlinkat(m_folderFd, name.constData(), 0);
@@ -168,7 +189,7 @@ void OpenSetWriter::write(const Job& job) {
         return;
     }
     const off_t before = ::lseek(m_fd, 0, SEEK_END);
-    const int err = fw::AppendSynced(m_fd, job.bytes);
+    const int err = fw::AppendSynced(m_fd, made.bytes);
     if (err != 0) {
         lost(job);
         m_needWhole = true;

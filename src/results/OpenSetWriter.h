@@ -25,11 +25,18 @@ class OpenSetWriter {
 
     // A new record: its folder and name; nothing is made before the first entry.
     void Begin(const QString& folder, const QString& name);
-    // Hands an entry over. `whole` tells an entry that holds the whole set: after a
-    // write failed, only such an entry is written again (the entries of single answers
-    // that follow would build on the lost one). `completed` is what the set holds done
-    // once the entry is in; `answer` tells a marked answer's entry from a period's end.
-    void Hand(QByteArray entry, bool whole, int completed, bool answer);
+    // An entry as its maker builds it on the writer's thread, with whether it holds the
+    // whole set.
+    struct Made {
+        QByteArray bytes;
+        bool whole = false;
+    };
+    // Hands an entry over, as a maker that builds it on the writer's thread (where the
+    // looks at the disk that it needs are made): told whether the entry must hold the
+    // whole set (the first one, and after a write failed, since entries of single
+    // answers build on the one before). `completed` is what the set holds done once the
+    // entry is in; `answer` tells a marked answer's entry from a period's end.
+    void Hand(std::function<Made(bool wholeNeeded)> make, int completed, bool answer);
     // Waits until every entry handed over is written or dropped; whether all of them are
     // on disk.
     bool Flush();
@@ -41,6 +48,8 @@ class OpenSetWriter {
     int AnswerLosses() const { return m_answerLosses.load(); }
     // The questions done that the entries on disk hold.
     int KeptCompleted();
+    // The same without waiting for the entries still to be written.
+    int KeptCompletedSoFar();
     // The record's name, empty when none was begun.
     QString Name();
     // Once every entry is written: the record removed, its folder synced, the lock let go.
@@ -53,8 +62,7 @@ class OpenSetWriter {
   private:
     OpenSetWriter() = default;
     struct Job {
-        QByteArray bytes;
-        bool whole = false;
+        std::function<Made(bool wholeNeeded)> make;
         int completed = 0;
         bool answer = false;
     };
@@ -76,6 +84,8 @@ class OpenSetWriter {
     bool m_needWhole = false;
     bool m_broken = false;
     int m_keptCompleted = 0;
+    // m_keptCompleted as it stood when the writer last went idle, read under the lock.
+    int m_keptSoFar = 0;
     std::atomic<int> m_failures{0};
     std::atomic<int> m_answerLosses{0};
     std::function<void()> m_lossReport;
