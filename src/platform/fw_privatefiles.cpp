@@ -24,22 +24,20 @@ int OpenPrivateFolder(const QString& path) {
         return -1;
     }
     const QByteArray native = QFile::encodeName(path);
-    // The parents are the user's standard folders (the data folder of the home); the
-    // folder itself is made private, so nothing in it is ever open to others.
-    const int slash = native.lastIndexOf('/');
-    if (slash > 0) {
-        const QByteArray parent = native.left(slash);
-        struct stat st {};
-        if (::stat(parent.constData(), &st) != 0) {
-            // Each missing parent in turn, from the top.
-            for (int at = native.indexOf('/', 1); at > 0 && at <= slash; at = native.indexOf('/', at + 1)) {
-                const QByteArray part = native.left(at);
-                if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return -1;
-            }
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    // Opened first: the folder is there nearly always, and on a network home every look
+    // is a round trip.
+    int fd = ::open(native.constData(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        // Each missing parent in turn, from the top, private as the data folders of a home
+        // are meant to be; then the folder itself.
+        for (int at = native.indexOf('/', 1); at > 0; at = native.indexOf('/', at + 1)) {
+            const QByteArray part = native.left(at);
+            if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return -1;
         }
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return -1;
+        fd = ::open(native.constData(), flags);
     }
-    if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return -1;
-    const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {

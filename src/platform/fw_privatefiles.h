@@ -10,10 +10,10 @@
 
 namespace fw {
 
-// Makes the folder when missing (its missing parents as the user's ordinary folders,
-// the folder itself 0700) and opens it, never following a link at its own name. The
-// folder must belong to the user; one that others may enter is made private. Returns
-// the descriptor, or -1 with errno set (EPERM for a folder of another user).
+// Makes the folder when missing (it and its missing parents with mode 0700) and opens
+// it, never following a link at its own name. The folder must belong to the user; one
+// that others may enter is made private. Returns the descriptor, or -1 with errno set
+// (EPERM for a folder of another user).
 int OpenPrivateFolder(const QString& path);
 
 // Opens `name` (a plain name: no "/", not "." or "..") in the open folder with open(2)'s

@@ -410,44 +410,72 @@ TEST_F(OpenSetTest, TheRecordHoldsTheSetAsLeavingItWouldSaveItAndGrowsByWhatEach
 
 // Answers marked once the disk takes no more: the student is told once, when it is
 // found, not at every answer; the box at the exit promises only the answers the record
-// holds, and the next sign-in keeps exactly those, counted once.
+// holds, and the next sign-in keeps exactly those, counted once. A record whose first
+// entry finds no room holds nothing, and nothing is promised of it.
 TEST_F(OpenSetTest, AnAnswerThatCannotBeKeptIsToldOnceAndTheExitSaysOnlyWhatIsKept) {
-    MakeInteractiveSet(10);
-    markAnswers(2);
-    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
-    const qint64 size = QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size();
-    // The set's file cannot be written at the exit either.
-    ASSERT_TRUE(QDir().mkpath(dir->filePath(kSavedRel)));
-    messages.shown.clear();
-    {
-        // Room for this record as it stands, not for one more entry.
-        FileSizeLimit limit(rlim_t(size + 8));
-        markAnswers(3, 3);
-        EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 2);
-        auto& K = AlgebraCompKestal::P();
-        K.iLoop = 6;
-        K.Count = 5;
-        messages.answers = {true};
-        ChangePresentation1::KeepLeftExercise();
-    }
-    const QStringList headlines = messages.headlines();
-    EXPECT_EQ(headlines.count(kNotKept), 1) << headlines.join(QStringLiteral(", ")).toStdString();
-    ASSERT_FALSE(messages.shown.isEmpty());
-    EXPECT_EQ(headlines.last(), QStringLiteral("The Unfinished Exercise Was Not Saved."));
-    const QString exitBox = messages.shown.last().m.explanation;
-    EXPECT_TRUE(exitBox.contains(QStringLiteral("up to question 2 are kept"))) << exitBox.toStdString();
-    EXPECT_FALSE(exitBox.contains(QStringLiteral("The answers of this session are kept"))) << exitBox.toStdString();
+    struct Row {
+        const char* name;
+        int keptFirst;        // answers kept before the disk is full
+        const char* promised; // in the box at the exit
+        int answeredLater;    // counted in the scores file once all is settled
+        int savedLater;       // questions done in the set saved at the next sign-in (0: none)
+    };
+    const Row rows[] = {
+        {"full after two answers", 2, "up to question 2 are kept", 2, 2},
+        {"full from the first answer", 0, nullptr, 5, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        QDir(Results::OpenSetFolder()).removeRecursively();
+        QFile::remove(dir->filePath(kScoresRel));
+        QFile::remove(dir->filePath(kSavedRel));
+        MakeInteractiveSet(10);
+        markAnswers(r.keptFirst);
+        // Once the writer has written them.
+        EXPECT_EQ(ChangePresentation1::HasOpenSetRecord(), r.keptFirst > 0);
+        const qint64 size = r.keptFirst ? QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size() : 0;
+        // The set's file cannot be written at the exit either.
+        ASSERT_TRUE(QDir().mkpath(dir->filePath(kSavedRel)));
+        messages.shown.clear();
+        {
+            // Room for this record as it stands and a score line, not for one more entry.
+            FileSizeLimit limit(rlim_t(std::max<qint64>(size + 8, 400)));
+            markAnswers(5 - r.keptFirst, r.keptFirst + 1);
+            EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), r.keptFirst);
+            auto& K = AlgebraCompKestal::P();
+            K.iLoop = 6;
+            K.Count = 5;
+            messages.answers = {true};
+            ChangePresentation1::KeepLeftExercise();
+        }
+        const QStringList headlines = messages.headlines();
+        EXPECT_EQ(headlines.count(kNotKept), 1) << headlines.join(QStringLiteral(", ")).toStdString();
+        ASSERT_FALSE(messages.shown.isEmpty());
+        EXPECT_EQ(headlines.last(), QStringLiteral("The Unfinished Exercise Was Not Saved."));
+        const QString exitBox = messages.shown.last().m.explanation;
+        EXPECT_FALSE(exitBox.contains(QStringLiteral("The answers of this session are kept"))) << exitBox.toStdString();
+        if (r.promised) {
+            EXPECT_TRUE(exitBox.contains(QString::fromUtf8(r.promised))) << exitBox.toStdString();
+        } else {
+            EXPECT_FALSE(exitBox.contains(QStringLiteral("kept by the program"))) << exitBox.toStdString();
+        }
 
-    // Signed in again, the folder free: the two kept answers are saved and counted once.
-    ASSERT_TRUE(QDir().rmdir(dir->filePath(kSavedRel)));
-    AlgebraCompKestal::ResetProperties();
-    dir->applySession();
-    messages.shown.clear();
-    ChangePresentation1::RecoverOpenSet();
-    ASSERT_TRUE(savedSet().has_value());
-    EXPECT_EQ(savedSet()->Completed, 2);
-    EXPECT_EQ(answeredInScores(), 2);
-    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        // Signed in again, the folder free: what was kept is saved, and counted once.
+        ASSERT_TRUE(QDir().rmdir(dir->filePath(kSavedRel)));
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        messages.shown.clear();
+        ChangePresentation1::RecoverOpenSet();
+        EXPECT_EQ(savedSet().has_value(), r.savedLater > 0);
+        if (r.savedLater > 0) {
+            ASSERT_TRUE(savedSet().has_value());
+            EXPECT_EQ(savedSet()->Completed, r.savedLater);
+        }
+        EXPECT_EQ(answeredInScores(), r.answeredLater);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
 }
 
 } // namespace
