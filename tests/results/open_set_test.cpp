@@ -478,4 +478,38 @@ TEST_F(OpenSetTest, AnAnswerThatCannotBeKeptIsToldOnceAndTheExitSaysOnlyWhatIsKe
     }
 }
 
+// Room for the set's file but not for the record's next entries: the set saved at the
+// exit holds every answer and they are counted then; the record, older, goes, and no
+// sign-in puts the set back to it.
+TEST_F(OpenSetTest, ASavedSetIsNeverPutBackToTheRecordsOlderState) {
+    MakeInteractiveSet(10);
+    markAnswers(3);
+    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+    const qint64 size = QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size();
+    messages.shown.clear();
+    {
+        FileSizeLimit limit(rlim_t(size + 8));
+        markAnswers(2, 4);
+        EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 3);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 6;
+        K.Count = 5;
+        K.bSaveQandA = true;
+        ChangePresentation1::KeepLeftExercise();
+    }
+    EXPECT_EQ(told(), QStringList{kNotKept});
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 5);
+    EXPECT_EQ(answeredInScores(), 5);
+    AlgebraCompKestal::ResetProperties();
+    dir->applySession();
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_TRUE(told().isEmpty()) << told().join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 5);
+    EXPECT_EQ(answeredInScores(), 5);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
 } // namespace
