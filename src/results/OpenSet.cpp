@@ -669,7 +669,7 @@ QString newRecordName(const QString& stem) {
 // The first answer that could not be kept is told, once per set.
 void tellIfNotKept() {
     auto& j = journal();
-    if (j.toldNotKept || OpenSetWriter::Instance().AnswerLosses() == 0) return;
+    if (!j.begun || j.toldNotKept || OpenSetWriter::Instance().AnswerLosses() == 0) return;
     j.toldNotKept = true;
     ResComment(QStringLiteral("Your Answers Cannot Be Kept at the Moment."), QStringLiteral("Answers Not Kept"),
                QStringLiteral("The program could not keep your last answer on disk, most likely because the "
@@ -997,8 +997,9 @@ void KeepMarkedAnswer() {
             s.name = K.SubTopicHeading;
             req.scoreLine = Results::ScoreLineText(s);
         }
+        // A lost answer is told from the writer's report, once the response is up: no
+        // event-loop turn is taken here, between the answer's marking and its response.
         hand(data, req, true);
-        tellIfNotKept();
     } catch (const std::exception&) {
         // The record is only a safeguard; the set goes on.
     }

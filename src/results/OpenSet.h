@@ -94,9 +94,10 @@ void SetSettleStepHook(std::function<void(int step)> hook);
 
 namespace ChangePresentation1 {
 
-// The answer of the current row is marked: the entry of what it changed, built here from
+// The answer of the current row is marked: the entry of what it changed, taken here from
 // the session's values, is handed to the record's writer; the window goes on at once.
-// The first answer that could not be kept is told when it is found, once per set.
+// The first answer that could not be kept is told as soon as the writer finds it (in the
+// event loop of the response that follows), once per set, and before the box at the exit.
 void KeepMarkedAnswer();
 
 // The end of a working period, before its writes: the record takes `data`, the set as
