@@ -19,14 +19,14 @@
 #include <QStandardPaths>
 #include <QStringList>
 #include <exception>
-#include <memory>
 #include <fcntl.h>
 #include <iterator>
-#include <utility>
+#include <memory>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace Results {
 
@@ -184,7 +184,8 @@ void addHead(Entry& e, const EntryHead& h) {
     if (h.scoresFrom) e.add("from", QString::number(*h.scoresFrom));
 }
 
-QByteArray wholeEntry(const EntryHead& h, const QString& setText, const QString& chapter, const QString& exercise) {
+QByteArray wholeEntry(const EntryHead& h, const QString& setText, const QString& chapter,
+                      const QString& exercise) {
     Entry e;
     addHead(e, h);
     e.add("text", setText);
@@ -231,7 +232,8 @@ QVector<int> indicesOf(const QByteArray& k, int count, std::initializer_list<std
 }
 
 template <typename T> void put2(fw::Array2<T>& a, int r, int c, const T& v, int rows, int cols) {
-    if (a.Ubound(1) < rows || a.Ubound(2) < cols) a.RedimPreserve(std::max(a.Ubound(1), rows), std::max(a.Ubound(2), cols));
+    if (a.Ubound(1) < rows || a.Ubound(2) < cols)
+        a.RedimPreserve(std::max(a.Ubound(1), rows), std::max(a.Ubound(2), cols));
     a(r, c) = v;
 }
 
@@ -404,7 +406,8 @@ bool isRecordNameOf(const QString& name, const QString& stem) {
     const QString middle = name.mid(stem.size() + 1, name.size() - stem.size() - 1 - suffix.size());
     if (middle.size() != kRandomDigits) return false;
     for (const QChar c : middle)
-        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
             return false;
     return true;
 }
@@ -477,9 +480,10 @@ std::optional<OpenSetRecord> parseOldRecord(const QString& text) {
 } // namespace
 
 QString OldOpenSetRecordText(const OpenSetRecord& r) {
-    const QString values[] = {r.setPath,   flag(r.keepSet), r.setText,  QString(),
-                              r.scoreLine, r.chapter,       r.exercise, flag(r.finished),
-                              QString::number(r.scoresFrom), flag(r.followLink)};
+    const QString values[] = {r.setPath,         flag(r.keepSet),  r.setText,
+                              QString(),         r.scoreLine,      r.chapter,
+                              r.exercise,        flag(r.finished), QString::number(r.scoresFrom),
+                              flag(r.followLink)};
     QString text = QStringLiteral("Velquin open set 1\n");
     for (int k = 0; k < kOldFieldCount; ++k)
         text += QString::fromLatin1(kOldFieldNames[k]) + QLatin1Char(' ') + fw::EncodeBase64(values[k]) +
@@ -508,15 +512,21 @@ fw::FolderItem scoresFile() {
     return K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
 }
 
-bool inExercisesFolder(const fw::FolderItem& file) {
-    const auto& K = AlgebraCompKestal::P();
+// Whether the file lies in one of the two folders, told by what the folders are, not by
+// how their paths are spelled.
+bool inFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::FolderItem& b) {
     const fw::FolderItem parent = file.Parent();
     if (parent.IsNull()) return false;
-    for (const fw::FolderItem& exercises : {K.UserExerDir, K.NetworkExerDir}) {
+    for (const fw::FolderItem& exercises : {a, b}) {
         if (exercises.IsNull()) continue;
         if (parent == exercises || fw::SameFolder(parent, exercises)) return true;
     }
     return false;
+}
+
+bool inExercisesFolder(const fw::FolderItem& file) {
+    const auto& K = AlgebraCompKestal::P();
+    return inFolders(file, K.UserExerDir, K.NetworkExerDir);
 }
 
 // What decides where the set and its score go, taken from the session on the window's
@@ -529,10 +539,10 @@ struct PlaceInput {
     QString suggestedName;
     QString scoresName; // empty while the student's names do not pass the check
     bool operator==(const PlaceInput& o) const {
-        return bQues == o.bQues && exportItem.Path() == o.exportItem.Path() && userExer.Path() == o.userExer.Path() &&
-               networkExer.Path() == o.networkExer.Path() && userScores.Path() == o.userScores.Path() &&
-               saveQandA == o.saveQandA && saveScores == o.saveScores && suggestedName == o.suggestedName &&
-               scoresName == o.scoresName;
+        return bQues == o.bQues && exportItem.Path() == o.exportItem.Path() &&
+               userExer.Path() == o.userExer.Path() && networkExer.Path() == o.networkExer.Path() &&
+               userScores.Path() == o.userScores.Path() && saveQandA == o.saveQandA &&
+               saveScores == o.saveScores && suggestedName == o.suggestedName && scoresName == o.scoresName;
     }
 };
 
@@ -552,22 +562,12 @@ PlaceInput placeInput() {
     return in;
 }
 
-bool inFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::FolderItem& b) {
-    const fw::FolderItem parent = file.Parent();
-    if (parent.IsNull()) return false;
-    for (const fw::FolderItem& exercises : {a, b}) {
-        if (exercises.IsNull()) continue;
-        if (parent == exercises || fw::SameFolder(parent, exercises)) return true;
-    }
-    return false;
-}
-
 // The places themselves: each a look at the disk (on a network home, a round trip),
 // made on the writer's thread.
 struct Places {
     QString setPath; // the set's own file, or its name in the exercises folder
     bool ownFile = false;
-    bool followLink = false; // its own file lies outside the exercises folders
+    bool followLink = false;   // its own file lies outside the exercises folders
     fw::FolderItem scoresFile; // null without a score to keep
 };
 
@@ -578,7 +578,8 @@ Places placesOf(const PlaceInput& in) {
     else if (Results::IsUsableFolder(in.userExer))
         p.setPath = in.userExer.Child(in.suggestedName).Path();
     p.ownFile = !in.exportItem.IsNull() && in.exportItem.Exists() && !in.exportItem.Directory();
-    p.followLink = in.bQues && !in.exportItem.IsNull() && !inFolders(in.exportItem, in.userExer, in.networkExer);
+    p.followLink =
+        in.bQues && !in.exportItem.IsNull() && !inFolders(in.exportItem, in.userExer, in.networkExer);
     if (in.saveScores && !in.scoresName.isEmpty() && Results::IsUsableFolder(in.userScores))
         p.scoresFile = in.userScores.Child(in.scoresName);
     return p;
@@ -619,7 +620,8 @@ OpenSetWriter::Made build(Builder& b, const Results::ExerciseData& data, const P
     const Places& p = b.places;
     Results::EntryHead h;
     h.setPath = p.setPath;
-    h.keepSet = (req.periodEnd ? req.keepSet : (req.unfinished || in.saveQandA || p.ownFile)) && !h.setPath.isEmpty();
+    h.keepSet =
+        (req.periodEnd ? req.keepSet : (req.unfinished || in.saveQandA || p.ownFile)) && !h.setPath.isEmpty();
     h.followLink = p.followLink;
     h.finished = req.finished;
     if (!p.scoresFile.IsNull()) h.scoreLine = req.scoreLine;
@@ -628,8 +630,8 @@ OpenSetWriter::Made build(Builder& b, const Results::ExerciseData& data, const P
     OpenSetWriter::Made made;
     made.whole = wholeNeeded || !b.haveLast || !Results::sameFrame(data, b.last);
     if (made.whole) {
-        made.bytes = Results::wholeEntry(h, Results::ExerciseFileText(data, Results::LoopTurns::None), req.chapter,
-                                         req.exercise);
+        made.bytes = Results::wholeEntry(h, Results::ExerciseFileText(data, Results::LoopTurns::None),
+                                         req.chapter, req.exercise);
     } else {
         Results::Entry e;
         Results::addHead(e, h);
@@ -671,11 +673,12 @@ void tellIfNotKept() {
     auto& j = journal();
     if (!j.begun || j.toldNotKept || OpenSetWriter::Instance().AnswerLosses() == 0) return;
     j.toldNotKept = true;
-    ResComment(QStringLiteral("Your Answers Cannot Be Kept at the Moment."), QStringLiteral("Answers Not Kept"),
-               QStringLiteral("The program could not keep your last answer on disk, most likely because the "
-                              "disk is full.  You may go on with the exercise, but if the program ends before "
-                              "you leave it, the answers from here on may be lost.  Please notify your "
-                              "teacher or network administrator of this problem."));
+    ResComment(
+        QStringLiteral("Your Answers Cannot Be Kept at the Moment."), QStringLiteral("Answers Not Kept"),
+        QStringLiteral("The program could not keep your last answer on disk, most likely because the "
+                       "disk is full.  You may go on with the exercise, but if the program ends before "
+                       "you leave it, the answers from here on may be lost.  Please notify your "
+                       "teacher or network administrator of this problem."));
 }
 
 // A record for the open set, begun when none is: named by the student and a random part,
@@ -751,7 +754,8 @@ std::optional<fw::AtLink> setTarget(const OpenSetRecord& r) {
     if (inExercisesFolder(file)) return fw::AtLink::Refuse;
     if (!r.followLink) return std::nullopt;
     struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
         return std::nullopt;
     return fw::AtLink::Follow;
 }
@@ -800,8 +804,8 @@ void tellRefused(Told& told) {
 
 void tellElsewhere(Told& told, const QString& exercise) {
     if (std::exchange(told.elsewhere, true)) return;
-    const QString which = exercise.isEmpty() ? QStringLiteral("an exercise")
-                                             : QStringLiteral("the exercise ") + exercise;
+    const QString which =
+        exercise.isEmpty() ? QStringLiteral("an exercise") : QStringLiteral("the exercise ") + exercise;
     ResComment(QStringLiteral("Your Exercise Is Open on Another Computer."),
                QStringLiteral("Exercise Open Elsewhere"),
                QStringLiteral("You are signed in on another computer, or in another window of this program, "
@@ -814,7 +818,8 @@ void tellElsewhere(Told& told, const QString& exercise) {
 
 void tellKept(Told& told, const OpenSetRecord& r) {
     if (std::exchange(told.kept, true)) return;
-    ResComment(QStringLiteral("Your Unfinished Exercise Was Kept."), QStringLiteral("Information for Resuming Exercise"),
+    ResComment(QStringLiteral("Your Unfinished Exercise Was Kept."),
+               QStringLiteral("Information for Resuming Exercise"),
                QStringLiteral("The program ended while you were working on the exercise ") + r.exercise +
                    QStringLiteral(".  Every answer you had given was kept, and you may complete the "
                                   "exercise now or later by accessing the Results Menu and clicking the "
@@ -889,14 +894,15 @@ void settle(int folderFd, const QString& name, Told& told) {
             // Until the set holds these answers, their score waits: the older set would ask
             // them again and count them a second time.
             if (!writeSetText(r.setPath, r.setText, *link)) {
-                ResComment(QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
-                           QStringLiteral("Save Unfinished Exercise"),
-                           QStringLiteral("When the program last ended, the exercise ") + r.exercise +
-                               QStringLiteral(" was open.  Its answers are kept, but they cannot be saved to ") +
-                               r.setPath +
-                               QStringLiteral(" at the moment.  The program will try again the next time you "
-                                              "sign in.  Please notify your teacher if this message appears "
-                                              "again."));
+                ResComment(
+                    QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
+                    QStringLiteral("Save Unfinished Exercise"),
+                    QStringLiteral("When the program last ended, the exercise ") + r.exercise +
+                        QStringLiteral(" was open.  Its answers are kept, but they cannot be saved to ") +
+                        r.setPath +
+                        QStringLiteral(" at the moment.  The program will try again the next time you "
+                                       "sign in.  Please notify your teacher if this message appears "
+                                       "again."));
                 return;
             }
         }
@@ -931,8 +937,8 @@ void settle(int folderFd, const QString& name, Told& told) {
 void moveOldRecord() {
     const fw::FolderItem old = Results::OldOpenSetRecordFile();
     if (old.IsNull()) return;
-    const Descriptor results(::open(QFile::encodeName(old.Parent().Path()).constData(),
-                                    O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor results(
+        ::open(QFile::encodeName(old.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (results.get() < 0) return;
     std::optional<OpenSetRecord> record;
     {

@@ -124,22 +124,29 @@ TEST_F(OpenSetTest, ARecordIsUsedOnlyAsTheProgramWroteItAndWritesOnlyTheStudents
     struct Row {
         const char* name;
         Place place;
-        QString setRel;      // where the record says the set goes
-        bool forgedEntry;    // an entry that fails its check stands before a whole one
-        const char* told;    // the headline told, or nothing
-        bool written;        // the set is written where the record says
+        QString setRel;   // where the record says the set goes
+        bool forgedEntry; // an entry that fails its check stands before a whole one
+        const char* told; // the headline told, or nothing
+        bool written;     // the set is written where the record says
     };
     const Row rows[] = {
-        {"a whole record in the private folder", Place::Private, kSavedRel, false, "Your Unfinished Exercise Was Kept.", true},
-        {"the student's own record at the old name", Place::Old, kSavedRel, false, "Your Unfinished Exercise Was Kept.", true},
-        {"another file of the student", Place::Private, QStringLiteral("user/notes.txt"), false, "A Kept Exercise Was Refused.", false},
-        {"a hidden data file", Place::Private, QStringLiteral("user/results/exercises/.x.vq7"), false, "A Kept Exercise Was Refused.", false},
-        {"a name that climbs out of the exercises folder", Place::Private,
-         QStringLiteral("user/results/exercises/../../evil.vq7"), false, "A Kept Exercise Was Refused.", false},
-        {"a data file outside the exercises folders", Place::Private, QStringLiteral("user/Documents/evil.vq7"), false,
+        {"a whole record in the private folder", Place::Private, kSavedRel, false,
+         "Your Unfinished Exercise Was Kept.", true},
+        {"the student's own record at the old name", Place::Old, kSavedRel, false,
+         "Your Unfinished Exercise Was Kept.", true},
+        {"another file of the student", Place::Private, QStringLiteral("user/notes.txt"), false,
          "A Kept Exercise Was Refused.", false},
-        {"an entry that fails its check", Place::Private, kSavedRel, true, "A Kept Exercise Was Refused.", false},
-        {"a link at a record's name", Place::PrivateLink, kSavedRel, false, "A Kept Exercise Was Refused.", false},
+        {"a hidden data file", Place::Private, QStringLiteral("user/results/exercises/.x.vq7"), false,
+         "A Kept Exercise Was Refused.", false},
+        {"a name that climbs out of the exercises folder", Place::Private,
+         QStringLiteral("user/results/exercises/../../evil.vq7"), false, "A Kept Exercise Was Refused.",
+         false},
+        {"a data file outside the exercises folders", Place::Private,
+         QStringLiteral("user/Documents/evil.vq7"), false, "A Kept Exercise Was Refused.", false},
+        {"an entry that fails its check", Place::Private, kSavedRel, true, "A Kept Exercise Was Refused.",
+         false},
+        {"a link at a record's name", Place::PrivateLink, kSavedRel, false, "A Kept Exercise Was Refused.",
+         false},
         {"a record at the old name another user left", Place::OldOfAnother, kSavedRel, false, nullptr, false},
         {"a link at the old name", Place::OldLink, kSavedRel, false, nullptr, false},
     };
@@ -193,7 +200,8 @@ TEST_F(OpenSetTest, ARecordIsUsedOnlyAsTheProgramWroteItAndWritesOnlyTheStudents
         if (r.told) {
             EXPECT_EQ(told(), QStringList{QString::fromUtf8(r.told)});
         } else {
-            EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QStringLiteral(", ")).toStdString();
+            EXPECT_TRUE(messages.shown.isEmpty())
+                << messages.headlines().join(QStringLiteral(", ")).toStdString();
         }
         EXPECT_EQ(answeredInScores(), r.written ? 3 : 0);
         if (r.written) {
@@ -340,7 +348,8 @@ TEST_F(OpenSetTest, ADeathAtAnyStepOfASettleCountsNothingTwice) {
                 const auto line = ChangePresentation1::PeriodScoreLine(fw::Date());
                 ASSERT_TRUE(line.has_value());
                 K.Count += K.gCount;
-                ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line));
+                ASSERT_TRUE(
+                    ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line));
                 // Killed after the line went in, before the set was saved.
                 ASSERT_TRUE(ChangePresentation1::SaveScoreLine(*line));
             }
@@ -455,7 +464,8 @@ TEST_F(OpenSetTest, AnAnswerThatCannotBeKeptIsToldOnceAndTheExitSaysOnlyWhatIsKe
         ASSERT_FALSE(messages.shown.isEmpty());
         EXPECT_EQ(headlines.last(), QStringLiteral("The Unfinished Exercise Was Not Saved."));
         const QString exitBox = messages.shown.last().m.explanation;
-        EXPECT_FALSE(exitBox.contains(QStringLiteral("The answers of this session are kept"))) << exitBox.toStdString();
+        EXPECT_FALSE(exitBox.contains(QStringLiteral("The answers of this session are kept")))
+            << exitBox.toStdString();
         if (r.promised) {
             EXPECT_TRUE(exitBox.contains(QString::fromUtf8(r.promised))) << exitBox.toStdString();
         } else {
