@@ -522,4 +522,35 @@ TEST_F(OpenSetTest, ASavedSetIsNeverPutBackToTheRecordsOlderState) {
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
 }
 
+// A death while an answer's entry is written leaves it cut short at any byte: the record
+// is read with every answer before it, never refused, and settles to just those.
+TEST_F(OpenSetTest, AnEntryCutShortAtAnyByteLeavesEveryAnswerBeforeIt) {
+    MakeInteractiveSet(10);
+    markAnswers(3);
+    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+    const QString original = Results::CurrentOpenSetRecordFile().Path();
+    QFile file(original);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ChangePresentation1::ReleaseOpenSetRecord();
+    const qsizetype lastStart = whole.lastIndexOf('\n', whole.size() - 2) + 1;
+    ASSERT_GT(lastStart, 0);
+    for (qsizetype cut = lastStart; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut) + " of " + std::to_string(whole.size()));
+        const Results::OpenSetRead read = Results::ReadOpenSetRecord(whole.left(cut));
+        ASSERT_FALSE(read.refused);
+        ASSERT_TRUE(read.record.has_value());
+        EXPECT_EQ(read.record->completed, cut == whole.size() ? 3 : 2);
+    }
+    // Settled from the cut record: the set and the scores hold the two whole answers.
+    ASSERT_TRUE(QFile::remove(original));
+    writeFile(privateRecordPath(), whole.left(whole.size() - 5));
+    ChangePresentation1::RecoverOpenSet();
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 2);
+    EXPECT_EQ(answeredInScores(), 2);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
 } // namespace
