@@ -247,6 +247,10 @@ class Script : public QObject {
                 say("told kept");
                 return box->buttons().first()->click();
             }
+            if (box->text().contains(QStringLiteral("Your Exercise Is Open on Another Computer."))) {
+                say("told elsewhere");
+                return box->buttons().first()->click();
+            }
             giveUp(QStringLiteral("an unexpected message: ") + box->text());
         }
     }
