@@ -553,4 +553,58 @@ TEST_F(OpenSetTest, AnEntryCutShortAtAnyByteLeavesEveryAnswerBeforeIt) {
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
 }
 
+// A settle on a disk that takes no more at one of its writes (the note of the scores
+// file's size in the record, the score line itself): nothing is counted and the record
+// stays; the next sign-in with room finishes it, each answer counted once.
+TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
+    struct Row {
+        const char* name;
+        bool bigScoresFile; // the scores file is already past the limit: its append fails
+    };
+    const Row rows[] = {
+        {"no room for the note in the record", false},
+        {"no room for the score line", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        QDir(Results::OpenSetFolder()).removeRecursively();
+        QFile::remove(dir->filePath(kScoresRel));
+        QFile::remove(dir->filePath(kSavedRel));
+        MakeInteractiveSet(10);
+        markAnswers(3);
+        ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+        const qint64 size = QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size();
+        ChangePresentation1::ReleaseOpenSetRecord();
+        int before = 0;
+        if (r.bigScoresFile) {
+            QStringList lines;
+            for (qint64 bytes = 0; bytes < size + 4096; bytes += 60)
+                lines << QStringLiteral("QWHO1,1,1,10,3700000000,1.  Counting");
+            dir->writeScoresFile(QStringLiteral("Smith_Anna"), lines);
+            before = int(lines.size());
+        }
+        messages.shown.clear();
+        {
+            FileSizeLimit limit(rlim_t(size + (r.bigScoresFile ? 512 : 8)));
+            ChangePresentation1::RecoverOpenSet();
+        }
+        EXPECT_EQ(answeredInScores(), before);
+        EXPECT_EQ(Results::OpenSetRecordNames().size(), 1);
+        EXPECT_FALSE(told().contains(kKept));
+        // The next sign-in (a failed score save switches saving off for the run).
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        messages.shown.clear();
+        ChangePresentation1::RecoverOpenSet();
+        ChangePresentation1::RecoverOpenSet();
+        EXPECT_EQ(told().count(kKept), 1) << told().join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(answeredInScores(), before + 3);
+        ASSERT_TRUE(savedSet().has_value());
+        EXPECT_EQ(savedSet()->Completed, 3);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
+}
+
 } // namespace
