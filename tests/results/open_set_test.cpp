@@ -66,6 +66,15 @@ class OpenSetTest : public ResultsTest {
         }
     }
 
+    // A new sign-in in the same home, with no set, score or record of the student yet.
+    void freshStart() {
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        QDir(Results::OpenSetFolder()).removeRecursively();
+        QFile::remove(dir->filePath(kScoresRel));
+        QFile::remove(dir->filePath(kSavedRel));
+    }
+
     // What the student was told, the first network copy's note of a saved score aside.
     QStringList told() const {
         QStringList out = messages.headlines();
@@ -152,11 +161,7 @@ TEST_F(OpenSetTest, ARecordIsUsedOnlyAsTheProgramWroteItAndWritesOnlyTheStudents
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        AlgebraCompKestal::ResetProperties();
-        dir->applySession();
-        QDir(Results::OpenSetFolder()).removeRecursively();
-        QFile::remove(dir->filePath(kScoresRel));
-        QFile::remove(dir->filePath(kSavedRel));
+        freshStart();
         QFile::remove(dir->filePath(r.setRel));
         QFile::remove(dir->filePath(QStringLiteral("user/evil.vq7")));
         messages.shown.clear();
@@ -334,11 +339,7 @@ TEST_F(OpenSetTest, ADeathAtAnyStepOfASettleCountsNothingTwice) {
         for (int step = 1; step <= 6; ++step) {
             SCOPED_TRACE((periodEnd ? std::string("a period's end, ") : std::string("marked answers, ")) +
                          "killed after step " + std::to_string(step));
-            AlgebraCompKestal::ResetProperties();
-            dir->applySession();
-            QDir(Results::OpenSetFolder()).removeRecursively();
-            QFile::remove(dir->filePath(kScoresRel));
-            QFile::remove(dir->filePath(kSavedRel));
+            freshStart();
             MakeInteractiveSet(10);
             markAnswers(3);
             if (periodEnd) {
@@ -435,11 +436,7 @@ TEST_F(OpenSetTest, AnAnswerThatCannotBeKeptIsToldOnceAndTheExitSaysOnlyWhatIsKe
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        AlgebraCompKestal::ResetProperties();
-        dir->applySession();
-        QDir(Results::OpenSetFolder()).removeRecursively();
-        QFile::remove(dir->filePath(kScoresRel));
-        QFile::remove(dir->filePath(kSavedRel));
+        freshStart();
         MakeInteractiveSet(10);
         markAnswers(r.keptFirst);
         // Once the writer has written them.
@@ -567,11 +564,7 @@ TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
-        AlgebraCompKestal::ResetProperties();
-        dir->applySession();
-        QDir(Results::OpenSetFolder()).removeRecursively();
-        QFile::remove(dir->filePath(kScoresRel));
-        QFile::remove(dir->filePath(kSavedRel));
+        freshStart();
         MakeInteractiveSet(10);
         markAnswers(3);
         ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
