@@ -9,12 +9,14 @@
 //                  fonts made beforehand, per screen (aim: Screen within 3x of Floor)
 //   Solution/CODE  the last worked solution of the set laid out and drawn into an image
 //                  (aim: under 0.3 ms)
-//   Keep/CODE      keeping one marked answer of that set on disk (the record of the open
-//                  set rewritten whole and synced, with its folder, in a temporary
-//                  folder), per answer; the summary sets it beside a question's share of
-//                  Set20 (Set20 / 20). Nearly all of it is the disk's flush, which a real
-//                  disk takes whatever the program writes (aim: a few milliseconds at
-//                  most, unnoticed beside the response window that follows)
+//   Set20/CODE     (every marked answer kept: the record's entry built and handed to its
+//                  writer; the writes run beside the set and are waited for between sets)
+//   Keep/CODE/N    keeping the marked answers of a set of N (20 and 100) on the window's
+//                  thread, per answer, each timed alone with the writer idle, as between
+//                  a student's answers, and the worst single answer; the summary sets the
+//                  one of 20 beside a question's share of Set20 (Set20 / 20) and the one of
+//                  100 beside the one of 20 (aim: Set20 under 10 ms with every answer kept,
+//                  and the cost of an answer flat, within 1.5x, from 20 to 100)
 //   Grow/CODE/N    a set of N drawn and generated as the example-sheet driver does it,
 //                  without painting (aim: time per question at 200 and 1,000 within 1.5x
 //                  of the time per question at 20)
@@ -51,6 +53,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -245,33 +248,8 @@ QImage WindowImage() {
     return image;
 }
 
-void BM_Set20(benchmark::State& state, QString code) {
-    PaintingUi ui(true);
-    ui.image = WindowImage();
-    quint64 seed = 1;
-    for (auto _ : state) {
-        ui.ranges.clear();
-        if (!PrepareSet(code, 20, seed++, true) || !RunSet(ui)) {
-            state.SkipWithError("the set did not run to its end");
-            return;
-        }
-        if (AlgebraCompKestal::P().Count != 20) {
-            state.SkipWithError("a correct answer was marked wrong");
-            return;
-        }
-    }
-    state.counters["screens"] = double(ui.ranges.size());
-}
-
-// A marked answer kept: the set of 20 run once, then the answer of its tenth row kept
-// again and again, as the cycle keeps each answer before its response shows.
-void BM_Keep(benchmark::State& state, QString code) {
-    static QTemporaryDir folder;
-    PaintingUi ui(false);
-    if (!folder.isValid() || !PrepareSet(code, 20, 1, true) || !RunSet(ui)) {
-        state.SkipWithError("the set did not run to its end");
-        return;
-    }
+// The results folders of a student, in a temporary folder, as the sign-in leaves them.
+void SignInForKeeping(const QTemporaryDir& folder) {
     auto& K = AlgebraCompKestal::P();
     QDir(folder.path()).mkpath(QStringLiteral("results/scores"));
     QDir(folder.path()).mkpath(QStringLiteral("results/exercises"));
@@ -284,14 +262,109 @@ void BM_Keep(benchmark::State& state, QString code) {
     K.SubTopicHeading = QStringLiteral("8.  Prime Numbers");
     K.bSaveScores = true;
     K.TimeTaken = fw::Date();
-    K.iLoop = 10;
-    for (auto _ : state)
-        ChangePresentation1::KeepMarkedAnswer();
-    if (!Results::OpenSetRecordFile().Exists()) {
-        state.SkipWithError("no record was kept");
+}
+
+// The saving of a set as the program wires it, as far as a set's run reaches it: every
+// marked answer kept; the saves at its end are left out (they are the end's, not the
+// answers').
+class KeepingSaving final : public CycleSaving {
+  public:
+    void SaveScore() override {}
+    void AutoSaveQandA() override {}
+    void ExitExerciseAndSave() override {}
+    void KeepMarkedAnswer() override { ChangePresentation1::KeepMarkedAnswer(); }
+};
+
+// The record's private folder, the data folder pointed at a temporary folder.
+QTemporaryDir& DataHome() {
+    static QTemporaryDir home;
+    static const bool pointed = [] {
+        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        return true;
+    }();
+    (void)pointed;
+    return home;
+}
+
+void BM_Set20(benchmark::State& state, QString code) {
+    static QTemporaryDir folder;
+    DataHome();
+    PaintingUi ui(true);
+    ui.image = WindowImage();
+    KeepingSaving saving;
+    quint64 seed = 1;
+    for (auto _ : state) {
+        ui.ranges.clear();
+        if (!PrepareSet(code, 20, seed++, true)) {
+            state.SkipWithError("the set did not run to its end");
+            return;
+        }
+        SignInForKeeping(folder);
+        CycleServices::SetSaving(&saving);
+        const bool ran = RunSet(ui);
+        CycleServices::SetSaving(nullptr);
+        if (!ran) {
+            state.SkipWithError("the set did not run to its end");
+            return;
+        }
+        if (AlgebraCompKestal::P().Count != 20) {
+            state.SkipWithError("a correct answer was marked wrong");
+            return;
+        }
+        // The record's writes run beside the set; the next set begins once they are done.
+        state.PauseTiming();
+        const bool kept = ChangePresentation1::HasOpenSetRecord() && ChangePresentation1::OpenSetRecordCompleted() == 20;
+        ChangePresentation1::DropOpenSetRecord();
+        state.ResumeTiming();
+        if (!kept) {
+            state.SkipWithError("an answer was not kept");
+            return;
+        }
+    }
+    state.counters["screens"] = double(ui.ranges.size());
+}
+
+// Keeping the marked answers of a set of N, on the window's thread: the set run once,
+// then its answers marked row by row, each keeping timed alone (the writer let finish
+// between them, as it does between a student's answers); per answer, and the worst one.
+void BM_Keep(benchmark::State& state, QString code) {
+    static QTemporaryDir folder;
+    DataHome();
+    const int N = int(state.range(0));
+    PaintingUi ui(false);
+    if (!folder.isValid() || !PrepareSet(code, N, 1, true) || !RunSet(ui)) {
+        state.SkipWithError("the set did not run to its end");
         return;
     }
-    ChangePresentation1::DropOpenSetRecord();
+    SignInForKeeping(folder);
+    auto& K = AlgebraCompKestal::P();
+    double worst = 0;
+    double total = 0;
+    for (auto _ : state) {
+        double spent = 0;
+        for (int row = 1; row <= N; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            const auto start = std::chrono::steady_clock::now();
+            ChangePresentation1::KeepMarkedAnswer();
+            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            spent += took;
+            worst = std::max(worst, took);
+            if (!ChangePresentation1::HasOpenSetRecord()) {
+                state.SkipWithError("no record was kept");
+                return;
+            }
+        }
+        if (ChangePresentation1::OpenSetRecordCompleted() != N) {
+            state.SkipWithError("an answer was not kept");
+            return;
+        }
+        ChangePresentation1::DropOpenSetRecord();
+        state.SetIterationTime(spent);
+        total += spent;
+    }
+    state.counters["us_per_question"] = total / double(state.iterations()) / double(N);
+    state.counters["worst_us"] = worst * 1e6;
 }
 
 // The screens of one set of the code, as the cycle painted them, with their glyphs.
@@ -433,7 +506,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
         };
         std::printf("\n%-8s %9s %10s %10s %7s %10s %8s %8s %9s %7s\n", "code", "set20 ms", "screen us",
                     "floor us", "x floor", "solut. us", "200/20", "1000/20", "keep us", "keep/q");
-        std::vector<std::pair<double, std::string>> sets, ratios, growth, keeps;
+        std::vector<std::pair<double, std::string>> sets, ratios, growth, keeps, keepGrowth;
         for (const QString& c : codes) {
             const std::string code = c.toStdString();
             const double setUs = get("Set20/" + code);
@@ -444,7 +517,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
             const double g20 = get("Grow/" + code + "/20");
             const double g200 = get("Grow/" + code + "/200");
             const double g1000 = get("Grow/" + code + "/1000");
-            const double keep = get("Keep/" + code);
+            const double keep = get("Keep/" + code + "/20");
+            const double keep100 = get("Keep/" + code + "/100");
             if (std::max({setUs, screen, floor, solution, g20, g200, g1000, keep}) < 0) continue; // not run
             // Keeping an answer beside the question's own share of its set.
             const double keepShare = keep >= 0 && setUs > 0 ? keep / (setUs / 20.0) : -1;
@@ -454,6 +528,7 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
             std::printf("%-8s %9.2f %10.1f %10.1f %7.2f %10.1f %8.2f %8.2f %9.1f %7.2f\n", code.c_str(), set,
                         screen, floor, ratio, solution, r200, r1000, keep, keepShare);
             if (keepShare >= 0) keeps.emplace_back(keepShare, code);
+            if (keep > 0 && keep100 > 0) keepGrowth.emplace_back(keep100 / keep, code);
             if (set >= 0) sets.emplace_back(set, code);
             if (ratio >= 0) ratios.emplace_back(ratio, code);
             growth.emplace_back(std::max(r200, r1000), code);
@@ -468,8 +543,10 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
                     "growth (worse of 200/20 and 1000/20): median %.2f, p99 %.2f\n",
                     quantile(sets, 0.5), quantile(sets, 0.99), quantile(ratios, 0.5), quantile(ratios, 0.99),
                     quantile(growth, 0.5), quantile(growth, 0.99));
-        std::printf("keeping an answer beside a question's share of its set: median %.2f, p99 %.2f\n",
-                    quantile(keeps, 0.5), quantile(keeps, 0.99));
+        std::printf("keeping an answer beside a question's share of its set: median %.2f, p99 %.2f; "
+                    "per answer at 100 beside at 20: median %.2f, p99 %.2f\n",
+                    quantile(keeps, 0.5), quantile(keeps, 0.99), quantile(keepGrowth, 0.5),
+                    quantile(keepGrowth, 0.99));
         std::sort(sets.rbegin(), sets.rend());
         std::printf("slowest sets of 20:");
         for (size_t k = 0; k < std::min<size_t>(5, sets.size()); ++k)
@@ -511,7 +588,11 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark(("Floor/" + c).c_str(), BM_Floor, code)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Solution/" + c).c_str(), BM_Solution, code)
             ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("Keep/" + c).c_str(), BM_Keep, code)->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("Keep/" + c).c_str(), BM_Keep, code)
+            ->Arg(20)
+            ->Arg(100)
+            ->UseManualTime()
+            ->Unit(benchmark::kMicrosecond);
         benchmark::RegisterBenchmark(("Grow/" + c).c_str(), BM_Grow, code)
             ->Arg(20)
             ->Arg(200)

@@ -235,8 +235,11 @@ ExerciseData CaptureExerciseData() {
     return d;
 }
 
-QStringList ExerciseRecordTexts(const ExerciseData& d) {
+QStringList ExerciseRecordTexts(const ExerciseData& d, LoopTurns turns) {
     const int N = d.NumberOfQuestions;
+    const auto turn = [turns] {
+        if (turns == LoopTurns::Offered) UF::EventLoopTurn();
+    };
     QStringList rec;
     // A worksheet whose solutions pass is still to come is stored as a worksheet.
     rec << MLInp(QStringLiteral("bQues"), d.bQues) + MLInp(QStringLiteral("bEg"), d.bEg) +
@@ -269,7 +272,7 @@ QStringList ExerciseRecordTexts(const ExerciseData& d) {
         rows << fw::CStr(at1(d.RememberRow, r));
         for (int c = 1; c <= 7; ++c)
             ques << at2(d.QuesAry, r, c);
-        UF::EventLoopTurn();
+        turn();
     }
     rec << MLInp(QStringLiteral("ArrayRange"), joinList(ranges));
     rec << MLInp(QStringLiteral("RememberRow"), joinList(rows));
@@ -281,7 +284,7 @@ QStringList ExerciseRecordTexts(const ExerciseData& d) {
             for (int j = 0; j <= U2; ++j)
                 for (int k = 0; k <= N; ++k)
                     f << fw::CStr(at3(d.StatsArray, i, j, k));
-            UF::EventLoopTurn();
+            turn();
         }
         rec << MLInp(QStringLiteral("UpBnd1"), U1) + MLInp(QStringLiteral("UpBnd2"), U2) +
                    MLInp(QStringLiteral("StatsArray"), joinList(f));
@@ -292,7 +295,7 @@ QStringList ExerciseRecordTexts(const ExerciseData& d) {
         for (int i = 0; i <= U1; ++i) {
             for (int j = 0; j <= N; ++j)
                 f << at2(d.ModeArray, i, j).StringValue();
-            UF::EventLoopTurn();
+            turn();
         }
         rec << MLInp(QStringLiteral("UpBnd1"), U1) + MLInp(QStringLiteral("ModeArray"), joinList(f));
     }
@@ -301,9 +304,9 @@ QStringList ExerciseRecordTexts(const ExerciseData& d) {
     return rec;
 }
 
-QString ExerciseFileText(const ExerciseData& data) {
+QString ExerciseFileText(const ExerciseData& data, LoopTurns turns) {
     QString text;
-    for (const QString& r : ExerciseRecordTexts(data))
+    for (const QString& r : ExerciseRecordTexts(data, turns))
         text += UF::EncWrapper(r) + fw::kCRLF;
     return text;
 }

@@ -49,10 +49,14 @@ struct ExerciseData {
 // The set in the session as the writer stores it (completed = iLoop - 1, TimePassed
 // from TimeTaken and dPastTime).
 ExerciseData CaptureExerciseData();
+// Whether building a file's text hands the event loop turns: a save of a long sheet
+// does, so the window stays live; the record of an open set, built between an answer's
+// marking and its response, never does, so no input is taken in between.
+enum class LoopTurns { Offered, None };
 // The record texts in file order.
-QStringList ExerciseRecordTexts(const ExerciseData& data);
+QStringList ExerciseRecordTexts(const ExerciseData& data, LoopTurns turns = LoopTurns::Offered);
 // The file's text: each record in Base64, each line ended by CR LF.
-QString ExerciseFileText(const ExerciseData& data);
+QString ExerciseFileText(const ExerciseData& data, LoopTurns turns = LoopTurns::Offered);
 
 struct ExerciseParse {
     std::optional<ExerciseData> data;

@@ -193,8 +193,12 @@ bool ExportQandA() {
 void AutoSaveQandA() {
     const auto& K = AlgebraCompKestal::P();
     if (K.bSaveQandA) {
-        // A save that failed leaves the record to save the set at the next sign-in.
-        if (ExportQandA()) DropOpenSetRecord();
+        // A save that failed leaves the record to save the set at the next sign-in; it is
+        // let go, so no later set writes into it.
+        if (ExportQandA())
+            DropOpenSetRecord();
+        else
+            ReleaseOpenSetRecord();
         return;
     }
     if (!ownFileWritable()) {
@@ -209,7 +213,10 @@ void AutoSaveQandA() {
                        "completed work in this exercise that has already been saved will be erased."),
         QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr);
     if (update.value_or(true)) {
-        if (ExportQandA()) DropOpenSetRecord();
+        if (ExportQandA())
+            DropOpenSetRecord();
+        else
+            ReleaseOpenSetRecord();
     } else {
         DropOpenSetRecord();
         deleteOwnFile();
@@ -258,7 +265,10 @@ void KeepLeftExercise() {
         // The record goes first: once the set's file is erased nothing may bring it back.
         if (!RecordPeriodEnd(Results::CaptureExerciseData(), false, line)) DropOpenSetRecord();
         deleteOwnFile();
-        if (!line || SaveScoreLine(*line)) DropOpenSetRecord();
+        if (!line || SaveScoreLine(*line))
+            DropOpenSetRecord();
+        else
+            ReleaseOpenSetRecord();
         return;
     }
     bool saved = false;
@@ -272,11 +282,19 @@ void KeepLeftExercise() {
     // The score line goes in once the set holds its answers. A set that was not saved is
     // resumed, if at all, at its earlier state, which asks them again: they are counted
     // then. Without an earlier set the answers cannot be asked again, and are counted now.
-    if (!earlierRecord && (saved || !hadFile)) {
-        if (!line || SaveScoreLine(*line)) {
-            if (saved || !recorded) DropOpenSetRecord();
-        }
+    // A set that was saved holds every answer, whatever the record could take: the record
+    // goes, so that no sign-in puts the set back to the record's older state.
+    if (saved) {
+        if (!line || SaveScoreLine(*line) || !recorded)
+            DropOpenSetRecord();
+        else
+            ReleaseOpenSetRecord();
+    } else if (!earlierRecord && !hadFile) {
+        if ((!line || SaveScoreLine(*line)) && !recorded) DropOpenSetRecord();
     }
+    // A record left to settle at the next sign-in is let go: no later set writes into it.
+    const int keptCompleted = OpenSetRecordCompleted();
+    ReleaseOpenSetRecord();
     if (saved) {
         if (!K.bSaveQandA && findable)
             ResComment(QStringLiteral("Resuming the Saved Exercise."),
@@ -293,9 +311,17 @@ void KeepLeftExercise() {
         hadFile ? QStringLiteral("This exercise could not be saved, so it stands as it was saved before: if you "
                                  "resume it, you will continue from where that earlier save left off.")
                 : QStringLiteral("This exercise could not be saved, and no earlier save of it is kept.");
-    if (recorded || earlierRecord)
+    // Only what the record holds is promised: all of this session's answers when it took
+    // this end, those up to the last question it could keep when only an earlier answer's
+    // entry is on disk.
+    if (recorded)
         explanation += QStringLiteral("  The answers of this session are kept by the program, which will try "
                                       "again to save the exercise with them the next time you sign in.");
+    else if (earlierRecord && keptCompleted > K.iCompleted)
+        explanation += QStringLiteral("  The answers of this session up to question ") +
+                       QString::number(keptCompleted) +
+                       QStringLiteral(" are kept by the program, which will try again to save the exercise with "
+                                      "them the next time you sign in.");
     ResComment(QStringLiteral("The Unfinished Exercise Was Not Saved."), QStringLiteral("Exercise Not Saved"),
                explanation);
 }

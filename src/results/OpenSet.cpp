@@ -2,90 +2,497 @@
 
 #include "AlgebraCompKestal.h"
 #include "ExerciseDataFile.h"
+#include "Folders.h"
 #include "Messages.h"
+#include "OpenSetWriter.h"
 #include "ResultsFiles.h"
 #include "fw_base64.h"
+#include "fw_numbers.h"
+#include "fw_privatefiles.h"
 #include "fw_strings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QStringList>
-#include <iterator>
 #include <exception>
+#include <fcntl.h>
+#include <iterator>
+#include <memory>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
 
 namespace Results {
 
 namespace {
 
-constexpr char kFirstLine[] = "Velquin open set 1";
+constexpr char kFirstLine[] = "Velquin open set 2";
+constexpr char kRecordSuffix[] = ".open-set";
+// The random part of a record's name: 16 hexadecimal digits.
+constexpr int kRandomDigits = 16;
 
-// Each field on a line of its own: its name, a space, the Base64 of its text. Plain
-// constants, never statics made on first use: the record is also written from the
-// program's exit handlers (a lost display), after such statics are gone.
-constexpr const char* kFieldNames[] = {"set",      "keep",     "text", "scores", "line",
-                                       "chapter", "exercise", "finished", "from", "follow"};
-constexpr int kFieldCount = int(std::size(kFieldNames));
+std::function<void(int)>& settleHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
 
-QString fieldName(int k) {
-    return QString::fromLatin1(kFieldNames[k]);
+void settleStep(int step) {
+    if (settleHook()) settleHook()(step);
+}
+
+// The check that ends each entry: FNV-1a over the entry's text. It tells an entry that
+// a death cut short from a whole one; it is no seal against the user, who alone can
+// write the folder.
+QByteArray checkOf(const QByteArray& text) {
+    quint64 h = 14695981039346656037ull;
+    for (const char c : text) {
+        h ^= quint8(c);
+        h *= 1099511628211ull;
+    }
+    return QByteArray::number(h, 16).rightJustified(16, '0');
+}
+
+QByteArray value64(const QString& v) {
+    return v.toUtf8().toBase64();
 }
 
 QString flag(bool on) {
     return on ? QStringLiteral("1") : QStringLiteral("0");
 }
 
-} // namespace
-
-QString OpenSetRecordText(const OpenSetRecord& r) {
-    const QString values[] = {r.setPath,    flag(r.keepSet), r.setText, r.scoresPath,
-                              r.scoreLine,  r.chapter,       r.exercise, flag(r.finished),
-                              QString::number(r.scoresFrom), flag(r.followLink)};
-    QString text = QLatin1String(kFirstLine) + QLatin1Char('\n');
-    for (int k = 0; k < kFieldCount; ++k)
-        text += fieldName(k) + QLatin1Char(' ') + fw::EncodeBase64(values[k]) + QLatin1Char('\n');
-    // The last line tells a whole record from one cut short.
-    return text + QStringLiteral("end\n");
+QString number(double v) {
+    return QString::number(v, 'g', 17);
 }
 
-std::optional<OpenSetRecord> ParseOpenSetRecord(const QString& text) {
+// An entry under construction: " key=value" pairs, the values in Base64.
+class Entry {
+  public:
+    void add(const QByteArray& key, const QString& v) {
+        m_text += ' ';
+        m_text += key;
+        m_text += '=';
+        m_text += value64(v);
+    }
+    QByteArray finish() const {
+        const QByteArray text = QByteArray("e") + m_text;
+        return text + " #" + checkOf(text) + '\n';
+    }
+
+  private:
+    QByteArray m_text;
+};
+
+// The parts of a set that no answer changes; a change there is written as a whole set.
+bool sameFrame(const ExerciseData& a, const ExerciseData& b) {
+    return a.bQues == b.bQues && a.bEg == b.bEg && a.bWsh == b.bWsh && a.bSol == b.bSol &&
+           a.ChapterHeading == b.ChapterHeading && a.SubTopicHeading == b.SubTopicHeading &&
+           a.NumberOfQuestions == b.NumberOfQuestions && a.StudentName == b.StudentName &&
+           a.ClassName == b.ClassName && a.StatsArray.Ubound(1) == b.StatsArray.Ubound(1) &&
+           a.StatsArray.Ubound(2) == b.StatsArray.Ubound(2) && a.ModeArray.Ubound(1) == b.ModeArray.Ubound(1);
+}
+
+// Cells as the data file holds them: outside the session's array an element reads empty.
+template <typename T> T cell2(const fw::Array2<T>& a, int r, int c) {
+    if (r < 0 || c < 0 || r > a.Ubound(1) || c > a.Ubound(2)) return T{};
+    return a(r, c);
+}
+int cell1(const fw::Array1<int>& a, int i) {
+    return i < 0 || i > a.Ubound() ? 0 : a(i);
+}
+int cell3(const fw::Array3<int>& a, int i, int j, int k) {
+    if (i < 0 || j < 0 || k < 0 || i > a.Ubound(1) || j > a.Ubound(2) || k > a.Ubound(3)) return 0;
+    return a(i, j, k);
+}
+QString modeText(const fw::Array2<fw::Variant>& a, int i, int j) {
+    if (i < 0 || j < 0 || i > a.Ubound(1) || j > a.Ubound(2)) return {};
+    return a(i, j).StringValue();
+}
+
+QByteArray key(const char* name, int a) {
+    return QByteArray(name) + '.' + QByteArray::number(a);
+}
+QByteArray key(const char* name, int a, int b) {
+    return key(name, a) + '.' + QByteArray::number(b);
+}
+QByteArray key(const char* name, int a, int b, int c) {
+    return key(name, a, b) + '.' + QByteArray::number(c);
+}
+
+// The cells of the file's view of the set that differ between the two: only those of the
+// rows an answer touched, in practice; the comparison itself stays in memory.
+void addChangedCells(Entry& e, const ExerciseData& now, const ExerciseData& before) {
+    const int N = now.NumberOfQuestions;
+    for (int r = 0; r <= N; ++r) {
+        for (int c = 1; c <= 2; ++c)
+            if (cell2(now.ArrayRange, r, c) != cell2(before.ArrayRange, r, c))
+                e.add(key("AR", r, c), QString::number(cell2(now.ArrayRange, r, c)));
+        if (cell1(now.RememberRow, r) != cell1(before.RememberRow, r))
+            e.add(key("RR", r), QString::number(cell1(now.RememberRow, r)));
+        for (int c = 1; c <= 7; ++c)
+            if (cell2(now.QuesAry, r, c) != cell2(before.QuesAry, r, c))
+                e.add(key("QA", r, c), cell2(now.QuesAry, r, c));
+        for (int c = 1; c <= 8; ++c)
+            if (cell2(now.QuestionAskedBefore, r, c) != cell2(before.QuestionAskedBefore, r, c))
+                e.add(key("QB", r, c), QString::number(cell2(now.QuestionAskedBefore, r, c)));
+        for (int c = 1; c <= 6; ++c)
+            if (cell2(now.LetterAskedBefore, r, c) != cell2(before.LetterAskedBefore, r, c))
+                e.add(key("LB", r, c), cell2(now.LetterAskedBefore, r, c));
+    }
+    for (int i = 0; i <= now.StatsArray.Ubound(1); ++i)
+        for (int j = 0; j <= now.StatsArray.Ubound(2); ++j)
+            for (int k = 0; k <= N; ++k)
+                if (cell3(now.StatsArray, i, j, k) != cell3(before.StatsArray, i, j, k))
+                    e.add(key("SA", i, j, k), QString::number(cell3(now.StatsArray, i, j, k)));
+    for (int i = 0; i <= now.ModeArray.Ubound(1); ++i)
+        for (int j = 0; j <= N; ++j) {
+            const QString v = modeText(now.ModeArray, i, j);
+            if (v != modeText(before.ModeArray, i, j)) e.add(key("MA", i, j), v);
+        }
+}
+
+void addProgress(Entry& e, const ExerciseData& d) {
+    e.add("count", QString::number(d.Count));
+    e.add("done", QString::number(d.Completed));
+    e.add("time", number(d.TimePassed));
+    e.add("call", flag(d.bCallAnswer));
+    e.add("misc", flag(d.bMiscQues));
+    e.add("adj", QString::number(d.iQNumAdj));
+}
+
+// What every entry says of the set's place and of the period's score.
+struct EntryHead {
+    QString setPath;
+    bool keepSet = false;
+    bool followLink = false;
+    bool finished = false;
+    QString scoreLine;
+    std::optional<qint64> scoresFrom;
+};
+
+void addHead(Entry& e, const EntryHead& h) {
+    e.add("set", h.setPath);
+    e.add("keep", flag(h.keepSet));
+    e.add("follow", flag(h.followLink));
+    e.add("finished", flag(h.finished));
+    e.add("line", h.scoreLine);
+    if (h.scoresFrom) e.add("from", QString::number(*h.scoresFrom));
+}
+
+QByteArray wholeEntry(const EntryHead& h, const QString& setText, const QString& chapter,
+                      const QString& exercise) {
+    Entry e;
+    addHead(e, h);
+    e.add("text", setText);
+    e.add("chapter", chapter);
+    e.add("exercise", exercise);
+    return e.finish();
+}
+
+QByteArray fromEntry(qint64 from) {
+    Entry e;
+    e.add("from", QString::number(from));
+    return e.finish();
+}
+
+// Reading. Every value is checked; anything out of place refuses the record.
+struct Refused {};
+
+int intOf(const QString& v) {
+    bool ok = false;
+    const int n = v.toInt(&ok);
+    if (!ok) throw Refused{};
+    return n;
+}
+
+bool flagOf(const QString& v) {
+    if (v == QStringLiteral("1")) return true;
+    if (v == QStringLiteral("0")) return false;
+    throw Refused{};
+}
+
+// The indices of a cell key ("QA.3.2"): `count` numbers, each within its bound.
+QVector<int> indicesOf(const QByteArray& k, int count, std::initializer_list<std::pair<int, int>> bounds) {
+    const QList<QByteArray> parts = k.split('.');
+    if (parts.size() != count + 1) throw Refused{};
+    QVector<int> out;
+    auto bound = bounds.begin();
+    for (int i = 1; i <= count; ++i, ++bound) {
+        bool ok = false;
+        const int n = parts[i].toInt(&ok);
+        if (!ok || n < bound->first || n > bound->second) throw Refused{};
+        out << n;
+    }
+    return out;
+}
+
+template <typename T> void put2(fw::Array2<T>& a, int r, int c, const T& v, int rows, int cols) {
+    if (a.Ubound(1) < rows || a.Ubound(2) < cols)
+        a.RedimPreserve(std::max(a.Ubound(1), rows), std::max(a.Ubound(2), cols));
+    a(r, c) = v;
+}
+
+void applyCell(ExerciseData& d, const QByteArray& k, const QString& v) {
+    const int N = d.NumberOfQuestions;
+    const QByteArray kind = k.left(k.indexOf('.'));
+    if (kind == "AR") {
+        const auto at = indicesOf(k, 2, {{0, N}, {1, 2}});
+        put2(d.ArrayRange, at[0], at[1], intOf(v), N, 2);
+    } else if (kind == "RR") {
+        const auto at = indicesOf(k, 1, {{0, N}});
+        if (d.RememberRow.Ubound() < N) d.RememberRow.RedimPreserve(N);
+        d.RememberRow(at[0]) = intOf(v);
+    } else if (kind == "QA") {
+        const auto at = indicesOf(k, 2, {{0, N}, {1, 7}});
+        put2(d.QuesAry, at[0], at[1], v, N, 7);
+    } else if (kind == "QB") {
+        const auto at = indicesOf(k, 2, {{0, N}, {1, 8}});
+        put2(d.QuestionAskedBefore, at[0], at[1], intOf(v), N, 8);
+    } else if (kind == "LB") {
+        const auto at = indicesOf(k, 2, {{0, N}, {1, 6}});
+        put2(d.LetterAskedBefore, at[0], at[1], v, N, 6);
+    } else if (kind == "SA") {
+        const auto at = indicesOf(k, 3, {{0, d.StatsArray.Ubound(1)}, {0, d.StatsArray.Ubound(2)}, {0, N}});
+        if (d.StatsArray.Ubound(3) < N) throw Refused{};
+        d.StatsArray(at[0], at[1], at[2]) = intOf(v);
+    } else if (kind == "MA") {
+        const auto at = indicesOf(k, 2, {{0, d.ModeArray.Ubound(1)}, {0, N}});
+        if (d.ModeArray.Ubound(2) < N) throw Refused{};
+        d.ModeArray(at[0], at[1]) = fw::Variant(fw::Val(v));
+    } else {
+        throw Refused{};
+    }
+}
+
+// One entry's pairs, or nothing when the line is not a whole entry.
+std::optional<QVector<std::pair<QByteArray, QString>>> entryPairs(const QByteArray& line) {
+    const qsizetype hash = line.lastIndexOf(" #");
+    if (hash < 0 || !line.startsWith('e')) return std::nullopt;
+    const QByteArray text = line.left(hash);
+    if (line.mid(hash + 2) != checkOf(text)) return std::nullopt;
+    QVector<std::pair<QByteArray, QString>> pairs;
+    const QList<QByteArray> tokens = text.split(' ');
+    if (tokens.first() != "e") return std::nullopt;
+    for (qsizetype i = 1; i < tokens.size(); ++i) {
+        const qsizetype eq = tokens[i].indexOf('=');
+        if (eq <= 0) return std::nullopt;
+        const auto decoded =
+            QByteArray::fromBase64Encoding(tokens[i].mid(eq + 1), QByteArray::AbortOnBase64DecodingErrors);
+        if (!decoded) return std::nullopt;
+        pairs.push_back({tokens[i].left(eq), QString::fromUtf8(*decoded)});
+    }
+    return pairs;
+}
+
+} // namespace
+
+QByteArray OpenSetRecordText(const OpenSetRecord& r) {
+    EntryHead h{r.setPath, r.keepSet, r.followLink, r.finished, r.scoreLine, std::nullopt};
+    if (r.scoresFrom >= 0) h.scoresFrom = r.scoresFrom;
+    return QByteArray(kFirstLine) + '\n' + wholeEntry(h, r.setText, r.chapter, r.exercise);
+}
+
+OpenSetRead ReadOpenSetRecord(const QByteArray& text) {
+    OpenSetRead out;
+    QList<QByteArray> lines = text.split('\n');
+    // The text ends with a line end: the last piece is empty, or the entry a death cut.
+    const bool cutShort = !lines.last().isEmpty();
+    lines.removeLast();
+    if (lines.isEmpty() || lines.first() != kFirstLine) {
+        out.refused = true;
+        return out;
+    }
+    try {
+        OpenSetRecord r;
+        ExerciseData d;
+        bool haveSet = false;
+        for (qsizetype n = 1; n < lines.size(); ++n) {
+            const auto pairs = entryPairs(lines[n]);
+            if (!pairs) {
+                // Only the last entry can have been cut short; it was never whole.
+                if (n == lines.size() - 1 && !cutShort) break;
+                throw Refused{};
+            }
+            QHash<QByteArray, QString> v;
+            for (const auto& [k, value] : *pairs)
+                v.insert(k, value);
+            if (v.contains("text")) {
+                ExerciseParse parsed = ParseExerciseFile(v.value("text"));
+                if (!parsed.data || !parsed.data->bQues) throw Refused{};
+                d = std::move(*parsed.data);
+                r.chapter = v.value("chapter");
+                r.exercise = v.value("exercise");
+                haveSet = true;
+            } else if (!haveSet) {
+                throw Refused{};
+            }
+            if (v.contains("set")) {
+                r.setPath = v.value("set");
+                r.keepSet = flagOf(v.value("keep"));
+                r.followLink = flagOf(v.value("follow"));
+                r.finished = flagOf(v.value("finished"));
+                r.scoreLine = v.value("line");
+                r.scoresFrom = -1;
+                if (!r.scoreLine.isEmpty() && !ParseScoreLine(r.scoreLine)) throw Refused{};
+            }
+            if (v.contains("from")) {
+                bool ok = false;
+                r.scoresFrom = v.value("from").toLongLong(&ok);
+                if (!ok || r.scoresFrom < 0) throw Refused{};
+            }
+            for (const auto& [k, value] : *pairs) {
+                if (k == "count")
+                    d.Count = intOf(value);
+                else if (k == "done")
+                    d.Completed = intOf(value);
+                else if (k == "time") {
+                    bool ok = false;
+                    d.TimePassed = value.toDouble(&ok);
+                    if (!ok) throw Refused{};
+                } else if (k == "call")
+                    d.bCallAnswer = flagOf(value);
+                else if (k == "misc")
+                    d.bMiscQues = flagOf(value);
+                else if (k == "adj")
+                    d.iQNumAdj = intOf(value);
+                else if (k.contains('.'))
+                    applyCell(d, k, value);
+                else if (k != "set" && k != "keep" && k != "follow" && k != "finished" && k != "line" &&
+                         k != "from" && k != "text" && k != "chapter" && k != "exercise")
+                    throw Refused{};
+            }
+            if (d.Completed < 0 || d.Completed > d.NumberOfQuestions) throw Refused{};
+        }
+        if (!haveSet) {
+            // Nothing whole: a record a death cut in its first entry, never a set's.
+            return out;
+        }
+        r.setText = ExerciseFileText(d, LoopTurns::None);
+        r.completed = d.Completed;
+        out.record = r;
+    } catch (const Refused&) {
+        out.refused = true;
+    } catch (const std::exception&) {
+        out.refused = true;
+    }
+    return out;
+}
+
+QString OpenSetFolder() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return {};
+    return data + QLatin1Char('/') + UF::MakerFolderName() + QStringLiteral("/Year ") +
+           AlgebraCompKestal::P().YrStr + QStringLiteral(" Velquin/open sets");
+}
+
+namespace {
+
+QString recordStem() {
+    const auto& K = AlgebraCompKestal::P();
+    if (!IsCheckedClassName(K.gClassName) || !IsCheckedStudentFileName(K.gStudentName)) return {};
+    QString stem = ScoresFileName(K.gClassName, K.gStudentName);
+    if (stem.endsWith(QStringLiteral(".txt"))) stem.chop(4);
+    return stem;
+}
+
+bool isRecordNameOf(const QString& name, const QString& stem) {
+    const QString suffix = QLatin1String(kRecordSuffix);
+    if (stem.isEmpty() || !name.startsWith(stem + QLatin1Char('.')) || !name.endsWith(suffix)) return false;
+    const QString middle = name.mid(stem.size() + 1, name.size() - stem.size() - 1 - suffix.size());
+    if (middle.size() != kRandomDigits) return false;
+    for (const QChar c : middle)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) ||
+              (c >= QLatin1Char('a') && c <= QLatin1Char('f'))))
+            return false;
+    return true;
+}
+
+} // namespace
+
+QStringList OpenSetRecordNames() {
+    const QString stem = recordStem();
+    QStringList names;
+    if (stem.isEmpty()) return names;
+    const QString folder = OpenSetFolder();
+    if (folder.isEmpty() || !QFileInfo::exists(folder)) return names;
+    const int fd = fw::OpenPrivateFolder(folder);
+    if (fd < 0) return names;
+    for (const QString& name : fw::NamesInFolder(fd))
+        if (isRecordNameOf(name, stem)) names << name;
+    ::close(fd);
+    names.sort();
+    return names;
+}
+
+fw::FolderItem CurrentOpenSetRecordFile() {
+    const QString name = OpenSetWriter::Instance().Name();
+    if (name.isEmpty()) return {};
+    return fw::FolderItem(OpenSetFolder()).Child(name);
+}
+
+fw::FolderItem OldOpenSetRecordFile() {
+    const auto& K = AlgebraCompKestal::P();
+    if (!IsUsableFolder(K.UserResultsDir)) return {};
+    const QString stem = recordStem();
+    if (stem.isEmpty()) return {};
+    return K.UserResultsDir.Child(QStringLiteral(".") + stem + QLatin1String(kRecordSuffix));
+}
+
+namespace {
+
+constexpr const char* kOldFieldNames[] = {"set",     "keep",     "text",     "scores", "line",
+                                          "chapter", "exercise", "finished", "from",   "follow"};
+constexpr int kOldFieldCount = int(std::size(kOldFieldNames));
+
+std::optional<OpenSetRecord> parseOldRecord(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
-    if (lines.size() != kFieldCount + 2 || lines.first() != QLatin1String(kFirstLine) ||
+    if (lines.size() != kOldFieldCount + 2 || lines.first() != QStringLiteral("Velquin open set 1") ||
         lines.last() != QStringLiteral("end"))
         return std::nullopt;
     QStringList values;
-    for (int k = 0; k < kFieldCount; ++k) {
-        const QString& line = lines[k + 1];
-        const QString head = fieldName(k) + QLatin1Char(' ');
-        if (!line.startsWith(head)) return std::nullopt;
+    for (int k = 0; k < kOldFieldCount; ++k) {
+        const QString head = QString::fromLatin1(kOldFieldNames[k]) + QLatin1Char(' ');
+        if (!lines[k + 1].startsWith(head)) return std::nullopt;
         bool ok = false;
-        values << fw::DecodeBase64(line.mid(head.size()), &ok);
+        values << fw::DecodeBase64(lines[k + 1].mid(head.size()), &ok);
         if (!ok) return std::nullopt;
     }
     OpenSetRecord r;
     r.setPath = values[0];
     r.keepSet = values[1] == QStringLiteral("1");
     r.setText = values[2];
-    r.scoresPath = values[3];
     r.scoreLine = values[4];
     r.chapter = values[5];
     r.exercise = values[6];
     r.finished = values[7] == QStringLiteral("1");
-    bool number = false;
-    r.scoresFrom = values[8].toLongLong(&number);
-    if (!number) return std::nullopt;
+    bool ok = false;
+    r.scoresFrom = values[8].toLongLong(&ok);
+    if (!ok) return std::nullopt;
     r.followLink = values[9] == QStringLiteral("1");
     return r;
 }
 
-fw::FolderItem OpenSetRecordFile() {
-    const auto& K = AlgebraCompKestal::P();
-    if (!IsUsableFolder(K.UserResultsDir)) return {};
-    if (!IsCheckedClassName(K.gClassName) || !IsCheckedStudentFileName(K.gStudentName)) return {};
-    QString stem = ScoresFileName(K.gClassName, K.gStudentName);
-    if (stem.endsWith(QStringLiteral(".txt"))) stem.chop(4);
-    // Hidden, and without ".txt" or the data files' extension: no list of scores or sets
-    // takes it for one of theirs.
-    return K.UserResultsDir.Child(QStringLiteral(".") + stem + QStringLiteral(".open-set"));
+} // namespace
+
+QString OldOpenSetRecordText(const OpenSetRecord& r) {
+    const QString values[] = {r.setPath,         flag(r.keepSet),  r.setText,
+                              QString(),         r.scoreLine,      r.chapter,
+                              r.exercise,        flag(r.finished), QString::number(r.scoresFrom),
+                              flag(r.followLink)};
+    QString text = QStringLiteral("Velquin open set 1\n");
+    for (int k = 0; k < kOldFieldCount; ++k)
+        text += QString::fromLatin1(kOldFieldNames[k]) + QLatin1Char(' ') + fw::EncodeBase64(values[k]) +
+                QLatin1Char('\n');
+    return text + QStringLiteral("end\n");
+}
+
+void SetSettleStepHook(std::function<void(int step)> hook) {
+    settleHook() = std::move(hook);
 }
 
 } // namespace Results
@@ -95,75 +502,227 @@ namespace ChangePresentation1 {
 namespace {
 
 using Results::OpenSetRecord;
+using Results::OpenSetWriter;
 
-// Where the set is saved: its own file, or the student's exercises folder.
-QString setPlace() {
-    const auto& K = AlgebraCompKestal::P();
-    if (K.bQues && !K.gExportFoldItem.IsNull()) return K.gExportFoldItem.Path();
-    if (Results::IsUsableFolder(K.UserExerDir)) return K.UserExerDir.Child(Results::SuggestedFileName()).Path();
-    return {};
-}
-
-QString scoresPlace() {
+fw::FolderItem scoresFile() {
     const auto& K = AlgebraCompKestal::P();
     if (!K.bSaveScores || !Results::IsUsableFolder(K.UserScoresDir)) return {};
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
         return {};
-    return K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName)).Path();
+    return K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
 }
 
-bool writeRecord(const OpenSetRecord& record) {
-    const fw::FolderItem file = Results::OpenSetRecordFile();
-    if (file.IsNull()) return false;
-    fw::TextOutputStream out = fw::TextOutputStream::Create(file, fw::AtLink::Refuse);
-    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
-    out.Write(Results::OpenSetRecordText(record));
-    return out.Close();
-}
-
-// Whether the set's own file lies outside the exercises folders (a file the student
-// chose), where its save follows a link at its name.
-bool followsLink() {
-    const auto& K = AlgebraCompKestal::P();
-    if (!K.bQues || K.gExportFoldItem.IsNull()) return false;
-    const fw::FolderItem parent = K.gExportFoldItem.Parent();
+// Whether the file lies in one of the two folders, told by what the folders are, not by
+// how their paths are spelled.
+bool inFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::FolderItem& b) {
+    const fw::FolderItem parent = file.Parent();
     if (parent.IsNull()) return false;
-    for (const fw::FolderItem& exercises : {K.UserExerDir, K.NetworkExerDir}) {
+    for (const fw::FolderItem& exercises : {a, b}) {
         if (exercises.IsNull()) continue;
-        if (parent == exercises || fw::SameFolder(parent, exercises)) return false;
+        if (parent == exercises || fw::SameFolder(parent, exercises)) return true;
     }
+    return false;
+}
+
+bool inExercisesFolder(const fw::FolderItem& file) {
+    const auto& K = AlgebraCompKestal::P();
+    return inFolders(file, K.UserExerDir, K.NetworkExerDir);
+}
+
+// What decides where the set and its score go, taken from the session on the window's
+// thread: values only, no look at the disk.
+struct PlaceInput {
+    bool bQues = false;
+    fw::FolderItem exportItem, userExer, networkExer, userScores;
+    bool saveQandA = false;
+    bool saveScores = false;
+    QString suggestedName;
+    QString scoresName; // empty while the student's names do not pass the check
+    bool operator==(const PlaceInput& o) const {
+        return bQues == o.bQues && exportItem.Path() == o.exportItem.Path() &&
+               userExer.Path() == o.userExer.Path() && networkExer.Path() == o.networkExer.Path() &&
+               userScores.Path() == o.userScores.Path() && saveQandA == o.saveQandA &&
+               saveScores == o.saveScores && suggestedName == o.suggestedName && scoresName == o.scoresName;
+    }
+};
+
+PlaceInput placeInput() {
+    const auto& K = AlgebraCompKestal::P();
+    PlaceInput in;
+    in.bQues = K.bQues;
+    in.exportItem = K.gExportFoldItem;
+    in.userExer = K.UserExerDir;
+    in.networkExer = K.NetworkExerDir;
+    in.userScores = K.UserScoresDir;
+    in.saveQandA = K.bSaveQandA;
+    in.saveScores = K.bSaveScores;
+    in.suggestedName = Results::SuggestedFileName();
+    if (Results::IsCheckedClassName(K.gClassName) && Results::IsCheckedStudentFileName(K.gStudentName))
+        in.scoresName = Results::ScoresFileName(K.gClassName, K.gStudentName);
+    return in;
+}
+
+// The places themselves: each a look at the disk (on a network home, a round trip),
+// made on the writer's thread.
+struct Places {
+    QString setPath; // the set's own file, or its name in the exercises folder
+    bool ownFile = false;
+    bool followLink = false;   // its own file lies outside the exercises folders
+    fw::FolderItem scoresFile; // null without a score to keep
+};
+
+Places placesOf(const PlaceInput& in) {
+    Places p;
+    if (in.bQues && !in.exportItem.IsNull())
+        p.setPath = in.exportItem.Path();
+    else if (Results::IsUsableFolder(in.userExer))
+        p.setPath = in.userExer.Child(in.suggestedName).Path();
+    p.ownFile = !in.exportItem.IsNull() && in.exportItem.Exists() && !in.exportItem.Directory();
+    p.followLink =
+        in.bQues && !in.exportItem.IsNull() && !inFolders(in.exportItem, in.userExer, in.networkExer);
+    if (in.saveScores && !in.scoresName.isEmpty() && Results::IsUsableFolder(in.userScores))
+        p.scoresFile = in.userScores.Child(in.scoresName);
+    return p;
+}
+
+qint64 sizeOf(const fw::FolderItem& file) {
+    struct stat st {};
+    if (file.IsNull() || ::stat(QFile::encodeName(file.Path()).constData(), &st) != 0) return 0;
+    return qint64(st.st_size);
+}
+
+// What one entry is to say, from the window's thread.
+struct EntryRequest {
+    bool periodEnd = false;
+    bool keepSet = false;    // at a period's end: whether its save keeps the set
+    bool unfinished = false; // at an answer: questions are left
+    bool finished = false;
+    QString scoreLine;
+    QString chapter, exercise;
+};
+
+// The writer's side of a record: the places as last found and the set as the last entry
+// left it, to which the next answer's entry adds. Touched on the writer's thread only.
+struct Builder {
+    std::optional<PlaceInput> input;
+    Places places;
+    bool haveLast = false;
+    Results::ExerciseData last;
+};
+
+OpenSetWriter::Made build(Builder& b, const Results::ExerciseData& data, const PlaceInput& in,
+                          const EntryRequest& req, bool wholeNeeded) {
+    // At a period's end the places are looked at again: its saves go by what stands now.
+    if (!b.input || !(*b.input == in) || req.periodEnd) {
+        b.places = placesOf(in);
+        b.input = in;
+    }
+    const Places& p = b.places;
+    Results::EntryHead h;
+    h.setPath = p.setPath;
+    h.keepSet =
+        (req.periodEnd ? req.keepSet : (req.unfinished || in.saveQandA || p.ownFile)) && !h.setPath.isEmpty();
+    h.followLink = p.followLink;
+    h.finished = req.finished;
+    if (!p.scoresFile.IsNull()) h.scoreLine = req.scoreLine;
+    // The line is appended next: where it goes is kept.
+    if (req.periodEnd && !h.scoreLine.isEmpty()) h.scoresFrom = sizeOf(p.scoresFile);
+    OpenSetWriter::Made made;
+    made.whole = wholeNeeded || !b.haveLast || !Results::sameFrame(data, b.last);
+    if (made.whole) {
+        made.bytes = Results::wholeEntry(h, Results::ExerciseFileText(data, Results::LoopTurns::None),
+                                         req.chapter, req.exercise);
+    } else {
+        Results::Entry e;
+        Results::addHead(e, h);
+        Results::addProgress(e, data);
+        Results::addChangedCells(e, data, b.last);
+        made.bytes = e.finish();
+    }
+    b.last = data;
+    b.haveLast = true;
+    return made;
+}
+
+// The open set as the window's thread knows its record: whether one is begun, the set
+// as the last answer handed over left it (to tell an answer of another period or set),
+// and the writer's side of it.
+struct Journal {
+    bool begun = false;
+    bool haveLast = false;
+    Results::ExerciseData last;
+    bool toldNotKept = false;
+    std::shared_ptr<Builder> builder;
+};
+
+Journal& journal() {
+    // Never destroyed: the exit handlers still use it.
+    static Journal* j = new Journal;
+    return *j;
+}
+
+QString newRecordName(const QString& stem) {
+    const quint64 random = QRandomGenerator::system()->generate64();
+    return stem + QLatin1Char('.') +
+           QString::number(random, 16).rightJustified(Results::kRandomDigits, QLatin1Char('0')) +
+           QLatin1String(Results::kRecordSuffix);
+}
+
+// The first answer that could not be kept is told, once per set.
+void tellIfNotKept() {
+    auto& j = journal();
+    if (!j.begun || j.toldNotKept || OpenSetWriter::Instance().AnswerLosses() == 0) return;
+    j.toldNotKept = true;
+    ResComment(
+        QStringLiteral("Your Answers Cannot Be Kept at the Moment."), QStringLiteral("Answers Not Kept"),
+        QStringLiteral("The program could not keep your last answer on disk, most likely because the "
+                       "disk is full.  You may go on with the exercise, but if the program ends before "
+                       "you leave it, the answers from here on may be lost.  Please notify your "
+                       "teacher or network administrator of this problem."));
+}
+
+// A record for the open set, begun when none is: named by the student and a random part,
+// one per open set, so two sets open at once never share one.
+bool ensureBegun() {
+    auto& j = journal();
+    if (j.begun) return true;
+    const QString stem = Results::recordStem();
+    const QString folder = Results::OpenSetFolder();
+    if (stem.isEmpty() || folder.isEmpty()) return false;
+    static const bool reportInstalled = [] {
+        OpenSetWriter::Instance().SetLossReport([] { tellIfNotKept(); });
+        return true;
+    }();
+    (void)reportInstalled;
+    OpenSetWriter::Instance().Begin(folder, newRecordName(stem));
+    j = Journal{};
+    j.begun = true;
+    j.builder = std::make_shared<Builder>();
     return true;
 }
 
-OpenSetRecord recordOf(const Results::ExerciseData& data, bool keepSet,
-                       const std::optional<Results::ScoreLine>& line, bool periodEnd) {
-    const auto& K = AlgebraCompKestal::P();
-    OpenSetRecord r;
-    r.setPath = setPlace();
-    r.keepSet = keepSet && !r.setPath.isEmpty();
-    r.followLink = followsLink();
-    r.setText = Results::ExerciseFileText(data);
-    if (line) {
-        r.scoresPath = scoresPlace();
-        if (!r.scoresPath.isEmpty()) r.scoreLine = Results::ScoreLineText(*line);
-        // At the end of the period the line is appended next: where it would go is kept.
-        if (periodEnd && !r.scoreLine.isEmpty()) {
-            const QFileInfo scores(r.scoresPath);
-            r.scoresFrom = scores.exists() ? scores.size() : 0;
-        }
-    }
-    r.chapter = K.ChapterHeading;
-    r.exercise = K.SubTopicHeading;
-    r.finished = data.Completed == data.NumberOfQuestions;
-    return r;
+void forget() {
+    journal() = Journal{};
+}
+
+// Hands the writer the entry of `data`; the window's thread goes on at once.
+void hand(const Results::ExerciseData& data, const EntryRequest& req, bool answer) {
+    auto& j = journal();
+    j.last = data;
+    j.haveLast = true;
+    OpenSetWriter::Instance().Hand(
+        [builder = j.builder, data, in = placeInput(), req](bool wholeNeeded) {
+            return build(*builder, data, in, req, wholeNeeded);
+        },
+        data.Completed, answer);
 }
 
 // Whether the scores file holds the line already, in what was appended to it after
 // `from` bytes (lines are only ever appended).
-bool scoresFileHolds(const QString& path, qint64 from, const QString& lineText) {
-    if (from < 0) return false;
+bool scoresFileHolds(const fw::FolderItem& file, qint64 from, const QString& lineText) {
+    if (from < 0 || file.IsNull()) return false;
     QByteArray bytes;
-    const int code = fw::ReadWholeFile(fw::FolderItem(path), Results::kMaxResultsFileBytes, &bytes);
+    const int code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, &bytes);
     if (code == fw::kNotFound) return false;
     if (code != fw::kNoError) throw std::runtime_error("scores file unreadable");
     // The line starts at `from` when it was appended; a file cut shorter holds nothing new.
@@ -175,14 +734,6 @@ bool scoresFileHolds(const QString& path, qint64 from, const QString& lineText) 
     return false;
 }
 
-// Whether the set's file holds exactly this text.
-bool setFileHolds(const QString& path, const QString& text) {
-    QByteArray bytes;
-    if (fw::ReadWholeFile(fw::FolderItem(path), Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
-        return false;
-    return fw::TextOfFileBytes(bytes) == text;
-}
-
 // A visible file of the edition's exercise data files.
 bool isExerciseFilePath(const QString& path) {
     const QString name = QFileInfo(path).fileName();
@@ -191,9 +742,44 @@ bool isExerciseFilePath(const QString& path) {
            fw::TextEquals(name.right(ext.size()), ext);
 }
 
-bool writeSetText(const QString& path, const QString& text, bool followLink) {
+// How a record's set may be written, if at all: only as an exercise data file named by a
+// plain absolute path; in one of the student's exercises folders never through a link
+// at its name, elsewhere only over the student's own file that the student chose to save
+// the set to (the save followed its link then, as it does now).
+std::optional<fw::AtLink> setTarget(const OpenSetRecord& r) {
+    const QString& path = r.setPath;
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || !isExerciseFilePath(path))
+        return std::nullopt;
     const fw::FolderItem file(path);
-    const fw::AtLink link = followLink ? fw::AtLink::Follow : fw::AtLink::Refuse;
+    if (inExercisesFolder(file)) return fw::AtLink::Refuse;
+    if (!r.followLink) return std::nullopt;
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
+        st.st_uid != ::geteuid())
+        return std::nullopt;
+    return fw::AtLink::Follow;
+}
+
+// Whether the set's file holds this text already, or a later state of the same set (a
+// save made after the record's last entry): a record never puts a set back.
+bool setFileHoldsAsMuch(const QString& path, const OpenSetRecord& r) {
+    QByteArray bytes;
+    if (fw::ReadWholeFile(fw::FolderItem(path), Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
+        return false;
+    const QString text = fw::TextOfFileBytes(bytes);
+    if (text == r.setText) return true;
+    const Results::ExerciseParse onDisk = Results::ParseExerciseFile(text);
+    const Results::ExerciseParse kept = Results::ParseExerciseFile(r.setText);
+    if (!onDisk.data || !kept.data || !onDisk.data->bQues) return false;
+    const Results::ExerciseData& a = *onDisk.data;
+    const Results::ExerciseData& b = *kept.data;
+    return a.ChapterHeading == b.ChapterHeading && a.SubTopicHeading == b.SubTopicHeading &&
+           a.NumberOfQuestions == b.NumberOfQuestions && a.StudentName == b.StudentName &&
+           a.ClassName == b.ClassName && a.Completed > b.Completed;
+}
+
+bool writeSetText(const QString& path, const QString& text, fw::AtLink link) {
+    const fw::FolderItem file(path);
     if (!Results::CanWriteFile(file, link)) return false;
     fw::TextOutputStream out = fw::TextOutputStream::Create(file, link);
     if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
@@ -201,10 +787,180 @@ bool writeSetText(const QString& path, const QString& text, bool followLink) {
     return out.Close();
 }
 
-void removeRecordFile(const fw::FolderItem& file) {
-    if (file.IsNull() || !file.Exists()) return;
-    fw::FolderItem(file).Delete();
-    fw::SyncFolder(file.Parent().Path());
+// What the student is told at one sign-in: each kind of news once.
+struct Told {
+    bool kept = false;
+    bool elsewhere = false;
+    bool refused = false;
+};
+
+void tellRefused(Told& told) {
+    if (std::exchange(told.refused, true)) return;
+    ResComment(QStringLiteral("A Kept Exercise Was Refused."), QStringLiteral("Unfinished Exercise Not Kept"),
+               QStringLiteral("The program found a record of an unfinished exercise among your files that it "
+                              "did not write as it stands, so nothing in it was saved or counted.  Please "
+                              "notify your teacher if this message appears again."));
+}
+
+void tellElsewhere(Told& told, const QString& exercise) {
+    if (std::exchange(told.elsewhere, true)) return;
+    const QString which =
+        exercise.isEmpty() ? QStringLiteral("an exercise") : QStringLiteral("the exercise ") + exercise;
+    ResComment(QStringLiteral("Your Exercise Is Open on Another Computer."),
+               QStringLiteral("Exercise Open Elsewhere"),
+               QStringLiteral("You are signed in on another computer, or in another window of this program, "
+                              "with ") +
+                   which +
+                   QStringLiteral(" open.  Its answers are kept there and are not saved or counted here.  "
+                                  "Leave the exercise on that computer, or sign in again once that program "
+                                  "has ended, and every answer you gave there will be kept."));
+}
+
+void tellKept(Told& told, const OpenSetRecord& r) {
+    if (std::exchange(told.kept, true)) return;
+    ResComment(QStringLiteral("Your Unfinished Exercise Was Kept."),
+               QStringLiteral("Information for Resuming Exercise"),
+               QStringLiteral("The program ended while you were working on the exercise ") + r.exercise +
+                   QStringLiteral(".  Every answer you had given was kept, and you may complete the "
+                                  "exercise now or later by accessing the Results Menu and clicking the "
+                                  "View Scores menu item.  Then to resume the exercise, simply select ") +
+                   r.chapter + QStringLiteral(" and double click this exercise's name (") + r.exercise +
+                   QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
+}
+
+// A record that is refused is moved aside under a name no sign-in takes, so the student
+// is told once and a teacher can still look at it.
+void putAside(int folderFd, const QString& name) {
+    const QByteArray from = QFile::encodeName(name);
+    const QByteArray to = QFile::encodeName(name + QStringLiteral(".refused"));
+    if (::renameat(folderFd, from.constData(), folderFd, to.constData()) != 0)
+        ::unlinkat(folderFd, from.constData(), 0);
+    ::fsync(folderFd);
+}
+
+class Descriptor {
+  public:
+    explicit Descriptor(int fd) : m_fd(fd) {}
+    ~Descriptor() {
+        if (m_fd >= 0) ::close(m_fd);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int get() const { return m_fd; }
+
+  private:
+    int m_fd;
+};
+
+void settle(int folderFd, const QString& name, Told& told) {
+    const QByteArray native = QFile::encodeName(name);
+    const Descriptor fd(fw::OpenOwnFileAt(folderFd, name, O_RDWR));
+    if (fd.get() < 0) {
+        // Gone since the folder was read, or no regular file of the student's own.
+        if (errno == ENOENT) return;
+        tellRefused(told);
+        putAside(folderFd, name);
+        return;
+    }
+    QByteArray bytes;
+    const bool read = fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes);
+    // A record locked is one whose set is still open, in this home's other program.
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        const Results::OpenSetRead r = Results::ReadOpenSetRecord(bytes);
+        tellElsewhere(told, r.record ? r.record->exercise : QString());
+        return;
+    }
+    // Read again under the lock: the program that held it may have added to it.
+    if (!read || !fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
+    const Results::OpenSetRead parsed = Results::ReadOpenSetRecord(bytes);
+    std::optional<fw::AtLink> link;
+    if (parsed.record && parsed.record->keepSet) link = setTarget(*parsed.record);
+    if (parsed.refused || (parsed.record && parsed.record->keepSet && !link)) {
+        tellRefused(told);
+        putAside(folderFd, name);
+        return;
+    }
+    if (!parsed.record) {
+        // Cut short in its first entry: it never held a kept answer.
+        ::unlinkat(folderFd, native.constData(), 0);
+        ::fsync(folderFd);
+        return;
+    }
+    Results::settleStep(1);
+    const OpenSetRecord& r = *parsed.record;
+    bool kept = false;
+    if (r.keepSet) {
+        if (!setFileHoldsAsMuch(r.setPath, r)) {
+            // Until the set holds these answers, their score waits: the older set would ask
+            // them again and count them a second time.
+            if (!writeSetText(r.setPath, r.setText, *link)) {
+                ResComment(
+                    QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
+                    QStringLiteral("Save Unfinished Exercise"),
+                    QStringLiteral("When the program last ended, the exercise ") + r.exercise +
+                        QStringLiteral(" was open.  Its answers are kept, but they cannot be saved to ") +
+                        r.setPath +
+                        QStringLiteral(" at the moment.  The program will try again the next time you "
+                                       "sign in.  Please notify your teacher if this message appears "
+                                       "again."));
+                return;
+            }
+        }
+        kept = true;
+        Results::settleStep(2);
+    }
+    if (!r.scoreLine.isEmpty()) {
+        const fw::FolderItem scores = scoresFile();
+        qint64 from = r.scoresFrom;
+        if (from < 0) {
+            // Where the line will go is noted, synced, before it is appended: a death
+            // between the two finds it there and adds it no more.
+            from = sizeOf(scores);
+            if (fw::AppendSynced(fd.get(), Results::fromEntry(from)) != 0) return;
+            Results::settleStep(3);
+        }
+        if (!scoresFileHolds(scores, from, r.scoreLine)) {
+            if (!AppendScoreLineText(r.scoreLine)) return;
+        }
+        Results::settleStep(4);
+    }
+    ::unlinkat(folderFd, native.constData(), 0);
+    Results::settleStep(5);
+    ::fsync(folderFd);
+    Results::settleStep(6);
+    if (kept && !r.finished) tellKept(told, r);
+}
+
+// A record the program kept in the results folder before is moved into the private
+// folder, and only when it is the student's own regular file: a class may share the
+// results folder, and a file a classmate put there is never read.
+void moveOldRecord() {
+    const fw::FolderItem old = Results::OldOpenSetRecordFile();
+    if (old.IsNull()) return;
+    const Descriptor results(
+        ::open(QFile::encodeName(old.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (results.get() < 0) return;
+    std::optional<OpenSetRecord> record;
+    {
+        const Descriptor fd(fw::OpenOwnFileAt(results.get(), old.Name(), O_RDONLY));
+        if (fd.get() < 0) return;
+        QByteArray bytes;
+        if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
+        record = Results::parseOldRecord(fw::TextOfFileBytes(bytes));
+    }
+    const QByteArray oldName = QFile::encodeName(old.Name());
+    if (record) {
+        const QString stem = Results::recordStem();
+        const Descriptor folder(fw::OpenPrivateFolder(Results::OpenSetFolder()));
+        if (folder.get() < 0) return;
+        const Descriptor fd(fw::OpenOwnFileAt(folder.get(), newRecordName(stem), O_RDWR | O_CREAT | O_EXCL));
+        if (fd.get() < 0 || fw::AppendSynced(fd.get(), Results::OpenSetRecordText(*record)) != 0 ||
+            ::fsync(folder.get()) != 0)
+            return;
+    }
+    // A record cut short was never put in place there: only a whole one was renamed in.
+    ::unlinkat(results.get(), oldName.constData(), 0);
+    ::fsync(results.get());
 }
 
 } // namespace
@@ -224,8 +980,20 @@ void KeepMarkedAnswer() {
         data.bCallAnswer = row >= N;
         if (row < N && row + 1 <= data.ArrayRange.Ubound(1) && row + 1 <= data.RememberRow.Ubound())
             data.RememberRow(row + 1) = data.ArrayRange(row + 1, 1);
-        std::optional<Results::ScoreLine> line;
-        if (row > K.iCompleted) {
+        auto& j = journal();
+        // An answer of another period or set than the record's: that record is left to its
+        // own end, never written over.
+        if (j.begun && j.haveLast && (row <= j.last.Completed || !Results::sameFrame(data, j.last))) {
+            OpenSetWriter::Instance().Release();
+            forget();
+        }
+        if (!ensureBegun()) return;
+        EntryRequest req;
+        req.unfinished = row < N;
+        req.finished = row >= N;
+        req.chapter = K.ChapterHeading;
+        req.exercise = K.SubTopicHeading;
+        if (row > K.iCompleted && K.bSaveScores) {
             Results::ScoreLine s;
             s.code = K.QuesAry(0, 1);
             s.correct = K.Count;
@@ -233,9 +1001,11 @@ void KeepMarkedAnswer() {
             s.seconds = seconds;
             s.savedAt = fw::Date().TotalSeconds();
             s.name = K.SubTopicHeading;
-            line = s;
+            req.scoreLine = Results::ScoreLineText(s);
         }
-        writeRecord(recordOf(data, SetKeptWhenLeft(row < N), line, false));
+        // A lost answer is told from the writer's report, once the response is up: no
+        // event-loop turn is taken here, between the answer's marking and its response.
+        hand(data, req, true);
     } catch (const std::exception&) {
         // The record is only a safeguard; the set goes on.
     }
@@ -244,7 +1014,20 @@ void KeepMarkedAnswer() {
 bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line) {
     try {
-        return writeRecord(recordOf(data, keepSet, line, true));
+        if (!ensureBegun()) return false;
+        const auto& K = AlgebraCompKestal::P();
+        EntryRequest req;
+        req.periodEnd = true;
+        req.keepSet = keepSet;
+        req.finished = data.Completed == data.NumberOfQuestions;
+        req.chapter = K.ChapterHeading;
+        req.exercise = K.SubTopicHeading;
+        if (line) req.scoreLine = Results::ScoreLineText(*line);
+        hand(data, req, false);
+        const bool written = OpenSetWriter::Instance().Flush();
+        // Before the box at the exit: an answer lost on the way is told first.
+        tellIfNotKept();
+        return written;
     } catch (const std::exception&) {
         return false;
     }
@@ -260,69 +1043,49 @@ bool SetKeptWhenLeft(bool unfinished) {
 }
 
 bool HasOpenSetRecord() {
-    const fw::FolderItem file = Results::OpenSetRecordFile();
-    return !file.IsNull() && file.Exists();
+    return journal().begun && OpenSetWriter::Instance().HasFile();
+}
+
+int OpenSetRecordCompleted() {
+    return journal().begun ? OpenSetWriter::Instance().KeptCompleted() : 0;
+}
+
+int OpenSetRecordCompletedSoFar() {
+    return journal().begun ? OpenSetWriter::Instance().KeptCompletedSoFar() : 0;
 }
 
 void DropOpenSetRecord() {
-    removeRecordFile(Results::OpenSetRecordFile());
+    if (journal().begun) OpenSetWriter::Instance().Remove();
+    forget();
+}
+
+void ReleaseOpenSetRecord() {
+    if (journal().begun) OpenSetWriter::Instance().Release();
+    forget();
 }
 
 void RecoverOpenSet() {
-    const fw::FolderItem file = Results::OpenSetRecordFile();
-    if (file.IsNull() || !file.Exists()) return;
-    // The record says where a set is written. A class's shared results folder may be
-    // written by every student: only a record this user wrote is taken, and it writes
-    // nothing but an exercise data file.
-    if (!file.IsOwnRegularFile()) return;
-    QByteArray bytes;
-    if (fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError) return;
-    const std::optional<OpenSetRecord> record = Results::ParseOpenSetRecord(fw::TextOfFileBytes(bytes));
-    // A record cut short was never put in place: only a whole one is ever renamed there.
-    if (!record) {
-        removeRecordFile(file);
-        return;
-    }
-    if (record->keepSet && !isExerciseFilePath(record->setPath)) {
-        removeRecordFile(file);
-        return;
-    }
+    const QString stem = Results::recordStem();
+    if (stem.isEmpty()) return;
     try {
-        const OpenSetRecord& r = *record;
-        bool kept = false;
-        if (r.keepSet) {
-            if (!setFileHolds(r.setPath, r.setText)) {
-                // Until the set holds these answers, their score waits: the older set would
-                // ask them again and count them a second time.
-                if (!writeSetText(r.setPath, r.setText, r.followLink)) {
-                    ResComment(
-                        QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
-                        QStringLiteral("Save Unfinished Exercise"),
-                        QStringLiteral("When the program last ended, the exercise ") + r.exercise +
-                            QStringLiteral(" was open.  Its answers are kept, but they cannot be saved to ") +
-                            r.setPath +
-                            QStringLiteral(" at the moment.  The program will try again the next time you "
-                                           "sign in.  Please notify your teacher if this message appears "
-                                           "again."));
-                    return;
-                }
+        moveOldRecord();
+        const QString folder = Results::OpenSetFolder();
+        if (folder.isEmpty() || !QFileInfo::exists(folder)) return;
+        const Descriptor folderFd(fw::OpenPrivateFolder(folder));
+        if (folderFd.get() < 0) return;
+        const QString own = OpenSetWriter::Instance().Name();
+        Told told;
+        QStringList names;
+        for (const QString& name : fw::NamesInFolder(folderFd.get()))
+            if (Results::isRecordNameOf(name, stem) && name != own) names << name;
+        names.sort();
+        for (const QString& name : names) {
+            try {
+                settle(folderFd.get(), name, told);
+            } catch (const std::exception&) {
+                // Left to settle the next time.
             }
-            kept = true;
         }
-        if (!r.scoreLine.isEmpty() && !scoresFileHolds(r.scoresPath, r.scoresFrom, r.scoreLine)) {
-            if (!AppendScoreLineText(r.scoreLine)) return;
-        }
-        removeRecordFile(file);
-        if (kept && !r.finished)
-            ResComment(
-                QStringLiteral("Your Unfinished Exercise Was Kept."),
-                QStringLiteral("Information for Resuming Exercise"),
-                QStringLiteral("The program ended while you were working on the exercise ") + r.exercise +
-                    QStringLiteral(".  Every answer you had given was kept, and you may complete the "
-                                   "exercise now or later by accessing the Results Menu and clicking the "
-                                   "View Scores menu item.  Then to resume the exercise, simply select ") +
-                    r.chapter + QStringLiteral(" and double click this exercise's name (") + r.exercise +
-                    QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
     } catch (const std::exception&) {
         // Left to settle the next time.
     }

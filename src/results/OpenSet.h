@@ -1,68 +1,109 @@
 #pragma once
 // The record of the open set: what the program keeps, beside the scores file and the
 // saved set, while a student works an interactive set, so that an end it is never told
-// about (a kill, a crash, a lost display, a power cut) loses no marked answer. It is
-// rewritten whole and synced at each answer marked, and holds the saved set as it
-// would be written at that moment, where it goes, and the score line of this working
-// period with the scores file it belongs in. It lives, hidden, in the student's results
-// folder and is removed once the set ends or is left the normal way.
+// about (a kill, a crash, a lost display, a power cut) loses no marked answer.
+//
+// The record is the student's alone. It lives in the student's own private folder of
+// the program's data (mode 0700, never the class's shared folders), one file per open
+// set, named by the student and a random part, and is opened only through that folder's
+// descriptor, never through a link, and used only when it is a regular file of the
+// student's own. While its set is open the program holds it locked (flock), so a second
+// program of the same student (on another computer sharing the home, or a second window)
+// never settles a record that is still being written.
+//
+// It is a journal: a first line, then one line per entry, each ended by a check of its
+// own. The first entry holds the whole saved set as it would be written then; each
+// marked answer appends one synced entry with what that answer changed (the progress,
+// the period's score line and the cells of the set that changed), so the cost of an
+// answer does not grow with the set. The appends are made by one writer thread, in
+// order: the window's thread only builds the entry from values and goes on. A death
+// cuts at most the last entry short; one cut short is passed over, and every answer
+// whose entry was whole is kept.
 //
 // The score line of a period goes into the scores file only once the saved set that
 // holds its answers is on disk (or no set is kept): a set whose save failed is resumed
 // at its older state, and its answers asked and counted again, so they must not have
 // been counted already. A record found at sign-in is settled in the same order, each
-// step done only when it is not done yet: the saved set written, then the score line
-// appended unless the part of the scores file written since the record was made holds
-// that very line. A death or a failed write at any point leaves the record
-// to settle the next time, never an answer counted twice.
+// step done only when not done yet: the saved set written (never over a set on disk that
+// holds more), then the scores file's size noted in the record (synced) before the line
+// is appended, the line appended unless what the file gained since holds it, and the
+// record removed and its folder synced. A death at any step counts nothing twice.
 #include "ExerciseDataFile.h"
 #include "ScoresFile.h"
 #include "fw_folderitem.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringList>
+#include <functional>
 #include <optional>
 
 namespace Results {
 
+// The record as it stands once its entries are taken in order.
 struct OpenSetRecord {
-    QString setPath;    // where the set is saved; empty when it has no place
+    QString setPath;      // where the set is saved; empty when it has no place
     bool keepSet = false; // whether the set is to be saved at all
-    // A link at the set's name is followed, as its save follows it: a file the student
-    // chose outside the exercises folders. A name there is never followed.
+    // The set's own file is one the student chose outside the exercises folders: its save
+    // follows a link at its name, as the save the student asked for did.
     bool followLink = false;
-    QString setText;    // the saved set's whole text
-    QString scoresPath; // the local scores file; empty with no line to add
-    QString scoreLine;  // the line text of this period's score (not encoded)
+    QString setText;   // the saved set's whole text
+    QString scoreLine; // the line text of this period's score (not encoded)
     // The size of the scores file before the line could have been appended: the line is
-    // looked for after it. Negative while the line has never been appended (the record
-    // of a marked answer): it is then appended without looking.
+    // looked for after it. Negative while the line has never been appended.
     qint64 scoresFrom = -1;
-    QString chapter;    // the headings, for telling the student
+    QString chapter; // the headings, for telling the student
     QString exercise;
     bool finished = false; // every question answered
+    int completed = 0;     // the questions the saved set holds as done
 };
 
-QString OpenSetRecordText(const OpenSetRecord& record);
-// Nothing when the text is not a whole record.
-std::optional<OpenSetRecord> ParseOpenSetRecord(const QString& text);
+// The text of a record holding `record` in one entry (the first line and that entry).
+QByteArray OpenSetRecordText(const OpenSetRecord& record);
 
-// The record file of the signed-in student (gClassName, gStudentName) in the results
-// folder; null without a usable results folder.
-fw::FolderItem OpenSetRecordFile();
+struct OpenSetRead {
+    std::optional<OpenSetRecord> record;
+    // The text is not one this program writes (a line that is no entry, a check that
+    // fails before the last line, a value out of range): nothing of it is used.
+    bool refused = false;
+};
+// Takes a record's entries in order. A last entry cut short by a death is passed over.
+OpenSetRead ReadOpenSetRecord(const QByteArray& text);
+
+// The private folder the records are kept in; empty without a data folder.
+QString OpenSetFolder();
+// The names of the signed-in student's records in that folder (any that are left,
+// this program's own open one included).
+QStringList OpenSetRecordNames();
+// The file of the record the open set is kept in; null while none was made.
+fw::FolderItem CurrentOpenSetRecordFile();
+
+// Where the program kept the record before: hidden in the student's results folder,
+// which a class may share. Read once, only when the student's own regular file (not a
+// link), and moved into the private folder.
+fw::FolderItem OldOpenSetRecordFile();
+// The text the program wrote there.
+QString OldOpenSetRecordText(const OpenSetRecord& record);
+
+// For tests of a death at each step of a settle: called with the step just done
+// (1 the record read and locked, 2 the set written, 3 the scores file's size noted,
+// 4 the score line appended, 5 the record removed, 6 its folder synced).
+void SetSettleStepHook(std::function<void(int step)> hook);
 
 } // namespace Results
 
 namespace ChangePresentation1 {
 
-// The answer of the current row is marked: the record is rewritten with the set as it
-// stands once this row counts as done. A record that cannot be written is passed over
-// in silence; the saves at the end of the period still report their own failures.
+// The answer of the current row is marked: the entry of what it changed, taken here from
+// the session's values, is handed to the record's writer; the window goes on at once.
+// The first answer that could not be kept is told as soon as the writer finds it (in the
+// event loop of the response that follows), once per set, and before the box at the exit.
 void KeepMarkedAnswer();
 
-// The end of a working period, before its writes: the record holds `data`, the set as
-// the save is about to write it (`keepSet` false when no set is to be kept), and
-// `line`, the score line about to be appended (nothing when none is). False when it
-// could not be written.
+// The end of a working period, before its writes: the record takes `data`, the set as
+// the save is about to write it (`keepSet` false when no set is to be kept), and `line`,
+// the score line about to be appended (nothing when none is), with the scores file's
+// size. Waits for every entry before it. False when it could not be written.
 bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line);
 // Whether the set has a file of its own, the one it was opened from or last saved to.
@@ -71,15 +112,26 @@ bool OwnSetFileExists();
 // one where its end keeps it (Save Questions & Answers on, or its own file to update).
 bool SetKeptWhenLeft(bool unfinished);
 
-// Whether the signed-in student has a record (an answer of the open set was marked).
+// Whether the open set has a record on disk (an answer of it was kept); waits for the
+// entries handed to the writer.
 bool HasOpenSetRecord();
-// The record of the signed-in student is removed (the set ended or was left the
-// normal way and every write it held is done).
+// The questions done that the open set's record holds, as far as its entries were
+// written (0 without a record).
+int OpenSetRecordCompleted();
+// The same as far as the writer has gone, without waiting for it.
+int OpenSetRecordCompletedSoFar();
+// The open set's record is removed, durably (the set ended or was left the normal way
+// and every write it held is done), and its lock let go.
 void DropOpenSetRecord();
+// The open set's record is let go as a death lets it go: its lock released, the file
+// left to settle at the next sign-in.
+void ReleaseOpenSetRecord();
 
-// At sign-in, before anything reads the student's saved sets: a record left by an end
-// the program was not told about is settled (the set saved, the score line appended
-// once) and the student told once that the unfinished set was kept and can be resumed.
+// At sign-in, before anything reads the student's saved sets: every record of the
+// student left by an end the program was not told about, and not locked by a program
+// still running, is settled (the set saved, the score line appended once) and the
+// student told once that the unfinished set was kept and can be resumed. A record still
+// locked is left alone, and the student told that the set is open on another computer.
 void RecoverOpenSet();
 
 } // namespace ChangePresentation1

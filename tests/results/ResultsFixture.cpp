@@ -1,5 +1,7 @@
 #include "ResultsFixture.h"
 
+#include "OpenSet.h"
+
 #include "AlgebraCompKestal.h"
 #include "Folders.h"
 #include "MLMarkup.h"
@@ -108,6 +110,8 @@ void ResultsTest::SetUp() {
 }
 
 void ResultsTest::TearDown() {
+    // A record a test left open goes with its home, as a program's lock goes with it.
+    ChangePresentation1::ReleaseOpenSetRecord();
     Results::SetHooks({});
     Results::SetFileDialogs(nullptr);
     ChangePresentation1::SetMessagePresenter(nullptr);

@@ -732,11 +732,18 @@ TEST_F(OpenSaveTest, ARecordLeftByAnEndTheProgramWasNotToldAboutIsSettledOnce) {
     K.bCallAnswer = true;
     K.bSaveQandA = false;
     ChangePresentation1::KeepMarkedAnswer();
-    const fw::FolderItem record = Results::OpenSetRecordFile();
+    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+    const fw::FolderItem record = Results::CurrentOpenSetRecordFile();
     ASSERT_FALSE(record.IsNull());
     ASSERT_TRUE(record.Exists());
-    EXPECT_TRUE(record.Name().startsWith(QLatin1Char('.')));
+    // Kept in the student's private folder, never beside the class's results.
+    EXPECT_EQ(record.Parent().Path(), Results::OpenSetFolder());
+    EXPECT_EQ(QFileInfo(Results::OpenSetFolder()).permissions() & (QFile::ReadGroup | QFile::WriteGroup |
+                                                                   QFile::ReadOther | QFile::WriteOther),
+              QFile::Permissions());
     EXPECT_FALSE(QFile::exists(dir->filePath(kSavedRel)));
+    // The program is killed here: its lock goes with it.
+    ChangePresentation1::ReleaseOpenSetRecord();
 
     // Signed in again, with the set's place blocked: nothing is counted yet.
     AlgebraCompKestal::ResetProperties();
@@ -786,63 +793,29 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
     ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
     K.Count += K.gCount;
     ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, line));
+    const fw::FolderItem record = Results::CurrentOpenSetRecordFile();
     ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
+    ChangePresentation1::ReleaseOpenSetRecord();
     messages.shown.clear();
     ChangePresentation1::RecoverOpenSet();
     EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 2);
-    EXPECT_FALSE(Results::OpenSetRecordFile().Exists());
+    EXPECT_FALSE(record.Exists());
     const auto parsed = Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel)));
     ASSERT_TRUE(parsed.data.has_value());
     EXPECT_EQ(parsed.data->Completed, 3);
 
-    // A record cut short is never taken for one.
-    dir->writeFile(QStringLiteral("user/results/") + Results::OpenSetRecordFile().Name(), "Velquin open set 1\nset ");
+    // A record cut short in its first entry never held an answer: it goes, counting nothing.
+    ASSERT_TRUE(QDir().mkpath(Results::OpenSetFolder()));
+    const QString cut = Results::OpenSetFolder() + QStringLiteral("/yr7Class7BStudentSmith_Anna.0123456789abcdef.open-set");
+    {
+        QFile out(cut);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(QByteArray("Velquin open set 2\ne set=") + QByteArray("abc").toBase64());
+    }
+    messages.shown.clear();
     ChangePresentation1::RecoverOpenSet();
-    EXPECT_FALSE(Results::OpenSetRecordFile().Exists());
+    EXPECT_FALSE(QFile::exists(cut));
+    EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 2);
 }
 
-// A class's shared results folder may be written by every student: a record another
-// user put there, or one that names anything but an exercise data file, writes nothing.
-TEST_F(OpenSaveTest, ARecordThatIsNotTheStudentsOwnOrNamesAnotherFileWritesNothing) {
-    struct Case {
-        const char* name;
-        QString setRel;      // where the record says the set goes
-        bool ownedByAnother; // the record file belongs to another user
-    };
-    const Case cases[] = {
-        {"another file of the student", QStringLiteral("user/notes.txt"), false},
-        {"a hidden data file", QStringLiteral("user/results/exercises/.x.vq7"), false},
-        {"a record another user left", kSavedRel, true},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        MakeInteractiveSet(10);
-        Results::OpenSetRecord r;
-        r.setPath = dir->filePath(c.setRel);
-        r.keepSet = true;
-        r.setText = QStringLiteral("planted text");
-        r.exercise = QStringLiteral("1A");
-        const fw::FolderItem record = Results::OpenSetRecordFile();
-        ASSERT_FALSE(record.IsNull());
-        QFile::remove(dir->filePath(c.setRel));
-        QFile out(record.Path());
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(Results::OpenSetRecordText(r).toUtf8());
-        out.close();
-        if (c.ownedByAnother) {
-            if (::geteuid() != 0) {
-                std::cout << "[ SKIPPED ] " << c.name << ": only root can give a file to another user\n";
-                QFile::remove(record.Path());
-                continue;
-            }
-            ASSERT_EQ(::chown(QFile::encodeName(record.Path()).constData(), 65534, 65534), 0);
-        }
-        messages.shown.clear();
-        ChangePresentation1::RecoverOpenSet();
-        EXPECT_FALSE(QFile::exists(dir->filePath(c.setRel))) << "the record's file was written";
-        EXPECT_TRUE(messages.shown.isEmpty());
-        EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
-        QFile::remove(record.Path());
-    }
-}

@@ -1171,6 +1171,20 @@ const WindowRow kRows[] = {
          box->show();
          t.check(box);
      }},
+    {"OpenElsewhereBox",
+     [](WindowTexts& t) {
+         // The longest of the messages about the record of an open set.
+         QMessageBox* box = t.own(WidgetMessagePresenter::MakeBox(
+             nullptr,
+             {QStringLiteral("Your Exercise Is Open on Another Computer."), QStringLiteral("Exercise Open Elsewhere"),
+              QStringLiteral("You are signed in on another computer, or in another window of this program, with the "
+                             "exercise 3.  Addition and Subtraction of Whole Numbers open.  Its answers are kept there "
+                             "and are not saved or counted here.  Leave the exercise on that computer, or sign in "
+                             "again once that program has ended, and every answer you gave there will be kept.")}));
+         box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
+         box->show();
+         t.check(box);
+     }},
     {"YesNoBox",
      [](WindowTexts& t) {
          t.script->Then(QStringLiteral("MessageDialog"), [&t](QWidget* w) {

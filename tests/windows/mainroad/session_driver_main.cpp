@@ -34,6 +34,7 @@
 #include "Folders.h"
 #include "Messages.h"
 #include "MultipleChoiceAnswers.h"
+#include "OpenSet.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
 #include "ResultsWindow.h"
@@ -223,8 +224,12 @@ class Script : public QObject {
             const int slot = MultipleChoiceAnswers::P().CChoice;
             click(modal, QStringLiteral("PushAnswer") + QString(QChar('A' + slot - 1)));
         } else if (name == QStringLiteral("AnsResponse2")) {
-            if (!firstLook(modal)) return;
-            // The answer is marked once its response shows.
+            if (modal->property("sessionDriverKept").toBool()) return;
+            // The answer is marked once its response shows, and kept once the writer of the
+            // record of the open set has put it on disk, a moment later, beside the window:
+            // only then is it told as marked.
+            if (ChangePresentation1::OpenSetRecordCompletedSoFar() < AlgebraCompKestal::P().iLoop) return;
+            modal->setProperty("sessionDriverKept", true);
             say(qPrintable(QStringLiteral("marked %1").arg(m_answered)));
             if (m_answered == m_plan.answers && m_plan.stop == QStringLiteral("response")) return ready();
             click(modal, QStringLiteral("PushContinue"));
@@ -244,6 +249,10 @@ class Script : public QObject {
                 return ready();
             if (box->text().contains(QStringLiteral("Your Unfinished Exercise Was Kept."))) {
                 say("told kept");
+                return box->buttons().first()->click();
+            }
+            if (box->text().contains(QStringLiteral("Your Exercise Is Open on Another Computer."))) {
+                say("told elsewhere");
                 return box->buttons().first()->click();
             }
             giveUp(QStringLiteral("an unexpected message: ") + box->text());

@@ -227,9 +227,10 @@ TEST_F(SetKillTest, AKillAtARandomMomentLosesNoMarkedAnswerAndCountsNoneTwice) {
         finish(driver, out, SIGKILL);
         const int kept = marked(out);
         signInAgain();
-        if (!saveQandA && !savedSet() && kept == 8) {
+        if (!saveQandA && !savedSet() && kept >= 7) {
             // Every question answered with the preference off: no set is kept, each
-            // answer is counted once.
+            // answer is counted once. (The last answer's entry may be on disk a moment
+            // before the driver sees it kept and tells it marked.)
             EXPECT_EQ(answeredInScores(), 8);
             EXPECT_TRUE(found(QStringLiteral("*.open-set")).isEmpty());
             continue;
@@ -306,6 +307,29 @@ TEST_F(SetKillTest, ASaveThatFailsBetweenTheWritesCountsNoAnswerTwice) {
         EXPECT_GE(set->Completed, 3);
         EXPECT_EQ(answeredInScores(), set->Completed) << "answers counted twice or lost from the set's count";
     }
+}
+
+// The student's set is open in one program when the student signs in with a second on
+// the same home (another computer, or the program started twice): the second is told so
+// and settles nothing of it; once the first is killed, the next sign-in keeps its set,
+// each answer counted once.
+TEST_F(SetKillTest, ASecondProgramOfTheStudentLeavesTheOpenSetToTheFirst) {
+    QProcess first;
+    QByteArray out;
+    start(first, args(6, 3, "answer", false));
+    ASSERT_TRUE(waitFor(first, out, "ready\n")) << out.toStdString();
+    const QByteArray second = signInAgain();
+    EXPECT_TRUE(second.contains("told elsewhere")) << second.toStdString();
+    EXPECT_FALSE(second.contains("told kept")) << "the open set was settled under the program holding it";
+    EXPECT_FALSE(savedSet().has_value());
+    EXPECT_EQ(answeredInScores(), 0);
+    finish(first, out, SIGKILL);
+    const QByteArray again = signInAgain();
+    EXPECT_TRUE(again.contains("told kept")) << again.toStdString();
+    EXPECT_FALSE(again.contains("told elsewhere"));
+    expectKept(3);
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 3);
 }
 
 } // namespace

@@ -1,0 +1,158 @@
+#include "fw_privatefiles.h"
+
+#include <QFile>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fw {
+
+namespace {
+
+bool plainName(const QString& name) {
+    return !name.isEmpty() && name != QStringLiteral(".") && name != QStringLiteral("..") &&
+           !name.contains(QLatin1Char('/')) && !name.contains(QChar(0));
+}
+
+} // namespace
+
+int OpenPrivateFolder(const QString& path) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+    // Opened first: the folder is there nearly always, and on a network home every look
+    // is a round trip.
+    int fd = ::open(native.constData(), flags);
+    if (fd < 0 && errno == ENOENT) {
+        // Each missing parent in turn, from the top, private as the data folders of a home
+        // are meant to be; then the folder itself.
+        for (int at = native.indexOf('/', 1); at > 0; at = native.indexOf('/', at + 1)) {
+            const QByteArray part = native.left(at);
+            if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return -1;
+        }
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return -1;
+        fd = ::open(native.constData(), flags);
+    }
+    if (fd < 0) return -1;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
+        const int err = errno ? errno : ENOTDIR;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    if (st.st_uid != ::geteuid()) {
+        ::close(fd);
+        errno = EPERM;
+        return -1;
+    }
+    if ((st.st_mode & 077) != 0 && ::fchmod(fd, 0700) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
+}
+
+bool IsOwnRegularFile(int fd) {
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::geteuid() &&
+           st.st_nlink == 1;
+}
+
+int OpenOwnFileAt(int folderFd, const QString& name, int flags) {
+    if (!plainName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    // O_NONBLOCK: a named pipe planted at the name is never waited on; it is refused below.
+    const int fd = ::openat(folderFd, QFile::encodeName(name).constData(),
+                            flags | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK, 0600);
+    if (fd < 0) return -1;
+    struct stat st {};
+    int err = 0;
+    if (::fstat(fd, &st) != 0)
+        err = errno;
+    else if (!S_ISREG(st.st_mode) || st.st_nlink != 1)
+        err = EINVAL;
+    else if (st.st_uid != ::geteuid())
+        err = EPERM;
+    if (err == 0) {
+        // Regular files do not block; the flag is taken off so writes behave as usual.
+        const int fl = ::fcntl(fd, F_GETFL);
+        if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+        return fd;
+    }
+    ::close(fd);
+    errno = err;
+    return -1;
+}
+
+QStringList NamesInFolder(int folderFd) {
+    QStringList names;
+    const int copy = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (copy < 0) return names;
+    DIR* dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return names;
+    }
+    // A folder of the user's own holds a handful of records; the bound only stops a
+    // folder filled by some mishap from taking the sign-in's time.
+    constexpr int kMaxEntries = 4096;
+    while (names.size() < kMaxEntries) {
+        const dirent* entry = ::readdir(dir);
+        if (!entry) break;
+        const QString name = QFile::decodeName(entry->d_name);
+        if (name != QStringLiteral(".") && name != QStringLiteral("..")) names << name;
+    }
+    ::closedir(dir);
+    return names;
+}
+
+bool ReadAllFromFd(int fd, qint64 maxBytes, QByteArray* bytes) {
+    bytes->clear();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || st.st_size > maxBytes) return false;
+    bytes->resize(qsizetype(st.st_size));
+    qint64 done = 0;
+    while (done < st.st_size) {
+        const ssize_t n = ::pread(fd, bytes->data() + done, size_t(st.st_size - done), done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        if (n == 0) break;
+        done += n;
+    }
+    bytes->resize(qsizetype(done));
+    return true;
+}
+
+int AppendSynced(int fd, const QByteArray& bytes) {
+    const off_t start = ::lseek(fd, 0, SEEK_END);
+    if (start < 0) return errno;
+    qint64 done = 0;
+    int err = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), start + done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            err = n < 0 ? errno : EIO;
+            break;
+        }
+        done += n;
+    }
+    if (err == 0 && ::fdatasync(fd) != 0) err = errno;
+    if (err != 0) {
+        // Cut back to where the file ended, so no half line stands before a later one.
+        if (::ftruncate(fd, start) == 0) ::fdatasync(fd);
+    }
+    return err;
+}
+
+} // namespace fw

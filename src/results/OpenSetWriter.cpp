@@ -1,0 +1,205 @@
+#include "OpenSetWriter.h"
+
+#include "fw_privatefiles.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QMetaObject>
+#include <exception>
+#include <fcntl.h>
+#include <pthread.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Results {
+
+namespace {
+
+// How far the writer may fall behind: a student answers every few seconds, a write
+// takes milliseconds even on a slow network home, so this is met only by a disk that
+// stalls; the window then waits rather than holding answers that may never land.
+constexpr size_t kMaxBehind = 32;
+
+constexpr char kFirstLine[] = "Velquin open set 2\n";
+
+} // namespace
+
+OpenSetWriter& OpenSetWriter::Instance() {
+    // Never destroyed: see the header.
+    static OpenSetWriter* writer = new OpenSetWriter;
+    return *writer;
+}
+
+void OpenSetWriter::Begin(const QString& folder, const QString& name) {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    closeFiles();
+    m_folder = folder;
+    m_name = name;
+    m_needWhole = false;
+    m_broken = false;
+    m_keptCompleted = 0;
+    m_keptSoFar = 0;
+    m_failures = 0;
+    m_answerLosses = 0;
+}
+
+void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool answer) {
+    std::unique_lock lock(m_mutex);
+    if (m_name.isEmpty()) return;
+    if (!m_started) {
+        m_started = true;
+        std::thread([this] { run(); }).detach();
+    }
+    m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
+    m_queue.push_back(Job{std::move(make), completed, answer});
+    m_changed.notify_all();
+}
+
+bool OpenSetWriter::Flush() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    return m_fd >= 0 && !m_needWhole && !m_broken;
+}
+
+bool OpenSetWriter::HasFile() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    return m_fd >= 0;
+}
+
+int OpenSetWriter::KeptCompleted() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    return m_fd >= 0 ? m_keptCompleted : 0;
+}
+
+int OpenSetWriter::KeptCompletedSoFar() {
+    std::lock_guard lock(m_mutex);
+    return m_keptSoFar;
+}
+
+QString OpenSetWriter::Name() {
+    std::lock_guard lock(m_mutex);
+    return m_fd >= 0 || !m_queue.empty() || m_busy ? m_name : QString();
+}
+
+void OpenSetWriter::Remove() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    if (m_fd >= 0) {
+        ::unlinkat(m_folderFd, QFile::encodeName(m_name).constData(), 0);
+        ::fsync(m_folderFd);
+    }
+    closeFiles();
+    m_name.clear();
+}
+
+void OpenSetWriter::Release() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    closeFiles();
+    m_name.clear();
+}
+
+void OpenSetWriter::closeFiles() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (m_folderFd >= 0) ::close(m_folderFd);
+    m_fd = m_folderFd = -1;
+}
+
+void OpenSetWriter::run() {
+    ::pthread_setname_np(::pthread_self(), "velquin-record");
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_changed.wait(lock, [this] { return !m_queue.empty(); });
+        Job job = std::move(m_queue.front());
+        m_queue.pop_front();
+        m_busy = true;
+        lock.unlock();
+        write(job);
+        lock.lock();
+        m_busy = false;
+        m_keptSoFar = m_fd >= 0 ? m_keptCompleted : 0;
+        m_changed.notify_all();
+    }
+}
+
+void OpenSetWriter::SetLossReport(std::function<void()> report) {
+    std::lock_guard lock(m_mutex);
+    m_lossReport = std::move(report);
+}
+
+void OpenSetWriter::lost(const Job& job) {
+    ++m_failures;
+    // The first lost answer of a record is told on the window's thread as soon as its
+    // event loop turns (the response window is up by then), not at the next answer only.
+    // The end of a period has the box at the exit to tell what became of it.
+    if (!job.answer || m_answerLosses++ != 0) return;
+    std::function<void()> report;
+    {
+        std::lock_guard lock(m_mutex);
+        report = m_lossReport;
+    }
+    QCoreApplication* app = QCoreApplication::instance();
+    if (report && app) QMetaObject::invokeMethod(app, report, Qt::QueuedConnection);
+}
+
+void OpenSetWriter::write(const Job& job) {
+    if (m_broken) {
+        lost(job);
+        return;
+    }
+    Made made;
+    try {
+        made = job.make(m_needWhole || m_fd < 0);
+    } catch (const std::exception&) {
+        lost(job);
+        return;
+    }
+    if (made.bytes.isEmpty() || (m_needWhole && !made.whole)) {
+        lost(job);
+        return;
+    }
+    if (m_fd < 0) {
+        if (m_folderFd < 0) m_folderFd = fw::OpenPrivateFolder(m_folder);
+        if (m_folderFd < 0) {
+            lost(job);
+            m_needWhole = true;
+            return;
+        }
+        const QByteArray name = QFile::encodeName(m_name);
+        const int fd = fw::OpenOwnFileAt(m_folderFd, m_name, O_RDWR | O_CREAT | O_EXCL);
+        // Held for the set's life: a sign-in elsewhere leaves a locked record alone.
+        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
+            fw::AppendSynced(fd, QByteArray(kFirstLine) + made.bytes) != 0 || ::fsync(m_folderFd) != 0) {
+            if (fd >= 0) {
+                // A record that does not hold its first entry whole is no record.
+                ::unlinkat(m_folderFd, name.constData(), 0);
+                ::close(fd);
+            }
+            lost(job);
+            m_needWhole = true;
+            return;
+        }
+        m_fd = fd;
+        m_needWhole = false;
+        m_keptCompleted = job.completed;
+        return;
+    }
+    const off_t before = ::lseek(m_fd, 0, SEEK_END);
+    const int err = fw::AppendSynced(m_fd, made.bytes);
+    if (err != 0) {
+        lost(job);
+        m_needWhole = true;
+        // A file that could not be cut back to its last whole entry takes no more: an
+        // entry after a broken one would make the whole record unreadable.
+        if (before < 0 || ::lseek(m_fd, 0, SEEK_END) != before) m_broken = true;
+        return;
+    }
+    m_needWhole = false;
+    m_keptCompleted = job.completed;
+}
+
+} // namespace Results

@@ -1,0 +1,94 @@
+#pragma once
+// The writer of the open set's record: one thread that appends the record's entries in
+// the order they were handed to it, each synced before the next, so that the window's
+// thread never waits on the disk (or the network a home lies on) while a student
+// answers. It falls behind by a bounded number of entries at most; the one who hands it
+// more then waits. Whatever ends the program, every entry before the last one written
+// whole is on disk.
+//
+// The object is made once and never destroyed: the program's exit handlers (a lost
+// display) still hand it the end of the period after static objects are gone.
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace Results {
+
+class OpenSetWriter {
+  public:
+    static OpenSetWriter& Instance();
+
+    // A new record: its folder and name; nothing is made before the first entry.
+    void Begin(const QString& folder, const QString& name);
+    // An entry as its maker builds it on the writer's thread, with whether it holds the
+    // whole set.
+    struct Made {
+        QByteArray bytes;
+        bool whole = false;
+    };
+    // Hands an entry over, as a maker that builds it on the writer's thread (where the
+    // looks at the disk that it needs are made): told whether the entry must hold the
+    // whole set (the first one, and after a write failed, since entries of single
+    // answers build on the one before). `completed` is what the set holds done once the
+    // entry is in; `answer` tells a marked answer's entry from a period's end.
+    void Hand(std::function<Made(bool wholeNeeded)> make, int completed, bool answer);
+    // Waits until every entry handed over is written or dropped; whether all of them are
+    // on disk.
+    bool Flush();
+    // Whether a record file was made (entries of it may have been lost since).
+    bool HasFile();
+    // Whether an entry was lost since the record began (read once the writer is idle).
+    int Failures() const { return m_failures.load(); }
+    // Of those, the entries of marked answers.
+    int AnswerLosses() const { return m_answerLosses.load(); }
+    // The questions done that the entries on disk hold.
+    int KeptCompleted();
+    // The same without waiting for the entries still to be written.
+    int KeptCompletedSoFar();
+    // The record's name, empty when none was begun.
+    QString Name();
+    // Once every entry is written: the record removed, its folder synced, the lock let go.
+    void Remove();
+    // Once every entry is written: the lock let go and the file left as it is.
+    void Release();
+    // What runs on the program's main thread once the first entry of a record is lost.
+    void SetLossReport(std::function<void()> report);
+
+  private:
+    OpenSetWriter() = default;
+    struct Job {
+        std::function<Made(bool wholeNeeded)> make;
+        int completed = 0;
+        bool answer = false;
+    };
+    void run();
+    void write(const Job& job);
+    void closeFiles();
+    void lost(const Job& job);
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    std::deque<Job> m_queue;
+    bool m_busy = false;
+    bool m_started = false;
+    // Written by the writer thread only while m_busy, read by others once idle.
+    QString m_folder;
+    QString m_name;
+    int m_folderFd = -1;
+    int m_fd = -1;
+    bool m_needWhole = false;
+    bool m_broken = false;
+    int m_keptCompleted = 0;
+    // m_keptCompleted as it stood when the writer last went idle, read under the lock.
+    int m_keptSoFar = 0;
+    std::atomic<int> m_failures{0};
+    std::atomic<int> m_answerLosses{0};
+    std::function<void()> m_lossReport;
+};
+
+} // namespace Results

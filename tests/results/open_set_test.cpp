@@ -1,0 +1,603 @@
+// The record of the open set: the student's alone (kept in a private folder, a record
+// this program did not write refused and told, a file a classmate plants at the old name
+// in a class folder taking nothing away), one program per open set (a record another
+// program of the student holds is left alone), settled exactly once whatever step a
+// death cuts, and a disk that refuses an answer's entry told once, truthfully.
+#include "AlgebraCompKestal.h"
+#include "ExerciseDataFile.h"
+#include "ExerciseSaving.h"
+#include "FullDisk.h"
+#include "OpenSet.h"
+#include "ResultsFixture.h"
+#include "ScoresFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace velquin::test;
+
+namespace {
+
+const QString kSavedName = QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+const QString kSavedRel = QStringLiteral("user/results/exercises/") + kSavedName;
+const QString kScoresRel = QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt");
+const QString kKept = QStringLiteral("Your Unfinished Exercise Was Kept.");
+const QString kRefused = QStringLiteral("A Kept Exercise Was Refused.");
+const QString kElsewhere = QStringLiteral("Your Exercise Is Open on Another Computer.");
+const QString kNotKept = QStringLiteral("Your Answers Cannot Be Kept at the Moment.");
+
+constexpr uid_t kOtherUid = 65534;
+
+// Waits for a child for at most `seconds`, then kills it; its wait status.
+int reap(pid_t pid, int seconds = 30) {
+    int status = 0;
+    for (int waited = 0; waited < seconds * 100; ++waited) {
+        if (::waitpid(pid, &status, WNOHANG) == pid) return status;
+        ::usleep(10000);
+    }
+    ::kill(pid, SIGKILL);
+    ::waitpid(pid, &status, 0);
+    return status;
+}
+
+class OpenSetTest : public ResultsTest {
+  protected:
+    // Rows 1 to `answers` of a set of 10 marked, each answer changing its row's cells as
+    // the cycle does, every answer correct; the program then killed (its lock let go).
+    void markAnswers(int answers, int from = 1) {
+        auto& K = AlgebraCompKestal::P();
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        K.bSaveQandA = false;
+        for (int row = from; row < from + answers; ++row) {
+            K.iLoop = row;
+            K.Count = row - from + 1;
+            K.QuesAry(row, 6) = QStringLiteral("answer %1").arg(row);
+            K.ArrayRange(row, 2) = 100 + row;
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+    }
+
+    // A new sign-in in the same home, with no set, score or record of the student yet.
+    void freshStart() {
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        QDir(Results::OpenSetFolder()).removeRecursively();
+        QFile::remove(dir->filePath(kScoresRel));
+        QFile::remove(dir->filePath(kSavedRel));
+    }
+
+    // What the student was told, the first network copy's note of a saved score aside.
+    QStringList told() const {
+        QStringList out = messages.headlines();
+        out.removeAll(QStringLiteral("Save Scores Success."));
+        return out;
+    }
+
+    int answeredInScores() const {
+        int sum = 0;
+        for (const QString& text : dir->scoresLines(kScoresRel))
+            if (const auto line = Results::ParseScoreLine(text)) sum += line->answered;
+        return sum;
+    }
+
+    std::optional<Results::ExerciseData> savedSet(const QString& rel = kSavedRel) const {
+        return Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(rel))).data;
+    }
+
+    // A whole record of this student's set of 10 with three answers, saved to `setPath`.
+    Results::OpenSetRecord recordOfThreeAnswers(const QString& setPath) const {
+        MakeInteractiveSet(10);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 4;
+        K.Count = 3;
+        K.bCallAnswer = false;
+        Results::OpenSetRecord r;
+        r.setPath = setPath;
+        r.keepSet = true;
+        r.setText = Results::ExerciseFileText(Results::CaptureExerciseData());
+        r.scoreLine = QStringLiteral("QWHO3,3,3,20,3800000000,3.  Addition");
+        r.chapter = K.ChapterHeading;
+        r.exercise = K.SubTopicHeading;
+        return r;
+    }
+
+    QString privateRecordPath(const QString& random = QStringLiteral("00112233aabbccdd")) const {
+        return Results::OpenSetFolder() + QStringLiteral("/yr7Class7BStudentSmith_Anna.") + random +
+               QStringLiteral(".open-set");
+    }
+
+    static void writeFile(const QString& path, const QByteArray& bytes) {
+        QDir().mkpath(QFileInfo(path).path());
+        QFile out(path);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(bytes);
+    }
+};
+
+// A record is used only as this program writes it, in the student's private folder,
+// and writes nothing but a set in the student's exercises folders (or the file the
+// student chose). Anything else is refused and told, and nothing is written; a file at
+// the old name in the results folder, which a class may share, is read only when it is
+// the student's own regular file, and then moved and settled as any record.
+TEST_F(OpenSetTest, ARecordIsUsedOnlyAsTheProgramWroteItAndWritesOnlyTheStudentsSet) {
+    enum class Place { Private, PrivateLink, Old, OldOfAnother, OldLink };
+    struct Row {
+        const char* name;
+        Place place;
+        QString setRel;   // where the record says the set goes
+        bool forgedEntry; // an entry that fails its check stands before a whole one
+        const char* told; // the headline told, or nothing
+        bool written;     // the set is written where the record says
+    };
+    const Row rows[] = {
+        {"a whole record in the private folder", Place::Private, kSavedRel, false,
+         "Your Unfinished Exercise Was Kept.", true},
+        {"the student's own record at the old name", Place::Old, kSavedRel, false,
+         "Your Unfinished Exercise Was Kept.", true},
+        {"another file of the student", Place::Private, QStringLiteral("user/notes.txt"), false,
+         "A Kept Exercise Was Refused.", false},
+        {"a hidden data file", Place::Private, QStringLiteral("user/results/exercises/.x.vq7"), false,
+         "A Kept Exercise Was Refused.", false},
+        {"a name that climbs out of the exercises folder", Place::Private,
+         QStringLiteral("user/results/exercises/../../evil.vq7"), false, "A Kept Exercise Was Refused.",
+         false},
+        {"a data file outside the exercises folders", Place::Private,
+         QStringLiteral("user/Documents/evil.vq7"), false, "A Kept Exercise Was Refused.", false},
+        {"an entry that fails its check", Place::Private, kSavedRel, true, "A Kept Exercise Was Refused.",
+         false},
+        {"a link at a record's name", Place::PrivateLink, kSavedRel, false, "A Kept Exercise Was Refused.",
+         false},
+        {"a record at the old name another user left", Place::OldOfAnother, kSavedRel, false, nullptr, false},
+        {"a link at the old name", Place::OldLink, kSavedRel, false, nullptr, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        freshStart();
+        QFile::remove(dir->filePath(r.setRel));
+        QFile::remove(dir->filePath(QStringLiteral("user/evil.vq7")));
+        messages.shown.clear();
+        const Results::OpenSetRecord record = recordOfThreeAnswers(dir->filePath(r.setRel));
+        // dir->filePath cleans nothing: the ".." stays in the path the record names.
+        QByteArray text = Results::OpenSetRecordText(record);
+        if (r.forgedEntry) {
+            // A line that looks like an entry but whose check fails, then a whole one.
+            const QByteArray entry = text.mid(text.indexOf('\n') + 1);
+            text += entry.left(entry.size() - 4) + "beef\n" + entry;
+        }
+        const fw::FolderItem old = Results::OldOpenSetRecordFile();
+        ASSERT_FALSE(old.IsNull());
+        QFile::remove(old.Path());
+        const QString elsewhere = dir->filePath(QStringLiteral("elsewhere.open-set"));
+        switch (r.place) {
+        case Place::Private:
+            writeFile(privateRecordPath(), text);
+            break;
+        case Place::PrivateLink:
+            writeFile(elsewhere, text);
+            ASSERT_TRUE(QDir().mkpath(Results::OpenSetFolder()));
+            ASSERT_TRUE(QFile::link(elsewhere, privateRecordPath()));
+            break;
+        case Place::Old:
+        case Place::OldOfAnother:
+            writeFile(old.Path(), Results::OldOpenSetRecordText(record).toUtf8());
+            if (r.place == Place::OldOfAnother) {
+                if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+                ASSERT_EQ(::chown(QFile::encodeName(old.Path()).constData(), kOtherUid, kOtherUid), 0);
+            }
+            break;
+        case Place::OldLink:
+            writeFile(elsewhere, Results::OldOpenSetRecordText(record).toUtf8());
+            ASSERT_TRUE(QFile::link(elsewhere, old.Path()));
+            break;
+        }
+        ChangePresentation1::RecoverOpenSet();
+        EXPECT_EQ(QFile::exists(dir->filePath(r.setRel)), r.written);
+        EXPECT_FALSE(QFile::exists(dir->filePath(QStringLiteral("user/evil.vq7"))));
+        if (r.told) {
+            EXPECT_EQ(told(), QStringList{QString::fromUtf8(r.told)});
+        } else {
+            EXPECT_TRUE(messages.shown.isEmpty())
+                << messages.headlines().join(QStringLiteral(", ")).toStdString();
+        }
+        EXPECT_EQ(answeredInScores(), r.written ? 3 : 0);
+        if (r.written) {
+            const auto set = savedSet(r.setRel);
+            ASSERT_TRUE(set.has_value());
+            EXPECT_EQ(set->Completed, 3);
+            EXPECT_FALSE(QFile::exists(old.Path())) << "the record at the old name stayed";
+        }
+        // Settled or refused, nothing is taken up a second time.
+        messages.shown.clear();
+        ChangePresentation1::RecoverOpenSet();
+        EXPECT_TRUE(messages.shown.isEmpty()) << "told a second time";
+        EXPECT_EQ(answeredInScores(), r.written ? 3 : 0);
+        QFile::remove(old.Path());
+    }
+}
+
+// A classmate who may write the class's results folder leaves a file (an empty one is
+// enough) at the name where the record was kept: the student's answers are counted all
+// the same, and the file is left as it is.
+TEST_F(OpenSetTest, AFilePlantedAtTheOldNameTakesNoScoreAway) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    for (const bool planted : {false, true}) {
+        SCOPED_TRACE(planted ? "a classmate's empty file at the old name" : "nothing planted");
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        QFile::remove(dir->filePath(kScoresRel));
+        QFile::remove(dir->filePath(kSavedRel));
+        MakeInteractiveSet(10);
+        const fw::FolderItem old = Results::OldOpenSetRecordFile();
+        QFile::remove(old.Path());
+        if (planted) {
+            writeFile(old.Path(), {});
+            ASSERT_EQ(::chown(QFile::encodeName(old.Path()).constData(), kOtherUid, kOtherUid), 0);
+        }
+        markAnswers(2);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 3;
+        K.Count = 2;
+        K.bSaveQandA = true;
+        messages.shown.clear();
+        ChangePresentation1::KeepLeftExercise();
+        EXPECT_EQ(answeredInScores(), 2) << messages.headlines().join(QStringLiteral(", ")).toStdString();
+        ASSERT_TRUE(savedSet().has_value());
+        EXPECT_EQ(savedSet()->Completed, 2);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        EXPECT_EQ(QFile::exists(old.Path()), planted);
+    }
+}
+
+// The student's set is open in a second program (on another computer sharing the home):
+// its record is locked there. A sign-in here tells so and settles nothing; once that
+// program is gone its record is settled once; a set worked here meanwhile keeps its own
+// answers in a record of its own.
+TEST_F(OpenSetTest, ASetOpenInAnotherProgramIsLeftToItAndEachSetKeepsItsOwnAnswers) {
+    MakeInteractiveSet(10);
+    markAnswers(3);
+    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+    const QString first = Results::CurrentOpenSetRecordFile().Path();
+    // That program's end the program is not told about: its lock goes with it...
+    ChangePresentation1::ReleaseOpenSetRecord();
+    // ... and another program of the student holds the record while its set is open.
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const QByteArray recordPath = QFile::encodeName(first);
+    const pid_t holder = ::fork();
+    ASSERT_GE(holder, 0);
+    if (holder == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        const int fd = ::open(recordPath.constData(), O_RDWR | O_NOFOLLOW);
+        if (fd < 0 || ::flock(fd, LOCK_EX) != 0) ::_exit(2);
+        const char byte = 1;
+        if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
+        for (;;)
+            ::pause();
+    }
+    ::close(ready[1]);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ::close(ready[0]);
+
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(messages.headlines(), QStringList{kElsewhere});
+    EXPECT_TRUE(messages.shown.first().m.explanation.contains(QStringLiteral("3.  Addition")))
+        << messages.shown.first().m.explanation.toStdString();
+    EXPECT_TRUE(QFile::exists(first));
+    EXPECT_FALSE(QFile::exists(dir->filePath(kSavedRel)));
+    EXPECT_EQ(answeredInScores(), 0);
+
+    // Here the student works another exercise meanwhile: a record of its own.
+    auto& K = AlgebraCompKestal::P();
+    MakeInteractiveSet(8);
+    K.SubTopicHeading = QStringLiteral("4.  Subtraction");
+    K.QuesAry(0, 1) = QStringLiteral("QWHO4");
+    markAnswers(2);
+    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+    const QString second = Results::CurrentOpenSetRecordFile().Path();
+    EXPECT_NE(second, first);
+    EXPECT_EQ(Results::OpenSetRecordNames().size(), 2);
+
+    // The other program dies; the next sign-in settles its set once, and leaves this one.
+    ::kill(holder, SIGKILL);
+    reap(holder);
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(told(), QStringList{kKept});
+    EXPECT_FALSE(QFile::exists(first));
+    EXPECT_TRUE(QFile::exists(second));
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 3);
+    EXPECT_TRUE(savedSet()->SubTopicHeading.startsWith(QStringLiteral("3.  Addition")));
+    EXPECT_EQ(answeredInScores(), 3);
+
+    // The set here is left the normal way: its two answers counted too, once.
+    K.iLoop = 3;
+    K.Count = 2;
+    K.bSaveQandA = true;
+    ChangePresentation1::KeepLeftExercise();
+    EXPECT_FALSE(QFile::exists(second));
+    EXPECT_EQ(answeredInScores(), 5);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
+// A death at each step of a settle, for the record of marked answers (whose score line
+// was never appended) and for the record of a period's end (whose line may have been):
+// the next sign-in finishes the settle, and the scores file counts each answer once.
+TEST_F(OpenSetTest, ADeathAtAnyStepOfASettleCountsNothingTwice) {
+    for (const bool periodEnd : {false, true}) {
+        for (int step = 1; step <= 6; ++step) {
+            SCOPED_TRACE((periodEnd ? std::string("a period's end, ") : std::string("marked answers, ")) +
+                         "killed after step " + std::to_string(step));
+            freshStart();
+            MakeInteractiveSet(10);
+            markAnswers(3);
+            if (periodEnd) {
+                auto& K = AlgebraCompKestal::P();
+                K.iLoop = 4;
+                K.TimeTaken = fw::Date::FromTotalSeconds(20);
+                const auto line = ChangePresentation1::PeriodScoreLine(fw::Date());
+                ASSERT_TRUE(line.has_value());
+                K.Count += K.gCount;
+                ASSERT_TRUE(
+                    ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line));
+                // Killed after the line went in, before the set was saved.
+                ASSERT_TRUE(ChangePresentation1::SaveScoreLine(*line));
+            }
+            ChangePresentation1::ReleaseOpenSetRecord();
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                Results::SetSettleStepHook([step](int done) {
+                    if (done == step) ::_exit(0);
+                });
+                ChangePresentation1::RecoverOpenSet();
+                ::_exit(1);
+            }
+            const int status = reap(child);
+            ASSERT_TRUE(WIFEXITED(status));
+            // A step that this settle has no need of (a line already placed) is never reached.
+            const bool reached = !(periodEnd && step == 3);
+            EXPECT_EQ(WEXITSTATUS(status), reached ? 0 : 1);
+            ChangePresentation1::RecoverOpenSet();
+            ChangePresentation1::RecoverOpenSet();
+            ASSERT_TRUE(savedSet().has_value());
+            EXPECT_EQ(savedSet()->Completed, 3);
+            EXPECT_EQ(answeredInScores(), 3);
+            EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+            EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        }
+    }
+}
+
+// The record holds each answer as it was marked: what the set file would hold if the
+// set were left at that moment, the whole set rebuilt from the first entry and what each
+// answer added, the cost of an answer not growing with the set.
+TEST_F(OpenSetTest, TheRecordHoldsTheSetAsLeavingItWouldSaveItAndGrowsByWhatEachAnswerAdds) {
+    MakeInteractiveSet(40);
+    auto& K = AlgebraCompKestal::P();
+    K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+    QVector<qint64> sizes;
+    for (int row = 1; row <= 30; ++row) {
+        K.iLoop = row;
+        K.Count = row;
+        K.QuesAry(row, 6) = QStringLiteral("answer %1").arg(row);
+        K.ArrayRange(row, 2) = 100 + row;
+        ChangePresentation1::KeepMarkedAnswer();
+        ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+        sizes << QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size();
+    }
+    QFile file(Results::CurrentOpenSetRecordFile().Path());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const Results::OpenSetRead read = Results::ReadOpenSetRecord(file.readAll());
+    ASSERT_TRUE(read.record.has_value());
+    EXPECT_FALSE(read.refused);
+    Results::ExerciseData expected = Results::CaptureExerciseData();
+    expected.Completed = 30;
+    expected.Count = 30;
+    expected.bCallAnswer = false;
+    expected.RememberRow(31) = expected.ArrayRange(31, 1);
+    const auto kept = Results::ParseExerciseFile(read.record->setText);
+    ASSERT_TRUE(kept.data.has_value());
+    // The time runs on between the two captures: compared apart.
+    expected.TimePassed = kept.data->TimePassed;
+    EXPECT_EQ(read.record->setText, Results::ExerciseFileText(expected));
+    EXPECT_EQ(read.record->completed, 30);
+    // The 30th answer adds no more than the 2nd did, give or take a few digits.
+    EXPECT_LT(sizes[29] - sizes[28], (sizes[1] - sizes[0]) + 64);
+    EXPECT_LT(sizes[29] - sizes[28], sizes[0] / 2);
+}
+
+// Answers marked once the disk takes no more: the student is told once, when it is
+// found, not at every answer; the box at the exit promises only the answers the record
+// holds, and the next sign-in keeps exactly those, counted once. A record whose first
+// entry finds no room holds nothing, and nothing is promised of it.
+TEST_F(OpenSetTest, AnAnswerThatCannotBeKeptIsToldOnceAndTheExitSaysOnlyWhatIsKept) {
+    struct Row {
+        const char* name;
+        int keptFirst;        // answers kept before the disk is full
+        const char* promised; // in the box at the exit
+        int answeredLater;    // counted in the scores file once all is settled
+        int savedLater;       // questions done in the set saved at the next sign-in (0: none)
+    };
+    const Row rows[] = {
+        {"full after two answers", 2, "up to question 2 are kept", 2, 2},
+        {"full from the first answer", 0, nullptr, 5, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        freshStart();
+        MakeInteractiveSet(10);
+        markAnswers(r.keptFirst);
+        // Once the writer has written them.
+        EXPECT_EQ(ChangePresentation1::HasOpenSetRecord(), r.keptFirst > 0);
+        const qint64 size = r.keptFirst ? QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size() : 0;
+        // The set's file cannot be written at the exit either.
+        ASSERT_TRUE(QDir().mkpath(dir->filePath(kSavedRel)));
+        messages.shown.clear();
+        {
+            // Room for this record as it stands and a score line, not for one more entry.
+            FileSizeLimit limit(rlim_t(std::max<qint64>(size + 8, 400)));
+            markAnswers(5 - r.keptFirst, r.keptFirst + 1);
+            EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), r.keptFirst);
+            auto& K = AlgebraCompKestal::P();
+            K.iLoop = 6;
+            K.Count = 5;
+            messages.answers = {true};
+            ChangePresentation1::KeepLeftExercise();
+        }
+        const QStringList headlines = messages.headlines();
+        EXPECT_EQ(headlines.count(kNotKept), 1) << headlines.join(QStringLiteral(", ")).toStdString();
+        ASSERT_FALSE(messages.shown.isEmpty());
+        EXPECT_EQ(headlines.last(), QStringLiteral("The Unfinished Exercise Was Not Saved."));
+        const QString exitBox = messages.shown.last().m.explanation;
+        EXPECT_FALSE(exitBox.contains(QStringLiteral("The answers of this session are kept")))
+            << exitBox.toStdString();
+        if (r.promised) {
+            EXPECT_TRUE(exitBox.contains(QString::fromUtf8(r.promised))) << exitBox.toStdString();
+        } else {
+            EXPECT_FALSE(exitBox.contains(QStringLiteral("kept by the program"))) << exitBox.toStdString();
+        }
+
+        // Signed in again, the folder free: what was kept is saved, and counted once.
+        ASSERT_TRUE(QDir().rmdir(dir->filePath(kSavedRel)));
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        messages.shown.clear();
+        ChangePresentation1::RecoverOpenSet();
+        EXPECT_EQ(savedSet().has_value(), r.savedLater > 0);
+        if (r.savedLater > 0) {
+            ASSERT_TRUE(savedSet().has_value());
+            EXPECT_EQ(savedSet()->Completed, r.savedLater);
+        }
+        EXPECT_EQ(answeredInScores(), r.answeredLater);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
+}
+
+// Room for the set's file but not for the record's next entries: the set saved at the
+// exit holds every answer and they are counted then; the record, older, goes, and no
+// sign-in puts the set back to it.
+TEST_F(OpenSetTest, ASavedSetIsNeverPutBackToTheRecordsOlderState) {
+    MakeInteractiveSet(10);
+    markAnswers(3);
+    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+    const qint64 size = QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size();
+    messages.shown.clear();
+    {
+        FileSizeLimit limit(rlim_t(size + 8));
+        markAnswers(2, 4);
+        EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 3);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 6;
+        K.Count = 5;
+        K.bSaveQandA = true;
+        ChangePresentation1::KeepLeftExercise();
+    }
+    EXPECT_EQ(told(), QStringList{kNotKept});
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 5);
+    EXPECT_EQ(answeredInScores(), 5);
+    AlgebraCompKestal::ResetProperties();
+    dir->applySession();
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_TRUE(told().isEmpty()) << told().join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 5);
+    EXPECT_EQ(answeredInScores(), 5);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
+// A death while an answer's entry is written leaves it cut short at any byte: the record
+// is read with every answer before it, never refused, and settles to just those.
+TEST_F(OpenSetTest, AnEntryCutShortAtAnyByteLeavesEveryAnswerBeforeIt) {
+    MakeInteractiveSet(10);
+    markAnswers(3);
+    ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+    const QString original = Results::CurrentOpenSetRecordFile().Path();
+    QFile file(original);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray whole = file.readAll();
+    file.close();
+    ChangePresentation1::ReleaseOpenSetRecord();
+    const qsizetype lastStart = whole.lastIndexOf('\n', whole.size() - 2) + 1;
+    ASSERT_GT(lastStart, 0);
+    for (qsizetype cut = lastStart; cut <= whole.size(); ++cut) {
+        SCOPED_TRACE("cut at byte " + std::to_string(cut) + " of " + std::to_string(whole.size()));
+        const Results::OpenSetRead read = Results::ReadOpenSetRecord(whole.left(cut));
+        ASSERT_FALSE(read.refused);
+        ASSERT_TRUE(read.record.has_value());
+        EXPECT_EQ(read.record->completed, cut == whole.size() ? 3 : 2);
+    }
+    // Settled from the cut record: the set and the scores hold the two whole answers.
+    ASSERT_TRUE(QFile::remove(original));
+    writeFile(privateRecordPath(), whole.left(whole.size() - 5));
+    ChangePresentation1::RecoverOpenSet();
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 2);
+    EXPECT_EQ(answeredInScores(), 2);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
+// A settle on a disk that takes no more at one of its writes (the note of the scores
+// file's size in the record, the score line itself): nothing is counted and the record
+// stays; the next sign-in with room finishes it, each answer counted once.
+TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
+    struct Row {
+        const char* name;
+        bool bigScoresFile; // the scores file is already past the limit: its append fails
+    };
+    const Row rows[] = {
+        {"no room for the note in the record", false},
+        {"no room for the score line", true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        freshStart();
+        MakeInteractiveSet(10);
+        markAnswers(3);
+        ASSERT_TRUE(ChangePresentation1::HasOpenSetRecord());
+        const qint64 size = QFileInfo(Results::CurrentOpenSetRecordFile().Path()).size();
+        ChangePresentation1::ReleaseOpenSetRecord();
+        int before = 0;
+        if (r.bigScoresFile) {
+            QStringList lines;
+            for (qint64 bytes = 0; bytes < size + 4096; bytes += 60)
+                lines << QStringLiteral("QWHO1,1,1,10,3700000000,1.  Counting");
+            dir->writeScoresFile(QStringLiteral("Smith_Anna"), lines);
+            before = int(lines.size());
+        }
+        messages.shown.clear();
+        {
+            FileSizeLimit limit(rlim_t(size + (r.bigScoresFile ? 512 : 8)));
+            ChangePresentation1::RecoverOpenSet();
+        }
+        EXPECT_EQ(answeredInScores(), before);
+        EXPECT_EQ(Results::OpenSetRecordNames().size(), 1);
+        EXPECT_FALSE(told().contains(kKept));
+        // The next sign-in (a failed score save switches saving off for the run).
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        messages.shown.clear();
+        ChangePresentation1::RecoverOpenSet();
+        ChangePresentation1::RecoverOpenSet();
+        EXPECT_EQ(told().count(kKept), 1) << told().join(QStringLiteral(", ")).toStdString();
+        EXPECT_EQ(answeredInScores(), before + 3);
+        ASSERT_TRUE(savedSet().has_value());
+        EXPECT_EQ(savedSet()->Completed, 3);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
+}
+
+} // namespace
