@@ -23,6 +23,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QShowEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -287,6 +288,7 @@ void MiscQuestions::buildControls() {
     connect(PopupAssNumber, &QComboBox::currentIndexChanged, this, [this] { PopupAssNumber_Change(); });
     connect(PushModify, &QPushButton::clicked, this, [this] { PushModify_Action(); });
     m_content->installEventFilter(this);
+    ListSelections->installEventFilter(this);
 }
 
 void MiscQuestions::installMenuHandlers() {
@@ -351,6 +353,15 @@ void MiscQuestions::Open() {
 
 bool MiscQuestions::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_content && e->type() == QEvent::Resize) followSize();
+    // A row that has the focus is the row Remove, Move Up and Move Down act on: the focus
+    // coming to the table by the keyboard chooses its current row (the first when none
+    // is), as a click would.
+    if (watched == ListSelections && e->type() == QEvent::FocusIn && ListSelections->rowCount() > 0 &&
+        SelectedRow() < 0) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+            selectRow(std::max(ListSelections->currentRow(), 0));
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -997,6 +1008,12 @@ void MiscQuestions::OpenMiscTemplate() {
     const bool network = K.bSaveFilesToNetwork && usable(K.NetworkMiscDir, false);
     if (!usable(K.UserMiscDir, false)) K.UserMiscDir = UF::CrossPlatDocFolder();
     const bool user = usable(K.UserMiscDir, false);
+    if (!user) {
+        openWithoutDocumentsFolder(network);
+        bGetNumberOfQuestions();
+        CheckEnablePushClearAll();
+        return;
+    }
     if (user && network) {
         const Location where = askLocation(
             this, QStringLiteral("Open Revision Template Location."), QStringLiteral("Open Location..."),
@@ -1024,6 +1041,54 @@ void MiscQuestions::OpenMiscTemplate() {
     }
     bGetNumberOfQuestions();
     CheckEnablePushClearAll();
+}
+
+void MiscQuestions::openWithoutDocumentsFolder(bool network) {
+    // Without a documents folder the question about it cannot be asked: the teacher is
+    // told why, and offered the home folder in its place.
+    auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem documents = UF::CrossPlatDocFolder();
+    const QString missing = documents.IsNull() ? QStringLiteral("Your documents folder")
+                                               : QStringLiteral("The documents folder ") +
+                                                     UF::DisplayPath(documents);
+    const fw::FolderItem home(QDir::homePath());
+    if (!usable(home, false)) {
+        if (network) {
+            K.sWhichFolder.clear();
+            ImportMiscTemplate(K.NetworkMiscDir);
+            return;
+        }
+        ChangePresentation1::ResComWithin(
+            this, QStringLiteral("No Documents Folder."), QStringLiteral("Open Template..."),
+            missing + QStringLiteral(" does not exist, and your home folder cannot be read, so there is no folder "
+                                     "to open a revision template from.  Please create the documents folder, or "
+                                     "consult your IT administrator."));
+        return;
+    }
+    const QString why = missing + QStringLiteral(" does not exist.  ");
+    if (network) {
+        const Location where = askLocation(
+            this, QStringLiteral("No Documents Folder."), QStringLiteral("Open Location..."),
+            why + QStringLiteral("You may open a revision template from your home folder or the standard "
+                                 "network revision folder, or create the documents folder and try again."));
+        if (where == Location::User) {
+            K.sWhichFolder = QStringLiteral("UserMiscDir");
+            ImportMiscTemplate(home);
+        } else if (where == Location::Network) {
+            K.sWhichFolder.clear();
+            ImportMiscTemplate(K.NetworkMiscDir);
+        }
+        return;
+    }
+    if (ChangePresentation1::DialogYesNo(
+            QStringLiteral("No Documents Folder."),
+            why + QStringLiteral("Do you wish to open a revision template from your home folder instead?  You "
+                                 "may also create the documents folder and try again."),
+            QStringLiteral("Open Template..."), QStringLiteral("Home Folder"), QStringLiteral("Cancel"), true,
+            this)) {
+        K.sWhichFolder = QStringLiteral("UserMiscDir");
+        ImportMiscTemplate(home);
+    }
 }
 
 void MiscQuestions::ImportMiscTemplate(const fw::FolderItem& folder) {

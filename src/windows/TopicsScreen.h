@@ -28,6 +28,8 @@ class TopicsScreen : public QMainWindow {
     CrossPlatformStatic* StaticTitle = nullptr;
     // Large buttons of their own size, not the standard push-button size.
     QVector<QPushButton*> PushChapter; // PushChapter1 .. PushChapter16
+    // The chapters' names as the buttons show them, without their keyboard letters.
+    QStringList ChapterNames;
     QPushButton* PushTextbook = nullptr;
 
     // A chapter button: "Chapter " + its entry becomes ChapterHeading, then an exercise.

@@ -26,11 +26,11 @@ TEST_F(ContentsWindowTest, OneButtonPerChapterAndTheTextbook) {
     EXPECT_EQ(t->objectName(), QStringLiteral("TopicsScreen"));
     ASSERT_EQ(t->PushChapter.size(), 16);
     EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter1"))->text(),
-              QStringLiteral("1.  Whole Numbers"));
+              QStringLiteral("&1.  Whole Numbers"));
     EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter12"))->text(),
-              QStringLiteral("12.  Length and Perimeter"));
+              QStringLiteral("12.  &Length and Perimeter"));
     EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter16"))->text(),
-              QStringLiteral("16.  Revision"));
+              QStringLiteral("16.  Revi&sion"));
     EXPECT_NE(Child<QPushButton>(t, QStringLiteral("PushTextbook")), nullptr);
 }
 
