@@ -27,6 +27,7 @@
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 
+#include <QHideEvent>
 #include <QPointer>
 
 namespace {
@@ -197,7 +198,20 @@ void TopicsScreen::RefreshChapterButtons() {
 void TopicsScreen::showEvent(QShowEvent* event) {
     // Revision exercises may have been imported or saved since the window was last shown.
     RefreshChapterButtons();
+    // The window comes back with the focus where the user left it. While it was hidden
+    // the window system may have activated it once more (on X11 the password window,
+    // closing, hands the activation back to the window it belongs to just as the window
+    // it opened hides this one), and Qt, finding the focused button hidden, moved the
+    // focus on to the next one.
+    if (m_focusAtHide && m_focusAtHide->window() == this && m_focusAtHide->isEnabled())
+        m_focusAtHide->setFocus(Qt::OtherFocusReason);
+    m_focusAtHide = nullptr;
     QMainWindow::showEvent(event);
+}
+
+void TopicsScreen::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) m_focusAtHide = focusWidget();
+    QMainWindow::hideEvent(event);
 }
 
 void TopicsScreen::PushChapter_Action(int chapter) {

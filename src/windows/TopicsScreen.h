@@ -6,6 +6,7 @@
 #include "CycleUi.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 
 class QPushButton;
@@ -56,8 +57,11 @@ class TopicsScreen : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
+    // The control that had the focus as the window was hidden.
+    QPointer<QWidget> m_focusAtHide;
     explicit TopicsScreen(QWidget* parent = nullptr);
     void Open();
     void buildControls();
