@@ -588,9 +588,9 @@ void Scores::ScoreLevel_Change() {
             ChangePresentation1::VisiblePop(true, PopClass);
             StaticOfClass->show();
             bOnFile = true;
-            StaticClassStud->setText(QStringLiteral("Select a Student:"));
+            StaticClassStud->setText(QStringLiteral("Select a St&udent:"));
         } else {
-            StaticClassStud->setText(QStringLiteral("Select a Class:"));
+            StaticClassStud->setText(QStringLiteral("Select a &Class:"));
         }
         UF::RetDirFile(student ? QStringLiteral("Student") : QStringLiteral("Class"));
         GetRelevantFiles();

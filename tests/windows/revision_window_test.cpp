@@ -408,13 +408,13 @@ TEST_F(RevisionWindowTest, TheTypeChangesLabelsHeadingCaptionAndFlagsButNotTheSa
         bool q, eg, wsh;
     };
     const Case cases[] = {
-        {&MiscQuestions::RadioExample, "Topic:", "Start at Example:", "End at Example:", "Topic", "&Create",
+        {&MiscQuestions::RadioExample, "Top&ic:", "Start at Exam&ple:", "E&nd at Example:", "Topic", "&Create",
          "Total Examples:  12", false, true, false},
-        {&MiscQuestions::RadioTest, "Topic:", "Start at Question:", "End at Question:", "Topic", "&Create",
+        {&MiscQuestions::RadioTest, "Top&ic:", "Start at &Question:", "E&nd at Question:", "Topic", "&Create",
          "Total Questions:  12", false, false, true},
-        {&MiscQuestions::RadioWorkAndSol, "Topic:", "Start at Question:", "End at Question:", "Topic", "&Create",
+        {&MiscQuestions::RadioWorkAndSol, "Top&ic:", "Start at &Question:", "E&nd at Question:", "Topic", "&Create",
          "Total Questions:  12", false, false, true},
-        {&MiscQuestions::RadioInteractive, "Exercise:", "Start at Question:", "End at Question:", "Exercise",
+        {&MiscQuestions::RadioInteractive, "Exerc&ise:", "Start at &Question:", "E&nd at Question:", "Exercise",
          "&Preview", "Total Questions:  12", true, false, false},
     };
     for (const Case& c : cases) {

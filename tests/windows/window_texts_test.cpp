@@ -67,6 +67,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -722,6 +723,9 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     QStringList unnamed;
     QStringList sameNames;
     QStringList keyClashes;
+    int boxes = 0;
+    int menuItems = 0;
+    QStringList unspokenValues;
 
     int checked = 0;
     int captions = 0;
@@ -760,10 +764,10 @@ std::optional<QString> spokenName(QWidget* w) {
     if (!a) return QString();
     QString name;
     if (qobject_cast<QComboBox*>(w)) {
-        // On this desktop a box's name in the tree is its value; readers say the label
-        // the box is labelled by.
+        // On this desktop a box's name in the tree is its value, whatever its accessible
+        // name; readers say the label the box is labelled by, and nothing else.
         const auto labels = a->relations(QAccessible::Label);
-        name = labels.isEmpty() ? w->accessibleName() : labels.first().first->text(QAccessible::Name);
+        name = labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
     } else {
         name = a->text(QAccessible::Name);
     }
@@ -771,6 +775,18 @@ std::optional<QString> spokenName(QWidget* w) {
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name.trimmed();
 }
+
+// Labels of fields that have no Alt key, each with why.
+struct LabelWithoutKey {
+    const char* window;
+    const char* label;
+    const char* why;
+};
+const LabelWithoutKey kLabelsWithoutKeys[] = {
+    {"MiscQuestions", "StaticNumber",
+     "the revision window's captions, its menus and its buttons need one letter more than their words "
+     "hold; the number box comes next at Tab from the chapter box it belongs to"},
+};
 
 void WindowTexts::readNamesAndKeys(QWidget* window) {
     QMap<QString, QString> byName;
@@ -789,13 +805,60 @@ void WindowTexts::readNamesAndKeys(QWidget* window) {
             sameNames << QStringLiteral("%1 and %2: \"%3\"").arg(byName.value(key), w->objectName(), *name);
         else
             byName.insert(key, w->objectName());
+        // A box says its value as well as its label: readers here speak its description.
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            ++boxes;
+            const QString told = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+            if (told != box->currentText())
+                unspokenValues << QStringLiteral("%1 shows \"%2\", tells \"%3\"")
+                                      .arg(w->objectName(), box->currentText(), told);
+        }
     }
-    // Keyboard letters: the menu titles' first, then every caption of the window.
+    // Keyboard letters: the menu titles' first, then every caption of the window. Each
+    // item of a menu has a letter of its own in that menu.
     QMap<QChar, QString> letters;
     if (auto* bar = window->findChild<QMenuBar*>())
-        for (QAction* menu : bar->actions())
+        for (QAction* menu : bar->actions()) {
             if (const QChar k = Controls::KeyLetter(menu->text()); !k.isNull())
                 letters.insert(k, QStringLiteral("the menu ") + menu->text());
+            if (!menu->menu()) continue;
+            QMap<QChar, QString> items;
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator() || !item->isVisible()) continue;
+                ++menuItems;
+                const QChar k = Controls::KeyLetter(item->text());
+                if (k.isNull())
+                    keyClashes << QStringLiteral("%1 > \"%2\" has no Alt key").arg(menu->text(), item->text());
+                else if (items.contains(k))
+                    keyClashes << QStringLiteral("%1 > Alt+%2: \"%3\" and \"%4\"")
+                                      .arg(menu->text(), k.toUpper(), items.value(k), item->text());
+                else
+                    items.insert(k, item->text());
+            }
+        }
+    // The label of a field moves the focus to it by its Alt key.
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->window() != window || !l->isVisible() || !l->buddy() || !l->buddy()->isVisible() ||
+            partOfControl(l, window))
+            continue;
+        const QChar k = Controls::KeyLetter(l->text());
+        const bool kept = std::any_of(std::begin(kLabelsWithoutKeys), std::end(kLabelsWithoutKeys),
+                                      [&](const LabelWithoutKey& w) {
+                                          return window->objectName() == QLatin1String(w.window) &&
+                                                 l->objectName() == QLatin1String(w.label);
+                                      });
+        if (k.isNull() && kept) continue;
+        if (k.isNull()) {
+            keyClashes << QStringLiteral("%1 \"%2\" of %3 has no Alt key")
+                              .arg(l->objectName(), l->text(), l->buddy()->objectName());
+            continue;
+        }
+        if (letters.contains(k))
+            keyClashes << QStringLiteral("Alt+%1: %2 and %3 \"%4\"")
+                              .arg(k.toUpper(), letters.value(k), l->objectName(), l->text());
+        else
+            letters.insert(k, l->objectName() + QStringLiteral(" \"") + l->text() + QStringLiteral("\""));
+    }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (b->window() != window || !b->isVisible() || partOfControl(b, window)) continue;
         const QChar k = Controls::KeyLetter(b->text());
@@ -804,6 +867,10 @@ void WindowTexts::readNamesAndKeys(QWidget* window) {
         if (shown == QLatin1String("Exit") && k != QLatin1Char('x'))
             keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
                               QStringLiteral("\" is not Alt+X");
+        // A check box is told by its Alt key, as the desktop guides ask.
+        if (k.isNull() && qobject_cast<QCheckBox*>(b))
+            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
+                              QStringLiteral("\" has no Alt key");
         // The program's own boxes give each button its Alt key, as the desktop's boxes do.
         if (k.isNull() && qobject_cast<QMessageBox*>(window) && qobject_cast<QPushButton*>(b) &&
             static_cast<QMessageBox*>(window)->buttons().size() > 1)
@@ -1244,6 +1311,14 @@ TEST_P(WindowNamesAndKeys, NameEveryControlAndKeepEachKeyLetterToOne) {
         << row.name << ", keyboard letters: " << keyClashes.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(keyFailures.isEmpty())
         << row.name << ", Return and Enter: " << keyFailures.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(unspokenValues.isEmpty())
+        << row.name << ", boxes that do not say their value: " << unspokenValues.join(QStringLiteral("; ")).toStdString();
+    // The rows that show boxes and menus have them read.
+    const QString name = QString::fromLatin1(row.name);
+    if (name.startsWith(QLatin1String("Analysis")) || name.startsWith(QLatin1String("RevisionMaterial")) ||
+        name == QLatin1String("ExerciseChooserExerciseChosen"))
+        EXPECT_GT(boxes, 0) << "no box of the window was read";
+    if (name == QLatin1String("Contents")) EXPECT_GT(menuItems, 0) << "no menu item of the window was read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesAndKeys,
