@@ -480,6 +480,11 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         for (int k = 0; k < 3; ++k)
             QApplication::processEvents();
         ++checked;
+        if (tabOrderOnly) {
+            readTabOrder(window);
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal()) dialog->reject();
+            return;
+        }
         if (namesAndKeysOnly) {
             readNamesAndKeys(window);
             tabOutOfViews(window);
@@ -716,6 +721,10 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     void pressButtonKeys(QWidget* window);
     // Tab on each list and table of the window moves the focus on.
     void tabOutOfViews(QWidget* window);
+    // The controls Tab visits from the window's first, once round, by name.
+    void readTabOrder(QWidget* window);
+    bool tabOrderOnly = false;
+    QStringList tabOrder;
     bool namesAndKeysOnly = false;
     bool hadDefault = false;
     QStringList keyFailures;
@@ -890,6 +899,30 @@ QString nameOf(const QWidget* w) {
     return w ? w->objectName() : QStringLiteral("nothing");
 }
 } // namespace
+
+void WindowTexts::readTabOrder(QWidget* window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        tabOrder << QStringLiteral("the window never became active");
+        return;
+    }
+    // The control a focused part belongs to (a box's field, a tab widget's bar).
+    auto control = [window](QWidget* w) -> QWidget* {
+        while (w && w != window && partOfControl(w, window))
+            w = w->parentWidget();
+        return w;
+    };
+    QStringList seen;
+    for (int k = 0; k < 80; ++k) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QWidget* w = control(QApplication::focusWidget());
+        QString name = w ? w->objectName() : QStringLiteral("nothing");
+        if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+        if (!seen.isEmpty() && name == seen.first()) break;
+        seen << name;
+    }
+    tabOrder = seen;
+}
 
 void WindowTexts::tabOutOfViews(QWidget* window) {
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
@@ -1323,6 +1356,70 @@ TEST_P(WindowNamesAndKeys, NameEveryControlAndKeepEachKeyLetterToOne) {
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesAndKeys,
                          ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(kFonts[0]),
+                                            ::testing::Values(kDesktops[0])),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::string(std::get<0>(info.param).name);
+                         });
+
+// Tab follows the layout: top to bottom, and left to right along a row. Each window's
+// controls in the order Tab visits them, once round, starting anywhere (Print Scores is
+// not offered without a printer).
+struct TabOrderRow {
+    const char* window; // a row of the window table
+    std::vector<const char*> order;
+};
+
+const TabOrderRow kTabOrders[] = {
+    {"AnalysisTeacherAtOpen",
+     {"ScoreLevel", "PopClassStud", "PopChapters", "RadioAll", "PopFromMM", "PopFromYYYY", "PopToMM", "PopToYYYY",
+      "History", "pushExit", "pushOptionsOrExport", "pushExportAsCSV"}},
+    {"AnalysisOfAStudentsOwnResults",
+     {"PopChapters", "RadioAll", "PopFromMM", "PopFromYYYY", "PopToMM", "PopToYYYY", "History", "pushExit"}},
+    {"PreferencesLaunchPrograms",
+     {"qt_tabwidget_tabbar", "PushAssign(0)", "EditProg1(0)", "BevelAssign(0)", "PushClear(0)", "PushAssign(1)",
+      "EditProg1(1)", "PushAssign(2)", "EditProg1(2)", "PushAssign(3)", "EditProg1(3)", "PushAssign(4)",
+      "EditProg1(4)", "PushCancel", "PushOK"}},
+    {"PreferencesResultsNumberAndText",
+     {"qt_tabwidget_tabbar", "CheckSaveScores", "CheckSaveQandA", "CheckShowOnFile", "CheckComma", "CheckSmooth",
+      "PushCancel", "PushOK"}},
+};
+
+class WindowTabOrder : public WindowTexts {
+  public:
+    void SetUp() override {
+        WindowTexts::SetUp();
+        tabOrderOnly = true;
+    }
+};
+
+TEST_P(WindowTabOrder, TabFollowsTheLayout) {
+    const WindowRow& row = std::get<0>(GetParam());
+    const TabOrderRow* expected = nullptr;
+    for (const TabOrderRow& t : kTabOrders)
+        if (QLatin1String(t.window) == QLatin1String(row.name)) expected = &t;
+    ASSERT_NE(expected, nullptr);
+    row.open(*this);
+    ASSERT_EQ(checked, 1) << "the row did not reach its window";
+    QStringList want;
+    for (const char* name : expected->order)
+        want << QString::fromLatin1(name);
+    // The round as Tab went, turned to start where the table starts.
+    QStringList got = tabOrder;
+    const qsizetype first = got.indexOf(want.first());
+    if (first > 0) got = got.mid(first) + got.mid(0, first);
+    EXPECT_EQ(got, want) << row.name << ": " << tabOrder.join(QStringLiteral(" > ")).toStdString();
+}
+
+std::vector<WindowRow> tabOrderRows() {
+    std::vector<WindowRow> rows;
+    for (const TabOrderRow& t : kTabOrders)
+        for (const WindowRow& r : kRows)
+            if (QLatin1String(t.window) == QLatin1String(r.name)) rows.push_back(r);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTabOrder,
+                         ::testing::Combine(::testing::ValuesIn(tabOrderRows()), ::testing::Values(kFonts[0]),
                                             ::testing::Values(kDesktops[0])),
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return std::string(std::get<0>(info.param).name);
