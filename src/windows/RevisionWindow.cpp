@@ -1048,9 +1048,10 @@ void MiscQuestions::openWithoutDocumentsFolder(bool network) {
     // told why, and offered the home folder in its place.
     auto& K = AlgebraCompKestal::P();
     const fw::FolderItem documents = UF::CrossPlatDocFolder();
+    // The folder's own path: where the teacher would create it.
     const QString missing = documents.IsNull() ? QStringLiteral("Your documents folder")
                                                : QStringLiteral("The documents folder ") +
-                                                     UF::DisplayPath(documents);
+                                                     QDir::toNativeSeparators(documents.Path());
     const fw::FolderItem home(QDir::homePath());
     if (!usable(home, false)) {
         if (network) {
