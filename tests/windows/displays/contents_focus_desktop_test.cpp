@@ -13,7 +13,9 @@
 #include "TopicsScreen.h"
 #include "WindowServices.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QMap>
 #include <QProcess>
 #include <QPushButton>
 #include <QStandardPaths>
@@ -111,6 +113,25 @@ TEST_F(ContentsOnX11Desktop, ATeacherVisitLeavesTheFocusOnTheChapterItWasOn) {
         EXPECT_EQ(QApplication::focusWidget(), chapter) << "the focus is on " << focusName().toStdString();
         chapter->setFocus(Qt::TabFocusReason);
     }
+}
+
+// The chapter buttons' Alt keys, pressed on the X server: Alt+3 presses chapter 3's
+// button (counted here instead of opening the chapter), Alt+T the textbook's.
+TEST_F(ContentsOnX11Desktop, AChaptersAltKeyPressesItsButton) {
+    TopicsScreen* contents = TopicsScreen::Instance();
+    contents->show();
+    ASSERT_TRUE(inFront(contents));
+    QMap<QString, int> pressed;
+    QList<QPushButton*> buttons(contents->PushChapter.begin(), contents->PushChapter.end());
+    buttons << contents->PushTextbook;
+    for (QPushButton* b : buttons) {
+        QObject::disconnect(b, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(b, &QAbstractButton::clicked, b, [&pressed, b] { ++pressed[b->objectName()]; });
+    }
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("alt+3")}));
+    ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("alt+t")}));
+    EXPECT_TRUE(WaitFor([&] { return pressed.size() == 2; }));
+    EXPECT_EQ(pressed, (QMap<QString, int>{{QStringLiteral("PushChapter3"), 1}, {QStringLiteral("PushTextbook"), 1}}));
 }
 
 } // namespace
