@@ -83,8 +83,8 @@ void FirstPage::buildControls() {
                             "StaticFirstName", kLabelLeft, kFirstRowTop, 100, kRowHeight);
     StaticSurname = place(new CrossPlatformStatic(QStringLiteral("S&urname:"), content), "StaticSurname",
                           kLabelLeft, kFirstRowTop + kRowStep, 100, kRowHeight);
-    StaticClass = place(new CrossPlatformStatic(QStringLiteral("C&lass:"), content), "StaticClass", kLabelLeft,
-                        kFirstRowTop + 2 * kRowStep, 100, kRowHeight);
+    StaticClass = place(new CrossPlatformStatic(QStringLiteral("C&lass:"), content), "StaticClass",
+                        kLabelLeft, kFirstRowTop + 2 * kRowStep, 100, kRowHeight);
     EditFirstName = place(new CrossPlatformEditfield(content), "EditFirstName", kFieldLeft, kFirstRowTop,
                           kFieldWidth, kRowHeight);
     EditSurname = place(new CrossPlatformEditfield(content), "EditSurname", kFieldLeft,

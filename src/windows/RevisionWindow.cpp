@@ -22,13 +22,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QShowEvent>
 #include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -152,7 +152,8 @@ void MiscQuestions::buildControls() {
     // Alt+X, as Exit on every window: Alt+E opens the Edit menu.
     PushCancel = new CrossPlatformPushButton(QStringLiteral("E&xit"), m_content);
     place(PushCancel, "PushCancel", 388, 484, 68, 23, R | B);
-    StaticEndQues = label("StaticEndQues", QStringLiteral("E&nd at Question:"), right, 250, 386, 105, 22, L | B);
+    StaticEndQues =
+        label("StaticEndQues", QStringLiteral("E&nd at Question:"), right, 250, 386, 105, 22, L | B);
     StaticStartQues =
         label("StaticStartQues", QStringLiteral("Start at &Question:"), right, 20, 386, 130, 22, L | B);
     PopStartQues = popup("PopStartQues", 158, 386, 80, 20, L | B);
@@ -208,12 +209,14 @@ void MiscQuestions::buildControls() {
     PopupAssign = popup("PopupAssign", 138, 62, 220, 20, L | T);
     PushSaveTemp = button("PushSaveTemp", QStringLiteral("&Save Template..."), 590, 484, 110, 23, R | B);
     PushOpenTemp = button("PushOpenTemp", QStringLiteral("&Open Template..."), 468, 484, 110, 23, R | B);
-    StaticAssign = label("StaticAssign", QStringLiteral("Assi&gn to Chapter:"), right, 20, 62, 110, 22, L | T);
+    StaticAssign =
+        label("StaticAssign", QStringLiteral("Assi&gn to Chapter:"), right, 20, 62, 110, 22, L | T);
     PushMoveUp = button("PushMoveUp", QStringLiteral("Move &Up"), 700, 322, 80, 23, R | B);
     PushMoveDown = button("PushMoveDown", QStringLiteral("Move &Down"), 700, 354, 80, 23, R | B);
     PushClearAll = button("PushClearAll", QStringLiteral("C&lear All"), 700, 418, 80, 23, R | B);
     StaticTotal = label("StaticTotal", QStringLiteral("Total Questions:  0"), centre, 468, 386, 140, 22, L | B);
-    StaticMarks = label("StaticMarks", QStringLiteral("Test Mar&ks/Question:"), right, 20, 418, 130, 22, L | B);
+    StaticMarks =
+        label("StaticMarks", QStringLiteral("Test Mar&ks/Question:"), right, 20, 418, 130, 22, L | B);
     PopupMarks = popup("PopupMarks", 158, 418, 80, 20, L | B);
     StaticNumber = label("StaticNumber", QStringLiteral("No:"), right, 366, 62, 35, 22, L | T);
     PopupAssNumber = popup("PopupAssNumber", 409, 62, 80, 20, L | T);
@@ -1061,9 +1064,10 @@ void MiscQuestions::openWithoutDocumentsFolder(bool network) {
         }
         ChangePresentation1::ResComWithin(
             this, QStringLiteral("No Documents Folder."), QStringLiteral("Open Template..."),
-            missing + QStringLiteral(" does not exist, and your home folder cannot be read, so there is no folder "
-                                     "to open a revision template from.  Please create the documents folder, or "
-                                     "consult your IT administrator."));
+            missing +
+                QStringLiteral(" does not exist, and your home folder cannot be read, so there is no folder "
+                               "to open a revision template from.  Please create the documents folder, or "
+                               "consult your IT administrator."));
         return;
     }
     const QString why = missing + QStringLiteral(" does not exist.  ");
@@ -1083,8 +1087,9 @@ void MiscQuestions::openWithoutDocumentsFolder(bool network) {
     }
     if (ChangePresentation1::DialogYesNo(
             QStringLiteral("No Documents Folder."),
-            why + QStringLiteral("Do you wish to open a revision template from your home folder instead?  You "
-                                 "may also create the documents folder and try again."),
+            why +
+                QStringLiteral("Do you wish to open a revision template from your home folder instead?  You "
+                               "may also create the documents folder and try again."),
             QStringLiteral("Open Template..."), QStringLiteral("Home Folder"), QStringLiteral("Cancel"), true,
             this)) {
         K.sWhichFolder = QStringLiteral("UserMiscDir");

@@ -314,10 +314,14 @@ void Scores::buildControls() {
 
     // Tab follows the layout, top to bottom and left to right: the choices row by row, the
     // dates, the table, then the buttons as they stand, Exit at the left.
-    const QList<QWidget*> tabOrder = {ScoreLevel,    PopClass,       PopClassStud,    PopChapters,
-                                      RadioAll,      RadioRecent,    PopFromMM,       PopFromYYYY,
-                                      PopToMM,       PopToYYYY,      History,         ExerciseScroll,
-                                      pushExit,      pushOptionsOrExport, pushExportAsCSV, pushPrint,
+    const QList<QWidget*> tabOrder = {ScoreLevel,      PopClass,
+                                      PopClassStud,    PopChapters,
+                                      RadioAll,        RadioRecent,
+                                      PopFromMM,       PopFromYYYY,
+                                      PopToMM,         PopToYYYY,
+                                      History,         ExerciseScroll,
+                                      pushExit,        pushOptionsOrExport,
+                                      pushExportAsCSV, pushPrint,
                                       pushRetrieve};
     for (qsizetype k = 1; k < tabOrder.size(); ++k)
         setTabOrder(tabOrder[k - 1], tabOrder[k]);

@@ -143,7 +143,8 @@ void TopicsScreen::buildControls() {
     QString taken = Controls::KeyLetter(textbook);
     const MenuBar1& menus = MenuBar1::Shared();
     for (int k = 0; k < menus.Count(); ++k)
-        if (const QChar letter = Controls::KeyLetter(menus.Item(k)->Text()); !letter.isNull()) taken += letter;
+        if (const QChar letter = Controls::KeyLetter(menus.Item(k)->Text()); !letter.isNull())
+            taken += letter;
     const QStringList captions = Controls::WithKeyLetters(ChapterNames, taken);
     for (int k = 1; k <= ChapterNames.size(); ++k) {
         auto* button = new QPushButton(captions[k - 1], content);

@@ -529,9 +529,10 @@ TEST_F(StandardControls, ABoxSaysItsValueWithItsLabelOnFocusAndAfterEveryChange)
              });
          },
          "12"},
-        {"rows cleared with signals blocked", [&](QComboBox* b) { blocked(b, [](QComboBox* c) { c->clear(); }); },
-         ""},
-        {"current row's text changed", [](QComboBox* b) { b->setItemText(0, QStringLiteral("five")); }, "five"},
+        {"rows cleared with signals blocked",
+         [&](QComboBox* b) { blocked(b, [](QComboBox* c) { c->clear(); }); }, ""},
+        {"current row's text changed", [](QComboBox* b) { b->setItemText(0, QStringLiteral("five")); },
+         "five"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -411,14 +411,14 @@ TEST_F(RevisionWindowTest, TheTypeChangesLabelsHeadingCaptionAndFlagsButNotTheSa
         bool q, eg, wsh;
     };
     const Case cases[] = {
-        {&MiscQuestions::RadioExample, "Top&ic:", "Start at Exam&ple:", "E&nd at Example:", "Topic", "&Create",
-         "Total Examples:  12", false, true, false},
+        {&MiscQuestions::RadioExample, "Top&ic:", "Start at Exam&ple:", "E&nd at Example:", "Topic",
+         "&Create", "Total Examples:  12", false, true, false},
         {&MiscQuestions::RadioTest, "Top&ic:", "Start at &Question:", "E&nd at Question:", "Topic", "&Create",
          "Total Questions:  12", false, false, true},
-        {&MiscQuestions::RadioWorkAndSol, "Top&ic:", "Start at &Question:", "E&nd at Question:", "Topic", "&Create",
-         "Total Questions:  12", false, false, true},
-        {&MiscQuestions::RadioInteractive, "Exerc&ise:", "Start at &Question:", "E&nd at Question:", "Exercise",
-         "&Preview", "Total Questions:  12", true, false, false},
+        {&MiscQuestions::RadioWorkAndSol, "Top&ic:", "Start at &Question:", "E&nd at Question:", "Topic",
+         "&Create", "Total Questions:  12", false, false, true},
+        {&MiscQuestions::RadioInteractive, "Exerc&ise:", "Start at &Question:", "E&nd at Question:",
+         "Exercise", "&Preview", "Total Questions:  12", true, false, false},
     };
     for (const Case& c : cases) {
         (w->*c.radio)->click();
@@ -1006,7 +1006,7 @@ TEST_F(RevisionWindowTest, ARowWithTheFocusCanBeRemoved) {
     Click(w, QStringLiteral("PushRemove"));
     EXPECT_EQ(w->ListSelections->rowCount(), 1);
     EXPECT_EQ(cells(0).mid(0, 4), QStringList({QStringLiteral("1.  Whole Numbers"), cells(0).at(1),
-                                                QStringLiteral("2"), QStringLiteral("4")}))
+                                               QStringLiteral("2"), QStringLiteral("4")}))
         << "the focused first row was removed";
 }
 

@@ -837,7 +837,8 @@ void WindowTexts::readNamesAndKeys(QWidget* window) {
                 ++menuItems;
                 const QChar k = Controls::KeyLetter(item->text());
                 if (k.isNull())
-                    keyClashes << QStringLiteral("%1 > \"%2\" has no Alt key").arg(menu->text(), item->text());
+                    keyClashes
+                        << QStringLiteral("%1 > \"%2\" has no Alt key").arg(menu->text(), item->text());
                 else if (items.contains(k))
                     keyClashes << QStringLiteral("%1 > Alt+%2: \"%3\" and \"%4\"")
                                       .arg(menu->text(), k.toUpper(), items.value(k), item->text());
@@ -1345,7 +1346,8 @@ TEST_P(WindowNamesAndKeys, NameEveryControlAndKeepEachKeyLetterToOne) {
     EXPECT_TRUE(keyFailures.isEmpty())
         << row.name << ", Return and Enter: " << keyFailures.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(unspokenValues.isEmpty())
-        << row.name << ", boxes that do not say their value: " << unspokenValues.join(QStringLiteral("; ")).toStdString();
+        << row.name
+        << ", boxes that do not say their value: " << unspokenValues.join(QStringLiteral("; ")).toStdString();
     // The rows that show boxes and menus have them read.
     const QString name = QString::fromLatin1(row.name);
     if (name.startsWith(QLatin1String("Analysis")) || name.startsWith(QLatin1String("RevisionMaterial")) ||
@@ -1371,17 +1373,17 @@ struct TabOrderRow {
 
 const TabOrderRow kTabOrders[] = {
     {"AnalysisTeacherAtOpen",
-     {"ScoreLevel", "PopClassStud", "PopChapters", "RadioAll", "PopFromMM", "PopFromYYYY", "PopToMM", "PopToYYYY",
-      "History", "pushExit", "pushOptionsOrExport", "pushExportAsCSV"}},
+     {"ScoreLevel", "PopClassStud", "PopChapters", "RadioAll", "PopFromMM", "PopFromYYYY", "PopToMM",
+      "PopToYYYY", "History", "pushExit", "pushOptionsOrExport", "pushExportAsCSV"}},
     {"AnalysisOfAStudentsOwnResults",
      {"PopChapters", "RadioAll", "PopFromMM", "PopFromYYYY", "PopToMM", "PopToYYYY", "History", "pushExit"}},
     {"PreferencesLaunchPrograms",
-     {"qt_tabwidget_tabbar", "PushAssign(0)", "EditProg1(0)", "BevelAssign(0)", "PushClear(0)", "PushAssign(1)",
-      "EditProg1(1)", "PushAssign(2)", "EditProg1(2)", "PushAssign(3)", "EditProg1(3)", "PushAssign(4)",
-      "EditProg1(4)", "PushCancel", "PushOK"}},
+     {"qt_tabwidget_tabbar", "PushAssign(0)", "EditProg1(0)", "BevelAssign(0)", "PushClear(0)",
+      "PushAssign(1)", "EditProg1(1)", "PushAssign(2)", "EditProg1(2)", "PushAssign(3)", "EditProg1(3)",
+      "PushAssign(4)", "EditProg1(4)", "PushCancel", "PushOK"}},
     {"PreferencesResultsNumberAndText",
-     {"qt_tabwidget_tabbar", "CheckSaveScores", "CheckSaveQandA", "CheckShowOnFile", "CheckComma", "CheckSmooth",
-      "PushCancel", "PushOK"}},
+     {"qt_tabwidget_tabbar", "CheckSaveScores", "CheckSaveQandA", "CheckShowOnFile", "CheckComma",
+      "CheckSmooth", "PushCancel", "PushOK"}},
 };
 
 class WindowTabOrder : public WindowTexts {

@@ -89,7 +89,8 @@ TEST_F(ContentsOnX11Desktop, ATeacherVisitLeavesTheFocusOnTheChapterItWasOn) {
     const Case cases[] = {
         {"the analysis", "ctrl+t", [] { return static_cast<QWidget*>(Scores::Existing()); }},
         {"the analysis again", "ctrl+t", [] { return static_cast<QWidget*>(Scores::Existing()); }},
-        {"Create Revision Material", "ctrl+shift+c", [] { return static_cast<QWidget*>(MiscQuestions::Existing()); }},
+        {"Create Revision Material", "ctrl+shift+c",
+         [] { return static_cast<QWidget*>(MiscQuestions::Existing()); }},
     };
     TopicsScreen* contents = TopicsScreen::Instance();
     contents->show();
@@ -131,7 +132,8 @@ TEST_F(ContentsOnX11Desktop, AChaptersAltKeyPressesItsButton) {
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("alt+3")}));
     ASSERT_TRUE(keys({QStringLiteral("key"), QStringLiteral("alt+t")}));
     EXPECT_TRUE(WaitFor([&] { return pressed.size() == 2; }));
-    EXPECT_EQ(pressed, (QMap<QString, int>{{QStringLiteral("PushChapter3"), 1}, {QStringLiteral("PushTextbook"), 1}}));
+    EXPECT_EQ(pressed,
+              (QMap<QString, int>{{QStringLiteral("PushChapter3"), 1}, {QStringLiteral("PushTextbook"), 1}}));
 }
 
 } // namespace
