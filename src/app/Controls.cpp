@@ -8,7 +8,6 @@
 #include "fw_strings.h"
 
 #include <QAbstractItemView>
-#include <QAccessible>
 #include <QApplication>
 #include <QDialog>
 #include <QFontDatabase>
@@ -619,16 +618,12 @@ namespace {
 // Set on a box once it says its value, so that it is watched once.
 const char* const kSaysValue = "velquinSaysValue";
 
-// The box's value in its accessible description, as it is now, and a new one told to the
-// screen reader as the description's change (beside the value-change event the box sends
-// itself when its current row changes, which readers on this desktop do not speak).
+// The box's value in its accessible description, as it is now. Qt tells a screen reader
+// of the new description with an event of its own, beside the value-change event the box
+// sends when its current row changes, which readers on this desktop do not speak.
 void tellValue(QComboBox* box) {
     const QString value = box->currentText();
-    if (box->accessibleDescription() == value) return;
-    box->setAccessibleDescription(value);
-    if (!QAccessible::isActive()) return;
-    QAccessibleEvent changed(box, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (box->accessibleDescription() != value) box->setAccessibleDescription(value);
 }
 
 // The program may change a box's row with the box's signals blocked: the value is read
