@@ -718,6 +718,53 @@ QStringList WithKeyLetters(const QStringList& captions, const QString& taken) {
     return lettered;
 }
 
+// ---- Drop-down boxes that say their value ------------------------------------------
+
+namespace {
+
+// Set on a box once it says its value, so that it is watched once.
+const char* const kSaysValue = "velquinSaysValue";
+
+// The box's value in its accessible description, as it is now. Qt tells a screen reader
+// of the new description with an event of its own, beside the value-change event the box
+// sends when its current row changes, which readers on this desktop do not speak.
+void tellValue(QComboBox* box) {
+    const QString value = box->currentText();
+    if (box->accessibleDescription() != value) box->setAccessibleDescription(value);
+}
+
+// The program may change a box's row with the box's signals blocked: the value is read
+// again as the focus comes to the box, before the reader speaks it, and as the box is
+// drawn with its new row (a change while it has the focus). Reading it is comparing two
+// texts; nothing is laid out or drawn here.
+class ValueOnFocus : public QObject {
+  public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::FocusIn || e->type() == QEvent::Show || e->type() == QEvent::Paint)
+            if (auto* box = qobject_cast<QComboBox*>(watched)) tellValue(box);
+        return false;
+    }
+};
+
+} // namespace
+
+void SayValue(QComboBox* box) {
+    if (!box || box->property(kSaysValue).toBool()) return;
+    box->setProperty(kSaysValue, true);
+    box->installEventFilter(new ValueOnFocus(box));
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box] { tellValue(box); });
+    // Rows replaced with the box's signals blocked change its text without a signal of
+    // the box; the model still says so, after the box has taken its new current row.
+    QAbstractItemModel* rows = box->model();
+    const auto follow = [box] { tellValue(box); };
+    QObject::connect(rows, &QAbstractItemModel::modelReset, box, follow);
+    QObject::connect(rows, &QAbstractItemModel::rowsInserted, box, follow);
+    QObject::connect(rows, &QAbstractItemModel::rowsRemoved, box, follow);
+    QObject::connect(rows, &QAbstractItemModel::dataChanged, box, follow);
+    tellValue(box);
+}
+
 } // namespace Controls
 
 namespace {

@@ -85,6 +85,14 @@ QStringList WithKeyLetters(const QStringList& captions, const QString& taken = Q
 void NameByLabel(QLabel* label, QWidget* control);
 // The keyboard letter of a caption ("E&xit": 'x'), lower case, or a null character.
 QChar KeyLetter(const QString& caption);
+
+// A drop-down box says its value to a screen reader: the box's accessible description
+// holds its current text when it takes the focus and after every change of it, however
+// the change comes (a key, the list, the program, with the box's signals blocked or not),
+// and each new value is told with an accessible event. Readers on this desktop name a box
+// by its label and say nothing of a value that is only its accessible value. Every box of
+// the program's own kinds does so from its construction; calling it again changes nothing.
+void SayValue(QComboBox* box);
 } // namespace Controls
 
 #define VELQUIN_OPEN_ONCE                                                                                    \
@@ -134,7 +142,10 @@ class CrossPlatformEditfield : public QLineEdit {
 class CrossPlatPopupMenu : public QComboBox {
     Q_OBJECT
   public:
-    explicit CrossPlatPopupMenu(QWidget* parent = nullptr) : QComboBox(parent) { setEditable(false); }
+    explicit CrossPlatPopupMenu(QWidget* parent = nullptr) : QComboBox(parent) {
+        setEditable(false);
+        Controls::SayValue(this);
+    }
     void showPopup() override;
   signals:
     void Open();
@@ -166,6 +177,7 @@ class CrossPlatformCombo : public QComboBox {
     explicit CrossPlatformCombo(QWidget* parent = nullptr) : QComboBox(parent) {
         setEditable(true);
         setInsertPolicy(QComboBox::NoInsert);
+        Controls::SayValue(this);
     }
     void showPopup() override;
   signals:

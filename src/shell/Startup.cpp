@@ -114,9 +114,9 @@ void RestoreSession() {
     Edition::SetEditionFromVersion();
     MenuBar1& bar = MenuBar1::Shared();
     if (MenuItem* about = bar.Child(QStringLiteral("HelpAbout")))
-        about->SetText(QStringLiteral("About Velquin"));
+        about->SetText(QStringLiteral("&About Velquin"));
     if (MenuItem* manual = bar.Child(QStringLiteral("HelpManual")))
-        manual->SetText(QStringLiteral("Velquin Help"));
+        manual->SetText(QStringLiteral("Velquin &Help"));
     K.bSmoothText = readSetting("SmoothText", "SmoothPref", true);
     if (MenuItem* dash = HelpDash2()) bar.Remove(dash);
     RestoreSettings();

@@ -129,15 +129,15 @@ void Exercise::buildControls() {
     heading.setPointSize(16);
     heading.setBold(true);
     StaticTitle->setFont(heading);
-    StaticExercise = place(new CrossPlatformStatic(QStringLiteral("Choose an exercise:"), this),
+    StaticExercise = place(new CrossPlatformStatic(QStringLiteral("&Choose an exercise:"), this),
                            "StaticExercise", kMargin, kTop + 34, 300, 20);
     ListExercises = place(new CrossPlatformListbox(this), "ListExercises", kMargin, kListTop,
                           kWidth - 2 * kMargin, kListHeight);
     ListExercises->setSelectionMode(QAbstractItemView::SingleSelection);
-    StaticStartQues = place(new CrossPlatformStatic(QStringLiteral("From question:"), this),
+    StaticStartQues = place(new CrossPlatformStatic(QStringLiteral("From &question:"), this),
                             "StaticStartQues", kMargin, kChoiceTop, 130, 22);
     PopStartQues = place(new CrossPlatPopupMenu(this), "PopStartQues", kMargin + 135, kChoiceTop, 70, 22);
-    StaticEndQues = place(new CrossPlatformStatic(QStringLiteral("to question:"), this), "StaticEndQues",
+    StaticEndQues = place(new CrossPlatformStatic(QStringLiteral("&to question:"), this), "StaticEndQues",
                           kMargin + 230, kChoiceTop, 110, 22);
     PopEndQues = place(new CrossPlatPopupMenu(this), "PopEndQues", kMargin + 345, kChoiceTop, 70, 22);
     Controls::NameByLabel(StaticExercise, ListExercises);

@@ -79,12 +79,12 @@ void FirstPage::buildControls() {
 
     Canvas1 = place(new BackdropCanvas(content), "Canvas1", kPictureLeft, kPictureTop, 297, 285);
     StaticTitle = place(new QLabel(content), "StaticTitle", kLabelLeft, 60, 350, 40);
-    StaticFirstName = place(new CrossPlatformStatic(QStringLiteral("First name:"), content),
+    StaticFirstName = place(new CrossPlatformStatic(QStringLiteral("First &name:"), content),
                             "StaticFirstName", kLabelLeft, kFirstRowTop, 100, kRowHeight);
-    StaticSurname = place(new CrossPlatformStatic(QStringLiteral("Surname:"), content), "StaticSurname",
+    StaticSurname = place(new CrossPlatformStatic(QStringLiteral("S&urname:"), content), "StaticSurname",
                           kLabelLeft, kFirstRowTop + kRowStep, 100, kRowHeight);
-    StaticClass = place(new CrossPlatformStatic(QStringLiteral("Class:"), content), "StaticClass", kLabelLeft,
-                        kFirstRowTop + 2 * kRowStep, 100, kRowHeight);
+    StaticClass = place(new CrossPlatformStatic(QStringLiteral("C&lass:"), content), "StaticClass",
+                        kLabelLeft, kFirstRowTop + 2 * kRowStep, 100, kRowHeight);
     EditFirstName = place(new CrossPlatformEditfield(content), "EditFirstName", kFieldLeft, kFirstRowTop,
                           kFieldWidth, kRowHeight);
     EditSurname = place(new CrossPlatformEditfield(content), "EditSurname", kFieldLeft,
@@ -132,7 +132,7 @@ void FirstPage::buildControls() {
         connect(field, &QLineEdit::textEdited, this, [this] { SetNameNote(QString()); });
     }
 
-    StaticPastStudents = place(new CrossPlatformStatic(QStringLiteral("Past students:"), content),
+    StaticPastStudents = place(new CrossPlatformStatic(QStringLiteral("&Past students:"), content),
                                "StaticPastStudents", kPictureLeft, kPastStudentsTop, 200, kRowHeight);
     ListPastStudents =
         place(new CrossPlatformListbox(content), "ListPastStudents", kPictureLeft,
@@ -314,8 +314,8 @@ VerifyPassword::VerifyPassword(const QString& scoresFilePath, const QString& sto
     setWindowTitle(recording ? QStringLiteral("New Password") : QStringLiteral("Password"));
     setFixedSize(400, recording ? 170 : 130);
     StaticPrompt =
-        place(new CrossPlatformStatic(recording ? QStringLiteral("Choose a password and type it twice:")
-                                                : QStringLiteral("Type your password:"),
+        place(new CrossPlatformStatic(recording ? QStringLiteral("Choose a &password and type it twice:")
+                                                : QStringLiteral("Type your &password:"),
                                       this),
               "StaticPrompt", 20, 16, 360, 22);
     EditPassword = place(new CrossPlatformEditfield(this), "EditPassword", 20, 46, 360, 24);

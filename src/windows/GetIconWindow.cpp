@@ -112,7 +112,7 @@ void GetIconWindow::buildControls() {
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
     Separator1->setGeometry(20, 266, 352, 4);
-    CrossPlatformStatic1 = label("CrossPlatformStatic1", QStringLiteral("Selected Icon:"), 20, 280, 90, 20);
+    CrossPlatformStatic1 = label("CrossPlatformStatic1", QStringLiteral("Selected &Icon:"), 20, 280, 90, 20);
     CrossPlatformStatic1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     BevelSelected = new BevelLaunch(this);
     BevelSelected->setObjectName(QStringLiteral("BevelSelected"));

@@ -80,7 +80,7 @@ PWord::PWord() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowC
     setFixedSize(kWidth, kHeight);
     PassBox = place(new CrossPlatformEditfield(this), "PassBox", 90, 14, 168, 22);
     PassBox->setEchoMode(QLineEdit::Password);
-    Label1 = place(new CrossPlatformStatic(QStringLiteral("Password:"), this), "Label1", 20, 16, 62, 20);
+    Label1 = place(new CrossPlatformStatic(QStringLiteral("&Password:"), this), "Label1", 20, 16, 62, 20);
     Controls::NameByLabel(Label1, PassBox);
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("&OK"), this), "PushOK", 190, 52, 68, 20);
     PushOK->setDefault(true);

@@ -94,16 +94,6 @@ void PrefsWindow::buildControls() {
     TabPanel1->addTab(page2, QStringLiteral("Results, Number and Text"));
     TabPanel1->setCurrentIndex(0);
 
-    PushOK = new CrossPlatformPushButton(QStringLiteral("OK"), this);
-    PushOK->setObjectName(QStringLiteral("PushOK"));
-    PushOK->setGeometry(642, 382, 68, 23);
-    PushOK->setDefault(true);
-    PushOK->setAutoDefault(true);
-    PushCancel = new CrossPlatformPushButton(QStringLiteral("Cancel"), this);
-    PushCancel->setObjectName(QStringLiteral("PushCancel"));
-    PushCancel->setGeometry(562, 382, 68, 23);
-    PushCancel->setAutoDefault(false);
-
     StaticText1 = new QLabel(page1);
     StaticText1->setObjectName(QStringLiteral("StaticText1"));
     StaticText1->setWordWrap(true);
@@ -162,17 +152,29 @@ void PrefsWindow::buildControls() {
     };
     // A doubled ampersand shows one ampersand: on these captions "&&" does the same.
     StaticSave = label("StaticSave", QStringLiteral("Results:"), 50);
-    CheckSaveScores = check("CheckSaveScores", QStringLiteral("Save Scores"), 78, 160);
-    CheckSaveQandA = check("CheckSaveQandA", QStringLiteral("Save Questions && Answers"), 106, 250);
+    CheckSaveScores = check("CheckSaveScores", QStringLiteral("&Save Scores"), 78, 160);
+    CheckSaveQandA = check("CheckSaveQandA", QStringLiteral("Save &Questions && Answers"), 106, 250);
     CheckShowOnFile =
-        check("CheckShowOnFile", QStringLiteral("Show Questions && Answers \"On File\""), 134, 250);
+        check("CheckShowOnFile", QStringLiteral("Show Questions && Answers \"&On File\""), 134, 250);
     StaticNumber = label("StaticNumber", QStringLiteral("Number:"), 178);
     CheckComma = check("CheckComma",
-                       QStringLiteral("Use Comma as Thousands Digit Separator (i.e. 2,254,836 instead of "
+                       QStringLiteral("Use &Comma as Thousands Digit Separator (i.e. 2,254,836 instead of "
                                       "2 254 836)"),
                        206, 550);
     StaticSmooth = label("StaticSmooth", QStringLiteral("Text:"), 250);
-    CheckSmooth = check("CheckSmooth", QStringLiteral("Smooth Mathematical Text"), 278, 250);
+    CheckSmooth = check("CheckSmooth", QStringLiteral("S&mooth Mathematical Text"), 278, 250);
+
+    // The buttons under the pages come after them as Tab goes, Cancel before OK as they
+    // stand: the focus follows the order in which the controls were made.
+    PushCancel = new CrossPlatformPushButton(QStringLiteral("Cancel"), this);
+    PushCancel->setObjectName(QStringLiteral("PushCancel"));
+    PushCancel->setGeometry(562, 382, 68, 23);
+    PushCancel->setAutoDefault(false);
+    PushOK = new CrossPlatformPushButton(QStringLiteral("OK"), this);
+    PushOK->setObjectName(QStringLiteral("PushOK"));
+    PushOK->setGeometry(642, 382, 68, 23);
+    PushOK->setDefault(true);
+    PushOK->setAutoDefault(true);
 
     connect(PushOK, &QPushButton::clicked, this, &PrefsWindow::PushOK_Action);
     connect(PushCancel, &QPushButton::clicked, this, &PrefsWindow::PushCancel_Action);

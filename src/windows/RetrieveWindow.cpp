@@ -63,13 +63,13 @@ void RetrieveWindow::buildControls() {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         return l;
     };
-    StaticFirstName = label("StaticFirstName", QStringLiteral("First Name:"), 52);
+    StaticFirstName = label("StaticFirstName", QStringLiteral("First &Name:"), 52);
     EditFirstName = place(new CrossPlatformEditfield(this), "EditFirstName", 102, 52, 178, 22);
-    StaticSurname = label("StaticSurname", QStringLiteral("Surname:"), 84);
+    StaticSurname = label("StaticSurname", QStringLiteral("&Surname:"), 84);
     EditSurname = place(new CrossPlatformEditfield(this), "EditSurname", 102, 84, 178, 22);
-    StaticClass = label("StaticClass", QStringLiteral("Class:"), 116);
+    StaticClass = label("StaticClass", QStringLiteral("&Class:"), 116);
     EditClass = place(new CrossPlatformEditfield(this), "EditClass", 102, 116, 178, 22);
-    StaticPassword = label("StaticPassword", QStringLiteral("Password:"), 150);
+    StaticPassword = label("StaticPassword", QStringLiteral("&Password:"), 150);
     EditPassword = place(new CrossPlatformEditfield(this), "EditPassword", 102, 150, 178, 22);
     // The stored password is a hash and is never shown; a text typed here replaces it.
     EditPassword->setEchoMode(QLineEdit::Password);

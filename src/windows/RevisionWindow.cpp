@@ -22,12 +22,13 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
-#include <QShowEvent>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
+#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -151,9 +152,10 @@ void MiscQuestions::buildControls() {
     // Alt+X, as Exit on every window: Alt+E opens the Edit menu.
     PushCancel = new CrossPlatformPushButton(QStringLiteral("E&xit"), m_content);
     place(PushCancel, "PushCancel", 388, 484, 68, 23, R | B);
-    StaticEndQues = label("StaticEndQues", QStringLiteral("End at Question:"), right, 250, 386, 105, 22, L | B);
+    StaticEndQues =
+        label("StaticEndQues", QStringLiteral("E&nd at Question:"), right, 250, 386, 105, 22, L | B);
     StaticStartQues =
-        label("StaticStartQues", QStringLiteral("Start at Question:"), right, 20, 386, 130, 22, L | B);
+        label("StaticStartQues", QStringLiteral("Start at &Question:"), right, 20, 386, 130, 22, L | B);
     PopStartQues = popup("PopStartQues", 158, 386, 80, 20, L | B);
     PopEndQues = popup("PopEndQues", 363, 386, 80, 20, L | B);
     StateCreate = label("StateCreate", QStringLiteral("Type:"), left, 20, 14, 60, 20, L | T);
@@ -167,8 +169,8 @@ void MiscQuestions::buildControls() {
     Separator1->setFrameShape(QFrame::HLine);
     Separator1->setFrameShadow(QFrame::Sunken);
     place(Separator1, "Separator1", 20, 46, 760, 4, L | T | R);
-    StaticChapter = label("StaticChapter", QStringLiteral("Chapter:"), right, 90, 322, 60, 22, L | B);
-    StaticExer = label("StaticExer", QStringLiteral("Exercise:"), right, 90, 354, 60, 22, L | B);
+    StaticChapter = label("StaticChapter", QStringLiteral("Chap&ter:"), right, 90, 322, 60, 22, L | B);
+    StaticExer = label("StaticExer", QStringLiteral("Exerc&ise:"), right, 90, 354, 60, 22, L | B);
     PopupChapter = popup("PopupChapter", 158, 322, 450, 20, L | B);
     PopupExer = popup("PopupExer", 158, 354, 450, 20, L | B);
     PushAdd = button("PushAdd", QStringLiteral("&Add"), 158, 450, 80, 23, L | B);
@@ -201,22 +203,24 @@ void MiscQuestions::buildControls() {
     for (int c : {2, 3, 5})
         ListSelections->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
 
-    StaticHeading1 = label("StaticHeading1", QStringLiteral("Name:"), right, 501, 62, 50, 22, L | T);
+    StaticHeading1 = label("StaticHeading1", QStringLiteral("Na&me:"), right, 501, 62, 50, 22, L | T);
     EditHeading1 = new CrossPlatformEditfield(m_content);
     place(EditHeading1, "EditHeading1", 560, 62, 220, 22, L | T | R);
     PopupAssign = popup("PopupAssign", 138, 62, 220, 20, L | T);
     PushSaveTemp = button("PushSaveTemp", QStringLiteral("&Save Template..."), 590, 484, 110, 23, R | B);
     PushOpenTemp = button("PushOpenTemp", QStringLiteral("&Open Template..."), 468, 484, 110, 23, R | B);
-    StaticAssign = label("StaticAssign", QStringLiteral("Assign to Chapter:"), right, 20, 62, 110, 22, L | T);
+    StaticAssign =
+        label("StaticAssign", QStringLiteral("Assi&gn to Chapter:"), right, 20, 62, 110, 22, L | T);
     PushMoveUp = button("PushMoveUp", QStringLiteral("Move &Up"), 700, 322, 80, 23, R | B);
     PushMoveDown = button("PushMoveDown", QStringLiteral("Move &Down"), 700, 354, 80, 23, R | B);
     PushClearAll = button("PushClearAll", QStringLiteral("C&lear All"), 700, 418, 80, 23, R | B);
     StaticTotal = label("StaticTotal", QStringLiteral("Total Questions:  0"), centre, 468, 386, 140, 22, L | B);
-    StaticMarks = label("StaticMarks", QStringLiteral("Test Marks/Question:"), right, 20, 418, 130, 22, L | B);
+    StaticMarks =
+        label("StaticMarks", QStringLiteral("Test Mar&ks/Question:"), right, 20, 418, 130, 22, L | B);
     PopupMarks = popup("PopupMarks", 158, 418, 80, 20, L | B);
     StaticNumber = label("StaticNumber", QStringLiteral("No:"), right, 366, 62, 35, 22, L | T);
     PopupAssNumber = popup("PopupAssNumber", 409, 62, 80, 20, L | T);
-    PushModify = button("PushModify", QStringLiteral("&Modify"), 250, 450, 80, 23, L | B);
+    PushModify = button("PushModify", QStringLiteral("Modif&y"), 250, 450, 80, 23, L | B);
     StaticTotalMarks =
         label("StaticTotalMarks", QStringLiteral("Total Test Marks:  0"), centre, 468, 418, 140, 22, L | B);
     // Bold through its font: a style sheet would cut the caption off from its window's colours.
@@ -287,6 +291,7 @@ void MiscQuestions::buildControls() {
     connect(PopupAssNumber, &QComboBox::currentIndexChanged, this, [this] { PopupAssNumber_Change(); });
     connect(PushModify, &QPushButton::clicked, this, [this] { PushModify_Action(); });
     m_content->installEventFilter(this);
+    ListSelections->installEventFilter(this);
 }
 
 void MiscQuestions::installMenuHandlers() {
@@ -351,6 +356,15 @@ void MiscQuestions::Open() {
 
 bool MiscQuestions::eventFilter(QObject* watched, QEvent* e) {
     if (watched == m_content && e->type() == QEvent::Resize) followSize();
+    // A row that has the focus is the row Remove, Move Up and Move Down act on: the focus
+    // coming to the table by the keyboard chooses its current row (the first when none
+    // is), as a click would.
+    if (watched == ListSelections && e->type() == QEvent::FocusIn && ListSelections->rowCount() > 0 &&
+        SelectedRow() < 0) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::ShortcutFocusReason)
+            selectRow(std::max(ListSelections->currentRow(), 0));
+    }
     return QMainWindow::eventFilter(watched, e);
 }
 
@@ -726,9 +740,9 @@ bool MiscQuestions::bUserSelectionsOK() {
 // ---- Type, name, assignment, number -----------------------------------------------------
 
 void MiscQuestions::LabelNoQues() {
-    StaticExer->setText(QStringLiteral("Exercise:"));
-    StaticStartQues->setText(QStringLiteral("Start at Question:"));
-    StaticEndQues->setText(QStringLiteral("End at Question:"));
+    StaticExer->setText(QStringLiteral("Exerc&ise:"));
+    StaticStartQues->setText(QStringLiteral("Start at &Question:"));
+    StaticEndQues->setText(QStringLiteral("E&nd at Question:"));
 }
 
 void MiscQuestions::GetRadioBool() {
@@ -764,9 +778,9 @@ void MiscQuestions::RadioInteractive_Action() {
 }
 
 void MiscQuestions::RadioExample_Action() {
-    StaticExer->setText(QStringLiteral("Topic:"));
-    StaticStartQues->setText(QStringLiteral("Start at Example:"));
-    StaticEndQues->setText(QStringLiteral("End at Example:"));
+    StaticExer->setText(QStringLiteral("Top&ic:"));
+    StaticStartQues->setText(QStringLiteral("Start at Exam&ple:"));
+    StaticEndQues->setText(QStringLiteral("E&nd at Example:"));
     GetRadioBool();
     ListSelections->horizontalHeaderItem(1)->setText(QStringLiteral("Topic"));
     PushOK->setText(QStringLiteral("&Create"));
@@ -776,7 +790,7 @@ void MiscQuestions::RadioExample_Action() {
 
 void MiscQuestions::RadioWorkAndSol_Action() {
     LabelNoQues();
-    StaticExer->setText(QStringLiteral("Topic:"));
+    StaticExer->setText(QStringLiteral("Top&ic:"));
     GetRadioBool();
     ListSelections->horizontalHeaderItem(1)->setText(QStringLiteral("Topic"));
     PushOK->setText(QStringLiteral("&Create"));
@@ -997,6 +1011,12 @@ void MiscQuestions::OpenMiscTemplate() {
     const bool network = K.bSaveFilesToNetwork && usable(K.NetworkMiscDir, false);
     if (!usable(K.UserMiscDir, false)) K.UserMiscDir = UF::CrossPlatDocFolder();
     const bool user = usable(K.UserMiscDir, false);
+    if (!user) {
+        openWithoutDocumentsFolder(network);
+        bGetNumberOfQuestions();
+        CheckEnablePushClearAll();
+        return;
+    }
     if (user && network) {
         const Location where = askLocation(
             this, QStringLiteral("Open Revision Template Location."), QStringLiteral("Open Location..."),
@@ -1024,6 +1044,57 @@ void MiscQuestions::OpenMiscTemplate() {
     }
     bGetNumberOfQuestions();
     CheckEnablePushClearAll();
+}
+
+void MiscQuestions::openWithoutDocumentsFolder(bool network) {
+    // Without a documents folder the question about it cannot be asked: the teacher is
+    // told why, and offered the home folder in its place.
+    auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem documents = UF::CrossPlatDocFolder();
+    // The folder's own path: where the teacher would create it.
+    const QString missing = documents.IsNull() ? QStringLiteral("Your documents folder")
+                                               : QStringLiteral("The documents folder ") +
+                                                     QDir::toNativeSeparators(documents.Path());
+    const fw::FolderItem home(QDir::homePath());
+    if (!usable(home, false)) {
+        if (network) {
+            K.sWhichFolder.clear();
+            ImportMiscTemplate(K.NetworkMiscDir);
+            return;
+        }
+        ChangePresentation1::ResComWithin(
+            this, QStringLiteral("No Documents Folder."), QStringLiteral("Open Template..."),
+            missing +
+                QStringLiteral(" does not exist, and your home folder cannot be read, so there is no folder "
+                               "to open a revision template from.  Please create the documents folder, or "
+                               "consult your IT administrator."));
+        return;
+    }
+    const QString why = missing + QStringLiteral(" does not exist.  ");
+    if (network) {
+        const Location where = askLocation(
+            this, QStringLiteral("No Documents Folder."), QStringLiteral("Open Location..."),
+            why + QStringLiteral("You may open a revision template from your home folder or the standard "
+                                 "network revision folder, or create the documents folder and try again."));
+        if (where == Location::User) {
+            K.sWhichFolder = QStringLiteral("UserMiscDir");
+            ImportMiscTemplate(home);
+        } else if (where == Location::Network) {
+            K.sWhichFolder.clear();
+            ImportMiscTemplate(K.NetworkMiscDir);
+        }
+        return;
+    }
+    if (ChangePresentation1::DialogYesNo(
+            QStringLiteral("No Documents Folder."),
+            why +
+                QStringLiteral("Do you wish to open a revision template from your home folder instead?  You "
+                               "may also create the documents folder and try again."),
+            QStringLiteral("Open Template..."), QStringLiteral("Home Folder"), QStringLiteral("Cancel"), true,
+            this)) {
+        K.sWhichFolder = QStringLiteral("UserMiscDir");
+        ImportMiscTemplate(home);
+    }
 }
 
 void MiscQuestions::ImportMiscTemplate(const fw::FolderItem& folder) {

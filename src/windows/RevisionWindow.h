@@ -137,6 +137,8 @@ class MiscQuestions : public QMainWindow {
     void OpenMiscTemplate();
     void ExportMiscTemplate(const fw::FolderItem& folder);
     void ImportMiscTemplate(const fw::FolderItem& folder);
+    // Open Template... where the user has no documents folder.
+    void openWithoutDocumentsFolder(bool network);
 
     // The rows of the list, the selected row (-1 for none), and the selection as a
     // template.

@@ -110,7 +110,7 @@ void SaveOptions::buildControls() {
     CrossPlatformStatic1 = place(new CrossPlatformStatic(QStringLiteral("Class Names:"), m_content),
                                  "CrossPlatformStatic1", 400, 286, 100, 20);
     CrossPlatformStatic1->setFont(bold);
-    CrossPlatformStatic2 = place(new CrossPlatformStatic(QStringLiteral("Location:"), m_content),
+    CrossPlatformStatic2 = place(new CrossPlatformStatic(QStringLiteral("&Location:"), m_content),
                                  "CrossPlatformStatic2", 20, 45, 100, 20);
     CrossPlatformStatic2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     CrossPlatformStatic3 = place(new CrossPlatformStatic(QStringLiteral("New Name:"), m_content),

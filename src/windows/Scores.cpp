@@ -200,17 +200,17 @@ void Scores::buildControls() {
     };
     const Qt::Alignment right = Qt::AlignRight;
     StaticLevel =
-        label({"StaticLevel", 20, 16, 178, 20}, QStringLiteral("Select the Level of Analysis:"), right);
+        label({"StaticLevel", 20, 16, 178, 20}, QStringLiteral("Select the &Level of Analysis:"), right);
     ScoreLevel = popup({"ScoreLevel", 206, 14, 266, 20});
-    StaticOfClass = label({"StaticOfClass", 480, 16, 52, 20}, QStringLiteral("of Class:"), right);
+    StaticOfClass = label({"StaticOfClass", 480, 16, 52, 20}, QStringLiteral("of &Class:"), right);
     StaticOfClass->hide();
     PopClass = popup({"PopClass", 540, 14, 140, 20});
     PopClass->hide();
     StaticClassStud =
-        label({"StaticClassStud", 20, 48, 178, 20}, QStringLiteral("Select a Class or Student:"), right);
+        label({"StaticClassStud", 20, 48, 178, 20}, QStringLiteral("Select a Class or St&udent:"), right);
     PopClassStud = popup({"PopClassStud", 206, 46, 266, 20});
     StaticChapter =
-        label({"StaticChapter", 20, 80, 178, 20}, QStringLiteral("Select a Chapter for Analysis:"), right);
+        label({"StaticChapter", 20, 80, 178, 20}, QStringLiteral("Select a Ch&apter for Analysis:"), right);
     PopChapters = popup({"PopChapters", 206, 78, 266, 20});
     RadioAll = new CrossRadioButton(QStringLiteral("All Attempts"), m_content);
     place(RadioAll, {"RadioAll", 524, 80, 95, 20});
@@ -240,7 +240,7 @@ void Scores::buildControls() {
     ExerciseScroll->setTracking(false);
     ExerciseScroll->hide();
 
-    pushRetrieve = button({"pushRetrieve", 224, 488, 110, 22}, QStringLiteral("Re&trieve Password"));
+    pushRetrieve = button({"pushRetrieve", 224, 488, 110, 22}, QStringLiteral("Retrie&ve Password"));
     pushRetrieve->hide();
     pushRetrieve->setEnabled(false);
     pushPrint = button({"pushPrint", 346, 488, 110, 20}, QStringLiteral("&Print Scores..."));
@@ -276,24 +276,30 @@ void Scores::buildControls() {
         p.setColor(QPalette::WindowText, QColor(0, 0, 255));
         l->setPalette(p);
     }
-    StaticFrom = label({"StaticFrom", 20, 112, 178, 20}, QStringLiteral("From:"), right);
-    StaticTo = label({"StaticTo", 412, 112, 120, 20}, QStringLiteral("To:"), right);
+    StaticFrom = label({"StaticFrom", 20, 112, 178, 20}, QStringLiteral("Fro&m:"), right);
+    StaticTo = label({"StaticTo", 412, 112, 120, 20}, QStringLiteral("&To:"), right);
     PopFromMM = popup({"PopFromMM", 206, 110, 100, 20});
     PopFromYYYY = popup({"PopFromYYYY", 314, 110, 70, 20});
     PopToMM = popup({"PopToMM", 540, 110, 100, 20});
     PopToYYYY = popup({"PopToYYYY", 648, 110, 70, 20});
-    // A screen reader names each box by its label; the year boxes stand beside their
-    // month boxes.
+    // The year boxes stand beside their month boxes under one shown label each; a screen
+    // reader on this desktop names a box only by a label that labels it, so each year box
+    // has one of its own, not shown.
+    StaticFromYear = label({"StaticFromYear", 314, 92, 70, 16}, QStringLiteral("From Year"), left);
+    StaticToYear = label({"StaticToYear", 648, 92, 70, 16}, QStringLiteral("To Year"), left);
+    StaticFromYear->hide();
+    StaticToYear->hide();
+    // A screen reader names each box by its label.
     Controls::NameByLabel(StaticLevel, ScoreLevel);
     Controls::NameByLabel(StaticOfClass, PopClass);
     Controls::NameByLabel(StaticClassStud, PopClassStud);
     Controls::NameByLabel(StaticChapter, PopChapters);
     Controls::NameByLabel(StaticFrom, PopFromMM);
     Controls::NameByLabel(StaticTo, PopToMM);
+    Controls::NameByLabel(StaticFromYear, PopFromYYYY);
+    Controls::NameByLabel(StaticToYear, PopToYYYY);
     PopFromMM->setAccessibleName(QStringLiteral("From Month"));
     PopToMM->setAccessibleName(QStringLiteral("To Month"));
-    PopFromYYYY->setAccessibleName(QStringLiteral("From Year"));
-    PopToYYYY->setAccessibleName(QStringLiteral("To Year"));
     History->setAccessibleName(QStringLiteral("Past Performance"));
 
     // The standard look is applied now rather than when first shown, so that the
@@ -305,6 +311,20 @@ void Scores::buildControls() {
         if (qobject_cast<CrossPlatformStatic*>(w) || qobject_cast<CrossPlatPopupMenu*>(w) ||
             qobject_cast<CrossRadioButton*>(w))
             Controls::SetTextSize(w, Controls::kStandardTextSize);
+
+    // Tab follows the layout, top to bottom and left to right: the choices row by row, the
+    // dates, the table, then the buttons as they stand, Exit at the left.
+    const QList<QWidget*> tabOrder = {ScoreLevel,      PopClass,
+                                      PopClassStud,    PopChapters,
+                                      RadioAll,        RadioRecent,
+                                      PopFromMM,       PopFromYYYY,
+                                      PopToMM,         PopToYYYY,
+                                      History,         ExerciseScroll,
+                                      pushExit,        pushOptionsOrExport,
+                                      pushExportAsCSV, pushPrint,
+                                      pushRetrieve};
+    for (qsizetype k = 1; k < tabOrder.size(); ++k)
+        setTabOrder(tabOrder[k - 1], tabOrder[k]);
 
     connect(ScoreLevel, &QComboBox::currentIndexChanged, this, [this] { ScoreLevel_Change(); });
     connect(PopClass, &QComboBox::currentIndexChanged, this, [this] { PopClass_Change(); });
@@ -572,9 +592,9 @@ void Scores::ScoreLevel_Change() {
             ChangePresentation1::VisiblePop(true, PopClass);
             StaticOfClass->show();
             bOnFile = true;
-            StaticClassStud->setText(QStringLiteral("Select a Student:"));
+            StaticClassStud->setText(QStringLiteral("Select a St&udent:"));
         } else {
-            StaticClassStud->setText(QStringLiteral("Select a Class:"));
+            StaticClassStud->setText(QStringLiteral("Select a &Class:"));
         }
         UF::RetDirFile(student ? QStringLiteral("Student") : QStringLiteral("Class"));
         GetRelevantFiles();
@@ -1028,7 +1048,7 @@ void Scores::actOnDoubleClick(int row, int column) {
                     break;
                 }
         }
-        LoadScore(again, false);
+        reloadKeepingRow(again, row, column);
         return;
     }
     const int exercise = Grid.exerciseOfRow.value(row);
@@ -1052,7 +1072,19 @@ void Scores::actOnDoubleClick(int row, int column) {
     if (Hooks().runExercise) Hooks().runExercise();
     if (!self) return;
     show();
+    reloadKeepingRow(again, row, column);
+}
+
+void Scores::reloadKeepingRow(const std::optional<Results::LoadRequest>& again, int row, int column) {
+    // The student comes back to the row they acted on, with the focus on it, not to the
+    // top of a table whose rows were read again.
     LoadScore(again, false);
+    if (History->rowCount() == 0) return;
+    const int r = std::clamp(row, 0, History->rowCount() - 1);
+    const int c = std::clamp(column, 0, std::max(0, History->columnCount() - 1));
+    History->setCurrentCell(r, c);
+    History->scrollTo(History->model()->index(r, c));
+    History->setFocus(Qt::OtherFocusReason);
 }
 
 // ---- Buttons ------------------------------------------------------------------------

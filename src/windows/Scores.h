@@ -84,6 +84,9 @@ class Scores : public QMainWindow {
     CrossPlatformStatic* StaticOutPer = nullptr;
     CrossPlatformStatic* StaticFrom = nullptr;
     CrossPlatformStatic* StaticTo = nullptr;
+    // The year boxes' labels, for a screen reader only.
+    CrossPlatformStatic* StaticFromYear = nullptr;
+    CrossPlatformStatic* StaticToYear = nullptr;
     CrossPlatPopupMenu* PopFromMM = nullptr;
     CrossPlatPopupMenu* PopFromYYYY = nullptr;
     CrossPlatPopupMenu* PopToMM = nullptr;
@@ -169,6 +172,8 @@ class Scores : public QMainWindow {
     // Acts on a double click; false when the window is gone afterwards.
     bool actOnce(int row, int column);
     void actOnDoubleClick(int row, int column);
+    // The table read again after a set or exercise opened from it, at the row acted on.
+    void reloadKeepingRow(const std::optional<Results::LoadRequest>& again, int row, int column);
     int levelIndex() const;
 
     QWidget* m_content = nullptr;

@@ -27,6 +27,7 @@
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 
+#include <QHideEvent>
 #include <QPointer>
 
 namespace {
@@ -135,10 +136,18 @@ void TopicsScreen::buildControls() {
     heading.setBold(true);
     StaticTitle->setFont(heading);
 
-    QStringList chapters;
-    ChangePresentation1::AddChapterNames(chapters);
-    for (int k = 1; k <= chapters.size(); ++k) {
-        auto* button = new QPushButton(chapters[k - 1], content);
+    ChangePresentation1::AddChapterNames(ChapterNames);
+    // Each chapter's Alt key is its number where it can be (Alt+1 to Alt+9), never one of
+    // the menus' letters nor the textbook's.
+    const QString textbook = QStringLiteral("&Textbook");
+    QString taken = Controls::KeyLetter(textbook);
+    const MenuBar1& menus = MenuBar1::Shared();
+    for (int k = 0; k < menus.Count(); ++k)
+        if (const QChar letter = Controls::KeyLetter(menus.Item(k)->Text()); !letter.isNull())
+            taken += letter;
+    const QStringList captions = Controls::WithKeyLetters(ChapterNames, taken);
+    for (int k = 1; k <= ChapterNames.size(); ++k) {
+        auto* button = new QPushButton(captions[k - 1], content);
         button->setObjectName(QStringLiteral("PushChapter%1").arg(k));
         const int column = (k - 1) / kChaptersPerColumn;
         const int row = (k - 1) % kChaptersPerColumn;
@@ -147,7 +156,7 @@ void TopicsScreen::buildControls() {
         connect(button, &QPushButton::clicked, this, [this, k] { PushChapter_Action(k); });
         PushChapter << button;
     }
-    PushTextbook = new QPushButton(QStringLiteral("Textbook"), content);
+    PushTextbook = new QPushButton(textbook, content);
     PushTextbook->setObjectName(QStringLiteral("PushTextbook"));
     PushTextbook->setGeometry(kColumnLeft[1] + kButtonWidth - 120,
                               kFirstTop + kChaptersPerColumn * kRowStep + 10, 120, 28);
@@ -190,12 +199,25 @@ void TopicsScreen::RefreshChapterButtons() {
 void TopicsScreen::showEvent(QShowEvent* event) {
     // Revision exercises may have been imported or saved since the window was last shown.
     RefreshChapterButtons();
+    // The window comes back with the focus where the user left it. While it was hidden
+    // the window system may have activated it once more (on X11 the password window,
+    // closing, hands the activation back to the window it belongs to just as the window
+    // it opened hides this one), and Qt, finding the focused button hidden, moved the
+    // focus on to the next one.
+    if (m_focusAtHide && m_focusAtHide->window() == this && m_focusAtHide->isEnabled())
+        m_focusAtHide->setFocus(Qt::OtherFocusReason);
+    m_focusAtHide = nullptr;
     QMainWindow::showEvent(event);
+}
+
+void TopicsScreen::hideEvent(QHideEvent* event) {
+    if (!event->spontaneous()) m_focusAtHide = focusWidget();
+    QMainWindow::hideEvent(event);
 }
 
 void TopicsScreen::PushChapter_Action(int chapter) {
     if (chapter < 1 || chapter > PushChapter.size()) return;
-    AlgebraCompKestal::P().ChapterHeading = QStringLiteral("Chapter ") + PushChapter[chapter - 1]->text();
+    AlgebraCompKestal::P().ChapterHeading = QStringLiteral("Chapter ") + ChapterNames.value(chapter - 1);
     CallExerciseWindow();
 }
 

@@ -6,6 +6,7 @@
 #include "CycleUi.h"
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QVector>
 
 class QPushButton;
@@ -28,6 +29,8 @@ class TopicsScreen : public QMainWindow {
     CrossPlatformStatic* StaticTitle = nullptr;
     // Large buttons of their own size, not the standard push-button size.
     QVector<QPushButton*> PushChapter; // PushChapter1 .. PushChapter16
+    // The chapters' names as the buttons show them, without their keyboard letters.
+    QStringList ChapterNames;
     QPushButton* PushTextbook = nullptr;
 
     // A chapter button: "Chapter " + its entry becomes ChapterHeading, then an exercise.
@@ -54,8 +57,11 @@ class TopicsScreen : public QMainWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
   private:
+    // The control that had the focus as the window was hidden.
+    QPointer<QWidget> m_focusAtHide;
     explicit TopicsScreen(QWidget* parent = nullptr);
     void Open();
     void buildControls();

@@ -70,7 +70,7 @@ TEST_F(ProgramStart, OpenShowsTheSignInWindowWithTheSharedMenus) {
     for (QAction* a : app->Menus().Menu(QStringLiteral("Help"))->actions())
         separators += a->isSeparator() ? 1 : 0;
     EXPECT_EQ(separators, 1);
-    EXPECT_EQ(app->Menus().Action(QStringLiteral("HelpAbout"))->text(), QStringLiteral("About Velquin"));
+    EXPECT_EQ(app->Menus().Action(QStringLiteral("HelpAbout"))->text(), QStringLiteral("&About Velquin"));
     EXPECT_TRUE(QTest::qWaitFor([this] { return !imported.isEmpty(); }, 2000));
     EXPECT_EQ(imported, QStringList({home->filePath(QStringLiteral("set.vq7"))}))
         << "documents come after Open";

@@ -5,6 +5,7 @@
 #include "StoredPictures.h"
 #include "WindowPlacement.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QGuiApplication>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QScreen>
 #include <QShortcut>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionButton>
@@ -21,6 +23,7 @@
 #include <QWindow>
 
 #include <cstdlib>
+#include <functional>
 
 using velquin::test::ShellFixture;
 
@@ -587,6 +590,107 @@ TEST_F(StandardControls, DialogButtonsAndTheEditionPicture) {
     ChangePresentation1::CanvPic(&canvas);
     EXPECT_EQ(canvas.size(), QSize(year7ball2().Width(), year7ball2().Height()));
     EXPECT_EQ(canvas.Backdrop().image(), year7ball2().image());
+}
+
+// ---- Drop-down boxes that say their value ------------------------------------------
+
+// What a screen reader is given for a box: the label it is labelled by and the value it
+// is told, read through the box's accessible object.
+struct Spoken {
+    QString label;
+    QString value;
+};
+Spoken spokenBox(QComboBox* box) {
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(box);
+    if (!a) return {};
+    const auto labels = a->relations(QAccessible::Label);
+    return {labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name),
+            a->text(QAccessible::Description)};
+}
+
+// Each way a box's value changes, with the value a reader is then given. The program's
+// own fillers change rows with the box's signals blocked.
+TEST_F(StandardControls, ABoxSaysItsValueWithItsLabelOnFocusAndAfterEveryChange) {
+    struct Case {
+        const char* name;
+        std::function<void(QComboBox*)> change;
+        const char* value;
+    };
+    auto blocked = [](QComboBox* b, std::function<void(QComboBox*)> f) {
+        const QSignalBlocker block(b);
+        f(b);
+    };
+    const Case cases[] = {
+        {"Down key", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_Down); }, "6"},
+        {"End key", [](QComboBox* b) { QTest::keyClick(b, Qt::Key_End); }, "8"},
+        {"chosen by the program", [](QComboBox* b) { b->setCurrentIndex(2); }, "7"},
+        {"chosen with signals blocked",
+         [&](QComboBox* b) { blocked(b, [](QComboBox* c) { c->setCurrentIndex(3); }); }, "8"},
+        {"rows replaced with signals blocked",
+         [&](QComboBox* b) {
+             blocked(b, [](QComboBox* c) {
+                 c->clear();
+                 c->addItems({QStringLiteral("12"), QStringLiteral("13")});
+             });
+         },
+         "12"},
+        {"rows cleared with signals blocked",
+         [&](QComboBox* b) { blocked(b, [](QComboBox* c) { c->clear(); }); }, ""},
+        {"current row's text changed", [](QComboBox* b) { b->setItemText(0, QStringLiteral("five")); },
+         "five"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QWidget w;
+        auto* label = new QLabel(QStringLiteral("From &question:"), &w);
+        auto* box = new CrossPlatPopupMenu(&w);
+        auto* other = new QLineEdit(&w);
+        label->setGeometry(10, 10, 100, 22);
+        box->setGeometry(120, 10, 70, 22);
+        other->setGeometry(10, 40, 100, 22);
+        Controls::NameByLabel(label, box);
+        box->addItems({QStringLiteral("5"), QStringLiteral("6"), QStringLiteral("7"), QStringLiteral("8")});
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        box->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(spokenBox(box).label, QStringLiteral("From question:"));
+        EXPECT_EQ(spokenBox(box).value, QStringLiteral("5")) << "on focus";
+        c.change(box);
+        QApplication::processEvents(); // the box is drawn with its new row
+        EXPECT_EQ(spokenBox(box).value, QString::fromLatin1(c.value)) << "after the change, with the focus";
+        other->setFocus(Qt::TabFocusReason);
+        box->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(spokenBox(box).value, QString::fromLatin1(c.value)) << "when the focus comes back";
+    }
+}
+
+// A value changed while the box has no focus is read again as the focus comes to it,
+// and the typed text of a box that takes typing is its value.
+TEST_F(StandardControls, ABoxChangedOutOfSightSaysItsNewValueAsTheFocusComes) {
+    auto* popup = new CrossPlatPopupMenu(&window);
+    auto* combo = new CrossPlatformCombo(&window);
+    popup->setGeometry(10, 10, 100, 22);
+    combo->setGeometry(10, 40, 100, 22);
+    popup->addItems({QStringLiteral("2005"), QStringLiteral("2006")});
+    combo->addItems({QStringLiteral("7A"), QStringLiteral("7B")});
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    combo->setFocus(Qt::TabFocusReason);
+    popup->hide();
+    {
+        const QSignalBlocker block(popup);
+        popup->setCurrentIndex(1);
+    }
+    QApplication::processEvents();
+    popup->show();
+    popup->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(spokenBox(popup).value, QStringLiteral("2006"));
+    combo->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(combo, QStringLiteral("x"));
+    EXPECT_EQ(spokenBox(combo).value, combo->currentText());
+    EXPECT_TRUE(spokenBox(combo).value.endsWith(QLatin1Char('x'))) << spokenBox(combo).value.toStdString();
 }
 
 TEST(SystemValues, DoubleClickTimeInTicks) {

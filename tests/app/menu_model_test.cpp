@@ -43,7 +43,7 @@ TEST_F(MenuTree, MenusAndItemsInOrder) {
     EXPECT_EQ(bar.Child("HelpPrefsMenu")->Kind(), MenuItemKind::Preferences);
     EXPECT_EQ(bar.Child("HelpAbout")->Kind(), MenuItemKind::ApplicationMenu);
     EXPECT_EQ(bar.Child("MainMenuDash1")->KeyboardShortcut(), QString());
-    EXPECT_TRUE(bar.Child("HelpHome")->Text().startsWith(QStringLiteral("Visit ")));
+    EXPECT_TRUE(bar.Child("HelpHome")->Text().startsWith(QStringLiteral("&Visit ")));
     EXPECT_TRUE(bar.Child("mainmenuopen")) << "items are found by name ignoring case";
     for (const char* marked :
          {"MainMenuInteractiveQuestions", "MainMenuExamplesSheet", "MainMenuWorksheetsandSolutions"})

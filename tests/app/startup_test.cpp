@@ -79,7 +79,8 @@ TEST_F(StartUp, FirstStartGivesTheDefaultsAndWritesThem) {
     EXPECT_FALSE(K.sCopyright.isEmpty());
     EXPECT_TRUE(MainMenuInteractiveQuestions()->Checked());
     EXPECT_EQ(HelpDash2(), nullptr) << "one separator is left in the Help menu";
-    EXPECT_EQ(MenuBar1::Shared().Child(QStringLiteral("HelpAbout"))->Text(), QStringLiteral("About Velquin"));
+    EXPECT_EQ(MenuBar1::Shared().Child(QStringLiteral("HelpAbout"))->Text(),
+              QStringLiteral("&About Velquin"));
     EXPECT_TRUE(recorder.shown.empty());
 
     const struct {

@@ -161,7 +161,7 @@ TEST_F(AnalysisWindow, TeacherFiltersByClassAndDateSortsAndExportsCsv) {
     EXPECT_EQ(level->currentIndex(), -1);
 
     choose(level, QStringLiteral("Class Aggregate Performance"));
-    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Class:"));
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a &Class:"));
     QStringList classes;
     for (int i = 0; i < classStud->count(); ++i)
         classes << classStud->itemText(i);
@@ -361,7 +361,7 @@ TEST_F(AnalysisWindow, LevelsListFilesAndForceAttempts) {
     auto* history = control<QTableWidget>(w, "History");
     choose(level, QStringLiteral("Student"));
     EXPECT_TRUE(control<QComboBox>(w, "PopClass")->isVisible());
-    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Student:"));
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a St&udent:"));
     recent->click();
     EXPECT_TRUE(recent->isChecked());
     // The aggregate levels count every attempt.
@@ -372,7 +372,7 @@ TEST_F(AnalysisWindow, LevelsListFilesAndForceAttempts) {
     // The year level loads as soon as a chapter is chosen, every class together.
     choose(level, QStringLiteral("Year 7 Aggregate Performance"));
     EXPECT_FALSE(control<QComboBox>(w, "PopClassStud")->isEnabled());
-    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a Class:"));
+    EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a &Class:"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 3);
     EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("23"));

@@ -143,7 +143,7 @@ TEST_F(PrefsWindowTest, OpensAtItsSizeWithItsControlsInPlace) {
                  {w->StaticSmooth, 250},    {w->CheckSmooth, 278}};
     for (const auto& row : page2)
         EXPECT_EQ(at(row.control), QPoint(100, row.top)) << row.control->objectName().toStdString();
-    EXPECT_EQ(w->CheckShowOnFile->text(), QStringLiteral("Show Questions && Answers \"On File\""));
+    EXPECT_EQ(w->CheckShowOnFile->text(), QStringLiteral("Show Questions && Answers \"&On File\""));
     // The captions fit their boxes.
     for (QCheckBox* c :
          {w->CheckSaveScores, w->CheckSaveQandA, w->CheckShowOnFile, w->CheckComma, w->CheckSmooth})

@@ -31,6 +31,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -90,6 +91,7 @@ class ScriptedDialogs : public Results::FileDialogs {
     std::deque<fw::FolderItem> saves, opens;
     QList<Results::SaveFileRequest> saveRequests;
     int openCount = 0;
+    QList<Results::OpenFileRequest> openRequests;
     fw::FolderItem ChooseSaveFile(const Results::SaveFileRequest& r) override {
         saveRequests << r;
         if (saves.empty()) return {};
@@ -97,8 +99,9 @@ class ScriptedDialogs : public Results::FileDialogs {
         saves.pop_front();
         return f;
     }
-    fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest&) override {
+    fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& r) override {
         ++openCount;
+        openRequests << r;
         if (opens.empty()) return {};
         const fw::FolderItem f = opens.front();
         opens.pop_front();
@@ -408,14 +411,14 @@ TEST_F(RevisionWindowTest, TheTypeChangesLabelsHeadingCaptionAndFlagsButNotTheSa
         bool q, eg, wsh;
     };
     const Case cases[] = {
-        {&MiscQuestions::RadioExample, "Topic:", "Start at Example:", "End at Example:", "Topic", "&Create",
-         "Total Examples:  12", false, true, false},
-        {&MiscQuestions::RadioTest, "Topic:", "Start at Question:", "End at Question:", "Topic", "&Create",
+        {&MiscQuestions::RadioExample, "Top&ic:", "Start at Exam&ple:", "E&nd at Example:", "Topic",
+         "&Create", "Total Examples:  12", false, true, false},
+        {&MiscQuestions::RadioTest, "Top&ic:", "Start at &Question:", "E&nd at Question:", "Topic", "&Create",
          "Total Questions:  12", false, false, true},
-        {&MiscQuestions::RadioWorkAndSol, "Topic:", "Start at Question:", "End at Question:", "Topic", "&Create",
-         "Total Questions:  12", false, false, true},
-        {&MiscQuestions::RadioInteractive, "Exercise:", "Start at Question:", "End at Question:", "Exercise",
-         "&Preview", "Total Questions:  12", true, false, false},
+        {&MiscQuestions::RadioWorkAndSol, "Top&ic:", "Start at &Question:", "E&nd at Question:", "Topic",
+         "&Create", "Total Questions:  12", false, false, true},
+        {&MiscQuestions::RadioInteractive, "Exerc&ise:", "Start at &Question:", "E&nd at Question:",
+         "Exercise", "&Preview", "Total Questions:  12", true, false, false},
     };
     for (const Case& c : cases) {
         (w->*c.radio)->click();
@@ -853,7 +856,8 @@ TEST_F(RevisionWindowTest, APictureOfTheWindowForAPersonToLookAt) {
                     << controls[a]->objectName().toStdString() << " and " << controls[b]->objectName().toStdString();
             }
     for (auto* label : w->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
-        const int needed = label->fontMetrics().horizontalAdvance(label->text());
+        // A label's keyboard letter is drawn underlined, not as an ampersand.
+        const int needed = label->fontMetrics().size(Qt::TextShowMnemonic, label->text()).width();
         EXPECT_LE(needed, label->width()) << label->objectName().toStdString();
     }
     for (auto* b : w->centralWidget()->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
@@ -925,6 +929,85 @@ TEST_F(RevisionWindowTest, TheContentsWindowIsHiddenWhileTheWindowIsOpen) {
     w = nullptr;
     topics->close();
     Flush();
+}
+
+// Open Template... where the user has no documents folder: the teacher is told why, and
+// offered the home folder (with the network folder where the school has one). Each case
+// with the teacher's answer, the folder the file dialog then opens in, and no dialog where
+// the teacher declined.
+TEST_F(RevisionWindowTest, OpenTemplateWithoutADocumentsFolderSaysWhyAndOffersTheHomeFolder) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    ASSERT_TRUE(documents.startsWith(home->path())) << documents.toStdString();
+    ASSERT_TRUE(QDir(documents).removeRecursively());
+    struct Case {
+        const char* name;
+        bool network;
+        std::deque<std::optional<bool>> yesNo;
+        std::deque<QString> three;
+        QString openedIn; // empty: no file dialog
+    };
+    const QString network = folder(QStringLiteral("network/revision"));
+    const Case cases[] = {
+        {"home folder taken", false, {true}, {}, home->path()},
+        {"home folder declined", false, {false}, {}, QString()},
+        {"box closed", false, {std::nullopt}, {}, QString()},
+        {"home folder rather than the network's", true, {}, {QStringLiteral("Action")}, home->path()},
+        {"the network's folder", true, {}, {QStringLiteral("Altern")}, network},
+        {"neither", true, {}, {QStringLiteral("Cancel")}, QString()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto& K = AlgebraCompKestal::P();
+        K.UserMiscDir = fw::FolderItem(home->path() + QStringLiteral("/no such folder"));
+        K.bSaveFilesToNetwork = c.network;
+        K.NetworkMiscDir = fw::FolderItem(network);
+        talk.shown.clear();
+        talk.yesNo = c.yesNo;
+        talk.three = c.three;
+        dialogs.openRequests.clear();
+        Click(w, QStringLiteral("PushOpenTemp"));
+        ASSERT_EQ(talk.headlines(), QStringList({QStringLiteral("No Documents Folder.")}));
+        EXPECT_TRUE(talk.shown.first().explanation.contains(documents))
+            << talk.shown.first().explanation.toStdString();
+        if (c.openedIn.isEmpty()) {
+            EXPECT_TRUE(dialogs.openRequests.isEmpty());
+        } else {
+            ASSERT_EQ(dialogs.openRequests.size(), 1);
+            EXPECT_EQ(QDir(dialogs.openRequests.first().initialFolder.Path()).canonicalPath(),
+                      QDir(c.openedIn).canonicalPath());
+        }
+    }
+    // With the documents folder back, its own question is asked again.
+    QDir().mkpath(documents);
+    AlgebraCompKestal::P().bSaveFilesToNetwork = false;
+    talk.shown.clear();
+    talk.yesNo = {false};
+    Click(w, QStringLiteral("PushOpenTemp"));
+    EXPECT_EQ(talk.headlines(), QStringList({QStringLiteral("Open Revision Template.")}));
+}
+
+// Tab into the table puts the focus on a row, and that row is the one Remove, Move Up and
+// Move Down act on: they are enabled at once, with no Space to choose it first.
+TEST_F(RevisionWindowTest, ARowWithTheFocusCanBeRemoved) {
+    fill();
+    // The first row is current, as focus and arrows leave it, and no row is chosen.
+    w->ListSelections->selectionModel()->setCurrentIndex(w->ListSelections->model()->index(0, 0),
+                                                         QItemSelectionModel::NoUpdate);
+    w->ListSelections->clearSelection();
+    ASSERT_FALSE(enabled("PushRemove"));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->RadioInteractive->setFocus(Qt::TabFocusReason);
+    for (int k = 0; k < 60 && !w->ListSelections->hasFocus(); ++k)
+        QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    ASSERT_TRUE(w->ListSelections->hasFocus());
+    EXPECT_TRUE(enabled("PushRemove"));
+    EXPECT_TRUE(enabled("PushMoveDown"));
+    Click(w, QStringLiteral("PushRemove"));
+    EXPECT_EQ(w->ListSelections->rowCount(), 1);
+    EXPECT_EQ(cells(0).mid(0, 4), QStringList({QStringLiteral("1.  Whole Numbers"), cells(0).at(1),
+                                               QStringLiteral("2"), QStringLiteral("4")}))
+        << "the focused first row was removed";
 }
 
 } // namespace

@@ -70,6 +70,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPlainTextEdit>
@@ -509,6 +510,11 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
         for (int k = 0; k < 3; ++k)
             QApplication::processEvents();
         ++checked;
+        if (tabOrderOnly) {
+            readTabOrder(window);
+            if (auto* dialog = qobject_cast<QDialog*>(window); dialog && dialog->isModal()) dialog->reject();
+            return;
+        }
         if (namesAndKeysOnly) {
             readNamesAndKeys(window);
             tabOutOfViews(window);
@@ -749,6 +755,10 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     void pressButtonKeys(QWidget* window);
     // Tab on each list and table of the window moves the focus on.
     void tabOutOfViews(QWidget* window);
+    // The controls Tab visits from the window's first, once round, by name.
+    void readTabOrder(QWidget* window);
+    bool tabOrderOnly = false;
+    QStringList tabOrder;
     bool namesAndKeysOnly = false;
     bool hadDefault = false;
     QStringList keyFailures;
@@ -756,6 +766,9 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
     QStringList unnamed;
     QStringList sameNames;
     QStringList keyClashes;
+    int boxes = 0;
+    int menuItems = 0;
+    QStringList unspokenValues;
 
     int checked = 0;
     int captions = 0;
@@ -795,10 +808,10 @@ std::optional<QString> spokenName(QWidget* w) {
     if (!a) return QString();
     QString name;
     if (qobject_cast<QComboBox*>(w)) {
-        // On this desktop a box's name in the tree is its value; readers say the label
-        // the box is labelled by.
+        // On this desktop a box's name in the tree is its value, whatever its accessible
+        // name; readers say the label the box is labelled by, and nothing else.
         const auto labels = a->relations(QAccessible::Label);
-        name = labels.isEmpty() ? w->accessibleName() : labels.first().first->text(QAccessible::Name);
+        name = labels.isEmpty() ? QString() : labels.first().first->text(QAccessible::Name);
     } else {
         name = a->text(QAccessible::Name);
     }
@@ -806,6 +819,18 @@ std::optional<QString> spokenName(QWidget* w) {
     if (name.endsWith(QLatin1Char(':'))) name.chop(1);
     return name.trimmed();
 }
+
+// Labels of fields that have no Alt key, each with why.
+struct LabelWithoutKey {
+    const char* window;
+    const char* label;
+    const char* why;
+};
+const LabelWithoutKey kLabelsWithoutKeys[] = {
+    {"MiscQuestions", "StaticNumber",
+     "the revision window's captions, its menus and its buttons need one letter more than their words "
+     "hold; the number box comes next at Tab from the chapter box it belongs to"},
+};
 
 void WindowTexts::readNamesAndKeys(QWidget* window) {
     QMap<QString, QString> byName;
@@ -824,13 +849,61 @@ void WindowTexts::readNamesAndKeys(QWidget* window) {
             sameNames << QStringLiteral("%1 and %2: \"%3\"").arg(byName.value(key), w->objectName(), *name);
         else
             byName.insert(key, w->objectName());
+        // A box says its value as well as its label: readers here speak its description.
+        if (auto* box = qobject_cast<QComboBox*>(w)) {
+            ++boxes;
+            const QString told = QAccessible::queryAccessibleInterface(w)->text(QAccessible::Description);
+            if (told != box->currentText())
+                unspokenValues << QStringLiteral("%1 shows \"%2\", tells \"%3\"")
+                                      .arg(w->objectName(), box->currentText(), told);
+        }
     }
-    // Keyboard letters: the menu titles' first, then every caption of the window.
+    // Keyboard letters: the menu titles' first, then every caption of the window. Each
+    // item of a menu has a letter of its own in that menu.
     QMap<QChar, QString> letters;
     if (auto* bar = window->findChild<QMenuBar*>())
-        for (QAction* menu : bar->actions())
+        for (QAction* menu : bar->actions()) {
             if (const QChar k = Controls::KeyLetter(menu->text()); !k.isNull())
                 letters.insert(k, QStringLiteral("the menu ") + menu->text());
+            if (!menu->menu()) continue;
+            QMap<QChar, QString> items;
+            for (QAction* item : menu->menu()->actions()) {
+                if (item->isSeparator() || !item->isVisible()) continue;
+                ++menuItems;
+                const QChar k = Controls::KeyLetter(item->text());
+                if (k.isNull())
+                    keyClashes
+                        << QStringLiteral("%1 > \"%2\" has no Alt key").arg(menu->text(), item->text());
+                else if (items.contains(k))
+                    keyClashes << QStringLiteral("%1 > Alt+%2: \"%3\" and \"%4\"")
+                                      .arg(menu->text(), k.toUpper(), items.value(k), item->text());
+                else
+                    items.insert(k, item->text());
+            }
+        }
+    // The label of a field moves the focus to it by its Alt key.
+    for (QLabel* l : window->findChildren<QLabel*>()) {
+        if (l->window() != window || !l->isVisible() || !l->buddy() || !l->buddy()->isVisible() ||
+            partOfControl(l, window))
+            continue;
+        const QChar k = Controls::KeyLetter(l->text());
+        const bool kept = std::any_of(std::begin(kLabelsWithoutKeys), std::end(kLabelsWithoutKeys),
+                                      [&](const LabelWithoutKey& w) {
+                                          return window->objectName() == QLatin1String(w.window) &&
+                                                 l->objectName() == QLatin1String(w.label);
+                                      });
+        if (k.isNull() && kept) continue;
+        if (k.isNull()) {
+            keyClashes << QStringLiteral("%1 \"%2\" of %3 has no Alt key")
+                              .arg(l->objectName(), l->text(), l->buddy()->objectName());
+            continue;
+        }
+        if (letters.contains(k))
+            keyClashes << QStringLiteral("Alt+%1: %2 and %3 \"%4\"")
+                              .arg(k.toUpper(), letters.value(k), l->objectName(), l->text());
+        else
+            letters.insert(k, l->objectName() + QStringLiteral(" \"") + l->text() + QStringLiteral("\""));
+    }
     for (QAbstractButton* b : window->findChildren<QAbstractButton*>()) {
         if (b->window() != window || !b->isVisible() || partOfControl(b, window)) continue;
         const QChar k = Controls::KeyLetter(b->text());
@@ -839,6 +912,10 @@ void WindowTexts::readNamesAndKeys(QWidget* window) {
         if (shown == QLatin1String("Exit") && k != QLatin1Char('x'))
             keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
                               QStringLiteral("\" is not Alt+X");
+        // A check box is told by its Alt key, as the desktop guides ask.
+        if (k.isNull() && qobject_cast<QCheckBox*>(b))
+            keyClashes << b->objectName() + QStringLiteral(" \"") + b->text() +
+                              QStringLiteral("\" has no Alt key");
         // The program's own boxes give each button its Alt key, as the desktop's boxes do.
         if (k.isNull() && qobject_cast<QMessageBox*>(window) && qobject_cast<QPushButton*>(b) &&
             static_cast<QMessageBox*>(window)->buttons().size() > 1)
@@ -858,6 +935,30 @@ QString nameOf(const QWidget* w) {
     return w ? w->objectName() : QStringLiteral("nothing");
 }
 } // namespace
+
+void WindowTexts::readTabOrder(QWidget* window) {
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window)) {
+        tabOrder << QStringLiteral("the window never became active");
+        return;
+    }
+    // The control a focused part belongs to (a box's field, a tab widget's bar).
+    auto control = [window](QWidget* w) -> QWidget* {
+        while (w && w != window && partOfControl(w, window))
+            w = w->parentWidget();
+        return w;
+    };
+    QStringList seen;
+    for (int k = 0; k < 80; ++k) {
+        QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+        QWidget* w = control(QApplication::focusWidget());
+        QString name = w ? w->objectName() : QStringLiteral("nothing");
+        if (name.isEmpty()) name = QString::fromLatin1(w->metaObject()->className());
+        if (!seen.isEmpty() && name == seen.first()) break;
+        seen << name;
+    }
+    tabOrder = seen;
+}
 
 void WindowTexts::tabOutOfViews(QWidget* window) {
     for (QAbstractItemView* view : window->findChildren<QAbstractItemView*>()) {
@@ -1296,10 +1397,83 @@ TEST_P(WindowNamesAndKeys, NameEveryControlAndKeepEachKeyLetterToOne) {
         << row.name << ", keyboard letters: " << keyClashes.join(QStringLiteral("; ")).toStdString();
     EXPECT_TRUE(keyFailures.isEmpty())
         << row.name << ", Return and Enter: " << keyFailures.join(QStringLiteral("; ")).toStdString();
+    EXPECT_TRUE(unspokenValues.isEmpty())
+        << row.name
+        << ", boxes that do not say their value: " << unspokenValues.join(QStringLiteral("; ")).toStdString();
+    // The rows that show boxes and menus have them read.
+    const QString name = QString::fromLatin1(row.name);
+    if (name.startsWith(QLatin1String("Analysis")) || name.startsWith(QLatin1String("RevisionMaterial")) ||
+        name == QLatin1String("ExerciseChooserExerciseChosen"))
+        EXPECT_GT(boxes, 0) << "no box of the window was read";
+    if (name == QLatin1String("Contents")) EXPECT_GT(menuItems, 0) << "no menu item of the window was read";
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesAndKeys,
                          ::testing::Combine(::testing::ValuesIn(kRows), ::testing::Values(kFonts[0]),
+                                            ::testing::Values(kDesktops[0])),
+                         [](const ::testing::TestParamInfo<Param>& info) {
+                             return std::string(std::get<0>(info.param).name);
+                         });
+
+// Tab follows the layout: top to bottom, and left to right along a row. Each window's
+// controls in the order Tab visits them, once round, starting anywhere (Print Scores is
+// not offered without a printer).
+struct TabOrderRow {
+    const char* window; // a row of the window table
+    std::vector<const char*> order;
+};
+
+const TabOrderRow kTabOrders[] = {
+    {"AnalysisTeacherAtOpen",
+     {"ScoreLevel", "PopClassStud", "PopChapters", "RadioAll", "PopFromMM", "PopFromYYYY", "PopToMM",
+      "PopToYYYY", "History", "pushExit", "pushOptionsOrExport", "pushExportAsCSV"}},
+    {"AnalysisOfAStudentsOwnResults",
+     {"PopChapters", "RadioAll", "PopFromMM", "PopFromYYYY", "PopToMM", "PopToYYYY", "History", "pushExit"}},
+    {"PreferencesLaunchPrograms",
+     {"qt_tabwidget_tabbar", "PushAssign(0)", "EditProg1(0)", "BevelAssign(0)", "PushClear(0)",
+      "PushAssign(1)", "EditProg1(1)", "PushAssign(2)", "EditProg1(2)", "PushAssign(3)", "EditProg1(3)",
+      "PushAssign(4)", "EditProg1(4)", "PushCancel", "PushOK"}},
+    {"PreferencesResultsNumberAndText",
+     {"qt_tabwidget_tabbar", "CheckSaveScores", "CheckSaveQandA", "CheckShowOnFile", "CheckComma",
+      "CheckSmooth", "PushCancel", "PushOK"}},
+};
+
+class WindowTabOrder : public WindowTexts {
+  public:
+    void SetUp() override {
+        WindowTexts::SetUp();
+        tabOrderOnly = true;
+    }
+};
+
+TEST_P(WindowTabOrder, TabFollowsTheLayout) {
+    const WindowRow& row = std::get<0>(GetParam());
+    const TabOrderRow* expected = nullptr;
+    for (const TabOrderRow& t : kTabOrders)
+        if (QLatin1String(t.window) == QLatin1String(row.name)) expected = &t;
+    ASSERT_NE(expected, nullptr);
+    row.open(*this);
+    ASSERT_EQ(checked, 1) << "the row did not reach its window";
+    QStringList want;
+    for (const char* name : expected->order)
+        want << QString::fromLatin1(name);
+    // The round as Tab went, turned to start where the table starts.
+    QStringList got = tabOrder;
+    const qsizetype first = got.indexOf(want.first());
+    if (first > 0) got = got.mid(first) + got.mid(0, first);
+    EXPECT_EQ(got, want) << row.name << ": " << tabOrder.join(QStringLiteral(" > ")).toStdString();
+}
+
+std::vector<WindowRow> tabOrderRows() {
+    std::vector<WindowRow> rows;
+    for (const TabOrderRow& t : kTabOrders)
+        for (const WindowRow& r : kRows)
+            if (QLatin1String(t.window) == QLatin1String(r.name)) rows.push_back(r);
+    return rows;
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, WindowTabOrder,
+                         ::testing::Combine(::testing::ValuesIn(tabOrderRows()), ::testing::Values(kFonts[0]),
                                             ::testing::Values(kDesktops[0])),
                          [](const ::testing::TestParamInfo<Param>& info) {
                              return std::string(std::get<0>(info.param).name);

@@ -375,9 +375,15 @@ TEST_F(AnalysisRoadTest, ReturnOnALeftSetsRowResumesItAndTabLeavesTheTable) {
     EXPECT_EQ(forms, 1) << "only question 2 is asked";
     EXPECT_EQ(scores().size(), 2);
     ASSERT_EQ(Scores::Existing(), w) << "Return opened the row and left the window open";
+    // Back from the scorecard, the table is read again and stays on the row the student
+    // came back to, with the focus on it.
+    ASSERT_GT(row, 0) << "a row other than the first shows whether the table keeps it";
+    EXPECT_EQ(history->currentRow(), row);
+    EXPECT_EQ(history->item(row, 0)->text(), QStringLiteral("8.  Prime Numbers"));
 
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), history) << "the focus is back on the table";
     history->setFocus(Qt::TabFocusReason);
     QTest::keyClick(keys, Qt::Key_Tab);
     EXPECT_FALSE(history->hasFocus()) << "Tab moves on from the table";

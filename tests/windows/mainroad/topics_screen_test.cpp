@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QPushButton>
 
 using namespace velquin::test;
 
@@ -26,11 +28,11 @@ TEST_F(ContentsWindowTest, OneButtonPerChapterAndTheTextbook) {
     EXPECT_EQ(t->objectName(), QStringLiteral("TopicsScreen"));
     ASSERT_EQ(t->PushChapter.size(), 16);
     EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter1"))->text(),
-              QStringLiteral("1.  Whole Numbers"));
+              QStringLiteral("&1.  Whole Numbers"));
     EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter12"))->text(),
-              QStringLiteral("12.  Length and Perimeter"));
+              QStringLiteral("12.  &Length and Perimeter"));
     EXPECT_EQ(Child<QPushButton>(t, QStringLiteral("PushChapter16"))->text(),
-              QStringLiteral("16.  Revision"));
+              QStringLiteral("16.  Revi&sion"));
     EXPECT_NE(Child<QPushButton>(t, QStringLiteral("PushTextbook")), nullptr);
 }
 
@@ -184,6 +186,29 @@ TEST_F(ContentsWindowTest, MenuActionsOfTheContents) {
     t->_MainMenuInteractiveQuestions_Action();
     EXPECT_TRUE(MainMenuInteractiveQuestions()->Checked());
     EXPECT_FALSE(MainMenuExamplesSheet()->Checked());
+}
+
+} // namespace
+
+namespace {
+
+// Each chapter button has an Alt key of its own: its number for chapters 1 to 9, a letter
+// of its name after that, none taken by the textbook button or a menu.
+TEST_F(ContentsWindowTest, EachChapterHasAnAltKeyOfItsOwn) {
+    TopicsScreen* t = TopicsScreen::Instance();
+    QMap<QChar, QString> taken;
+    for (int k = 0; k < MenuBar1::Shared().Count(); ++k)
+        taken.insert(Controls::KeyLetter(MenuBar1::Shared().Item(k)->Text()), QStringLiteral("a menu"));
+    QList<QPushButton*> buttons(t->PushChapter.begin(), t->PushChapter.end());
+    buttons << Child<QPushButton>(t, QStringLiteral("PushTextbook"));
+    for (int k = 0; k < buttons.size(); ++k) {
+        const QChar letter = Controls::KeyLetter(buttons[k]->text());
+        SCOPED_TRACE(buttons[k]->text().toStdString());
+        ASSERT_FALSE(letter.isNull());
+        EXPECT_FALSE(taken.contains(letter)) << "also " << taken.value(letter).toStdString();
+        taken.insert(letter, buttons[k]->objectName());
+        if (k < 9) EXPECT_EQ(letter, QChar(u'1' + k));
+    }
 }
 
 } // namespace
