@@ -39,6 +39,9 @@ TEST_PKGS+=(x11-session-utils x11-xserver-utils)
 # mutter and dbus-daemon: GNOME's window manager on the private X server, on a session bus of
 # its own, with which the GNOME desktop test sees the answer form as GNOME places it.
 TEST_PKGS+=(mutter dbus-daemon)
+# at-spi2-core: the accessibility bus, on which the screen-reader tests catch the events a
+# reader hears (Qt's bridge is active only where that bus runs).
+TEST_PKGS+=(at-spi2-core)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
   all) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;
