@@ -6,8 +6,11 @@
 #include "ExChos.h"
 #include "HelpPages.h"
 #include "InformWindow.h"
+#include "RevisionWindow.h"
 #include "MultipleChoiceAnswers.h"
+#include "PWord.h"
 #include "Questions.h"
+#include "Scores.h"
 #include "WindowServices.h"
 #include "fw_date.h"
 
@@ -158,6 +161,19 @@ void WindowsFixture::Flush() {
     for (int k = 0; k < 3; ++k) {
         QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QApplication::processEvents();
+    }
+}
+
+} // namespace velquin::test
+
+namespace velquin::test {
+
+void CloseTeacherWindows() {
+    if (PWord* p = PWord::Existing()) p->close();
+    if (Scores* s = Scores::Existing()) s->close();
+    if (MiscQuestions* m = MiscQuestions::Existing()) {
+        m->bHasSavedTemplate = true; // closes without asking to save
+        m->close();
     }
 }
 

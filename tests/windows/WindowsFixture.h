@@ -73,6 +73,10 @@ class ModalScript : public QObject {
     int m_waited = 0;
 };
 
+// Closes the teacher's windows a test left up (the password window, the analysis, the
+// revision material window, without asking to save its rows).
+void CloseTeacherWindows();
+
 class WindowsFixture : public ::testing::Test {
   protected:
     void SetUp() override;

@@ -36,12 +36,7 @@ class PasswordKeyboardTest : public WindowsFixture {
         MiscQuestions::InstallOpener();
     }
     void TearDown() override {
-        if (PWord* p = PWord::Existing()) p->close();
-        if (Scores* s = Scores::Existing()) s->close();
-        if (MiscQuestions* m = MiscQuestions::Existing()) {
-            m->bHasSavedTemplate = true; // closes without asking to save
-            m->close();
-        }
+        CloseTeacherWindows();
         Flush();
         PWord::Hooks() = {};
         UF::SetExecutableFileForTesting(QString());

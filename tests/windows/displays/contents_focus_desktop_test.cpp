@@ -40,12 +40,7 @@ class ContentsOnX11Desktop : public MainRoadFixture {
         MiscQuestions::InstallOpener();
     }
     void TearDown() override {
-        if (PWord* p = PWord::Existing()) p->close();
-        if (Scores* s = Scores::Existing()) s->close();
-        if (MiscQuestions* m = MiscQuestions::Existing()) {
-            m->bHasSavedTemplate = true;
-            m->close();
-        }
+        CloseTeacherWindows();
         CloseContents();
         Flush();
         PWord::Hooks() = {};
