@@ -12,6 +12,9 @@ for tool in dpkg-deb dpkg-buildflags ninja; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 fail() { echo "FAIL: $*"; exit 1; }
+# The build's log and the test build's listings, in a folder of the test's own.
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
 full_deb=$(ls "$full"/velquin_*.deb 2>/dev/null | head -n 1)
 [ -n "$full_deb" ] || fail "no package in $full"
 
@@ -21,7 +24,7 @@ echo "$options" | grep -q -- '-DVELQUIN_BUILD_TESTS=OFF' && echo "$options" | gr
     fail "make package builds the tests or the benchmarks: $options"
 grep -q '^PACKAGE_OPTIONS *=.*-DVELQUIN_DEBIAN_BUILD_FLAGS=ON' "$source/Makefile" ||
     fail "make package does not use Debian's build flags"
-log="$lean.log"
+log="$work/lean-build.log"
 launch=""
 [ -n "$launcher" ] && launch="-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher"
 # shellcheck disable=SC2086
@@ -33,20 +36,20 @@ lean_deb="$lean/$(basename "$full_deb")"
 
 # The same files, modes and links (sizes and times aside), and the same control.
 listing() { dpkg-deb -c "$1" | awk '{ $3 = $4 = $5 = ""; print }' | sort; }
-listing "$full_deb" > "$lean.full-contents"
-listing "$lean_deb" | diff "$lean.full-contents" - || fail "the two packages hold different files"
+listing "$full_deb" > "$work/full-contents"
+listing "$lean_deb" | diff "$work/full-contents" - || fail "the two packages hold different files"
 fields() { dpkg-deb -f "$1" | grep -v '^Installed-Size:'; }
-fields "$full_deb" > "$lean.full-control"
-fields "$lean_deb" | diff "$lean.full-control" - || fail "the control fields differ"
+fields "$full_deb" > "$work/full-control"
+fields "$lean_deb" | diff "$work/full-control" - || fail "the control fields differ"
 # (Their md5sums differ: the program's own bytes are built anew.)
 for part in preinst postinst postrm; do
-    dpkg-deb -I "$full_deb" "$part" > "$lean.full-$part" || fail "the test build's package has no $part"
-    dpkg-deb -I "$lean_deb" "$part" | cmp -s - "$lean.full-$part" || fail "the two packages' $part differ"
+    dpkg-deb -I "$full_deb" "$part" > "$work/full-$part" || fail "the test build's package has no $part"
+    dpkg-deb -I "$lean_deb" "$part" | cmp -s - "$work/full-$part" || fail "the two packages' $part differ"
 done
 
 # `make package`'s configuration with Debian's build flags, configured only.
-flags=$(mktemp -d)
-trap 'rm -rf "$flags"' EXIT
+flags="$work/flags"
+mkdir -p "$flags"
 "$cmake" -S "$source" -B "$flags" -G Ninja $options -DVELQUIN_DEBIAN_BUILD_FLAGS=ON >"$flags/log" 2>&1 ||
     { tail -n 20 "$flags/log"; fail "the configuration with Debian's build flags failed"; }
 for flag in -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Werror=format-security -Wl,-z,relro -Wl,-z,now; do
