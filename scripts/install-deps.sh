@@ -39,6 +39,10 @@ TEST_PKGS+=(x11-session-utils x11-xserver-utils)
 # mutter and dbus-daemon: GNOME's window manager on the private X server, on a session bus of
 # its own, with which the GNOME desktop test sees the answer form as GNOME places it.
 TEST_PKGS+=(mutter dbus-daemon)
+# libfuse3-dev and fuse3 (fusermount3): the set benchmark's folder that answers every file
+# operation late, a FUSE program of its own, on which it puts a student's home as on a
+# network file system.
+TEST_PKGS+=(libfuse3-dev fuse3)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
   all) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;
