@@ -19,7 +19,7 @@ DelayedHome::DelayedHome(int delayMs) {
     m_failure = QStringLiteral("built without libfuse3 (libfuse3-dev), so there is no delayed folder");
 #else
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-        m_failure = QStringLiteral("/dev/fuse cannot be opened here, so no folder can be mounted through FUSE");
+        m_failure = QStringLiteral("/dev/fuse is missing or cannot be opened here, so no folder can be mounted through FUSE");
         return;
     }
     if (!m_folder.isValid() || !QDir(m_folder.path()).mkpath(QStringLiteral("source")) ||

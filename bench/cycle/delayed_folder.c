@@ -10,7 +10,7 @@
 // however its starter ends. SIGUSR1 writes to its output how many of each operation it
 // served since the last SIGUSR1 ("getattr 12" lines, then a line "."), so that a
 // starter can tell what one step of its own cost.
-#define FUSE_USE_VERSION 31
+#define FUSE_USE_VERSION 312
 #define _GNU_SOURCE
 
 #include <fuse.h>
@@ -343,10 +343,25 @@ int main(int argc, char** argv) {
     sigaction(SIGUSR1, &report, NULL);
     // The mount is the starter's alone (it runs as the same user), on one thread per
     // request, as a network file system answers several callers at once.
-    char* fuseArgv[] = {argv[0], "-f", "-o", "fsname=velquin-delayed,default_permissions,max_threads=16",
-                        argv[2], NULL};
-    const int rc = fuse_main(5, fuseArgv, &g_operations, NULL);
-    // fuse_main has unmounted; a mount still there is never crossed into.
+    char* fuseArgv[] = {argv[0], "-o", "fsname=velquin-delayed,default_permissions", NULL};
+    struct fuse_args args = FUSE_ARGS_INIT(3, fuseArgv);
+    struct fuse* fuse = fuse_new(&args, &g_operations, sizeof g_operations, NULL);
+    int rc = 1;
+    if (fuse && fuse_mount(fuse, argv[2]) == 0) {
+        struct fuse_session* session = fuse_get_session(fuse);
+        if (fuse_set_signal_handlers(session) == 0) {
+            struct fuse_loop_config* loop = fuse_loop_cfg_create();
+            fuse_loop_cfg_set_max_threads(loop, 16);
+            fuse_loop_cfg_set_idle_threads(loop, 4);
+            rc = fuse_loop_mt(fuse, loop) == 0 ? 0 : 1;
+            fuse_loop_cfg_destroy(loop);
+            fuse_remove_signal_handlers(session);
+        }
+        fuse_unmount(fuse);
+    }
+    if (fuse) fuse_destroy(fuse);
+    fuse_opt_free_args(&args);
+    // The folder is unmounted; a mount still there is never crossed into.
     if (argc > 4) nftw(argv[4], removeEntry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
     return rc;
 }
