@@ -19,7 +19,8 @@ DelayedHome::DelayedHome(int delayMs) {
     m_failure = QStringLiteral("built without libfuse3 (libfuse3-dev), so there is no delayed folder");
 #else
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
-        m_failure = QStringLiteral("/dev/fuse is missing or cannot be opened here, so no folder can be mounted through FUSE");
+        m_failure = QStringLiteral(
+            "/dev/fuse is missing or cannot be opened here, so no folder can be mounted through FUSE");
         return;
     }
     if (!m_folder.isValid() || !QDir(m_folder.path()).mkpath(QStringLiteral("source")) ||
@@ -62,7 +63,8 @@ DelayedHome::DelayedHome(int delayMs) {
         int status = 0;
         if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
-            m_failure = QStringLiteral("the folder could not be mounted through FUSE here (no right to mount?)");
+            m_failure =
+                QStringLiteral("the folder could not be mounted through FUSE here (no right to mount?)");
             return;
         }
         if (clock.elapsed() > 10000) {
@@ -112,4 +114,6 @@ void DelayedHome::Finish() {
     if (!m_mount.isEmpty() && mounted()) ::umount2(QFile::encodeName(m_mount).constData(), MNT_DETACH);
 }
 
-DelayedHome::~DelayedHome() { Finish(); }
+DelayedHome::~DelayedHome() {
+    Finish();
+}

@@ -39,21 +39,21 @@
 #include "Controls.h"
 #include "CoreContract.h"
 #include "CycleUi.h"
-#include "DelayedHome.h"
-#include "FirstPage.h"
-#include "Folders.h"
-#include "Messages.h"
-#include "OpenSetWriter.h"
-#include "TopicsScreen.h"
 #include "DefineRowsColumns.h"
+#include "DelayedHome.h"
 #include "DoubleBufferCanvas.h"
 #include "EquationObjects.h"
 #include "ExChos.h"
+#include "FirstPage.h"
+#include "Folders.h"
 #include "FormatModule.h"
+#include "Messages.h"
 #include "MultipleChoiceAnswers.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
+#include "TopicsScreen.h"
 
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
@@ -63,9 +63,9 @@
 #include "fw_numbers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QHash>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -202,7 +202,8 @@ class PaintingUi final : public CycleUi {
     }
     bool ShowResponse(const QString&) override {
         if (waits)
-            waits->push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - m_answered).count());
+            waits->push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - m_answered).count());
         if (reading) reading();
         return true;
     }
@@ -409,8 +410,8 @@ class SilentPresenter final : public ChangePresentation1::MessagePresenter {
   public:
     QStringList headlines;
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { headlines << m.message; }
-    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                                 bool) override {
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
+                                 const QString&, bool) override {
         return false;
     }
     QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
@@ -460,7 +461,8 @@ QString PerRun(const QString& counts, double runs) {
     QStringList out;
     for (const QString& line : counts.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
         const QStringList parts = line.split(QLatin1Char(' '));
-        if (parts.size() == 2) out << parts[0] + QStringLiteral(" %1").arg(parts[1].toDouble() / runs, 0, 'f', 1);
+        if (parts.size() == 2)
+            out << parts[0] + QStringLiteral(" %1").arg(parts[1].toDouble() / runs, 0, 'f', 1);
     }
     return out.join(QStringLiteral(", "));
 }
@@ -505,7 +507,8 @@ void BM_KeepOnHome(benchmark::State& state, QString code) {
         }
         const double answers = double(waits.size());
         state.counters["wait_median_ms"] = Median(waits) * 1e3;
-        state.counters["wait_longest_ms"] = waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end()) * 1e3;
+        state.counters["wait_longest_ms"] =
+            waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end()) * 1e3;
         state.counters["writer_per_answer_ms"] = Median(writes) * 1e3;
         const QString counts = home.Served();
         home.Finish();
@@ -533,8 +536,10 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
             return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
         };
         write(QStringLiteral("velquin"), "program");
-        write(QStringLiteral("resources/settings/YR7StandardSave.txt"), "<bStandardSave>True</bStandardSave>\n");
-        write(QStringLiteral("resources/settings/YR7networksettings.txt"), "<SaveInDirectory>Nil</SaveInDirectory>\n");
+        write(QStringLiteral("resources/settings/YR7StandardSave.txt"),
+              "<bStandardSave>True</bStandardSave>\n");
+        write(QStringLiteral("resources/settings/YR7networksettings.txt"),
+              "<SaveInDirectory>Nil</SaveInDirectory>\n");
         write(QStringLiteral("resources/book/index.html"), "<html></html>");
     }
     UF::SetExecutableFileForTesting(program.filePath(QStringLiteral("velquin")));
@@ -579,7 +584,8 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
         double windowTime = 0, startTime = 0;
         auto note = [&served, &home](const QString& phase) {
             for (const QString& line : home.Served().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
-                served[phase + line.section(QLatin1Char(' '), 0, 0)] += line.section(QLatin1Char(' '), 1, 1).toDouble();
+                served[phase + line.section(QLatin1Char(' '), 0, 0)] +=
+                    line.section(QLatin1Char(' '), 1, 1).toDouble();
         };
         for (auto _ : state) {
             state.PauseTiming();
@@ -865,9 +871,17 @@ int main(int argc, char** argv) {
 
     if (!codes.isEmpty()) {
         benchmark::RegisterBenchmark("HomeKeep", BM_KeepOnHome, codes.first())
-            ->Arg(0)->Arg(20)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
+            ->Arg(0)
+            ->Arg(20)
+            ->Arg(100)
+            ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("SignIn", BM_SignInOnHome, codes.first())
-            ->Arg(0)->Arg(20)->Arg(100)->Iterations(2)->Unit(benchmark::kMillisecond);
+            ->Arg(0)
+            ->Arg(20)
+            ->Arg(100)
+            ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
     }
 
     benchmark::Initialize(&argc, argv);
