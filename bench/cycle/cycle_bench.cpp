@@ -26,10 +26,11 @@
 //                  home does: the window's wait from an answer to its Result, the median
 //                  and the longest, with the writer let finish while the Result shows
 //                  (aim: the longest within a few ms of MS 0's at every delay)
-//   SignIn/MS      the sign-in on that home: the sign-in window opened (the results folders
-//                  set up), the student's name typed and Start pressed, which settles a set
-//                  of 20 left by a kill and opens the contents (aim: not seconds more than at
-//                  MS 0); the operations the home served per sign-in are printed after it
+//   SignIn/MS/LEFT the sign-in on that home: the sign-in window opened (the results folders
+//                  set up), the student's name typed and Start pressed, which opens the
+//                  contents and, with LEFT 1, first settles a set of 20 left by a kill (aim:
+//                  not seconds more than at MS 0); the operations the home served per sign-in
+//                  are printed after the runs, those of the window's opening and of Start
 //
 // HomeKeep and SignIn mount the delayed folder through FUSE and skip, saying why, where
 // that cannot be done; run them alone with --benchmark_filter='HomeKeep|SignIn'.
@@ -518,9 +519,10 @@ void BM_KeepOnHome(benchmark::State& state, QString code) {
 }
 
 // The sign-in as the student makes it: the sign-in window opened as at a program's start,
-// the name typed and Start pressed, a set left by a kill waiting to be settled.
+// the name typed and Start pressed, with or without a set left by a kill to settle.
 void BM_SignInOnHome(benchmark::State& state, QString code) {
     const int delay = int(state.range(0));
+    const bool leftByKill = state.range(1) != 0;
     DelayedHome home(delay);
     if (!home.Failure().isEmpty()) {
         state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
@@ -589,17 +591,20 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
         };
         for (auto _ : state) {
             state.PauseTiming();
-            // A set of 20 worked with every answer kept, then a kill: the record is left.
-            const bool left = PrepareSet(code, 20, seed++, true);
-            SignInForKeeping(results);
-            CycleServices::SetSaving(&saving);
-            const bool ran = left && RunSet(ui);
-            CycleServices::SetSaving(nullptr);
-            ChangePresentation1::HasOpenSetRecord();
-            ChangePresentation1::ReleaseOpenSetRecord();
-            if (!ran) {
-                state.SkipWithError("the set did not run to its end");
-                break;
+            if (leftByKill) {
+                // A set of 20 worked with every answer kept, then a kill: the record is left.
+                const bool prepared = PrepareSet(code, 20, seed++, true);
+                SignInForKeeping(results);
+                CycleServices::SetSaving(&saving);
+                const bool ran = prepared && RunSet(ui);
+                CycleServices::SetSaving(nullptr);
+                const bool left = ChangePresentation1::HasOpenSetRecord();
+                ChangePresentation1::ReleaseOpenSetRecord();
+                if (!ran || !left) {
+                    state.SkipWithError(ran ? "no record was left to settle"
+                                            : "the set did not run to its end");
+                    break;
+                }
             }
             home.Served();
             state.ResumeTiming();
@@ -628,8 +633,8 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
         QString counts;
         for (const auto& [op, n] : served)
             counts += op + QStringLiteral(" %1\n").arg(n);
-        ServedOperations()["SignIn/" + std::to_string(delay)] =
-            PerRun(counts, double(state.iterations())) + " per sign-in (with a set left to settle)";
+        ServedOperations()["SignIn/" + std::to_string(delay) + "/" + std::to_string(int(leftByKill))] =
+            PerRun(counts, double(state.iterations())) + " per sign-in";
     }
     ChangePresentation1::SetMessagePresenter(nullptr);
     UF::SetExecutableFileForTesting(QString());
@@ -877,9 +882,7 @@ int main(int argc, char** argv) {
             ->Iterations(2)
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("SignIn", BM_SignInOnHome, codes.first())
-            ->Arg(0)
-            ->Arg(20)
-            ->Arg(100)
+            ->ArgsProduct({{0, 20, 100}, {0, 1}})
             ->Iterations(2)
             ->Unit(benchmark::kMillisecond);
     }
