@@ -54,6 +54,7 @@
 #include "OpenSetWriter.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
+#include "SilentPresenter.h"
 #include "TopicsScreen.h"
 
 #include "AlgebraCompKestal.h"
@@ -406,23 +407,6 @@ void BM_Keep(benchmark::State& state, QString code) {
 // A student's home on a slow file system
 // ---------------------------------------------------------------------------------
 
-// Messages are counted, never shown: a benchmark cannot press OK.
-class SilentPresenter final : public ChangePresentation1::MessagePresenter {
-  public:
-    QStringList headlines;
-    void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { headlines << m.message; }
-    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
-                                 const QString&, bool) override {
-        return false;
-    }
-    QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                     const QString&) override {
-        return QStringLiteral("Cancel");
-    }
-    void ShowProgress(const QString&) override {}
-    void PlainAlert(const QString&) override {}
-};
-
 // The home's folders pointed at `home` for the life of the object, and back after it.
 class HomeFolders {
   public:
@@ -550,13 +534,12 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
     {
         HomeFolders folders(home.Path());
         // `opened` runs once the window is open, before the name is typed.
-        auto signIn = [&silent](const std::function<void()>& opened) -> bool {
+        auto signIn = [](const std::function<void()>& opened) -> bool {
             AlgebraCompKestal::ResetProperties();
             auto& K = AlgebraCompKestal::P();
             K.Version = QStringLiteral("year7");
             K.YrStr = QStringLiteral("7");
             K.bSaveScores = true;
-            silent.headlines.clear();
             QPointer<FirstPage> page = new FirstPage();
             page->show();
             if (opened) opened();
