@@ -42,6 +42,10 @@ TEST_PKGS+=(mutter dbus-daemon)
 # at-spi2-core: the accessibility bus, on which the screen-reader tests catch the events a
 # reader hears (Qt's bridge is active only where that bus runs).
 TEST_PKGS+=(at-spi2-core)
+# libfuse3-dev and fuse3 (fusermount3): the set benchmark's folder that answers every file
+# operation late, a FUSE program of its own, on which it puts a student's home as on a
+# network file system.
+TEST_PKGS+=(libfuse3-dev fuse3)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
   all) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;

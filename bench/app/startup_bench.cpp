@@ -8,6 +8,7 @@
 #include "Folders.h"
 #include "MenuModel.h"
 #include "Messages.h"
+#include "SilentPresenter.h"
 
 #include <QApplication>
 #include <QDir>
@@ -20,23 +21,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// Messages are counted, never shown: a benchmark cannot press OK.
-class SilentPresenter : public ChangePresentation1::MessagePresenter {
-  public:
-    int count = 0;
-    void ShowMessage(QObject*, const ChangePresentation1::Message&) override { ++count; }
-    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                  bool) override {
-        return false;
-    }
-    QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                     const QString&) override {
-        return QStringLiteral("Cancel");
-    }
-    void ShowProgress(const QString&) override {}
-    void PlainAlert(const QString&) override {}
-};
 
 QApplication& framework() {
     static int argc = 1;

@@ -20,6 +20,20 @@
 //   Grow/CODE/N    a set of N drawn and generated as the example-sheet driver does it,
 //                  without painting (aim: time per question at 200 and 1,000 within 1.5x
 //                  of the time per question at 20)
+//   HomeKeep/MS    a set of 20 of the first code with every answer kept, the student's
+//                  home (the private record and the results folders) on a folder that
+//                  answers each file-system operation MS ms late (0, 20, 100), as a network
+//                  home does: the window's wait from an answer to its Result, the median
+//                  and the longest, with the writer let finish while the Result shows
+//                  (aim: the longest within a few ms of MS 0's at every delay)
+//   SignIn/MS/LEFT the sign-in on that home: the sign-in window opened (the results folders
+//                  set up), the student's name typed and Start pressed, which opens the
+//                  contents and, with LEFT 1, first settles a set of 20 left by a kill (aim:
+//                  not seconds more than at MS 0); the operations the home served per sign-in
+//                  are printed after the runs, those of the window's opening and of Start
+//
+// HomeKeep and SignIn mount the delayed folder through FUSE and skip, saying why, where
+// that cannot be done; run them alone with --benchmark_filter='HomeKeep|SignIn'.
 //
 // After the runs a summary prints per code and the median, p99 and slowest five.
 #include "ControlStructure.h"
@@ -27,14 +41,21 @@
 #include "CoreContract.h"
 #include "CycleUi.h"
 #include "DefineRowsColumns.h"
+#include "DelayedHome.h"
 #include "DoubleBufferCanvas.h"
 #include "EquationObjects.h"
 #include "ExChos.h"
+#include "FirstPage.h"
+#include "Folders.h"
 #include "FormatModule.h"
+#include "Messages.h"
 #include "MultipleChoiceAnswers.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
+#include "SilentPresenter.h"
+#include "TopicsScreen.h"
 
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
@@ -44,17 +65,19 @@
 #include "fw_numbers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QHash>
-#include <QDir>
 #include <QImage>
 #include <QPainter>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -155,6 +178,10 @@ class PaintingUi final : public CycleUi {
     QImage image;
     std::vector<std::pair<int, int>> ranges;
     QStringList messages;
+    // When set, the wait from each answer to its Result is noted here, and `reading`
+    // runs while the Result would show (untimed: the student reads it).
+    std::vector<double>* waits = nullptr;
+    std::function<void()> reading;
 
     void ShowProgress(const QString&, const QString&) override {}
     void CloseProgress() override {}
@@ -170,11 +197,18 @@ class PaintingUi final : public CycleUi {
     void LeaveQuestionsWindow() override {}
     std::optional<fw::Variant> AskAnswer() override {
         const auto& M = MultipleChoiceAnswers::P();
+        m_answered = std::chrono::steady_clock::now();
         // Choices drawn as number lines have no texts: their buttons answer with the label.
         if (M.ArAns(M.CChoice, 1).isEmpty()) return fw::Variant(UserFunc7and8::WhatLine(M.CChoice));
         return fw::Variant(M.ArAns(M.CChoice, 1));
     }
-    bool ShowResponse(const QString&) override { return true; }
+    bool ShowResponse(const QString&) override {
+        if (waits)
+            waits->push_back(
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - m_answered).count());
+        if (reading) reading();
+        return true;
+    }
     void ShowResult(const ScoreCard&) override {}
     void ShowMessage(const QString& headline, const QString&, const QString& explanation) override {
         messages << headline + QStringLiteral(" ") + explanation;
@@ -189,6 +223,7 @@ class PaintingUi final : public CycleUi {
         PaintScreen(*q, image, nullptr, nullptr);
     }
     bool m_paint;
+    std::chrono::steady_clock::time_point m_answered;
 
   public:
     // The double-buffered paint of Canvas1: the buffer filled with the window's
@@ -248,14 +283,15 @@ QImage WindowImage() {
     return image;
 }
 
-// The results folders of a student, in a temporary folder, as the sign-in leaves them.
-void SignInForKeeping(const QTemporaryDir& folder) {
+// The results folders of a student, in `results`, as the sign-in leaves them.
+void SignInForKeeping(const QString& results) {
     auto& K = AlgebraCompKestal::P();
-    QDir(folder.path()).mkpath(QStringLiteral("results/scores"));
-    QDir(folder.path()).mkpath(QStringLiteral("results/exercises"));
-    K.UserResultsDir = fw::FolderItem(folder.filePath(QStringLiteral("results")));
+    QDir(results).mkpath(QStringLiteral("scores"));
+    QDir(results).mkpath(QStringLiteral("exercises"));
+    K.UserResultsDir = fw::FolderItem(results);
     K.UserScoresDir = K.UserResultsDir.Child(QStringLiteral("scores"));
     K.UserExerDir = K.UserResultsDir.Child(QStringLiteral("exercises"));
+    K.YrStr = QStringLiteral("7");
     K.gClassName = QStringLiteral("7B");
     K.gStudentName = QStringLiteral("Lee_Sam");
     K.ChapterHeading = QStringLiteral("Chapter 3.  Multiples and Factors");
@@ -299,7 +335,7 @@ void BM_Set20(benchmark::State& state, QString code) {
             state.SkipWithError("the set did not run to its end");
             return;
         }
-        SignInForKeeping(folder);
+        SignInForKeeping(folder.filePath(QStringLiteral("results")));
         CycleServices::SetSaving(&saving);
         const bool ran = RunSet(ui);
         CycleServices::SetSaving(nullptr);
@@ -336,7 +372,7 @@ void BM_Keep(benchmark::State& state, QString code) {
         state.SkipWithError("the set did not run to its end");
         return;
     }
-    SignInForKeeping(folder);
+    SignInForKeeping(folder.filePath(QStringLiteral("results")));
     auto& K = AlgebraCompKestal::P();
     double worst = 0;
     double total = 0;
@@ -365,6 +401,226 @@ void BM_Keep(benchmark::State& state, QString code) {
     }
     state.counters["us_per_question"] = total / double(state.iterations()) / double(N);
     state.counters["worst_us"] = worst * 1e6;
+}
+
+// ---------------------------------------------------------------------------------
+// A student's home on a slow file system
+// ---------------------------------------------------------------------------------
+
+// The home's folders pointed at `home` for the life of the object, and back after it.
+class HomeFolders {
+  public:
+    explicit HomeFolders(const QString& home) {
+        const QString sub[3] = {QString(), QStringLiteral("/.config"), QStringLiteral("/.local/share")};
+        for (int k = 0; k < 3; ++k) {
+            m_had[k] = qEnvironmentVariableIsSet(kVars[k]);
+            m_old[k] = qgetenv(kVars[k]);
+            QDir().mkpath(home + sub[k]);
+            qputenv(kVars[k], (home + sub[k]).toUtf8());
+        }
+    }
+    ~HomeFolders() {
+        for (int k = 0; k < 3; ++k)
+            m_had[k] ? qputenv(kVars[k], m_old[k]) : qunsetenv(kVars[k]);
+    }
+
+  private:
+    static constexpr const char* kVars[3] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME"};
+    bool m_had[3] = {};
+    QByteArray m_old[3];
+};
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+// What the FUSE program served, per sign-in or per answer, beside the row.
+std::map<std::string, QString>& ServedOperations() {
+    static std::map<std::string, QString> served;
+    return served;
+}
+
+QString PerRun(const QString& counts, double runs) {
+    QStringList out;
+    for (const QString& line : counts.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 2)
+            out << parts[0] + QStringLiteral(" %1").arg(parts[1].toDouble() / runs, 0, 'f', 1);
+    }
+    return out.join(QStringLiteral(", "));
+}
+
+void BM_KeepOnHome(benchmark::State& state, QString code) {
+    const int delay = int(state.range(0));
+    DelayedHome home(delay);
+    if (!home.Failure().isEmpty()) {
+        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+        return;
+    }
+    {
+        HomeFolders folders(home.Path());
+        PaintingUi ui(false);
+        KeepingSaving saving;
+        std::vector<double> waits, writes;
+        ui.waits = &waits;
+        // While the Result shows, the writer has the time a student takes to read it.
+        ui.reading = [&writes] {
+            const auto start = std::chrono::steady_clock::now();
+            Results::OpenSetWriter::Instance().Flush();
+            writes.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        };
+        quint64 seed = 1;
+        home.Served();
+        for (auto _ : state) {
+            if (!PrepareSet(code, 20, seed++, true)) {
+                state.SkipWithError("the set did not run to its end");
+                break;
+            }
+            SignInForKeeping(home.Path() + QStringLiteral("/results"));
+            CycleServices::SetSaving(&saving);
+            const bool ran = RunSet(ui);
+            CycleServices::SetSaving(nullptr);
+            const bool kept = ChangePresentation1::HasOpenSetRecord() &&
+                              ChangePresentation1::OpenSetRecordCompleted() == 20;
+            ChangePresentation1::DropOpenSetRecord();
+            if (!ran || !kept) {
+                state.SkipWithError(ran ? "an answer was not kept" : "the set did not run to its end");
+                break;
+            }
+        }
+        const double answers = double(waits.size());
+        state.counters["wait_median_ms"] = Median(waits) * 1e3;
+        state.counters["wait_longest_ms"] =
+            waits.empty() ? 0 : *std::max_element(waits.begin(), waits.end()) * 1e3;
+        state.counters["writer_per_answer_ms"] = Median(writes) * 1e3;
+        const QString counts = home.Served();
+        home.Finish();
+        if (answers > 0)
+            ServedOperations()["HomeKeep/" + std::to_string(delay)] = PerRun(counts, answers) + " per answer";
+    }
+}
+
+// The sign-in as the student makes it: the sign-in window opened as at a program's start,
+// the name typed and Start pressed, with or without a set left by a kill to settle.
+void BM_SignInOnHome(benchmark::State& state, QString code) {
+    const int delay = int(state.range(0));
+    const bool leftByKill = state.range(1) != 0;
+    DelayedHome home(delay);
+    if (!home.Failure().isEmpty()) {
+        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+        return;
+    }
+    QTemporaryDir program; // the program's own folder, on the local disk as installed
+    {
+        QDir(program.path()).mkpath(QStringLiteral("resources/settings"));
+        QDir(program.path()).mkpath(QStringLiteral("resources/revision"));
+        QDir(program.path()).mkpath(QStringLiteral("resources/book"));
+        auto write = [&program](const QString& name, const QByteArray& text) {
+            QFile f(program.filePath(name));
+            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+        };
+        write(QStringLiteral("velquin"), "program");
+        write(QStringLiteral("resources/settings/YR7StandardSave.txt"),
+              "<bStandardSave>True</bStandardSave>\n");
+        write(QStringLiteral("resources/settings/YR7networksettings.txt"),
+              "<SaveInDirectory>Nil</SaveInDirectory>\n");
+        write(QStringLiteral("resources/book/index.html"), "<html></html>");
+    }
+    UF::SetExecutableFileForTesting(program.filePath(QStringLiteral("velquin")));
+    SilentPresenter silent;
+    ChangePresentation1::SetMessagePresenter(&silent);
+    {
+        HomeFolders folders(home.Path());
+        // `opened` runs once the window is open, before the name is typed.
+        auto signIn = [](const std::function<void()>& opened) -> bool {
+            AlgebraCompKestal::ResetProperties();
+            auto& K = AlgebraCompKestal::P();
+            K.Version = QStringLiteral("year7");
+            K.YrStr = QStringLiteral("7");
+            K.bSaveScores = true;
+            QPointer<FirstPage> page = new FirstPage();
+            page->show();
+            if (opened) opened();
+            page->EditFirstName->setText(QStringLiteral("Sam"));
+            page->EditSurname->setText(QStringLiteral("Lee"));
+            page->ComboClass->setEditText(QStringLiteral("7B"));
+            page->StartButton->click();
+            QCoreApplication::processEvents();
+            const bool started = TopicsScreen::Existing() && TopicsScreen::Existing()->isVisible();
+            if (TopicsScreen* t = TopicsScreen::Existing()) t->close();
+            delete page;
+            return started;
+        };
+        // A first sign-in makes the student's folders, as on the first day.
+        if (!signIn(nullptr)) {
+            state.SkipWithError("the sign-in did not reach the contents");
+            ChangePresentation1::SetMessagePresenter(nullptr);
+            UF::SetExecutableFileForTesting(QString());
+            return;
+        }
+        const QString results = AlgebraCompKestal::P().UserResultsDir.Path();
+        PaintingUi ui(false);
+        KeepingSaving saving;
+        quint64 seed = 1;
+        int settled = 0;
+        std::map<QString, double> served;
+        double windowTime = 0, startTime = 0;
+        auto note = [&served, &home](const QString& phase) {
+            for (const QString& line : home.Served().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                served[phase + line.section(QLatin1Char(' '), 0, 0)] +=
+                    line.section(QLatin1Char(' '), 1, 1).toDouble();
+        };
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (leftByKill) {
+                // A set of 20 worked with every answer kept, then a kill: the record is left.
+                const bool prepared = PrepareSet(code, 20, seed++, true);
+                SignInForKeeping(results);
+                CycleServices::SetSaving(&saving);
+                const bool ran = prepared && RunSet(ui);
+                CycleServices::SetSaving(nullptr);
+                const bool left = ChangePresentation1::HasOpenSetRecord();
+                ChangePresentation1::ReleaseOpenSetRecord();
+                if (!ran || !left) {
+                    state.SkipWithError(ran ? "no record was left to settle"
+                                            : "the set did not run to its end");
+                    break;
+                }
+            }
+            home.Served();
+            state.ResumeTiming();
+            auto start = std::chrono::steady_clock::now();
+            const bool started = signIn([&] {
+                windowTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+                start = std::chrono::steady_clock::now();
+                note(QStringLiteral("window:"));
+            });
+            startTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.PauseTiming();
+            note(QStringLiteral("start:"));
+            if (!started) {
+                state.SkipWithError("the sign-in did not reach the contents");
+                break;
+            }
+            if (Results::OpenSetRecordNames().isEmpty()) ++settled;
+            state.ResumeTiming();
+        }
+        state.counters["settled"] = double(settled);
+        state.counters["window_ms"] = windowTime / double(state.iterations()) * 1e3;
+        state.counters["start_ms"] = startTime / double(state.iterations()) * 1e3;
+        if (settled != int(state.iterations()) && !state.error_occurred())
+            state.SkipWithError("a sign-in did not settle the set left by the kill");
+        home.Finish();
+        QString counts;
+        for (const auto& [op, n] : served)
+            counts += op + QStringLiteral(" %1\n").arg(n);
+        ServedOperations()["SignIn/" + std::to_string(delay) + "/" + std::to_string(int(leftByKill))] =
+            PerRun(counts, double(state.iterations())) + " per sign-in";
+    }
+    ChangePresentation1::SetMessagePresenter(nullptr);
+    UF::SetExecutableFileForTesting(QString());
 }
 
 // The screens of one set of the code, as the cycle painted them, with their glyphs.
@@ -601,11 +857,26 @@ int main(int argc, char** argv) {
             ->MinTime(0.2);
     }
 
+    if (!codes.isEmpty()) {
+        benchmark::RegisterBenchmark("HomeKeep", BM_KeepOnHome, codes.first())
+            ->Arg(0)
+            ->Arg(20)
+            ->Arg(100)
+            ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SignIn", BM_SignInOnHome, codes.first())
+            ->ArgsProduct({{0, 20, 100}, {0, 1}})
+            ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
+    }
+
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     SummaryReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.Summarise(codes);
+    for (const auto& [row, served] : ServedOperations())
+        std::printf("%s served: %s\n", row.c_str(), served.toUtf8().constData());
     benchmark::Shutdown();
     return 0;
 }

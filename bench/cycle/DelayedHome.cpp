@@ -1,0 +1,119 @@
+#include "DelayedHome.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QThread>
+
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+DelayedHome::DelayedHome(int delayMs) {
+#ifndef VELQUIN_DELAYED_FOLDER
+    (void)delayMs;
+    m_failure = QStringLiteral("built without libfuse3 (libfuse3-dev), so there is no delayed folder");
+#else
+    if (::access("/dev/fuse", R_OK | W_OK) != 0) {
+        m_failure = QStringLiteral(
+            "/dev/fuse is missing or cannot be opened here, so no folder can be mounted through FUSE");
+        return;
+    }
+    if (!m_folder.isValid() || !QDir(m_folder.path()).mkpath(QStringLiteral("source")) ||
+        !QDir(m_folder.path()).mkpath(QStringLiteral("home"))) {
+        m_failure = QStringLiteral("no temporary folder");
+        return;
+    }
+    m_mount = m_folder.filePath(QStringLiteral("home"));
+    int pipeFds[2];
+    if (::pipe2(pipeFds, O_CLOEXEC) != 0) {
+        m_failure = QStringLiteral("no pipe");
+        return;
+    }
+    const QByteArray program = VELQUIN_DELAYED_FOLDER;
+    const QByteArray source = QFile::encodeName(m_folder.filePath(QStringLiteral("source")));
+    const QByteArray mount = QFile::encodeName(m_mount);
+    const QByteArray delay = QByteArray::number(delayMs);
+    const QByteArray base = QFile::encodeName(m_folder.path());
+    const pid_t parent = ::getpid();
+    m_pid = ::fork();
+    if (m_pid == 0) {
+        ::setpgid(0, 0);
+        // Told when this process dies, however it dies: it then unmounts and cleans up.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+        if (::getppid() != parent) ::_exit(1);
+        ::dup2(pipeFds[1], STDOUT_FILENO);
+        ::execl(program.constData(), program.constData(), source.constData(), mount.constData(),
+                delay.constData(), base.constData(), static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(pipeFds[1]);
+    m_output = pipeFds[0];
+    if (m_pid < 0) {
+        m_failure = QStringLiteral("the FUSE program could not be started");
+        return;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    while (!mounted()) {
+        int status = 0;
+        if (::waitpid(m_pid, &status, WNOHANG) == m_pid) {
+            m_pid = -1;
+            m_failure =
+                QStringLiteral("the folder could not be mounted through FUSE here (no right to mount?)");
+            return;
+        }
+        if (clock.elapsed() > 10000) {
+            m_failure = QStringLiteral("the FUSE folder did not come up within 10 s");
+            return;
+        }
+        QThread::usleep(2000);
+    }
+#endif
+}
+
+bool DelayedHome::mounted() const {
+    QFile table(QStringLiteral("/proc/self/mountinfo"));
+    if (!table.open(QIODevice::ReadOnly)) return false;
+    const QByteArray at = ' ' + QFile::encodeName(m_mount) + ' ';
+    for (const QByteArray& line : table.readAll().split('\n'))
+        if (line.contains(at) && line.contains("velquin-delayed")) return true;
+    return false;
+}
+
+QString DelayedHome::Served() {
+    if (m_pid <= 0) return {};
+    ::kill(m_pid, SIGUSR1);
+    QByteArray text;
+    char c;
+    while (!text.endsWith(".\n")) {
+        const ssize_t n = ::read(m_output, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return {};
+        text.append(c);
+    }
+    text.chop(2);
+    return QString::fromUtf8(text);
+}
+
+void DelayedHome::Finish() {
+    if (m_pid > 0) {
+        ::kill(m_pid, SIGTERM);
+        int status = 0;
+        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        }
+        m_pid = -1;
+    }
+    if (m_output >= 0) ::close(m_output);
+    m_output = -1;
+    // A mount its program left (killed hard) is taken away before the folder goes.
+    if (!m_mount.isEmpty() && mounted()) ::umount2(QFile::encodeName(m_mount).constData(), MNT_DETACH);
+}
+
+DelayedHome::~DelayedHome() {
+    Finish();
+}

@@ -1,0 +1,367 @@
+// A folder mirrored through FUSE with a delay added to every file-system operation, as
+// a home on a network file system adds a round trip to each: the benchmarks put a
+// student's home on it to see what the window and the sign-in wait for.
+//
+//   velquin-delayed-folder SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]
+//
+// Runs in the foreground until unmounted or sent SIGTERM (its starter sets the signal
+// to come when it dies), then unmounts and removes REMOVE_FOLDER (the starter's
+// temporary folder, never crossing into a mount), so that nothing is left behind
+// however its starter ends. SIGUSR1 writes to its output how many of each operation it
+// served since the last SIGUSR1 ("getattr 12" lines, then a line "."), so that a
+// starter can tell what one step of its own cost.
+#define FUSE_USE_VERSION 312
+#define _GNU_SOURCE
+
+#include <fuse.h>
+
+#include <dirent.h>
+#include <errno.h>
+#include <fcntl.h>
+#include <signal.h>
+#include <ftw.h>
+#include <stdatomic.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <sys/syscall.h>
+#include <time.h>
+#include <unistd.h>
+
+static int g_source = -1;
+static long g_delay_ms = 0;
+// VELQUIN_DELAYED_FOLDER_TRACE set: every operation is written to the error output with
+// its path, to see which files a step of the program touches.
+static int g_trace = 0;
+
+enum Op {
+    OP_GETATTR, OP_ACCESS, OP_READLINK, OP_OPENDIR, OP_READDIR, OP_RELEASEDIR, OP_FSYNCDIR,
+    OP_MKNOD, OP_MKDIR, OP_UNLINK, OP_RMDIR, OP_SYMLINK, OP_RENAME, OP_LINK, OP_CHMOD, OP_CHOWN,
+    OP_TRUNCATE, OP_UTIMENS, OP_CREATE, OP_OPEN, OP_READ, OP_WRITE, OP_STATFS, OP_FLUSH,
+    OP_RELEASE, OP_FSYNC, OP_FALLOCATE, OP_COUNT
+};
+static const char* const g_names[OP_COUNT] = {
+    "getattr", "access", "readlink", "opendir", "readdir", "releasedir", "fsyncdir",
+    "mknod", "mkdir", "unlink", "rmdir", "symlink", "rename", "link", "chmod", "chown",
+    "truncate", "utimens", "create", "open", "read", "write", "statfs", "flush",
+    "release", "fsync", "fallocate"};
+static atomic_long g_counts[OP_COUNT];
+
+// Every operation waits as long as a round trip would, then does the work on the source.
+static void served(enum Op op, const char* path) {
+    atomic_fetch_add(&g_counts[op], 1);
+    if (g_trace) fprintf(stderr, "delayed folder: %s %s\n", g_names[op], path);
+    if (g_delay_ms <= 0) return;
+    struct timespec wait = {g_delay_ms / 1000, (g_delay_ms % 1000) * 1000000L};
+    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    }
+}
+
+// The path inside the source folder: FUSE's paths all begin at the mount's root.
+static const char* rel(const char* path) {
+    while (*path == '/') ++path;
+    return *path ? path : ".";
+}
+
+static int result(int rc) { return rc < 0 ? -errno : 0; }
+
+static int df_getattr(const char* path, struct stat* st, struct fuse_file_info* fi) {
+    served(OP_GETATTR, path);
+    if (fi) return result(fstat((int)fi->fh, st));
+    return result(fstatat(g_source, rel(path), st, AT_SYMLINK_NOFOLLOW));
+}
+
+static int df_access(const char* path, int mask) {
+    served(OP_ACCESS, path);
+    return result(faccessat(g_source, rel(path), mask, AT_SYMLINK_NOFOLLOW));
+}
+
+static int df_readlink(const char* path, char* buf, size_t size) {
+    served(OP_READLINK, path);
+    const ssize_t n = readlinkat(g_source, rel(path), buf, size - 1);
+    if (n < 0) return -errno;
+    buf[n] = '\0';
+    return 0;
+}
+
+static int df_opendir(const char* path, struct fuse_file_info* fi) {
+    served(OP_OPENDIR, path);
+    const int fd = openat(g_source, rel(path), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0) return -errno;
+    DIR* dir = fdopendir(fd);
+    if (!dir) {
+        const int e = errno;
+        close(fd);
+        return -e;
+    }
+    fi->fh = (uint64_t)(uintptr_t)dir;
+    return 0;
+}
+
+static int df_readdir(const char* path, void* buf, fuse_fill_dir_t fill, off_t offset,
+                      struct fuse_file_info* fi, enum fuse_readdir_flags flags) {
+    (void)offset;
+    (void)flags;
+    served(OP_READDIR, path);
+    DIR* dir = (DIR*)(uintptr_t)fi->fh;
+    rewinddir(dir);
+    for (struct dirent* e; (e = readdir(dir)) != NULL;) {
+        struct stat st;
+        memset(&st, 0, sizeof st);
+        st.st_ino = e->d_ino;
+        st.st_mode = (mode_t)(DTTOIF(e->d_type));
+        if (fill(buf, e->d_name, &st, 0, 0)) break;
+    }
+    return 0;
+}
+
+static int df_releasedir(const char* path, struct fuse_file_info* fi) {
+    served(OP_RELEASEDIR, path);
+    closedir((DIR*)(uintptr_t)fi->fh);
+    return 0;
+}
+
+static int df_fsyncdir(const char* path, int datasync, struct fuse_file_info* fi) {
+    served(OP_FSYNCDIR, path);
+    const int fd = dirfd((DIR*)(uintptr_t)fi->fh);
+    return result(datasync ? fdatasync(fd) : fsync(fd));
+}
+
+static int df_mknod(const char* path, mode_t mode, dev_t dev) {
+    served(OP_MKNOD, path);
+    return result(mknodat(g_source, rel(path), mode, dev));
+}
+
+static int df_mkdir(const char* path, mode_t mode) {
+    served(OP_MKDIR, path);
+    return result(mkdirat(g_source, rel(path), mode));
+}
+
+static int df_unlink(const char* path) {
+    served(OP_UNLINK, path);
+    return result(unlinkat(g_source, rel(path), 0));
+}
+
+static int df_rmdir(const char* path) {
+    served(OP_RMDIR, path);
+    return result(unlinkat(g_source, rel(path), AT_REMOVEDIR));
+}
+
+static int df_symlink(const char* target, const char* path) {
+    served(OP_SYMLINK, path);
+    return result(symlinkat(target, g_source, rel(path)));
+}
+
+static int df_rename(const char* from, const char* to, unsigned int flags) {
+    served(OP_RENAME, from);
+    return result((int)syscall(SYS_renameat2, g_source, rel(from), g_source, rel(to), flags));
+}
+
+static int df_link(const char* from, const char* to) {
+    served(OP_LINK, from);
+    return result(linkat(g_source, rel(from), g_source, rel(to), 0));
+}
+
+static int df_chmod(const char* path, mode_t mode, struct fuse_file_info* fi) {
+    served(OP_CHMOD, path);
+    if (fi) return result(fchmod((int)fi->fh, mode));
+    return result(fchmodat(g_source, rel(path), mode, 0));
+}
+
+static int df_chown(const char* path, uid_t uid, gid_t gid, struct fuse_file_info* fi) {
+    served(OP_CHOWN, path);
+    if (fi) return result(fchown((int)fi->fh, uid, gid));
+    return result(fchownat(g_source, rel(path), uid, gid, AT_SYMLINK_NOFOLLOW));
+}
+
+static int df_truncate(const char* path, off_t size, struct fuse_file_info* fi) {
+    served(OP_TRUNCATE, path);
+    if (fi) return result(ftruncate((int)fi->fh, size));
+    const int fd = openat(g_source, rel(path), O_WRONLY | O_NOFOLLOW);
+    if (fd < 0) return -errno;
+    const int rc = result(ftruncate(fd, size));
+    close(fd);
+    return rc;
+}
+
+static int df_utimens(const char* path, const struct timespec tv[2], struct fuse_file_info* fi) {
+    served(OP_UTIMENS, path);
+    if (fi) return result(futimens((int)fi->fh, tv));
+    return result(utimensat(g_source, rel(path), tv, AT_SYMLINK_NOFOLLOW));
+}
+
+static int df_create(const char* path, mode_t mode, struct fuse_file_info* fi) {
+    served(OP_CREATE, path);
+    const int fd = openat(g_source, rel(path), fi->flags | O_CREAT, mode);
+    if (fd < 0) return -errno;
+    fi->fh = (uint64_t)fd;
+    return 0;
+}
+
+static int df_open(const char* path, struct fuse_file_info* fi) {
+    served(OP_OPEN, path);
+    const int fd = openat(g_source, rel(path), fi->flags);
+    if (fd < 0) return -errno;
+    fi->fh = (uint64_t)fd;
+    return 0;
+}
+
+static int df_read(const char* path, char* buf, size_t size, off_t offset, struct fuse_file_info* fi) {
+    served(OP_READ, path);
+    const ssize_t n = pread((int)fi->fh, buf, size, offset);
+    return n < 0 ? -errno : (int)n;
+}
+
+static int df_write(const char* path, const char* buf, size_t size, off_t offset,
+                    struct fuse_file_info* fi) {
+    served(OP_WRITE, path);
+    const ssize_t n = pwrite((int)fi->fh, buf, size, offset);
+    return n < 0 ? -errno : (int)n;
+}
+
+static int df_statfs(const char* path, struct statvfs* st) {
+    served(OP_STATFS, path);
+    const int fd = openat(g_source, rel(path), O_RDONLY | O_NOFOLLOW);
+    if (fd < 0) return -errno;
+    const int rc = result(fstatvfs(fd, st));
+    close(fd);
+    return rc;
+}
+
+static int df_flush(const char* path, struct fuse_file_info* fi) {
+    (void)fi;
+    served(OP_FLUSH, path);
+    return 0;
+}
+
+static int df_release(const char* path, struct fuse_file_info* fi) {
+    served(OP_RELEASE, path);
+    close((int)fi->fh);
+    return 0;
+}
+
+static int df_fsync(const char* path, int datasync, struct fuse_file_info* fi) {
+    served(OP_FSYNC, path);
+    return result(datasync ? fdatasync((int)fi->fh) : fsync((int)fi->fh));
+}
+
+static int df_fallocate(const char* path, int mode, off_t offset, off_t length, struct fuse_file_info* fi) {
+    served(OP_FALLOCATE, path);
+    return result(fallocate((int)fi->fh, mode, offset, length));
+}
+
+static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
+    (void)conn;
+    // The paths given to the operations are those of the mount, and the files' own
+    // numbers are the source's, as a network file system shows them.
+    cfg->use_ino = 1;
+    cfg->nullpath_ok = 0;
+    return NULL;
+}
+
+static const struct fuse_operations g_operations = {
+    .init = df_init,
+    .getattr = df_getattr,
+    .access = df_access,
+    .readlink = df_readlink,
+    .opendir = df_opendir,
+    .readdir = df_readdir,
+    .releasedir = df_releasedir,
+    .fsyncdir = df_fsyncdir,
+    .mknod = df_mknod,
+    .mkdir = df_mkdir,
+    .unlink = df_unlink,
+    .rmdir = df_rmdir,
+    .symlink = df_symlink,
+    .rename = df_rename,
+    .link = df_link,
+    .chmod = df_chmod,
+    .chown = df_chown,
+    .truncate = df_truncate,
+    .utimens = df_utimens,
+    .create = df_create,
+    .open = df_open,
+    .read = df_read,
+    .write = df_write,
+    .statfs = df_statfs,
+    .flush = df_flush,
+    .release = df_release,
+    .fsync = df_fsync,
+    .fallocate = df_fallocate,
+};
+
+// Writes the counts so far and starts them again; only calls safe in a signal handler.
+static void reportCounts(int signal) {
+    (void)signal;
+    const int saved = errno;
+    char line[64];
+    for (int op = 0; op < OP_COUNT; ++op) {
+        long n = atomic_exchange(&g_counts[op], 0);
+        if (n <= 0) continue;
+        size_t at = 0;
+        for (const char* c = g_names[op]; *c; ++c) line[at++] = *c;
+        line[at++] = ' ';
+        char digits[24];
+        int k = 0;
+        do digits[k++] = (char)('0' + n % 10); while ((n /= 10) > 0);
+        while (k > 0) line[at++] = digits[--k];
+        line[at++] = '\n';
+        (void)!write(STDOUT_FILENO, line, at);
+    }
+    (void)!write(STDOUT_FILENO, ".\n", 2);
+    errno = saved;
+}
+
+static int removeEntry(const char* path, const struct stat* st, int type, struct FTW* at) {
+    (void)st;
+    (void)at;
+    if (type == FTW_DP) rmdir(path);
+    else unlink(path);
+    return 0;
+}
+
+int main(int argc, char** argv) {
+    if (argc < 4) {
+        fprintf(stderr, "usage: %s SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]\n", argv[0]);
+        return 2;
+    }
+    g_source = open(argv[1], O_RDONLY | O_DIRECTORY);
+    if (g_source < 0) {
+        perror(argv[1]);
+        return 1;
+    }
+    g_delay_ms = strtol(argv[3], NULL, 10);
+    g_trace = getenv("VELQUIN_DELAYED_FOLDER_TRACE") != NULL;
+    struct sigaction report;
+    memset(&report, 0, sizeof report);
+    report.sa_handler = reportCounts;
+    report.sa_flags = SA_RESTART;
+    sigemptyset(&report.sa_mask);
+    sigaction(SIGUSR1, &report, NULL);
+    // The mount is the starter's alone (it runs as the same user), on one thread per
+    // request, as a network file system answers several callers at once.
+    char* fuseArgv[] = {argv[0], "-o", "fsname=velquin-delayed,default_permissions", NULL};
+    struct fuse_args args = FUSE_ARGS_INIT(3, fuseArgv);
+    struct fuse* fuse = fuse_new(&args, &g_operations, sizeof g_operations, NULL);
+    int rc = 1;
+    if (fuse && fuse_mount(fuse, argv[2]) == 0) {
+        struct fuse_session* session = fuse_get_session(fuse);
+        if (fuse_set_signal_handlers(session) == 0) {
+            struct fuse_loop_config* loop = fuse_loop_cfg_create();
+            fuse_loop_cfg_set_max_threads(loop, 16);
+            fuse_loop_cfg_set_idle_threads(loop, 4);
+            rc = fuse_loop_mt(fuse, loop) == 0 ? 0 : 1;
+            fuse_loop_cfg_destroy(loop);
+            fuse_remove_signal_handlers(session);
+        }
+        fuse_unmount(fuse);
+    }
+    if (fuse) fuse_destroy(fuse);
+    fuse_opt_free_args(&args);
+    // The folder is unmounted; a mount still there is never crossed into.
+    if (argc > 4) nftw(argv[4], removeEntry, 16, FTW_DEPTH | FTW_PHYS | FTW_MOUNT);
+    return rc;
+}
