@@ -404,36 +404,93 @@ bool cancelled(const Cups& c, http_t* http, const QByteArray& uri, int id, const
     return done;
 }
 
-// The newest job of this user named `title` made within the hand-over: arrived when the
-// server has it whole and it is not cancelled or aborted.
-JobArrival findJob(const Cups& c, http_t* http, const QDeadlineTimer& deadline, const QString& queue,
-                   const QString& title, qint64 handedOverForMs) {
-    c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
-    const QByteArray uri = queueUri(c, queue);
-    ipp_t* request = c.newRequest(IPP_OP_GET_JOBS);
+// A question about the queue's jobs, asked as this user; its answer, or nothing where the
+// server did not give one in time or refused.
+ipp_t* askedOfTheQueue(const Cups& c, http_t* http, ipp_t* request, const QByteArray& uri,
+                       const QDeadlineTimer& deadline) {
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+    ipp_t* response = c.doRequest(http, request, "/");
+    if (response && heard(c, deadline) && !failed(c.lastError())) return response;
+    c.ippDelete(response);
+    return nullptr;
+}
+
+// This user's jobs at the queue by number, the newest first; nothing where the server did
+// not say.
+std::optional<QList<int>> jobNumbers(const Cups& c, http_t* http, const QByteArray& uri,
+                                     const QDeadlineTimer& deadline) {
+    ipp_t* request = c.newRequest(IPP_OP_GET_JOBS);
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
     c.addBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
+    ipp_t* response = askedOfTheQueue(c, http, request, uri, deadline);
+    if (!response) return std::nullopt;
+    QList<int> ids;
+    for (const ListedJob& job : listedJobs(c, response))
+        ids.append(job.id);
+    c.ippDelete(response);
+    std::sort(ids.begin(), ids.end(), std::greater<int>());
+    return ids;
+}
+
+// One job as the server keeps it; nothing where the server did not say. Asked of the job
+// itself: in a list of jobs the server gives a finished job with neither its name nor the
+// time it was made.
+std::optional<ListedJob> jobAsKept(const Cups& c, http_t* http, const QByteArray& uri, int id,
+                                   const QDeadlineTimer& deadline) {
+    ipp_t* request = c.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    c.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
     static const char* const wanted[] = {
         "job-id", "job-name", "job-state", "job-state-reasons", "time-at-creation", "job-printer-up-time"};
     c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
                  nullptr, wanted);
-    ipp_t* response = c.doRequest(http, request, "/");
-    if (!response || !heard(c, deadline) || failed(c.lastError())) {
-        c.ippDelete(response);
-        return JobArrival::Unknown;
-    }
+    ipp_t* response = askedOfTheQueue(c, http, request, uri, deadline);
+    if (!response) return std::nullopt;
     const QList<ListedJob> jobs = listedJobs(c, response);
     c.ippDelete(response);
+    if (jobs.size() != 1 || jobs.front().id != id) return std::nullopt;
+    return jobs.front();
+}
+
+// How often a job still coming in is looked at again, and what of the deadline is kept for
+// cancelling it should it not come whole.
+constexpr std::chrono::milliseconds kLookAgain(100);
+constexpr qint64 kKeptToCancelMs = 1000;
+
+// This user's newest job named `title` made within the hand-over: arrived when the server
+// has it whole and it is not cancelled or aborted. Job numbers grow as jobs are made, so
+// the search stops at the first job made before the hand-over. A job still coming in (the
+// rest of its document may still be on its way) is looked at again while the deadline
+// allows, then cancelled, so that a part never prints.
+JobArrival findJob(const Cups& c, http_t* http, const QDeadlineTimer& deadline, const QString& queue,
+                   const QString& title, qint64 handedOverForMs) {
+    c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
+    const QByteArray uri = queueUri(c, queue);
+    const std::optional<QList<int>> ids = jobNumbers(c, http, uri, deadline);
+    if (!ids) return JobArrival::Unknown;
     // Made since the hand-over began, by the server's own clock; a second either way for
     // the clock's steps.
     const qint64 withinS = handedOverForMs / 1000 + 2;
-    const ListedJob* ours = nullptr;
-    for (const ListedJob& job : jobs)
-        if (job.name == title && job.serverNow - job.createdAt <= withinS && (!ours || job.id > ours->id))
-            ours = &job;
+    // Another program of the user's may have handed over a job meanwhile.
+    constexpr int kNewestLookedAt = 3;
+    std::optional<ListedJob> ours;
+    for (int k = 0; k < qMin(int(ids->size()), kNewestLookedAt) && !ours; ++k) {
+        const std::optional<ListedJob> job = jobAsKept(c, http, uri, ids->at(k), deadline);
+        if (!job) return JobArrival::Unknown;
+        if (job->serverNow - job->createdAt > withinS) break;
+        // A server that keeps the names of jobs private gives none: the newest then is ours.
+        if (job->name.isEmpty() || job->name == title) ours = job;
+    }
     if (!ours || ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
+        return JobArrival::NotArrived;
+    while (ours->incoming && deadline.remainingTime() > kKeptToCancelMs + kLookAgain.count()) {
+        std::this_thread::sleep_for(kLookAgain);
+        const std::optional<ListedJob> now = jobAsKept(c, http, uri, ours->id, deadline);
+        if (!now) return JobArrival::Unknown;
+        ours = now;
+    }
+    if (ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
         return JobArrival::NotArrived;
     if (!ours->incoming) return JobArrival::Arrived;
     return cancelled(c, http, uri, ours->id, deadline) ? JobArrival::NotArrived : JobArrival::Unknown;

@@ -134,9 +134,10 @@ waitForThePrintServer(const ChangePresentation1::PrintServerName& server) {
 // wait its minute: the action's watch (PrintServerWatch) ends such a wait after a few
 // seconds and has every later question of the action fail at once. The user is told
 // once, as soon as the program runs again, and no job goes to a queue in that action;
-// the PDF file still prints. A job whose hand-over was cut is asked after first (it may
-// have come whole, the answer alone late): one that came is not told at all, one that
-// cannot be known is told as such, never as not printed.
+// the PDF file still prints. A job whose hand-over was cut is asked after first, whatever
+// the print library said of it (it may have come whole, the answer alone late, or have been
+// cancelled by the library itself): one that came is not told at all, one that did not is
+// told as the silence, one that cannot be known is told as such, never as not printed.
 class PrintAction {
   public:
     PrintAction() {
@@ -196,13 +197,15 @@ class PrintAction {
         s_handingOver = true;
         s_handOver.start();
     }
-    // The hand-over is over; `taken` when the print system took the job.
-    static void HandedOver(const QString& queue, const QString& title, bool taken) {
+    // The hand-over is over, the job taken by the print system or not. After a cut what the
+    // print library says of the job is no guide: a request whose connection broke sets no
+    // status of its own, and where it then cancels the job it could not finish it keeps the
+    // status from before, so a job cancelled can read as taken. The server is asked.
+    static void HandedOver(const QString& queue, const QString& title) {
         const bool silent = s_handingOver && WentSilentSince() && s_outermost;
         s_handingOver = false;
         if (!silent) return;
         s_outermost->m_told = true;
-        if (taken) return;
         BusyUntilAWindow busy;
         const ChangePresentation1::JobArrivalQuestion asked(s_server, queue, title, s_handOver.elapsed());
         waitFor(asked);
@@ -300,10 +303,10 @@ template <typename Draw> void runPrint(const QString& name, Draw draw) {
         handingOver = toQueue(printer);
         if (handingOver) PrintAction::HandOverBegins();
         draw(printer);
-        if (handingOver) PrintAction::HandedOver(queue, name, true);
+        if (handingOver) PrintAction::HandedOver(queue, name);
     } catch (const std::exception&) {
         const bool silent = PrintAction::WentSilentSince();
-        if (handingOver) PrintAction::HandedOver(queue, name, false);
+        if (handingOver) PrintAction::HandedOver(queue, name);
         if (toFile || !silent) printError();
     }
 }

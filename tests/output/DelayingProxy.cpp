@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
@@ -104,6 +105,8 @@ void DelayingProxy::run() {
     std::map<int, qint64> sentBy;
     // The clients that get no answer any more.
     std::set<int> silenced;
+    // The clients whose request now carries a document.
+    std::set<int> sendingDocuments;
     bool answered = false; // the first answer came
     bool silent = false;   // no more answers (FirstAnswerOnly, once the next request came)
     const auto drop = [&](int client) {
@@ -115,6 +118,7 @@ void DelayingProxy::run() {
         serverOf.erase(at);
         sentBy.erase(client);
         silenced.erase(client);
+        sendingDocuments.erase(client);
         for (auto& h : held)
             if (h.client == client) h.client = -1;
     };
@@ -186,6 +190,15 @@ void DelayingProxy::run() {
                 allowance -= n;
             }
             if (fromClient && n > 0) sentBy[client] += n;
+            // A request starts a read of its own: the client sends the next one only once
+            // the last was answered. A document comes in chunks.
+            if (fromClient && n > 0 && QByteArray::fromRawData(buffer, int(n)).startsWith("POST ")) {
+                const QByteArray head = QByteArray::fromRawData(buffer, int(n)).left(4096).toLower();
+                if (head.contains("transfer-encoding: chunked"))
+                    sendingDocuments.insert(client);
+                else
+                    sendingDocuments.erase(client);
+            }
             if (fromClient) {
                 if (n <= 0) {
                     drop(client);
@@ -204,8 +217,15 @@ void DelayingProxy::run() {
             const bool late =
                 m_mode == Mode::Late || (m_mode == Mode::LateAfterTheJob && sentBy[client] > kJobBytes);
             if (!late) sentBy[client] = 0;
-            held.push_back({client, n > 0 ? QByteArray(buffer, int(n)) : QByteArray(),
-                            Clock::now() + (late ? m_delay : std::chrono::milliseconds(0))});
+            std::chrono::milliseconds wait = late ? m_delay : std::chrono::milliseconds(0);
+            if (m_documentDelayMs > 0 && sendingDocuments.count(client))
+                wait = std::max(wait, std::chrono::milliseconds(m_documentDelayMs.load()));
+            // In the order they are due; a connection's answers keep their order, as each
+            // is due no sooner than the one before.
+            const Held answer{client, n > 0 ? QByteArray(buffer, int(n)) : QByteArray(), Clock::now() + wait};
+            held.insert(std::upper_bound(held.begin(), held.end(), answer,
+                                         [](const Held& a, const Held& b) { return a.due < b.due; }),
+                        answer);
             if (n <= 0) {
                 // The server closed: its side is not read again.
                 ::close(fd);

@@ -33,6 +33,10 @@ class DelayingProxy {
     // From now on the connections open now get no answer; new ones are answered as before
     // (a server whose one connection hangs).
     void StopAnsweringOpenConnections() { m_silenceOpen = true; }
+    // From now on, on every connection, the answers to a request that carries a document
+    // (sent in chunks, as the print library sends a job's pages) come `delay` late, the
+    // server's go-ahead for the document too: a busy server slow to take a job.
+    void SlowToTakeDocuments(std::chrono::milliseconds delay) { m_documentDelayMs = int(delay.count()); }
     // The pace of Throttled.
     void SetBytesPerSecond(int bytesPerSecond) { m_bytesPerSecond = bytesPerSecond; }
     // The proxy's socket, for CUPS_SERVER.
@@ -52,6 +56,7 @@ class DelayingProxy {
     std::atomic<bool> m_stopped{false};
     std::atomic<bool> m_silenceOpen{false};
     std::atomic<int> m_bytesPerSecond{150000};
+    std::atomic<int> m_documentDelayMs{0};
     std::thread m_thread;
 };
 

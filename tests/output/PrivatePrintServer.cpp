@@ -336,8 +336,12 @@ QList<KeptJob> PrivatePrintServer::WaitForKept(const QString& queue, int count) 
     const QDeadlineTimer deadline(kWaitMs);
     QList<KeptJob> jobs = Kept(queue);
     while (jobs.size() < count && !deadline.hasExpired()) {
-        QThread::msleep(kPollMs);
+        // A job is done, and kept or not for good, only once the backend ended: with no
+        // job left, what is kept is all there will be.
+        const bool idle = Waiting(queue) == 0;
         jobs = Kept(queue);
+        if (idle) break;
+        QThread::msleep(kPollMs);
     }
     return jobs;
 }

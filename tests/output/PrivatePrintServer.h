@@ -58,7 +58,8 @@ class PrivatePrintServer {
 
     // The jobs the queue printed so far, in order.
     QList<KeptJob> Kept(const QString& queue) const;
-    // Waits (bounded) until the queue printed `count` jobs, then returns them all.
+    // Waits (bounded) until the queue printed `count` jobs or has no job left to print
+    // (none waiting, none printing), then returns all it printed.
     QList<KeptJob> WaitForKept(const QString& queue, int count) const;
     // The jobs waiting in the queue, not yet printed.
     int Waiting(const QString& queue) const;

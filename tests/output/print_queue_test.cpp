@@ -975,16 +975,24 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
 // so the user is told it may have reached the printer. Where only the connection open then
 // hangs, the print library goes on over a new one once it is cut: the job then prints and
 // nothing is said, or, cut again, the server says the job did not come whole (a part that
-// came is cancelled) and the user is told it is not answering. Never the print error.
+// came is cancelled) and the user is told it is not answering. Never the print error, and
+// never nothing for a job that does not print: a busy server, slow to take the document
+// over the new connection, has that cut too, and the print library then cancels the job
+// itself while its status still tells of the success before.
 TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJob) {
     constexpr qint64 kFewSecondsMs = 12000;
+    // Under the print library's own wait for the server's go-ahead (a second), over the
+    // watch's wait for a server gone silent.
+    static constexpr std::chrono::milliseconds kSlowToTakeTheDocument(500);
     struct Row {
         const char* name;
-        bool everyConnection; // otherwise only those open as the pages are drawn
+        bool everyConnection;     // otherwise only those open as the pages are drawn
+        bool slowToTakeDocuments; // from then on, over every connection
     };
     const Row rows[] = {
-        {"silent to every connection", true},
-        {"the hand-over's connection hangs", false},
+        {"silent to every connection", true, false},
+        {"the hand-over's connection hangs", false, false},
+        {"the hand-over's connection hangs and the server is slow to take the document", false, true},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -1000,8 +1008,8 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
         class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
           public:
             SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
-                               QElapsedTimer& clock, bool everyConnection)
-                : m_told(told), m_proxy(proxy), m_clock(clock), m_everyConnection(everyConnection) {}
+                               QElapsedTimer& clock, const Row& row)
+                : m_told(told), m_proxy(proxy), m_clock(clock), m_row(row) {}
             void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
                 m_told.ShowMessage(parent, m);
             }
@@ -1015,10 +1023,11 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
             }
             void ShowProgress(const QString&) override {
                 if (m_clock.isValid()) return;
-                if (m_everyConnection)
+                if (m_row.everyConnection)
                     m_proxy.StopAnswering();
                 else
                     m_proxy.StopAnsweringOpenConnections();
+                if (m_row.slowToTakeDocuments) m_proxy.SlowToTakeDocuments(kSlowToTakeTheDocument);
                 m_clock.start();
             }
             void PlainAlert(const QString&) override {}
@@ -1027,10 +1036,10 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
             printtest::MessageRecorder& m_told;
             printtest::DelayingProxy& m_proxy;
             QElapsedTimer& m_clock;
-            bool m_everyConnection;
+            const Row& m_row;
         };
         QElapsedTimer clock;
-        SilentWhileDrawing presenter(messages, *proxy, clock, row.everyConnection);
+        SilentWhileDrawing presenter(messages, *proxy, clock, row);
         ChangePresentation1::SetMessagePresenter(&presenter);
         {
             const printtest::Watchdog bound(std::chrono::seconds(40),
@@ -1045,12 +1054,9 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
         named.reset();
         proxy.reset();
         // What the user was told, and what became of the job, asked of the print server itself
-        // past the proxy (a job told nothing of is waited for until it prints).
+        // past the proxy once it printed or the queue has nothing left to print.
         const QString told = messages.shown.join(QLatin1Char(','));
-        const int printed = int((told.isEmpty() ? server().WaitForKept(kLetterQueue, before + 1)
-                                                : server().Kept(kLetterQueue))
-                                    .size()) -
-                            before;
+        const int printed = int(server().WaitForKept(kLetterQueue, before + 1).size()) - before;
         const QString outcome = QStringLiteral("told \"%1\", printed %2, waiting %3")
                                     .arg(told)
                                     .arg(printed)
