@@ -5,6 +5,8 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QMetaObject>
+#include <chrono>
+#include <cstdlib>
 #include <exception>
 #include <fcntl.h>
 #include <pthread.h>
@@ -20,6 +22,9 @@ namespace {
 // takes milliseconds even on a slow network home, so this is met only by a disk that
 // stalls; the window then waits rather than holding answers that may never land.
 constexpr size_t kMaxBehind = 32;
+
+// How long the program's exit waits for the writer: a disk that takes longer is stalled.
+constexpr auto kExitWait = std::chrono::seconds(3);
 
 constexpr char kFirstLine[] = "Velquin open set 2\n";
 
@@ -51,6 +56,7 @@ void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool ans
     if (!m_started) {
         m_started = true;
         std::thread([this] { run(); }).detach();
+        std::atexit([] { Instance().waitAtExit(); });
     }
     m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
     m_queue.push_back(Job{std::move(make), completed, answer});
@@ -124,6 +130,11 @@ void OpenSetWriter::run() {
         m_keptSoFar = m_fd >= 0 ? m_keptCompleted : 0;
         m_changed.notify_all();
     }
+}
+
+void OpenSetWriter::waitAtExit() {
+    std::unique_lock lock(m_mutex);
+    m_changed.wait_for(lock, kExitWait, [this] { return m_queue.empty() && !m_busy; });
 }
 
 void OpenSetWriter::SetLossReport(std::function<void()> report) {

@@ -67,6 +67,9 @@ class OpenSetWriter {
         bool answer = false;
     };
     void run();
+    // At the program's exit: a bounded wait for the entries still to be written, so that
+    // the writer is idle, touching nothing of the program's, while its statics go.
+    void waitAtExit();
     void write(const Job& job);
     void closeFiles();
     void lost(const Job& job);
