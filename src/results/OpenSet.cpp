@@ -862,15 +862,16 @@ void settle(int folderFd, const QString& name, Told& told) {
         return;
     }
     QByteArray bytes;
-    const bool read = fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes);
-    // A record locked is one whose set is still open, in this home's other program.
+    // A record locked is one whose set is still open, in this home's other program: read
+    // only to name its set.
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes);
         const Results::OpenSetRead r = Results::ReadOpenSetRecord(bytes);
         tellElsewhere(told, r.record ? r.record->exercise : QString());
         return;
     }
-    // Read again under the lock: the program that held it may have added to it.
-    if (!read || !fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
+    // Read once, under the lock: nothing adds to it any more.
+    if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
     const Results::OpenSetRead parsed = Results::ReadOpenSetRecord(bytes);
     std::optional<fw::AtLink> link;
     if (parsed.record && parsed.record->keepSet) link = setTarget(*parsed.record);
