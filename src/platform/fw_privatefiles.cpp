@@ -18,26 +18,11 @@ bool plainName(const QString& name) {
 
 } // namespace
 
-int OpenPrivateFolder(const QString& path) {
-    if (path.isEmpty()) {
-        errno = ENOENT;
-        return -1;
-    }
-    const QByteArray native = QFile::encodeName(path);
-    const int flags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
-    // Opened first: the folder is there nearly always, and on a network home every look
-    // is a round trip.
-    int fd = ::open(native.constData(), flags);
-    if (fd < 0 && errno == ENOENT) {
-        // Each missing parent in turn, from the top, private as the data folders of a home
-        // are meant to be; then the folder itself.
-        for (int at = native.indexOf('/', 1); at > 0; at = native.indexOf('/', at + 1)) {
-            const QByteArray part = native.left(at);
-            if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return -1;
-        }
-        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return -1;
-        fd = ::open(native.constData(), flags);
-    }
+namespace {
+
+// The checks on a folder just opened: the user's own, and made private when others may
+// enter it. Returns the descriptor, or -1 (closed) with errno set.
+int checkedPrivateFolder(int fd) {
     if (fd < 0) return -1;
     struct stat st {};
     if (::fstat(fd, &st) != 0 || !S_ISDIR(st.st_mode)) {
@@ -58,6 +43,40 @@ int OpenPrivateFolder(const QString& path) {
         return -1;
     }
     return fd;
+}
+
+constexpr int kFolderFlags = O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC;
+
+} // namespace
+
+int OpenPrivateFolder(const QString& path) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    const QByteArray native = QFile::encodeName(path);
+    // Opened first: the folder is there nearly always, and on a network home every look
+    // is a round trip.
+    int fd = ::open(native.constData(), kFolderFlags);
+    if (fd < 0 && errno == ENOENT) {
+        // Each missing parent in turn, from the top, private as the data folders of a home
+        // are meant to be; then the folder itself.
+        for (int at = native.indexOf('/', 1); at > 0; at = native.indexOf('/', at + 1)) {
+            const QByteArray part = native.left(at);
+            if (::mkdir(part.constData(), 0700) != 0 && errno != EEXIST) return -1;
+        }
+        if (::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return -1;
+        fd = ::open(native.constData(), kFolderFlags);
+    }
+    return checkedPrivateFolder(fd);
+}
+
+int OpenExistingPrivateFolder(const QString& path) {
+    if (path.isEmpty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    return checkedPrivateFolder(::open(QFile::encodeName(path).constData(), kFolderFlags));
 }
 
 bool IsOwnRegularFile(int fd) {
@@ -96,8 +115,14 @@ int OpenOwnFileAt(int folderFd, const QString& name, int flags) {
 
 QStringList NamesInFolder(int folderFd) {
     QStringList names;
-    const int copy = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    // A duplicate, not a second open of the folder: on a network home an open is a round
+    // trip. The duplicate shares the position, so the listing starts from the top.
+    const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
     if (copy < 0) return names;
+    if (::lseek(copy, 0, SEEK_SET) != 0) {
+        ::close(copy);
+        return names;
+    }
     DIR* dir = ::fdopendir(copy);
     if (!dir) {
         ::close(copy);

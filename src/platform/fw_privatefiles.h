@@ -15,6 +15,9 @@ namespace fw {
 // that others may enter is made private. Returns the descriptor, or -1 with errno set
 // (EPERM for a folder of another user).
 int OpenPrivateFolder(const QString& path);
+// The same for a folder that is there already: nothing is made; -1 with ENOENT when it
+// is missing.
+int OpenExistingPrivateFolder(const QString& path);
 
 // Opens `name` (a plain name: no "/", not "." or "..") in the open folder with open(2)'s
 // flags, never following a link (O_NOFOLLOW, O_CLOEXEC added); a file it makes gets mode

@@ -418,9 +418,8 @@ QStringList OpenSetRecordNames() {
     const QString stem = recordStem();
     QStringList names;
     if (stem.isEmpty()) return names;
-    const QString folder = OpenSetFolder();
-    if (folder.isEmpty() || !QFileInfo::exists(folder)) return names;
-    const int fd = fw::OpenPrivateFolder(folder);
+    // Opened as it is, never made: a missing folder holds no record.
+    const int fd = fw::OpenExistingPrivateFolder(OpenSetFolder());
     if (fd < 0) return names;
     for (const QString& name : fw::NamesInFolder(fd))
         if (isRecordNameOf(name, stem)) names << name;
@@ -863,15 +862,16 @@ void settle(int folderFd, const QString& name, Told& told) {
         return;
     }
     QByteArray bytes;
-    const bool read = fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes);
-    // A record locked is one whose set is still open, in this home's other program.
+    // A record locked is one whose set is still open, in this home's other program: read
+    // only to name its set.
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes);
         const Results::OpenSetRead r = Results::ReadOpenSetRecord(bytes);
         tellElsewhere(told, r.record ? r.record->exercise : QString());
         return;
     }
-    // Read again under the lock: the program that held it may have added to it.
-    if (!read || !fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
+    // Read once, under the lock: nothing adds to it any more.
+    if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
     const Results::OpenSetRead parsed = Results::ReadOpenSetRecord(bytes);
     std::optional<fw::AtLink> link;
     if (parsed.record && parsed.record->keepSet) link = setTarget(*parsed.record);
@@ -911,15 +911,19 @@ void settle(int folderFd, const QString& name, Told& told) {
     }
     if (!r.scoreLine.isEmpty()) {
         const fw::FolderItem scores = scoresFile();
+        const bool noted = r.scoresFrom >= 0;
         qint64 from = r.scoresFrom;
-        if (from < 0) {
+        if (!noted) {
             // Where the line will go is noted, synced, before it is appended: a death
             // between the two finds it there and adds it no more.
             from = sizeOf(scores);
             if (fw::AppendSynced(fd.get(), Results::fromEntry(from)) != 0) return;
             Results::settleStep(3);
         }
-        if (!scoresFileHolds(scores, from, r.scoreLine)) {
+        // A line whose place was never noted was never appended (the note always goes
+        // first, and only the holder of this lock appends it): the file is read only when
+        // an earlier append may have landed.
+        if (!noted || !scoresFileHolds(scores, from, r.scoreLine)) {
             if (!AppendScoreLineText(r.scoreLine)) return;
         }
         Results::settleStep(4);
@@ -937,6 +941,11 @@ void settle(int folderFd, const QString& name, Told& told) {
 void moveOldRecord() {
     const fw::FolderItem old = Results::OldOpenSetRecordFile();
     if (old.IsNull()) return;
+    // Nearly always there is none: one look at its name, before any open of the folder.
+    struct stat st {};
+    if (::fstatat(AT_FDCWD, QFile::encodeName(old.Path()).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
+        errno == ENOENT)
+        return;
     const Descriptor results(
         ::open(QFile::encodeName(old.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (results.get() < 0) return;
@@ -1069,9 +1078,9 @@ void RecoverOpenSet() {
     if (stem.isEmpty()) return;
     try {
         moveOldRecord();
-        const QString folder = Results::OpenSetFolder();
-        if (folder.isEmpty() || !QFileInfo::exists(folder)) return;
-        const Descriptor folderFd(fw::OpenPrivateFolder(folder));
+        // One open of the folder, never made here, and one listing: on a network home each
+        // look is a round trip, and a missing folder holds no record.
+        const Descriptor folderFd(fw::OpenExistingPrivateFolder(Results::OpenSetFolder()));
         if (folderFd.get() < 0) return;
         const QString own = OpenSetWriter::Instance().Name();
         Told told;

@@ -9,6 +9,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QStringList>
 #include <cerrno>
 #include <chrono>
 #include <fcntl.h>
@@ -29,44 +31,87 @@ mode_t modeOf(const QString& path) {
 }
 
 TEST(PrivateFiles, TheFolderIsTheUsersOwnAndPrivate) {
-    enum class Before { Missing, Open, OfAnother, Link };
+    enum class Before { Missing, Open, OfAnother, Link, File };
     const struct {
         const char* name;
         Before before;
-        bool opened;
+        bool opened;         // by the opener that makes a missing folder
+        bool openedExisting; // by the one that only opens a folder already there
     } rows[] = {
-        {"missing, with its parents", Before::Missing, true},
-        {"there, open to others", Before::Open, true},
-        {"another user's", Before::OfAnother, false},
-        {"a link to a folder of the user's", Before::Link, false},
+        {"missing, with its parents", Before::Missing, true, false},
+        {"there, open to others", Before::Open, true, true},
+        {"another user's", Before::OfAnother, false, false},
+        {"a link to a folder of the user's", Before::Link, false, false},
+        {"a file at its name", Before::File, false, false},
     };
-    for (const auto& r : rows) {
-        SCOPED_TRACE(r.name);
-        TempDir dir;
-        const QString folder = dir.filePath(QStringLiteral("a/b/private"));
-        if (r.before == Before::Open || r.before == Before::OfAnother) {
-            ASSERT_TRUE(QDir().mkpath(folder));
-            ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
-        }
-        if (r.before == Before::OfAnother) {
-            if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
-            ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kOtherUid, kOtherUid), 0);
-        }
-        if (r.before == Before::Link) {
-            ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
-            ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("a/b"))));
-            ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder));
-        }
-        const int fd = fw::OpenPrivateFolder(folder);
-        EXPECT_EQ(fd >= 0, r.opened) << std::strerror(errno);
-        if (fd >= 0) {
-            ::close(fd);
-            EXPECT_EQ(modeOf(folder), mode_t(0700));
-        }
-        if (r.before == Before::OfAnother) {
-            EXPECT_EQ(modeOf(folder), mode_t(0777)) << "another user's folder was changed";
+    for (const bool existingOnly : {false, true}) {
+        for (const auto& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (existingOnly ? ", opened as it is" : ", made when missing"));
+            TempDir dir;
+            const QString folder = dir.filePath(QStringLiteral("a/b/private"));
+            if (r.before == Before::Open || r.before == Before::OfAnother) {
+                ASSERT_TRUE(QDir().mkpath(folder));
+                ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+            }
+            if (r.before == Before::OfAnother) {
+                if (::geteuid() != 0) GTEST_SKIP() << "only root can give a folder to another user";
+                ASSERT_EQ(::chown(QFile::encodeName(folder).constData(), kOtherUid, kOtherUid), 0);
+            }
+            if (r.before == Before::Link) {
+                ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("elsewhere"))));
+                ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("a/b"))));
+                ASSERT_TRUE(QFile::link(dir.filePath(QStringLiteral("elsewhere")), folder));
+            }
+            if (r.before == Before::File) {
+                ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("a/b"))));
+                QFile file(folder);
+                ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+            }
+            errno = 0;
+            const int fd = existingOnly ? fw::OpenExistingPrivateFolder(folder) : fw::OpenPrivateFolder(folder);
+            const int err = errno;
+            EXPECT_EQ(fd >= 0, existingOnly ? r.openedExisting : r.opened) << std::strerror(err);
+            if (fd >= 0) {
+                ::close(fd);
+                EXPECT_EQ(modeOf(folder), mode_t(0700));
+            }
+            if (r.before == Before::OfAnother) {
+                EXPECT_EQ(err, EPERM);
+                EXPECT_EQ(modeOf(folder), mode_t(0777)) << "another user's folder was changed";
+            }
+            if (existingOnly && r.before == Before::Missing) {
+                EXPECT_EQ(err, ENOENT);
+                EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a")))) << "a missing folder was made";
+            }
         }
     }
+}
+
+// The names are read through the descriptor the caller holds, which stays usable: a
+// second listing sees every name again, and files still open by name through it.
+TEST(PrivateFiles, TheFolderIsListedAgainAndStillOpensFiles) {
+    TempDir dir;
+    const int folderFd = fw::OpenPrivateFolder(dir.filePath(QStringLiteral("private")));
+    ASSERT_GE(folderFd, 0);
+    QStringList made;
+    for (int n = 0; n < 40; ++n) {
+        const QString name = QStringLiteral("record-%1").arg(n);
+        const int fd = fw::OpenOwnFileAt(folderFd, name, O_RDWR | O_CREAT | O_EXCL);
+        ASSERT_GE(fd, 0) << std::strerror(errno);
+        ::close(fd);
+        made << name;
+    }
+    made.sort();
+    for (int listing = 1; listing <= 3; ++listing) {
+        SCOPED_TRACE(listing);
+        QStringList names = fw::NamesInFolder(folderFd);
+        names.sort();
+        EXPECT_EQ(names, made);
+    }
+    const int fd = fw::OpenOwnFileAt(folderFd, QStringLiteral("record-7"), O_RDONLY);
+    EXPECT_GE(fd, 0) << std::strerror(errno);
+    if (fd >= 0) ::close(fd);
+    ::close(folderFd);
 }
 
 TEST(PrivateFiles, AFileIsOpenedOnlyAsARegularFileOfTheUsersOwnWithOneName) {
