@@ -263,7 +263,8 @@ void applyCell(ExerciseData& d, const QByteArray& k, const QString& v) {
     } else if (kind == "MA") {
         const auto at = indicesOf(k, 2, {{0, d.ModeArray.Ubound(1)}, {0, N}});
         if (d.ModeArray.Ubound(2) < N) throw Refused{};
-        d.ModeArray(at[0], at[1]) = fw::Variant(fw::Val(v));
+        const fw::Variant value(fw::Val(v));
+        d.ModeArray(at[0], at[1]) = value;
     } else {
         throw Refused{};
     }
