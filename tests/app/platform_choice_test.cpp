@@ -98,7 +98,9 @@ TEST(PlatformChoice, X11FirstWhereItAnswersAndNothingWasChosen) {
         const bool chosen = !c.environment.value("QT_QPA_PLATFORM").isEmpty() || c.arguments.size() > 1;
         const bool named = !c.environment.value("DISPLAY").isEmpty();
         EXPECT_EQ(asked, !chosen && named ? 1 : 0);
-        if (asked) EXPECT_EQ(displayAsked, c.environment.value("DISPLAY"));
+        if (asked) {
+            EXPECT_EQ(displayAsked, c.environment.value("DISPLAY"));
+        }
     }
 }
 
@@ -134,7 +136,9 @@ TEST(PlatformChoice, ADisplayIsReadAsXClientsReadIt) {
         const AppStart::XServerAddress a = AppStart::ParseDisplay(c.display);
         EXPECT_EQ(a.kind, c.kind);
         if (c.kind == Kind::Invalid) continue;
-        if (c.kind != Kind::Local) EXPECT_EQ(a.host.toStdString(), c.host);
+        if (c.kind != Kind::Local) {
+            EXPECT_EQ(a.host.toStdString(), c.host);
+        }
         EXPECT_EQ(a.number, c.number);
     }
 }

@@ -1113,9 +1113,9 @@ TEST_F(PrintQueue, AJobHandedOverSlowlyOrAnsweredLatePrintsOnceWithNoMessage) {
         EXPECT_GT(clock.elapsed(), qint64(row.mode == Mode::Throttled ? kHandOverMs * 3 / 4 : 2500))
             << "the hand-over was not slow";
         // The late answer is not waited for: the server, asked, says the job came.
-        if (row.mode == Mode::LateAfterTheJob)
-            EXPECT_LT(clock.elapsed(), row.delayMs)
-                << "held " << clock.elapsed() << " ms for the late answer";
+        if (row.mode == Mode::LateAfterTheJob) {
+            EXPECT_LT(clock.elapsed(), row.delayMs) << "held " << clock.elapsed() << " ms for the late answer";
+        }
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(server().WaitForKept(kLetterQueue, kept + 1).size(), kept + 1) << "the job was not printed";
         EXPECT_EQ(server().Waiting(kLetterQueue), 0);

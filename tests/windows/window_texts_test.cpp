@@ -1403,9 +1403,12 @@ TEST_P(WindowNamesAndKeys, NameEveryControlAndKeepEachKeyLetterToOne) {
     // The rows that show boxes and menus have them read.
     const QString name = QString::fromLatin1(row.name);
     if (name.startsWith(QLatin1String("Analysis")) || name.startsWith(QLatin1String("RevisionMaterial")) ||
-        name == QLatin1String("ExerciseChooserExerciseChosen"))
+        name == QLatin1String("ExerciseChooserExerciseChosen")) {
         EXPECT_GT(boxes, 0) << "no box of the window was read";
-    if (name == QLatin1String("Contents")) EXPECT_GT(menuItems, 0) << "no menu item of the window was read";
+    }
+    if (name == QLatin1String("Contents")) {
+        EXPECT_GT(menuItems, 0) << "no menu item of the window was read";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, WindowNamesAndKeys,

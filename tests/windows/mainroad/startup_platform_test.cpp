@@ -208,7 +208,9 @@ TEST_F(StartupPlatformTest, WithNoDisplayTheProgramSaysSoInOneLineAndEnds) {
         EXPECT_EQ(exitCode, 1) << output.toStdString();
         const QStringList lines = output.trimmed().split(QLatin1Char('\n'));
         EXPECT_TRUE(lines.last().startsWith(QLatin1String(c.says))) << output.toStdString();
-        if (c.onlyLine) EXPECT_EQ(lines.size(), 1) << output.toStdString();
+        if (c.onlyLine) {
+            EXPECT_EQ(lines.size(), 1) << output.toStdString();
+        }
         EXPECT_FALSE(output.contains(QStringLiteral("Reinstalling"))) << output.toStdString();
     }
 }

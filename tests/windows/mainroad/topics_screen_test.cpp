@@ -207,7 +207,9 @@ TEST_F(ContentsWindowTest, EachChapterHasAnAltKeyOfItsOwn) {
         ASSERT_FALSE(letter.isNull());
         EXPECT_FALSE(taken.contains(letter)) << "also " << taken.value(letter).toStdString();
         taken.insert(letter, buttons[k]->objectName());
-        if (k < 9) EXPECT_EQ(letter, QChar(u'1' + k));
+        if (k < 9) {
+            EXPECT_EQ(letter, QChar(u'1' + k));
+        }
     }
 }
 
