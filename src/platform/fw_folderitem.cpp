@@ -961,6 +961,76 @@ int TextOutputStream::appendBytes(QByteArray bytes) {
     return err;
 }
 
+int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, bool* made) {
+    if (made) *made = false;
+    const QByteArray native = nativePath(name);
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String("..")) {
+        errno = EINVAL;
+        return -1;
+    }
+    // As Append opens: never blocking on a pipe, never through a link at the name. The
+    // name is tried as it is first, so a file that is there costs one open; a missing one
+    // is made only while the name stays free, so "made" is known without a look first.
+    constexpr int kFlags = O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    int fd = -1;
+    bool created = false;
+    for (int tries = 0; tries < 400; ++tries) {
+        for (const int create : {0, O_CREAT | O_EXCL}) {
+            fd = ::openat(folderFd, native.constData(), O_RDWR | kFlags | create, 0666);
+            if (fd < 0 && errno == EACCES)
+                fd = ::openat(folderFd, native.constData(), O_WRONLY | kFlags | create, 0666);
+            created = fd >= 0 && create != 0;
+            if (fd >= 0 || (create == 0 ? errno != ENOENT : errno != EEXIST)) break;
+        }
+        // A file server's lease answers EWOULDBLOCK until it lets go: a bounded wait.
+        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR && errno != EEXIST))
+            break;
+        ::usleep(5000);
+    }
+    if (fd < 0) return -1;
+    struct stat st {};
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    // The rules of a folder that others may write, as for Append; the folder's own mode
+    // is read from its descriptor, and only a shared folder asks whether it is the class's.
+    struct stat folder {};
+    if (st.st_uid == ::geteuid() && ::fstat(folderFd, &folder) == 0 && (folder.st_mode & kWriteOfOthers) != 0) {
+        if (const std::optional<SharedFile> shared = sharedFile(folderPath)) {
+            if (created)
+                shareNewFile(fd, *shared);
+            else if ((st.st_mode & kWriteOfOthers) != 0)
+                ::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
+        }
+    }
+    if (made) *made = created;
+    return fd;
+}
+
+int AppendLineToFd(int fd, QByteArray bytes, const QByteArray& lineEnd) {
+    AppendLock lock(fd);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return ErrorCodeFromErrno(errno);
+    const off_t before = st.st_size;
+    // As an Append stream's first text: on a line of its own after a line cut short.
+    char last = 0;
+    if (before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' && last != '\r')
+        bytes.prepend(lineEnd);
+    qsizetype done = 0;
+    int err = writeAll(fd, bytes, &done);
+    if (err != kNoError && done > 0) {
+        for (int tries = 0; tries < 100 && ::ftruncate(fd, before) != 0 && errno == EINTR; ++tries) {
+        }
+    }
+    if (err == kNoError && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = ErrorCodeFromErrno(errno);
+    return err;
+}
+
 void TextOutputStream::WriteLine(const QString& text) {
     Write(text + m_delimiter);
 }

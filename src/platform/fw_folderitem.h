@@ -270,6 +270,19 @@ int PutInPlace(const QString& tempPath, const QString& file);
 // removes it.
 void SetDiskErrorReport(std::function<void(const QString& file)> report);
 
+// Opens `name` (a plain name) in the open folder `folderFd` (whose path is `folderPath`)
+// for appending as TextOutputStream::Append does: made when missing, never through a
+// link at the name (ELOOP), never waiting on a pipe, only a regular file (EINVAL for
+// anything else), and in a folder that others may write with Append's permission rules.
+// Returns the descriptor (blocking again, read access when the file grants it) with
+// *made telling whether it was just made, or -1 with errno.
+int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, bool* made);
+
+// Appends the bytes (whole lines) to the descriptor from OpenAppendAt under the file's
+// lock as an Append stream does (after a last line without its end, `lineEnd` first; a
+// failed write cut back off) and syncs the file; the framework's error code.
+int AppendLineToFd(int fd, QByteArray bytes, const QByteArray& lineEnd);
+
 // Syncs a folder's entries to the disk, after a file in it was made or renamed. Returns
 // 0, or the errno of the failure; a file system that cannot sync a folder counts as done.
 int SyncFolder(const QString& folder);

@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "OpenSetWriter.h"
 #include "ResultsFiles.h"
+#include "ScoresFile.h"
 #include "fw_base64.h"
 #include "fw_numbers.h"
 #include "fw_privatefiles.h"
@@ -914,18 +915,22 @@ void settle(int folderFd, const QString& name, Told& told) {
         const fw::FolderItem scores = scoresFile();
         const bool noted = r.scoresFrom >= 0;
         qint64 from = r.scoresFrom;
-        if (!noted) {
-            // Where the line will go is noted, synced, before it is appended: a death
-            // between the two finds it there and adds it no more.
-            from = sizeOf(scores);
-            if (fw::AppendSynced(fd.get(), Results::fromEntry(from)) != 0) return;
-            Results::settleStep(3);
-        }
         // A line whose place was never noted was never appended (the note always goes
         // first, and only the holder of this lock appends it): the file is read only when
         // an earlier append may have landed.
         if (!noted || !scoresFileHolds(scores, from, r.scoreLine)) {
-            if (!AppendScoreLineText(r.scoreLine)) return;
+            // The file opened once, through its folder: its size and its append need no
+            // further walk of the path. One that cannot be opened so goes to the shared
+            // append, which refuses it and tells why.
+            OwnScoresAppend own(scores);
+            if (!noted) {
+                // Where the line will go is noted, synced, before it is appended: a death
+                // between the two finds it there and adds it no more.
+                from = own.IsOpen() ? own.Size() : sizeOf(scores);
+                if (fw::AppendSynced(fd.get(), Results::fromEntry(from)) != 0) return;
+                Results::settleStep(3);
+            }
+            if (!(own.IsOpen() ? own.Append(r.scoreLine) : AppendScoreLineText(r.scoreLine))) return;
         }
         Results::settleStep(4);
     }

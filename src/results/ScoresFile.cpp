@@ -13,6 +13,8 @@
 #include "fw_strings.h"
 
 #include <QFile>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <cerrno>
 #include <exception>
 #include <stdexcept>
@@ -276,6 +278,49 @@ bool SaveScoreLine(const Results::ScoreLine& line) {
 bool AppendScoreLineText(const QString& lineText) {
     if (!AlgebraCompKestal::P().bSaveScores) return false;
     return saveLineReported(lineText);
+}
+
+OwnScoresAppend::OwnScoresAppend(const fw::FolderItem& scoresFile) : m_file(scoresFile) {
+    if (scoresFile.IsNull()) return;
+    // The folders on the way, and the scores folder's own name, are followed as the
+    // shared append follows them; the file's name never is.
+    m_folderFd = ::open(QFile::encodeName(scoresFile.Parent().Path()).constData(),
+                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_folderFd < 0) return;
+    m_fd = fw::OpenAppendAt(m_folderFd, scoresFile.Parent().Path(), scoresFile.Name(), &m_made);
+    struct stat st {};
+    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0) {
+        m_size = qint64(st.st_size);
+    } else if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+}
+
+OwnScoresAppend::~OwnScoresAppend() {
+    if (m_fd >= 0) ::close(m_fd);
+    if (m_folderFd >= 0) ::close(m_folderFd);
+}
+
+bool OwnScoresAppend::Append(const QString& lineText) {
+    if (m_fd < 0) return false;
+    const auto& K = AlgebraCompKestal::P();
+    try {
+        const QString encoded = UF::EncWrapper(lineText);
+        if (fw::AppendLineToFd(m_fd, (encoded + fw::kCRLF).toUtf8(), QString(fw::kCRLF).toUtf8()) !=
+            fw::kNoError) {
+            AppFolders::ProbSaveScores();
+            return false;
+        }
+        // A file just made is on the disk by its name too.
+        if (m_made) ::fsync(m_folderFd);
+        if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork)
+            networkCopy(m_file.Name(), m_file, encoded, kSavedLocallyNote);
+        return true;
+    } catch (const std::exception&) {
+        unexpectedScoreError();
+        return false;
+    }
 }
 
 void SaveScore() {

@@ -5,6 +5,7 @@
 // time of saving in total seconds, exercise name) or a password line, the ML pair
 // "Password" around a password hash. Lines are only ever appended.
 #include "fw_date.h"
+#include "fw_folderitem.h"
 
 #include <QString>
 #include <QVector>
@@ -55,6 +56,37 @@ std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt);
 bool SaveScoreLine(const Results::ScoreLine& line);
 // The same for a line text kept from an earlier run of the program.
 bool AppendScoreLineText(const QString& lineText);
+
+// The append of a line kept from an earlier run, made at sign-in: the student's own
+// scores file opened once through a descriptor of its folder (on a network home every
+// look at a path costs a round trip), its size known before anything is written, so
+// that where the line goes can be noted first. The line goes in byte for byte as
+// AppendScoreLineText writes it, under the same rules (no link, pipe or folder at the
+// name; a shared folder's permission rules), synced, and on to the network copy.
+class OwnScoresAppend {
+  public:
+    // Not open when the file cannot be opened so; AppendScoreLineText then does the
+    // append and tells why it cannot.
+    explicit OwnScoresAppend(const fw::FolderItem& scoresFile);
+    ~OwnScoresAppend();
+    OwnScoresAppend(const OwnScoresAppend&) = delete;
+    OwnScoresAppend& operator=(const OwnScoresAppend&) = delete;
+
+    bool IsOpen() const { return m_fd >= 0; }
+    // The file's length when it was opened.
+    qint64 Size() const { return m_size; }
+    // Appends the line and copies it to the network as the shared append does; false,
+    // told as that append tells it, when the local file does not hold it.
+    bool Append(const QString& lineText);
+
+  private:
+    fw::FolderItem m_file;
+    int m_folderFd = -1;
+    int m_fd = -1;
+    bool m_made = false;
+    qint64 m_size = 0;
+};
+
 // Reports a failed network write and switches network saving off for the run.
 void NoNetworkWriteAccess(const QString& extra);
 

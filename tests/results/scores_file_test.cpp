@@ -396,3 +396,130 @@ TEST_F(SaveScoreTest, AScoreSaveRemovesWhatAKilledFirstCopyLeftInTheNetworkFolde
 }
 
 } // namespace
+
+namespace {
+
+// The scores file, its network copy and its mode after one append of `text` to a scores
+// file that starts as `start` (nothing: missing) with `mode`; the network copy missing
+// before, so the first copy is made from the local file.
+struct AfterAppend {
+    QByteArray local, network;
+    mode_t mode = 0;
+    qint64 sizeSeen = -1; // the length the settle's append saw at its open
+    bool opened = true;
+};
+
+AfterAppend appendOnce(const TempResultsDir& dir, const std::optional<QByteArray>& start, mode_t mode,
+                       bool own, const QString& text) {
+    const QString local = dir.filePath(kLocal);
+    QFile::remove(local);
+    QFile::remove(dir.filePath(kNetwork));
+    if (start) {
+        QFile f(local);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(*start);
+        f.close();
+        ::chmod(QFile::encodeName(local).constData(), mode);
+    }
+    AfterAppend out;
+    if (own) {
+        ChangePresentation1::OwnScoresAppend append(fw::FolderItem{local});
+        out.opened = append.IsOpen();
+        out.sizeSeen = append.Size();
+        EXPECT_TRUE(append.Append(text));
+    } else {
+        EXPECT_TRUE(ChangePresentation1::AppendScoreLineText(text));
+    }
+    out.local = dir.readFile(kLocal);
+    out.network = dir.readFile(kNetwork);
+    struct stat st {};
+    EXPECT_EQ(::stat(QFile::encodeName(local).constData(), &st), 0);
+    out.mode = st.st_mode & 07777;
+    return out;
+}
+
+} // namespace
+
+// The sign-in's own append of a kept line writes the scores file byte for byte as the
+// shared append does (the line end, the line end put after a line cut short, the first
+// network copy) and keeps the rules of a folder that classmates may write: no write bit
+// of others on a file it makes, none left on the student's older file.
+TEST_F(SaveScoreTest, TheSignInsOwnAppendWritesWhatTheSharedAppendWrites) {
+    const QByteArray earlier = (UF::EncWrapper(QStringLiteral("QA,1,2,3,4,Earlier")) + "\r\n").toUtf8();
+    struct Case {
+        const char* what;
+        std::optional<QByteArray> start;
+        mode_t fileMode;
+        mode_t folderMode;
+    };
+    const Case cases[] = {
+        {"a missing file", std::nullopt, 0600, 0755},
+        {"an empty file", QByteArray(), 0644, 0755},
+        {"a file of whole lines", earlier, 0644, 0755},
+        {"a file cut short in its last line", earlier + "UUEsMSwy", 0600, 0755},
+        {"a missing file in a folder others may write", std::nullopt, 0600, 0777},
+        {"an old file others may write, in such a folder", earlier, 0666, 0777},
+    };
+    const QString text = QStringLiteral("QWHO3,8,10,312,3900000000,3.  Addition, and more");
+    const QString folder = dir->userScores().Path();
+    const mode_t oldMask = ::umask(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ::chmod(QFile::encodeName(folder).constData(), c.folderMode);
+        const AfterAppend shared = appendOnce(*dir, c.start, c.fileMode, false, text);
+        const AfterAppend own = appendOnce(*dir, c.start, c.fileMode, true, text);
+        EXPECT_TRUE(own.opened);
+        EXPECT_EQ(own.sizeSeen, c.start ? c.start->size() : 0);
+        EXPECT_EQ(own.local, shared.local);
+        EXPECT_TRUE(own.local.endsWith((UF::EncWrapper(text) + "\r\n").toUtf8()));
+        EXPECT_EQ(own.network, shared.network);
+        EXPECT_EQ(own.network, own.local);
+        EXPECT_EQ(own.mode, shared.mode);
+        if (c.folderMode == 0777) {
+            EXPECT_EQ(own.mode & (S_IWGRP | S_IWOTH), 0u);
+        }
+    }
+    ::umask(oldMask);
+    ::chmod(QFile::encodeName(folder).constData(), 0755);
+}
+
+// What the shared append refuses at the scores file's name, the sign-in's own append
+// refuses too, at once: a link (to a file or to nothing), a named pipe, a folder. Nothing
+// is written through the link or made at its target, and the pipe is never waited on.
+TEST_F(SaveScoreTest, TheSignInsOwnAppendRefusesALinkAPipeOrAFolderAtTheScoresFilesName) {
+    const QString local = dir->filePath(kLocal);
+    const QString elsewhere = dir->filePath(QStringLiteral("elsewhere.txt"));
+    const QByteArray native = QFile::encodeName(local);
+    struct Case {
+        const char* what;
+        std::function<void()> put;
+    };
+    const Case cases[] = {
+        {"a link to a file",
+         [&] {
+             dir->writeFile(QStringLiteral("elsewhere.txt"), "kept\r\n");
+             ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), native.constData()), 0);
+         }},
+        {"a link to nothing",
+         [&] { ASSERT_EQ(::symlink(QFile::encodeName(elsewhere).constData(), native.constData()), 0); }},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(native.constData(), 0600), 0); }},
+        {"a folder", [&] { ASSERT_TRUE(QDir().mkpath(local)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(elsewhere);
+        QFile::remove(local);
+        QDir(local).removeRecursively();
+        c.put();
+        const QByteArray before = dir->readFile(QStringLiteral("elsewhere.txt"));
+        ChangePresentation1::OwnScoresAppend append(fw::FolderItem{local});
+        EXPECT_FALSE(append.IsOpen());
+        EXPECT_FALSE(append.Append(QStringLiteral("QA,1,1,1,1,Never")));
+        EXPECT_EQ(dir->readFile(QStringLiteral("elsewhere.txt")), before);
+        struct stat st {};
+        ASSERT_EQ(::lstat(native.constData(), &st), 0);
+        EXPECT_FALSE(S_ISREG(st.st_mode)) << "nothing made in its place";
+    }
+    QFile::remove(local);
+    QDir(local).removeRecursively();
+}
