@@ -933,32 +933,35 @@ class AppendLock {
     bool m_locked = false;
 };
 
-} // namespace
-
-int TextOutputStream::appendBytes(QByteArray bytes) {
-    const int fd = m_append->handle();
+// Appends `bytes` under the file's append lock. With `lineEnd`, a file cut short (half a
+// line and no line end) first gets one, so that the text starts on a line of its own
+// rather than being swallowed. A failed write cuts the file back to its length before
+// it, so that half a line never joins onto the next good one.
+int appendLocked(int fd, QByteArray bytes, const QByteArray* lineEnd) {
     AppendLock lock(fd);
     struct stat st {};
     if (::fstat(fd, &st) != 0) return ErrorCodeFromErrno(errno);
     const off_t before = st.st_size;
-    // The first text of this stream starts on a line of its own: a file cut short (half
-    // a line and no line end) would otherwise swallow it.
-    if (!m_endChecked) {
-        m_endChecked = true;
-        char last = 0;
-        if (before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' && last != '\r')
-            bytes.prepend(m_delimiter.isEmpty() ? QByteArray("\r\n") : m_delimiter.toUtf8());
-    }
-    // A scores line goes to the disk at once, and a failure is known at once.
+    char last = 0;
+    if (lineEnd && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' && last != '\r')
+        bytes.prepend(*lineEnd);
     qsizetype done = 0;
     const int err = writeAll(fd, bytes, &done);
-    // Half a line would join onto the next good one: cut the file back to its length
-    // before this write, so a failed append leaves it byte for byte as it was.
     if (err != kNoError && done > 0) {
         for (int tries = 0; tries < 100 && ::ftruncate(fd, before) != 0 && errno == EINTR; ++tries) {
         }
     }
     return err;
+}
+
+} // namespace
+
+int TextOutputStream::appendBytes(QByteArray bytes) {
+    // Only the first text of this stream is looked at for a line cut short.
+    if (m_endChecked) return appendLocked(m_append->handle(), std::move(bytes), nullptr);
+    m_endChecked = true;
+    const QByteArray lineEnd = m_delimiter.isEmpty() ? QByteArray("\r\n") : m_delimiter.toUtf8();
+    return appendLocked(m_append->handle(), std::move(bytes), &lineEnd);
 }
 
 int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, bool* made) {
@@ -1013,20 +1016,7 @@ int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, b
 }
 
 int AppendLineToFd(int fd, QByteArray bytes, const QByteArray& lineEnd) {
-    AppendLock lock(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return ErrorCodeFromErrno(errno);
-    const off_t before = st.st_size;
-    // As an Append stream's first text: on a line of its own after a line cut short.
-    char last = 0;
-    if (before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' && last != '\r')
-        bytes.prepend(lineEnd);
-    qsizetype done = 0;
-    int err = writeAll(fd, bytes, &done);
-    if (err != kNoError && done > 0) {
-        for (int tries = 0; tries < 100 && ::ftruncate(fd, before) != 0 && errno == EINTR; ++tries) {
-        }
-    }
+    int err = appendLocked(fd, std::move(bytes), &lineEnd);
     if (err == kNoError && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = ErrorCodeFromErrno(errno);
     return err;
 }
