@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QList>
 #include <QTimer>
 #include <algorithm>
@@ -469,16 +470,20 @@ JobArrival findJob(const Cups& c, http_t* http, const QDeadlineTimer& deadline, 
     const QByteArray uri = queueUri(c, queue);
     const std::optional<QList<int>> ids = jobNumbers(c, http, uri, deadline);
     if (!ids) return JobArrival::Unknown;
-    // Made since the hand-over began, by the server's own clock; a second either way for
-    // the clock's steps.
-    const qint64 withinS = handedOverForMs / 1000 + 2;
+    // Made since the hand-over began, by the server's own clock, as it stands when the
+    // server answers (this question's own time counted too); one second more for the
+    // clock's whole-second steps. Any more would take an earlier job of the same sheet,
+    // printed a moment before, for this one.
+    QElapsedTimer asking;
+    asking.start();
+    const auto withinS = [&] { return (handedOverForMs + asking.elapsed()) / 1000 + 1; };
     // Another program of the user's may have handed over a job meanwhile.
     constexpr int kNewestLookedAt = 3;
     std::optional<ListedJob> ours;
     for (int k = 0; k < qMin(int(ids->size()), kNewestLookedAt) && !ours; ++k) {
         const std::optional<ListedJob> job = jobAsKept(c, http, uri, ids->at(k), deadline);
         if (!job) return JobArrival::Unknown;
-        if (job->serverNow - job->createdAt > withinS) break;
+        if (job->serverNow - job->createdAt > withinS()) break;
         // A server that keeps the names of jobs private gives none: the newest then is ours.
         if (job->name.isEmpty() || job->name == title) ours = job;
     }
