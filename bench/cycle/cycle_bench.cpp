@@ -28,9 +28,11 @@
 //                  (aim: the longest within a few ms of MS 0's at every delay)
 //   SignIn/MS/LEFT the sign-in on that home: the sign-in window opened (the results folders
 //                  set up), the student's name typed and Start pressed, which opens the
-//                  contents and, with LEFT 1, first settles a set of 20 left by a kill (aim:
-//                  not seconds more than at MS 0); the operations the home served per sign-in
-//                  are printed after the runs, those of the window's opening and of Start
+//                  contents and, with LEFT 1, begins to settle a set of 20 left by a kill,
+//                  beside the window (aim: not seconds more than at MS 0); settled_ms, not
+//                  timed, is how long after Start the settle was over; the operations the
+//                  home served per sign-in are printed after the runs, those of the window's
+//                  opening, of Start and of the settle
 //
 // HomeKeep and SignIn mount the delayed folder through FUSE and skip, saying why, where
 // that cannot be done; run them alone with --benchmark_filter='HomeKeep|SignIn'.
@@ -566,7 +568,7 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
         quint64 seed = 1;
         int settled = 0;
         std::map<QString, double> served;
-        double windowTime = 0, startTime = 0;
+        double windowTime = 0, startTime = 0, settledTime = 0;
         auto note = [&served, &home](const QString& phase) {
             for (const QString& line : home.Served().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
                 served[phase + line.section(QLatin1Char(' '), 0, 0)] +=
@@ -597,9 +599,15 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
                 start = std::chrono::steady_clock::now();
                 note(QStringLiteral("window:"));
             });
-            startTime += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double started_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            startTime += started_s;
             state.PauseTiming();
             note(QStringLiteral("start:"));
+            const auto settleFrom = std::chrono::steady_clock::now();
+            ChangePresentation1::AwaitOpenSetRecovery();
+            settledTime +=
+                started_s + std::chrono::duration<double>(std::chrono::steady_clock::now() - settleFrom).count();
+            note(QStringLiteral("settle:"));
             if (!started) {
                 state.SkipWithError("the sign-in did not reach the contents");
                 break;
@@ -610,6 +618,7 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
         state.counters["settled"] = double(settled);
         state.counters["window_ms"] = windowTime / double(state.iterations()) * 1e3;
         state.counters["start_ms"] = startTime / double(state.iterations()) * 1e3;
+        state.counters["settled_ms"] = settledTime / double(state.iterations()) * 1e3;
         if (settled != int(state.iterations()) && !state.error_occurred())
             state.SkipWithError("a sign-in did not settle the set left by the kill");
         home.Finish();

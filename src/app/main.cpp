@@ -1,5 +1,6 @@
 // Velquin: start the framework, wire the windows to the application object, run.
 #include "CommandLine.h"
+#include "OpenSet.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
 
@@ -36,5 +37,8 @@ int main(int argc, char* argv[]) {
     QStringList documents = QApplication::arguments();
     documents.removeFirst();
     ProgramServices::StartProgram(documents);
-    return framework.exec();
+    const int status = framework.exec();
+    // A set left open that the sign-in is still settling is finished, under a bound.
+    ChangePresentation1::EndOpenSetRecovery();
+    return status;
 }

@@ -6,6 +6,7 @@
 #include "ExerciseDataFile.h"
 #include "Folders.h"
 #include "Messages.h"
+#include "OpenSet.h"
 #include "OutputModes.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
@@ -122,6 +123,8 @@ void runSet() {
 } // namespace
 
 void ImportWindowOutput(const fw::FolderItem& handedIn) {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     auto& K = AlgebraCompKestal::P();
     const bool fromDialog = handedIn.IsNull();
     fw::FolderItem file = handedIn;

@@ -128,6 +128,8 @@ void deleteOwnFile() {
 } // namespace
 
 bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     const auto& K = AlgebraCompKestal::P();
     try {
         fw::FolderItem target;
@@ -162,6 +164,8 @@ bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
 }
 
 bool ExportQandA() {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     const auto& K = AlgebraCompKestal::P();
     fw::FolderItem local;
     bool saved = false;
@@ -191,6 +195,8 @@ bool ExportQandA() {
 }
 
 void AutoSaveQandA() {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     const auto& K = AlgebraCompKestal::P();
     if (K.bSaveQandA) {
         // A save that failed leaves the record to save the set at the next sign-in; it is
@@ -229,6 +235,8 @@ void ExitExerciseAndSave() {
 }
 
 void KeepLeftExercise() {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     auto& K = AlgebraCompKestal::P();
     K.Date1 = fw::Date();
     K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
@@ -327,6 +335,8 @@ void KeepLeftExercise() {
 }
 
 void ManualSaveQandA() {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     auto& K = AlgebraCompKestal::P();
     if (K.bQues && K.bHaveSavedQandA &&
         !DialogYesNo(

@@ -12,22 +12,30 @@
 #include "fw_privatefiles.h"
 #include "fw_strings.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMetaObject>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QStringList>
+#include <chrono>
+#include <condition_variable>
 #include <exception>
 #include <fcntl.h>
 #include <iterator>
 #include <memory>
+#include <mutex>
+#include <pthread.h>
 #include <stdexcept>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace Results {
 
@@ -525,11 +533,6 @@ bool inFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::Fo
     return false;
 }
 
-bool inExercisesFolder(const fw::FolderItem& file) {
-    const auto& K = AlgebraCompKestal::P();
-    return inFolders(file, K.UserExerDir, K.NetworkExerDir);
-}
-
 // What decides where the set and its score go, taken from the session on the window's
 // thread: values only, no look at the disk.
 struct PlaceInput {
@@ -735,24 +738,56 @@ bool scoresFileHolds(const fw::FolderItem& file, qint64 from, const QString& lin
     return false;
 }
 
-// A visible file of the edition's exercise data files.
-bool isExerciseFilePath(const QString& path) {
+// A visible file of the edition's exercise data files (their extension `ext`).
+bool isExerciseFilePath(const QString& path, const QString& ext) {
     const QString name = QFileInfo(path).fileName();
-    const QString ext = AlgebraCompKestal::P().sFileExt;
     return !ext.isEmpty() && !name.startsWith(QLatin1Char('.')) && name.size() > ext.size() &&
            fw::TextEquals(name.right(ext.size()), ext);
 }
+
+// What the student is told at one sign-in: each kind of news once.
+struct Told {
+    bool kept = false;
+    bool elsewhere = false;
+    bool refused = false;
+};
+
+// What the settles of one sign-in need of the session, taken on the window's thread as
+// values, so that the settles themselves run on a thread of their own: on a network home
+// each look at the disk is a round trip, and the sign-in does not wait for them.
+struct Settling {
+    QString stem;             // the student's part of a record's name
+    QString folder;           // the private folder of the records
+    QString own;              // the record of this program's open set, never settled
+    fw::FolderItem oldRecord; // where the program kept a record before
+    fw::FolderItem scores;    // the scores file; null with no score to keep
+    fw::FolderItem userExer, networkExer;
+    QString ext; // the exercise data files' extension
+    // Whether this settle runs on the window's thread, where it may use the session: the
+    // shared append, for a scores file its own append cannot open.
+    bool windowThread = false;
+    Told told;
+    // What the window's thread does once the settles are over, in order: the news told
+    // (`tell`) and the score lines appended copied on to the network.
+    struct Later {
+        bool tell = true;
+        std::function<void()> run;
+    };
+    std::vector<Later> later;
+    // Records left to the window's thread: their lines need the shared append.
+    QStringList forWindow;
+};
 
 // How a record's set may be written, if at all: only as an exercise data file named by a
 // plain absolute path; in one of the student's exercises folders never through a link
 // at its name, elsewhere only over the student's own file that the student chose to save
 // the set to (the save followed its link then, as it does now).
-std::optional<fw::AtLink> setTarget(const OpenSetRecord& r) {
+std::optional<fw::AtLink> setTarget(const Settling& s, const OpenSetRecord& r) {
     const QString& path = r.setPath;
-    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || !isExerciseFilePath(path))
+    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || !isExerciseFilePath(path, s.ext))
         return std::nullopt;
     const fw::FolderItem file(path);
-    if (inExercisesFolder(file)) return fw::AtLink::Refuse;
+    if (inFolders(file, s.userExer, s.networkExer)) return fw::AtLink::Refuse;
     if (!r.followLink) return std::nullopt;
     struct stat st {};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
@@ -788,45 +823,45 @@ bool writeSetText(const QString& path, const QString& text, fw::AtLink link) {
     return out.Close();
 }
 
-// What the student is told at one sign-in: each kind of news once.
-struct Told {
-    bool kept = false;
-    bool elsewhere = false;
-    bool refused = false;
-};
-
-void tellRefused(Told& told) {
-    if (std::exchange(told.refused, true)) return;
-    ResComment(QStringLiteral("A Kept Exercise Was Refused."), QStringLiteral("Unfinished Exercise Not Kept"),
-               QStringLiteral("The program found a record of an unfinished exercise among your files that it "
-                              "did not write as it stands, so nothing in it was saved or counted.  Please "
-                              "notify your teacher if this message appears again."));
+// News for the student, told once the settles are over.
+void tell(Settling& s, QString message, QString title, QString explanation) {
+    s.later.push_back(
+        {true, [message = std::move(message), title = std::move(title),
+                explanation = std::move(explanation)] { ResComment(message, title, explanation); }});
 }
 
-void tellElsewhere(Told& told, const QString& exercise) {
-    if (std::exchange(told.elsewhere, true)) return;
+void tellRefused(Settling& s) {
+    if (std::exchange(s.told.refused, true)) return;
+    tell(s, QStringLiteral("A Kept Exercise Was Refused."), QStringLiteral("Unfinished Exercise Not Kept"),
+         QStringLiteral("The program found a record of an unfinished exercise among your files that it "
+                        "did not write as it stands, so nothing in it was saved or counted.  Please "
+                        "notify your teacher if this message appears again."));
+}
+
+void tellElsewhere(Settling& s, const QString& exercise) {
+    if (std::exchange(s.told.elsewhere, true)) return;
     const QString which =
         exercise.isEmpty() ? QStringLiteral("an exercise") : QStringLiteral("the exercise ") + exercise;
-    ResComment(QStringLiteral("Your Exercise Is Open on Another Computer."),
-               QStringLiteral("Exercise Open Elsewhere"),
-               QStringLiteral("You are signed in on another computer, or in another window of this program, "
-                              "with ") +
-                   which +
-                   QStringLiteral(" open.  Its answers are kept there and are not saved or counted here.  "
-                                  "Leave the exercise on that computer, or sign in again once that program "
-                                  "has ended, and every answer you gave there will be kept."));
+    tell(s, QStringLiteral("Your Exercise Is Open on Another Computer."),
+         QStringLiteral("Exercise Open Elsewhere"),
+         QStringLiteral("You are signed in on another computer, or in another window of this program, "
+                        "with ") +
+             which +
+             QStringLiteral(" open.  Its answers are kept there and are not saved or counted here.  "
+                            "Leave the exercise on that computer, or sign in again once that program "
+                            "has ended, and every answer you gave there will be kept."));
 }
 
-void tellKept(Told& told, const OpenSetRecord& r) {
-    if (std::exchange(told.kept, true)) return;
-    ResComment(QStringLiteral("Your Unfinished Exercise Was Kept."),
-               QStringLiteral("Information for Resuming Exercise"),
-               QStringLiteral("The program ended while you were working on the exercise ") + r.exercise +
-                   QStringLiteral(".  Every answer you had given was kept, and you may complete the "
-                                  "exercise now or later by accessing the Results Menu and clicking the "
-                                  "View Scores menu item.  Then to resume the exercise, simply select ") +
-                   r.chapter + QStringLiteral(" and double click this exercise's name (") + r.exercise +
-                   QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
+void tellKept(Settling& s, const OpenSetRecord& r) {
+    if (std::exchange(s.told.kept, true)) return;
+    tell(s, QStringLiteral("Your Unfinished Exercise Was Kept."),
+         QStringLiteral("Information for Resuming Exercise"),
+         QStringLiteral("The program ended while you were working on the exercise ") + r.exercise +
+             QStringLiteral(".  Every answer you had given was kept, and you may complete the "
+                            "exercise now or later by accessing the Results Menu and clicking the "
+                            "View Scores menu item.  Then to resume the exercise, simply select ") +
+             r.chapter + QStringLiteral(" and double click this exercise's name (") + r.exercise +
+             QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
 }
 
 // A record that is refused is moved aside under a name no sign-in takes, so the student
@@ -853,32 +888,33 @@ class Descriptor {
     int m_fd;
 };
 
-void settle(int folderFd, const QString& name, Told& told) {
+void settle(int folderFd, const QString& name, Settling& s) {
     const QByteArray native = QFile::encodeName(name);
     const Descriptor fd(fw::OpenOwnFileAt(folderFd, name, O_RDWR));
     if (fd.get() < 0) {
         // Gone since the folder was read, or no regular file of the student's own.
         if (errno == ENOENT) return;
-        tellRefused(told);
+        tellRefused(s);
         putAside(folderFd, name);
         return;
     }
     QByteArray bytes;
-    // A record locked is one whose set is still open, in this home's other program: read
-    // only to name its set.
+    // A record locked is one whose set is still open, in this home's other program (or in
+    // this one, begun since the folder was read): read only to name its set.
     if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
+        if (name == OpenSetWriter::Instance().Name()) return;
         fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes);
         const Results::OpenSetRead r = Results::ReadOpenSetRecord(bytes);
-        tellElsewhere(told, r.record ? r.record->exercise : QString());
+        tellElsewhere(s, r.record ? r.record->exercise : QString());
         return;
     }
     // Read once, under the lock: nothing adds to it any more.
     if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
     const Results::OpenSetRead parsed = Results::ReadOpenSetRecord(bytes);
     std::optional<fw::AtLink> link;
-    if (parsed.record && parsed.record->keepSet) link = setTarget(*parsed.record);
+    if (parsed.record && parsed.record->keepSet) link = setTarget(s, *parsed.record);
     if (parsed.refused || (parsed.record && parsed.record->keepSet && !link)) {
-        tellRefused(told);
+        tellRefused(s);
         putAside(folderFd, name);
         return;
     }
@@ -896,15 +932,14 @@ void settle(int folderFd, const QString& name, Told& told) {
             // Until the set holds these answers, their score waits: the older set would ask
             // them again and count them a second time.
             if (!writeSetText(r.setPath, r.setText, *link)) {
-                ResComment(
-                    QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
-                    QStringLiteral("Save Unfinished Exercise"),
-                    QStringLiteral("When the program last ended, the exercise ") + r.exercise +
-                        QStringLiteral(" was open.  Its answers are kept, but they cannot be saved to ") +
-                        r.setPath +
-                        QStringLiteral(" at the moment.  The program will try again the next time you "
-                                       "sign in.  Please notify your teacher if this message appears "
-                                       "again."));
+                tell(s, QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
+                     QStringLiteral("Save Unfinished Exercise"),
+                     QStringLiteral("When the program last ended, the exercise ") + r.exercise +
+                         QStringLiteral(" was open.  Its answers are kept, but they cannot be saved to ") +
+                         r.setPath +
+                         QStringLiteral(" at the moment.  The program will try again the next time you "
+                                        "sign in.  Please notify your teacher if this message appears "
+                                        "again."));
                 return;
             }
         }
@@ -912,25 +947,38 @@ void settle(int folderFd, const QString& name, Told& told) {
         Results::settleStep(2);
     }
     if (!r.scoreLine.isEmpty()) {
-        const fw::FolderItem scores = scoresFile();
         const bool noted = r.scoresFrom >= 0;
         qint64 from = r.scoresFrom;
         // A line whose place was never noted was never appended (the note always goes
         // first, and only the holder of this lock appends it): the file is read only when
         // an earlier append may have landed.
-        if (!noted || !scoresFileHolds(scores, from, r.scoreLine)) {
+        if (!noted || !scoresFileHolds(s.scores, from, r.scoreLine)) {
             // The file opened once, through its folder: its size and its append need no
             // further walk of the path. One that cannot be opened so goes to the shared
-            // append, which refuses it and tells why.
-            OwnScoresAppend own(scores);
+            // append, which refuses it and tells why, on the window's thread, where it may;
+            // the set, written already, is found holding as much there.
+            OwnScoresAppend own(s.scores);
+            if (!own.IsOpen() && !s.windowThread) {
+                s.forWindow << name;
+                return;
+            }
             if (!noted) {
                 // Where the line will go is noted, synced, before it is appended: a death
                 // between the two finds it there and adds it no more.
-                from = own.IsOpen() ? own.Size() : sizeOf(scores);
+                from = own.IsOpen() ? own.Size() : sizeOf(s.scores);
                 if (fw::AppendSynced(fd.get(), Results::fromEntry(from)) != 0) return;
                 Results::settleStep(3);
             }
-            if (!(own.IsOpen() ? own.Append(r.scoreLine) : AppendScoreLineText(r.scoreLine))) return;
+            if (own.IsOpen()) {
+                const bool landed = own.AppendHere(r.scoreLine);
+                // Told, or copied on to the network, on the window's thread.
+                s.later.push_back({!landed, [file = s.scores, line = r.scoreLine, landed] {
+                                       AfterOwnScoresAppend(file, line, landed);
+                                   }});
+                if (!landed) return;
+            } else if (!AppendScoreLineText(r.scoreLine)) {
+                return;
+            }
         }
         Results::settleStep(4);
     }
@@ -938,14 +986,14 @@ void settle(int folderFd, const QString& name, Told& told) {
     Results::settleStep(5);
     ::fsync(folderFd);
     Results::settleStep(6);
-    if (kept && !r.finished) tellKept(told, r);
+    if (kept && !r.finished) tellKept(s, r);
 }
 
 // A record the program kept in the results folder before is moved into the private
 // folder, and only when it is the student's own regular file: a class may share the
 // results folder, and a file a classmate put there is never read.
-void moveOldRecord() {
-    const fw::FolderItem old = Results::OldOpenSetRecordFile();
+void moveOldRecord(const Settling& s) {
+    const fw::FolderItem& old = s.oldRecord;
     if (old.IsNull()) return;
     // Nearly always there is none: one look at its name, before any open of the folder.
     struct stat st {};
@@ -965,10 +1013,10 @@ void moveOldRecord() {
     }
     const QByteArray oldName = QFile::encodeName(old.Name());
     if (record) {
-        const QString stem = Results::recordStem();
-        const Descriptor folder(fw::OpenPrivateFolder(Results::OpenSetFolder()));
+        const Descriptor folder(fw::OpenPrivateFolder(s.folder));
         if (folder.get() < 0) return;
-        const Descriptor fd(fw::OpenOwnFileAt(folder.get(), newRecordName(stem), O_RDWR | O_CREAT | O_EXCL));
+        const Descriptor fd(
+            fw::OpenOwnFileAt(folder.get(), newRecordName(s.stem), O_RDWR | O_CREAT | O_EXCL));
         if (fd.get() < 0 || fw::AppendSynced(fd.get(), Results::OpenSetRecordText(*record)) != 0 ||
             ::fsync(folder.get()) != 0)
             return;
@@ -976,6 +1024,84 @@ void moveOldRecord() {
     // A record cut short was never put in place there: only a whole one was renamed in.
     ::unlinkat(results.get(), oldName.constData(), 0);
     ::fsync(results.get());
+}
+
+// The settles of one sign-in, on the thread they were begun on: every record of the
+// student's, in the order of their names, each left to the next sign-in if it fails.
+void settleAll(Settling& s) {
+    try {
+        moveOldRecord(s);
+        // One open of the folder, never made here, and one listing: on a network home each
+        // look is a round trip, and a missing folder holds no record.
+        const Descriptor folderFd(fw::OpenExistingPrivateFolder(s.folder));
+        if (folderFd.get() < 0) return;
+        QStringList names;
+        for (const QString& name : fw::NamesInFolder(folderFd.get()))
+            if (Results::isRecordNameOf(name, s.stem) && name != s.own) names << name;
+        names.sort();
+        for (const QString& name : names) {
+            try {
+                settle(folderFd.get(), name, s);
+            } catch (const std::exception&) {
+                // Left to settle the next time.
+            }
+        }
+    } catch (const std::exception&) {
+        // Left to settle the next time.
+    }
+}
+
+// The rest of a sign-in's settles, on the window's thread once the settling thread is
+// done: the records it left to this thread, then its news and network copies in order.
+// At the program's exit (`telling` false) only the copies are made: nothing is told, and
+// a record left stays for the next sign-in.
+void finishSettling(Settling& s, bool telling) {
+    if (telling && !s.forWindow.isEmpty()) {
+        s.windowThread = true;
+        try {
+            const Descriptor folderFd(fw::OpenExistingPrivateFolder(s.folder));
+            for (const QString& name : std::exchange(s.forWindow, {})) {
+                try {
+                    if (folderFd.get() >= 0) settle(folderFd.get(), name, s);
+                } catch (const std::exception&) {
+                    // Left to settle the next time.
+                }
+            }
+        } catch (const std::exception&) {
+        }
+    }
+    for (Settling::Later& later : std::exchange(s.later, {}))
+        if (telling || !later.tell) later.run();
+}
+
+// The sign-in's settling thread and what it leaves for the window's thread.
+struct Recovery {
+    std::mutex mutex;
+    std::condition_variable over;
+    bool running = false;
+    std::shared_ptr<Settling> done; // settled, its rest not yet done on the window's thread
+};
+
+Recovery& recovery() {
+    // Never destroyed: the settling thread may still finish while the program's statics go.
+    static Recovery* r = new Recovery;
+    return *r;
+}
+
+thread_local bool onSettlingThread = false;
+
+// How long the program's exit waits for a settle still running: one that takes longer
+// waits on a stalled disk, and what it has not done is left to the next sign-in.
+constexpr auto kSettleExitWait = std::chrono::seconds(3);
+
+std::shared_ptr<Settling> awaitSettled(std::optional<std::chrono::seconds> bound) {
+    auto& r = recovery();
+    std::unique_lock lock(r.mutex);
+    if (bound)
+        r.over.wait_for(lock, *bound, [&r] { return !r.running; });
+    else
+        r.over.wait(lock, [&r] { return !r.running; });
+    return std::move(r.done);
 }
 
 } // namespace
@@ -1079,31 +1205,61 @@ void ReleaseOpenSetRecord() {
     forget();
 }
 
-void RecoverOpenSet() {
-    const QString stem = Results::recordStem();
-    if (stem.isEmpty()) return;
-    try {
-        moveOldRecord();
-        // One open of the folder, never made here, and one listing: on a network home each
-        // look is a round trip, and a missing folder holds no record.
-        const Descriptor folderFd(fw::OpenExistingPrivateFolder(Results::OpenSetFolder()));
-        if (folderFd.get() < 0) return;
-        const QString own = OpenSetWriter::Instance().Name();
-        Told told;
-        QStringList names;
-        for (const QString& name : fw::NamesInFolder(folderFd.get()))
-            if (Results::isRecordNameOf(name, stem) && name != own) names << name;
-        names.sort();
-        for (const QString& name : names) {
-            try {
-                settle(folderFd.get(), name, told);
-            } catch (const std::exception&) {
-                // Left to settle the next time.
-            }
-        }
-    } catch (const std::exception&) {
-        // Left to settle the next time.
+void BeginRecoverOpenSet() {
+    // One sign-in's settles are over, and told, before the next one's begin.
+    AwaitOpenSetRecovery();
+    auto s = std::make_shared<Settling>();
+    s->stem = Results::recordStem();
+    s->folder = Results::OpenSetFolder();
+    if (s->stem.isEmpty() || s->folder.isEmpty()) return;
+    const auto& K = AlgebraCompKestal::P();
+    s->own = OpenSetWriter::Instance().Name();
+    s->oldRecord = Results::OldOpenSetRecordFile();
+    s->scores = scoresFile();
+    s->userExer = K.UserExerDir;
+    s->networkExer = K.NetworkExerDir;
+    s->ext = K.sFileExt;
+    auto& r = recovery();
+    {
+        const std::lock_guard lock(r.mutex);
+        r.running = true;
     }
+    static const bool exitWait = [] {
+        std::atexit([] { awaitSettled(kSettleExitWait); });
+        return true;
+    }();
+    (void)exitWait;
+    std::thread([s] {
+        ::pthread_setname_np(::pthread_self(), "velquin-settle");
+        onSettlingThread = true;
+        settleAll(*s);
+        auto& r = recovery();
+        {
+            const std::lock_guard lock(r.mutex);
+            r.running = false;
+            r.done = s;
+        }
+        r.over.notify_all();
+        // The news is told as soon as the window's thread turns its event loop.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [] { AwaitOpenSetRecovery(); }, Qt::QueuedConnection);
+    }).detach();
+}
+
+void AwaitOpenSetRecovery() {
+    if (onSettlingThread) return;
+    if (const std::shared_ptr<Settling> s = awaitSettled(std::nullopt)) finishSettling(*s, true);
+}
+
+void EndOpenSetRecovery() {
+    if (onSettlingThread) return;
+    if (const std::shared_ptr<Settling> s = awaitSettled(kSettleExitWait)) finishSettling(*s, false);
+}
+
+void RecoverOpenSet() {
+    BeginRecoverOpenSet();
+    AwaitOpenSetRecovery();
 }
 
 } // namespace ChangePresentation1

@@ -127,11 +127,26 @@ void DropOpenSetRecord();
 // left to settle at the next sign-in.
 void ReleaseOpenSetRecord();
 
-// At sign-in, before anything reads the student's saved sets: every record of the
-// student left by an end the program was not told about, and not locked by a program
-// still running, is settled (the set saved, the score line appended once) and the
-// student told once that the unfinished set was kept and can be resumed. A record still
-// locked is left alone, and the student told that the set is open on another computer.
+// At sign-in: every record of the student left by an end the program was not told
+// about, and not locked by a program still running, is settled (the set saved, the score
+// line appended once) and the student told once that the unfinished set was kept and can
+// be resumed. A record still locked is left alone, and the student told that the set is
+// open on another computer.
+//
+// The settles run on a thread of their own, begun here, so that a sign-in on a network
+// home does not wait for their round trips; the news is told on the window's thread as
+// soon as they are over. Whatever reads or writes the student's saved sets or scores
+// waits for them first (AwaitOpenSetRecovery).
+void BeginRecoverOpenSet();
+// Waits for the settles begun at sign-in, then on this thread settles what needs the
+// session (a scores file that the shared append must refuse and tell), tells the news and
+// copies the lines appended on to the network; at once when no settle is running. Called
+// by every reader and writer of the student's saved sets and scores.
+void AwaitOpenSetRecovery();
+// At the program's exit: a bounded wait for the settles and then their network copies,
+// nothing told; what a stalled disk leaves undone is settled at the next sign-in.
+void EndOpenSetRecovery();
+// Both at once: the settles begun and waited for.
 void RecoverOpenSet();
 
 } // namespace ChangePresentation1

@@ -2,6 +2,7 @@
 
 #include "Folders.h"
 #include "MLMarkup.h"
+#include "OpenSet.h"
 #include "ResultsFiles.h"
 #include "UF_numbers.h"
 #include "fw_date.h"
@@ -520,6 +521,8 @@ void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStr
 } // namespace
 
 AnalysisResult LoadAnalysis(const AnalysisInput& input) {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     AnalysisResult result;
     const fw::FolderItem& folder = input.scoresFolder;
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) {

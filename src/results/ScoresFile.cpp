@@ -276,6 +276,8 @@ bool SaveScoreLine(const Results::ScoreLine& line) {
 }
 
 bool AppendScoreLineText(const QString& lineText) {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     if (!AlgebraCompKestal::P().bSaveScores) return false;
     return saveLineReported(lineText);
 }
@@ -302,28 +304,39 @@ OwnScoresAppend::~OwnScoresAppend() {
     if (m_folderFd >= 0) ::close(m_folderFd);
 }
 
-bool OwnScoresAppend::Append(const QString& lineText) {
+bool OwnScoresAppend::AppendHere(const QString& lineText) {
     if (m_fd < 0) return false;
+    const QString encoded = UF::EncWrapper(lineText);
+    if (fw::AppendLineToFd(m_fd, (encoded + fw::kCRLF).toUtf8(), QString(fw::kCRLF).toUtf8()) != fw::kNoError)
+        return false;
+    // A file just made is on the disk by its name too.
+    if (m_made) ::fsync(m_folderFd);
+    return true;
+}
+
+bool OwnScoresAppend::Append(const QString& lineText) {
+    const bool landed = AppendHere(lineText);
+    AfterOwnScoresAppend(m_file, lineText, landed);
+    return landed;
+}
+
+void AfterOwnScoresAppend(const fw::FolderItem& scoresFile, const QString& lineText, bool landed) {
+    if (!landed) {
+        AppFolders::ProbSaveScores();
+        return;
+    }
     const auto& K = AlgebraCompKestal::P();
     try {
-        const QString encoded = UF::EncWrapper(lineText);
-        if (fw::AppendLineToFd(m_fd, (encoded + fw::kCRLF).toUtf8(), QString(fw::kCRLF).toUtf8()) !=
-            fw::kNoError) {
-            AppFolders::ProbSaveScores();
-            return false;
-        }
-        // A file just made is on the disk by its name too.
-        if (m_made) ::fsync(m_folderFd);
         if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork)
-            networkCopy(m_file.Name(), m_file, encoded, kSavedLocallyNote);
-        return true;
+            networkCopy(scoresFile.Name(), scoresFile, UF::EncWrapper(lineText), kSavedLocallyNote);
     } catch (const std::exception&) {
         unexpectedScoreError();
-        return false;
     }
 }
 
 void SaveScore() {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     auto& K = AlgebraCompKestal::P();
     if (K.bSaveScores) {
         try {

@@ -78,6 +78,9 @@ class OwnScoresAppend {
     // Appends the line and copies it to the network as the shared append does; false,
     // told as that append tells it, when the local file does not hold it.
     bool Append(const QString& lineText);
+    // The local append alone, which touches nothing of the session and tells nothing, so
+    // that it may run off the window's thread; AfterOwnScoresAppend does the rest there.
+    bool AppendHere(const QString& lineText);
 
   private:
     fw::FolderItem m_file;
@@ -86,6 +89,10 @@ class OwnScoresAppend {
     bool m_made = false;
     qint64 m_size = 0;
 };
+
+// What follows an own append on the window's thread: a line that did not land told as
+// the shared append tells it, one that did copied on to the network copy.
+void AfterOwnScoresAppend(const fw::FolderItem& scoresFile, const QString& lineText, bool landed);
 
 // Reports a failed network write and switches network saving off for the run.
 void NoNetworkWriteAccess(const QString& extra);

@@ -5,6 +5,7 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
+#include "OpenSet.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
@@ -40,6 +41,8 @@ bool IsStudentExerciseFile(const QString& fileName, const QString& stem) {
 }
 
 void StudentDetails::Open(const QString& classEntry, const QString& studentEntry) {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     const auto& K = AlgebraCompKestal::P();
     sInitialClass = classEntry;
     const int p = fw::InStr(studentEntry, QStringLiteral(","));
@@ -128,6 +131,8 @@ void StudentDetails::RestoreNameDetails() {
 }
 
 void StudentDetails::PushOK_Action(QObject* window) {
+    // The sign-in's settles of sets left open are over first: they write these files too.
+    ChangePresentation1::AwaitOpenSetRecovery();
     try {
         // Names are compared and stored in one spelling (normal form C).
         EditFirstName = EditFirstName.normalized(QString::NormalizationForm_C);

@@ -95,10 +95,14 @@ void FirstPage::buildControls() {
                         kFieldLeft, kFirstRowTop + 3 * kRowStep + 10, 68, 20);
     StartButton->setDefault(true);
     connect(StartButton, &QPushButton::clicked, this, [this] {
+        // A sign-in before settles the sets it found left open before this one reads the
+        // students' files.
+        ChangePresentation1::AwaitOpenSetRecovery();
         if (!StartButton_Action() || !CheckStudentPassword()) return;
-        // A set the program was ended in, without being told, is saved before anything
-        // reads the student's sets.
-        ChangePresentation1::RecoverOpenSet();
+        // A set the program was ended in, without being told, is saved and counted on a
+        // thread of its own: the contents open at once, and whatever reads or writes the
+        // student's sets or scores waits for it.
+        ChangePresentation1::BeginRecoverOpenSet();
         emit Started();
         ShowContents();
     });

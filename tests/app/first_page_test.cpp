@@ -2,8 +2,11 @@
 // choices, and Start stores the student.
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
+#include "ExerciseDataFile.h"
 #include "FirstPage.h"
+#include "OpenSet.h"
 #include "ResultsFiles.h"
+#include "ScoresFile.h"
 #include "ShellFixture.h"
 
 #include <QApplication>
@@ -16,6 +19,10 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 using velquin::test::ShellFixture;
 
@@ -82,6 +89,88 @@ TEST_F(SignIn, StartStoresTheStudent) {
     EXPECT_EQ(K.gClassName, QStringLiteral("7B"));
     EXPECT_EQ(K.gStudentName, QStringLiteral("Smith_Anna"));
     EXPECT_TRUE(recorder.shown.empty());
+}
+
+// A set left open by a kill is settled beside the sign-in, not within it: Start opens the
+// contents while the settle still waits on the disk (on a network home, seconds of round
+// trips), and the score goes in once, when it is over.
+TEST_F(SignIn, StartOpensTheContentsWhileALeftSetIsSettled) {
+    FirstPage page;
+    auto& K = AlgebraCompKestal::P();
+    // A set of two, one answered, whose record holds the set to save and its score.
+    K.sFileExt = QStringLiteral(".vq7");
+    K.bQues = true;
+    K.NumberOfQuestions = 2;
+    K.QuesAry.Redim(2, 7);
+    K.QuestionAskedBefore.Redim(2, 8);
+    K.LetterAskedBefore.Redim(2, 6);
+    K.ArrayRange.Redim(2, 2);
+    K.RememberRow.Redim(2);
+    K.QuesAry(0, 1) = QStringLiteral("QWHO3");
+    K.gStudentName = QStringLiteral("Smith_Anna");
+    K.gClassName = QStringLiteral("7B");
+    Results::ExerciseData set = Results::CaptureExerciseData();
+    set.Completed = 1;
+    Results::OpenSetRecord left;
+    left.setText = Results::ExerciseFileText(set);
+    const QString saved =
+        K.UserExerDir.Child(QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3") + K.sFileExt)
+            .Path();
+    left.setPath = saved;
+    left.keepSet = true;
+    left.scoreLine = QStringLiteral("QWHO3,2,3,40,3800000000,3.  Addition");
+    left.chapter = QStringLiteral("Chapter 1.  Whole Numbers");
+    left.exercise = QStringLiteral("3.  Addition");
+    ASSERT_FALSE(Results::ReadOpenSetRecord(Results::OpenSetRecordText(left)).refused);
+    const QString folder = Results::OpenSetFolder();
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_TRUE(QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    const QString record = folder + QStringLiteral("/yr7Class7BStudentSmith_Anna.0123456789abcdef.open-set");
+    {
+        QFile out(record);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        ASSERT_EQ(out.write(Results::OpenSetRecordText(left)), Results::OpenSetRecordText(left).size());
+    }
+    // The settle, once it has the record, waits until the sign-in is over (a bound keeps a
+    // settle that runs within the sign-in from waiting for good).
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool signedIn = false;
+    bool waitedForSignIn = false;
+    Results::SetSettleStepHook([&](int step) {
+        if (step != 1) return;
+        std::unique_lock lock(mutex);
+        waitedForSignIn = changed.wait_for(lock, std::chrono::seconds(5), [&] { return signedIn; });
+    });
+    QSignalSpy started(&page, &FirstPage::Started);
+    page.EditFirstName->setText(QStringLiteral("Anna"));
+    page.EditSurname->setText(QStringLiteral("Smith"));
+    page.ComboClass->setEditText(QStringLiteral("7B"));
+    page.StartButton->click();
+    const QString scores = K.UserScoresDir.Child(Results::ScoresFileName("7B", "Smith_Anna")).Path();
+    EXPECT_EQ(started.count(), 1);
+    EXPECT_TRUE(QFile::exists(record));
+    EXPECT_FALSE(QFile::exists(scores) && QFileInfo(scores).size() > 0);
+    {
+        const std::lock_guard lock(mutex);
+        signedIn = true;
+    }
+    changed.notify_all();
+    // Told as soon as it is over, from the event loop, with nothing else asking.
+    const QString kept = QStringLiteral("Your Unfinished Exercise Was Kept.");
+    for (int turn = 0; turn < 1000 && !recorder.headlines().contains(kept); ++turn) {
+        QCoreApplication::processEvents();
+        QThread::msleep(10);
+    }
+    ChangePresentation1::AwaitOpenSetRecovery();
+    Results::SetSettleStepHook(nullptr);
+    EXPECT_TRUE(waitedForSignIn);
+    EXPECT_EQ(recorder.headlines(), QStringList{kept});
+    EXPECT_TRUE(QFile::exists(saved));
+    EXPECT_FALSE(QFile::exists(record));
+    QFile in(scores);
+    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+    EXPECT_EQ(Results::ReadScoresText(QString::fromUtf8(in.readAll())).scores.size(), 1);
 }
 
 // Whatever the sign-in accepts names results files that can be written: the class and

@@ -15,12 +15,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
 #include <csignal>
 #include <fcntl.h>
+#include <functional>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace velquin::test;
@@ -329,6 +334,83 @@ TEST_F(OpenSetTest, ASetOpenInAnotherProgramIsLeftToItAndEachSetKeepsItsOwnAnswe
     EXPECT_FALSE(QFile::exists(second));
     EXPECT_EQ(answeredInScores(), 5);
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
+// The settles of a sign-in run beside it: whatever reads or writes the student's sets
+// and scores meanwhile waits until they are over, so nothing is counted twice, in the
+// wrong order, or put back over a later save.
+TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
+    struct Row {
+        const char* name;
+        std::function<void()> action; // on the window's thread while the settle is held
+        std::function<void()> check;
+    };
+    auto& K = AlgebraCompKestal::P();
+    const Row rows[] = {
+        {"a score saved",
+         [] {
+             ASSERT_TRUE(ChangePresentation1::SaveScoreLine(
+                 {QStringLiteral("QWHO5"), 1, 2, 30, 3800000000.0, QStringLiteral("5.  Rounding")}));
+         },
+         [this] {
+             const QStringList lines = dir->scoresLines(kScoresRel);
+             ASSERT_EQ(lines.size(), 2);
+             EXPECT_TRUE(lines[0].startsWith(QStringLiteral("QWHO3,"))) << "the left set counted after";
+             EXPECT_TRUE(lines[1].startsWith(QStringLiteral("QWHO5,")));
+         }},
+        {"another sign-in", [] { ChangePresentation1::BeginRecoverOpenSet(); },
+         [this] {
+             EXPECT_EQ(told(), QStringList{kKept});
+             EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+         }},
+        {"the same exercise worked again and left",
+         [this, &K] {
+             MakeInteractiveSet(10);
+             markAnswers(2);
+             K.iLoop = 3;
+             K.Count = 2;
+             K.bSaveQandA = true;
+             ChangePresentation1::KeepLeftExercise();
+         },
+         [this] {
+             ASSERT_TRUE(savedSet().has_value());
+             EXPECT_EQ(savedSet()->Completed, 2) << "the later save was put back to the left set";
+             EXPECT_EQ(answeredInScores(), 5);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        freshStart();
+        MakeInteractiveSet(10);
+        markAnswers(3);
+        ChangePresentation1::ReleaseOpenSetRecord();
+        // The settle holds once it has the record, until a moment after the action began; a
+        // bound keeps a settle that is never let go from holding for good.
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool go = false;
+        Results::SetSettleStepHook([&](int step) {
+            if (step != 1) return;
+            std::unique_lock lock(mutex);
+            changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
+        });
+        messages.shown.clear();
+        ChangePresentation1::BeginRecoverOpenSet();
+        std::thread letGo([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            {
+                const std::lock_guard lock(mutex);
+                go = true;
+            }
+            changed.notify_all();
+        });
+        r.action();
+        ChangePresentation1::AwaitOpenSetRecovery();
+        letGo.join();
+        Results::SetSettleStepHook(nullptr);
+        r.check();
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
 }
 
 // A death at each step of a settle, for the record of marked answers (whose score line

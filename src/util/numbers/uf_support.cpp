@@ -24,6 +24,11 @@ void SetEventLoopTurn(std::function<void()> turn) {
 }
 
 void EventLoopTurn(Turn kind) {
+    // Events are the main thread's: a loop run on a thread of its own (a file read while
+    // the sign-in's settles run) has none to offer.
+    if (const QCoreApplication* app = QCoreApplication::instance();
+        app && QThread::currentThread() != app->thread())
+        return;
     auto& hook = turnHook();
     if (hook) {
         hook();

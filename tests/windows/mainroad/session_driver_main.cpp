@@ -275,7 +275,7 @@ class Script : public QObject {
             w->PopEndQues->setCurrentIndex(4);
             click(w, QStringLiteral("PushAdd"));
         }
-        if (m_plan.stop == QStringLiteral("contents")) return ready();
+        if (m_plan.stop == QStringLiteral("contents")) return readyAtContents();
         if (m_plan.stop == QStringLiteral("analysis")) {
             Scores* w = Scores::Instance();
             w->show();
@@ -291,6 +291,18 @@ class Script : public QObject {
             click(contents, QStringLiteral("PushChapter3"));
         if (!m_ready && !ChangePresentation1::SessionEnding())
             giveUp(QStringLiteral("the set ended before the stop"));
+    }
+
+    // The settles of a set left open run beside the sign-in: they are over, and their news
+    // dealt with (told from the event loop, maybe before this, in a box the ticks answer),
+    // before the program is ended at the contents.
+    void readyAtContents() {
+        ChangePresentation1::AwaitOpenSetRecovery();
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(10, this, [this] { readyAtContents(); });
+            return;
+        }
+        ready();
     }
 
     // View Scores, chapter 3: the saved set's row is double-clicked as the mouse does it,
