@@ -1080,6 +1080,8 @@ struct Recovery {
     std::condition_variable over;
     bool running = false;
     std::shared_ptr<Settling> done; // settled, its rest not yet done on the window's thread
+    // The program is past its event loop, and its application object may go at any time.
+    bool ending = false;
 };
 
 Recovery& recovery() {
@@ -1238,12 +1240,13 @@ void BeginRecoverOpenSet() {
             const std::lock_guard lock(r.mutex);
             r.running = false;
             r.done = s;
+            // The news is told as soon as the window's thread turns its event loop.
+            QCoreApplication* app = QCoreApplication::instance();
+            if (app && !r.ending)
+                QMetaObject::invokeMethod(
+                    app, [] { AwaitOpenSetRecovery(); }, Qt::QueuedConnection);
         }
         r.over.notify_all();
-        // The news is told as soon as the window's thread turns its event loop.
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [] { AwaitOpenSetRecovery(); }, Qt::QueuedConnection);
     }).detach();
 }
 
@@ -1254,7 +1257,14 @@ void AwaitOpenSetRecovery() {
 
 void EndOpenSetRecovery() {
     if (onSettlingThread) return;
-    if (const std::shared_ptr<Settling> s = awaitSettled(kSettleExitWait)) finishSettling(*s, false);
+    const std::shared_ptr<Settling> s = awaitSettled(kSettleExitWait);
+    {
+        // A settle still running past the bound leaves the application object alone.
+        auto& r = recovery();
+        const std::lock_guard lock(r.mutex);
+        r.ending = true;
+    }
+    if (s) finishSettling(*s, false);
 }
 
 void RecoverOpenSet() {

@@ -413,6 +413,22 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
     }
 }
 
+// A program that ends just after a sign-in finishes the settle begun there, telling
+// nothing: its lines are counted once, and the next sign-in finds nothing left.
+TEST_F(OpenSetTest, TheProgramsExitFinishesASettleWithoutTellingIt) {
+    MakeInteractiveSet(10);
+    markAnswers(3);
+    ChangePresentation1::ReleaseOpenSetRecord();
+    messages.shown.clear();
+    ChangePresentation1::BeginRecoverOpenSet();
+    ChangePresentation1::EndOpenSetRecovery();
+    EXPECT_TRUE(told().isEmpty()) << told().join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(answeredInScores(), 3);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(answeredInScores(), 3);
+}
+
 // A death at each step of a settle, for the record of marked answers (whose score line
 // was never appended) and for the record of a period's end (whose line may have been):
 // the next sign-in finishes the settle, and the scores file counts each answer once.
