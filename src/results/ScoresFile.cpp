@@ -10,10 +10,13 @@
 #include "SaveFolders.h"
 #include "fw_base64.h"
 #include "fw_numbers.h"
+#include "fw_privatefiles.h"
 #include "fw_strings.h"
 
 #include <QFile>
+#include <QHash>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <cerrno>
 #include <exception>
@@ -116,6 +119,66 @@ FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
     return to.Exists() ? FirstCopy::AlreadyThere : FirstCopy::Failed;
 }
 
+// The encoded score lines of a scores file's bytes, in order (a password line is no
+// score line and is left alone).
+QStringList encodedScoreLines(const QByteArray& bytes) {
+    QStringList lines;
+    for (const QString& raw : fw::SplitLines(fw::TextOfFileBytes(bytes))) {
+        const QString line = raw.trimmed();
+        if (!line.isEmpty() && Results::ParseScoreLine(UF::DecWrapper(line))) lines << line;
+    }
+    return lines;
+}
+
+// Appends to the network copy the line just saved and every other score line of the
+// local file that the copy lacks (as often as it lacks it), so that a line whose copy was
+// cut off (the program killed between the two writes, the share gone for a moment)
+// reaches the teacher with the next one. The copy is read and added to under its lock:
+// two programs of one student (the same home on two computers) never copy a line twice.
+// Lines only the copy holds (another computer's) stay as they are. True when the copy
+// holds the line.
+bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile, const QString& encoded) {
+    const int folderFd =
+        ::open(QFile::encodeName(netFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) return appendLine(netFile, encoded);
+    bool made = false;
+    const int fd = fw::OpenAppendAt(folderFd, netFile.Parent().Path(), netFile.Name(), &made);
+    if (fd < 0) {
+        ::close(folderFd);
+        return appendLine(netFile, encoded);
+    }
+    QStringList missing{encoded};
+    QByteArray copy, local;
+    // Held until the lines are in: the append's own lock is this one, taken again.
+    if (::flock(fd, LOCK_EX) == 0 && fw::ReadAllFromFd(fd, Results::kMaxResultsFileBytes, &copy) &&
+        fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) {
+        QHash<QString, int> held;
+        for (const QString& line : encodedScoreLines(copy))
+            ++held[line];
+        missing.clear();
+        for (const QString& line : encodedScoreLines(local)) {
+            int& n = held[line];
+            if (n > 0)
+                --n;
+            else
+                missing << line;
+        }
+        // The line just saved is in the local file; should that file have gone meanwhile,
+        // the line is still copied.
+        if (!missing.contains(encoded) && !encodedScoreLines(copy).contains(encoded)) missing << encoded;
+    }
+    bool landed = true;
+    if (!missing.isEmpty()) {
+        const QByteArray lineEnd = QString(fw::kCRLF).toUtf8();
+        landed = fw::AppendLineToFd(fd, (missing.join(fw::kCRLF) + fw::kCRLF).toUtf8(), lineEnd) == fw::kNoError;
+        if (landed && made) ::fsync(folderFd);
+    }
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    ::close(folderFd);
+    return landed;
+}
+
 void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const QString& encoded,
                  const QString& note) {
     const auto& K = AlgebraCompKestal::P();
@@ -142,7 +205,7 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
         const FirstCopy copy = copyWholeFile(localFile, netFile);
         if (copy == FirstCopy::AlreadyThere) {
             // Another computer of this student made the copy first: add this line to it.
-            if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);
+            if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
             return;
         }
         if (copy == FirstCopy::Copied) {
@@ -161,10 +224,10 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
                            "results from the current exercise on the Network."));
         // Appending makes the file when it is still missing and never replaces one that
         // another computer made in the meantime.
-        if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);
+        if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
         return;
     }
-    if (!appendLine(netFile, encoded)) NoNetworkWriteAccess(note);
+    if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
 }
 
 // The line of this working period: Count correct of iLoop - 1 - iCompleted answered.

@@ -337,6 +337,84 @@ TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCop
     }
 }
 
+// The network copy catches up with the local file at every save: a line whose copy was
+// cut off (the program killed between its two writes, a share gone for a moment) reaches
+// the teacher with the next one, once, and the lines only the copy holds stay as they are.
+TEST_F(SaveScoreTest, TheNetworkCopyTakesEveryLocalLineItLacksOnce) {
+    const QString password = ObjectsModule::MLInp(QStringLiteral("Password"), QStringLiteral("$argon2id$x"));
+    const QString a = QStringLiteral("QA,1,2,3,3800000001,Earlier");
+    const QString b = QStringLiteral("QB,2,2,3,3800000002,Cut off");
+    const QString other = QStringLiteral("QC,1,1,3,3800000003,Another computer");
+    struct Row {
+        const char* name;
+        QStringList local, copy;
+        QStringList copyAfter; // without the line saved now, which comes last
+    };
+    const Row rows[] = {
+        {"the last line's copy cut off", {password, a, b}, {password, a}, {password, a, b}},
+        {"the copy holds every line", {password, a, b}, {password, a, b}, {password, a, b}},
+        {"a line held twice", {a, a, b}, {a, b}, {a, b, a}},
+        {"another computer's line", {a, b}, {a, other}, {a, other, b}},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        dir->writeScoresFile(QStringLiteral("Smith_Anna"), r.local);
+        QByteArray copy;
+        for (const QString& t : r.copy)
+            copy += UF::EncWrapper(t).toLatin1() + "\r\n";
+        dir->writeFile(kNetwork, copy);
+        messages.shown.clear();
+        ChangePresentation1::SaveScore();
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QLatin1Char('|')).toStdString();
+        QStringList after = dir->scoresLines(kNetwork);
+        ASSERT_FALSE(after.isEmpty());
+        EXPECT_EQ(after.takeLast(), dir->scoresLines(kLocal).last());
+        EXPECT_EQ(after, r.copyAfter);
+    }
+}
+
+// Two programs of one student on one home (two computers, or the program started twice)
+// save at once: the network copy takes each line of their one local file exactly once.
+TEST_F(SaveScoreTest, TwoProgramsOfOneHomeCopyEachLineOnce) {
+    dir->writeScoresFile(QStringLiteral("Smith_Anna"), {QStringLiteral("QA,1,2,3,3800000001,Earlier")});
+    dir->writeFile(kNetwork,
+                   UF::EncWrapper(QStringLiteral("QA,1,2,3,3800000001,Earlier")).toLatin1() + "\r\n");
+    constexpr int kPrograms = 2;
+    constexpr int kSaves = 25;
+    int go[2];
+    ASSERT_EQ(::pipe(go), 0);
+    QVector<pid_t> programs;
+    for (int p = 0; p < kPrograms; ++p) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::close(go[1]);
+            char byte = 0;
+            if (::read(go[0], &byte, 1) != 0) ::_exit(2); // released when the write end closes
+            auto& K = AlgebraCompKestal::P();
+            for (int k = 0; k < kSaves; ++k) {
+                K.SubTopicHeading = QStringLiteral("program %1 save %2").arg(p).arg(k);
+                ChangePresentation1::SaveScore();
+            }
+            ::_exit(K.bSaveToNetwork && K.bSaveScores ? 0 : 1);
+        }
+        programs << pid;
+    }
+    ::close(go[0]);
+    ::close(go[1]);
+    for (pid_t pid : programs) {
+        int status = -1;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    QStringList local = dir->scoresLines(kLocal);
+    QStringList copy = dir->scoresLines(kNetwork);
+    EXPECT_EQ(local.size(), 1 + kPrograms * kSaves);
+    local.sort();
+    copy.sort();
+    EXPECT_EQ(copy, local);
+}
+
 // A first network copy killed half-way leaves its hidden file in the network scores
 // folder. The next score save that writes there removes it once it is old and no copy
 // holds it, whether it makes the first copy, appends to the copy, or (under the
@@ -364,6 +442,8 @@ TEST_F(SaveScoreTest, AScoreSaveRemovesWhatAKilledFirstCopyLeftInTheNetworkFolde
         SCOPED_TRACE(row.name);
         QDir(folder).removeRecursively();
         QDir().mkpath(folder);
+        // The local file holds only what this row saves, so the copy takes just that line.
+        QFile::remove(dir->filePath(kLocal));
         auto& K = AlgebraCompKestal::P();
         K.bStandardSave = row.standard;
         K.UserScoresDir = row.standard ? dir->userScores() : K.NetworkScoresDir;
