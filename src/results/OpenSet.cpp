@@ -979,6 +979,11 @@ void settle(int folderFd, const QString& name, Settling& s) {
             } else if (!AppendScoreLineText(r.scoreLine)) {
                 return;
             }
+        } else {
+            // Appended before the death: its network copy may not have been, and the copy
+            // takes it (and whatever else of the file it lacks) now.
+            s.later.push_back(
+                {false, [file = s.scores, line = r.scoreLine] { AfterOwnScoresAppend(file, line, true); }});
         }
         Results::settleStep(4);
     }

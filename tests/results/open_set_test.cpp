@@ -413,6 +413,35 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
     }
 }
 
+// A death after a period's line went into the scores file and before its network copy:
+// the next sign-in finds the line there, adds it no more, and copies it to the teacher's
+// copy, once.
+TEST_F(OpenSetTest, ALineWhoseNetworkCopyADeathCutOffReachesTheTeacherAtTheNextSignIn) {
+    MakeInteractiveSet(10);
+    markAnswers(3);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 4;
+    K.TimeTaken = fw::Date::FromTotalSeconds(20);
+    const auto line = ChangePresentation1::PeriodScoreLine(fw::Date());
+    ASSERT_TRUE(line.has_value());
+    K.Count += K.gCount;
+    ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line));
+    {
+        // The local append alone, as a death right after it leaves it.
+        ChangePresentation1::OwnScoresAppend own(fw::FolderItem(dir->filePath(kScoresRel)));
+        ASSERT_TRUE(own.AppendHere(Results::ScoreLineText(*line)));
+    }
+    ChangePresentation1::ReleaseOpenSetRecord();
+    const QString network =
+        QStringLiteral("share/Year 7 Velquin/results/scores/yr7Class7BStudentSmith_Anna.txt");
+    ASSERT_TRUE(dir->scoresLines(network).isEmpty());
+    ChangePresentation1::RecoverOpenSet();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(answeredInScores(), 3);
+    EXPECT_EQ(dir->scoresLines(network), dir->scoresLines(kScoresRel));
+    EXPECT_EQ(dir->scoresLines(network).size(), 1);
+}
+
 // A program that ends just after a sign-in finishes the settle begun there, telling
 // nothing: its lines are counted once, and the next sign-in finds nothing left.
 TEST_F(OpenSetTest, TheProgramsExitFinishesASettleWithoutTellingIt) {
