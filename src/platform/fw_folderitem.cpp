@@ -13,8 +13,8 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
-#include <mutex>
 #include <fcntl.h>
+#include <mutex>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
@@ -228,7 +228,36 @@ bool FolderItem::CreateAsFolderLike(const FolderItem& model) {
     // given to mkdir only narrows; otherwise the folder starts with the model's bits
     // (less the umask) and ShareLike gives it the rest.
     const bool acl = hasDefaultAcl(nativePath(Parent().m_path));
-    if (::mkdir(nativePath(m_path).constData(), acl ? 0777 : (ms.st_mode & 0777)) != 0) {
+    const mode_t mode = acl ? 0777 : (ms.st_mode & 0777);
+    // A whole class signs in at once on the first day: the folder is made under a hidden
+    // name of its own and shared there, and only then put in place, never over a folder a
+    // classmate put there first, so no classmate ever finds it with the maker's umask.
+    // Where the file system cannot rename so, it is made in place and shared at once.
+    if (isDirectoryPath(m_path)) {
+        m_lastError = kNoError;
+        return true;
+    }
+    const QByteArray target = nativePath(m_path);
+    for (int tries = 0; tries < 20; ++tries) {
+        const QByteArray temp =
+            nativePath(Parent().Child(NewTempFileName(QLatin1String(kFolderTempPrefix))).m_path);
+        if (::mkdir(temp.constData(), mode) != 0) {
+            if (errno == EEXIST) continue;
+            break;
+        }
+        ShareLike(FolderItem(QFile::decodeName(temp)), model);
+        if (::renameat2(AT_FDCWD, temp.constData(), AT_FDCWD, target.constData(), RENAME_NOREPLACE) == 0) {
+            SyncFolder(Parent().m_path);
+            m_lastError = kNoError;
+            return true;
+        }
+        const int err = errno;
+        ::rmdir(temp.constData());
+        if (err == EINVAL || err == ENOSYS || err == ENOTSUP) break;
+        m_lastError = err == EEXIST && isDirectoryPath(m_path) ? kNoError : ErrorCodeFromErrno(err);
+        return m_lastError == kNoError;
+    }
+    if (::mkdir(target.constData(), mode) != 0) {
         const int err = errno;
         m_lastError = err == EEXIST && isDirectoryPath(m_path) ? kNoError : ErrorCodeFromErrno(err);
         return m_lastError == kNoError;
@@ -241,8 +270,7 @@ bool FolderItem::CreateAsFolderLike(const FolderItem& model) {
 FolderShare ShareLike(const FolderItem& folder, const FolderItem& model) {
     FolderShare r;
     struct stat ms {};
-    if (folder.IsNull() || model.IsNull() || ::stat(nativePath(model.Path()).constData(), &ms) != 0)
-        return r;
+    if (folder.IsNull() || model.IsNull() || ::stat(nativePath(model.Path()).constData(), &ms) != 0) return r;
     const ModelShare m = modelShare(ms, hasDefaultAcl(nativePath(model.Path())));
     // Never through a link at the folder's own name: anyone who writes the class folder
     // may have put it there, to have an administrator's chmod open up the folder it names.
@@ -796,8 +824,8 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
     // A file that may not be written is not replaced either.
     if (replacing && ::access(targetPath.constData(), W_OK) != 0) return fail(kAccessDenied);
     QString tempPath;
-    const int fd = CreateReplacementFile(target, QLatin1String(kSaveTempPrefix), replacing ? &old : nullptr,
-                                         &tempPath);
+    const int fd =
+        CreateReplacementFile(target, QLatin1String(kSaveTempPrefix), replacing ? &old : nullptr, &tempPath);
     if (fd < 0) {
         const int err = errno;
         return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target));
@@ -987,8 +1015,7 @@ int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, b
             if (fd >= 0 || (create == 0 ? errno != ENOENT : errno != EEXIST)) break;
         }
         // A file server's lease answers EWOULDBLOCK until it lets go: a bounded wait.
-        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR && errno != EEXIST))
-            break;
+        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR && errno != EEXIST)) break;
         ::usleep(5000);
     }
     if (fd < 0) return -1;
@@ -1003,7 +1030,8 @@ int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, b
     // The rules of a folder that others may write, as for Append; the folder's own mode
     // is read from its descriptor, and only a shared folder asks whether it is the class's.
     struct stat folder {};
-    if (st.st_uid == ::geteuid() && ::fstat(folderFd, &folder) == 0 && (folder.st_mode & kWriteOfOthers) != 0) {
+    if (st.st_uid == ::geteuid() && ::fstat(folderFd, &folder) == 0 &&
+        (folder.st_mode & kWriteOfOthers) != 0) {
         if (const std::optional<SharedFile> shared = sharedFile(folderPath)) {
             if (created)
                 shareNewFile(fd, *shared);
@@ -1017,7 +1045,8 @@ int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, b
 
 int AppendLineToFd(int fd, QByteArray bytes, const QByteArray& lineEnd) {
     int err = appendLocked(fd, std::move(bytes), &lineEnd);
-    if (err == kNoError && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) err = ErrorCodeFromErrno(errno);
+    if (err == kNoError && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        err = ErrorCodeFromErrno(errno);
     return err;
 }
 

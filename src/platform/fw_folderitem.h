@@ -66,8 +66,10 @@ class FolderItem {
     bool CreateAsFolder();
     // Makes this folder (not its missing parents) inside a folder that a class shares,
     // shaped like `model`, the class folder itself (see ShareLike), so that it serves
-    // everyone the class folder serves, whoever makes it first. A folder already there
-    // is left as it is (ShareLike checks it). Sets LastErrorCode.
+    // everyone the class folder serves, whoever makes it first. It is shaped under a
+    // hidden name and then put in place, so nobody finds it half-shaped; where the file
+    // system cannot refuse a taken name in a rename, it is made in place. A folder already
+    // there is left as it is (ShareLike checks it). Sets LastErrorCode.
     bool CreateAsFolderLike(const FolderItem& model);
     // Makes this folder and any missing parents.
     bool CreateAsFolderWithParents();
@@ -192,8 +194,8 @@ struct FolderShare {
     // Shared: it already gives what the model gives. Fixed: it did not, and was given it
     // now. NotShared: it does not, and this user may not change that.
     enum State { Shared, Fixed, NotShared } state = Shared;
-    mode_t wanted = 0; // the permission and special bits it should have (chmod's number)
-    gid_t group = 0;   // the group it should have
+    mode_t wanted = 0;       // the permission and special bits it should have (chmod's number)
+    gid_t group = 0;         // the group it should have
     bool groupWrong = false; // its group is not the model's, and the group bits count
 };
 
@@ -231,6 +233,8 @@ QString FollowLinks(const QString& path);
 // the first network copy of a scores file, use the save prefix; a writer of another kind
 // (a print) has a prefix of its own.
 inline constexpr char kSaveTempPrefix[] = ".velquin-save-";
+// The hidden name a folder made in a class folder has until it is shared and in place.
+inline constexpr char kFolderTempPrefix[] = ".velquin-folder-";
 inline constexpr char kTempSuffix[] = ".tmp";
 
 // A new random name for a temporary file of a whole-file write.

@@ -309,6 +309,9 @@ QByteArray OpenSetRecordText(const OpenSetRecord& r) {
 
 OpenSetRead ReadOpenSetRecord(const QByteArray& text) {
     OpenSetRead out;
+    // A death between the record's making and its first write, or within that write,
+    // leaves it empty or part of its first line: it never held an answer.
+    if ((QByteArray(kFirstLine) + '\n').startsWith(text)) return out;
     QList<QByteArray> lines = text.split('\n');
     // The text ends with a line end: the last piece is empty, or the entry a death cut.
     const bool cutShort = !lines.last().isEmpty();

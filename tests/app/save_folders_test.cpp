@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <grp.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using velquin::test::ShellFixture;
@@ -382,6 +384,57 @@ TEST_F(ClassSignIn, EveryStudentSavesWhoeverSignsInFirst) {
             EXPECT_EQ(signIn(first, root), good);
             EXPECT_EQ(signIn(second, root), good);
             EXPECT_EQ(signIn(first, root), good);
+        }
+    }
+}
+
+// A whole class signs in at the same moment on a fresh class folder, as at the first
+// lesson: whoever makes each folder, nobody finds it before it is shared.
+TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshClassFolderSavesToIt) {
+    constexpr int kClass = 8;
+    const struct {
+        const char* name;
+        mode_t mode;
+        gid_t group;
+    } layouts[] = {{"1777", 01777, 0}, {"2770 class group", 02770, kClassGroup}};
+    for (int round = 0; round < 3; ++round) {
+        for (const auto& layout : layouts) {
+            SCOPED_TRACE(std::string(layout.name) + ", round " + std::to_string(round));
+            const fw::FolderItem root = classFolder(
+                QStringLiteral("at-once-%1-%2").arg(layout.mode, 0, 8).arg(round), layout.mode, layout.group);
+            int go[2];
+            ASSERT_EQ(::pipe(go), 0);
+            std::vector<pid_t> students;
+            for (int k = 0; k < kClass; ++k) {
+                const velquin::test::TestUser user{uid_t(61750 + k), gid_t(61750 + k), {kClassGroup}};
+                const pid_t pid = ::fork();
+                ASSERT_GE(pid, 0);
+                if (pid == 0) {
+                    ::close(go[1]);
+                    ::umask(022);
+                    if (::setgroups(user.groups.size(), user.groups.data()) != 0 ||
+                        ::setresgid(user.gid, user.gid, user.gid) != 0 ||
+                        ::setresuid(user.uid, user.uid, user.uid) != 0)
+                        ::_exit(3);
+                    velquin::test::RecordingPresenter seen;
+                    ChangePresentation1::SetMessagePresenter(&seen);
+                    char byte = 0;
+                    if (::read(go[0], &byte, 1) != 0) ::_exit(3); // released when the write end closes
+                    AppFolders::EstablishNetworkDir(root);
+                    const auto& K = AlgebraCompKestal::P();
+                    ::_exit(K.bSaveToNetwork && K.bSaveFilesToNetwork && seen.shown.empty() ? 0 : 1);
+                }
+                students.push_back(pid);
+            }
+            ::close(go[0]);
+            ::close(go[1]);
+            int saving = 0;
+            for (const pid_t pid : students) {
+                int status = -1;
+                ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+                saving += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+            }
+            EXPECT_EQ(saving, kClass) << "a student found a folder not yet shared";
         }
     }
 }

@@ -658,6 +658,15 @@ TEST_F(OpenSetTest, AnEntryCutShortAtAnyByteLeavesEveryAnswerBeforeIt) {
     const QByteArray whole = file.readAll();
     file.close();
     ChangePresentation1::ReleaseOpenSetRecord();
+    // Cut in its first write, by a death as it was made: no answer, nothing refused.
+    const qsizetype firstEntryEnd = whole.indexOf('\n', whole.indexOf('\n') + 1) + 1;
+    ASSERT_GT(firstEntryEnd, 0);
+    for (qsizetype cut = 0; cut < firstEntryEnd; ++cut) {
+        SCOPED_TRACE("its first write cut at byte " + std::to_string(cut));
+        const Results::OpenSetRead read = Results::ReadOpenSetRecord(whole.left(cut));
+        ASSERT_FALSE(read.refused);
+        ASSERT_FALSE(read.record.has_value());
+    }
     const qsizetype lastStart = whole.lastIndexOf('\n', whole.size() - 2) + 1;
     ASSERT_GT(lastStart, 0);
     for (qsizetype cut = lastStart; cut <= whole.size(); ++cut) {
@@ -667,8 +676,15 @@ TEST_F(OpenSetTest, AnEntryCutShortAtAnyByteLeavesEveryAnswerBeforeIt) {
         ASSERT_TRUE(read.record.has_value());
         EXPECT_EQ(read.record->completed, cut == whole.size() ? 3 : 2);
     }
-    // Settled from the cut record: the set and the scores hold the two whole answers.
+    // A record left empty by a death as it was made goes without a word.
     ASSERT_TRUE(QFile::remove(original));
+    writeFile(privateRecordPath(QStringLiteral("0000000000000001")), QByteArray());
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_TRUE(told().isEmpty()) << told().join(QStringLiteral(", ")).toStdString();
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    EXPECT_TRUE(QDir(Results::OpenSetFolder()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    // Settled from the cut record: the set and the scores hold the two whole answers.
     writeFile(privateRecordPath(), whole.left(whole.size() - 5));
     ChangePresentation1::RecoverOpenSet();
     ASSERT_TRUE(savedSet().has_value());
