@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -111,6 +112,49 @@ int OpenOwnFileAt(int folderFd, const QString& name, int flags) {
     ::close(fd);
     errno = err;
     return -1;
+}
+
+QString NewPrivateFileTempName(const QString& name) {
+    return QLatin1Char('.') + name + QStringLiteral(".new");
+}
+
+int PlaceNewPrivateFile(int folderFd, const QString& name, const QByteArray& bytes) {
+    if (!plainName(name)) {
+        errno = EINVAL;
+        return -1;
+    }
+    const QString temp = NewPrivateFileTempName(name);
+    const QByteArray tempNative = QFile::encodeName(temp);
+    const QByteArray native = QFile::encodeName(name);
+    const int fd = OpenOwnFileAt(folderFd, temp, O_RDWR | O_CREAT | O_EXCL);
+    if (fd < 0) return -1;
+    int err = ::flock(fd, LOCK_EX | LOCK_NB) == 0 ? AppendSynced(fd, bytes) : errno;
+    bool placed = false;
+    if (err == 0) {
+        if (::renameat2(folderFd, tempNative.constData(), folderFd, native.constData(), RENAME_NOREPLACE) ==
+            0) {
+            placed = true;
+        } else if (errno == EINVAL || errno == ENOSYS || errno == ENOTSUP) {
+            // A file system without the flag: the name is the caller's own new one.
+            struct stat st {};
+            if (::fstatat(folderFd, native.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+                err = EEXIST;
+            else if (::renameat(folderFd, tempNative.constData(), folderFd, native.constData()) == 0)
+                placed = true;
+            else
+                err = errno;
+        } else {
+            err = errno;
+        }
+    }
+    if (err == 0 && ::fsync(folderFd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
+    if (err != 0) {
+        ::unlinkat(folderFd, placed ? native.constData() : tempNative.constData(), 0);
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    return fd;
 }
 
 QStringList NamesInFolder(int folderFd) {

@@ -26,6 +26,16 @@ int OpenExistingPrivateFolder(const QString& path);
 // user's file, EINVAL for what is not a regular file or has other names).
 int OpenOwnFileAt(int folderFd, const QString& name, int flags);
 
+// Makes `name` in the open folder holding `bytes`, whole, synced and locked (flock) before
+// it takes its name: it is written under a hidden name of its own (a dot, the name and
+// ".new"), then renamed in place, never over a file there, and the folder synced. So
+// another program that finds the name finds it whole and held. Returns the descriptor,
+// which holds the lock, or -1 with errno (EEXIST for a name that is taken); nothing is
+// left behind on a failure.
+int PlaceNewPrivateFile(int folderFd, const QString& name, const QByteArray& bytes);
+// The hidden name a file has while PlaceNewPrivateFile makes it.
+QString NewPrivateFileTempName(const QString& name);
+
 // Whether the open descriptor is a regular file of the user's with one name.
 bool IsOwnRegularFile(int fd);
 

@@ -759,24 +759,20 @@ struct Told {
 // values, so that the settles themselves run on a thread of their own: on a network home
 // each look at the disk is a round trip, and the sign-in does not wait for them.
 struct Settling {
-    QString stem;             // the student's part of a record's name
-    QString folder;           // the private folder of the records
-    QString own;              // the record of this program's open set, never settled
-    fw::FolderItem oldRecord; // where the program kept a record before
-    fw::FolderItem scores;    // the scores file; null with no score to keep
+    QString stem;                 // the student's part of a record's name
+    QString folder;               // the private folder of the records
+    QString own;                  // the record of this program's open set, never settled
+    fw::FolderItem oldRecord;     // where the program kept a record before
+    fw::FolderItem scores;        // the scores file; null with no score to keep
+    fw::FolderItem networkScores; // the class's scores folder; null without network saving
     fw::FolderItem userExer, networkExer;
     QString ext; // the exercise data files' extension
     // Whether this settle runs on the window's thread, where it may use the session: the
     // shared append, for a scores file its own append cannot open.
     bool windowThread = false;
     Told told;
-    // What the window's thread does once the settles are over, in order: the news told
-    // (`tell`) and the score lines appended copied on to the network.
-    struct Later {
-        bool tell = true;
-        std::function<void()> run;
-    };
-    std::vector<Later> later;
+    // The news the window's thread tells once the settles are over, in order.
+    std::vector<std::function<void()>> later;
     // Records left to the window's thread: their lines need the shared append.
     QStringList forWindow;
 };
@@ -828,9 +824,8 @@ bool writeSetText(const QString& path, const QString& text, fw::AtLink link) {
 
 // News for the student, told once the settles are over.
 void tell(Settling& s, QString message, QString title, QString explanation) {
-    s.later.push_back(
-        {true, [message = std::move(message), title = std::move(title),
-                explanation = std::move(explanation)] { ResComment(message, title, explanation); }});
+    s.later.push_back([message = std::move(message), title = std::move(title),
+                       explanation = std::move(explanation)] { ResComment(message, title, explanation); });
 }
 
 void tellRefused(Settling& s) {
@@ -973,20 +968,16 @@ void settle(int folderFd, const QString& name, Settling& s) {
                 Results::settleStep(3);
             }
             if (own.IsOpen()) {
-                const bool landed = own.AppendHere(r.scoreLine);
-                // Told, or copied on to the network, on the window's thread.
-                s.later.push_back({!landed, [file = s.scores, line = r.scoreLine, landed] {
-                                       AfterOwnScoresAppend(file, line, landed);
-                                   }});
-                if (!landed) return;
+                // Its network copy follows once every record is settled (settleAll); a line
+                // that did not land is told on the window's thread.
+                if (!own.AppendHere(r.scoreLine)) {
+                    s.later.push_back(
+                        [file = s.scores, line = r.scoreLine] { AfterOwnScoresAppend(file, line, false); });
+                    return;
+                }
             } else if (!AppendScoreLineText(r.scoreLine)) {
                 return;
             }
-        } else {
-            // Appended before the death: its network copy may not have been, and the copy
-            // takes it (and whatever else of the file it lacks) now.
-            s.later.push_back(
-                {false, [file = s.scores, line = r.scoreLine] { AfterOwnScoresAppend(file, line, true); }});
         }
         Results::settleStep(4);
     }
@@ -1023,48 +1014,67 @@ void moveOldRecord(const Settling& s) {
     if (record) {
         const Descriptor folder(fw::OpenPrivateFolder(s.folder));
         if (folder.get() < 0) return;
-        const Descriptor fd(
-            fw::OpenOwnFileAt(folder.get(), newRecordName(s.stem), O_RDWR | O_CREAT | O_EXCL));
-        if (fd.get() < 0 || fw::AppendSynced(fd.get(), Results::OpenSetRecordText(*record)) != 0 ||
-            ::fsync(folder.get()) != 0)
-            return;
+        const Descriptor fd(fw::PlaceNewPrivateFile(folder.get(), newRecordName(s.stem),
+                                                    Results::OpenSetRecordText(*record)));
+        if (fd.get() < 0) return;
     }
     // A record cut short was never put in place there: only a whole one was renamed in.
     ::unlinkat(results.get(), oldName.constData(), 0);
     ::fsync(results.get());
 }
 
+// Removes the file when no program holds it.
+void removeUnheld(int folderFd, const QString& name) {
+    const Descriptor fd(fw::OpenOwnFileAt(folderFd, name, O_RDWR));
+    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
+    ::unlinkat(folderFd, QFile::encodeName(name).constData(), 0);
+}
+
 // The settles of one sign-in, on the thread they were begun on: every record of the
-// student's, in the order of their names, each left to the next sign-in if it fails.
+// student's, in the order of their names, each left to the next sign-in if it fails;
+// then the teacher's copy of the scores file brought up to it, which also takes any line
+// whose copy a death cut off before (the settle's own lines among them).
 void settleAll(Settling& s) {
     try {
         moveOldRecord(s);
         // One open of the folder, never made here, and one listing: on a network home each
         // look is a round trip, and a missing folder holds no record.
         const Descriptor folderFd(fw::OpenExistingPrivateFolder(s.folder));
-        if (folderFd.get() < 0) return;
-        QStringList names;
-        for (const QString& name : fw::NamesInFolder(folderFd.get()))
-            if (Results::isRecordNameOf(name, s.stem) && name != s.own) names << name;
-        names.sort();
-        for (const QString& name : names) {
-            try {
-                settle(folderFd.get(), name, s);
-            } catch (const std::exception&) {
-                // Left to settle the next time.
+        if (folderFd.get() >= 0) {
+            QStringList names;
+            for (const QString& name : fw::NamesInFolder(folderFd.get())) {
+                if (Results::isRecordNameOf(name, s.stem) && name != s.own) names << name;
+                // A record a death cut while it was made, before it had its name: no
+                // answer was kept in it, and nobody holds it any more.
+                else if (name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".new")) &&
+                         Results::isRecordNameOf(name.mid(1, name.size() - 5), s.stem))
+                    removeUnheld(folderFd.get(), name);
+            }
+            names.sort();
+            for (const QString& name : names) {
+                try {
+                    settle(folderFd.get(), name, s);
+                } catch (const std::exception&) {
+                    // Left to settle the next time.
+                }
             }
         }
     } catch (const std::exception&) {
         // Left to settle the next time.
     }
+    try {
+        // A copy that cannot be brought up now is by the next score save, which tells why.
+        if (!s.scores.IsNull() && !s.networkScores.IsNull() &&
+            CatchUpNetworkCopy(s.scores, s.networkScores) == NetworkCatchUp::FirstCopy)
+            s.later.insert(s.later.begin(), [] { TellFirstNetworkCopy(); });
+    } catch (const std::exception&) {
+    }
 }
 
 // The rest of a sign-in's settles, on the window's thread once the settling thread is
-// done: the records it left to this thread, then its news and network copies in order.
-// At the program's exit (`telling` false) only the copies are made: nothing is told, and
-// a record left stays for the next sign-in.
-void finishSettling(Settling& s, bool telling) {
-    if (telling && !s.forWindow.isEmpty()) {
+// done: the records it left to this thread, then its news in order.
+void finishSettling(Settling& s) {
+    if (!s.forWindow.isEmpty()) {
         s.windowThread = true;
         try {
             const Descriptor folderFd(fw::OpenExistingPrivateFolder(s.folder));
@@ -1078,8 +1088,8 @@ void finishSettling(Settling& s, bool telling) {
         } catch (const std::exception&) {
         }
     }
-    for (Settling::Later& later : std::exchange(s.later, {}))
-        if (telling || !later.tell) later.run();
+    for (const std::function<void()>& news : std::exchange(s.later, {}))
+        news();
 }
 
 // The sign-in's settling thread and what it leaves for the window's thread.
@@ -1226,6 +1236,7 @@ void BeginRecoverOpenSet() {
     s->own = OpenSetWriter::Instance().Name();
     s->oldRecord = Results::OldOpenSetRecordFile();
     s->scores = scoresFile();
+    if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) s->networkScores = K.NetworkScoresDir;
     s->userExer = K.UserExerDir;
     s->networkExer = K.NetworkExerDir;
     s->ext = K.sFileExt;
@@ -1260,19 +1271,20 @@ void BeginRecoverOpenSet() {
 
 void AwaitOpenSetRecovery() {
     if (onSettlingThread) return;
-    if (const std::shared_ptr<Settling> s = awaitSettled(std::nullopt)) finishSettling(*s, true);
+    if (const std::shared_ptr<Settling> s = awaitSettled(std::nullopt)) finishSettling(*s);
 }
 
 void EndOpenSetRecovery() {
     if (onSettlingThread) return;
-    const std::shared_ptr<Settling> s = awaitSettled(kSettleExitWait);
+    awaitSettled(kSettleExitWait);
     {
         // A settle still running past the bound leaves the application object alone.
         auto& r = recovery();
         const std::lock_guard lock(r.mutex);
         r.ending = true;
     }
-    if (s) finishSettling(*s, false);
+    // Nothing is told at the exit, and a record left to the window's thread stays for the
+    // next sign-in.
 }
 
 void RecoverOpenSet() {

@@ -138,13 +138,14 @@ void ReleaseOpenSetRecord();
 // soon as they are over. Whatever reads or writes the student's saved sets or scores
 // waits for them first (AwaitOpenSetRecovery).
 void BeginRecoverOpenSet();
-// Waits for the settles begun at sign-in, then on this thread settles what needs the
-// session (a scores file that the shared append must refuse and tell), tells the news and
-// copies the lines appended on to the network; at once when no settle is running. Called
-// by every reader and writer of the student's saved sets and scores.
+// Waits for the settles begun at sign-in (the records, then the teacher's copy of the
+// scores file brought up to it), then on this thread settles what needs the session (a
+// scores file that the shared append must refuse and tell) and tells the news; at once
+// when no settle is running. Called by every reader and writer of the student's saved
+// sets and scores.
 void AwaitOpenSetRecovery();
-// At the program's exit: a bounded wait for the settles and then their network copies,
-// nothing told; what a stalled disk leaves undone is settled at the next sign-in.
+// At the program's exit: a bounded wait for the settles, nothing told; what a stalled
+// disk leaves undone is settled at the next sign-in.
 void EndOpenSetRecovery();
 // Both at once: the settles begun and waited for.
 void RecoverOpenSet();

@@ -180,16 +180,11 @@ void OpenSetWriter::write(const Job& job) {
             m_needWhole = true;
             return;
         }
-        const QByteArray name = QFile::encodeName(m_name);
-        const int fd = fw::OpenOwnFileAt(m_folderFd, m_name, O_RDWR | O_CREAT | O_EXCL);
-        // Held for the set's life: a sign-in elsewhere leaves a locked record alone.
-        if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0 ||
-            fw::AppendSynced(fd, QByteArray(kFirstLine) + made.bytes) != 0 || ::fsync(m_folderFd) != 0) {
-            if (fd >= 0) {
-                // A record that does not hold its first entry whole is no record.
-                ::unlinkat(m_folderFd, name.constData(), 0);
-                ::close(fd);
-            }
+        // Whole and locked before it takes its name, and held for the set's life: a sign-in
+        // elsewhere never finds it half-made, and leaves it alone while it is held. One
+        // that could not be made so leaves nothing behind.
+        const int fd = fw::PlaceNewPrivateFile(m_folderFd, m_name, QByteArray(kFirstLine) + made.bytes);
+        if (fd < 0) {
             lost(job);
             m_needWhole = true;
             return;

@@ -130,30 +130,35 @@ QStringList encodedScoreLines(const QByteArray& bytes) {
     return lines;
 }
 
-// Appends to the network copy the line just saved and every other score line of the
-// local file that the copy lacks (as often as it lacks it), so that a line whose copy was
-// cut off (the program killed between the two writes, the share gone for a moment)
-// reaches the teacher with the next one. The copy is read and added to under its lock:
-// two programs of one student (the same home on two computers) never copy a line twice.
-// Lines only the copy holds (another computer's) stay as they are. True when the copy
-// holds the line.
-bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile, const QString& encoded) {
+// Appends to the network copy every score line of the local file that the copy lacks (as
+// often as it lacks it), with the line just saved, `encoded`, when there is one, so that
+// a line whose copy was cut off (the program killed between the two writes, the share
+// gone for a moment) reaches the teacher with the next one. The copy is read and added
+// to under its lock: two programs of one student (the same home on two computers) never
+// copy a line twice. Lines only the copy holds (another computer's) stay as they are.
+// True when the copy holds every line.
+bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile,
+                        const std::optional<QString>& encoded) {
     const int folderFd =
         ::open(QFile::encodeName(netFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return appendLine(netFile, encoded);
+    if (folderFd < 0) return encoded && appendLine(netFile, *encoded);
     bool made = false;
     const int fd = fw::OpenAppendAt(folderFd, netFile.Parent().Path(), netFile.Name(), &made);
     if (fd < 0) {
         ::close(folderFd);
-        return appendLine(netFile, encoded);
+        return encoded && appendLine(netFile, *encoded);
     }
-    QStringList missing{encoded};
+    QStringList missing;
+    if (encoded) missing << *encoded;
+    bool read = false;
     QByteArray copy, local;
     // Held until the lines are in: the append's own lock is this one, taken again.
     if (::flock(fd, LOCK_EX) == 0 && fw::ReadAllFromFd(fd, Results::kMaxResultsFileBytes, &copy) &&
         fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) {
+        read = true;
         QHash<QString, int> held;
-        for (const QString& line : encodedScoreLines(copy))
+        const QStringList copied = encodedScoreLines(copy);
+        for (const QString& line : copied)
             ++held[line];
         missing.clear();
         for (const QString& line : encodedScoreLines(local)) {
@@ -165,9 +170,9 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
         }
         // The line just saved is in the local file; should that file have gone meanwhile,
         // the line is still copied.
-        if (!missing.contains(encoded) && !encodedScoreLines(copy).contains(encoded)) missing << encoded;
+        if (encoded && !missing.contains(*encoded) && !copied.contains(*encoded)) missing << *encoded;
     }
-    bool landed = true;
+    bool landed = read || encoded;
     if (!missing.isEmpty()) {
         const QByteArray lineEnd = QString(fw::kCRLF).toUtf8();
         landed = fw::AppendLineToFd(fd, (missing.join(fw::kCRLF) + fw::kCRLF).toUtf8(), lineEnd) == fw::kNoError;
@@ -205,14 +210,11 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
         const FirstCopy copy = copyWholeFile(localFile, netFile);
         if (copy == FirstCopy::AlreadyThere) {
             // Another computer of this student made the copy first: add this line to it.
-            if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
+            if (!catchUpNetworkCopy(netFile, localFile, std::optional<QString>(encoded))) NoNetworkWriteAccess(note);
             return;
         }
         if (copy == FirstCopy::Copied) {
-            ResComment(
-                QStringLiteral("Save Scores Success."), QStringLiteral("Save Results"),
-                QStringLiteral("Your entire past scores performance has been successfully stored on the "
-                               "Network for the first time for teacher analysis."));
+            TellFirstNetworkCopy();
             return;
         }
         ResComment(
@@ -224,10 +226,10 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
                            "results from the current exercise on the Network."));
         // Appending makes the file when it is still missing and never replaces one that
         // another computer made in the meantime.
-        if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
+        if (!catchUpNetworkCopy(netFile, localFile, std::optional<QString>(encoded))) NoNetworkWriteAccess(note);
         return;
     }
-    if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
+    if (!catchUpNetworkCopy(netFile, localFile, std::optional<QString>(encoded))) NoNetworkWriteAccess(note);
 }
 
 // The line of this working period: Count correct of iLoop - 1 - iCompleted answered.
@@ -290,6 +292,26 @@ bool saveScoreSteps(const QString& lineText) {
 }
 
 } // namespace
+
+void TellFirstNetworkCopy() {
+    ResComment(QStringLiteral("Save Scores Success."), QStringLiteral("Save Results"),
+               QStringLiteral("Your entire past scores performance has been successfully stored on the "
+                              "Network for the first time for teacher analysis."));
+}
+
+NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores) {
+    if (localFile.IsNull() || !localFile.IsRegularFile() || !Results::IsUsableFolder(networkScores))
+        return NetworkCatchUp::Nothing;
+    const fw::FolderItem netFile = networkScores.Child(localFile.Name());
+    if (fw::SameFile(localFile, netFile)) return NetworkCatchUp::Nothing;
+    if (!Results::CanWriteFile(netFile, fw::AtLink::Refuse)) return NetworkCatchUp::Failed;
+    if (!netFile.Exists()) {
+        const FirstCopy copy = copyWholeFile(localFile, netFile);
+        if (copy == FirstCopy::Copied) return NetworkCatchUp::FirstCopy;
+        if (copy == FirstCopy::Failed) return NetworkCatchUp::Failed;
+    }
+    return catchUpNetworkCopy(netFile, localFile, std::nullopt) ? NetworkCatchUp::Caught : NetworkCatchUp::Failed;
+}
 
 void NoNetworkWriteAccess(const QString& extra) {
     ResComment(

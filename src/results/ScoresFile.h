@@ -94,6 +94,16 @@ class OwnScoresAppend {
 // the shared append tells it, one that did copied on to the network copy.
 void AfterOwnScoresAppend(const fw::FolderItem& scoresFile, const QString& lineText, bool landed);
 
+// Tells the student that the whole scores file went to the network for the first time.
+void TellFirstNetworkCopy();
+
+// The network copy of the student's scores file brought up to the local file: every score
+// line of the local file that the copy in `networkScores` lacks is appended to it once,
+// under its lock, or the whole file copied when there is none yet. It touches nothing of
+// the session and tells nothing, so it may run off the window's thread (the sign-in's).
+enum class NetworkCatchUp { Nothing, FirstCopy, Caught, Failed };
+NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores);
+
 // Reports a failed network write and switches network saving off for the run.
 void NoNetworkWriteAccess(const QString& extra);
 

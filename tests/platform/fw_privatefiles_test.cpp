@@ -13,9 +13,13 @@
 #include <QStringList>
 #include <cerrno>
 #include <chrono>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velquin::test;
@@ -68,7 +72,8 @@ TEST(PrivateFiles, TheFolderIsTheUsersOwnAndPrivate) {
                 ASSERT_TRUE(file.open(QIODevice::WriteOnly));
             }
             errno = 0;
-            const int fd = existingOnly ? fw::OpenExistingPrivateFolder(folder) : fw::OpenPrivateFolder(folder);
+            const int fd =
+                existingOnly ? fw::OpenExistingPrivateFolder(folder) : fw::OpenPrivateFolder(folder);
             const int err = errno;
             EXPECT_EQ(fd >= 0, existingOnly ? r.openedExisting : r.opened) << std::strerror(err);
             if (fd >= 0) {
@@ -81,7 +86,8 @@ TEST(PrivateFiles, TheFolderIsTheUsersOwnAndPrivate) {
             }
             if (existingOnly && r.before == Before::Missing) {
                 EXPECT_EQ(err, ENOENT);
-                EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a")))) << "a missing folder was made";
+                EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("a"))))
+                    << "a missing folder was made";
             }
         }
     }
@@ -208,6 +214,65 @@ TEST(PrivateFiles, AnAppendThatFailsLeavesTheFileAsItWas) {
     ASSERT_TRUE(fw::ReadAllFromFd(fd, 1024, &bytes));
     EXPECT_EQ(bytes, QByteArray("first line\n"));
     ::close(fd);
+    ::close(folderFd);
+}
+
+// A file placed whole: under its name it holds all its bytes and is held locked from the
+// first moment anyone can find it, a taken name is refused and left as it is, and
+// nothing hidden is left behind either way.
+TEST(PrivateFiles, AFilePlacedWholeIsFoundOnlyWholeAndHeld) {
+    TempDir dir;
+    const int folderFd = fw::OpenPrivateFolder(dir.filePath(QStringLiteral("private")));
+    ASSERT_GE(folderFd, 0);
+    const QByteArray bytes(3000, 'x');
+    const int fd = fw::PlaceNewPrivateFile(folderFd, QStringLiteral("record"), bytes);
+    ASSERT_GE(fd, 0) << std::strerror(errno);
+    const QString path = dir.filePath(QStringLiteral("private/record"));
+    EXPECT_EQ(QFileInfo(path).size(), bytes.size());
+    struct stat placed {};
+    ASSERT_EQ(::fstat(fd, &placed), 0);
+    EXPECT_EQ(placed.st_mode & 07777, 0600u);
+    {
+        const int other = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+        ASSERT_GE(other, 0);
+        EXPECT_NE(::flock(other, LOCK_EX | LOCK_NB), 0) << "placed without its lock";
+        ::close(other);
+    }
+    EXPECT_EQ(fw::PlaceNewPrivateFile(folderFd, QStringLiteral("record"), QByteArray("other")), -1);
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(QFileInfo(path).size(), bytes.size());
+    EXPECT_EQ(fw::NamesInFolder(folderFd), QStringList{QStringLiteral("record")});
+    ::close(fd);
+
+    // Another program looking all the while never finds a name before it is whole and held.
+    const pid_t maker = ::fork();
+    ASSERT_GE(maker, 0);
+    if (maker == 0) {
+        for (int n = 0; n < 300; ++n)
+            if (fw::PlaceNewPrivateFile(folderFd, QStringLiteral("placed-%1").arg(n), bytes) < 0) ::_exit(1);
+        ::pause(); // the descriptors, and their locks, stay held until the test ends it
+        ::_exit(0);
+    }
+    int found = 0;
+    for (int look = 0; look < 100000 && found < 300; ++look) {
+        found = 0;
+        for (const QString& name : fw::NamesInFolder(folderFd)) {
+            if (!name.startsWith(QStringLiteral("placed-"))) continue;
+            ++found;
+            const int seen = fw::OpenOwnFileAt(folderFd, name, O_RDONLY);
+            if (seen < 0) continue;
+            struct stat st {};
+            ASSERT_EQ(::fstat(seen, &st), 0);
+            EXPECT_EQ(st.st_size, bytes.size()) << name.toStdString() << " found before it was whole";
+            EXPECT_NE(::flock(seen, LOCK_EX | LOCK_NB), 0)
+                << name.toStdString() << " found before it was held";
+            ::close(seen);
+        }
+    }
+    ::kill(maker, SIGKILL);
+    int status = 0;
+    ::waitpid(maker, &status, 0);
+    EXPECT_EQ(found, 300);
     ::close(folderFd);
 }
 

@@ -97,7 +97,8 @@ void signIn(const Student& s, const QString& classFolder) {
 
 // One program of the student, in a child: signs in (settling what a kill left) and, when
 // `work`, works sets of 10 until it is killed, telling the test through `out`.
-[[noreturn]] void program(const Student& s, const QString& classFolder, int out, unsigned seed, bool work) {
+[[noreturn]] void program(const Student& s, const QString& classFolder, int out, unsigned seed, bool work,
+                          int id) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);
     ::umask(022);
     if (::setgroups(s.user.groups.size(), s.user.groups.data()) != 0 ||
@@ -137,7 +138,10 @@ void signIn(const Student& s, const QString& classFolder) {
         // The set's end as the cycle makes it: the score saved, then the record dropped.
         tell(char('0' + 10));
         K.iLoop = 11;
-        K.TimeTaken = fw::Date::FromTotalSeconds(60);
+        // A time of its own: two programs of one student ending a set in the same second
+        // with the same score and time would write the very same line, which no file can
+        // tell apart.
+        K.TimeTaken = fw::Date::FromTotalSeconds(60 + 1000 * id + set);
         ChangePresentation1::SaveScore();
         ChangePresentation1::AutoSaveQandA();
         tell(char('A' + 10));
@@ -191,6 +195,7 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
             students.push_back(s);
         }
         std::vector<int> kept(kStudents, 0), uncertain(kStudents, 0);
+        int programs = 0;
         for (int round = 0; round <= kRounds; ++round) {
             // The last round only signs each student in again, killing nobody at work.
             const bool last = round == kRounds;
@@ -205,8 +210,8 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
             std::vector<Running> running;
             for (int k = 0; k < kStudents; ++k) {
                 // Ava runs two programs at once every other round, as on two computers.
-                const int programs = (k == 0 && round % 2 == 1) ? 2 : 1;
-                for (int p = 0; p < programs; ++p) {
+                const int count = (k == 0 && round % 2 == 1) ? 2 : 1;
+                for (int p = 0; p < count; ++p) {
                     int fds[2];
                     ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
                     const unsigned seed = unsigned(random());
@@ -214,7 +219,7 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
                     ASSERT_GE(pid, 0);
                     if (pid == 0) {
                         ::close(fds[0]);
-                        program(students[k], classFolder, fds[1], seed, !last);
+                        program(students[k], classFolder, fds[1], seed, !last, programs++);
                     }
                     ::close(fds[1]);
                     ::fcntl(fds[0], F_SETFL, O_NONBLOCK);

@@ -71,6 +71,20 @@ class OpenSetTest : public ResultsTest {
         }
     }
 
+    // The end of the period after the marked answers, before its writes: its score line,
+    // which the record now names; nothing when it could not be recorded.
+    std::optional<Results::ScoreLine> endPeriod() {
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 4;
+        K.TimeTaken = fw::Date::FromTotalSeconds(20);
+        const auto line = ChangePresentation1::PeriodScoreLine(fw::Date());
+        if (!line) return std::nullopt;
+        K.Count += K.gCount;
+        if (!ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line))
+            return std::nullopt;
+        return line;
+    }
+
     // A new sign-in in the same home, with no set, score or record of the student yet.
     void freshStart() {
         AlgebraCompKestal::ResetProperties();
@@ -419,13 +433,8 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
 TEST_F(OpenSetTest, ALineWhoseNetworkCopyADeathCutOffReachesTheTeacherAtTheNextSignIn) {
     MakeInteractiveSet(10);
     markAnswers(3);
-    auto& K = AlgebraCompKestal::P();
-    K.iLoop = 4;
-    K.TimeTaken = fw::Date::FromTotalSeconds(20);
-    const auto line = ChangePresentation1::PeriodScoreLine(fw::Date());
+    const auto line = endPeriod();
     ASSERT_TRUE(line.has_value());
-    K.Count += K.gCount;
-    ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line));
     {
         // The local append alone, as a death right after it leaves it.
         ChangePresentation1::OwnScoresAppend own(fw::FolderItem(dir->filePath(kScoresRel)));
@@ -470,14 +479,8 @@ TEST_F(OpenSetTest, ADeathAtAnyStepOfASettleCountsNothingTwice) {
             MakeInteractiveSet(10);
             markAnswers(3);
             if (periodEnd) {
-                auto& K = AlgebraCompKestal::P();
-                K.iLoop = 4;
-                K.TimeTaken = fw::Date::FromTotalSeconds(20);
-                const auto line = ChangePresentation1::PeriodScoreLine(fw::Date());
+                const auto line = endPeriod();
                 ASSERT_TRUE(line.has_value());
-                K.Count += K.gCount;
-                ASSERT_TRUE(
-                    ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line));
                 // Killed after the line went in, before the set was saved.
                 ASSERT_TRUE(ChangePresentation1::SaveScoreLine(*line));
             }
