@@ -451,6 +451,44 @@ TEST_F(OpenSetTest, ALineWhoseNetworkCopyADeathCutOffReachesTheTeacherAtTheNextS
     EXPECT_EQ(dir->scoresLines(network).size(), 1);
 }
 
+// A record a death cut while it was made, under its hidden name: the next sign-in removes
+// it once nobody holds it, telling nothing; one a live program still makes stays.
+TEST_F(OpenSetTest, WhatADeathLeftOfARecordBeingMadeGoesAtTheNextSignIn) {
+    const QString left = QFileInfo(privateRecordPath()).path() + QStringLiteral("/.") +
+                         QFileInfo(privateRecordPath()).fileName() + QStringLiteral(".new");
+    const QString held = QFileInfo(privateRecordPath()).path() + QStringLiteral("/.") +
+                         QFileInfo(privateRecordPath(QStringLiteral("00112233aabbccde"))).fileName() +
+                         QStringLiteral(".new");
+    writeFile(left, "Velquin open set 2\n");
+    writeFile(held, "Velquin open set 2\n");
+    QFile holder(held);
+    ASSERT_TRUE(holder.open(QIODevice::ReadWrite));
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::flock(holder.handle(), LOCK_EX) != 0) ::_exit(2);
+        for (;;)
+            ::pause();
+    }
+    // The child holds the lock on the shared open file; this process lets go of its copy.
+    for (int wait = 0; wait < 500; ++wait) {
+        const int probe = ::open(QFile::encodeName(held).constData(), O_RDONLY);
+        const bool taken = ::flock(probe, LOCK_EX | LOCK_NB) != 0;
+        ::close(probe);
+        if (taken) break;
+        ::usleep(2000);
+    }
+    holder.close();
+    messages.shown.clear();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_FALSE(QFile::exists(left));
+    EXPECT_TRUE(QFile::exists(held));
+    EXPECT_TRUE(told().isEmpty()) << told().join(QStringLiteral(", ")).toStdString();
+    ::kill(child, SIGKILL);
+    reap(child);
+}
+
 // A program that ends just after a sign-in finishes the settle begun there, telling
 // nothing: its lines are counted once, and the next sign-in finds nothing left.
 TEST_F(OpenSetTest, TheProgramsExitFinishesASettleWithoutTellingIt) {
