@@ -24,8 +24,17 @@ BoxedGraphics::~BoxedGraphics() {
     sync();
 }
 
+// Every measure and draw hands the state on; the family name is copied only when it is
+// another text, which spares the shared text's count for every character.
 void BoxedGraphics::sync() {
-    m_target.RestoreState(SaveState());
+    if (!m_target.TextFont.isSharedWith(TextFont)) m_target.TextFont = TextFont;
+    m_target.TextSize = TextSize;
+    m_target.Bold = Bold;
+    m_target.Italic = Italic;
+    m_target.Underline = Underline;
+    m_target.ForeColor = ForeColor;
+    m_target.PenWidth = PenWidth;
+    m_target.PenHeight = PenHeight;
     m_target.AntiAlias = AntiAlias;
 }
 

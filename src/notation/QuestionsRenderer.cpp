@@ -174,6 +174,12 @@ bool isLeftToRight(char32_t u) {
 int shapedRunEnd(const QString& line, int pos, bool lineStartsHere) {
     const qsizetype start = pos - 1;
     if (start < 0 || start >= line.size()) return 0;
+    // An ASCII character needs no shaping, and neither does one followed by another
+    // (or by nothing): no ASCII character is a mark or a joiner. Nearly every character
+    // of the notation is one.
+    if (line.at(start).unicode() < 0x80 &&
+        (start + 1 >= line.size() || line.at(start + 1).unicode() < 0x80))
+        return 0;
     int units = 1;
     const char32_t first = codePointAt(line, start, units);
     const qsizetype afterFirst = start + units;
@@ -673,7 +679,7 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
         return;
     }
     // The first character of an exponent of an "f" keeps clear of the letter's hook.
-    if (pos >= 3 && Is(Window(c.line, pos - 2, 2), u"f^")) HorStart += 4 * s;
+    if (pos >= 3 && Is(NotationText::WindowView(c.line, pos - 2, 2), u"f^")) HorStart += 4 * s;
 
     QString drawn = c.ch;
     // Every code of the rest of the chain begins with "#" or "!".
