@@ -157,6 +157,14 @@ struct PainterGraphics::FontEntry {
         return shown;
     }
     double Width(const QString& text) {
+        // The renderer measures one character at a time, nearly always an ASCII one: those
+        // are kept in a table, without hashing the text.
+        const bool oneAscii = text.size() == 1 && text.at(0).unicode() < 0x80;
+        if (oneAscii) {
+            double& w = asciiWidths[text.at(0).unicode()];
+            if (std::isnan(w)) w = metrics.horizontalAdvance(text);
+            return w;
+        }
         // Short texts (characters, numbers, labels) come back again and again.
         constexpr int kLongestKept = 16;
         constexpr int kMostKept = 4096;
@@ -177,9 +185,22 @@ struct PainterGraphics::FontEntry {
         constexpr int kLongestKept = 16;
         constexpr int kMostKept = 4096;
         if (text.isEmpty() || text.size() > kLongestKept) return nullptr;
+        // One ASCII character, as the renderer draws nearly all its text, from a table.
+        if (text.size() == 1 && text.at(0).unicode() < 0x80) {
+            AsciiRuns& kept = asciiShaped[text.at(0).unicode()];
+            if (!kept.made) {
+                kept.runs = shape(text, device);
+                kept.made = true;
+            }
+            return kept.runs.isEmpty() ? nullptr : &kept.runs;
+        }
         const auto found = shaped.constFind(text);
         if (found != shaped.constEnd()) return found->isEmpty() ? nullptr : &*found;
         if (shaped.size() >= kMostKept) shaped.clear();
+        const auto kept = shaped.insert(text, shape(text, device));
+        return kept->isEmpty() ? nullptr : &*kept;
+    }
+    QList<QGlyphRun> shape(const QString& text, QPaintDevice* device) const {
         QList<QGlyphRun> runs;
         bool plain = true;
         for (QChar ch : text)
@@ -205,10 +226,16 @@ struct PainterGraphics::FontEntry {
                 }
             }
         }
-        const auto kept = shaped.insert(text, runs);
-        return kept->isEmpty() ? nullptr : &*kept;
+        return runs;
     }
     QHash<QString, QList<QGlyphRun>> shaped;
+    struct AsciiRuns {
+        bool made = false;
+        QList<QGlyphRun> runs;
+    };
+    AsciiRuns asciiShaped[0x80];
+    double asciiWidths[0x80];
+    FontEntry() { std::fill(std::begin(asciiWidths), std::end(asciiWidths), std::nan("")); }
 };
 
 namespace {

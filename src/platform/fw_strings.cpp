@@ -5,9 +5,20 @@ namespace fw {
 namespace {
 
 // 0-based index of `find` in `s` from 0-based `from`, ignoring case; -1 when absent.
+// A text of ASCII signs, digits and spaces alone has no case, and no character folds to
+// one of them: it is found by the plain search, far faster than the folding one. The
+// markup's delimiters and codes ("@", "&", "#{") are all such texts.
+bool hasNoCase(const QString& find) {
+    for (const QChar c : find) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) return false;
+    }
+    return true;
+}
+
 qsizetype findNoCase(const QString& s, const QString& find, qsizetype from) {
     if (find.isEmpty() || from < 0 || from > s.size()) return -1;
-    return s.indexOf(find, from, Qt::CaseInsensitive);
+    return s.indexOf(find, from, hasNoCase(find) ? Qt::CaseSensitive : Qt::CaseInsensitive);
 }
 
 bool isTrimSpace(QChar c) {
