@@ -56,7 +56,7 @@ bool isHeadingLine(const QString& line) {
 
 bool holdsRelationWord(const QString& line) {
     for (QStringView w : NotationTables::kRelationLineWords)
-        if (line.contains(w, Qt::CaseInsensitive)) return true;
+        if (fw::IndexOfNoCase(line, w) >= 0) return true;
     return false;
 }
 
@@ -290,7 +290,7 @@ FractionMatch MatchFractionAt(const QString& line, int codePos) {
 bool LineHoldsFraction(const QString& line) {
     int from = 0;
     while (true) {
-        const int i = line.indexOf(QLatin1String("!f["), from, Qt::CaseInsensitive);
+        const int i = int(fw::IndexOfNoCase(line, u"!f[", from));
         if (i < 0) return false;
         if (MatchFractionAt(line, i + 1).matched) return true;
         // Without a "]/[" and a closing "]" after this code no later code can match
