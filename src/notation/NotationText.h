@@ -27,6 +27,12 @@ inline bool Is(QStringView token, QStringView code) {
     return true;
 }
 
+// Exact (case-counting) equality, inline: the character loop tests every character
+// against a few signs, and Qt's comparison is a call each time.
+inline bool Same(QStringView a, QStringView b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
+}
+
 // True when `c` is a Latin letter A-Z or a-z.
 inline bool IsLatinLetter(QChar c) {
     const char16_t u = c.unicode();

@@ -338,6 +338,8 @@ void QuestionsRenderer::DrawEq1(fw::Graphics& target, int row, const QString& te
     const int r = rowY == -1 ? 0 : rowY;
     if (c.segCount < 1) return;
 
+    // The characters, drawn one call each, go to the surface a run at a time.
+    fw::TextHold hold(target);
     NotationDraw::BoxedGraphics g(target);
     c.g = &g;
 
@@ -647,14 +649,14 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     // The number label of a worksheet question ("3.  ") sets the hanging indent of the
     // question's relation lines.
     if (c.firstWshLine && n == 1 && c.k == 1 && c.labelDotPos > 0 && pos == c.labelDotPos + 3 &&
-        Window(c.line, pos - 2, 2) == QLatin1String("  "))
+        NotationText::Same(NotationText::WindowView(c.line, pos - 2, 2), u"  "))
         c.hangingIndent = HorStart;
 
     if (Is(c.t, u"!f") || Is(c.t4, u"!r!f")) {
         fractionStep(c, pos, Is(c.t4, u"!r!f"));
         return;
     }
-    if (c.ch == QLatin1String("^") || Is(c.t, u"#s")) return;
+    if (NotationText::Same(c.ch, u"^") || Is(c.t, u"#s")) return;
     if (Is(c.t, u"!r")) {
         if (!c.rootOpen) {
             c.rootOpen = true;
@@ -674,7 +676,7 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     // An italic letter at the very left edge leans out of the surface: the segment's
     // lines are moved right a little.
     if (g.Italic && HorStart == 0 && c.italicLeadIn == 0 && (c.bQues || c.bEg)) c.italicLeadIn = 2 * s;
-    if (c.ch == QLatin1String("-")) {
+    if (NotationText::Same(c.ch, u"-")) {
         DrawMinus(c.textRow, Window(c.line, pos + 1, 1), g, HorStart, c.gridCell, s);
         return;
     }
@@ -683,7 +685,7 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
 
     QString drawn = c.ch;
     // Every code of the rest of the chain begins with "#" or "!".
-    const bool mayBeCode = c.ch == QLatin1String("#") || c.ch == QLatin1String("!");
+    const bool mayBeCode = NotationText::Same(c.ch, u"#") || NotationText::Same(c.ch, u"!");
     if (!mayBeCode) {
         if (const int last = shapedRunEnd(c.line, pos, !c.lineLeftToRight)) {
             shapedRun(c, NotationText::Window(c.line, pos, last - pos + 1));

@@ -27,6 +27,19 @@ bool IsSmallLabelCode(const QString& code) {
 }
 
 bool IsRelationSign(QStringView token) {
+    // Every sign is two characters from one of these, which have no case: most tokens
+    // are told apart here, before the table.
+    if (token.size() != 2) return false;
+    switch (token[0].unicode()) {
+    case u'=':
+    case u'!':
+    case u'<':
+    case u'>':
+    case u'#':
+        break;
+    default:
+        return false;
+    }
     for (QStringView c : kRelationSigns)
         if (NotationText::Is(token, c)) return true;
     return false;

@@ -302,8 +302,36 @@ QRectF PainterGraphics::insetBox(double x, double y, double w, double h) const {
 PainterGraphics::PainterGraphics(QPainter* painter, double width, double height)
     : m_painter(painter), m_width(width), m_height(height) {}
 
+PainterGraphics::~PainterGraphics() {
+    flushText();
+}
+
 bool PainterGraphics::ready() const {
-    return m_painter && m_painter->isActive();
+    if (!m_painter || !m_painter->isActive()) return false;
+    flushText();
+    return true;
+}
+
+void PainterGraphics::HoldText() {
+    ++m_holding;
+}
+
+void PainterGraphics::ReleaseText() {
+    if (m_holding > 0 && --m_holding == 0) flushText();
+}
+
+// One call draws every glyph held: at the positions each of its own calls would have
+// given it (its text's start plus the glyph's place from there), with the painter's
+// state those calls would have drawn in, which no held call has changed.
+void PainterGraphics::flushText() const {
+    if (m_heldGlyphs.isEmpty()) return;
+    if (m_painter && m_painter->isActive()) {
+        m_heldRun.setGlyphIndexes(m_heldGlyphs);
+        m_heldRun.setPositions(m_heldPositions);
+        m_painter->drawGlyphRun(QPointF(0, 0), m_heldRun);
+    }
+    m_heldGlyphs.clear();
+    m_heldPositions.clear();
 }
 
 namespace {
@@ -358,16 +386,24 @@ QFont PainterGraphics::currentFont() const {
 
 void PainterGraphics::applyFont() {
     fontEntry();
+    // Held text is drawn in the state it was asked for in: any change draws it first.
     if (m_appliedFont != m_font) {
+        flushText();
         m_painter->setFont(m_font->font);
         m_appliedFont = m_font;
     }
     // The pen is made again only when the colour changes; the painter skips a pen equal
     // to the one it holds.
-    if (m_textPen.color() != ForeColor || m_textPen.style() != Qt::SolidLine) m_textPen = QPen(ForeColor);
+    if (m_textPen.color() != ForeColor || m_textPen.style() != Qt::SolidLine) {
+        flushText();
+        m_textPen = QPen(ForeColor);
+    }
+    if (m_painter->pen() != m_textPen) flushText();
     m_painter->setPen(m_textPen);
-    if (m_painter->testRenderHint(QPainter::TextAntialiasing) != AntiAlias)
+    if (m_painter->testRenderHint(QPainter::TextAntialiasing) != AntiAlias) {
+        flushText();
         m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
+    }
 }
 
 void PainterGraphics::applyPen() {
@@ -409,7 +445,7 @@ bool onGlyphGrid(double v) {
 } // namespace
 
 void PainterGraphics::DrawString(const QString& drawnText, double x, double y) {
-    if (!ready()) return;
+    if (!m_painter || !m_painter->isActive()) return;
     applyFont();
     const QString text = m_font->Shown(drawnText, true);
     // Text already shaped in this font is drawn from its glyphs, where that gives the
@@ -420,12 +456,33 @@ void PainterGraphics::DrawString(const QString& drawnText, double x, double y) {
         if (m.type() <= QTransform::TxTranslate && onGlyphGrid(x + m.dx()) && onGlyphGrid(y + m.dy()) &&
             onGlyphGrid(x) && onGlyphGrid(y)) {
             if (const QList<QGlyphRun>* runs = m_font->Shaped(text, m_painter->device())) {
-                for (const QGlyphRun& run : *runs)
-                    m_painter->drawGlyphRun(QPointF(x, y), run);
+                if (m_holding == 0) {
+                    for (const QGlyphRun& run : *runs)
+                        m_painter->drawGlyphRun(QPointF(x, y), run);
+                    return;
+                }
+                const QPointF at(x, y);
+                for (const QGlyphRun& run : *runs) {
+                    if (!m_heldGlyphs.isEmpty() &&
+                        (run.rawFont() != m_heldRun.rawFont() || run.flags() != m_heldRun.flags()))
+                        flushText();
+                    if (m_heldGlyphs.isEmpty()) {
+                        m_heldRun.setRawFont(run.rawFont());
+                        m_heldRun.setFlags(run.flags());
+                    }
+                    const QList<quint32> glyphs = run.glyphIndexes();
+                    const QList<QPointF> positions = run.positions();
+                    const qsizetype count = std::min(glyphs.size(), positions.size());
+                    for (qsizetype i = 0; i < count; ++i) {
+                        m_heldGlyphs.append(glyphs[i]);
+                        m_heldPositions.append(at + positions[i]);
+                    }
+                }
                 return;
             }
         }
     }
+    flushText();
     drawNatural(QPointF(x, y), text);
 }
 
