@@ -25,9 +25,11 @@ BoxedGraphics::~BoxedGraphics() {
 }
 
 // Every measure and draw hands the state on; the family name is copied only when it is
-// another text, which spares the shared text's count for every character.
+// another text (the renderer's name is one text, kept in the program's data), which
+// spares a copy for every character.
 void BoxedGraphics::sync() {
-    if (!m_target.TextFont.isSharedWith(TextFont)) m_target.TextFont = TextFont;
+    if (m_target.TextFont.constData() != TextFont.constData() || m_target.TextFont.size() != TextFont.size())
+        m_target.TextFont = TextFont;
     m_target.TextSize = TextSize;
     m_target.Bold = Bold;
     m_target.Italic = Italic;

@@ -137,7 +137,10 @@ struct PainterGraphics::FontEntry {
 
     bool Matches(const Graphics& g, int deviceDpi) const {
         return size == g.TextSize && bold == g.Bold && italic == g.Italic && underline == g.Underline &&
-               antiAlias == g.AntiAlias && dpi == deviceDpi && family == g.TextFont;
+               antiAlias == g.AntiAlias && dpi == deviceDpi &&
+               // The same text, as it nearly always is, needs no comparing.
+               ((family.constData() == g.TextFont.constData() && family.size() == g.TextFont.size()) ||
+                family == g.TextFont);
     }
     // The text as this font draws it, each character no installed font has marked
     // (WithMissingLettersMarked); the notice is given the first time one is drawn.
