@@ -56,7 +56,14 @@ inline void WindowInto(QString& into, const QString& line, int pos, int n) {
         return;
     }
     const qsizetype from = pos - 1;
-    into.setUnicode(line.constData() + from, std::min<qsizetype>(n, line.size() - from));
+    const qsizetype length = std::min<qsizetype>(n, line.size() - from);
+    // A window of the length the buffer already has (one or two characters, as nearly
+    // every window is) is copied over it in place.
+    if (into.size() == length && into.isDetached()) {
+        std::copy_n(line.constData() + from, length, into.data());
+        return;
+    }
+    into.setUnicode(line.constData() + from, length);
 }
 
 // The window as a view of the line, for comparisons only.
