@@ -24,20 +24,8 @@ BoxedGraphics::~BoxedGraphics() {
     sync();
 }
 
-// Every measure and draw hands the state on; the family name is copied only when it is
-// another text (the renderer's name is one text, kept in the program's data), which
-// spares a copy for every character.
 void BoxedGraphics::sync() {
-    if (m_target.TextFont.constData() != TextFont.constData() || m_target.TextFont.size() != TextFont.size())
-        m_target.TextFont = TextFont;
-    m_target.TextSize = TextSize;
-    m_target.Bold = Bold;
-    m_target.Italic = Italic;
-    m_target.Underline = Underline;
-    m_target.ForeColor = ForeColor;
-    m_target.PenWidth = PenWidth;
-    m_target.PenHeight = PenHeight;
-    m_target.AntiAlias = AntiAlias;
+    m_target.TakeStateOf(*this);
 }
 
 bool BoxedGraphics::touches(const QRectF& r) const {

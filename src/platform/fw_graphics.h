@@ -127,6 +127,22 @@ class Graphics {
         PenWidth = s.PenWidth;
         PenHeight = s.PenHeight;
     }
+    // The whole state of another surface, smoothing included, taken without a State in
+    // between: a surface that draws through another hands its state on at every call.
+    // The family name is copied only when it is another text (nearly always it is the
+    // one text), which spares a copy per call.
+    void TakeStateOf(const Graphics& o) {
+        if (TextFont.constData() != o.TextFont.constData() || TextFont.size() != o.TextFont.size())
+            TextFont = o.TextFont;
+        TextSize = o.TextSize;
+        Bold = o.Bold;
+        Italic = o.Italic;
+        Underline = o.Underline;
+        ForeColor = o.ForeColor;
+        PenWidth = o.PenWidth;
+        PenHeight = o.PenHeight;
+        AntiAlias = o.AntiAlias;
+    }
 };
 
 // Holds a surface's text for the life of the object (Graphics::HoldText).
