@@ -25,8 +25,7 @@ BoxedGraphics::~BoxedGraphics() {
 }
 
 void BoxedGraphics::sync() {
-    m_target.RestoreState(SaveState());
-    m_target.AntiAlias = AntiAlias;
+    m_target.TakeStateOf(*this);
 }
 
 bool BoxedGraphics::touches(const QRectF& r) const {

@@ -42,6 +42,8 @@ class BoxedGraphics : public fw::Graphics {
     // A vector shape goes to the wrapped surface whole (so that it stays one shape)
     // unless it lies wholly outside the box.
     void DrawObject(const fw::Object2D& shape, double dx, double dy) override;
+    void HoldText() override { m_target.HoldText(); }
+    void ReleaseText() override { m_target.ReleaseText(); }
 
     fw::Graphics& target() { return m_target; }
     const QRectF& box() const { return m_box; }

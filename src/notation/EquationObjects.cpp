@@ -19,7 +19,7 @@ int PixelWidth(fw::Graphics& g, const QString& text) {
 int SetTG(const QString& t, int& position, bool labelFlag, int s, const QString& labelCode) {
     QuestionsRenderer& q = QuestionsRenderer::The();
     // Raised text takes precedence: everything but its closing "^^" is raised.
-    if ((t.startsWith(QLatin1Char('^')) || q.bPowerOn) && t != QLatin1String("^^")) {
+    if ((t.startsWith(QLatin1Char('^')) || q.bPowerOn) && !NotationText::Same(t, u"^^")) {
         q.FSize = 11 * s;
         q.bPowerOn = true;
         return 3 * s;
@@ -34,7 +34,7 @@ int SetTG(const QString& t, int& position, bool labelFlag, int s, const QString&
     const bool smallLabel = labelFlag && NotationTables::IsSmallLabelCode(labelCode);
     q.FSize = !labelFlag ? 15 * s : (smallLabel ? 10 * s : 13 * s);
     q.bPowerOn = false;
-    if (t == QLatin1String("^^")) position += 1;
+    if (NotationText::Same(t, u"^^")) position += 1;
     return smallLabel ? 7 * s : 5 * s;
 }
 

@@ -9,8 +9,28 @@
 
 namespace NotationText {
 
+// The character loop asks this several times for every character of every pass, nearly
+// always of two ASCII characters: those are compared here, and anything else (a letter
+// that folds to an ASCII one, as the Kelvin sign folds to "k") by Qt's case folding.
 inline bool Is(QStringView token, QStringView code) {
-    return token.compare(code, Qt::CaseInsensitive) == 0;
+    // Case folding maps each character to one of the same length, so texts of different
+    // lengths never match.
+    if (token.size() != code.size()) return false;
+    for (qsizetype i = 0; i < token.size(); ++i) {
+        const char16_t a = token[i].unicode(), b = code[i].unicode();
+        if (a == b) continue;
+        if (a >= 0x80 || b >= 0x80) return token.compare(code, Qt::CaseInsensitive) == 0;
+        const char16_t la = (a >= u'A' && a <= u'Z') ? char16_t(a + 32) : a;
+        const char16_t lb = (b >= u'A' && b <= u'Z') ? char16_t(b + 32) : b;
+        if (la != lb) return false;
+    }
+    return true;
+}
+
+// Exact (case-counting) equality, inline: the character loop tests every character
+// against a few signs, and Qt's comparison is a call each time.
+inline bool Same(QStringView a, QStringView b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin());
 }
 
 // True when `c` is a Latin letter A-Z or a-z.
@@ -36,7 +56,14 @@ inline void WindowInto(QString& into, const QString& line, int pos, int n) {
         return;
     }
     const qsizetype from = pos - 1;
-    into.setUnicode(line.constData() + from, std::min<qsizetype>(n, line.size() - from));
+    const qsizetype length = std::min<qsizetype>(n, line.size() - from);
+    // A window of the length the buffer already has (one or two characters, as nearly
+    // every window is) is copied over it in place.
+    if (into.size() == length && into.isDetached()) {
+        std::copy_n(line.constData() + from, length, into.data());
+        return;
+    }
+    into.setUnicode(line.constData() + from, length);
 }
 
 // The window as a view of the line, for comparisons only.

@@ -56,7 +56,7 @@ bool isHeadingLine(const QString& line) {
 
 bool holdsRelationWord(const QString& line) {
     for (QStringView w : NotationTables::kRelationLineWords)
-        if (line.contains(w, Qt::CaseInsensitive)) return true;
+        if (fw::IndexOfNoCase(line, w) >= 0) return true;
     return false;
 }
 
@@ -174,6 +174,12 @@ bool isLeftToRight(char32_t u) {
 int shapedRunEnd(const QString& line, int pos, bool lineStartsHere) {
     const qsizetype start = pos - 1;
     if (start < 0 || start >= line.size()) return 0;
+    // An ASCII character needs no shaping, and neither does one followed by another
+    // (or by nothing): no ASCII character is a mark or a joiner. Nearly every character
+    // of the notation is one.
+    if (line.at(start).unicode() < 0x80 &&
+        (start + 1 >= line.size() || line.at(start + 1).unicode() < 0x80))
+        return 0;
     int units = 1;
     const char32_t first = codePointAt(line, start, units);
     const qsizetype afterFirst = start + units;
@@ -284,7 +290,7 @@ FractionMatch MatchFractionAt(const QString& line, int codePos) {
 bool LineHoldsFraction(const QString& line) {
     int from = 0;
     while (true) {
-        const int i = line.indexOf(QLatin1String("!f["), from, Qt::CaseInsensitive);
+        const int i = int(fw::IndexOfNoCase(line, u"!f[", from));
         if (i < 0) return false;
         if (MatchFractionAt(line, i + 1).matched) return true;
         // Without a "]/[" and a closing "]" after this code no later code can match
@@ -332,6 +338,8 @@ void QuestionsRenderer::DrawEq1(fw::Graphics& target, int row, const QString& te
     const int r = rowY == -1 ? 0 : rowY;
     if (c.segCount < 1) return;
 
+    // The characters, drawn one call each, go to the surface a run at a time.
+    fw::TextHold hold(target);
     NotationDraw::BoxedGraphics g(target);
     c.g = &g;
 
@@ -641,14 +649,14 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     // The number label of a worksheet question ("3.  ") sets the hanging indent of the
     // question's relation lines.
     if (c.firstWshLine && n == 1 && c.k == 1 && c.labelDotPos > 0 && pos == c.labelDotPos + 3 &&
-        Window(c.line, pos - 2, 2) == QLatin1String("  "))
+        NotationText::Same(NotationText::WindowView(c.line, pos - 2, 2), u"  "))
         c.hangingIndent = HorStart;
 
     if (Is(c.t, u"!f") || Is(c.t4, u"!r!f")) {
         fractionStep(c, pos, Is(c.t4, u"!r!f"));
         return;
     }
-    if (c.ch == QLatin1String("^") || Is(c.t, u"#s")) return;
+    if (NotationText::Same(c.ch, u"^") || Is(c.t, u"#s")) return;
     if (Is(c.t, u"!r")) {
         if (!c.rootOpen) {
             c.rootOpen = true;
@@ -668,16 +676,16 @@ void QuestionsRenderer::characterStep(Call& c, int pass, int n, int& pos) {
     // An italic letter at the very left edge leans out of the surface: the segment's
     // lines are moved right a little.
     if (g.Italic && HorStart == 0 && c.italicLeadIn == 0 && (c.bQues || c.bEg)) c.italicLeadIn = 2 * s;
-    if (c.ch == QLatin1String("-")) {
+    if (NotationText::Same(c.ch, u"-")) {
         DrawMinus(c.textRow, Window(c.line, pos + 1, 1), g, HorStart, c.gridCell, s);
         return;
     }
     // The first character of an exponent of an "f" keeps clear of the letter's hook.
-    if (pos >= 3 && Is(Window(c.line, pos - 2, 2), u"f^")) HorStart += 4 * s;
+    if (pos >= 3 && Is(NotationText::WindowView(c.line, pos - 2, 2), u"f^")) HorStart += 4 * s;
 
     QString drawn = c.ch;
     // Every code of the rest of the chain begins with "#" or "!".
-    const bool mayBeCode = c.ch == QLatin1String("#") || c.ch == QLatin1String("!");
+    const bool mayBeCode = NotationText::Same(c.ch, u"#") || NotationText::Same(c.ch, u"!");
     if (!mayBeCode) {
         if (const int last = shapedRunEnd(c.line, pos, !c.lineLeftToRight)) {
             shapedRun(c, NotationText::Window(c.line, pos, last - pos + 1));

@@ -359,6 +359,8 @@ void QuestionsRenderer::PaintQuestionRow(fw::Graphics& g, int row, int rowY, con
     // The answer part starts at x 180; hints sit 50 pixels right of their line's start.
     constexpr int kAnswerPartX = 180;
     constexpr int kHintOffset = 50;
+    // The row's characters are drawn a few calls at a time rather than one by one.
+    fw::TextHold hold(g);
     if (withAnswerPart)
         DrawEq1(g, row, answerPart, kAnswerPartX, -1, -1, rowY, false, 0.0, 1, 0, kHintOffset, QString());
     DrawGraphObj1(g, graphics, row, 1, rowY, 0);

@@ -1,5 +1,7 @@
 #include "NotationTables.h"
 
+#include "NotationText.h"
+
 #include <QString>
 
 namespace NotationTables {
@@ -20,13 +22,26 @@ const std::array<QStringView, 10> kRelationLineWords = {
 
 bool IsSmallLabelCode(const QString& code) {
     for (QStringView c : kSmallLabelCodes)
-        if (code.compare(c, Qt::CaseInsensitive) == 0) return true;
+        if (NotationText::Is(code, c)) return true;
     return false;
 }
 
 bool IsRelationSign(QStringView token) {
+    // Every sign is two characters from one of these, which have no case: most tokens
+    // are told apart here, before the table.
+    if (token.size() != 2) return false;
+    switch (token[0].unicode()) {
+    case u'=':
+    case u'!':
+    case u'<':
+    case u'>':
+    case u'#':
+        break;
+    default:
+        return false;
+    }
     for (QStringView c : kRelationSigns)
-        if (token.compare(c, Qt::CaseInsensitive) == 0) return true;
+        if (NotationText::Is(token, c)) return true;
     return false;
 }
 

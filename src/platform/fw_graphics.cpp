@@ -137,7 +137,10 @@ struct PainterGraphics::FontEntry {
 
     bool Matches(const Graphics& g, int deviceDpi) const {
         return size == g.TextSize && bold == g.Bold && italic == g.Italic && underline == g.Underline &&
-               antiAlias == g.AntiAlias && dpi == deviceDpi && family == g.TextFont;
+               antiAlias == g.AntiAlias && dpi == deviceDpi &&
+               // The same text, as it nearly always is, needs no comparing.
+               ((family.constData() == g.TextFont.constData() && family.size() == g.TextFont.size()) ||
+                family == g.TextFont);
     }
     // The text as this font draws it, each character no installed font has marked
     // (WithMissingLettersMarked); the notice is given the first time one is drawn.
@@ -157,6 +160,14 @@ struct PainterGraphics::FontEntry {
         return shown;
     }
     double Width(const QString& text) {
+        // The renderer measures one character at a time, nearly always an ASCII one: those
+        // are kept in a table, without hashing the text.
+        const bool oneAscii = text.size() == 1 && text.at(0).unicode() < 0x80;
+        if (oneAscii) {
+            double& w = asciiWidths[text.at(0).unicode()];
+            if (std::isnan(w)) w = metrics.horizontalAdvance(text);
+            return w;
+        }
         // Short texts (characters, numbers, labels) come back again and again.
         constexpr int kLongestKept = 16;
         constexpr int kMostKept = 4096;
@@ -177,9 +188,22 @@ struct PainterGraphics::FontEntry {
         constexpr int kLongestKept = 16;
         constexpr int kMostKept = 4096;
         if (text.isEmpty() || text.size() > kLongestKept) return nullptr;
+        // One ASCII character, as the renderer draws nearly all its text, from a table.
+        if (text.size() == 1 && text.at(0).unicode() < 0x80) {
+            AsciiRuns& kept = asciiShaped[text.at(0).unicode()];
+            if (!kept.made) {
+                kept.runs = shape(text, device);
+                kept.made = true;
+            }
+            return kept.runs.isEmpty() ? nullptr : &kept.runs;
+        }
         const auto found = shaped.constFind(text);
         if (found != shaped.constEnd()) return found->isEmpty() ? nullptr : &*found;
         if (shaped.size() >= kMostKept) shaped.clear();
+        const auto kept = shaped.insert(text, shape(text, device));
+        return kept->isEmpty() ? nullptr : &*kept;
+    }
+    QList<QGlyphRun> shape(const QString& text, QPaintDevice* device) const {
         QList<QGlyphRun> runs;
         bool plain = true;
         for (QChar ch : text)
@@ -205,10 +229,16 @@ struct PainterGraphics::FontEntry {
                 }
             }
         }
-        const auto kept = shaped.insert(text, runs);
-        return kept->isEmpty() ? nullptr : &*kept;
+        return runs;
     }
     QHash<QString, QList<QGlyphRun>> shaped;
+    struct AsciiRuns {
+        bool made = false;
+        QList<QGlyphRun> runs;
+    };
+    AsciiRuns asciiShaped[0x80];
+    double asciiWidths[0x80];
+    FontEntry() { std::fill(std::begin(asciiWidths), std::end(asciiWidths), std::nan("")); }
 };
 
 namespace {
@@ -275,8 +305,36 @@ QRectF PainterGraphics::insetBox(double x, double y, double w, double h) const {
 PainterGraphics::PainterGraphics(QPainter* painter, double width, double height)
     : m_painter(painter), m_width(width), m_height(height) {}
 
+PainterGraphics::~PainterGraphics() {
+    flushText();
+}
+
 bool PainterGraphics::ready() const {
-    return m_painter && m_painter->isActive();
+    if (!m_painter || !m_painter->isActive()) return false;
+    flushText();
+    return true;
+}
+
+void PainterGraphics::HoldText() {
+    ++m_holding;
+}
+
+void PainterGraphics::ReleaseText() {
+    if (m_holding > 0 && --m_holding == 0) flushText();
+}
+
+// One call draws every glyph held: at the positions each of its own calls would have
+// given it (its text's start plus the glyph's place from there), with the painter's
+// state those calls would have drawn in, which no held call has changed.
+void PainterGraphics::flushText() const {
+    if (m_heldGlyphs.isEmpty()) return;
+    if (m_painter && m_painter->isActive()) {
+        m_heldRun.setGlyphIndexes(m_heldGlyphs);
+        m_heldRun.setPositions(m_heldPositions);
+        m_painter->drawGlyphRun(QPointF(0, 0), m_heldRun);
+    }
+    m_heldGlyphs.clear();
+    m_heldPositions.clear();
 }
 
 namespace {
@@ -331,16 +389,24 @@ QFont PainterGraphics::currentFont() const {
 
 void PainterGraphics::applyFont() {
     fontEntry();
+    // Held text is drawn in the state it was asked for in: any change draws it first.
     if (m_appliedFont != m_font) {
+        flushText();
         m_painter->setFont(m_font->font);
         m_appliedFont = m_font;
     }
     // The pen is made again only when the colour changes; the painter skips a pen equal
     // to the one it holds.
-    if (m_textPen.color() != ForeColor || m_textPen.style() != Qt::SolidLine) m_textPen = QPen(ForeColor);
+    if (m_textPen.color() != ForeColor || m_textPen.style() != Qt::SolidLine) {
+        flushText();
+        m_textPen = QPen(ForeColor);
+    }
+    if (m_painter->pen() != m_textPen) flushText();
     m_painter->setPen(m_textPen);
-    if (m_painter->testRenderHint(QPainter::TextAntialiasing) != AntiAlias)
+    if (m_painter->testRenderHint(QPainter::TextAntialiasing) != AntiAlias) {
+        flushText();
         m_painter->setRenderHint(QPainter::TextAntialiasing, AntiAlias);
+    }
 }
 
 void PainterGraphics::applyPen() {
@@ -382,7 +448,7 @@ bool onGlyphGrid(double v) {
 } // namespace
 
 void PainterGraphics::DrawString(const QString& drawnText, double x, double y) {
-    if (!ready()) return;
+    if (!m_painter || !m_painter->isActive()) return;
     applyFont();
     const QString text = m_font->Shown(drawnText, true);
     // Text already shaped in this font is drawn from its glyphs, where that gives the
@@ -393,12 +459,33 @@ void PainterGraphics::DrawString(const QString& drawnText, double x, double y) {
         if (m.type() <= QTransform::TxTranslate && onGlyphGrid(x + m.dx()) && onGlyphGrid(y + m.dy()) &&
             onGlyphGrid(x) && onGlyphGrid(y)) {
             if (const QList<QGlyphRun>* runs = m_font->Shaped(text, m_painter->device())) {
-                for (const QGlyphRun& run : *runs)
-                    m_painter->drawGlyphRun(QPointF(x, y), run);
+                if (m_holding == 0) {
+                    for (const QGlyphRun& run : *runs)
+                        m_painter->drawGlyphRun(QPointF(x, y), run);
+                    return;
+                }
+                const QPointF at(x, y);
+                for (const QGlyphRun& run : *runs) {
+                    if (!m_heldGlyphs.isEmpty() &&
+                        (run.rawFont() != m_heldRun.rawFont() || run.flags() != m_heldRun.flags()))
+                        flushText();
+                    if (m_heldGlyphs.isEmpty()) {
+                        m_heldRun.setRawFont(run.rawFont());
+                        m_heldRun.setFlags(run.flags());
+                    }
+                    const QList<quint32> glyphs = run.glyphIndexes();
+                    const QList<QPointF> positions = run.positions();
+                    const qsizetype count = std::min(glyphs.size(), positions.size());
+                    for (qsizetype i = 0; i < count; ++i) {
+                        m_heldGlyphs.append(glyphs[i]);
+                        m_heldPositions.append(at + positions[i]);
+                    }
+                }
                 return;
             }
         }
     }
+    flushText();
     drawNatural(QPointF(x, y), text);
 }
 

@@ -4,6 +4,7 @@
 #include "fw_shapes.h"
 
 #include <QColor>
+#include <QGlyphRun>
 #include <QImage>
 #include <QPointF>
 #include <QRectF>
@@ -98,6 +99,13 @@ class Graphics {
     // override it to draw shapes directly. The text and pen state is left unchanged.
     virtual void DrawObject(const Object2D& shape, double dx, double dy);
 
+    // Between HoldText and its ReleaseText (they nest) a surface may keep the text it is
+    // asked to draw and draw it at the next other drawing, state change or release, all
+    // at once, in the order it was asked for: the pixels are the same, the cost of each
+    // call is paid once. A surface that has no use for it draws at once.
+    virtual void HoldText() {}
+    virtual void ReleaseText() {}
+
     // Keeps and restores the whole text and pen state.
     struct State {
         QString TextFont;
@@ -119,6 +127,34 @@ class Graphics {
         PenWidth = s.PenWidth;
         PenHeight = s.PenHeight;
     }
+    // The whole state of another surface, smoothing included, taken without a State in
+    // between: a surface that draws through another hands its state on at every call.
+    // The family name is copied only when it is another text (nearly always it is the
+    // one text), which spares a copy per call.
+    void TakeStateOf(const Graphics& o) {
+        if (TextFont.constData() != o.TextFont.constData() || TextFont.size() != o.TextFont.size())
+            TextFont = o.TextFont;
+        TextSize = o.TextSize;
+        Bold = o.Bold;
+        Italic = o.Italic;
+        Underline = o.Underline;
+        ForeColor = o.ForeColor;
+        PenWidth = o.PenWidth;
+        PenHeight = o.PenHeight;
+        AntiAlias = o.AntiAlias;
+    }
+};
+
+// Holds a surface's text for the life of the object (Graphics::HoldText).
+class TextHold {
+  public:
+    explicit TextHold(Graphics& g) : m_g(g) { m_g.HoldText(); }
+    ~TextHold() { m_g.ReleaseText(); }
+    TextHold(const TextHold&) = delete;
+    TextHold& operator=(const TextHold&) = delete;
+
+  private:
+    Graphics& m_g;
 };
 
 // Draws with a QPainter on any paint device (widget, image, printer). The painter is
@@ -126,6 +162,9 @@ class Graphics {
 class PainterGraphics : public Graphics {
   public:
     PainterGraphics(QPainter* painter, double width, double height);
+    ~PainterGraphics() override;
+    PainterGraphics(const PainterGraphics&) = delete;
+    PainterGraphics& operator=(const PainterGraphics&) = delete;
 
     double Width() const override { return m_width; }
     double Height() const override { return m_height; }
@@ -149,6 +188,10 @@ class PainterGraphics : public Graphics {
     void DrawPicture(const Picture& picture, double x, double y) override;
     void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
     void DrawObject(const Object2D& shape, double dx, double dy) override;
+    // Text from the glyphs kept for it (an image or a window, drawn on Qt's grid) is
+    // drawn together as one run of glyphs per font.
+    void HoldText() override;
+    void ReleaseText() override;
 
     // Shapes drawn over and over are kept as images for the thread (see
     // fw_shapes.cpp); this forgets them, so the next drawing starts from nothing.
@@ -157,6 +200,7 @@ class PainterGraphics : public Graphics {
     // Whoever draws on the painter directly may change its font: the surface sets its
     // own again before its next text.
     QPainter* painter() const {
+        flushText();
         m_appliedFont.reset();
         return m_painter;
     }
@@ -166,7 +210,10 @@ class PainterGraphics : public Graphics {
     struct FontEntry;
 
   private:
+    // True when the painter can draw; the text held back is drawn first, so that what
+    // follows is drawn over it.
     bool ready() const;
+    void flushText() const;
     QFont currentFont() const;
     FontEntry& fontEntry();
     void applyPen();
@@ -185,6 +232,11 @@ class PainterGraphics : public Graphics {
     mutable std::shared_ptr<const FontEntry> m_appliedFont; // the entry whose font the painter holds
     QPen m_textPen;                              // the pen of the last text drawn
     QPen m_linePen;                              // the pen of the last straight line drawn as a shape
+    // The text held back (HoldText): glyphs of one font, placed on the device.
+    int m_holding = 0;
+    mutable QGlyphRun m_heldRun;
+    mutable QList<quint32> m_heldGlyphs;
+    mutable QList<QPointF> m_heldPositions;
 };
 
 // Records every draw call with fixed glyph metrics, for layout tests: each character

@@ -4,11 +4,54 @@ namespace fw {
 
 namespace {
 
+// A text of ASCII signs, digits and spaces alone has no case, and no character folds to
+// one of them: it is found by the plain search, far faster than the folding one. The
+// markup's delimiters and codes ("@", "&", "#{") are all such texts.
+bool hasNoCase(QStringView find) {
+    for (const QChar c : find) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || (u >= u'A' && u <= u'Z') || (u >= u'a' && u <= u'z')) return false;
+    }
+    return true;
+}
+
+bool allAscii(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return false;
+    return true;
+}
+
+char16_t asciiLower(char16_t u) {
+    return (u >= u'A' && u <= u'Z') ? char16_t(u + 32) : u;
+}
+
 // 0-based index of `find` in `s` from 0-based `from`, ignoring case; -1 when absent.
 qsizetype findNoCase(const QString& s, const QString& find, qsizetype from) {
-    if (find.isEmpty() || from < 0 || from > s.size()) return -1;
-    return s.indexOf(find, from, Qt::CaseInsensitive);
+    return IndexOfNoCase(s, find, from);
 }
+
+} // namespace
+
+qsizetype IndexOfNoCase(QStringView s, QStringView find, qsizetype from) {
+    if (find.isEmpty() || from < 0 || from > s.size()) return -1;
+    if (hasNoCase(find)) return s.indexOf(find, from, Qt::CaseSensitive);
+    // Where both texts are ASCII, ignoring case is lowering the letters A to Z, which is
+    // all Qt's folding does to them; anything else is left to Qt.
+    const QStringView rest = s.mid(from);
+    if (!allAscii(find) || !allAscii(rest)) return s.indexOf(find, from, Qt::CaseInsensitive);
+    const qsizetype m = find.size();
+    const char16_t first = asciiLower(find[0].unicode());
+    for (qsizetype i = from; i + m <= s.size(); ++i) {
+        if (asciiLower(s[i].unicode()) != first) continue;
+        qsizetype k = 1;
+        while (k < m && asciiLower(s[i + k].unicode()) == asciiLower(find[k].unicode()))
+            ++k;
+        if (k == m) return i;
+    }
+    return -1;
+}
+
+namespace {
 
 bool isTrimSpace(QChar c) {
     return c.isSpace();

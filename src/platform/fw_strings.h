@@ -18,6 +18,9 @@ int InStr(const QString& s, const QString& find);
 int InStr(int start, const QString& s, const QString& find);
 // Same, but letter case counts.
 int InStrB(int start, const QString& s, const QString& find);
+// 0-based index of `find` in `s` from 0-based `from`, ignoring case as InStr does; -1
+// when absent or `find` is empty.
+qsizetype IndexOfNoCase(QStringView s, QStringView find, qsizetype from = 0);
 
 // Fields separated by `delimiter` (case-insensitive). Field numbers are 1-based;
 // a field past the last gives the empty text. CountFields("", d) is 0.

@@ -6,6 +6,7 @@
 #include <QFontInfo>
 #include <QGuiApplication>
 #include <QPainter>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace fw;
@@ -453,5 +454,78 @@ TEST_F(FwGraphics, TextIsDrawnInItsOwnDirection) {
             row.text, row.textDirection == Qt::LeftToRight ? Qt::RightToLeft : Qt::LeftToRight, font);
         ASSERT_FALSE(wanted == other) << "the two directions draw alike: the check would not tell them apart";
         EXPECT_TRUE(viaSurface == wanted);
+    }
+}
+
+// Text held back (HoldText) is drawn by the time anything else is drawn, the state
+// changes, the painter is handed out, the hold ends or the surface goes: each sequence
+// gives the very pixels it gives drawn call by call.
+TEST_F(FwGraphics, HeldTextGivesThePixelsOfTextDrawnAtOnce) {
+    using Steps = std::function<void(PainterGraphics&)>;
+    const struct {
+        const char* name;
+        Steps steps;
+        bool release; // the hold is ended before the surface goes
+    } rows[] = {
+        {"a shape over the text",
+         [](PainterGraphics& g) {
+             g.DrawString(QStringLiteral("W"), 10, 40);
+             g.DrawString(QStringLiteral("x"), 22, 40);
+             g.ForeColor = QColor(255, 0, 0);
+             g.FillRect(14, 20, 10, 25);
+         },
+         true},
+        {"a colour and a font change",
+         [](PainterGraphics& g) {
+             g.DrawString(QStringLiteral("A"), 10, 40);
+             g.ForeColor = QColor(255, 0, 0);
+             g.DrawString(QStringLiteral("A"), 13, 40);
+             g.Italic = true;
+             g.DrawString(QStringLiteral("f"), 16, 40);
+             g.AntiAlias = false;
+             g.DrawString(QStringLiteral("B"), 19, 40);
+         },
+         true},
+        {"the painter used directly",
+         [](PainterGraphics& g) {
+             g.DrawString(QStringLiteral("M"), 10, 40);
+             g.painter()->fillRect(QRectF(12, 25, 6, 20), Qt::green);
+             g.DrawString(QStringLiteral("M"), 14, 40);
+         },
+         true},
+        {"a text laid out whole between held ones",
+         [](PainterGraphics& g) {
+             g.DrawString(QStringLiteral("1"), 10, 40);
+             g.DrawString(QStringLiteral("2"), 10.3, 40.6); // off the glyph grid
+             g.DrawString(QStringLiteral("3"), 12, 40);
+         },
+         true},
+        {"the surface goes while holding",
+         [](PainterGraphics& g) {
+             g.DrawString(QStringLiteral("Q"), 10, 40);
+             g.DrawString(QStringLiteral("Q"), 12, 40);
+         },
+         false},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        QImage images[2];
+        for (int held = 0; held < 2; ++held) {
+            QImage& image = images[held];
+            image = QImage(80, 60, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            {
+                PainterGraphics g(&painter, 80, 60);
+                g.TextSize = 30;
+                g.ForeColor = QColor(0, 0, 255);
+                if (held) g.HoldText();
+                row.steps(g);
+                if (held && row.release) g.ReleaseText();
+            }
+            painter.end();
+        }
+        EXPECT_GT(countNonWhite(images[0], images[0].rect()), 0);
+        EXPECT_TRUE(images[1] == images[0]);
     }
 }

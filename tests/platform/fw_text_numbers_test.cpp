@@ -103,6 +103,42 @@ TEST(FwStrings, PositionsAndCounts) {
     }
 }
 
+// The search takes shortcuts for texts without letters and for ASCII texts; every case
+// must find what Qt's case-blind search finds, letters that fold to ASCII ones included.
+TEST(FwStrings, CaseBlindSearchFindsWhatQtFinds) {
+    const QString kelvin(QChar(0x212A)), longS(QChar(0x017F)), eAcute(QChar(0x00E9));
+    const struct {
+        QString text, find;
+        qsizetype from;
+    } rows[] = {
+        {"a@b@c", "@", 0},
+        {"a@b@c", "@", 2},
+        {"a@b@c", "@", 5},
+        {"a@b@c", "@", 6},
+        {eAcute + "&x&", "&", 0},
+        {"#g000#{1", "#{", 0},
+        {"Question 1.  x", ".  ", 0},
+        {"The SOLUTION is", "Solution", 0},
+        {"solutio", "Solution", 0},
+        {"abcABC", "bc", 2},
+        {"x !F[1]/[2]", "!f[", 0},
+        {"Key " + kelvin + "ey", "key", 1},
+        {"Key " + kelvin + "ey", "KEY", 1},
+        {"as " + longS, "S", 1},
+        {eAcute + " Caf" + eAcute.toUpper(), "caf" + eAcute, 0},
+        {"", "a", 0},
+        {"abc", "", 0},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(qPrintable(row.text + " / " + row.find));
+        const qsizetype qt = row.find.isEmpty() ? -1 : row.text.indexOf(row.find, row.from, Qt::CaseInsensitive);
+        EXPECT_EQ(IndexOfNoCase(row.text, row.find, row.from), qt);
+        EXPECT_EQ(InStr(int(row.from) + 1, row.text, row.find), int(qt + 1));
+    }
+    // The Kelvin sign is found by a search for "k", which only the folding search does.
+    EXPECT_EQ(IndexOfNoCase(QString("Key " + kelvin + "ey"), u"key", 1), 4);
+}
+
 TEST(FwStrings, SplitAndLines) {
     struct Row {
         const char* name;

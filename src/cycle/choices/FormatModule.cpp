@@ -53,7 +53,8 @@ namespace {
 using FormatModuleCodes::InList;
 
 bool Is(const QString& code, const char* other) {
-    return fw::TextEquals(code, QString::fromLatin1(other));
+    const QLatin1StringView o(other);
+    return o.size() == code.size() && code.compare(o, Qt::CaseInsensitive) == 0;
 }
 
 bool IsAny(const QString& code, std::initializer_list<const char*> others) {

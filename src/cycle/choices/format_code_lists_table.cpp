@@ -78,9 +78,14 @@ constexpr const char* kAlign[] = {
 
 } // namespace
 
+// Asked for every question with lists of many codes: each entry is compared as it is
+// stored, without making a text of it, and only where the lengths agree (texts equal
+// ignoring case have the same length).
 bool InList(CodeList list, const QString& code) {
-    for (const char* entry : list)
-        if (fw::TextEquals(QString::fromLatin1(entry), code)) return true;
+    for (const char* entry : list) {
+        const QLatin1StringView e(entry);
+        if (e.size() == code.size() && code.compare(e, Qt::CaseInsensitive) == 0) return true;
+    }
     return false;
 }
 
