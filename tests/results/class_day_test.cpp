@@ -124,7 +124,8 @@ void signIn(const Student& s, const QString& classFolder) {
     for (int set = 0; set < 1000; ++set) {
         tell('n');
         MakeInteractiveSet(10);
-        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        // Each set's start and end times its own (see the end below).
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - (30 + 1000 * id + set));
         for (int row = 1; row <= 10; ++row) {
             tell(char('0' + row));
             K.iLoop = row;
@@ -138,9 +139,9 @@ void signIn(const Student& s, const QString& classFolder) {
         // The set's end as the cycle makes it: the score saved, then the record dropped.
         tell(char('0' + 10));
         K.iLoop = 11;
-        // A time of its own: two programs of one student ending a set in the same second
-        // with the same score and time would write the very same line, which no file can
-        // tell apart.
+        // A time of its own, as at the answers: two programs of one student writing a line
+        // in the same second with the same score and time would write the very same line,
+        // which no file can tell apart.
         K.TimeTaken = fw::Date::FromTotalSeconds(60 + 1000 * id + set);
         ChangePresentation1::SaveScore();
         ChangePresentation1::AutoSaveQandA();
@@ -215,11 +216,12 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
                     int fds[2];
                     ASSERT_EQ(::pipe2(fds, O_CLOEXEC), 0);
                     const unsigned seed = unsigned(random());
+                    const int id = programs++;
                     const pid_t pid = ::fork();
                     ASSERT_GE(pid, 0);
                     if (pid == 0) {
                         ::close(fds[0]);
-                        program(students[k], classFolder, fds[1], seed, !last, programs++);
+                        program(students[k], classFolder, fds[1], seed, !last, id);
                     }
                     ::close(fds[1]);
                     ::fcntl(fds[0], F_SETFL, O_NONBLOCK);
