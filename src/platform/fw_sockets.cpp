@@ -1,5 +1,7 @@
 #include "fw_sockets.h"
 
+#include "fw_descriptor.h"
+
 #include <arpa/inet.h>
 #include <cerrno>
 #include <cstddef>
@@ -160,19 +162,9 @@ class SocketCopy {
 };
 
 // proc's folder of this process's descriptors, for the links of its entries.
-class DescriptorFolder {
-  public:
-    DescriptorFolder() : m_fd(::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
-    ~DescriptorFolder() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    DescriptorFolder(const DescriptorFolder&) = delete;
-    DescriptorFolder& operator=(const DescriptorFolder&) = delete;
-    int Fd() const { return m_fd; }
-
-  private:
-    int m_fd;
-};
+int openDescriptorFolder() {
+    return ::open("/proc/self/fd", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+}
 
 bool cutOne(int dirFd, const char* entry, int fd, const std::vector<SocketPeer>& peers) {
     const SocketCopy socket(dirFd, entry, fd);
@@ -201,18 +193,18 @@ int CutConnectionsTo(const std::vector<SocketPeer>& peers) {
 
 bool CutConnection(int fd, const std::vector<SocketPeer>& peers) {
     if (fd < 0 || peers.empty()) return false;
-    const DescriptorFolder folder;
-    if (folder.Fd() < 0) return false;
+    const Descriptor folder(openDescriptorFolder());
+    if (folder.get() < 0) return false;
     const QByteArray entry = QByteArray::number(fd);
-    return cutOne(folder.Fd(), entry.constData(), fd, peers);
+    return cutOne(folder.get(), entry.constData(), fd, peers);
 }
 
 std::optional<SocketTraffic> TrafficTo(int fd, const std::vector<SocketPeer>& peers) {
     if (fd < 0 || peers.empty()) return std::nullopt;
-    const DescriptorFolder folder;
-    if (folder.Fd() < 0) return std::nullopt;
+    const Descriptor folder(openDescriptorFolder());
+    if (folder.get() < 0) return std::nullopt;
     const QByteArray entry = QByteArray::number(fd);
-    const SocketCopy socket(folder.Fd(), entry.constData(), fd);
+    const SocketCopy socket(folder.get(), entry.constData(), fd);
     sa_family_t family = AF_UNSPEC;
     if (!socket.LeadsTo(peers, family)) return std::nullopt;
     SocketTraffic traffic;

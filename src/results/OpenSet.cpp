@@ -6,8 +6,10 @@
 #include "Messages.h"
 #include "OpenSetWriter.h"
 #include "ResultsFiles.h"
+#include "SaveFolders.h"
 #include "ScoresFile.h"
 #include "fw_base64.h"
+#include "fw_descriptor.h"
 #include "fw_numbers.h"
 #include "fw_privatefiles.h"
 #include "fw_strings.h"
@@ -513,6 +515,7 @@ namespace ChangePresentation1 {
 
 namespace {
 
+using fw::Descriptor;
 using Results::OpenSetRecord;
 using Results::OpenSetWriter;
 
@@ -872,20 +875,6 @@ void putAside(int folderFd, const QString& name) {
     ::fsync(folderFd);
 }
 
-class Descriptor {
-  public:
-    explicit Descriptor(int fd) : m_fd(fd) {}
-    ~Descriptor() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int get() const { return m_fd; }
-
-  private:
-    int m_fd;
-};
-
 void settle(int folderFd, const QString& name, Settling& s) {
     const QByteArray native = QFile::encodeName(name);
     const Descriptor fd(fw::OpenOwnFileAt(folderFd, name, O_RDWR));
@@ -970,9 +959,8 @@ void settle(int folderFd, const QString& name, Settling& s) {
             if (own.IsOpen()) {
                 // Its network copy follows once every record is settled (settleAll); a line
                 // that did not land is told on the window's thread.
-                if (!own.AppendHere(r.scoreLine)) {
-                    s.later.push_back(
-                        [file = s.scores, line = r.scoreLine] { AfterOwnScoresAppend(file, line, false); });
+                if (!own.Append(r.scoreLine)) {
+                    s.later.push_back([] { AppFolders::ProbSaveScores(); });
                     return;
                 }
             } else if (!AppendScoreLineText(r.scoreLine)) {

@@ -9,6 +9,7 @@
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
 #include "fw_base64.h"
+#include "fw_descriptor.h"
 #include "fw_numbers.h"
 #include "fw_privatefiles.h"
 #include "fw_strings.h"
@@ -139,15 +140,15 @@ QStringList encodedScoreLines(const QByteArray& bytes) {
 // True when the copy holds every line.
 bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile,
                         const std::optional<QString>& encoded) {
-    const int folderFd =
-        ::open(QFile::encodeName(netFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folderFd < 0) return encoded && appendLine(netFile, *encoded);
+    const fw::Descriptor folder(
+        ::open(QFile::encodeName(netFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     bool made = false;
-    const int fd = fw::OpenAppendAt(folderFd, netFile.Parent().Path(), netFile.Name(), &made);
-    if (fd < 0) {
-        ::close(folderFd);
-        return encoded && appendLine(netFile, *encoded);
-    }
+    const fw::Descriptor file(folder.get() < 0 ? -1
+                                               : fw::OpenAppendAt(folder.get(), netFile.Parent().Path(),
+                                                                  netFile.Name(), &made));
+    // What cannot be opened so goes to the shared append, which refuses it as it must.
+    if (file.get() < 0) return encoded && appendLine(netFile, *encoded);
+    const int fd = file.get();
     QStringList missing;
     if (encoded) missing << *encoded;
     bool read = false;
@@ -176,11 +177,9 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     if (!missing.isEmpty()) {
         const QByteArray lineEnd = QString(fw::kCRLF).toUtf8();
         landed = fw::AppendLineToFd(fd, (missing.join(fw::kCRLF) + fw::kCRLF).toUtf8(), lineEnd) == fw::kNoError;
-        if (landed && made) ::fsync(folderFd);
+        if (landed && made) ::fsync(folder.get());
     }
     ::flock(fd, LOCK_UN);
-    ::close(fd);
-    ::close(folderFd);
     return landed;
 }
 
@@ -208,28 +207,23 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
     }
     if (!netFile.Exists()) {
         const FirstCopy copy = copyWholeFile(localFile, netFile);
-        if (copy == FirstCopy::AlreadyThere) {
-            // Another computer of this student made the copy first: add this line to it.
-            if (!catchUpNetworkCopy(netFile, localFile, std::optional<QString>(encoded))) NoNetworkWriteAccess(note);
-            return;
-        }
         if (copy == FirstCopy::Copied) {
             TellFirstNetworkCopy();
             return;
         }
-        ResComment(
-            QStringLiteral("Save Scores Report."), QStringLiteral("Save Results"),
-            QStringLiteral("Your entire past scores performance has not been stored on the Network for "
-                           "teacher analysis.  Please notify your teacher.  However, you should continue "
-                           "to have full access to your entire past performance when using your computer "
-                           "login username and password.  The software will now attempt to store your "
-                           "results from the current exercise on the Network."));
-        // Appending makes the file when it is still missing and never replaces one that
-        // another computer made in the meantime.
-        if (!catchUpNetworkCopy(netFile, localFile, std::optional<QString>(encoded))) NoNetworkWriteAccess(note);
-        return;
+        if (copy == FirstCopy::Failed)
+            ResComment(
+                QStringLiteral("Save Scores Report."), QStringLiteral("Save Results"),
+                QStringLiteral("Your entire past scores performance has not been stored on the Network for "
+                               "teacher analysis.  Please notify your teacher.  However, you should continue "
+                               "to have full access to your entire past performance when using your computer "
+                               "login username and password.  The software will now attempt to store your "
+                               "results from the current exercise on the Network."));
+        // Another computer of this student made the copy first, or no whole copy could be
+        // made: the line goes on (and whatever else of the file the copy lacks), the append
+        // making the file when it is still missing, never over one made meanwhile.
     }
-    if (!catchUpNetworkCopy(netFile, localFile, std::optional<QString>(encoded))) NoNetworkWriteAccess(note);
+    if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
 }
 
 // The line of this working period: Count correct of iLoop - 1 - iCompleted answered.
@@ -389,7 +383,7 @@ OwnScoresAppend::~OwnScoresAppend() {
     if (m_folderFd >= 0) ::close(m_folderFd);
 }
 
-bool OwnScoresAppend::AppendHere(const QString& lineText) {
+bool OwnScoresAppend::Append(const QString& lineText) {
     if (m_fd < 0) return false;
     const QString encoded = UF::EncWrapper(lineText);
     if (fw::AppendLineToFd(m_fd, (encoded + fw::kCRLF).toUtf8(), QString(fw::kCRLF).toUtf8()) != fw::kNoError)
@@ -397,26 +391,6 @@ bool OwnScoresAppend::AppendHere(const QString& lineText) {
     // A file just made is on the disk by its name too.
     if (m_made) ::fsync(m_folderFd);
     return true;
-}
-
-bool OwnScoresAppend::Append(const QString& lineText) {
-    const bool landed = AppendHere(lineText);
-    AfterOwnScoresAppend(m_file, lineText, landed);
-    return landed;
-}
-
-void AfterOwnScoresAppend(const fw::FolderItem& scoresFile, const QString& lineText, bool landed) {
-    if (!landed) {
-        AppFolders::ProbSaveScores();
-        return;
-    }
-    const auto& K = AlgebraCompKestal::P();
-    try {
-        if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork)
-            networkCopy(scoresFile.Name(), scoresFile, UF::EncWrapper(lineText), kSavedLocallyNote);
-    } catch (const std::exception&) {
-        unexpectedScoreError();
-    }
 }
 
 void SaveScore() {

@@ -62,7 +62,9 @@ bool AppendScoreLineText(const QString& lineText);
 // look at a path costs a round trip), its size known before anything is written, so
 // that where the line goes can be noted first. The line goes in byte for byte as
 // AppendScoreLineText writes it, under the same rules (no link, pipe or folder at the
-// name; a shared folder's permission rules), synced, and on to the network copy.
+// name; a shared folder's permission rules), synced. It touches nothing of the session
+// and tells nothing, so it may run off the window's thread: the caller tells a failure
+// (AppFolders::ProbSaveScores) and brings the network copy up (CatchUpNetworkCopy).
 class OwnScoresAppend {
   public:
     // Not open when the file cannot be opened so; AppendScoreLineText then does the
@@ -75,12 +77,8 @@ class OwnScoresAppend {
     bool IsOpen() const { return m_fd >= 0; }
     // The file's length when it was opened.
     qint64 Size() const { return m_size; }
-    // Appends the line and copies it to the network as the shared append does; false,
-    // told as that append tells it, when the local file does not hold it.
+    // Appends the line; false when the file does not hold it.
     bool Append(const QString& lineText);
-    // The local append alone, which touches nothing of the session and tells nothing, so
-    // that it may run off the window's thread; AfterOwnScoresAppend does the rest there.
-    bool AppendHere(const QString& lineText);
 
   private:
     fw::FolderItem m_file;
@@ -89,10 +87,6 @@ class OwnScoresAppend {
     bool m_made = false;
     qint64 m_size = 0;
 };
-
-// What follows an own append on the window's thread: a line that did not land told as
-// the shared append tells it, one that did copied on to the network copy.
-void AfterOwnScoresAppend(const fw::FolderItem& scoresFile, const QString& lineText, bool landed);
 
 // Tells the student that the whole scores file went to the network for the first time.
 void TellFirstNetworkCopy();

@@ -1,5 +1,7 @@
 #include "PlatformChoice.h"
 
+#include "fw_descriptor.h"
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QString>
@@ -23,21 +25,6 @@
 namespace AppStart {
 
 namespace {
-
-// A descriptor closed when it goes.
-class Socket {
-  public:
-    explicit Socket(int fd) : m_fd(fd) {}
-    ~Socket() {
-        if (m_fd >= 0) ::close(m_fd);
-    }
-    Socket(const Socket&) = delete;
-    Socket& operator=(const Socket&) = delete;
-    int fd() const { return m_fd; }
-
-  private:
-    int m_fd;
-};
 
 // Waits for `events` on `fd` until `deadline`; false when it ran out first.
 bool waitFor(int fd, short events, const QDeadlineTimer& deadline) {
@@ -90,10 +77,10 @@ bool unixAnswers(const QByteArray& path, bool abstract, const QDeadlineTimer& de
     std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
     const socklen_t length =
         socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()) + (abstract ? 0 : 1));
-    const Socket s(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (s.fd() < 0) return false;
-    if (!connectBefore(s.fd(), reinterpret_cast<const sockaddr*>(&address), length, deadline)) return false;
-    return setupAnswered(s.fd(), deadline);
+    const fw::Descriptor s(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (s.get() < 0) return false;
+    if (!connectBefore(s.get(), reinterpret_cast<const sockaddr*>(&address), length, deadline)) return false;
+    return setupAnswered(s.get(), deadline);
 }
 
 bool tcpAnswers(const QByteArray& host, int port, const QDeadlineTimer& deadline) {
@@ -105,10 +92,11 @@ bool tcpAnswers(const QByteArray& host, int port, const QDeadlineTimer& deadline
         return false;
     bool answered = false;
     for (addrinfo* a = found; a && !answered && !deadline.hasExpired(); a = a->ai_next) {
-        const Socket s(::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
-        if (s.fd() < 0) continue;
+        const fw::Descriptor s(
+            ::socket(a->ai_family, a->ai_socktype | SOCK_NONBLOCK | SOCK_CLOEXEC, a->ai_protocol));
+        if (s.get() < 0) continue;
         answered =
-            connectBefore(s.fd(), a->ai_addr, a->ai_addrlen, deadline) && setupAnswered(s.fd(), deadline);
+            connectBefore(s.get(), a->ai_addr, a->ai_addrlen, deadline) && setupAnswered(s.get(), deadline);
     }
     ::freeaddrinfo(found);
     return answered;
@@ -250,9 +238,9 @@ bool WaylandListens(const QByteArray& runtimeDir, const QByteArray& name) {
     address.sun_family = AF_UNIX;
     if (size_t(path.size()) >= sizeof address.sun_path) return false;
     std::memcpy(address.sun_path, path.constData(), size_t(path.size()));
-    const Socket s(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
-    if (s.fd() < 0) return false;
-    if (::connect(s.fd(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
+    const fw::Descriptor s(::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+    if (s.get() < 0) return false;
+    if (::connect(s.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) return true;
     // A full queue: the compositor is there, only busy.
     return errno == EAGAIN || errno == EINPROGRESS;
 }

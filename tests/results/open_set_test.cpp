@@ -438,7 +438,7 @@ TEST_F(OpenSetTest, ALineWhoseNetworkCopyADeathCutOffReachesTheTeacherAtTheNextS
     {
         // The local append alone, as a death right after it leaves it.
         ChangePresentation1::OwnScoresAppend own(fw::FolderItem(dir->filePath(kScoresRel)));
-        ASSERT_TRUE(own.AppendHere(Results::ScoreLineText(*line)));
+        ASSERT_TRUE(own.Append(Results::ScoreLineText(*line)));
     }
     ChangePresentation1::ReleaseOpenSetRecord();
     const QString network =

@@ -507,6 +507,9 @@ AfterAppend appendOnce(const TempResultsDir& dir, const std::optional<QByteArray
         out.opened = append.IsOpen();
         out.sizeSeen = append.Size();
         EXPECT_TRUE(append.Append(text));
+        // The copy follows as the sign-in brings it up.
+        ChangePresentation1::CatchUpNetworkCopy(fw::FolderItem{local},
+                                                AlgebraCompKestal::P().NetworkScoresDir);
     } else {
         EXPECT_TRUE(ChangePresentation1::AppendScoreLineText(text));
     }
