@@ -1098,6 +1098,11 @@ Recovery& recovery() {
 
 thread_local bool onSettlingThread = false;
 
+std::function<void()>& recoveryNotice() {
+    static std::function<void()> notice;
+    return notice;
+}
+
 // How long the program's exit waits for a settle still running: one that takes longer
 // waits on a stalled disk, and what it has not done is left to the next sign-in.
 constexpr auto kSettleExitWait = std::chrono::seconds(3);
@@ -1247,11 +1252,13 @@ void BeginRecoverOpenSet() {
             const std::lock_guard lock(r.mutex);
             r.running = false;
             r.done = s;
-            // The news is told as soon as the window's thread turns its event loop.
+            // The news is told once the window's thread turns its event loop, when the
+            // notice installed says it is a good moment.
             QCoreApplication* app = QCoreApplication::instance();
             if (app && !r.ending)
                 QMetaObject::invokeMethod(
-                    app, [] { AwaitOpenSetRecovery(); }, Qt::QueuedConnection);
+                    app, [] { recoveryNotice() ? recoveryNotice()() : AwaitOpenSetRecovery(); },
+                    Qt::QueuedConnection);
         }
         r.over.notify_all();
     }).detach();
@@ -1273,6 +1280,10 @@ void EndOpenSetRecovery() {
     }
     // Nothing is told at the exit, and a record left to the window's thread stays for the
     // next sign-in.
+}
+
+void SetOpenSetRecoveryNotice(std::function<void()> notice) {
+    recoveryNotice() = std::move(notice);
 }
 
 void RecoverOpenSet() {

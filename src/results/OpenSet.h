@@ -147,6 +147,10 @@ void AwaitOpenSetRecovery();
 // At the program's exit: a bounded wait for the settles, nothing told; what a stalled
 // disk leaves undone is settled at the next sign-in.
 void EndOpenSetRecovery();
+// What runs on the window's thread once a sign-in's settles are over, in place of
+// AwaitOpenSetRecovery, which it calls when it judges the moment right to tell their news
+// (the windows tell it only with no modal window up, never over a window mid-choice).
+void SetOpenSetRecoveryNotice(std::function<void()> notice);
 // Both at once: the settles begun and waited for.
 void RecoverOpenSet();
 

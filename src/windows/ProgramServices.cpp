@@ -12,6 +12,7 @@
 #include "FormatModule.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
+#include "OpenSet.h"
 #include "Messages.h"
 #include "PWord.h"
 #include "PrefsWindow.h"
@@ -31,6 +32,7 @@
 #include "WindowServices.h"
 #include "fw_folderitem.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
@@ -59,6 +61,22 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
         if (MenuItem* item = bar.Child(QString::fromLatin1(command.item))) item->SetEnabled(command.available);
 }
 
+namespace {
+
+// The news of a sign-in's settles, told over the contents, never over a window the
+// student is choosing in nor in the middle of a set: it waits until the contents window is
+// up with no modal window over it (or until a save or a look at the scores tells it first).
+void tellSettledNews() {
+    const TopicsScreen* contents = TopicsScreen::Existing();
+    if (QApplication::activeModalWidget() || !contents || !contents->isVisible()) {
+        QTimer::singleShot(250, QCoreApplication::instance(), [] { tellSettledNews(); });
+        return;
+    }
+    ChangePresentation1::AwaitOpenSetRecovery();
+}
+
+} // namespace
+
 void Install() {
     // The diagram painters, by object name, for the renderer's graphics strings.
     Diagrams::Install();
@@ -75,6 +93,8 @@ void Install() {
                     QDir::toNativeSeparators(file));
         });
     });
+
+    ChangePresentation1::SetOpenSetRecoveryNotice([] { tellSettledNews(); });
 
     // The cycle's widget interface, its saving, the chooser, the framing of question
     // text, the reading links and the window services.

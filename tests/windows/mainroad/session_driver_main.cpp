@@ -260,6 +260,12 @@ class Script : public QObject {
     }
 
     void start() {
+        // A student answers what the sign-in tells (the settle's news, told from the event
+        // loop over the contents) before going on: the ticks answer it, and then the plan goes on.
+        if (QApplication::activeModalWidget()) {
+            QTimer::singleShot(10, this, [this] { start(); });
+            return;
+        }
         TopicsScreen* contents = TopicsScreen::Existing();
         if (!contents || !contents->isVisible()) giveUp(QStringLiteral("no contents window after sign-in"));
         if (!m_plan.revision.isEmpty()) {
