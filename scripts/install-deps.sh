@@ -6,9 +6,11 @@ set -euo pipefail
 # Building: the compiler and build tools, Qt, libsodium and the print system's library
 # (libcups2-dev, which tells whether a print queue took a job); fonts-liberation2, the
 # fonts the Study Guide is printed in at build time; dpkg-dev, with dpkg-shlibdeps, which
-# finds the package's dependencies, and dpkg-buildflags, Debian's compiler flags.
+# finds the package's dependencies, and dpkg-buildflags, Debian's compiler flags;
+# libxcb1-dev, the declarations of the X protocol calls the program makes through the
+# library Qt's X11 platform loads (it does not link it).
 BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libcups2-dev
-            fonts-liberation2 dpkg-dev)
+            fonts-liberation2 dpkg-dev libxcb1-dev)
 # Testing, besides:
 # libgtest-dev, libgmock-dev and libbenchmark-dev: the tests and the benchmarks;
 # xdg-utils: the program's opener of documents, also asked by the package tests which
