@@ -19,6 +19,49 @@ function(velquin_test)
                TIMEOUT ${VT_TIMEOUT})
 endfunction()
 
+# velquin_test_at_fixed_dates(NAME name FILTER "Suite.*:Other.*")
+# Runs the cases of a test executable that read the clock once more under each of a few
+# fixed moments, so that no day can fail the suite: one for each day of the week (its name
+# differs in every language, in Arabic too), the end of a leap day, and the two nights the
+# clocks change (in Sydney: the hour from 3:00 back to 2:00 that comes twice, and the hour
+# from 2:00 to 3:00 that never comes); the leap day is a Thursday, the two nights Sundays.
+# Each run starts at that moment, local time (libfaketime, which also fakes the programs the
+# cases start), and its clock runs on from there; the steady clock of timers is left as it is. One test a moment, "<name>/At<moment>",
+# runs the filtered cases in one process, one moment after another.
+find_file(VELQUIN_FAKETIME_LIBRARY libfaketime.so.1
+          PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime NO_DEFAULT_PATH)
+# The moments lie before any day the suite runs on: a file the case writes then bears a
+# time after the case's clock, never one that looks old (the kernel stamps files with the
+# real time).
+set(VELQUIN_FIXED_DATES
+    "Monday|2026-01-05 08:59:30|Australia/Sydney"
+    "Tuesday|2026-01-06 12:00:00|Australia/Sydney"
+    "Wednesday|2026-01-07 18:30:00|Australia/Sydney"
+    "Friday|2026-01-09 23:59:30|Australia/Sydney"
+    "Saturday|2026-01-10 00:00:05|Australia/Sydney"
+    "LeapDaysEnd|2024-02-29 23:59:30|Australia/Sydney"
+    "ClocksGoBack|2026-04-05 02:59:30|Australia/Sydney"
+    "ClocksGoForward|2026-10-04 01:59:30|Australia/Sydney")
+function(velquin_test_at_fixed_dates)
+  cmake_parse_arguments(VD "" "NAME;FILTER" "" ${ARGN})
+  if(NOT VELQUIN_FAKETIME_LIBRARY)
+    message(STATUS "libfaketime is not installed: ${VD_NAME} is not run at fixed dates "
+                   "(Debian's libfaketime; scripts/install-deps.sh installs it)")
+    return()
+  endif()
+  foreach(moment IN LISTS VELQUIN_FIXED_DATES)
+    string(REPLACE "|" ";" parts "${moment}")
+    list(GET parts 0 label)
+    list(GET parts 1 when)
+    list(GET parts 2 zone)
+    add_test(NAME ${VD_NAME}/At${label} COMMAND ${VD_NAME} --gtest_filter=${VD_FILTER})
+    set_tests_properties(${VD_NAME}/At${label} PROPERTIES
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQUIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LD_PRELOAD=${VELQUIN_FAKETIME_LIBRARY};FAKETIME=@${when};TZ=${zone};FAKETIME_DONT_FAKE_MONOTONIC=1"
+      SKIP_REGULAR_EXPRESSION "^\\[  PASSED  \\] 0 tests"
+      LABELS fixed_date TIMEOUT 600 RESOURCE_LOCK ${VD_NAME}_at_fixed_dates)
+  endforeach()
+endfunction()
+
 # velquin_library(NAME name SOURCES ... INCLUDES ... LIBS ...)
 # A static library of a layer; while a layer has no sources yet it is an interface
 # library, so the rest of the tree still configures.

@@ -51,6 +51,9 @@ TEST_PKGS+=(at-spi2-core)
 # operation late, a FUSE program of its own, on which it puts a student's home as on a
 # network file system.
 TEST_PKGS+=(libfuse3-dev fuse3)
+# faketime (libfaketime): the tests that read the clock run once more at fixed moments (each
+# day of the week, a leap day, the nights the clocks change).
+TEST_PKGS+=(faketime)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
   all|--list) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;

@@ -277,7 +277,8 @@ TEST(PlatformChoice, OnlyAnXServerThatAnswersCountsAndTheAskingEndsWithinItsBoun
 // slow; a server that answers late still answers, one that is not there is no answer at once.
 TEST(PlatformChoice, TheOnlyXServerIsWaitedForAndTheWaitIsTold) {
     using Manner = FakeXServer::Manner;
-    constexpr int kNoticeMs = 200;
+    // Past any answer that comes at once, however loaded the machine; short of the late one.
+    constexpr int kNoticeMs = 2000;
     FakeXServer real(Manner::Refuses);
     ASSERT_TRUE(real.ListenLocal());
     struct AloneCase {

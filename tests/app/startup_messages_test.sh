@@ -5,8 +5,8 @@
 # Runs on a virtual X server; skipped (77) where Xvfb or xdotool is missing.
 # Usage: startup_messages_test.sh <path of the velquin executable>
 program="$1"
-command -v Xvfb >/dev/null 2>&1 || exit 77
-command -v xdotool >/dev/null 2>&1 || exit 77
+command -v Xvfb >/dev/null 2>&1 || { echo "SKIPPED: Xvfb is not installed (Debian's xvfb)"; exit 77; }
+command -v xdotool >/dev/null 2>&1 || { echo "SKIPPED: xdotool is not installed (Debian's xdotool)"; exit 77; }
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 
 work=$(mktemp -d)
@@ -23,7 +23,7 @@ for n in $(seq 91 140); do
     sleep 1
     if kill -0 "$xserver" 2>/dev/null; then display=":$n"; break; fi
 done
-[ -n "$display" ] || { echo "no virtual display could be started"; exit 77; }
+[ -n "$display" ] || { echo "SKIPPED: no virtual display could be started"; exit 77; }
 
 DISPLAY="$display" HOME="$work/home" XDG_CONFIG_HOME="$work/blocker/config" \
     XDG_DATA_HOME="$work/blocker/data" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \

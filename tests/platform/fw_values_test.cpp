@@ -170,6 +170,21 @@ TEST(FwDate, PartsTextsAndTheScale) {
     EXPECT_EQ(now.Year(), q.date().year());
 }
 
+// The runs of the clock-reading tests at fixed moments read the clock where the run puts
+// it, in the run's time zone: the program's present moment is that moment, a few seconds on.
+TEST(FwDate, TheClockReadsTheMomentARunAtAFixedDateSets) {
+    const QByteArray fixed = qgetenv("FAKETIME");
+    if (!fixed.startsWith('@')) GTEST_SKIP() << "not a run at a fixed date";
+    const QDateTime set =
+        QDateTime::fromString(QString::fromLatin1(fixed.mid(1)), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    ASSERT_TRUE(set.isValid()) << fixed.toStdString();
+    const double at = Date::FromQDateTime(set).TotalSeconds();
+    const double now = Date().TotalSeconds();
+    EXPECT_GE(now, at - 1) << Date().SQLDateTime().toStdString();
+    // A run under load starts late; an hour that comes twice may read one hour back.
+    EXPECT_LT(now, at + 120) << Date().SQLDateTime().toStdString();
+}
+
 TEST(FwBase64, GoodAndBad) {
     struct Good {
         const char* name;
