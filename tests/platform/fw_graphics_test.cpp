@@ -1,6 +1,9 @@
 // The drawing surface: the recorder's fixed metrics and records, the QPainter surface's
 // state mapping, and pictures that really change where they are drawn on.
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
+#include "fw_textfonts.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>
