@@ -2,13 +2,18 @@
 # Installs the Debian packages the build and the tests need, only those missing:
 #   install-deps.sh          what `make run` and `make test` need (building and testing)
 #   install-deps.sh build    what `make package` needs (building the program and its package)
+# With --list after either, it prints the packages' names, one a line, and installs nothing.
 set -euo pipefail
 # Building: the compiler and build tools, Qt, libsodium and the print system's library
 # (libcups2-dev, which tells whether a print queue took a job); fonts-liberation2, the
 # fonts the Study Guide is printed in at build time; dpkg-dev, with dpkg-shlibdeps, which
-# finds the package's dependencies, and dpkg-buildflags, Debian's compiler flags.
+# finds the package's dependencies, and dpkg-buildflags, Debian's compiler flags; file, with
+# which CPack's Debian generator finds the programs and libraries to strip and to ask
+# dpkg-shlibdeps about (a minimal, server or container install of Debian has no `file`);
+# libxcb1-dev, the declarations of the X protocol calls the program makes through the
+# library Qt's X11 platform loads (it does not link it).
 BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libcups2-dev
-            fonts-liberation2 dpkg-dev)
+            fonts-liberation2 dpkg-dev file libxcb1-dev)
 # Testing, besides:
 # libgtest-dev, libgmock-dev and libbenchmark-dev: the tests and the benchmarks;
 # xdg-utils: the program's opener of documents, also asked by the package tests which
@@ -23,12 +28,12 @@ BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev 
 # the Wayland window tests run the windows as a real Wayland client of a private compositor.
 # openbox: a window manager on the private X server, with which the X11 desktop tests see the
 # windows framed, placed and activated as a desktop's window manager does.
-# lintian, desktop-file-utils, appstream, file and x11-utils (xprop): the package tests check
+# lintian, desktop-file-utils, appstream and x11-utils (xprop): the package tests check
 # the package, its desktop entry, its AppStream data, its icons and the icon and class of the
 # installed program's window.
 TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xdg-utils libglib2.0-bin shared-mime-info
            xvfb xdotool poppler-utils cups-daemon cups-client libsm-dev libice-dev weston qt6-wayland openbox
-           lintian desktop-file-utils appstream file x11-utils)
+           lintian desktop-file-utils appstream x11-utils)
 # The tests' fonts: each window is checked under the desktop fonts a Debian school has
 # (DejaVu Sans, Noto Sans, Liberation Sans, Cantarell), and a Chinese name is printed with
 # and without a font that has its letters (Droid Sans Fallback, a small one).
@@ -48,9 +53,10 @@ TEST_PKGS+=(at-spi2-core)
 TEST_PKGS+=(libfuse3-dev fuse3)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
-  all) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;
-  *) echo "usage: $0 [build]" >&2; exit 2 ;;
+  all|--list) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;
+  *) echo "usage: $0 [build] [--list]" >&2; exit 2 ;;
 esac
+if [ "${1:-}" = --list ] || [ "${2:-}" = --list ]; then printf '%s\n' "${PKGS[@]}"; exit 0; fi
 missing=()
 for p in "${PKGS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

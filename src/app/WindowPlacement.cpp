@@ -12,9 +12,14 @@
 #include <QStyleHints>
 #include <QWidget>
 #include <QWindow>
+#include <QtGui/qguiapplication_platform.h>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <execinfo.h>
+#include <memory>
+#include <type_traits>
+#include <xcb/xcb.h>
 
 namespace Placement {
 
@@ -106,6 +111,114 @@ void BelongTo(QWidget* window, const QWidget* served) {
 
 namespace {
 
+// The few calls of the X protocol library that tell where the keyboard is, taken from the
+// library as Qt's X11 platform loaded it (never loaded here: on any other platform there
+// is none, and the program does not link it).
+struct XcbCalls {
+    decltype(&xcb_get_setup) getSetup = nullptr;
+    decltype(&xcb_intern_atom) internAtom = nullptr;
+    decltype(&xcb_intern_atom_reply) internAtomReply = nullptr;
+    decltype(&xcb_query_tree) queryTree = nullptr;
+    decltype(&xcb_query_tree_reply) queryTreeReply = nullptr;
+    decltype(&xcb_get_property) getProperty = nullptr;
+    decltype(&xcb_get_property_reply) getPropertyReply = nullptr;
+    decltype(&xcb_get_property_value) propertyValue = nullptr;
+    decltype(&xcb_get_property_value_length) propertyValueLength = nullptr;
+    decltype(&xcb_get_input_focus) getInputFocus = nullptr;
+    decltype(&xcb_get_input_focus_reply) getInputFocusReply = nullptr;
+    bool complete = false;
+};
+
+const XcbCalls& xcbCalls() {
+    static const XcbCalls calls = [] {
+        XcbCalls c;
+        void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_NOLOAD);
+        if (!library) return c;
+        const auto take = [library](auto& call, const char* name) {
+            call = reinterpret_cast<std::remove_reference_t<decltype(call)>>(dlsym(library, name));
+            return call != nullptr;
+        };
+        c.complete = take(c.getSetup, "xcb_get_setup") && take(c.internAtom, "xcb_intern_atom") &&
+                     take(c.internAtomReply, "xcb_intern_atom_reply") &&
+                     take(c.queryTree, "xcb_query_tree") && take(c.queryTreeReply, "xcb_query_tree_reply") &&
+                     take(c.getProperty, "xcb_get_property") &&
+                     take(c.getPropertyReply, "xcb_get_property_reply") &&
+                     take(c.propertyValue, "xcb_get_property_value") &&
+                     take(c.propertyValueLength, "xcb_get_property_value_length") &&
+                     take(c.getInputFocus, "xcb_get_input_focus") &&
+                     take(c.getInputFocusReply, "xcb_get_input_focus_reply");
+        // The library stays loaded with Qt's platform; this handle only counts once more.
+        return c;
+    }();
+    return calls;
+}
+
+// A reply of the X protocol library, freed as it goes; an error in its place is freed
+// here too (it would otherwise reach Qt's platform as an event of its own).
+template <typename Reply> using XcbReply = std::unique_ptr<Reply, decltype(&std::free)>;
+template <typename Reply> XcbReply<Reply> owned(Reply* reply, xcb_generic_error_t*& error) {
+    std::free(error);
+    error = nullptr;
+    return XcbReply<Reply>(reply, &std::free);
+}
+
+// Whether, as the X server and the window manager have it now, the keyboard is with a
+// window of another program. The window manager names the active window on the root
+// (_NET_ACTIVE_WINDOW), a window of whichever client made it; the X server knows the
+// window with the input focus, which without such a window manager is the only word, and
+// which is newer than the window manager's while it has not yet caught up with a program
+// that took the focus. A window is the program's when its id is of the range the X server
+// gave the program's connection. No window active, the input focus on none, on the root
+// or on a window of the window manager's own while it names none active: the keyboard is
+// with nothing, and no other program has it. False wherever it cannot be told (any
+// platform but X11).
+bool anotherProgramHasTheKeyboard(const QWindow* window) {
+    const XcbCalls& x = xcbCalls();
+    auto* native = qApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = native ? native->connection() : nullptr;
+    if (!x.complete || !connection || !window) return false;
+    const xcb_setup_t* setup = x.getSetup(connection);
+    if (!setup) return false;
+    const auto ours = [setup](xcb_window_t w) {
+        return (w & ~setup->resource_id_mask) == setup->resource_id_base;
+    };
+    xcb_generic_error_t* error = nullptr;
+    const xcb_window_t handle = xcb_window_t(window->winId());
+    const auto tree = owned(x.queryTreeReply(connection, x.queryTree(connection, handle), &error), error);
+    if (!tree) return false;
+    const xcb_window_t root = tree->root;
+    constexpr xcb_window_t kNone = XCB_WINDOW_NONE;
+    constexpr xcb_window_t kPointerRoot = XCB_INPUT_FOCUS_POINTER_ROOT;
+    // Made if no client has made it yet (a window manager that comes later uses the same),
+    // so the one answer holds for as long as the program's connection.
+    static const xcb_atom_t activeAtom = [&] {
+        static const char name[] = "_NET_ACTIVE_WINDOW";
+        xcb_generic_error_t* atomError = nullptr;
+        const auto atom =
+            owned(x.internAtomReply(connection, x.internAtom(connection, 0, uint16_t(sizeof name - 1), name),
+                                    &atomError),
+                  atomError);
+        return atom ? atom->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }();
+    if (activeAtom == XCB_ATOM_NONE) return false;
+    // Both asked at once: one trip to the X server.
+    const xcb_get_property_cookie_t activeAsked =
+        x.getProperty(connection, 0, root, activeAtom, XCB_ATOM_WINDOW, 0, 1);
+    const xcb_get_input_focus_cookie_t focusAsked = x.getInputFocus(connection);
+    const auto activeReply = owned(x.getPropertyReply(connection, activeAsked, &error), error);
+    const auto focusReply = owned(x.getInputFocusReply(connection, focusAsked, &error), error);
+    const bool named = activeReply && activeReply->type == XCB_ATOM_WINDOW && activeReply->format == 32 &&
+                       x.propertyValueLength(activeReply.get()) >= 4;
+    const xcb_window_t active =
+        named ? *static_cast<const xcb_window_t*>(x.propertyValue(activeReply.get())) : kNone;
+    const xcb_window_t focus = focusReply ? focusReply->focus : kNone;
+    const auto another = [&](xcb_window_t w) {
+        return w != kNone && w != kPointerRoot && w != root && !ours(w);
+    };
+    if (named && another(active)) return true;
+    return another(focus) && (!named || ours(active));
+}
+
 class KeyboardTaking : public QObject {
   public:
     explicit KeyboardTaking(QWidget* window) : QObject(window), m_window(window) {
@@ -137,12 +250,16 @@ class KeyboardTaking : public QObject {
     static constexpr int kMostAsks = 4;
     // Until the user has used the window, the keyboard leaving it for its own question
     // window, or for no window of the program (a blocked window that the window system
-    // activated is no window for the program), is the window system's doing, not the
-    // user's: the window asks again. Once used, where the keyboard goes is the user's
-    // choice (the browser that Support opens, another program).
+    // activated is no window for the program, nor is none at all), is the window system's
+    // doing, not the user's: the window asks again. The keyboard gone to another program
+    // is the user's choice (she switched to her calculator, the session manager asks her
+    // something): there it stays. On X11 the X server tells which it is; on Wayland the
+    // compositor itself gives the keyboard to no program that asks while another has it.
+    // Once used, where the keyboard goes is the user's choice (the browser that Support
+    // opens, another program).
     void focusMoved(QWindow* now) {
         if (!m_handle || !m_window->isVisible() || !m_exposed || m_used || now == m_handle) return;
-        if (!now || now == m_handle->transientParent()) ask();
+        if (now ? now == m_handle->transientParent() : !anotherProgramHasTheKeyboard(m_handle)) ask();
     }
     void ask() {
         if (m_asked >= kMostAsks) return;

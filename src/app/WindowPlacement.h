@@ -23,10 +23,12 @@ bool PlatformPlacesWindows();
 // Nothing happens without a window to serve.
 void BelongTo(QWidget* window, const QWidget* served);
 // Makes a modal window take the keyboard as it comes up: once it is on the screen it asks
-// the window system to make it the active window, and while it is shown, should the
-// window it belongs to (its transient parent) take the keyboard from it, as a compositor
-// may do right after a dialog appears over a window just shown, it asks again (a few
-// times at most, so that it never fights the window system).
+// the window system to make it the active window, and while it is shown and not yet used,
+// should the window it belongs to (its transient parent) take the keyboard from it, as a
+// compositor may do right after a dialog appears over a window just shown, or the window
+// system give it to nothing, it asks again (a few times at most, so that it never fights
+// the window system). The keyboard gone to another program's window (on X11 as the X
+// server and the window manager tell) stays there: that is the user's choice.
 void TakeKeyboard(QWidget* window);
 // From here on a close that the window system asks for (a compositor's close button or
 // close command) is refused for a window that a modal window blocks, as X11 refuses it:

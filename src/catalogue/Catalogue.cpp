@@ -206,11 +206,38 @@ void SetRevisionListReloaded(std::function<void()> handler) {
     revisionListReloaded() = std::move(handler);
 }
 
+namespace {
+
+// The program's revision folder as the list reads it: the one UF::GetRevisionFolder gives,
+// or, where that gives none because the folder is there but cannot be read (an
+// administrator kept it to teachers), that folder all the same, so that reading it tells
+// the user so instead of leaving the revision chapter empty without a word.
+fw::FolderItem ProgramRevisionFolder() {
+    const fw::FolderItem readable = UF::GetRevisionFolder();
+    if (!readable.IsNull()) return readable;
+    const fw::FolderItem res = UF::GetMacResourcesFolder();
+    if (res.IsNull() || !res.Exists()) return {};
+    const fw::FolderItem revision = res.Child(QStringLiteral("revision"));
+    if (revision.IsNull() || !revision.Exists() || !revision.Directory()) return {};
+    return revision;
+}
+
+// The sentence of a report about a revision folder that cannot be read, with whom to ask.
+QString UnreadableRevisionFolderText(const fw::FolderItem& folder) {
+    return QStringLiteral("The revision exercises in ") + UF::DisplayPath(folder) +
+           QStringLiteral(" could not be read.  Please ask the IT administrator to give you read "
+                          "permission to that folder.");
+}
+
+} // namespace
+
 void GetSavedMiscExerInfo(bool reload) {
     auto& K = AlgebraCompKestal::P();
-    if (K.aRevise.Ubound(1) >= 0 && !reload) return;
+    // Once read, the list stands until a reload, even when it found nothing: every chapter
+    // asks for it, and a folder that cannot be read is told once, not once a chapter.
+    if (K.aRevise.Ubound(2) >= 3 && !reload) return;
     K.aRevise.Redim(-1, 3);
-    int rows = GetMiscExerFor_aRevise(UF::GetRevisionFolder(), 0);
+    int rows = GetMiscExerFor_aRevise(ProgramRevisionFolder(), 0);
     const fw::FolderItem network = K.NetworkMiscDir;
     if (!network.IsNull() && network.Exists() && network.Directory() && network.IsReadable())
         GetMiscExerFor_aRevise(network, rows);
@@ -234,9 +261,8 @@ int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow) {
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) return K.aRevise.Ubound(1) + 1;
     if (!folder.IsReadable()) {
         ResComment(QStringLiteral("Revision Exercises."), QStringLiteral("Please note..."),
-                   QStringLiteral("The revision exercises in ") + UF::DisplayPath(folder) +
-                       QStringLiteral(" could not be read.  The exercises of the chapters are still "
-                                      "available."));
+                   UnreadableRevisionFolderText(folder) +
+                       QStringLiteral("  The exercises of the chapters are still available."));
         return K.aRevise.Ubound(1) + 1;
     }
     for (const QString& name : folder.EntryNames()) {
@@ -283,7 +309,11 @@ QString RevisionFolderNote(const fw::FolderItem& target) {
 int ImportNewExercises(const fw::FolderItem& from) {
     auto& K = AlgebraCompKestal::P();
     const QString title = QStringLiteral("Import Exercises");
-    const fw::FolderItem target = UF::GetRevisionFolder();
+    const fw::FolderItem target = ProgramRevisionFolder();
+    if (!target.IsNull() && !target.IsReadable()) {
+        ResComment(QStringLiteral("No Exercises Imported."), title, UnreadableRevisionFolderText(target));
+        return 0;
+    }
     if (target.IsNull() || !target.Exists() || !target.Directory() || !target.IsWriteable()) {
         ResComment(
             QStringLiteral("No Exercises Imported."), title,

@@ -48,7 +48,8 @@ struct StartEndQues {
 StartEndQues ResetStartEndQues(int exerciseIndex, int column, int reviseRow);
 
 // Fills aRevise from the revision templates of the program's revision folder and of
-// the network revision folder, when the list is empty or `reload` is true.
+// the network revision folder, when the list has not been read yet or `reload` is true.
+// A program's revision folder that is there but cannot be read is reported.
 void GetSavedMiscExerInfo(bool reload);
 // Told every time the list is read again on request (reload true: an import, a template
 // saved to the network folder), so that the contents can offer the chapters that now

@@ -371,11 +371,14 @@ PrintReport PrintAnalysis(QPrinter& printer, const AnalysisTable& table, const Q
                  [&](PrintTarget& target) { return DrawAnalysisReport(target, frame, table, stamp); });
 }
 
-QString PrintStamp() {
-    const QDateTime now = QDateTime::currentDateTime();
+QString PrintStamp(const QDateTime& when) {
     const QLocale locale;
-    return locale.toString(now.date(), QLocale::LongFormat) + QStringLiteral(", ") +
-           locale.toString(now.time(), QLocale::LongFormat);
+    return locale.toString(when.date(), QLocale::LongFormat) + QStringLiteral(", ") +
+           locale.toString(when.time(), QLocale::LongFormat);
+}
+
+QString PrintStamp() {
+    return PrintStamp(QDateTime::currentDateTime());
 }
 
 } // namespace ChangePresentation1

@@ -4,6 +4,7 @@
 // shared page drawing uses. The dialogs that choose the printer belong to the windows.
 #include "PrintLayout.h"
 
+#include <QDateTime>
 #include <QLocale>
 #include <QPageLayout>
 #include <QString>
@@ -64,6 +65,8 @@ PrintReport PrintQuestionSet(QPrinter& printer);
 PrintReport PrintPages(QPrinter& printer, const std::function<PrintReport(PrintTarget&)>& draw);
 // Draws the analysis report; `stamp` is the date and time line of every page.
 PrintReport PrintAnalysis(QPrinter& printer, const AnalysisTable& table, const QString& stamp);
+// The date and time line of an analysis report printed at `when`, in the default locale.
+QString PrintStamp(const QDateTime& when);
 // The date and time line of an analysis report printed now.
 QString PrintStamp();
 

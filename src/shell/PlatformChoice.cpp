@@ -201,19 +201,19 @@ XServerAddress ParseDisplay(const QByteArray& display) {
     return address;
 }
 
-bool XServerAnswers(const QByteArray& display, int boundMs) {
-    const XServerAddress address = ParseDisplay(display);
-    if (address.kind == XServerAddress::Kind::Invalid) return false;
-    // On a thread of its own: a host name's lookup has no time-out of its own. A probe
-    // that outlives the bound is left to finish by itself; its answer no longer matters.
-    struct Shared {
-        std::mutex mutex;
-        std::condition_variable done;
-        bool finished = false;
-        bool answered = false;
-    };
-    auto shared = std::make_shared<Shared>();
-    const QDeadlineTimer deadline(boundMs);
+namespace {
+
+struct ProbeResult {
+    std::mutex mutex;
+    std::condition_variable done;
+    bool finished = false;
+    bool answered = false;
+};
+
+// Asks on a thread of its own: a host name's lookup has no time-out of its own. A probe
+// that outlives its asker is left to finish by itself; its answer no longer matters.
+std::shared_ptr<ProbeResult> startProbe(const XServerAddress& address, const QDeadlineTimer& deadline) {
+    auto shared = std::make_shared<ProbeResult>();
     std::thread([shared, address, deadline] {
         const bool answered = probe(address, deadline);
         const std::lock_guard<std::mutex> lock(shared->mutex);
@@ -221,10 +221,44 @@ bool XServerAnswers(const QByteArray& display, int boundMs) {
         shared->finished = true;
         shared->done.notify_all();
     }).detach();
+    return shared;
+}
+
+} // namespace
+
+bool XServerAnswers(const QByteArray& display, int boundMs) {
+    const XServerAddress address = ParseDisplay(display);
+    if (address.kind == XServerAddress::Kind::Invalid) return false;
+    const QDeadlineTimer deadline(boundMs);
+    const auto shared = startProbe(address, deadline);
     std::unique_lock<std::mutex> lock(shared->mutex);
     shared->done.wait_until(lock, deadline.deadline<std::chrono::steady_clock>(),
                             [&shared] { return shared->finished; });
     return shared->finished && shared->answered;
+}
+
+bool XServerAnswersAtAll(const QByteArray& display, int noticeMs, const std::function<void()>& stillWaiting) {
+    const XServerAddress address = ParseDisplay(display);
+    if (address.kind == XServerAddress::Kind::Invalid) return false;
+    const auto shared = startProbe(address, QDeadlineTimer(QDeadlineTimer::Forever));
+    std::unique_lock<std::mutex> lock(shared->mutex);
+    if (!shared->done.wait_for(lock, std::chrono::milliseconds(noticeMs),
+                               [&shared] { return shared->finished; })) {
+        lock.unlock();
+        if (stillWaiting) stillWaiting();
+        lock.lock();
+        shared->done.wait(lock, [&shared] { return shared->finished; });
+    }
+    return shared->answered;
+}
+
+QByteArray WaitingForXServerLine(const QByteArray& display) {
+    return "Velquin is waiting for the X server at DISPLAY " + display +
+           " to answer (it is the only display there is).";
+}
+
+bool SessionBusInRuntimeDir(const QByteArray& runtimeDir) {
+    return !runtimeDir.isEmpty() && isSocket(runtimeDir + "/bus");
 }
 
 bool WaylandListens(const QByteArray& runtimeDir, const QByteArray& name) {
@@ -250,20 +284,37 @@ PlatformAsk PlatformToAsk(const std::function<QByteArray(const char*)>& environm
     // The user's own choice stands: the variable, even when it names a platform that
     // cannot start, or Qt's -platform argument (also as --platform). Nothing is asked of
     // the servers then: a silent X server does not hold a start that will not use it.
-    if (!environment("QT_QPA_PLATFORM").isEmpty()) return {};
-    for (qsizetype k = 1; k < arguments.size(); ++k)
-        if (arguments[k] == QLatin1String("-platform") || arguments[k] == QLatin1String("--platform"))
-            return {};
     const QByteArray display = environment("DISPLAY");
-    const bool x11 = !display.isEmpty() && probes.xServerAnswers(display);
+    // No session bus named nor in the runtime folder: libdbus would start one through the
+    // X server at DISPLAY, and a silent one would hold that for ever.
+    const bool busThroughX = !display.isEmpty() && environment("DBUS_SESSION_BUS_ADDRESS").isEmpty() &&
+                             !probes.sessionBusInRuntimeDir(environment("XDG_RUNTIME_DIR"));
+    const auto sessionBusFor = [&](bool xAnswered) {
+        return busThroughX && !xAnswered ? QByteArray(kNoSessionBus) : QByteArray();
+    };
+    bool chosen = !environment("QT_QPA_PLATFORM").isEmpty();
+    for (qsizetype k = 1; k < arguments.size(); ++k)
+        chosen = chosen || arguments[k] == QLatin1String("-platform") ||
+                 arguments[k] == QLatin1String("--platform");
+    if (chosen) {
+        // Nothing is asked of the X server for the platform then: a silent one does not hold
+        // a start that will not use it. Only where a bus would be started through it is it
+        // asked, under the short bound.
+        PlatformAsk ask;
+        if (busThroughX) ask.sessionBus = sessionBusFor(probes.xServerAnswers(display));
+        return ask;
+    }
     // A descriptor handed over by whoever started the program is a compositor's.
     const bool wayland =
         !environment("WAYLAND_SOCKET").isEmpty() ||
         probes.waylandListens(environment("XDG_RUNTIME_DIR"), environment("WAYLAND_DISPLAY"));
-    if (x11 && wayland) return {QByteArrayLiteral("xcb;wayland"), false};
-    if (x11) return {QByteArrayLiteral("xcb"), false};
-    if (wayland) return {QByteArrayLiteral("wayland"), false};
-    return {QByteArray(), true};
+    // Beside a compositor the X server has the short bound; alone it is waited for.
+    const bool x11 = !display.isEmpty() &&
+                     (wayland ? probes.xServerAnswers(display) : probes.xServerAnswersAtAll(display));
+    if (x11 && wayland) return {QByteArrayLiteral("xcb;wayland"), false, {}};
+    if (x11) return {QByteArrayLiteral("xcb"), false, {}};
+    if (wayland) return {QByteArrayLiteral("wayland"), false, sessionBusFor(false)};
+    return {QByteArray(), true, {}};
 }
 
 QByteArray NowhereToShowLine(const std::function<QByteArray(const char*)>& environment) {
@@ -285,8 +336,17 @@ bool AskForPlatform(int argc, char** argv) {
         arguments << QString::fromLocal8Bit(argv[k]);
     const auto environment = [](const char* name) { return qgetenv(name); };
     const DisplayProbes probes{[](const QByteArray& display) { return XServerAnswers(display); },
-                               WaylandListens};
+                               WaylandListens,
+                               [](const QByteArray& display) {
+                                   return XServerAnswersAtAll(display, kXServerWaitNoticeMs, [display] {
+                                       std::fputs(WaitingForXServerLine(display).constData(), stderr);
+                                       std::fputc('\n', stderr);
+                                       std::fflush(stderr);
+                                   });
+                               },
+                               SessionBusInRuntimeDir};
     const PlatformAsk ask = PlatformToAsk(environment, arguments, probes);
+    if (!ask.sessionBus.isEmpty()) qputenv("DBUS_SESSION_BUS_ADDRESS", ask.sessionBus);
     if (ask.nowhere) {
         std::fputs(NowhereToShowLine(environment).constData(), stderr);
         std::fputc('\n', stderr);

@@ -82,25 +82,110 @@ TEST(PlatformChoice, X11FirstWhereItAnswersAndNothingWasChosen) {
     for (const ChoiceCase& c : cases) {
         SCOPED_TRACE(c.name);
         const auto environment = [&c](const char* name) { return c.environment.value(QByteArray(name)); };
-        int asked = 0;
+        int askedBounded = 0, askedAtAll = 0;
         QByteArray displayAsked;
-        const AppStart::DisplayProbes probes{
-            [&](const QByteArray& display) {
-                ++asked;
+        const auto xProbe = [&](int& count) {
+            return [&](const QByteArray& display) {
+                ++count;
                 displayAsked = display;
                 return c.xAnswers;
-            },
-            [&](const QByteArray&, const QByteArray&) { return c.waylandListens; }};
+            };
+        };
+        // A session bus in the runtime folder: the choice of the platform alone is asked here.
+        const AppStart::DisplayProbes probes{
+            xProbe(askedBounded), [&](const QByteArray&, const QByteArray&) { return c.waylandListens; },
+            xProbe(askedAtAll), [](const QByteArray&) { return true; }};
         const AppStart::PlatformAsk ask = AppStart::PlatformToAsk(environment, c.arguments, probes);
         EXPECT_EQ(ask.platform.toStdString(), c.asked);
         EXPECT_EQ(ask.nowhere, c.nowhere);
-        // A choice the user made asks nothing of the X server, so a silent one costs nothing.
+        EXPECT_EQ(ask.sessionBus.toStdString(), "");
+        // A choice the user made asks nothing of the X server, so a silent one costs nothing;
+        // beside a compositor it has the short bound, alone it is waited for.
         const bool chosen = !c.environment.value("QT_QPA_PLATFORM").isEmpty() || c.arguments.size() > 1;
         const bool named = !c.environment.value("DISPLAY").isEmpty();
-        EXPECT_EQ(asked, !chosen && named ? 1 : 0);
-        if (asked) {
+        const bool compositor = c.waylandListens || !c.environment.value("WAYLAND_SOCKET").isEmpty();
+        EXPECT_EQ(askedBounded, !chosen && named && compositor ? 1 : 0);
+        EXPECT_EQ(askedAtAll, !chosen && named && !compositor ? 1 : 0);
+        if (askedBounded + askedAtAll) {
             EXPECT_EQ(displayAsked, c.environment.value("DISPLAY"));
         }
+    }
+}
+
+// With no session bus named and none in the runtime folder, libdbus would start one
+// through the X server: where that server does not answer, the program names no bus, so
+// that nothing waits on it; anywhere else the environment's bus is left as it is.
+TEST(PlatformChoice, NoBusIsStartedThroughASilentXServer) {
+    const QStringList plain{QStringLiteral("velquin")};
+    const QByteArray none = AppStart::kNoSessionBus;
+    struct BusCase {
+        const char* name;
+        QMap<QByteArray, QByteArray> environment;
+        QStringList arguments;
+        bool busInRuntimeDir;
+        bool xAnswers;
+        bool waylandListens;
+        const char* asked;
+        QByteArray sessionBus;
+        int boundedAsks;
+    };
+    const QMap<QByteArray, QByteArray> both{{"WAYLAND_DISPLAY", "wayland-0"}, {"DISPLAY", ":0"}};
+    QMap<QByteArray, QByteArray> bothWithBus = both;
+    bothWithBus.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/run/user/1000/bus");
+    QMap<QByteArray, QByteArray> chosenWayland = both;
+    chosenWayland.insert("QT_QPA_PLATFORM", "wayland");
+    const BusCase cases[] = {
+        {"a silent X server beside a compositor, no bus", both, plain, false, false, true, "wayland", none,
+         1},
+        {"an X server that answers beside a compositor, no bus",
+         both,
+         plain,
+         false,
+         true,
+         true,
+         "xcb;wayland",
+         {},
+         1},
+        {"a silent X server, the bus named", bothWithBus, plain, false, false, true, "wayland", {}, 1},
+        {"a silent X server, a bus in the runtime folder", both, plain, true, false, true, "wayland", {}, 1},
+        {"Wayland chosen beside a silent X server, no bus", chosenWayland, plain, false, false, true, "",
+         none, 1},
+        {"Wayland chosen beside an X server that answers, no bus",
+         chosenWayland,
+         plain,
+         false,
+         true,
+         true,
+         "",
+         {},
+         1},
+        {"Wayland chosen, a bus in the runtime folder", chosenWayland, plain, true, false, true, "", {}, 0},
+        {"only Wayland, no bus",
+         {{"WAYLAND_DISPLAY", "wayland-0"}},
+         plain,
+         false,
+         false,
+         true,
+         "wayland",
+         {},
+         0},
+    };
+    for (const BusCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto environment = [&c](const char* name) { return c.environment.value(QByteArray(name)); };
+        int bounded = 0;
+        const AppStart::DisplayProbes probes{
+            [&](const QByteArray&) {
+                ++bounded;
+                return c.xAnswers;
+            },
+            [&](const QByteArray&, const QByteArray&) { return c.waylandListens; },
+            [&](const QByteArray&) { return c.xAnswers; },
+            [&](const QByteArray&) { return c.busInRuntimeDir; }};
+        const AppStart::PlatformAsk ask = AppStart::PlatformToAsk(environment, c.arguments, probes);
+        EXPECT_EQ(ask.platform.toStdString(), c.asked);
+        EXPECT_EQ(ask.sessionBus.toStdString(), c.sessionBus.toStdString());
+        EXPECT_EQ(bounded, c.boundedAsks);
     }
 }
 
@@ -188,6 +273,47 @@ TEST(PlatformChoice, OnlyAnXServerThatAnswersCountsAndTheAskingEndsWithinItsBoun
     }
 }
 
+// The only X server there is: waited for as long as it takes, with one notice when it is
+// slow; a server that answers late still answers, one that is not there is no answer at once.
+TEST(PlatformChoice, TheOnlyXServerIsWaitedForAndTheWaitIsTold) {
+    using Manner = FakeXServer::Manner;
+    constexpr int kNoticeMs = 200;
+    FakeXServer real(Manner::Refuses);
+    ASSERT_TRUE(real.ListenLocal());
+    struct AloneCase {
+        const char* name;
+        Manner manner;
+        bool answers;
+        int notices;
+    };
+    const AloneCase cases[] = {
+        {"answers at once", Manner::Refuses, true, 0},
+        {"answers 2.5 s late", Manner::Late, true, 1},
+        {"hangs up", Manner::HangsUp, true, 0},
+    };
+    for (const AloneCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        FakeXServer server(c.manner, "/tmp/.X11-unix/X" + QByteArray::number(real.Number()),
+                           std::chrono::milliseconds(2500));
+        ASSERT_TRUE(server.ListenLocal());
+        int notices = 0;
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_EQ(AppStart::XServerAnswersAtAll(server.Display(), kNoticeMs, [&] { ++notices; }), c.answers);
+        EXPECT_EQ(notices, c.notices);
+        if (c.manner == Manner::Late) {
+            EXPECT_GE(clock.elapsed(), 2400) << "the late answer was waited for";
+        }
+    }
+    const QByteArray unused = ":" + QByteArray::number(real.Number() + 1);
+    int notices = 0;
+    EXPECT_FALSE(AppStart::XServerAnswersAtAll(unused, 60000, [&] { ++notices; }));
+    EXPECT_EQ(notices, 0);
+    EXPECT_EQ(
+        AppStart::WaitingForXServerLine(":7"),
+        "Velquin is waiting for the X server at DISPLAY :7 to answer (it is the only display there is).");
+}
+
 TEST(PlatformChoice, NoServerAtADisplayIsNoAnswerAtOnce) {
     FakeXServer gone(FakeXServer::Manner::Refuses);
     ASSERT_TRUE(gone.ListenLocal());
@@ -212,6 +338,12 @@ TEST(PlatformChoice, ACompositorListensOnlyWhereItsSocketTakesConnections) {
     EXPECT_FALSE(AppStart::WaylandListens(QByteArray(), "wayland-7"));
     // libwayland's default name.
     EXPECT_FALSE(AppStart::WaylandListens(dir, QByteArray()));
+    // A session bus where libdbus looks for one when none is named.
+    EXPECT_FALSE(AppStart::SessionBusInRuntimeDir(dir));
+    FakeXServer bus(FakeXServer::Manner::HangsUp);
+    ASSERT_TRUE(bus.ListenPath(runtime.filePath(QStringLiteral("bus"))));
+    EXPECT_TRUE(AppStart::SessionBusInRuntimeDir(dir));
+    EXPECT_FALSE(AppStart::SessionBusInRuntimeDir(QByteArray()));
 }
 
 } // namespace

@@ -4,11 +4,13 @@
 #include "CatalogueFixture.h"
 #include "FullDisk.h"
 #include "MLMarkup.h"
+#include "SpecialFiles.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <optional>
+#include <sys/stat.h>
 
 using namespace velquin::test;
 
@@ -132,16 +134,58 @@ TEST_F(RevisionTest, TheListIsReadOnceUnlessReloaded) {
     EXPECT_EQ(AlgebraCompKestal::P().aRevise.Ubound(1), -1);
 }
 
+// An administrator keeps the program's revision folder to the teachers (root:teachers
+// 2770). A student outside that group, a real other user, is told that it could not be
+// read, and whom to ask, once however many chapters ask for the list, and "16. Revision"
+// has no exercise; a teacher's import into it that cannot read it says the same. As root
+// (CI) the student is the user nobody in a child process; as a user, the folder is one
+// that user may not read.
 TEST_F(RevisionTest, AnUnreadableFolderIsReported) {
-    const QString dir = home->filePath(QStringLiteral("prog/resources/revision"));
-    QDir().mkpath(dir);
-    QFile::setPermissions(dir, QFileDevice::WriteOwner);
-    if (QFileInfo(dir).isReadable()) GTEST_SKIP() << "permissions are not enforced here";
-    ChangePresentation1::GetSavedMiscExerInfo(true);
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].message, QStringLiteral("Revision Exercises."));
-    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Please note..."));
+    const QString dir = resources(QStringLiteral("revision"));
+    ASSERT_TRUE(QDir().mkpath(dir));
+    writeTemplate(QStringLiteral("prog/resources/revision/Yr7Rev_Ch16_Topic1_Kept.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("Kept"), QStringLiteral("1"),
+                               QStringLiteral("QMIS"), twoRows));
+    writeTemplate(QStringLiteral("usb/Yr7Rev_Ch16_Topic2_New.txt"),
+                  TemplateText(QStringLiteral("7Template File"), QStringLiteral("New"), QStringLiteral("2"),
+                               QStringLiteral("QMIS"), twoRows));
+    const bool asOtherUser = CanRunUnprivileged();
+    OpenFoldersToAll(home->path());
+    ASSERT_EQ(::chmod(QFile::encodeName(dir).constData(), asOtherUser ? 02770 : 0300), 0);
+    const ChildRun run = RunInChild(std::chrono::seconds(60), asOtherUser, [&] {
+        if (QFileInfo(dir).isReadable()) return QByteArray("readable");
+        QByteArray told;
+        const auto tell = [&](const char* step) {
+            for (const auto& m : messages.shown)
+                told += QByteArray(step) + '|' + m.message.toUtf8() + '|' + m.title.toUtf8() + '|' +
+                        m.explanation.toUtf8() + '\n';
+            messages.shown.clear();
+        };
+        // The contents ask for the list once a chapter, and again when shown again.
+        for (int chapter = 1; chapter <= 32; ++chapter)
+            ChangePresentation1::GetSavedMiscExerInfo(false);
+        told += "rows " + QByteArray::number(AlgebraCompKestal::P().aRevise.Ubound(1) + 1) + '\n';
+        tell("contents");
+        ChangePresentation1::ImportNewExercises(fw::FolderItem(home->filePath(QStringLiteral("usb"))));
+        tell("import");
+        return told;
+    });
+    ::chmod(QFile::encodeName(dir).constData(), 0700);
+    ASSERT_TRUE(run.finished) << run.why;
+    if (run.output == "readable") GTEST_SKIP() << "permission bits are not enforced for this user here";
+    const QList<QByteArray> lines = run.output.split('\n');
+    ASSERT_EQ(lines.size(), 4) << run.output.toStdString();
+    EXPECT_EQ(lines[0], "rows 0");
+    const QByteArray where = QFile::encodeName(UF::DisplayPath(fw::FolderItem(dir)));
+    EXPECT_EQ(lines[1],
+              "contents|Revision Exercises.|Please note...|The revision exercises in " + where +
+                  " could not be read.  Please ask the IT administrator to give you read permission "
+                  "to that folder.  The exercises of the chapters are still available.");
+    EXPECT_EQ(lines[2],
+              "import|No Exercises Imported.|Import Exercises|The revision exercises in " + where +
+                  " could not be read.  Please ask the IT administrator to give you read permission "
+                  "to that folder.");
+    EXPECT_FALSE(QFile::exists(dir + QStringLiteral("/Yr7Rev_Ch16_Topic2_New.txt")));
 }
 
 } // namespace
@@ -284,7 +328,7 @@ TEST_F(RevisionTest, ImportNamesTheTemplatesItLeftOutAndWhy) {
             writeTemplate(QStringLiteral("prog/resources/revision/") + loaded,
                           TemplateText(QStringLiteral("7Template File"), QStringLiteral("Loaded"),
                                        QStringLiteral("4"), QStringLiteral("QMIS"), twoRows));
-        AlgebraCompKestal::P().aRevise.Redim(-1, 3);
+        AlgebraCompKestal::P().aRevise.Redim(-1, -1); // not read yet: the import reads it
         messages.shown.clear();
 
         int copied = -1;

@@ -299,17 +299,29 @@ QVector<PdfWord> PdfWords(const QString& pdfPath) {
 
 QString RightToLeftOrderFault(const QVector<PdfWord>& words, int page, double top, const QString& typed,
                               int* lettersFound) {
-    // The glyphs of the line, each with the middle of its share of its word's box.
+    // The letters of the line, each with the middle of its share of its glyph's box. A word's
+    // text holds its glyphs left to right; a glyph may be a ligature of the font (lam-alef is
+    // one glyph, read back as one presentation form), whose letters its compatibility
+    // decomposition gives in typed order: right-to-left letters of one glyph stand right to
+    // left within it, so the first typed is the rightmost.
     QVector<QPair<QChar, double>> glyphs;
     for (const PdfWord& w : words) {
         if (w.page != page || std::abs(w.box.top() - top) > w.box.height() / 2) continue;
-        const QString letters = w.text.normalized(QString::NormalizationForm_KC);
-        for (int i = 0; i < letters.size(); ++i)
-            glyphs.append({letters[i], w.box.left() + w.box.width() * (i + 0.5) / letters.size()});
+        const QString& drawn = w.text;
+        for (int i = 0; i < drawn.size(); ++i) {
+            const double left = w.box.left() + w.box.width() * i / drawn.size();
+            const double width = w.box.width() / drawn.size();
+            QString letters = QString(drawn[i]).normalized(QString::NormalizationForm_KC);
+            if (letters.size() > 1 &&
+                (letters[0].direction() == QChar::DirR || letters[0].direction() == QChar::DirAL))
+                std::reverse(letters.begin(), letters.end());
+            for (int j = 0; j < letters.size(); ++j)
+                glyphs.append({letters[j], left + width * (j + 0.5) / letters.size()});
+        }
     }
     double before = 1e12;
     int found = 0;
-    for (const QChar letter : typed) {
+    for (const QChar letter : typed.normalized(QString::NormalizationForm_KC)) {
         const QChar::Direction d = letter.direction();
         if (d == QChar::DirL) before = 1e12; // a new right-to-left run starts after it
         if (d != QChar::DirR && d != QChar::DirAL) continue;

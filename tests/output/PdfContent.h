@@ -30,7 +30,8 @@ QVector<PdfWord> PdfWords(const QString& pdfPath);
 // Checks that the words of one printed line (those of `page` whose boxes stand at `top`)
 // show the right-to-left letters of `typed` right to left: within each run of the typed
 // text not broken by a left-to-right letter, every right-to-left letter stands left of
-// the one typed before it. The font's joined forms are read as the letters they are.
+// the one typed before it. The font's joined forms are read as the letters they are, and
+// a ligature's letters (lam-alef) as standing right to left within its glyph.
 // Returns what is wrong, empty when all is in order, and counts the letters found.
 QString RightToLeftOrderFault(const QVector<PdfWord>& words, int page, double top, const QString& typed,
                               int* lettersFound = nullptr);

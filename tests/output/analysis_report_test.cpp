@@ -142,37 +142,86 @@ TEST(AnalysisReport, PrintsWithoutTitleLines) {
 
 // Under a right-to-left locale the date stamp is in its script, and the students' names
 // may be too: the stamp at the foot of the page and a name in the table print right to
-// left, as typed.
+// left, as typed. Every weekday name is printed once (four of the seven hold a lam-alef,
+// which the font draws as one glyph), in the morning and in the afternoon.
 TEST(AnalysisReport, DateStampAndNamesOfARightToLeftLocalePrintAsTyped) {
-    const QLocale kept;
-    QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
-    const QString stamp = PrintStamp();
-    QLocale::setDefault(kept);
-    ASSERT_TRUE(std::any_of(stamp.begin(), stamp.end(), [](QChar c) {
-        return c.direction() == QChar::DirAL;
-    })) << stamp.toStdString();
     const QString name = QString::fromUtf8("\u062D\u0633\u0646, \u0645\u062D\u0645\u062F");
     AnalysisTable table =
         MakeAnalysisTable({"Name", "1A", "1B"}, {{name, "50%", "70%"}, {"Jo", "60%", "80%"}});
     table.titles = {QStringLiteral("Analysis:  Class Individual Performance"), QStringLiteral("Class:  7B")};
-    const PdfResult r = PrintAnalysisToPdf(QStringLiteral("analysis_rtl_stamp"), table, stamp);
-    KeepPngPages(r.path);
-    const QVector<PdfWord> words = PdfWords(r.path);
-    // The stamp is the lowest line of the page; the name's line is the one of its row's mark.
-    double stampTop = -1, rowTop = -1;
-    for (const PdfWord& w : words) {
-        if (w.page != 1) continue;
-        stampTop = std::max(stampTop, w.box.top());
-        if (w.text == QLatin1String("50%")) rowTop = w.box.top();
+    const QDate sunday(2026, 12, 27);
+    QStringList dayNames;
+    for (int day = 0; day < 7; ++day) {
+        const QDateTime when(sunday.addDays(day), day % 2 ? QTime(15, 45, 12) : QTime(9, 5, 30));
+        SCOPED_TRACE(when.toString(Qt::ISODate).toStdString());
+        const QLocale kept;
+        QLocale::setDefault(QLocale(QStringLiteral("ar_EG")));
+        const QString stamp = PrintStamp(when);
+        dayNames << QLocale().dayName(when.date().dayOfWeek());
+        QLocale::setDefault(kept);
+        ASSERT_TRUE(stamp.startsWith(dayNames.last())) << stamp.toStdString();
+        const PdfResult r =
+            PrintAnalysisToPdf(QStringLiteral("analysis_rtl_stamp_%1").arg(day), table, stamp);
+        if (day == 0) KeepPngPages(r.path);
+        const QVector<PdfWord> words = PdfWords(r.path);
+        // The stamp is the lowest line of the page; the name's line is the one of its row's mark.
+        double stampTop = -1, rowTop = -1;
+        for (const PdfWord& w : words) {
+            if (w.page != 1) continue;
+            stampTop = std::max(stampTop, w.box.top());
+            if (w.text == QLatin1String("50%")) rowTop = w.box.top();
+        }
+        ASSERT_GE(stampTop, 0);
+        ASSERT_GE(rowTop, 0);
+        const int stampLetters = int(
+            std::count_if(stamp.begin(), stamp.end(), [](QChar c) { return c.direction() == QChar::DirAL; }));
+        int found = 0;
+        EXPECT_EQ(RightToLeftOrderFault(words, 1, stampTop, stamp, &found).toStdString(), "")
+            << stamp.toStdString();
+        EXPECT_EQ(found, stampLetters) << stamp.toStdString();
+        EXPECT_GT(found, 3);
+        EXPECT_EQ(RightToLeftOrderFault(words, 1, rowTop, name, &found).toStdString(), "");
+        EXPECT_EQ(found, 7);
     }
-    ASSERT_GE(stampTop, 0);
-    ASSERT_GE(rowTop, 0);
-    int found = 0;
-    EXPECT_EQ(RightToLeftOrderFault(words, 1, stampTop, stamp, &found).toStdString(), "")
-        << stamp.toStdString();
-    EXPECT_GT(found, 3);
-    EXPECT_EQ(RightToLeftOrderFault(words, 1, rowTop, name, &found).toStdString(), "");
-    EXPECT_EQ(found, 7);
+    dayNames.removeDuplicates();
+    EXPECT_EQ(dayNames.size(), 7);
+}
+
+// The check itself: a line drawn right to left passes, one drawn in typed order fails, and
+// a ligature glyph stands for its letters right to left within it.
+TEST(RightToLeftOrder, ReadsLigaturesAsTheirLettersRightToLeft) {
+    const QString alef = QString(QChar(0x0627)), lam = QString(QChar(0x0644)), tha = QString(QChar(0x062B));
+    const QString lamAlef = QString(QChar(0xFEFB)); // the isolated lam-alef ligature
+    const auto line = [](const QStringList& glyphsLeftToRight) {
+        QVector<PdfWord> words;
+        double x = 100;
+        for (const QString& g : glyphsLeftToRight) {
+            words << PdfWord{1, g, QRectF(x, 700, 6, 12)};
+            x += 6;
+        }
+        return words;
+    };
+    struct Case {
+        const char* name;
+        QStringList drawn; // glyphs, left to right
+        QString typed;
+        bool inOrder;
+        int lettersFound; // -1: not counted, as the check stops at the first fault
+    };
+    const Case cases[] = {
+        {"letters_right_to_left", {tha, lam, alef}, alef + lam + tha, true, 3},
+        {"letters_in_typed_order", {alef, lam, tha}, alef + lam + tha, false, -1},
+        {"ligature_after_alef", {tha, lamAlef, alef}, alef + lam + alef + tha, true, 4},
+        {"ligature_read_left_to_right_is_wrong", {tha, alef, lamAlef}, alef + lam + alef + tha, false, -1},
+        {"ligature_letters_typed_the_other_way", {lamAlef}, alef + lam, false, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int found = -1;
+        const QString fault = RightToLeftOrderFault(line(c.drawn), 1, 700, c.typed, &found);
+        EXPECT_EQ(fault.isEmpty(), c.inOrder) << fault.toStdString();
+        EXPECT_EQ(found, c.lettersFound);
+    }
 }
 
 TEST(AnalysisReport, PageTooShortForTheTableStillEnds) {

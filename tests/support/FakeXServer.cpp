@@ -31,6 +31,38 @@ bool bindUnix(int fd, const QByteArray& path, bool abstract) {
     return ::bind(fd, reinterpret_cast<sockaddr*>(&address), length) == 0;
 }
 
+// A connection to a local X server's socket: the abstract one first, then the file.
+int connectLocal(const QByteArray& path) {
+    for (const bool abstract : {true, false}) {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return -1;
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const size_t offset = abstract ? 1 : 0;
+        if (size_t(path.size()) + offset >= sizeof address.sun_path) {
+            ::close(fd);
+            return -1;
+        }
+        std::memcpy(address.sun_path + offset, path.constData(), size_t(path.size()));
+        const socklen_t length =
+            socklen_t(offsetof(sockaddr_un, sun_path) + offset + size_t(path.size()) + (abstract ? 0 : 1));
+        if (::connect(fd, reinterpret_cast<sockaddr*>(&address), length) == 0) return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+bool writeAll(int fd, const char* data, size_t size) {
+    while (size > 0) {
+        const ssize_t n = ::send(fd, data, size, MSG_NOSIGNAL);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        data += n;
+        size -= size_t(n);
+    }
+    return true;
+}
+
 } // namespace
 
 FakeXServer::~FakeXServer() {
@@ -39,6 +71,9 @@ FakeXServer::~FakeXServer() {
         (void)!::write(m_stop[1], &stop, 1);
         m_thread.join();
     }
+    // The stop byte is never read, so every connection passed on sees it too.
+    for (std::thread& t : m_relays)
+        t.join();
     for (int fd : {m_listen, m_stop[0], m_stop[1]})
         if (fd >= 0) ::close(fd);
     if (m_display.startsWith('/')) QFile::remove(QFile::decodeName(m_display));
@@ -109,6 +144,10 @@ void FakeXServer::serve() {
         if (p[1].revents) return;
         const int client = ::accept4(m_listen, nullptr, nullptr, SOCK_CLOEXEC);
         if (client < 0) continue;
+        if (m_manner == Manner::Late) {
+            m_relays.emplace_back([this, client] { relay(client); });
+            continue;
+        }
         if (m_manner == Manner::Refuses) {
             // The 12 bytes of the setup, then "failed" with no reason: a server that wants
             // a cookie answers so.
@@ -124,6 +163,51 @@ void FakeXServer::serve() {
         }
         ::close(client);
     }
+}
+
+void FakeXServer::relay(int client) {
+    using Clock = std::chrono::steady_clock;
+    const int server = connectLocal(m_realServer);
+    const Clock::time_point release = Clock::now() + m_delay;
+    QByteArray held; // the server's bytes until the release
+    bool released = false, serverOpen = server >= 0;
+    char buffer[65536];
+    while (server >= 0) {
+        int timeout = -1;
+        if (!released) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(release - Clock::now());
+            if (left.count() <= 0) {
+                released = true;
+                if (!writeAll(client, held.constData(), size_t(held.size()))) break;
+                held.clear();
+                if (!serverOpen) break;
+            } else {
+                timeout = int(left.count()) + 1;
+            }
+        }
+        pollfd p[3] = {{client, POLLIN, 0}, {serverOpen ? server : -1, POLLIN, 0}, {m_stop[0], POLLIN, 0}};
+        const int ready = ::poll(p, 3, timeout);
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready < 0 || p[2].revents) break;
+        if (p[0].revents) {
+            const ssize_t n = ::read(client, buffer, sizeof buffer);
+            if (n <= 0 || !writeAll(server, buffer, size_t(n))) break;
+        }
+        if (p[1].revents) {
+            const ssize_t n = ::read(server, buffer, sizeof buffer);
+            if (n <= 0) {
+                // The server's last bytes still wait for the release.
+                serverOpen = false;
+                if (released) break;
+            } else if (released) {
+                if (!writeAll(client, buffer, size_t(n))) break;
+            } else {
+                held.append(buffer, n);
+            }
+        }
+    }
+    if (server >= 0) ::close(server);
+    ::close(client);
 }
 
 } // namespace velquin::test

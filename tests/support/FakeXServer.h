@@ -1,18 +1,27 @@
 #pragma once
 // A stand-in for an X server at a display address of the test's own: it takes
 // connections and then stays silent (a stopped server, a dead forward), answers the
-// connection setup with a refusal (a server that wants a cookie: alive), or hangs up.
-// Its socket goes with the object; a silent one's connections wait in its queue.
+// connection setup with a refusal (a server that wants a cookie: alive), hangs up, or
+// passes each connection on to a real X server and holds that server's answers back until
+// a time after the connection (a slow ssh forward, a loaded thin-client server).
+// Its socket goes with the object, and so do the connections it passes on; a silent one's
+// connections wait in its queue.
 #include <QByteArray>
 #include <QString>
+#include <chrono>
 #include <thread>
+#include <vector>
 
 namespace velquin::test {
 
 class FakeXServer {
   public:
-    enum class Manner { Silent, Refuses, HangsUp };
-    explicit FakeXServer(Manner manner) : m_manner(manner) {}
+    enum class Manner { Silent, Refuses, HangsUp, Late };
+    // Late passes on to the X server whose local socket is `realServer`
+    // ("/tmp/.X11-unix/X<n>": its abstract socket, else the file), its answers held back
+    // until `delay` after each connection, then passed on as they come.
+    explicit FakeXServer(Manner manner, QByteArray realServer = {}, std::chrono::milliseconds delay = {})
+        : m_manner(manner), m_realServer(std::move(realServer)), m_delay(delay) {}
     ~FakeXServer();
     FakeXServer(const FakeXServer&) = delete;
     FakeXServer& operator=(const FakeXServer&) = delete;
@@ -30,9 +39,13 @@ class FakeXServer {
 
   private:
     void serve();
+    void relay(int client);
     bool started();
 
     Manner m_manner;
+    QByteArray m_realServer;
+    std::chrono::milliseconds m_delay;
+    std::vector<std::thread> m_relays;
     int m_listen = -1;
     int m_stop[2] = {-1, -1};
     int m_number = -1;

@@ -22,12 +22,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPixmap>
 #include <QPointer>
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QWindow>
 #include <functional>
 
@@ -297,6 +299,91 @@ TEST_F(DESKTOP_SUITE, TheFormTakesTheKeyboardBackFromItsQuestionWindow) {
         for (int k = 0; k < 20; ++k)
             QApplication::processEvents(QEventLoop::AllEvents, 10);
     });
+}
+
+// Another program of the student's on the X server (velquin-test-other-program): one small
+// window with a text field, its output read back from its log. Ended with the test.
+class OtherProgram {
+  public:
+    bool Start() {
+        return m_folder.isValid() &&
+               m_process.Start(QStringLiteral(OTHER_PROGRAM), {}, log(),
+                               {QStringLiteral("DISPLAY=") + displaytest::XDisplay(),
+                                QStringLiteral("QT_QPA_PLATFORM=xcb")}) &&
+               AnswerFormOnADesktop::WaitFor(
+                   [this] { return !lastLine(QStringLiteral("window ")).isEmpty(); }, 20000);
+    }
+    // Its window once on the screen.
+    QString Window() const { return lastLine(QStringLiteral("window ")); }
+    // What its text field holds now.
+    QString Text() const { return lastLine(QStringLiteral("text ")); }
+    // Whether a Return was typed into its field.
+    bool GotReturn() const { return lines().contains(QStringLiteral("return")); }
+
+  private:
+    QString log() const { return m_folder.filePath(QStringLiteral("other-program.log")); }
+    QStringList lines() const {
+        QFile file(log());
+        return file.open(QIODevice::ReadOnly)
+                   ? QString::fromLocal8Bit(file.readAll()).split(QLatin1Char('\n'))
+                   : QStringList();
+    }
+    QString lastLine(const QString& start) const {
+        QString found;
+        for (const QString& line : lines())
+            if (line.startsWith(start)) found = line.mid(start.size());
+        return found;
+    }
+
+    QTemporaryDir m_folder;
+    displaytest::ServerProcess m_process;
+};
+
+// The student switches to another program while a fresh answer form is up, before touching
+// the form (its window activated as a click on it does): the keyboard stays with that
+// program, what she types there reaches its text field, and her Return presses no button
+// of the form. A form left untouched takes the keyboard back only from its own question
+// window, never from another program.
+TEST_F(DESKTOP_SUITE, AnotherProgramSwitchedToKeepsTheKeyboard) {
+    if (displaytest::Compositor())
+        GTEST_SKIP() << "on Wayland the compositor decides where the keyboard goes";
+    if (displaytest::Xdotool().isEmpty())
+        GTEST_SKIP() << "xdotool is not installed (scripts/install-deps.sh installs it)";
+    OtherProgram other;
+    ASSERT_TRUE(other.Start()) << "the other program did not come up";
+    bool checked = false;
+    runSet(1, [&](ButtonAnswerForm* form, int) {
+        ASSERT_TRUE(upAndActive(form)) << "the form never came up in front";
+        // Watched for as long as the form is looked at here (the script answers it after).
+        QObject watching;
+        QStringList pressed;
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>())
+            QObject::connect(button, &QAbstractButton::clicked, &watching,
+                             [&pressed, button] { pressed << button->objectName(); });
+        bool left = false;
+        QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watching, [&left](QWindow* now) {
+            if (!now) left = true;
+        });
+        ASSERT_TRUE(displaytest::OnTheXServer(
+            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), other.Window()}));
+        // The program is told that it lost the keyboard a moment after the window system
+        // moved it; a form that took it back would ask at once: given time to, it must not
+        // have it again.
+        EXPECT_TRUE(WaitFor([&left] { return left; })) << "the program was never told it lost the keyboard";
+        EXPECT_FALSE(WaitFor([form] { return QGuiApplication::focusWindow() == form->windowHandle(); }, 2000))
+            << "the form took the keyboard back from the other program";
+        EXPECT_TRUE(displaytest::OnTheXServer({QStringLiteral("type"), QStringLiteral("--delay"),
+                                               QStringLiteral("30"), QStringLiteral("seven")}));
+        EXPECT_TRUE(displaytest::OnTheXServer({QStringLiteral("key"), QStringLiteral("Return")}));
+        EXPECT_TRUE(WaitFor([&other] { return other.Text() == QStringLiteral("seven"); }))
+            << "the other program's field has \"" << other.Text().toStdString() << "\"";
+        EXPECT_TRUE(WaitFor([&other] { return other.GotReturn(); })) << "the Return went elsewhere";
+        EXPECT_TRUE(pressed.isEmpty())
+            << "the form's " << pressed.join(QLatin1Char(' ')).toStdString() << " was pressed";
+        EXPECT_EQ(ButtonAnswerForm::Existing(), form) << "the form went";
+        checked = true;
+    });
+    EXPECT_TRUE(checked);
 }
 
 } // namespace

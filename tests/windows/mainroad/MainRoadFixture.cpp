@@ -18,7 +18,7 @@ void MainRoadFixture::SetUp() {
     ChangePresentation1::ToggleOutput(MainMenuInteractiveQuestions());
     auto& K = AlgebraCompKestal::P();
     K.bSaveScores = true;
-    K.aRevise.Redim(-1, 3);
+    K.aRevise.Redim(-1, -1); // not read yet
 }
 
 void MainRoadFixture::TearDown() {

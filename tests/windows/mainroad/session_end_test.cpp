@@ -95,7 +95,7 @@ class SessionEndTest : public DriverProcessTest {
         const bool realXsm = run.ending == Ending::RealXsm || run.ending == Ending::RealXsmShutdown;
         if (realXsm) {
             const QString xsmProgram = QStandardPaths::findExecutable(QStringLiteral("xsm"));
-            for (const char* tool : {"xsm", "iceauth", "xdotool", "xwininfo"})
+            for (const char* tool : {"xsm", "iceauth", "xdotool", "xwininfo", "xprop"})
                 if (QStandardPaths::findExecutable(QString::fromLatin1(tool)).isEmpty())
                     GTEST_SKIP() << tool << " is not installed (scripts/install-deps.sh installs it)";
             // xsm starts the commands of ~/.xsmstartup with SESSION_MANAGER set: the one
@@ -283,9 +283,10 @@ class SessionEndTest : public DriverProcessTest {
         return Results::ParseExerciseFile(QString::fromUtf8(file.readAll())).data;
     }
 
-    // A new private X display and session manager (the earlier ones ended); false with
-    // the reason when this machine cannot give them.
-    bool startDesktop(QString* why) {
+    // A new private X display and session manager (the earlier ones ended), with a window
+    // manager (openbox) on the display when `windowManager`; false with the reason when this
+    // machine cannot give them.
+    bool startDesktop(QString* why, bool windowManager = false) {
         stopDesktop();
         x = std::make_unique<displaytest::PrivateXServer>();
         if (!x->Start(displaytest::kScreenWidth, displaytest::kScreenHeight)) {
@@ -293,6 +294,13 @@ class SessionEndTest : public DriverProcessTest {
             return false;
         }
         display = x->Display();
+        if (windowManager) {
+            manages = std::make_unique<displaytest::PrivateWindowManager>();
+            if (!manages->Start(display)) {
+                *why = manages->Why();
+                return false;
+            }
+        }
         manager = std::make_unique<TestSessionManager>();
         if (!manager->Start()) {
             *why = manager->Why();
@@ -303,12 +311,14 @@ class SessionEndTest : public DriverProcessTest {
 
     void stopDesktop() {
         manager.reset();
+        manages.reset();
         x.reset();
     }
 
     void TearDown() override { stopDesktop(); }
 
     std::unique_ptr<displaytest::PrivateXServer> x;
+    std::unique_ptr<displaytest::PrivateWindowManager> manages;
     QString display;
     std::unique_ptr<TestSessionManager> manager;
 };
@@ -469,22 +479,29 @@ TEST_F(SessionEndTest, ACancelledLogoutLeavesTheProgramRunningWithTheSetOpen) {
 // loads the scores again once the set ends. A logout there (the request to save, then
 // the order to die; or, as xsm's "Shutdown Immediately", the order to die alone) ends the
 // program with status 0, the set and the score kept; no window is deleted under the
-// handler.
+// handler. xsm's Shutdown is pressed while a fresh answer form is up, and the session's
+// name typed into xsm's own window on the keyboard: with a window manager, which gives the
+// keyboard to a program that asks for it, the name and its Return reach xsm, not the form.
 TEST_F(SessionEndTest, ALogoutDuringASetStartedFromViewScoresEndsCleanly) {
-    const std::pair<const char*, Ending> logouts[] = {
-        {"a logout", Ending::Logout},
-        {"xsm's logout with a local save", Ending::XsmLogout},
-        {"xsm's logout without one", Ending::XsmImmediateLogout},
-        {"Debian's xsm, sent SIGTERM", Ending::RealXsm},
-        {"Debian's xsm, its Shutdown pressed", Ending::RealXsmShutdown},
+    const struct {
+        const char* name;
+        Ending logout;
+        bool windowManager;
+    } logouts[] = {
+        {"a logout", Ending::Logout, false},
+        {"xsm's logout with a local save", Ending::XsmLogout, false},
+        {"xsm's logout without one", Ending::XsmImmediateLogout, false},
+        {"Debian's xsm, sent SIGTERM", Ending::RealXsm, false},
+        {"Debian's xsm, its Shutdown pressed", Ending::RealXsmShutdown, false},
+        {"Debian's xsm under openbox, its Shutdown pressed", Ending::RealXsmShutdown, true},
     };
-    for (const auto& [name, logout] : logouts) {
+    for (const auto& [name, logout, windowManager] : logouts) {
         for (int round = 0; round < 2; ++round) {
             SCOPED_TRACE(name);
             SCOPED_TRACE(round);
             freshHome();
             QString why;
-            if (!startDesktop(&why)) GTEST_SKIP() << why.toStdString();
+            if (!startDesktop(&why, windowManager)) GTEST_SKIP() << why.toStdString();
             endSessionDuring({6, 2, "answer", true, {}, nullptr, Ending::Term});
             ASSERT_TRUE(savedSet().has_value());
             endSessionDuring({6, 1, "answer", true, {}, nullptr, logout, true});

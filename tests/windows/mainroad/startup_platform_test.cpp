@@ -5,9 +5,10 @@
 // platform in its environment, and reads the platform it names; the real program is
 // read from its memory map (the platform plug-in it loaded). On a Wayland desktop that
 // also runs an X server the program is an X11 client, unless the user chose otherwise;
-// an X server that takes the connection and never answers counts as none, and with no
-// display at all the program says so in one line. The programs it starts see the
-// platform variable as the user left it.
+// beside a compositor, an X server that takes the connection and does not answer in time
+// counts as none; the only X server there is is waited for, late or silent, and the
+// terminal is told so; with no display at all the program says so in one line. The
+// programs it starts see the platform variable as the user left it.
 #include "FakeXServer.h"
 #include "PrivateDisplay.h"
 #include "TempDir.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -27,7 +29,10 @@ namespace {
 constexpr int kRunMs = 30000;
 constexpr int kPollMs = 20;
 
-enum class X { None, Live, Dead, Silent };
+enum class X { None, Live, Dead, Silent, Late };
+
+// How late the late X server answers each connection setup.
+constexpr std::chrono::milliseconds kLateBy(2500);
 
 struct StartCase {
     const char* name;
@@ -67,8 +72,13 @@ class StartupPlatformTest : public ::testing::Test {
             GTEST_SKIP() << "no X server: " << x11->Why().toStdString();
         silent = std::make_unique<velquin::test::FakeXServer>(velquin::test::FakeXServer::Manner::Silent);
         ASSERT_TRUE(silent->ListenLocal());
+        late = std::make_unique<velquin::test::FakeXServer>(
+            velquin::test::FakeXServer::Manner::Late, "/tmp/.X11-unix/X" + x11->Display().mid(1).toLatin1(),
+            kLateBy);
+        ASSERT_TRUE(late->ListenLocal());
     }
     void TearDown() override {
+        late.reset();
         silent.reset();
         x11.reset();
         wayland.reset();
@@ -98,6 +108,9 @@ class StartupPlatformTest : public ::testing::Test {
         case X::Silent:
             env << QStringLiteral("DISPLAY=") + QString::fromLatin1(silent->Display());
             break;
+        case X::Late:
+            env << QStringLiteral("DISPLAY=") + QString::fromLatin1(late->Display());
+            break;
         }
         env << (c.qtPlatform ? QStringLiteral("QT_QPA_PLATFORM=") + QString::fromLatin1(c.qtPlatform)
                              : QStringLiteral("QT_QPA_PLATFORM"));
@@ -106,16 +119,20 @@ class StartupPlatformTest : public ::testing::Test {
 
     // The platform the session driver says it started on ("" when it said none); its
     // exit status into `exitCode` (-1 when it had not ended by itself within the run).
-    QString driverPlatform(const StartCase& c, QString* output, int* exitCode = nullptr) {
+    QString driverPlatform(const StartCase& c, QString* output, int* exitCode = nullptr,
+                           qint64* tookMs = nullptr) {
         const QString log = home->filePath(QStringLiteral("driver.log"));
         displaytest::ServerProcess driver;
         QStringList args{QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
                          QStringLiteral("--stop"), QStringLiteral("platform")};
         args << c.arguments;
+        QElapsedTimer clock;
+        clock.start();
         if (!driver.Start(QStringLiteral(SESSION_DRIVER), args, log, environmentOf(c))) return QString();
         const QDeadlineTimer deadline(kRunMs);
         while (driver.Running() && !deadline.hasExpired())
             QThread::msleep(kPollMs);
+        if (tookMs) *tookMs = clock.elapsed();
         driver.Stop();
         if (exitCode) *exitCode = driver.ExitCode();
         *output = QString::fromLocal8Bit(home->readFile(QStringLiteral("driver.log")));
@@ -128,6 +145,7 @@ class StartupPlatformTest : public ::testing::Test {
     std::unique_ptr<displaytest::PrivateCompositor> wayland;
     std::unique_ptr<displaytest::PrivateXServer> x11;
     std::unique_ptr<velquin::test::FakeXServer> silent;
+    std::unique_ptr<velquin::test::FakeXServer> late;
 };
 
 const StartCase kCases[] = {
@@ -143,6 +161,8 @@ const StartCase kCases[] = {
     {"the X server named is dead", true, X::Dead, nullptr, {}, "wayland"},
     {"the X server named takes the connection and never answers", true, X::Silent, nullptr, {}, "wayland"},
     {"only an X server", false, X::Live, nullptr, {}, "xcb"},
+    {"an X server that answers late beside a compositor", true, X::Late, nullptr, {}, "wayland"},
+    {"only an X server, one that answers late", false, X::Late, nullptr, {}, "xcb"},
 };
 
 TEST_F(StartupPlatformTest, TheProgramStartsOnThePlatformTheSessionCallsFor) {
@@ -189,7 +209,7 @@ TEST_F(StartupPlatformTest, WithNoDisplayTheProgramSaysSoInOneLineAndEnds) {
         bool onlyLine;
     };
     const NowhereCase cases[] = {
-        {{"a silent X server and no compositor", false, X::Silent, nullptr, {}, ""},
+        {{"the X server named is dead and no compositor", false, X::Dead, nullptr, {}, ""},
          "Velquin cannot show its windows: neither the X server at DISPLAY :",
          true},
         {{"no X server named and no compositor", false, X::None, nullptr, {}, ""},
@@ -213,6 +233,54 @@ TEST_F(StartupPlatformTest, WithNoDisplayTheProgramSaysSoInOneLineAndEnds) {
         }
         EXPECT_FALSE(output.contains(QStringLiteral("Reinstalling"))) << output.toStdString();
     }
+}
+
+// An X server whose answer to the connection setup comes 2.5 s late (a slow ssh forward, a
+// loaded thin-client server). The only display there is, it is waited for, and the
+// program starts on it; beside a compositor, the program is on Wayland within 3 s more
+// than a start with the compositor alone takes on this machine now. A silent X server
+// alone is waited for too, and the terminal is told so after a few seconds.
+TEST_F(StartupPlatformTest, ALateXServerIsWaitedForWhereItIsTheOnlyDisplay) {
+    QString output;
+    qint64 alone = 0, beside = 0, waylandOnly = 0;
+    EXPECT_EQ(driverPlatform({"late, alone", false, X::Late, nullptr, {}, ""}, &output, nullptr, &alone)
+                  .toStdString(),
+              "xcb")
+        << output.toStdString();
+    EXPECT_GE(alone, kLateBy.count()) << "the program's own connection waits for the setup reply too";
+    EXPECT_EQ(
+        driverPlatform({"compositor alone", true, X::None, nullptr, {}, ""}, &output, nullptr, &waylandOnly)
+            .toStdString(),
+        "wayland")
+        << output.toStdString();
+    EXPECT_EQ(driverPlatform({"late, beside a compositor", true, X::Late, nullptr, {}, ""}, &output, nullptr,
+                             &beside)
+                  .toStdString(),
+              "wayland")
+        << output.toStdString();
+    EXPECT_LT(beside, waylandOnly + 3000)
+        << "beside " << beside << " ms, the compositor alone " << waylandOnly << " ms";
+
+    // Silent and alone: still waiting, and saying so, well after the notice is due.
+    const StartCase silentAlone{"silent, alone", false, X::Silent, nullptr, {}, ""};
+    const QString log = home->filePath(QStringLiteral("waiting.log"));
+    displaytest::ServerProcess driver;
+    ASSERT_TRUE(driver.Start(QStringLiteral(SESSION_DRIVER),
+                             {QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
+                              QStringLiteral("--stop"), QStringLiteral("platform")},
+                             log, environmentOf(silentAlone)));
+    const QByteArray line =
+        "Velquin is waiting for the X server at DISPLAY " + silent->Display() + " to answer";
+    const QDeadlineTimer deadline(kRunMs);
+    while (!home->readFile(QStringLiteral("waiting.log")).contains(line) && driver.Running() &&
+           !deadline.hasExpired())
+        QThread::msleep(kPollMs);
+    const bool running = driver.Running();
+    driver.Stop();
+    const QString said = QString::fromLocal8Bit(home->readFile(QStringLiteral("waiting.log")));
+    EXPECT_TRUE(said.contains(QString::fromLatin1(line))) << said.toStdString();
+    EXPECT_TRUE(running) << "a silent X server alone is waited for: " << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("cannot show its windows"))) << said.toStdString();
 }
 
 // What a program started by Velquin finds of the platform variable: a helper program
