@@ -144,7 +144,8 @@ class Picture {
     const QImage& image() const { return m_image; }
     QImage& image() { return m_image; }
 
-    // A surface drawing into the picture; valid until the returned object is destroyed.
+    // A surface drawing into the picture (a PainterGraphics); valid until the returned
+    // object is destroyed.
     std::unique_ptr<Graphics> NewGraphics();
 
   private:

@@ -477,4 +477,34 @@ void PainterGraphics::DrawPictureScaled(const Picture& picture, double x, double
     m_painter->drawImage(QRectF(x, y, w, h), picture.image());
 }
 
+// ---------------------------------------------------------------------------------
+// A picture's own surface
+
+namespace {
+
+// Owns the painter that a picture's surface draws with; a base class so the painter
+// exists before the PainterGraphics part is made.
+struct PainterOwner {
+    explicit PainterOwner(QImage* image) : painter(std::make_unique<QPainter>()) {
+        if (image && !image->isNull()) painter->begin(image);
+    }
+    std::unique_ptr<QPainter> painter;
+};
+
+class PictureGraphics : private PainterOwner, public PainterGraphics {
+  public:
+    explicit PictureGraphics(QImage* image)
+        : PainterOwner(image), PainterGraphics(PainterOwner::painter.get(), image ? image->width() : 0,
+                                               image ? image->height() : 0) {}
+    ~PictureGraphics() override {
+        if (PainterOwner::painter->isActive()) PainterOwner::painter->end();
+    }
+};
+
+} // namespace
+
+std::unique_ptr<Graphics> Picture::NewGraphics() {
+    return std::make_unique<PictureGraphics>(&m_image);
+}
+
 } // namespace fw
