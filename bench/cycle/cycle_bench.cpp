@@ -58,6 +58,7 @@
 #include "QuestionsRenderer.h"
 #include "SilentPresenter.h"
 #include "TopicsScreen.h"
+#include "fw_painter_graphics.h"
 
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"

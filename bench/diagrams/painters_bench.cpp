@@ -8,6 +8,7 @@
 #include "DiagramPainters.h"
 #include "QuestionsRenderer.h"
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
 
 #include <QGuiApplication>
 #include <QImage>

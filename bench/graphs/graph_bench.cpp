@@ -5,6 +5,7 @@
 #include "GraphPainter.h"
 #include "QuestionsRenderer.h"
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
 
 #include <QGuiApplication>
 #include <QImage>

@@ -10,6 +10,8 @@
 #include "QuestionsRenderer.h"
 #include "SpokenText.h"
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include <QGuiApplication>
 #include <QImage>

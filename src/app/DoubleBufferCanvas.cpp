@@ -1,4 +1,5 @@
 #include "DoubleBufferCanvas.h"
+#include "fw_painter_graphics.h"
 
 #include <QPainter>
 

@@ -2,6 +2,7 @@
 // Internal to the renderer: the state of one call of DrawEq1 and small list helpers.
 #include "BoxedGraphics.h"
 #include "QuestionsRenderer.h"
+#include "fw_array.h"
 
 #include <QString>
 #include <QVector>
@@ -99,6 +100,14 @@ struct QuestionsRenderer::Call {
 };
 
 namespace RendererLists {
+// The per-question arrays are read and written only inside their bounds: a row that
+// is not in the set is drawn but records nothing.
+inline int rowGet(const fw::Array1<int>& a, int row) {
+    return (row >= 0 && row <= a.Ubound()) ? a(row) : 0;
+}
+inline void rowSet(fw::Array1<int>& a, int row, int value) {
+    if (row >= 0 && row <= a.Ubound()) a(row) = value;
+}
 inline int At(const QVector<int>& v, int i) {
     return (i >= 0 && i < v.size()) ? v[i] : 0;
 }

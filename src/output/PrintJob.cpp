@@ -1,4 +1,5 @@
 #include "PrintJob.h"
+#include "fw_painter_graphics.h"
 
 #include "AlgebraCompKestal.h"
 #include "Folders.h"

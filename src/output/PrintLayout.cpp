@@ -1,4 +1,5 @@
 #include "PrintLayout.h"
+#include "fw_textfonts.h"
 
 #include "AlgebraCompKestal.h"
 #include "EquationObjects.h"

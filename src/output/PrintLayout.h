@@ -5,6 +5,7 @@
 // bands. The same drawing code serves paper, PDF and the recording surface of the
 // tests: it draws on an fw::Graphics and asks its target for new pages.
 #include "fw_graphics.h"
+#include "fw_textfonts.h"
 
 #include <QRect>
 #include <QString>

@@ -1,48 +1,20 @@
 #pragma once
 // The drawing surface. Layout code measures and draws only through this interface, so
-// one routine serves the screen, the printer, a picture and the tests.
+// one routine serves the screen, the printer, a picture and the tests. The surface that
+// draws with a QPainter is fw_painter_graphics.h, the one that records for the layout
+// tests fw_recording_graphics.h, and the fonts text is drawn in fw_textfonts.h.
 #include "fw_shapes.h"
 
 #include <QColor>
-#include <QGlyphRun>
 #include <QImage>
 #include <QPointF>
-#include <QRectF>
-#include <QPen>
 #include <QString>
 #include <QVector>
-#include <functional>
 #include <memory>
-
-class QFont;
-class QPainter;
-class QPaintDevice;
 
 namespace fw {
 
 class Picture;
-
-// The family text of `family` is drawn in: the named family where it is installed,
-// otherwise the one serif family the system resolves for the program's own text font
-// ("Times New Roman"), so that a missing font never turns a line to the system's sans.
-// "System" is the platform's system font, the one the controls use.
-QString ResolvedTextFamily(const QString& family);
-// A font of that family with a serif fallback for the characters it lacks.
-QFont TextFontOf(const QString& family);
-
-// A character that neither a font nor any installed font it falls back to has a glyph
-// for would be drawn as nothing: a name in a script the computer has no font for would
-// print blank. The surface draws this mark in its place, on the screen and on paper.
-inline constexpr char16_t kMissingLetterMark = u'\u25A1'; // WHITE SQUARE
-// The text as `font` can draw it: each letter, digit, sign or symbol that no installed
-// font has is the mark ("?" where not even the mark has a glyph). Spaces, controls,
-// direction marks and combining marks are kept as they are. `marked`, when given, says
-// whether any character was replaced.
-QString WithMissingLettersMarked(const QString& text, const QFont& font, bool* marked = nullptr);
-// Called once in the program's run, the first time the surface draws a text with a
-// mark. It runs wherever that text is drawn (inside a paint, during a print job): it
-// must not open a window there, but may post one.
-void SetMissingLettersNotice(std::function<void()> notice);
 
 class Graphics {
   public:
@@ -53,6 +25,8 @@ class Graphics {
     // The framework's points, where one point is one device pixel (the resolution the
     // program's layouts were made for); 0 means the system size (12).
     double TextSize = 12;
+    // The size text is drawn at: TextSize, or the system size (12) where it is 0.
+    double DrawnTextSize() const { return TextSize > 0 ? TextSize : 12; }
     bool Bold = false;
     bool Italic = false;
     bool Underline = false;
@@ -157,156 +131,6 @@ class TextHold {
     Graphics& m_g;
 };
 
-// Draws with a QPainter on any paint device (widget, image, printer). The painter is
-// owned by the caller and must be active.
-class PainterGraphics : public Graphics {
-  public:
-    PainterGraphics(QPainter* painter, double width, double height);
-    ~PainterGraphics() override;
-    PainterGraphics(const PainterGraphics&) = delete;
-    PainterGraphics& operator=(const PainterGraphics&) = delete;
-
-    double Width() const override { return m_width; }
-    double Height() const override { return m_height; }
-    double StringWidth(const QString& text) override;
-    double TextHeight() override;
-    double TextAscent() override;
-    void DrawString(const QString& text, double x, double y) override;
-    void DrawRotatedString(const QString& text, double x, double y, double degrees) override;
-    void DrawLine(double x1, double y1, double x2, double y2) override;
-    void DrawRect(double x, double y, double w, double h) override;
-    void FillRect(double x, double y, double w, double h) override;
-    void ClearRect(double x, double y, double w, double h) override;
-    void DrawOval(double x, double y, double w, double h) override;
-    void FillOval(double x, double y, double w, double h) override;
-    void DrawPolygon(const QVector<QPointF>& points) override;
-    void FillPolygon(const QVector<QPointF>& points) override;
-    void DrawPolyline(const QVector<QPointF>& points) override;
-    void DrawArc(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
-    void FillPie(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
-    void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) override;
-    void DrawPicture(const Picture& picture, double x, double y) override;
-    void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
-    void DrawObject(const Object2D& shape, double dx, double dy) override;
-    // Text from the glyphs kept for it (an image or a window, drawn on Qt's grid) is
-    // drawn together as one run of glyphs per font.
-    void HoldText() override;
-    void ReleaseText() override;
-
-    // Shapes drawn over and over are kept as images for the thread (see
-    // fw_shapes.cpp); this forgets them, so the next drawing starts from nothing.
-    static void ClearStamps();
-
-    // Whoever draws on the painter directly may change its font: the surface sets its
-    // own again before its next text.
-    QPainter* painter() const {
-        flushText();
-        m_appliedFont.reset();
-        return m_painter;
-    }
-
-    // A font and its metrics, made once per text state and device resolution and kept
-    // for the thread (see fw_graphics.cpp).
-    struct FontEntry;
-
-  private:
-    // True when the painter can draw; the text held back is drawn first, so that what
-    // follows is drawn over it.
-    bool ready() const;
-    void flushText() const;
-    QFont currentFont() const;
-    FontEntry& fontEntry();
-    void applyPen();
-    void applyFill();
-    void applyFont();
-    void drawNatural(const QPointF& at, const QString& text);
-    void paintObject(const Object2D& shape, int depth);
-    void paintPlaced(const Object2D& shape, int depth); // without saving the painter
-    QPointF penShift() const;
-    QRectF insetBox(double x, double y, double w, double h) const;
-    QPainter* m_painter;
-    double m_width;
-    double m_height;
-    int m_dpi = -1;                              // the device's vertical resolution, read once
-    std::shared_ptr<FontEntry> m_font;           // the entry of the last text state measured
-    mutable std::shared_ptr<const FontEntry> m_appliedFont; // the entry whose font the painter holds
-    QPen m_textPen;                              // the pen of the last text drawn
-    QPen m_linePen;                              // the pen of the last straight line drawn as a shape
-    // The text held back (HoldText): glyphs of one font, placed on the device.
-    int m_holding = 0;
-    mutable QGlyphRun m_heldRun;
-    mutable QList<quint32> m_heldGlyphs;
-    mutable QList<QPointF> m_heldPositions;
-};
-
-// Records every draw call with fixed glyph metrics, for layout tests: each character
-// is `charWidth` × TextSize wide (bold adds `boldExtra` × TextSize), the ascent is
-// `ascent` × TextSize and the height `height` × TextSize.
-struct FixedMetrics {
-    double charWidth = 0.5;
-    double boldExtra = 0.0;
-    double ascent = 0.8;
-    double height = 1.0;
-};
-
-struct DrawCall {
-    QString op;   // "string", "rotatedstring", "line", "rect", "fillrect", "clear", "oval",
-                  // "filloval", "polygon", "fillpolygon", "polyline", "arc", "pie", "curve",
-                  // "picture", "object"
-    QString text; // the string of a "string" or "rotatedstring" call
-    // Coordinates in call order: x, y for "string" (and the degrees for
-    // "rotatedstring"); x, y, w, h for boxes and pictures (a picture drawn unscaled
-    // records its own size), then start and span degrees for "arc" and "pie".
-    QVector<double> args;
-    QVector<QPointF> points;
-    Graphics::State state; // text and pen state at the call
-    // An "object" call: a copy of the shape (args are its X + dx, Y + dy and text its
-    // Text when it is a StringShape).
-    std::shared_ptr<const Object2D> object;
-};
-
-class RecordingGraphics : public Graphics {
-  public:
-    explicit RecordingGraphics(double width = 1000, double height = 1000, FixedMetrics metrics = {});
-
-    double Width() const override { return m_width; }
-    double Height() const override { return m_height; }
-    double StringWidth(const QString& text) override;
-    double TextHeight() override;
-    double TextAscent() override;
-    void DrawString(const QString& text, double x, double y) override;
-    void DrawRotatedString(const QString& text, double x, double y, double degrees) override;
-    void DrawLine(double x1, double y1, double x2, double y2) override;
-    void DrawRect(double x, double y, double w, double h) override;
-    void FillRect(double x, double y, double w, double h) override;
-    void ClearRect(double x, double y, double w, double h) override;
-    void DrawOval(double x, double y, double w, double h) override;
-    void FillOval(double x, double y, double w, double h) override;
-    void DrawPolygon(const QVector<QPointF>& points) override;
-    void FillPolygon(const QVector<QPointF>& points) override;
-    void DrawPolyline(const QVector<QPointF>& points) override;
-    void DrawArc(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
-    void FillPie(double x, double y, double w, double h, double startDegrees, double spanDegrees) override;
-    void DrawCurve(QPointF p0, QPointF p1, QPointF p2, QPointF p3) override;
-    void DrawPicture(const Picture& picture, double x, double y) override;
-    void DrawPictureScaled(const Picture& picture, double x, double y, double w, double h) override;
-    // Records one "object" call; the shape is not broken into primitives.
-    void DrawObject(const Object2D& shape, double dx, double dy) override;
-
-    const QVector<DrawCall>& calls() const { return m_calls; }
-    void clear() { m_calls.clear(); }
-    // The "string" calls only, in order.
-    QVector<DrawCall> strings() const;
-    const FixedMetrics& metrics() const { return m_metrics; }
-
-  private:
-    void record(const QString& op, QVector<double> args, const QString& text = {}, QVector<QPointF> pts = {});
-    double m_width;
-    double m_height;
-    FixedMetrics m_metrics;
-    QVector<DrawCall> m_calls;
-};
-
 // An off-screen picture with its own drawing surface (the framework's Picture).
 class Picture {
   public:
@@ -320,7 +144,8 @@ class Picture {
     const QImage& image() const { return m_image; }
     QImage& image() { return m_image; }
 
-    // A surface drawing into the picture; valid until the returned object is destroyed.
+    // A surface drawing into the picture (a PainterGraphics); valid until the returned
+    // object is destroyed.
     std::unique_ptr<Graphics> NewGraphics();
 
   private:

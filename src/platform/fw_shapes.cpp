@@ -1,5 +1,8 @@
 #include "fw_shapes.h"
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
+#include "fw_textfonts.h"
 
 #include <QFont>
 #include <QFontMetricsF>

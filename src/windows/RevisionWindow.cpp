@@ -1,3 +1,7 @@
+// The revision material window's behaviour: its opening, the rows of its list, the
+// checks and totals, the type, name, chapter assignment and number of the material, and
+// Preview, Exit and closing. Its controls are made in RevisionWindowControls.cpp, its
+// template files read and written in RevisionWindowTemplates.cpp.
 #include "RevisionWindow.h"
 
 #include "AlgebraCompKestal.h"
@@ -6,12 +10,9 @@
 #include "Catalogue.h"
 #include "ControlStructure.h"
 #include "Controls.h"
-#include "CycleUi.h"
-#include "DefaultFolders.h"
 #include "Folders.h"
 #include "Messages.h"
 #include "PWord.h"
-#include "RandomVariables.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "TopicsScreen.h"
@@ -21,14 +22,11 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFocusEvent>
-#include <QFrame>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
-#include <QShowEvent>
 #include <QSignalBlocker>
 #include <QTableWidget>
 
@@ -39,24 +37,6 @@ QPointer<MiscQuestions>& instanceSlot() {
     return slot;
 }
 
-constexpr int kColumns = 6;
-constexpr int kCodeColumn = 4;
-
-// Items of a pop-up, none chosen, without running its change handling.
-void fillQuietly(QComboBox* popup, const QStringList& rows, int chosen) {
-    const QSignalBlocker block(popup);
-    popup->clear();
-    popup->addItems(rows);
-    popup->setCurrentIndex(chosen);
-}
-
-QStringList numbers(int from, int to) {
-    QStringList list;
-    for (int n = from; n <= to; ++n)
-        list << fw::CStr(n);
-    return list;
-}
-
 int valueOf(const QString& text) {
     return fw::ToInteger(fw::Val(text));
 }
@@ -64,6 +44,20 @@ int valueOf(const QString& text) {
 const QString kWarning = QStringLiteral("Warning");
 
 } // namespace
+
+void MiscQuestions::fillQuietly(QComboBox* popup, const QStringList& rows, int chosen) {
+    const QSignalBlocker block(popup);
+    popup->clear();
+    popup->addItems(rows);
+    popup->setCurrentIndex(chosen);
+}
+
+QStringList MiscQuestions::numbers(int from, int to) {
+    QStringList list;
+    for (int n = from; n <= to; ++n)
+        list << fw::CStr(n);
+    return list;
+}
 
 // ---- Making the window -----------------------------------------------------------------
 
@@ -106,200 +100,6 @@ MiscQuestions::MiscQuestions() {
         installMenuHandlers();
     }
     Open();
-}
-
-void MiscQuestions::buildControls() {
-    m_content = new QWidget(this);
-    m_content->setObjectName(QStringLiteral("MiscQuestionsContent"));
-    Controls::SetOwnGround(m_content, QColor(128, 255, 255));
-    setCentralWidget(m_content);
-    m_content->resize(kDesignWidth, kDesignHeight);
-    m_laidOutSize = QSize(kDesignWidth, kDesignHeight);
-
-    enum Edge { L = 1, T = 2, R = 4, B = 8 };
-    auto place = [this](QWidget* w, const char* name, int left, int top, int width, int height, int edges) {
-        w->setObjectName(QString::fromLatin1(name));
-        w->setGeometry(left, top, width, height);
-        m_anchors.append({w, bool(edges & L), bool(edges & T), bool(edges & R), bool(edges & B)});
-        return w;
-    };
-    auto label = [&](const char* name, const QString& text, Qt::Alignment align, int l, int t, int w, int h,
-                     int edges) {
-        auto* s = new CrossPlatformStatic(text, m_content);
-        place(s, name, l, t, w, h, edges);
-        s->setAlignment(align | Qt::AlignVCenter);
-        return s;
-    };
-    auto popup = [&](const char* name, int l, int t, int w, int h, int edges) {
-        auto* p = new CrossPlatPopupMenu(m_content);
-        place(p, name, l, t, w, h, edges);
-        return p;
-    };
-    auto button = [&](const char* name, const QString& text, int l, int t, int w, int h, int edges) {
-        auto* b = new CrossPlatPushButtonFont(text, m_content);
-        place(b, name, l, t, w, h, edges);
-        return b;
-    };
-    auto radio = [&](const char* name, const QString& text, int l, int t, int w, int h) {
-        auto* r = new CrossRadioButton(text, m_content);
-        place(r, name, l, t, w, h, L | T);
-        return r;
-    };
-    const Qt::Alignment right = Qt::AlignRight, left = Qt::AlignLeft, centre = Qt::AlignHCenter;
-
-    PushOK = new CrossPlatformPushButton(QStringLiteral("&Preview"), m_content);
-    place(PushOK, "PushOK", 712, 484, 68, 23, R | B);
-    // Alt+X, as Exit on every window: Alt+E opens the Edit menu.
-    PushCancel = new CrossPlatformPushButton(QStringLiteral("E&xit"), m_content);
-    place(PushCancel, "PushCancel", 388, 484, 68, 23, R | B);
-    StaticEndQues =
-        label("StaticEndQues", QStringLiteral("E&nd at Question:"), right, 250, 386, 105, 22, L | B);
-    StaticStartQues =
-        label("StaticStartQues", QStringLiteral("Start at &Question:"), right, 20, 386, 130, 22, L | B);
-    PopStartQues = popup("PopStartQues", 158, 386, 80, 20, L | B);
-    PopEndQues = popup("PopEndQues", 363, 386, 80, 20, L | B);
-    StateCreate = label("StateCreate", QStringLiteral("Type:"), left, 20, 14, 60, 20, L | T);
-    RadioInteractive = radio("RadioInteractive", QStringLiteral("Interactive Questions"), 120, 14, 165, 20);
-    RadioExample = radio("RadioExample", QStringLiteral("Example Sheet"), 297, 14, 120, 20);
-    // Qt shows "&&" as one ampersand, as the captions ask.
-    RadioWorkAndSol = radio("RadioWorkAndSol", QStringLiteral("Worksheet && Solutions"), 447, 14, 160, 20);
-    RadioTest = radio("RadioTest", QStringLiteral("Test && Solutions"), 631, 14, 130, 20);
-    RadioInteractive->setChecked(true);
-    Separator1 = new QFrame(m_content);
-    Separator1->setFrameShape(QFrame::HLine);
-    Separator1->setFrameShadow(QFrame::Sunken);
-    place(Separator1, "Separator1", 20, 46, 760, 4, L | T | R);
-    StaticChapter = label("StaticChapter", QStringLiteral("Chap&ter:"), right, 90, 322, 60, 22, L | B);
-    StaticExer = label("StaticExer", QStringLiteral("Exerc&ise:"), right, 90, 354, 60, 22, L | B);
-    PopupChapter = popup("PopupChapter", 158, 322, 450, 20, L | B);
-    PopupExer = popup("PopupExer", 158, 354, 450, 20, L | B);
-    PushAdd = button("PushAdd", QStringLiteral("&Add"), 158, 450, 80, 23, L | B);
-    // Alt+V: Alt+R opens the Results menu.
-    PushRemove = button("PushRemove", QStringLiteral("Remo&ve"), 700, 386, 80, 23, R | B);
-
-    ListSelections = new QTableWidget(0, kColumns, m_content);
-    place(ListSelections, "ListSelections", 20, 96, 760, 214, L | T | R | B);
-    ListSelections->setHorizontalHeaderLabels({QStringLiteral("Chapter"), QStringLiteral("Exercise"),
-                                               QStringLiteral("Start"), QStringLiteral("End"), QString(),
-                                               QStringLiteral("Marks")});
-    ListSelections->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListSelections->setSelectionBehavior(QAbstractItemView::SelectRows);
-    ListSelections->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListSelections->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    ListSelections->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    ListSelections->setSortingEnabled(false);
-    ListSelections->verticalHeader()->hide();
-    ListSelections->setDragEnabled(false);
-    QHeaderView* header = ListSelections->horizontalHeader();
-    header->setSectionsClickable(false);
-    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // "200,*,50,50,0,50": the exercise column takes what the others leave.
-    const int widths[kColumns] = {200, 0, 50, 50, 0, 50};
-    for (int c = 0; c < kColumns; ++c) {
-        header->setSectionResizeMode(c, c == 1 ? QHeaderView::Stretch : QHeaderView::Fixed);
-        if (c != 1) ListSelections->setColumnWidth(c, widths[c]);
-    }
-    ListSelections->setColumnHidden(kCodeColumn, true);
-    for (int c : {2, 3, 5})
-        ListSelections->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
-
-    StaticHeading1 = label("StaticHeading1", QStringLiteral("Na&me:"), right, 501, 62, 50, 22, L | T);
-    EditHeading1 = new CrossPlatformEditfield(m_content);
-    place(EditHeading1, "EditHeading1", 560, 62, 220, 22, L | T | R);
-    PopupAssign = popup("PopupAssign", 138, 62, 220, 20, L | T);
-    PushSaveTemp = button("PushSaveTemp", QStringLiteral("&Save Template..."), 590, 484, 110, 23, R | B);
-    PushOpenTemp = button("PushOpenTemp", QStringLiteral("&Open Template..."), 468, 484, 110, 23, R | B);
-    StaticAssign =
-        label("StaticAssign", QStringLiteral("Assi&gn to Chapter:"), right, 20, 62, 110, 22, L | T);
-    PushMoveUp = button("PushMoveUp", QStringLiteral("Move &Up"), 700, 322, 80, 23, R | B);
-    PushMoveDown = button("PushMoveDown", QStringLiteral("Move &Down"), 700, 354, 80, 23, R | B);
-    PushClearAll = button("PushClearAll", QStringLiteral("C&lear All"), 700, 418, 80, 23, R | B);
-    StaticTotal = label("StaticTotal", QStringLiteral("Total Questions:  0"), centre, 468, 386, 140, 22, L | B);
-    StaticMarks =
-        label("StaticMarks", QStringLiteral("Test Mar&ks/Question:"), right, 20, 418, 130, 22, L | B);
-    PopupMarks = popup("PopupMarks", 158, 418, 80, 20, L | B);
-    StaticNumber = label("StaticNumber", QStringLiteral("No:"), right, 366, 62, 35, 22, L | T);
-    PopupAssNumber = popup("PopupAssNumber", 409, 62, 80, 20, L | T);
-    PushModify = button("PushModify", QStringLiteral("Modif&y"), 250, 450, 80, 23, L | B);
-    StaticTotalMarks =
-        label("StaticTotalMarks", QStringLiteral("Total Test Marks:  0"), centre, 468, 418, 140, 22, L | B);
-    // Bold through its font: a style sheet would cut the caption off from its window's colours.
-    QFont bold = StateCreate->font();
-    bold.setBold(true);
-    StateCreate->setFont(bold);
-
-    // The controls open now, before the window does, as they do in the framework: the
-    // standard buttons become 68 x 20, the others take height 20 and the standard text
-    // size. The list of selections shows its rows in that size too.
-    for (QObject* o : m_content->children()) {
-        QShowEvent opening;
-        if (o->isWidgetType()) QCoreApplication::sendEvent(o, &opening);
-    }
-    Controls::SetTextSize(ListSelections, Controls::kStandardTextSize);
-    ListSelections->horizontalHeader()->setFont(ListSelections->font());
-    PushOK->setDefault(true);
-    PushOK->setAutoDefault(true);
-    // The rows of selections are chosen with the arrows; Tab moves on.
-    ListSelections->setTabKeyNavigation(false);
-
-    // A screen reader names each field by its label.
-    Controls::NameByLabel(StaticAssign, PopupAssign);
-    Controls::NameByLabel(StaticNumber, PopupAssNumber);
-    Controls::NameByLabel(StaticHeading1, EditHeading1);
-    Controls::NameByLabel(StaticChapter, PopupChapter);
-    Controls::NameByLabel(StaticExer, PopupExer);
-    Controls::NameByLabel(StaticStartQues, PopStartQues);
-    Controls::NameByLabel(StaticEndQues, PopEndQues);
-    Controls::NameByLabel(StaticMarks, PopupMarks);
-    ListSelections->setAccessibleName(QStringLiteral("Selections"));
-
-    // Tab follows the layout: row by row from the top, each row from the left.
-    const std::initializer_list<QWidget*> tabOrder = {
-        RadioInteractive, RadioExample,   RadioWorkAndSol, RadioTest,    PopupAssign,  PopupAssNumber,
-        EditHeading1,     ListSelections, PopupChapter,    PushMoveUp,   PopupExer,    PushMoveDown,
-        PopStartQues,     PopEndQues,     PushRemove,      PopupMarks,   PushClearAll, PushAdd,
-        PushModify,       PushCancel,     PushSaveTemp,    PushOpenTemp, PushOK};
-    for (auto it = tabOrder.begin(); it + 1 != tabOrder.end(); ++it)
-        QWidget::setTabOrder(*it, *(it + 1));
-
-    // The pop-ups that fill themselves when made.
-    fillQuietly(PopupMarks, numbers(1, 10), 0);
-    fillQuietly(PopupAssNumber, numbers(1, 50), -1);
-
-    connect(PushOK, &QPushButton::clicked, this, [this] { PushOK_Action(); });
-    connect(PushCancel, &QPushButton::clicked, this, [this] { PushCancel_Action(); });
-    connect(PopStartQues, &QComboBox::currentIndexChanged, this, [this] { PopStartQues_Change(); });
-    connect(PopEndQues, &QComboBox::currentIndexChanged, this, [this] { PopEndQues_Change(); });
-    connect(RadioInteractive, &QRadioButton::clicked, this, [this] { RadioInteractive_Action(); });
-    connect(RadioExample, &QRadioButton::clicked, this, [this] { RadioExample_Action(); });
-    connect(RadioWorkAndSol, &QRadioButton::clicked, this, [this] { RadioWorkAndSol_Action(); });
-    connect(RadioTest, &QRadioButton::clicked, this, [this] { RadioTest_Action(); });
-    connect(PopupChapter, &QComboBox::currentIndexChanged, this, [this] { PopupChapter_Change(); });
-    connect(PopupExer, &QComboBox::currentIndexChanged, this, [this] { PopupExer_Change(); });
-    connect(PushAdd, &QPushButton::clicked, this, [this] { PushAdd_Action(); });
-    connect(PushRemove, &QPushButton::clicked, this, [this] { PushRemove_Action(); });
-    connect(ListSelections, &QTableWidget::cellClicked, this,
-            [this](int r, int c) { ListSelections_CellClick(r, c); });
-    connect(ListSelections, &QTableWidget::itemSelectionChanged, this, [this] { ListSelections_Change(); });
-    connect(EditHeading1, &QLineEdit::textChanged, this, [this] { EditHeading1_TextChange(); });
-    connect(PopupAssign, &QComboBox::currentIndexChanged, this, [this] { PopupAssign_Change(); });
-    connect(PushSaveTemp, &QPushButton::clicked, this, [this] { PushSaveTemp_Action(); });
-    connect(PushOpenTemp, &QPushButton::clicked, this, [this] { PushOpenTemp_Action(); });
-    connect(PushMoveUp, &QPushButton::clicked, this, [this] { PushMoveUp_Action(); });
-    connect(PushMoveDown, &QPushButton::clicked, this, [this] { PushMoveDown_Action(); });
-    connect(PushClearAll, &QPushButton::clicked, this, [this] { PushClearAll_Action(); });
-    connect(PopupAssNumber, &QComboBox::currentIndexChanged, this, [this] { PopupAssNumber_Change(); });
-    connect(PushModify, &QPushButton::clicked, this, [this] { PushModify_Action(); });
-    m_content->installEventFilter(this);
-    ListSelections->installEventFilter(this);
-}
-
-void MiscQuestions::installMenuHandlers() {
-    AppMenus& menus = App::Instance()->Menus();
-    menus.SetWindowHandler(this, QStringLiteral("MainMenuSave"), [this] { SaveMiscTemplate(); });
-    menus.SetWindowHandler(this, QStringLiteral("MainMenuOpen"), [this] { OpenMiscTemplate(); });
-    menus.SetWindowHandler(this, QStringLiteral("MenuWindowMinimise"), [this] { showMinimized(); });
-    menus.SetWindowHandler(this, QStringLiteral("MenuWindowZoom"), [this] { showMaximized(); });
 }
 
 void MiscQuestions::Open() {
@@ -366,45 +166,6 @@ bool MiscQuestions::eventFilter(QObject* watched, QEvent* e) {
             selectRow(std::max(ListSelections->currentRow(), 0));
     }
     return QMainWindow::eventFilter(watched, e);
-}
-
-void MiscQuestions::followSize() {
-    if (m_content->size() == m_laidOutSize) return;
-    applyAnchors(m_laidOutSize, m_content->size());
-    m_laidOutSize = m_content->size();
-    PosPushButtons();
-}
-
-void MiscQuestions::fitCaptions() {
-    Controls::FitTexts(m_content);
-}
-
-void MiscQuestions::applyAnchors(const QSize& from, const QSize& to) {
-    const int dx = to.width() - from.width();
-    const int dy = to.height() - from.height();
-    for (const Anchor& a : m_anchors) {
-        QRect g = a.control->geometry();
-        if (a.right && a.left)
-            g.setWidth(g.width() + dx);
-        else if (a.right)
-            g.moveLeft(g.left() + dx);
-        if (a.bottom && a.top)
-            g.setHeight(g.height() + dy);
-        else if (a.bottom)
-            g.moveTop(g.top() + dy);
-        a.control->setGeometry(g);
-    }
-}
-
-void MiscQuestions::PosPushButtons() {
-    const int w = m_content->width();
-    ChangePresentation1::PushButOKPos(PushOK, m_content);
-    PushCancel->move(PushOK->x() - 36 - PushCancel->width() - PushSaveTemp->width() - PushOpenTemp->width(),
-                     PushCancel->y());
-    PushSaveTemp->move(PushCancel->x() + PushCancel->width() + 12, PushSaveTemp->y());
-    PushOpenTemp->move(PushSaveTemp->x() + PushSaveTemp->width() + 12, PushOpenTemp->y());
-    for (QWidget* b : {PushMoveUp, PushMoveDown, PushRemove, PushClearAll})
-        b->move(w - b->width() - 20, b->y());
 }
 
 // ---- Rows --------------------------------------------------------------------------------
@@ -828,331 +589,6 @@ void MiscQuestions::PopupAssign_Change() {
 
 void MiscQuestions::PopupAssNumber_Change() {
     bHasSavedTemplate = false;
-}
-
-// ---- Templates -------------------------------------------------------------------------
-
-RevisionTemplate::Template MiscQuestions::CurrentTemplate() const {
-    RevisionTemplate::Template t;
-    t.interactive = RadioInteractive->isChecked();
-    t.example = RadioExample->isChecked();
-    t.worksheet = RadioWorkAndSol->isChecked();
-    t.test = RadioTest->isChecked();
-    t.name = EditHeading1->text();
-    t.assignIndex = PopupAssign->currentIndex();
-    t.assignCode = RevisionSelections::ChapterCode(t.assignIndex, AssignEntries());
-    t.assignNumber = PopupAssNumber->currentText();
-    t.rows = Rows();
-    t.chapAssignIndex = iChapAssignIndex;
-    t.currAssignIndex = iCurrAssignIndex;
-    return t;
-}
-
-void MiscQuestions::PushSaveTemp_Action() {
-    SaveMiscTemplate();
-}
-
-void MiscQuestions::PushOpenTemp_Action() {
-    OpenMiscTemplate();
-}
-
-void MiscQuestions::CheckForUnsavedTemplateData(const QString& verb) {
-    if (ListSelections->rowCount() == 0 || bHasSavedTemplate) return;
-    const std::optional<bool> save = ChangePresentation1::DialogYesNoAnswer(
-        QStringLiteral("Save Revision Template Data?"),
-        QStringLiteral("The current revision template data has not been saved.  If you ") + verb +
-            QStringLiteral(" without saving, then this data will be lost.  Do you wish to save the template "
-                           "data?"),
-        kWarning, QStringLiteral("Yes"), QStringLiteral("No"), true, this);
-    // Only a No lets the rows go; without an answer they stay unsaved, and whatever
-    // asked (closing, opening another template) does not happen.
-    if (!save) return;
-    if (*save)
-        SaveMiscTemplate();
-    else
-        bHasSavedTemplate = true;
-}
-
-namespace {
-
-bool usable(const fw::FolderItem& f, bool write) {
-    return !f.IsNull() && f.Exists() && f.Directory() && (write ? f.IsWriteable() : f.IsReadable());
-}
-
-// The location question. The cancel role (Escape, the close box) is the button that
-// does nothing; the network folder is the alternative.
-enum class Location { User, Network, None };
-Location askLocation(QObject* window, const QString& message, const QString& title, const QString& explanation) {
-    const QString answer =
-        ChangePresentation1::Dialog3Buttons(window, message, explanation, title, QStringLiteral("User Folder"),
-                                            QStringLiteral("Network Folder"), QStringLiteral("Cancel"));
-    if (answer == QStringLiteral("Action")) return Location::User;
-    if (answer == QStringLiteral("Altern")) return Location::Network;
-    return Location::None;
-}
-
-} // namespace
-
-void MiscQuestions::SaveMiscTemplate() {
-    if (!bUserSelectionsOK()) return;
-    auto& K = AlgebraCompKestal::P();
-    if (!usable(K.UserMiscDir, true)) K.UserMiscDir = UF::CrossPlatDocFolder();
-    if (K.bSaveFilesToNetwork && usable(K.NetworkMiscDir, true)) {
-        const Location where = askLocation(
-            this, QStringLiteral("Save Revision Template Location."), QStringLiteral("Save Location..."),
-            QStringLiteral("You may save the revision template to a user documents folder with \"User Folder\".  As "
-                           "the networking feature has been enabled for your computer, you may also save the "
-                           "template to the standard network folder for revision templates.  This will provide "
-                           "students with an extra interactive revision exercise and provide other teachers "
-                           "with access to your template."));
-        if (where == Location::User) {
-            K.sWhichFolder = QStringLiteral("UserMiscDir");
-            ExportMiscTemplate(K.UserMiscDir);
-        } else if (where == Location::Network) {
-            K.sWhichFolder.clear();
-            bHasExportedTemplate = false;
-            ExportMiscTemplate(K.NetworkMiscDir);
-            ChangePresentation1::GetSavedMiscExerInfo(true);
-            if (bHasExportedTemplate)
-                ChangePresentation1::ResComWithin(
-                    this, QStringLiteral("New Interactive Exercise Available."), QStringLiteral("Note"),
-                    QStringLiteral("The new interactive exercise should appear in the chapter it was assigned to "
-                                   "under the exercise number and name that you used for the template.  Students "
-                                   "can attempt this exercise when they next start Year ") +
-                        K.YrStr +
-                        QStringLiteral(" Velquin.  However, you may exit the Create Revision Material window now "
-                                       "to see if the exercise has been added."));
-        }
-        return;
-    }
-    if (ChangePresentation1::DialogYesNo(
-            QStringLiteral("Save Revision Template."),
-            QStringLiteral("Do you wish to save the revision template to a user document folder?  Please note, the "
-                           "networking feature has not been enabled for your computer or the network is currently "
-                           "down.  To enable it, please consult your teacher manual or your IT administrator."),
-            QStringLiteral("Save Template..."), QStringLiteral("Yes"), QStringLiteral("No"), true, this)) {
-        K.sWhichFolder = QStringLiteral("UserMiscDir");
-        ExportMiscTemplate(K.UserMiscDir);
-    }
-}
-
-fw::FolderItem MiscQuestions::KeepUnsavedTemplate() {
-    if (ListSelections->rowCount() == 0 || bHasSavedTemplate) return {};
-    // Only the checks of a save that show nothing: a template of more questions than a
-    // set may hold cannot be kept as it stands.
-    if (RevisionSelections::Count(Rows()).questions > RevisionSelections::kMaxQuestions) return {};
-    RevisionTemplate::Template t = CurrentTemplate();
-    if (PopupAssNumber->currentIndex() < 0)
-        t.assignNumber = PopupAssNumber->count() > 0 ? PopupAssNumber->itemText(0) : QStringLiteral("1");
-    if (t.name.trimmed().isEmpty() || RevisionTemplate::CheckTypedName(t.name))
-        t.name = QStringLiteral("Unsaved Template");
-    auto& K = AlgebraCompKestal::P();
-    fw::FolderItem folder = K.UserMiscDir;
-    if (!usable(folder, true)) {
-        folder = UF::CrossPlatDocFolder();
-        if (!folder.IsNull() && !folder.Exists()) QDir().mkpath(folder.Path());
-    }
-    if (!usable(folder, true)) return {};
-    const QString suggested = RevisionTemplate::SuggestedFileName(t, K.YrStr);
-    const QString stem = suggested.left(suggested.size() - 4); // without ".txt"
-    const QByteArray bytes = RevisionTemplate::FileContent(t).toUtf8();
-    // Never over another file: the first free of the suggested name, "..._2.txt", ...
-    for (int n = 1; n <= 100; ++n) {
-        const fw::FolderItem file =
-            folder.Child(n == 1 ? suggested : stem + QStringLiteral("_") + QString::number(n) + QStringLiteral(".txt"));
-        if (file.IsNull()) return {};
-        const int code = fw::WriteNewFile(file, bytes);
-        if (code == fw::kNoError) {
-            bHasSavedTemplate = true;
-            return file;
-        }
-        if (code != fw::kAccessDenied || !file.Exists()) return {};
-    }
-    return {};
-}
-
-void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
-    auto& K = AlgebraCompKestal::P();
-    const RevisionTemplate::Template t = CurrentTemplate();
-    Results::SaveFileRequest request;
-    request.initialFolder = folder;
-    request.suggestedName = RevisionTemplate::SuggestedFileName(t, K.YrStr);
-    request.title = QStringLiteral("Save As...");
-    request.prompt = QStringLiteral("Save Revision Template As...");
-    request.filterName = QStringLiteral("Text");
-    request.extension = QStringLiteral(".txt");
-    const fw::FolderItem file = Results::Dialogs().ChooseSaveFile(request);
-    if (file.IsNull()) return;
-    // The save dialog has already asked the teacher whether a file of that name is to be
-    // replaced, so nothing more is asked here.
-    const bool exists = file.Exists();
-    // Only a regular file is ever replaced: a named pipe, a socket or a device in its
-    // place is refused.
-    if (!Results::CanWriteFile(file)) {
-        ChangePresentation1::ResComWithin(
-            this, QStringLiteral("Write Permission is Denied under this User Login"), kWarning,
-            QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(file) +
-                QStringLiteral(".  Please notify your network administrator of this problem."));
-        return;
-    }
-    if (const auto problem = RevisionTemplate::Write(file, t, exists)) {
-        ChangePresentation1::ResComWithin(this, problem->message, problem->title, problem->explanation);
-        return;
-    }
-    bHasSavedTemplate = true;
-    bHasExportedTemplate = true;
-    ChangePresentation1::UpdateDefaultFolder(folder, file.Parent());
-}
-
-void MiscQuestions::OpenMiscTemplate() {
-    CheckForUnsavedTemplateData(QStringLiteral("open"));
-    if (!bHasSavedTemplate && ListSelections->rowCount() > 0) return;
-    auto& K = AlgebraCompKestal::P();
-    const bool network = K.bSaveFilesToNetwork && usable(K.NetworkMiscDir, false);
-    if (!usable(K.UserMiscDir, false)) K.UserMiscDir = UF::CrossPlatDocFolder();
-    const bool user = usable(K.UserMiscDir, false);
-    if (!user) {
-        openWithoutDocumentsFolder(network);
-        bGetNumberOfQuestions();
-        CheckEnablePushClearAll();
-        return;
-    }
-    if (user && network) {
-        const Location where = askLocation(
-            this, QStringLiteral("Open Revision Template Location."), QStringLiteral("Open Location..."),
-            QStringLiteral("You may open a revision template from a user documents folder or the standard network "
-                           "revision folder.  Note that template files stored in the network revision folder "
-                           "create extra revision exercises for students."));
-        if (where == Location::User) {
-            K.sWhichFolder = QStringLiteral("UserMiscDir");
-            ImportMiscTemplate(K.UserMiscDir);
-        } else if (where == Location::Network) {
-            K.sWhichFolder.clear();
-            ImportMiscTemplate(K.NetworkMiscDir);
-        }
-    } else if (user) {
-        if (ChangePresentation1::DialogYesNo(
-                QStringLiteral("Open Revision Template."),
-                QStringLiteral("Do you wish to open a revision template from a user document folder?  Please note, "
-                               "the standard network revision folder has not been enabled for your computer or "
-                               "the network is currently down.  To enable it, please consult your teacher manual "
-                               "or your IT administrator."),
-                QStringLiteral("Open Template..."), QStringLiteral("Yes"), QStringLiteral("No"), true, this)) {
-            K.sWhichFolder = QStringLiteral("UserMiscDir");
-            ImportMiscTemplate(K.UserMiscDir);
-        }
-    }
-    bGetNumberOfQuestions();
-    CheckEnablePushClearAll();
-}
-
-void MiscQuestions::openWithoutDocumentsFolder(bool network) {
-    // Without a documents folder the question about it cannot be asked: the teacher is
-    // told why, and offered the home folder in its place.
-    auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem documents = UF::CrossPlatDocFolder();
-    // The folder's own path: where the teacher would create it.
-    const QString missing = documents.IsNull() ? QStringLiteral("Your documents folder")
-                                               : QStringLiteral("The documents folder ") +
-                                                     QDir::toNativeSeparators(documents.Path());
-    const fw::FolderItem home(QDir::homePath());
-    if (!usable(home, false)) {
-        if (network) {
-            K.sWhichFolder.clear();
-            ImportMiscTemplate(K.NetworkMiscDir);
-            return;
-        }
-        ChangePresentation1::ResComWithin(
-            this, QStringLiteral("No Documents Folder."), QStringLiteral("Open Template..."),
-            missing +
-                QStringLiteral(" does not exist, and your home folder cannot be read, so there is no folder "
-                               "to open a revision template from.  Please create the documents folder, or "
-                               "consult your IT administrator."));
-        return;
-    }
-    const QString why = missing + QStringLiteral(" does not exist.  ");
-    if (network) {
-        const Location where = askLocation(
-            this, QStringLiteral("No Documents Folder."), QStringLiteral("Open Location..."),
-            why + QStringLiteral("You may open a revision template from your home folder or the standard "
-                                 "network revision folder, or create the documents folder and try again."));
-        if (where == Location::User) {
-            K.sWhichFolder = QStringLiteral("UserMiscDir");
-            ImportMiscTemplate(home);
-        } else if (where == Location::Network) {
-            K.sWhichFolder.clear();
-            ImportMiscTemplate(K.NetworkMiscDir);
-        }
-        return;
-    }
-    if (ChangePresentation1::DialogYesNo(
-            QStringLiteral("No Documents Folder."),
-            why +
-                QStringLiteral("Do you wish to open a revision template from your home folder instead?  You "
-                               "may also create the documents folder and try again."),
-            QStringLiteral("Open Template..."), QStringLiteral("Home Folder"), QStringLiteral("Cancel"), true,
-            this)) {
-        K.sWhichFolder = QStringLiteral("UserMiscDir");
-        ImportMiscTemplate(home);
-    }
-}
-
-void MiscQuestions::ImportMiscTemplate(const fw::FolderItem& folder) {
-    Results::OpenFileRequest request;
-    request.initialFolder = folder;
-    request.prompt = QStringLiteral("Open a Revision Template.");
-    request.title = QStringLiteral("Open");
-    request.filterName = QStringLiteral("Text");
-    request.extension = QStringLiteral(".txt");
-    const fw::FolderItem file = Results::Dialogs().ChooseOpenFile(request);
-    if (file.IsNull() || !file.Exists()) return;
-    ChangePresentation1::UpdateDefaultFolder(folder, file.Parent());
-    // The file may come from anyone: it is checked whole before anything changes.
-    const RevisionTemplate::ReadResult read = RevisionTemplate::Read(file);
-    std::optional<RevisionTemplate::Problem> problem;
-    if (!read.value)
-        problem = read.problem;
-    else
-        problem = RevisionSelections::CheckOpened(*read.value, AssignEntries());
-    if (problem) {
-        ChangePresentation1::ResComWithin(this, problem->message, problem->title, problem->explanation);
-        return;
-    }
-    applyTemplate(*read.value);
-}
-
-void MiscQuestions::applyTemplate(const RevisionTemplate::Template& t) {
-    CrossRadioButton* kind = t.interactive ? RadioInteractive
-                             : t.example   ? RadioExample
-                             : t.worksheet ? RadioWorkAndSol
-                                           : RadioTest;
-    kind->setChecked(true);
-    // The labels, headings and flags follow the kind as a click would set them.
-    if (t.interactive)
-        RadioInteractive_Action();
-    else if (t.example)
-        RadioExample_Action();
-    else
-        RadioWorkAndSol_Action();
-    EditHeading1->setText(t.name);
-    ListSelections->setRowCount(0);
-    for (const auto& row : t.rows) {
-        const int at = ListSelections->rowCount();
-        ListSelections->insertRow(at);
-        setRow(at, row);
-    }
-    ListSelections->clearSelection();
-    // The indexes are worked out from the rows rather than taken from the file; the
-    // assignment was checked against them.
-    const int last = PopupAssign->count() - 1;
-    const auto computed = RevisionSelections::CheckAssignChapter(t.rows, AssignEntries(), {last, last});
-    iChapAssignIndex = computed.chap;
-    iCurrAssignIndex = t.assignIndex;
-    if (PopupAssign->currentIndex() != t.assignIndex) PopupAssign->setCurrentIndex(t.assignIndex);
-    ChangePresentation1::PopUpFindMatch(t.assignNumber, PopupAssNumber);
-    CheckButtonStates();
-    bHasSavedTemplate = true;
-    ListSelections->scrollToTop();
 }
 
 // ---- Preview, Exit and closing ----------------------------------------------------------

@@ -4,6 +4,8 @@
 // marks per question, previewed or created through the question cycle and saved or
 // opened as revision template files. The rules without widgets are RevisionSelections
 // and the file format RevisionTemplate; this window shows them and asks the questions.
+// Its code is in three files: RevisionWindow.cpp (the behaviour), RevisionWindowControls.cpp
+// (the controls as made and their anchors) and RevisionWindowTemplates.cpp (template files).
 // While it is open the contents window is hidden. Closing it (Exit or the close box)
 // with unsaved rows asks first, and it stays open when the save did not happen.
 #include "RevisionSelections.h"
@@ -179,6 +181,12 @@ class MiscQuestions : public QMainWindow {
     // Asks about unsaved rows before the window goes; false keeps it open.
     bool mayClose(const QString& verb);
     qint64 ticks() const;
+    // The columns of the list; the question code's is hidden.
+    static constexpr int kColumns = 6;
+    static constexpr int kCodeColumn = 4;
+    // Items of a pop-up, none chosen, without running its change handling.
+    static void fillQuietly(class QComboBox* popup, const QStringList& rows, int chosen);
+    static QStringList numbers(int from, int to);
 
     struct Anchor {
         QWidget* control;

@@ -1,4 +1,5 @@
 #include "SetsDriver.h"
+#include "fw_painter_graphics.h"
 
 #include "ControlStructure.h"
 #include "CoreContract.h"

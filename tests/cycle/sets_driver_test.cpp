@@ -7,6 +7,7 @@
 #include "QuestionsRenderer.h"
 #include "SetsDriver.h"
 #include "TempDir.h"
+#include "fw_recording_graphics.h"
 #include "fw_shapes.h"
 
 #include <gtest/gtest.h>

@@ -5,6 +5,7 @@
 #include "DiagramPainters.h"
 #include "QuestionsRenderer.h"
 #include "fw_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include <gtest/gtest.h>
 

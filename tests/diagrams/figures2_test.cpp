@@ -4,6 +4,8 @@
 #include "DiagramTestSupport.h"
 #include "DrawPrimitives.h"
 #include "Figures2.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include <QImage>
 #include <QPainter>

@@ -4,6 +4,7 @@
 #include "DiagramFixtures.h"
 #include "DiagramTestSupport.h"
 #include "FigureFrame.h"
+#include "fw_painter_graphics.h"
 
 #include <QDir>
 #include <QImage>

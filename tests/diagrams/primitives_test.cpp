@@ -3,6 +3,8 @@
 // what damaged arguments draw.
 #include "DiagramTestSupport.h"
 #include "DrawPrimitives.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include "UF_solution.h"
 

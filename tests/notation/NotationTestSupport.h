@@ -5,6 +5,7 @@
 #include "DiagramDispatch.h"
 #include "QuestionsRenderer.h"
 #include "fw_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include <QHash>
 #include <gtest/gtest.h>

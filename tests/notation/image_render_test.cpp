@@ -3,6 +3,7 @@
 // also written as notation_samples.png beside the test, to be looked at.
 #include "EquationObjects.h"
 #include "NotationTestSupport.h"
+#include "fw_painter_graphics.h"
 
 #include <QDir>
 #include <QImage>

@@ -3,6 +3,7 @@
 // the drawing asked for and which page each draw call fell on.
 #include "PrintLayout.h"
 #include "fw_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include <QVector>
 #include <functional>

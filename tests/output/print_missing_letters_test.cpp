@@ -9,6 +9,7 @@
 #include "PrintLayout.h"
 #include "TestFonts.h"
 #include "fw_date.h"
+#include "fw_textfonts.h"
 
 #include <QCoreApplication>
 #include <QFontDatabase>

@@ -1,122 +1,17 @@
-// The drawing surface: the recorder's fixed metrics and records, the QPainter surface's
-// state mapping, and pictures that really change where they are drawn on.
+// The drawing surface: the QPainter surface's state mapping, its pen, its text as drawText
+// draws it and held, and pictures that really change where they are drawn on. The
+// recording surface and the fonts have tests of their own beside this one.
+#include "GraphicsTestSupport.h"
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
+#include "fw_textfonts.h"
 
-#include <QFontDatabase>
-#include <QFontInfo>
-#include <QGuiApplication>
 #include <QPainter>
 #include <functional>
 #include <gtest/gtest.h>
 
 using namespace fw;
-
-namespace {
-
-int countNonWhite(const QImage& image, const QRect& area) {
-    int n = 0;
-    for (int y = area.top(); y <= area.bottom(); ++y)
-        for (int x = area.left(); x <= area.right(); ++x)
-            if (image.pixelColor(x, y) != QColor(Qt::white)) ++n;
-    return n;
-}
-
-bool isBlank(const QImage& image, int x, int y) {
-    return image.pixelColor(x, y) == QColor(Qt::white);
-}
-
-class FwGraphics : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        if (!QGuiApplication::instance()) {
-            static int argc = 1;
-            static char name[] = "fw_graphics_test";
-            static char* argv[] = {name, nullptr};
-            static QGuiApplication app(argc, argv);
-        }
-    }
-};
-
-} // namespace
-
-TEST_F(FwGraphics, RecorderMeasuresWithFixedMetrics) {
-    RecordingGraphics g(400, 300, FixedMetrics{0.5, 0.1, 0.8, 1.2});
-    EXPECT_EQ(g.Width(), 400);
-    EXPECT_EQ(g.Height(), 300);
-    struct Row {
-        const char* name;
-        double size;
-        bool bold;
-        const char* text;
-        double width, ascent, height;
-    };
-    const Row rows[] = {
-        {"size 10", 10, false, "abcd", 20, 8, 12},
-        {"size 0 means 12", 0, false, "ab", 12, 9.6, 14.4},
-        {"bold adds per character", 10, true, "abcd", 24, 8, 12},
-        {"empty text", 20, true, "", 0, 16, 24},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        g.TextSize = row.size;
-        g.Bold = row.bold;
-        EXPECT_DOUBLE_EQ(g.StringWidth(QString::fromLatin1(row.text)), row.width);
-        EXPECT_DOUBLE_EQ(g.TextAscent(), row.ascent);
-        EXPECT_DOUBLE_EQ(g.TextHeight(), row.height);
-    }
-}
-
-TEST_F(FwGraphics, RecorderKeepsCoordinatesAndStateOfEachCall) {
-    RecordingGraphics g;
-    g.TextSize = 18;
-    g.Bold = true;
-    g.ForeColor = Qt::red;
-    g.DrawString("x = 3", 10, 20);
-    g.TextSize = 9;
-    g.Bold = false;
-    g.PenWidth = 3;
-    g.ForeColor = Qt::blue;
-    g.DrawLine(1, 2, 3, 4);
-    g.DrawArc(0, 0, 50, 40, 90, 180);
-    g.DrawPolyline({QPointF(0, 0), QPointF(5, 5)});
-    g.DrawRotatedString("axis", 5, 6, 90);
-    g.DrawString("y", 30, 40);
-    Picture pic(7, 8);
-    g.DrawPicture(pic, 2, 3);
-
-    const QVector<DrawCall>& calls = g.calls();
-    ASSERT_EQ(calls.size(), 7);
-    EXPECT_EQ(calls[0].op, "string");
-    EXPECT_EQ(calls[0].text, "x = 3");
-    EXPECT_EQ(calls[0].args, QVector<double>({10, 20}));
-    EXPECT_EQ(calls[0].state.TextSize, 18);
-    EXPECT_TRUE(calls[0].state.Bold);
-    EXPECT_EQ(calls[0].state.ForeColor, QColor(Qt::red));
-    EXPECT_EQ(calls[1].op, "line");
-    EXPECT_EQ(calls[1].args, QVector<double>({1, 2, 3, 4}));
-    EXPECT_EQ(calls[1].state.PenWidth, 3);
-    EXPECT_EQ(calls[1].state.ForeColor, QColor(Qt::blue));
-    EXPECT_EQ(calls[2].args, QVector<double>({0, 0, 50, 40, 90, 180}));
-    EXPECT_EQ(calls[3].points, QVector<QPointF>({QPointF(0, 0), QPointF(5, 5)}));
-    EXPECT_EQ(calls[4].op, "rotatedstring");
-    EXPECT_EQ(calls[4].args, QVector<double>({5, 6, 90}));
-    EXPECT_EQ(calls[6].op, "picture");
-    EXPECT_EQ(calls[6].args, QVector<double>({2, 3, 7, 8}));
-
-    const QVector<DrawCall> strings = g.strings();
-    ASSERT_EQ(strings.size(), 2);
-    EXPECT_EQ(strings[1].text, "y");
-    EXPECT_FALSE(strings[1].state.Bold);
-    g.clear();
-    EXPECT_TRUE(g.calls().isEmpty());
-
-    const Graphics::State saved = g.SaveState();
-    g.TextFont = "Arial";
-    g.Italic = true;
-    g.RestoreState(saved);
-    EXPECT_EQ(g.TextFont, "Times New Roman");
-    EXPECT_FALSE(g.Italic);
-}
+using namespace velquin::test;
 
 TEST_F(FwGraphics, PictureChangesWhereDrawn) {
     Picture pic(120, 80);
@@ -198,109 +93,6 @@ TEST_F(FwGraphics, PainterSurfaceMapsTheState) {
     // An inactive painter draws nothing.
     g.FillRect(0, 0, 200, 100);
     EXPECT_EQ(img.pixelColor(199, 99), QColor(Qt::white));
-}
-
-// Text is drawn in one serif family: the program's text font as the system resolves it,
-// and the same family for any font that is not installed, never the default sans.
-TEST_F(FwGraphics, MissingFontsFallBackToTheOneSerifFamily) {
-    QFont serifProbe(QStringLiteral("Times New Roman"));
-    serifProbe.setStyleHint(QFont::Serif);
-    const QString serif = QFontInfo(serifProbe).family();
-    QFont sansProbe(QStringLiteral("No Such Family Velquin"));
-    sansProbe.setStyleHint(QFont::SansSerif);
-    const QString sans = QFontInfo(sansProbe).family();
-    ASSERT_NE(serif, sans) << "this system has no separate serif face to check with";
-
-    QImage img(200, 100, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    PainterGraphics g(&painter, 200, 100);
-    for (const char* family : {"Times New Roman", "No Such Family Velquin", "Another Missing Face", ""}) {
-        SCOPED_TRACE(family);
-        g.TextFont = QString::fromLatin1(family);
-        g.DrawString(QStringLiteral("of \u221A9."), 10, 50);
-        EXPECT_EQ(QFontInfo(painter.font()).family(), serif);
-        EXPECT_EQ(QFontInfo(TextFontOf(g.TextFont)).family(), serif);
-    }
-    // An installed family is used as it is.
-    const QString installed = sans;
-    g.TextFont = installed;
-    g.DrawString(QStringLiteral("x"), 10, 50);
-    EXPECT_EQ(QFontInfo(painter.font()).family(), installed);
-}
-
-// The tests' fonts have no Chinese or Korean letters: a name in them is drawn with a mark
-// for each letter, never as nothing, measured as it is drawn, and the first drawing of
-// one gives the notice, once; letters some installed font has are drawn as they are.
-TEST_F(FwGraphics, LettersNoInstalledFontHasAreDrawnAsAMarkAndToldOnce) {
-    const QString box{QChar(kMissingLetterMark)};
-    const struct {
-        const char* row;
-        QString text;
-        QString drawn;
-    } rows[] = {
-        {"a Latin name", QStringLiteral("Smith, Ann"), QStringLiteral("Smith, Ann")},
-        {"a Chinese name", QStringLiteral("王, 芳"), box + QStringLiteral(", ") + box},
-        {"a Korean name between Latin letters", QStringLiteral("Kim 김민준."),
-         QStringLiteral("Kim ") + box + box + box + QStringLiteral(".")},
-        {"Arabic and Hebrew, which the fallback faces have", QStringLiteral("O'Brien, محمد דוד"),
-         QStringLiteral("O'Brien, محمد דוד")},
-        {"a combining accent and a direction mark draw with their letters", QStringLiteral("Zoë ‏ד"),
-         QStringLiteral("Zoë ‏ד")},
-        {"accented Latin and Greek", QStringLiteral("Renée Σοφία"), QStringLiteral("Renée Σοφία")},
-    };
-    for (const char* family : {"Times New Roman", "Arial"}) {
-        for (const auto& row : rows) {
-            SCOPED_TRACE(std::string(family) + ": " + row.row);
-            bool marked = true;
-            EXPECT_EQ(WithMissingLettersMarked(row.text, TextFontOf(QString::fromLatin1(family)), &marked),
-                      row.drawn);
-            EXPECT_EQ(marked, row.drawn != row.text);
-        }
-    }
-
-    int notices = 0;
-    SetMissingLettersNotice([&notices] { ++notices; });
-    QImage img(300, 100, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    PainterGraphics g(&painter, 300, 100);
-    g.TextFont = QStringLiteral("Times New Roman");
-    g.TextSize = 24;
-    const QString name = QStringLiteral("王芳");
-    EXPECT_EQ(g.StringWidth(name), g.StringWidth(box + box)) << "measured as drawn";
-    g.DrawString(QStringLiteral("Ann"), 10, 40);
-    EXPECT_EQ(notices, 0) << "measuring and drawing letters the fonts have tell nothing";
-    g.DrawString(name, 10, 80);
-    EXPECT_EQ(notices, 1);
-    // The marks are ink on the page: the box's sides.
-    const int width = int(g.StringWidth(name));
-    EXPECT_GT(countNonWhite(img, QRect(10, 50, width, 40)), 40);
-    g.DrawString(name, 150, 80);
-    g.DrawRotatedString(name, 150, 40, 90);
-    EXPECT_EQ(notices, 1) << "told once in the program's run";
-    SetMissingLettersNotice(nullptr);
-}
-
-// "System" asks for the platform's system font, the one the controls show, not the
-// serif fallback of a font that is missing.
-TEST_F(FwGraphics, TheSystemFontNameDrawsInThePlatformsSystemFont) {
-    const QString system = QFontInfo(QFontDatabase::systemFont(QFontDatabase::GeneralFont)).family();
-    QFont serifProbe(QStringLiteral("Times New Roman"));
-    serifProbe.setStyleHint(QFont::Serif);
-    ASSERT_NE(system, QFontInfo(serifProbe).family()) << "this system's font is its serif face";
-
-    QImage img(200, 100, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    QPainter painter(&img);
-    PainterGraphics g(&painter, 200, 100);
-    for (const char* name : {"System", "system"}) {
-        SCOPED_TRACE(name);
-        g.TextFont = QString::fromLatin1(name);
-        g.DrawString(QStringLiteral("Loading the questions"), 10, 50);
-        EXPECT_EQ(QFontInfo(painter.font()).family(), system);
-        EXPECT_EQ(ResolvedTextFamily(g.TextFont), system);
-    }
 }
 
 TEST_F(FwGraphics, PenHangsBelowTheLineAndOutlinesStayInsideTheirBox) {

@@ -1,6 +1,8 @@
 // Vector shapes: geometry and angle directions on a real picture, the flattened
 // drawing that any surface gets, and the recorder's copy of each shape.
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
 #include "fw_shapes.h"
 
 #include <QGuiApplication>

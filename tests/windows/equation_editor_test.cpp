@@ -1,6 +1,8 @@
 // The equation editor: typed text as markup, drawing into its own row (never the
 // session's set), and the copy picture's size.
 #include "WindowsFixture.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include "AlgebraCompKestal.h"
 #include "Controls.h"

@@ -1,5 +1,6 @@
 // The progress window: one centred line, updated through InformWinMsg.
 #include "WindowsFixture.h"
+#include "fw_recording_graphics.h"
 
 #include "DoubleBufferCanvas.h"
 #include "InformWindow.h"

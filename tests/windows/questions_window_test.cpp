@@ -1,6 +1,7 @@
 // The question window: what a paint draws for a range of rows, the title by output
 // kind, the canvas strip, and a real question rendered into an image.
 #include "WindowsFixture.h"
+#include "fw_recording_graphics.h"
 
 #include "AlgebraCompKestal.h"
 #include "App.h"

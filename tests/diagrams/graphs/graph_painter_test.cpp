@@ -2,6 +2,8 @@
 // the single box of the worked solutions, scale marks, intercept marks, curve marks,
 // columns below the axis, and repaints that give the same picture.
 #include "DiagramTestSupport.h"
+#include "fw_painter_graphics.h"
+#include "fw_recording_graphics.h"
 
 #include <QImage>
 #include <functional>

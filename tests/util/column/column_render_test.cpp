@@ -5,6 +5,7 @@
 #include "ColumnTestSupport.h"
 #include "QuestionsRenderer.h"
 #include "fw_graphics.h"
+#include "fw_painter_graphics.h"
 
 #include <QDir>
 #include <QImage>

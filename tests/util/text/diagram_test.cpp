@@ -3,6 +3,7 @@
 #include "UF_diagram.h"
 #include "UF_strwidth.h"
 #include "UfTextFixture.h"
+#include "fw_recording_graphics.h"
 
 #include <cmath>
 
