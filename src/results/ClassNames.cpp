@@ -35,10 +35,10 @@ AtName fromStat(const struct stat& st, const QString& path) {
         at.kind = AtNameKind::Socket;
     else if (!S_ISREG(st.st_mode))
         at.kind = AtNameKind::Unreadable;
-    else if (st.st_uid != ::geteuid())
-        at.kind = AtNameKind::OtherAccount;
     else if (qint64(st.st_size) > kMaxResultsFileBytes)
         at.kind = AtNameKind::Oversized;
+    else if (st.st_uid != ::geteuid())
+        at.kind = AtNameKind::OtherAccount;
     else
         at.kind = AtNameKind::Own;
     return at;

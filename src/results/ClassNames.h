@@ -25,7 +25,7 @@ enum class AtNameKind {
     Folder,
     Device,
     Socket,
-    Oversized,  // a regular file of this account, larger than any results file
+    Oversized,  // a regular file larger than any results file
     Unreadable, // cannot be looked at
 };
 
@@ -38,8 +38,7 @@ struct AtName {
 };
 
 // What stands at the name in the folder, looked at without following a link or opening
-// anything (a named pipe never blocks the look). Another account's regular file counts
-// as that account's whatever its size.
+// anything (a named pipe never blocks the look).
 AtName LookAtName(const fw::FolderItem& folder, const QString& name);
 AtName LookAtPath(const QString& path);
 // The same for an open descriptor: a regular file of this account, not oversized.

@@ -186,6 +186,37 @@ FileLook look(const QString& path) {
     return f;
 }
 
+// The teacher's analysis of class 7B (run as root, who reads every file), at the class
+// individual level, or at the student level for one student.
+Results::AnalysisResult analyse(const QString& root, const QString& student = {}) {
+    Results::AnalysisInput in;
+    in.request.level =
+        student.isEmpty() ? Results::AnalysisLevel::ClassIndividual : Results::AnalysisLevel::Student;
+    in.request.className = QStringLiteral("7B");
+    in.request.studentFileName = student;
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.fromSeconds = 0;
+    in.request.toSeconds = 1e13;
+    in.exercises.names << QStringLiteral("3.  Addition, and more");
+    in.exercises.codes << QStringLiteral("QWHO3");
+    in.scoresFolder = fw::FolderItem(root + QStringLiteral("/Year 7 Velquin/results/scores"));
+    in.yrStr = QStringLiteral("7");
+    return Results::LoadAnalysis(in);
+}
+
+// The name cell of the student's row in the class individual layout.
+QString rowOf(const Results::AnalysisResult& r, const QString& displayName) {
+    for (int row = 0; row < r.grid.rows.size(); ++row)
+        if (r.grid.Cell(row, 0) == displayName) return r.grid.ShownCell(row, 0);
+    return {};
+}
+
+const Results::NameAccounts* namesOf(const Results::AnalysisResult& r, const QString& displayName) {
+    for (const Results::NameAccounts& n : r.names)
+        if (n.displayName == displayName) return &n;
+    return nullptr;
+}
+
 class ClassNamesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -245,6 +276,9 @@ TEST_F(ClassNamesTest, AClassmateWhoSignsInFirstUnderHerNameNeverGetsHerPassword
 
         // Before anyone else signs in she sees no past student; the classmate then signs
         // in as Ava Nguyen, 7B, with a password of his own, and answers 3.
+        // He also has his own name, Bo Smith.
+        session(classmate, root, layout.standard, QStringLiteral("Bo"), QStringLiteral("Smith"),
+                QStringLiteral("his own"), 1, ++id);
         const Report his = session(classmate, root, layout.standard, QStringLiteral("Ava"),
                                    QStringLiteral("Nguyen"), QStringLiteral("his own"), 3, ++id);
         EXPECT_EQ(his.password, QStringLiteral("recorded"));
@@ -289,6 +323,21 @@ TEST_F(ClassNamesTest, AClassmateWhoSignsInFirstUnderHerNameNeverGetsHerPassword
         EXPECT_EQ(own.owner, ava.user.uid);
         EXPECT_EQ(own.answered, 4);
 
+        // The teacher sees whose the answers under her name are, beside the name, and that
+        // the same account keeps Bo Smith's.
+        const QString his_ = Results::AccountName(classmate.user.uid);
+        const Results::AnalysisResult byClass = analyse(root);
+        ASSERT_EQ(byClass.status, Results::LoadStatus::Loaded);
+        EXPECT_EQ(rowOf(byClass, QStringLiteral("Nguyen, Ava")),
+                  QStringLiteral("Nguyen, Ava (") + his_ + QStringLiteral(": also keeps Smith, Bo in 7B)"));
+        EXPECT_EQ(rowOf(byClass, QStringLiteral("Smith, Bo")),
+                  QStringLiteral("Smith, Bo (") + his_ + QStringLiteral(": also keeps Nguyen, Ava in 7B)"));
+        const Results::AnalysisResult byStudent = analyse(root, QStringLiteral("Nguyen_Ava"));
+        const Results::NameAccounts* ava_ = namesOf(byStudent, QStringLiteral("Nguyen, Ava"));
+        ASSERT_NE(ava_, nullptr);
+        EXPECT_TRUE(ava_->Marked());
+        EXPECT_EQ(ava_->accounts, QStringList{his_});
+
         // Once the name is sorted out (the teacher has his file removed), her next sign-in
         // brings everything she kept on this computer to the class folder.
         ASSERT_EQ(::unlink(path8(copy).constData()), 0);
@@ -298,6 +347,10 @@ TEST_F(ClassNamesTest, AClassmateWhoSignsInFirstUnderHerNameNeverGetsHerPassword
         EXPECT_EQ(later.password, QStringLiteral("verified"));
         EXPECT_EQ(look(copy).owner, ava.user.uid);
         EXPECT_EQ(look(copy).answered, 6);
+        // Her name is hers alone now, and not marked.
+        const Results::AnalysisResult sorted = analyse(root);
+        EXPECT_EQ(rowOf(sorted, QStringLiteral("Nguyen, Ava")),
+                  QStringLiteral("Nguyen, Ava (") + Results::AccountName(ava.user.uid) + QLatin1Char(')'));
     }
 }
 
@@ -354,6 +407,8 @@ TEST_F(ClassNamesTest, WhateverStandsAtHerNameIsToldOnceAndNothingGoesThroughIt)
                 return QByteArray("no");
             });
             ASSERT_EQ(plant.output, QByteArray("ok")) << plant.why;
+            session(classmate, root, layout.standard, QStringLiteral("Bo"), QStringLiteral("Smith"),
+                    QStringLiteral("his own"), 1, id);
             if (c.what == Planted::Link) {
                 QFile t(target);
                 ASSERT_TRUE(t.open(QIODevice::WriteOnly));
@@ -403,6 +458,19 @@ TEST_F(ClassNamesTest, WhateverStandsAtHerNameIsToldOnceAndNothingGoesThroughIt)
             }
             EXPECT_TRUE(hers.scoresFolder.startsWith(ava.home)) << hers.scoresFolder.toStdString();
             EXPECT_EQ(look(hers.scoresFolder + QLatin1Char('/') + kAva).answered, 3);
+
+            // The teacher's analysis lists what stands at her name, or whose it is.
+            const Results::AnalysisResult r = analyse(root);
+            if (c.what == Planted::OtherAccountsFile) {
+                const Results::NameAccounts* n = namesOf(r, QStringLiteral("Nguyen, Ava"));
+                ASSERT_NE(n, nullptr);
+                EXPECT_TRUE(n->Marked());
+                EXPECT_EQ(n->accounts, QStringList{Results::AccountName(classmate.user.uid)});
+            } else {
+                ASSERT_EQ(r.notRead.size(), 1);
+                EXPECT_EQ(r.notRead[0].fileName, kAva);
+                EXPECT_EQ(r.notRead[0].what, QLatin1String(c.told));
+            }
         }
     }
 }
