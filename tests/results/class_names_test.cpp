@@ -5,6 +5,7 @@
 // never gets her password, her answers or her place in the teacher's analysis, and she
 // is told, once, before any answer.
 #include "AlgebraCompKestal.h"
+#include "ClassFolderSetUp.h"
 #include "ClassNames.h"
 #include "MLMarkup.h"
 #include "Messages.h"
@@ -23,9 +24,12 @@
 #include <QFile>
 #include <QString>
 #include <chrono>
+#include <cstdlib>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace velquin::test;
@@ -244,15 +248,26 @@ class ClassNamesTest : public ::testing::Test {
         return root;
     }
 
-    static void prepareFolders(const QString& root, const Layout& layout) {
-        for (const char* sub :
-             {"Year 7 Velquin", "Year 7 Velquin/results", "Year 7 Velquin/results/scores",
-              "Year 7 Velquin/results/exercises", "Year 7 Velquin/files", "Year 7 Velquin/files/revision"}) {
-            const QByteArray path = path8(root + QLatin1Char('/') + QLatin1String(sub));
-            ::mkdir(path.constData(), 0700);
-            ::chown(path.constData(), 0, layout.group);
-            ::chmod(path.constData(), layout.mode | S_ISVTX);
-        }
+    // The class's folders as the administrator's command makes them.
+    static void prepareFolders(const QString& root, const Layout&) {
+        const AppFolders::PrepareOutcome prepared = AppFolders::PrepareClassFolder(root, std::nullopt);
+        EXPECT_TRUE(prepared.ok) << prepared.error.toStdString();
+    }
+
+    // The class's folders as a classmate makes them by hand, or as an earlier version made
+    // them at his sign-in: his, with the class's permissions (1777 / 3770) or 0755.
+    static void foldersOf(const Account& maker, const QString& root, mode_t mode) {
+        const ChildRun made = RunAsUser(maker.user, 0, kLimit, [&] {
+            for (const char* sub : {"Year 7 Velquin", "Year 7 Velquin/results",
+                                    "Year 7 Velquin/results/scores", "Year 7 Velquin/results/exercises",
+                                    "Year 7 Velquin/files", "Year 7 Velquin/files/revision"}) {
+                const QByteArray path = path8(root + QLatin1Char('/') + QLatin1String(sub));
+                if (::mkdir(path.constData(), mode) != 0 || ::chmod(path.constData(), mode) != 0)
+                    return QByteArray("no");
+            }
+            return QByteArray("ok");
+        });
+        EXPECT_EQ(made.output, QByteArray("ok")) << made.why;
     }
 
     static QString scoresPath(const QString& root, const QString& file) {
@@ -471,6 +486,175 @@ TEST_F(ClassNamesTest, WhateverStandsAtHerNameIsToldOnceAndNothingGoesThroughIt)
                 EXPECT_EQ(r.notRead[0].fileName, kAva);
                 EXPECT_EQ(r.notRead[0].what, QLatin1String(c.told));
             }
+        }
+    }
+}
+
+const QString kUnprepared = QStringLiteral("Ask Your Administrator to Prepare the Class Folder.");
+
+// Who made the class's folders: only the administrator's are used.
+enum class MadeBy { PrepareCommand, ClassmateByHand, EarlierVersion };
+struct MadeCase {
+    const char* name;
+    MadeBy by;
+};
+const MadeCase kMadeBy[] = {{"the prepare command", MadeBy::PrepareCommand},
+                            {"a classmate by hand", MadeBy::ClassmateByHand},
+                            {"an earlier version as a student", MadeBy::EarlierVersion}};
+
+TEST_F(ClassNamesTest, OnlyTheClassFoldersTheAdministratorMadeAreUsedAndNoClassmateMovesAnotherStudentsCopy) {
+    int id = 100;
+    for (const Layout& layout : kLayouts) {
+        for (const MadeCase& c : kMadeBy) {
+            SCOPED_TRACE(std::string(layout.name) + ", made by " + c.name);
+            const QString tag = QString::number(id);
+            const Account classmate = account(61851, QStringLiteral("maker") + tag);
+            const Account ava = account(61852, QStringLiteral("ava") + tag);
+            const QString root = base.filePath(QStringLiteral("class") + tag);
+            ASSERT_TRUE(QDir().mkpath(root));
+            ::chown(path8(root).constData(), 0, layout.group);
+            ::chmod(path8(root).constData(), layout.mode);
+            if (c.by == MadeBy::PrepareCommand)
+                prepareFolders(root, layout);
+            else
+                foldersOf(classmate, root,
+                          c.by == MadeBy::EarlierVersion ? mode_t(0755) : (layout.mode & 07777) | S_ISVTX);
+            const QString copy = scoresPath(root, kAva);
+            const Report hers = session(ava, root, layout.standard, QStringLiteral("Ava"),
+                                        QStringLiteral("Nguyen"), QStringLiteral("her own"), 3, ++id);
+            if (c.by == MadeBy::PrepareCommand) {
+                EXPECT_FALSE(hers.headlines.contains(kUnprepared));
+                EXPECT_EQ(look(copy).owner, ava.user.uid);
+                EXPECT_EQ(look(copy).answered, 3);
+                // A classmate can neither rename nor remove her copy, nor the folders.
+                const ChildRun moved = RunAsUser(classmate.user, 022, kLimit, [&] {
+                    const auto tried = [](const QString& from, bool remove) {
+                        const QByteArray f = path8(from);
+                        const int rc = remove ? ::unlink(f.constData())
+                                              : ::rename(f.constData(), (f + ".moved").constData());
+                        return QByteArray(rc == 0 ? "done " : "refused ");
+                    };
+                    const QString year = root + QStringLiteral("/Year 7 Velquin");
+                    return tried(copy, false) + tried(copy, true) +
+                           tried(year + QStringLiteral("/results/scores"), false) + tried(year, false);
+                });
+                EXPECT_EQ(moved.output, QByteArray("refused refused refused refused ")) << moved.why;
+                EXPECT_EQ(look(copy).answered, 3);
+            } else {
+                // Told once to ask the administrator, with the command; nothing of hers in
+                // the classmate's folders, all of it at home.
+                EXPECT_EQ(hers.headlines.count(kUnprepared), 1) << hers.headlines.join('|').toStdString();
+                EXPECT_TRUE(hers.explanationOf(kUnprepared)
+                                .contains(QStringLiteral("sudo velquin --prepare-class-folder '") + root +
+                                          QLatin1Char('\'')));
+                EXPECT_FALSE(look(copy).exists);
+                EXPECT_TRUE(hers.scoresFolder.startsWith(ava.home)) << hers.scoresFolder.toStdString();
+                EXPECT_EQ(look(hers.scoresFolder + QLatin1Char('/') + kAva).answered, 3);
+                // The administrator takes the folders back; her next sign-in brings her work
+                // to the class folder.
+                ASSERT_TRUE(AppFolders::PrepareClassFolder(root, std::nullopt).ok);
+                struct stat st {};
+                ASSERT_EQ(
+                    ::stat(path8(root + QStringLiteral("/Year 7 Velquin/results/scores")).constData(), &st),
+                    0);
+                EXPECT_EQ(st.st_uid, 0u);
+                EXPECT_NE(st.st_mode & S_ISVTX, 0u);
+                const Report later = session(ava, root, layout.standard, QStringLiteral("Ava"),
+                                             QStringLiteral("Nguyen"), QStringLiteral("her own"), 2, ++id);
+                EXPECT_FALSE(later.headlines.contains(kUnprepared));
+                EXPECT_EQ(later.password, QStringLiteral("verified"));
+                EXPECT_EQ(look(copy).owner, ava.user.uid);
+                EXPECT_EQ(look(copy).answered, 5);
+            }
+        }
+    }
+}
+
+// One student of a class signing in at once, in a program started afresh under the
+// preload (so that the loader puts it in place); the test below starts it. A message
+// other than the first copy's fails it.
+TEST(ClassAtOnce, OneStudentSignsInAndSaves) {
+    const char* folder = std::getenv("VELQUIN_AT_ONCE_CLASS");
+    if (!folder) GTEST_SKIP() << "started by the whole class's test";
+    // The preload is in force: a rename that must not replace is refused, as on NFS.
+    errno = 0;
+    EXPECT_EQ(::renameat2(AT_FDCWD, "/nonexistent-a", AT_FDCWD, "/nonexistent-b", RENAME_NOREPLACE), -1);
+    EXPECT_EQ(errno, EINVAL);
+    Account a;
+    a.home = QString::fromLocal8Bit(std::getenv("VELQUIN_AT_ONCE_HOME"));
+    const QString first = QString::fromLocal8Bit(std::getenv("VELQUIN_AT_ONCE_FIRST"));
+    const bool standard = std::getenv("VELQUIN_AT_ONCE_STANDARD")[0] == '1';
+    const int go = std::atoi(std::getenv("VELQUIN_AT_ONCE_GO"));
+    char byte = 0;
+    ASSERT_EQ(::read(go, &byte, 1), 0); // released when the test closes its end
+    MessageRecorder messages;
+    ChangePresentation1::SetMessagePresenter(&messages);
+    signIn(a, QString::fromLocal8Bit(folder), standard, first, QStringLiteral("Lee"));
+    ChangePresentation1::CheckClassFolderNames();
+    EXPECT_EQ(passwordStep(QStringLiteral("mine")), QStringLiteral("recorded"));
+    ChangePresentation1::RecoverOpenSet();
+    answer(3, int(::getuid()));
+    for (const Shown& s : messages.shown)
+        EXPECT_EQ(s.m.message, QStringLiteral("Save Scores Success.")) << s.m.explanation.toStdString();
+}
+
+TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAllSaveWithoutRenameFlags) {
+    constexpr int kClass = 8;
+    const QByteArray self = path8(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    int round = 0;
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        ++round;
+        const QString root = classFolder(layout, QStringLiteral("at-once") + QString::number(round));
+        std::vector<Account> students;
+        for (int k = 0; k < kClass; ++k)
+            students.push_back(account(uid_t(61860 + k), QStringLiteral("s%1-%2").arg(round).arg(k)));
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> pids;
+        for (int k = 0; k < kClass; ++k) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                const TestUser& u = students[k].user;
+                if (::setgroups(u.groups.size(), u.groups.data()) != 0 ||
+                    ::setresgid(u.gid, u.gid, u.gid) != 0 || ::setresuid(u.uid, u.uid, u.uid) != 0)
+                    ::_exit(3);
+                ::umask(022);
+                ::setenv("LD_PRELOAD", NO_RENAME_FLAGS_LIBRARY, 1);
+                ::setenv("VELQUIN_AT_ONCE_CLASS", path8(root).constData(), 1);
+                ::setenv("VELQUIN_AT_ONCE_HOME", path8(students[k].home).constData(), 1);
+                ::setenv("VELQUIN_AT_ONCE_FIRST", QByteArray("Kid") + char('A' + k), 1);
+                ::setenv("VELQUIN_AT_ONCE_STANDARD", layout.standard ? "1" : "0", 1);
+                ::setenv("VELQUIN_AT_ONCE_GO", QByteArray::number(go[0]).constData(), 1);
+                if (::chdir("/") != 0) ::_exit(3);
+                const char* argv[] = {self.constData(),
+                                      "--gtest_filter=ClassAtOnce.OneStudentSignsInAndSaves", nullptr};
+                ::execv(self.constData(), const_cast<char* const*>(argv));
+                ::_exit(4);
+            }
+            pids.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        int saved = 0;
+        for (const pid_t pid : pids) {
+            int status = -1;
+            // A student that hangs is ended, and counts as one who did not save.
+            for (int waited = 0; waited < 600 && ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
+                ::usleep(100000);
+            if (::kill(pid, 0) == 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+            saved += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+        }
+        EXPECT_EQ(saved, kClass) << "a student's sign-in or save failed";
+        for (int k = 0; k < kClass; ++k) {
+            const QString name = QStringLiteral("yr7Class7BStudentLee_Kid%1.txt").arg(QChar('A' + k));
+            EXPECT_EQ(look(scoresPath(root, name)).owner, students[k].user.uid) << name.toStdString();
+            EXPECT_EQ(look(scoresPath(root, name)).answered, 3) << name.toStdString();
         }
     }
 }
