@@ -7,6 +7,8 @@
 #include "AlgebraCompKestal.h"
 #include "ClassFolderSetUp.h"
 #include "ClassNames.h"
+#include "ExerciseDataFile.h"
+#include "ExerciseOpening.h"
 #include "MLMarkup.h"
 #include "Messages.h"
 #include "OpenSet.h"
@@ -612,11 +614,18 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
         int go[2];
         ASSERT_EQ(::pipe(go), 0);
         std::vector<pid_t> pids;
+        // What each program says goes to a log of its own, shown when it fails.
+        QStringList logs;
         for (int k = 0; k < kClass; ++k) {
+            logs << base.filePath(QStringLiteral("at-once%1-%2.log").arg(round).arg(k));
+            const int log =
+                ::open(path8(logs.back()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            ASSERT_GE(log, 0);
             const pid_t pid = ::fork();
             ASSERT_GE(pid, 0);
             if (pid == 0) {
                 ::close(go[1]);
+                if (::dup2(log, 1) < 0 || ::dup2(log, 2) < 0) ::_exit(3);
                 const TestUser& u = students[k].user;
                 if (::setgroups(u.groups.size(), u.groups.data()) != 0 ||
                     ::setresgid(u.gid, u.gid, u.gid) != 0 || ::setresuid(u.uid, u.uid, u.uid) != 0)
@@ -634,12 +643,14 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
                 ::execv(self.constData(), const_cast<char* const*>(argv));
                 ::_exit(4);
             }
+            ::close(log);
             pids.push_back(pid);
         }
         ::close(go[0]);
         ::close(go[1]);
         int saved = 0;
-        for (const pid_t pid : pids) {
+        for (size_t k = 0; k < pids.size(); ++k) {
+            const pid_t pid = pids[k];
             int status = -1;
             // A student that hangs is ended, and counts as one who did not save.
             for (int waited = 0; waited < 600 && ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
@@ -648,7 +659,14 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
                 ::kill(pid, SIGKILL);
                 ::waitpid(pid, &status, 0);
             }
-            saved += WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 1 : 0;
+            const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            saved += ok ? 1 : 0;
+            if (!ok) {
+                QFile log(logs[k]);
+                (void)log.open(QIODevice::ReadOnly);
+                ADD_FAILURE() << "student " << k << ", status " << status << ":\n"
+                              << log.readAll().toStdString();
+            }
         }
         EXPECT_EQ(saved, kClass) << "a student's sign-in or save failed";
         for (int k = 0; k < kClass; ++k) {
@@ -656,6 +674,57 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
             EXPECT_EQ(look(scoresPath(root, name)).owner, students[k].user.uid) << name.toStdString();
             EXPECT_EQ(look(scoresPath(root, name)).answered, 3) << name.toStdString();
         }
+    }
+}
+
+// A set a classmate put at her set's name in the class's exercises folder (the
+// network-save layout keeps her sets there): told at sign-in, and never opened as hers.
+TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers) {
+    int id = 200;
+    for (const Layout& layout : {kLayouts[2], kLayouts[3]}) {
+        SCOPED_TRACE(layout.name);
+        const QString tag = QString::number(id++);
+        const Account classmate = account(61871, QStringLiteral("setter") + tag);
+        const Account ava = account(61872, QStringLiteral("ava") + tag);
+        const QString root = classFolder(layout, QStringLiteral("class") + tag);
+        const QString set = root + QStringLiteral("/Year 7 Velquin/results/exercises/") +
+                            QStringLiteral("yr7Class7BStudentNguyen_AvaChapter_1_Exercise_3.vq7");
+        // His set of 10, under her names, 3 answered.
+        const ChildRun planted = RunAsUser(classmate.user, 022, kLimit, [&] {
+            signIn(classmate, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            MakeInteractiveSet(10);
+            AlgebraCompKestal::P().iCompleted = 3;
+            AlgebraCompKestal::P().iLoop = 4;
+            QFile f(set);
+            if (!f.open(QIODevice::WriteOnly)) return QByteArray("no");
+            f.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
+            return QByteArray("ok");
+        });
+        ASSERT_EQ(planted.output, QByteArray("ok")) << planted.why;
+        const ChildRun opened = RunAsUser(ava.user, 022, kLimit, [&] {
+            MessageRecorder messages;
+            ChangePresentation1::SetMessagePresenter(&messages);
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            ChangePresentation1::CheckClassFolderNames();
+            ChangePresentation1::ImportWindowOutput(fw::FolderItem(set));
+            QByteArray out;
+            for (const Shown& s : messages.shown)
+                out += (s.m.message + QStringLiteral(" / ") + s.m.explanation + QLatin1Char('\n')).toUtf8();
+            return out;
+        });
+        ASSERT_TRUE(opened.finished) << opened.why;
+        const QString told = QString::fromUtf8(opened.output);
+        const QString his = Results::AccountName(classmate.user.uid);
+        EXPECT_TRUE(
+            told.startsWith(QStringLiteral("Your Results Cannot Reach Your Teacher.")) &&
+            told.contains(QLatin1Char('"') + set + QStringLiteral("\" is a file of another account (") + his))
+            << told.toStdString();
+        EXPECT_TRUE(
+            told.contains(QStringLiteral("File Open Error. / You may not open this Question & Answer file "
+                                         "as it belongs to another account (") +
+                          his + QStringLiteral(").")))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Complete Unfinished Exercise."))) << told.toStdString();
     }
 }
 
