@@ -2,10 +2,10 @@
 
 #include "AlgebraCompKestal.h"
 #include "ClassNames.h"
-#include "ExerciseDataFile.h"
 #include "MLMarkup.h"
-#include "Messages.h"
 #include "OpenSet.h"
+#include "ExerciseDataFile.h"
+#include "Messages.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
