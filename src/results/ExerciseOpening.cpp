@@ -1,6 +1,7 @@
 #include "ExerciseOpening.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassNames.h"
 #include "DefaultFolders.h"
 #include "ErrorReports.h"
 #include "ExerciseDataFile.h"
@@ -166,6 +167,20 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
             return;
         }
         Results::ExerciseData data = *parsed.data;
+
+        // In a folder the class shares, a student's set is hers only when it is her own
+        // account's file: one another account put at her set's name is never worked on
+        // and counted as hers. (The teacher reviews the students' sets.)
+        if (data.bQues && !K.ShowAll && fw::OthersMayWrite(file.Parent().Path()) &&
+            Results::LookAtPath(file.Path()).kind != Results::AtNameKind::Own) {
+            ResComWithin(
+                fromDialog ? Results::TopicsWindow() : Results::ScoresWindow(),
+                QStringLiteral("File Open Error."), kFileAccess,
+                QStringLiteral("You may not open this Question & Answer file as it belongs to another "
+                               "account (") +
+                    Results::AccountName(Results::LookAtPath(file.Path()).owner) + QStringLiteral(")."));
+            return;
+        }
 
         if (data.bQues) {
             if (!fromDialog) {

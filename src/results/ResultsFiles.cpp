@@ -1,6 +1,7 @@
 #include "ResultsFiles.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassNames.h"
 #include "Folders.h"
 #include "fw_strings.h"
 
@@ -51,6 +52,9 @@ bool IsUsableFolder(const fw::FolderItem& folder) {
 bool CanWriteFile(const fw::FolderItem& file, fw::AtLink link) {
     if (file.IsNull()) return false;
     if (link == fw::AtLink::Refuse && file.IsLink()) return false;
+    // A name the program makes in a results folder is written only as the user's own
+    // file: another account's file at it is that account's.
+    if (link == fw::AtLink::Refuse && LookAtPath(file.Path()).kind == AtNameKind::OtherAccount) return false;
     // Only a regular file is written: a named pipe, a socket or a device in the file's
     // place cannot be saved to, as a folder never could.
     if (file.Exists()) return file.IsRegularFile() && file.IsWriteable();

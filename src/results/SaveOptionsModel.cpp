@@ -1,6 +1,7 @@
 #include "SaveOptionsModel.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassFolderSetUp.h"
 #include "ErrorReports.h"
 #include "Folders.h"
 #include "MLMarkup.h"
@@ -11,6 +12,7 @@
 #include "fw_strings.h"
 
 #include <exception>
+#include <unistd.h>
 
 namespace Results {
 
@@ -107,6 +109,9 @@ void SaveOptionsModel::PushSelectFolder_Action(QObject* window) {
     }
     K.NetworkRootDir = folder;
     EditDirSaveName = UF::DisplayPath(folder);
+    // An administrator's choice makes the class's folders as the prepare command does:
+    // root's, with the class's permissions and the sticky bit.
+    if (::geteuid() == 0) (void)AppFolders::PrepareClassFolder(folder.Path(), std::nullopt);
     AppFolders::EstablishNetworkDir(folder);
     if (K.bSaveToNetwork || K.bSaveFilesToNetwork) {
         bSaveChangesNetworkInfo = true;

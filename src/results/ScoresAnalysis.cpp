@@ -1,5 +1,7 @@
 #include "ScoresAnalysis.h"
 
+#include "ClassNames.h"
+
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "OpenSet.h"
@@ -9,11 +11,13 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QFile>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <sys/stat.h>
 
 namespace Results {
 
@@ -245,6 +249,13 @@ std::optional<MergeOutcome> StudentEntry::Merge(const ScoreLineFields& line, boo
 }
 
 // ---- History table -------------------------------------------------------------------
+
+QString HistoryGrid::ShownCell(int row, int column) const {
+    const QString cell = Cell(row, column);
+    if (!studentLayout || column != 0) return cell;
+    const QString beside = besideName.value(folded(cell));
+    return beside.isEmpty() ? cell : cell + QLatin1Char(' ') + beside;
+}
 
 QString HistoryGrid::Cell(int row, int column) const {
     if (row < 0 || row >= rows.size()) return {};
@@ -520,6 +531,57 @@ void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStr
 
 } // namespace
 
+QString NameAccounts::Text() const {
+    QString text = QLatin1Char('(') + accounts.join(QStringLiteral(", "));
+    if (accounts.size() > 1) text += QStringLiteral(": more than one account");
+    if (!otherNames.isEmpty())
+        text += QStringLiteral(": also keeps ") + otherNames.join(QStringLiteral("; "));
+    return text + QLatin1Char(')');
+}
+
+namespace {
+
+// The accounts of each name's files, and the other names each account keeps files under.
+// The folder's own keeper (root, or the teacher or student whose own folder it is)
+// keeping many names is no mark: all of them are the keeper's.
+template <typename M>
+QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<M>& everyFile, uid_t keeper) {
+    QVector<NameAccounts> names;
+    QHash<QString, int> indexOf;
+    QHash<uid_t, QStringList> namesOfOwner;
+    QHash<QString, QList<uid_t>> ownersOf;
+    for (const M& m : everyFile) {
+        const QString shown = m.parsed.displayName + QStringLiteral(" in ") + m.parsed.className;
+        bool known = false;
+        for (const QString& n : namesOfOwner.value(m.owner))
+            known = known || folded(n) == folded(shown);
+        if (!known) namesOfOwner[m.owner] << shown;
+    }
+    for (const M& m : matches) {
+        const QString key = folded(m.parsed.className) + QLatin1Char('|') + folded(m.parsed.displayName);
+        if (!indexOf.contains(key)) {
+            indexOf.insert(key, int(names.size()));
+            names.push_back({m.parsed.displayName, m.parsed.className, {}, {}});
+        }
+        if (!ownersOf[key].contains(m.owner)) ownersOf[key] << m.owner;
+    }
+    for (auto it = indexOf.constBegin(); it != indexOf.constEnd(); ++it) {
+        NameAccounts& n = names[*it];
+        const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
+        for (const uid_t owner : ownersOf.value(it.key())) {
+            n.accounts << AccountName(owner);
+            if (owner == 0 || owner == keeper) continue;
+            for (const QString& other : namesOfOwner.value(owner))
+                if (folded(other) != folded(shown) && !n.otherNames.contains(other)) n.otherNames << other;
+        }
+        n.accounts.sort();
+        n.otherNames.sort(Qt::CaseInsensitive);
+    }
+    return names;
+}
+
+} // namespace
+
 AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     // The sign-in's settles of sets left open are over first: they write these files too.
     ChangePresentation1::AwaitOpenSetRecovery();
@@ -539,17 +601,33 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
         int item = 0;
         QString fileName;
         ScoresFileParts parsed;
+        uid_t owner = 0;
     };
     QVector<Match> matches;
+    // Every scores file of the folder with its owner, matched or not: an account that
+    // keeps files under other students' names is told beside each of them.
+    QVector<Match> everyFile;
     const QStringList items = folder.EntryNames();
     for (int k = 1; k <= items.size(); ++k) {
         const QString& name = items[k - 1];
         const auto parsed = ParseScoresFileName(name, input.yrStr);
-        // Only a regular file is a scores file: a folder, a named pipe or a device that
-        // carries a scores file name in the shared folder is passed over.
-        if (parsed && input.request.Matches(*parsed) && folder.Child(name).IsRegularFile())
-            matches.push_back({k, name, *parsed});
+        if (!parsed) continue;
+        // Only a regular file is a scores file, and it is read as its owner's: a link, a
+        // folder, a named pipe, a device or an oversized file that carries a student's
+        // scores file name is never read, and is listed.
+        const AtName at = LookAtName(folder, name);
+        const bool regular = at.kind == AtNameKind::Own || at.kind == AtNameKind::OtherAccount;
+        if (regular) everyFile.push_back({k, name, *parsed, at.owner});
+        if (!input.request.Matches(*parsed)) continue;
+        if (regular)
+            matches.push_back({k, name, *parsed, at.owner});
+        else
+            result.notRead.push_back({name, KindText(at)});
     }
+    struct stat folderStat {};
+    const uid_t keeper =
+        ::stat(QFile::encodeName(folder.Path()).constData(), &folderStat) == 0 ? folderStat.st_uid : 0;
+    result.names = namesAndAccounts(matches, everyFile, keeper);
     result.matchedFiles = int(matches.size());
     if (matches.isEmpty()) {
         result.status = LoadStatus::NoMatch;
@@ -620,6 +698,9 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
 
     if (perStudent) {
         result.grid = BuildStudentLayout(entries, input.exercises, input.progress);
+        // Each student's account, shown beside the name.
+        for (const NameAccounts& n : result.names)
+            result.grid.besideName.insert(folded(n.displayName), n.Text());
         if (input.progress)
             for (qsizetype k = 1; k <= entries.size(); ++k)
                 input.progress(QStringLiteral("Displaying record ") + QString::number(k));

@@ -181,7 +181,12 @@ struct HistoryGrid {
     // Exercise layout: the exercise (1-based) of each row, 0 for the Overall row.
     QVector<int> exerciseOfRow;
     int exerciseCount = 0;
+    // Student layout: the accounts of each student's files (NameAccounts::Text), by the
+    // name as its cell holds it, letter case ignored.
+    QHash<QString, QString> besideName;
     QString Cell(int row, int column) const;
+    // The cell as the table shows it: a student's name with the account beside it.
+    QString ShownCell(int row, int column) const;
 };
 
 // "##0%" of a fraction; the empty text when there is none.
@@ -253,10 +258,34 @@ struct FileFailure {
     bool contents = false; // the file was there but its contents could not be read
 };
 
+// Whose the files under one student's name are. The account is the file's owner (the
+// scores file itself names only the student): a name whose files belong to more than one
+// account, or to an account that also keeps files under other students' names, is
+// marked, so that no account's answers stand under another's name unsaid.
+struct NameAccounts {
+    QString displayName; // Surname, First
+    QString className;
+    QStringList accounts;   // login names of the owners of its files, sorted
+    QStringList otherNames; // the other students' names the same accounts keep files under
+    bool Marked() const { return accounts.size() > 1 || !otherNames.isEmpty(); }
+    // "(login)", or with what marks it.
+    QString Text() const;
+};
+
+// Something at a student's scores file name that is no scores file to read (a link, a
+// named pipe, a folder, a device, an oversized file).
+struct NotRead {
+    QString fileName;
+    QString what;
+};
+
 struct AnalysisResult {
     LoadStatus status = LoadStatus::NoMatch;
     HistoryGrid grid;
     QVector<FileFailure> failures;
+    // Every name matched, in the order first found, with the accounts of its files.
+    QVector<NameAccounts> names;
+    QVector<NotRead> notRead;
     bool exerciseFolderUnreadable = false;
     int matchedFiles = 0;
 };

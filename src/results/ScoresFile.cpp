@@ -1,6 +1,7 @@
 #include "ScoresFile.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassNames.h"
 #include "MLMarkup.h"
 #include "OpenSet.h"
 #include "ExerciseDataFile.h"
@@ -148,6 +149,8 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
                                                                   netFile.Name(), &made));
     // What cannot be opened so goes to the shared append, which refuses it as it must.
     if (file.get() < 0) return encoded && appendLine(netFile, *encoded);
+    // A file another account put at the name since it was looked at is never written.
+    if (!Results::IsOwnResultsFile(file.get())) return false;
     const int fd = file.get();
     QStringList missing;
     if (encoded) missing << *encoded;
@@ -195,6 +198,9 @@ void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const
     // folder): the network file is then the very file just written, and gets no second
     // line. Told by device and inode, as the path text of one place can differ.
     if (fw::SameFile(localFile, dir.Child(fileName))) return;
+    // A name that is not the student's (another account's file, a link, a pipe...) was
+    // told at sign-in; the copy waits until the name is hers again.
+    if (!Results::LookAtName(dir, fileName).MayUse()) return;
     if (!dir.IsWriteable()) {
         NoNetworkWriteAccess(note);
         return;
@@ -298,6 +304,7 @@ NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::Fol
         return NetworkCatchUp::Nothing;
     const fw::FolderItem netFile = networkScores.Child(localFile.Name());
     if (fw::SameFile(localFile, netFile)) return NetworkCatchUp::Nothing;
+    if (!Results::LookAtName(networkScores, netFile.Name()).MayUse()) return NetworkCatchUp::Nothing;
     if (!Results::CanWriteFile(netFile, fw::AtLink::Refuse)) return NetworkCatchUp::Failed;
     if (!netFile.Exists()) {
         const FirstCopy copy = copyWholeFile(localFile, netFile);

@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "ClassFolderSetUp.h"
+
 #include <array>
 
 namespace AppStart {
@@ -7,6 +9,33 @@ namespace AppStart {
 namespace {
 
 const QString kSetTeacherPassword = QStringLiteral("--set-teacher-password");
+const QString kPrepareClassFolder = QStringLiteral("--prepare-class-folder");
+const QString kGroup = QStringLiteral("--group");
+
+// velquin --prepare-class-folder DIR [--group CLASS] (or --group=CLASS), and nothing else.
+CommandChoice readPrepare(const QStringList& given) {
+    CommandChoice choice{CommandKind::PrepareClassFolder, {}, {}, {}};
+    const QString wrong = kPrepareClassFolder + QStringLiteral(" takes a folder and at most ") + kGroup +
+                          QStringLiteral(" and a group");
+    qsizetype i = 1;
+    if (i >= given.size() || given[i].isEmpty() || given[i].startsWith(QLatin1Char('-')))
+        return {
+            CommandKind::Mistake, kPrepareClassFolder + QStringLiteral(" needs the class folder"), {}, {}};
+    choice.folder = given[i++];
+    if (i < given.size()) {
+        if (given[i] == kGroup && i + 1 < given.size() && !given[i + 1].isEmpty()) {
+            choice.group = given[i + 1];
+            i += 2;
+        } else if (given[i].startsWith(kGroup + QLatin1Char('=')) && given[i].size() > kGroup.size() + 1) {
+            choice.group = given[i].mid(kGroup.size() + 1);
+            ++i;
+        } else {
+            return {CommandKind::Mistake, wrong, {}, {}};
+        }
+    }
+    if (i < given.size()) return {CommandKind::Mistake, wrong, {}, {}};
+    return choice;
+}
 
 struct QtOption {
     const char* name; // without its leading dash
@@ -44,6 +73,7 @@ CommandChoice ReadCommandLine(const QStringList& arguments) {
     const QStringList given = arguments.mid(1);
     if (given.size() == 1 && given.first() == kSetTeacherPassword)
         return {CommandKind::SetTeacherPassword, {}};
+    if (!given.isEmpty() && given.first() == kPrepareClassFolder) return readPrepare(given);
     CommandChoice choice;
     for (qsizetype i = 0; i < given.size(); ++i) {
         const QString& argument = given.at(i);
@@ -62,7 +92,11 @@ CommandChoice ReadCommandLine(const QStringList& arguments) {
         choice = {CommandKind::Mistake,
                   argument == kSetTeacherPassword
                       ? kSetTeacherPassword + QStringLiteral(" takes no file and no other option")
-                      : QStringLiteral("unknown option ") + argument};
+                  : argument == kPrepareClassFolder
+                      ? kPrepareClassFolder + QStringLiteral(" comes first, with the class folder after it")
+                      : QStringLiteral("unknown option ") + argument,
+                  {},
+                  {}};
     }
     return choice;
 }
@@ -71,6 +105,7 @@ QString UsageText() {
     return QStringLiteral(
         "Usage: velquin [FILE.vq7 ...]\n"
         "       velquin --set-teacher-password\n"
+        "       velquin --prepare-class-folder DIR [--group CLASS]\n"
         "       velquin --help | --version\n"
         "\n"
         "Year 7 Velquin, an interactive maths textbook. Without options it starts the program;\n"
@@ -79,6 +114,12 @@ QString UsageText() {
         "  --set-teacher-password  read a new teacher password (at least 6 characters) from\n"
         "                          standard input and store its hash; run it as root, e.g.\n"
         "                          echo 'new password' | sudo velquin --set-teacher-password\n"
+        "  --prepare-class-folder DIR [--group CLASS]\n"
+        "                          make, or take back, the class's folders in the shared\n"
+        "                          class folder DIR as root's, with the class's permissions\n"
+        "                          and the sticky bit (3770 for the group CLASS, else 1777);\n"
+        "                          run it as root, e.g.\n"
+        "                          sudo velquin --prepare-class-folder /srv/velquin-class --group class7b\n"
         "  -h, --help              print this usage and end\n"
         "  -v, --version           print the version and end\n"
         "\n"
@@ -114,6 +155,8 @@ std::optional<int> AnswerCommandLine(int argc, char** argv, const QString& versi
         std::fputs(UsageText().toLocal8Bit().constData(), err);
         std::fflush(err);
         return 2;
+    case CommandKind::PrepareClassFolder:
+        return AppFolders::RunPrepareCommand(choice.folder, choice.group, out, err);
     case CommandKind::StartProgram:
     case CommandKind::SetTeacherPassword:
         break;

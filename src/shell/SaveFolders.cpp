@@ -1,5 +1,7 @@
 #include "SaveFolders.h"
 
+#include "ClassFolderSetUp.h"
+
 #include "AlgebraCompKestal.h"
 #include "ErrorReports.h"
 #include "Folders.h"
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <exception>
 #include <grp.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -41,16 +44,31 @@ bool usable(const fw::FolderItem& f) {
     return !f.IsNull() && f.Exists();
 }
 
-// The folders the program makes in a class (network save) folder. Each is made like the
-// class folder, so that every student of the class may save in it whoever made it first
-// (a student, or an administrator in the save options), and each student's files in it
-// stay that student's. A folder made otherwise (0755, by an earlier version of the
-// program, as the student who came first) is given the class folder's permissions when
-// this user owns it or is an administrator; one this user then still cannot write is
-// named, with how an administrator fixes it.
+// The class folder of the run is there but its results folders are not the class's.
+bool& unpreparedClassFolder() {
+    static bool unprepared = false;
+    return unprepared;
+}
+
+// The folders of a class (network save) folder. They are the administrator's
+// (ClassFolderSetUp: the prepare command, or the save options as root): a student's
+// program makes none in a class folder that is not the user's own, uses only folders of
+// root's or of the class folder's owner, and tells the student, with the command, when
+// one is missing or another's. Where the class folder is the user's own (a teacher at
+// home), or the user is root, they are made like the class folder; a keeper's folder
+// made otherwise (0755, by an earlier version of the program) is given the class
+// folder's permissions when this user owns it or is an administrator, and one this user
+// then still cannot write is named, with how an administrator fixes it.
 class ClassFolders {
   public:
-    explicit ClassFolders(const fw::FolderItem& root) : m_root(root) {}
+    explicit ClassFolders(const fw::FolderItem& root) : m_root(root) {
+        // Only whoever keeps the class folder (root, or a teacher whose own folder it is)
+        // makes folders in it; a student's program uses only the keepers' folders.
+        struct stat st {};
+        m_keeper = !root.IsNull() &&
+                   (::geteuid() == 0 || (::stat(QFile::encodeName(root.Path()).constData(), &st) == 0 &&
+                                         st.st_uid == ::geteuid()));
+    }
 
     fw::FolderItem child(const fw::FolderItem& parent, const QString& name) {
         if (parent.IsNull()) return {};
@@ -61,9 +79,21 @@ class ClassFolders {
         // saves (and the folder making) elsewhere: it is no folder of the class.
         struct stat st {};
         if (::lstat(QFile::encodeName(f.Path()).constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
-            st.st_uid != ::geteuid() && st.st_uid != 0)
+            st.st_uid != ::geteuid() && st.st_uid != 0) {
+            if (!m_keeper) m_unprepared << f.Path();
             return {};
-        if (!f.Exists()) f.CreateAsFolderLike(m_root);
+        }
+        if (!m_keeper) {
+            // Missing, or made by a classmate (by hand, or by an earlier version of the
+            // program at her sign-in): whoever owns a folder with the sticky bit may
+            // rename or remove every file in it, so it is no folder of the class's.
+            if (!IsClassKeepersFolder(f.Path(), m_root.Path())) {
+                m_unprepared << f.Path();
+                return {};
+            }
+        } else if (!f.Exists()) {
+            f.CreateAsFolderLike(m_root);
+        }
         if (f.LastErrorCode() != fw::kNoError) {
             // Nothing can be made in a folder this user may not write: that one is in the way.
             m_needed << parent.Path();
@@ -84,6 +114,33 @@ class ClassFolders {
     }
     bool blocked(const fw::FolderItem& f) const {
         return !f.IsNull() && m_lacking.contains(f.Path()) && m_needed.contains(f.Path());
+    }
+
+    // A folder of the class's that is missing or not the keepers'.
+    bool unprepared() const { return !m_unprepared.isEmpty(); }
+
+    // Tells, once, that the class folder is not ready and the command that readies it.
+    void tellUnprepared() const {
+        if (m_unprepared.isEmpty()) return;
+        QStringList named;
+        for (const QString& path : m_unprepared) {
+            struct stat st {};
+            const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
+            named << QLatin1Char('"') + path + QLatin1Char('"') +
+                         (there ? QStringLiteral(" was made by another account (") + accountName(st.st_uid) +
+                                      QLatin1Char(')')
+                                : QStringLiteral(" is missing"));
+        }
+        ChangePresentation1::ResComment(
+            QStringLiteral("Ask Your Administrator to Prepare the Class Folder."),
+            QStringLiteral("Save Results to Network Switched Off"),
+            QStringLiteral("The class folder \"") + m_root.Path() +
+                QStringLiteral("\" is not ready for the class: ") + named.join(QStringLiteral("; ")) +
+                QStringLiteral(".  Only an administrator makes the class's folders, so that no student can "
+                               "remove or change another's work there.  Your work is kept on this computer, "
+                               "and it reaches the class folder once the folders are right.  Please ask your "
+                               "administrator to run the command:") +
+                fw::kLineEnd + fw::kLineEnd + PrepareCommandFor(m_root.Path()));
     }
 
     // Tells which folders stand in this user's way and how an administrator fixes them.
@@ -132,7 +189,18 @@ class ClassFolders {
         return QString::number(gid);
     }
 
+    static QString accountName(uid_t uid) {
+        char buffer[16384];
+        struct passwd entry {};
+        struct passwd* found = nullptr;
+        if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
+            return QString::fromLocal8Bit(found->pw_name);
+        return QString::number(uid);
+    }
+
     fw::FolderItem m_root;
+    bool m_keeper = false;
+    QStringList m_unprepared;
     QStringList m_lacking, m_needed;
     fw::FolderShare m_wanted;
 };
@@ -270,6 +338,7 @@ void CheckNetworkExists() {
 
 void EstablishNetworkDir(const fw::FolderItem& root) {
     auto& K = AlgebraCompKestal::P();
+    unpreparedClassFolder() = false;
     // What the class writes under it is for the class and its teacher to read.
     fw::SetClassFolder(root.IsNull() ? QString() : root.Path());
     ClassFolders made(root);
@@ -288,10 +357,15 @@ void EstablishNetworkDir(const fw::FolderItem& root) {
                                 made.blocked(K.NetworkScoresDir) || made.blocked(K.NetworkExerDir);
     made.tell(resultsBlocked ? QStringLiteral("Save Results to Network Switched Off")
                              : QStringLiteral("Network Issue"));
+    made.tellUnprepared();
     if (resultsBlocked) {
         K.bSaveToNetwork = false;
+    } else if (made.unprepared() && (K.NetworkScoresDir.IsNull() || K.NetworkExerDir.IsNull())) {
+        // Told above; the work stays at home meanwhile.
+        K.bSaveToNetwork = false;
+        unpreparedClassFolder() = true;
     } else if (!usable(K.NetworkScoresDir) || !K.NetworkScoresDir.Directory() || !usable(K.NetworkExerDir) ||
-        !K.NetworkExerDir.Directory()) {
+               !K.NetworkExerDir.Directory()) {
         ResComment(
             QStringLiteral("Problem Establishing the Network Results Folder."),
             QStringLiteral("Save Results to Network Switched Off"),
@@ -302,7 +376,9 @@ void EstablishNetworkDir(const fw::FolderItem& root) {
     } else {
         K.bSaveToNetwork = true;
     }
-    if (!usable(K.NetworkMiscDir) || !K.NetworkMiscDir.Directory()) {
+    if (made.unprepared() && K.NetworkMiscDir.IsNull()) {
+        K.bSaveFilesToNetwork = false;
+    } else if (!usable(K.NetworkMiscDir) || !K.NetworkMiscDir.Directory()) {
         ResComment(
             QStringLiteral("Problem Establishing a Network Save Files Folder."),
             QStringLiteral("Save Files Switched Off"),
@@ -319,6 +395,15 @@ void EstablishNetworkDir(const fw::FolderItem& root) {
 void SetNonStandardSaveFolders() {
     auto& K = AlgebraCompKestal::P();
     if (K.bStandardSave) return;
+    if (!K.bSaveToNetwork && unpreparedClassFolder()) {
+        // The class folder is there but not ready (told by EstablishNetworkDir): the work
+        // is kept in the user's own folders on this computer meanwhile, and the sign-in
+        // brings it to the class folder once the folders are right.
+        K.bStandardSave = true;
+        SetUserDirectories();
+        K.bStandardSave = false;
+        return;
+    }
     if (!K.bSaveToNetwork) {
         ResComment(
             QStringLiteral("Results Folders Unavailable"), QStringLiteral("Save Features Switched Off"),

@@ -11,6 +11,7 @@
 #include "TopicsScreen.h"
 #include "WindowPlacement.h"
 
+#include "ClassNames.h"
 #include "ErrorReports.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
@@ -98,7 +99,10 @@ void FirstPage::buildControls() {
         // A sign-in before settles the sets it found left open before this one reads the
         // students' files.
         ChangePresentation1::AwaitOpenSetRecovery();
-        if (!StartButton_Action() || !CheckStudentPassword()) return;
+        if (!StartButton_Action()) return;
+        // Whose her name is in the class folder is told before her password is asked.
+        ChangePresentation1::CheckClassFolderNames();
+        if (!CheckStudentPassword()) return;
         // A set the program was ended in, without being told, is saved and counted on a
         // thread of its own: the contents open at once, and whatever reads or writes the
         // student's sets or scores waits for it.
@@ -220,8 +224,10 @@ void FirstPage::fillPastStudents() {
     ListPastStudents->clear();
     const fw::FolderItem scores = AlgebraCompKestal::P().UserScoresDir;
     QStringList names;
+    // A shared scores folder lists only the user's own names (every name for whoever
+    // keeps the class folder): a name a classmate used is no past student of this user.
     if (!scores.IsNull() && scores.Exists() && scores.Directory() && scores.IsReadable())
-        names = scores.EntryNames();
+        names = Results::OwnEntryNames(scores, AlgebraCompKestal::P().NetworkRootDir);
     m_past = PastStudents(names, AlgebraCompKestal::P().YrStr);
     for (const PastStudent& p : m_past)
         ListPastStudents->addItem(

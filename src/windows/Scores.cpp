@@ -823,6 +823,28 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
                     QStringLiteral("Read Error"));
         UF::CheckFileLastErrorCode(f.item, f.code);
     }
+    // Whose the names' files are, where that is not plain, and what stands at a
+    // student's name that could not be read.
+    QStringList marked;
+    for (const Results::NameAccounts& n : result.names)
+        if (n.Marked())
+            marked << n.displayName + QStringLiteral(" in ") + n.className + QLatin1Char(' ') + n.Text();
+    QStringList notRead;
+    for (const Results::NotRead& n : result.notRead)
+        notRead << QLatin1Char('"') + n.fileName + QStringLiteral("\" is ") + n.what;
+    if (!marked.isEmpty() || !notRead.isEmpty())
+        message(
+            this, QStringLiteral("Some Names Need Your Attention."), QStringLiteral("Class Folder"),
+            (marked.isEmpty()
+                 ? QString()
+                 : QStringLiteral("The scores under these names are kept by more than one account, or by an "
+                                  "account that also keeps scores under another name; the account is the "
+                                  "owner of the file:") +
+                       fw::kLineEnd + marked.join(fw::kLineEnd) + fw::kLineEnd + fw::kLineEnd) +
+                (notRead.isEmpty()
+                     ? QString()
+                     : QStringLiteral("These could not be read at students' names and are left out:") +
+                           fw::kLineEnd + notRead.join(fw::kLineEnd)));
     switch (result.status) {
     case Results::LoadStatus::FolderMissing:
         message(this,
@@ -904,7 +926,7 @@ void Scores::showGrid() {
     History->setRowCount(int(Grid.rows.size()));
     for (int r = 0; r < Grid.rows.size(); ++r) {
         for (int c = 0; c < Grid.headings.size(); ++c) {
-            auto* item = new QTableWidgetItem(Grid.Cell(r, c));
+            auto* item = new QTableWidgetItem(Grid.ShownCell(r, c));
             if (c >= 1) item->setTextAlignment(Qt::AlignCenter);
             const bool overallRow = !Grid.studentLayout && Grid.exerciseOfRow.value(r) == 0;
             if (overallRow && c <= Results::kColTime) {

@@ -1,6 +1,7 @@
 // The results folders of a session and the saving switches, with the messages of every
 // folder that cannot be had. A folder is made impossible by a plain file in its place.
 #include "AlgebraCompKestal.h"
+#include "ClassFolderSetUp.h"
 #include "MLMarkup.h"
 #include "SaveFolders.h"
 #include "ShellFixture.h"
@@ -323,7 +324,7 @@ namespace {
 constexpr gid_t kClassGroup = 61710;
 const velquin::test::TestUser kAva{61711, 61711, {kClassGroup}};
 const velquin::test::TestUser kBob{61712, 61712, {kClassGroup}};
-const QString kPermissionsHeadline = QStringLiteral("Network Folder Permissions Need Fixing.");
+const QString kUnprepared = QStringLiteral("Ask Your Administrator to Prepare the Class Folder.");
 
 class ClassSignIn : public SaveFolders {
   protected:
@@ -366,7 +367,7 @@ class ClassSignIn : public SaveFolders {
     velquin::test::TempDir share;
 };
 
-TEST_F(ClassSignIn, EveryStudentSavesWhoeverSignsInFirst) {
+TEST_F(ClassSignIn, OnAPreparedClassFolderEveryStudentSavesWhoeverSignsInFirst) {
     struct Layout {
         const char* name;
         mode_t mode;
@@ -379,6 +380,7 @@ TEST_F(ClassSignIn, EveryStudentSavesWhoeverSignsInFirst) {
             SCOPED_TRACE(std::string(layout.name) + (avaFirst ? ", Ava first" : ", Bob first"));
             const fw::FolderItem root = classFolder(
                 QStringLiteral("%1-%2").arg(layout.mode, 0, 8).arg(avaFirst), layout.mode, layout.group);
+            ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
             const auto& first = avaFirst ? kAva : kBob;
             const auto& second = avaFirst ? kBob : kAva;
             EXPECT_EQ(signIn(first, root), good);
@@ -388,9 +390,32 @@ TEST_F(ClassSignIn, EveryStudentSavesWhoeverSignsInFirst) {
     }
 }
 
-// A whole class signs in at the same moment on a fresh class folder, as at the first
-// lesson: whoever makes each folder, nobody finds it before it is shared.
-TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshClassFolderSavesToIt) {
+// A student's program makes no folder in a class folder that is not the user's own: she
+// is told to ask the administrator, with the command, and her work stays at home.
+TEST_F(ClassSignIn, AStudentMakesNoFolderInAClassFolderNotHerOwnAndIsToldTheCommand) {
+    const fw::FolderItem open = classFolder(QStringLiteral("fresh-open"), 01777, 0);
+    const fw::FolderItem group = classFolder(QStringLiteral("fresh-group"), 02770, kClassGroup);
+    const QString opens = signIn(kAva, open);
+    EXPECT_EQ(opens, QStringLiteral("network 0 files 0 | ") + kUnprepared +
+                         QStringLiteral(" / Save Results to Network Switched Off / The class folder \"") +
+                         open.Path() + QStringLiteral("\" is not ready for the class: \"") + open.Path() +
+                         QStringLiteral("/Year 7 Velquin\" is missing.  Only an administrator makes the "
+                                        "class's folders, so that no student can remove or change another's "
+                                        "work there.  Your work is kept on this computer, and it reaches the "
+                                        "class folder once the folders are right.  Please ask your "
+                                        "administrator to run the command:\n\nsudo velquin "
+                                        "--prepare-class-folder '") +
+                         open.Path() + QLatin1Char('\''));
+    EXPECT_TRUE(signIn(kAva, group)
+                    .endsWith(QStringLiteral("--prepare-class-folder '") + group.Path() +
+                              QStringLiteral("' --group ") + QString::number(kClassGroup)));
+    EXPECT_FALSE(QFileInfo::exists(open.Path() + QStringLiteral("/Year 7 Velquin")));
+    EXPECT_FALSE(QFileInfo::exists(group.Path() + QStringLiteral("/Year 7 Velquin")));
+}
+
+// A whole class signs in at the same moment on a freshly prepared class folder, as at
+// the first lesson: nobody makes a folder, so nobody finds one half made.
+TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderSavesToIt) {
     constexpr int kClass = 8;
     const struct {
         const char* name;
@@ -402,6 +427,7 @@ TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshClassFolderSavesToIt) {
             SCOPED_TRACE(std::string(layout.name) + ", round " + std::to_string(round));
             const fw::FolderItem root = classFolder(
                 QStringLiteral("at-once-%1-%2").arg(layout.mode, 0, 8).arg(round), layout.mode, layout.group);
+            ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
             int go[2];
             ASSERT_EQ(::pipe(go), 0);
             std::vector<pid_t> students;
@@ -439,7 +465,7 @@ TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshClassFolderSavesToIt) {
     }
 }
 
-TEST_F(ClassSignIn, FoldersAnEarlierVersionLeftAreFixedByTheirOwnerOrNamedForAnAdministrator) {
+TEST_F(ClassSignIn, FoldersAnEarlierVersionLeftAreUsedByNobodyUntilTheAdministratorTakesThemBack) {
     const fw::FolderItem root = classFolder(QStringLiteral("old"), 01777, 0);
     // As an earlier version left the tree: every folder 0755, Ava's, who came first.
     const QString year = root.Path() + QStringLiteral("/Year 7 Velquin");
@@ -451,25 +477,52 @@ TEST_F(ClassSignIn, FoldersAnEarlierVersionLeftAreFixedByTheirOwnerOrNamedForAnA
         ::chmod(path.constData(), 0755);
         ::chown(path.constData(), kAva.uid, kAva.gid);
     }
-    const QString bob = signIn(kBob, root);
-    EXPECT_TRUE(bob.startsWith(QStringLiteral("network 0 files 1 | ") + kPermissionsHeadline +
-                               QStringLiteral(" / Save Results to Network Switched Off / ")))
-        << bob.toStdString();
-    for (const QString& named : {QStringLiteral("\"") + year + QStringLiteral("/results/scores\""),
-                                 QStringLiteral("\"") + year + QStringLiteral("/results/exercises\""),
-                                 QStringLiteral("\"") + year + QStringLiteral("/files/revision\""),
-                                 QStringLiteral("An administrator can fix them"),
-                                 QStringLiteral("sudo chmod 1777 '") + year + QStringLiteral("/results/scores' '")})
-        EXPECT_TRUE(bob.contains(named)) << named.toStdString() << " in " << bob.toStdString();
-    EXPECT_EQ(bob.count(kPermissionsHeadline), 1);
-    EXPECT_FALSE(bob.contains(kNetworkResults)) << "one message for one cause";
-
-    // Ava owns them: her sign-in gives them the class folder's permissions, and then Bob
-    // saves too.
-    EXPECT_EQ(signIn(kAva, root), QStringLiteral("network 1 files 1 saved"));
+    // Neither Bob nor Ava, whose they are, uses them: whoever owns a shared folder may
+    // remove every file in it.
+    for (const auto& user : {kBob, kAva}) {
+        const QString told = signIn(user, root);
+        EXPECT_TRUE(told.startsWith(QStringLiteral("network 0 files 0 | ") + kUnprepared))
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QLatin1Char('"') + year +
+                                  QStringLiteral("\" was made by another account (") +
+                                  QString::number(kAva.uid) + QLatin1Char(')')) ||
+                    user.uid == kAva.uid)
+            << told.toStdString();
+        EXPECT_EQ(told.count(QStringLiteral(" | ")), 1) << "one message for one cause";
+    }
+    // The administrator takes them back, and then both save.
+    const AppFolders::PrepareOutcome taken = AppFolders::PrepareClassFolder(root.Path(), std::nullopt);
+    ASSERT_TRUE(taken.ok) << taken.error.toStdString();
+    EXPECT_EQ(taken.done.filter(QStringLiteral("took back ")).size(), 6)
+        << taken.done.join('\n').toStdString();
     struct stat st {};
     ::stat(QFile::encodeName(year + QStringLiteral("/results/scores")).constData(), &st);
     EXPECT_EQ(st.st_mode & 07777, mode_t(01777));
+    EXPECT_EQ(st.st_uid, 0u);
+    EXPECT_EQ(signIn(kAva, root), QStringLiteral("network 1 files 1 saved"));
+    EXPECT_EQ(signIn(kBob, root), QStringLiteral("network 1 files 1 saved"));
+}
+
+// Folders of the keeper's (root's) made without the class folder's permissions are the
+// class's, but nobody else can write them: they are named, with the fix.
+TEST_F(ClassSignIn, TheKeepersFoldersWithoutTheClassPermissionsAreNamedWithTheFix) {
+    const fw::FolderItem root = classFolder(QStringLiteral("root-0755"), 01777, 0);
+    const QString year = root.Path() + QStringLiteral("/Year 7 Velquin");
+    for (const QString& relative : {QString(), QStringLiteral("/results"), QStringLiteral("/results/scores"),
+                                    QStringLiteral("/results/exercises"), QStringLiteral("/files"),
+                                    QStringLiteral("/files/revision")}) {
+        const QByteArray path = QFile::encodeName(year + relative);
+        ::mkdir(path.constData(), 0755);
+        ::chmod(path.constData(), 0755);
+    }
+    const QString bob = signIn(kBob, root);
+    EXPECT_TRUE(bob.startsWith(QStringLiteral("network 0 files 1 | Network Folder Permissions Need Fixing. / "
+                                              "Save Results to Network Switched Off / ")))
+        << bob.toStdString();
+    EXPECT_TRUE(
+        bob.contains(QStringLiteral("sudo chmod 1777 '") + year + QStringLiteral("/results/scores' '")))
+        << bob.toStdString();
+    ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
     EXPECT_EQ(signIn(kBob, root), QStringLiteral("network 1 files 1 saved"));
 }
 
@@ -486,7 +539,7 @@ TEST_F(ClassSignIn, AClassmatesLinkAtAFoldersNameIsNoFolderOfTheClass) {
         });
     ASSERT_EQ(planted.output, "0");
     const QString ava = signIn(kAva, root);
-    EXPECT_TRUE(ava.startsWith(QStringLiteral("network 0 files 0 | ") + kNetworkResults)) << ava.toStdString();
+    EXPECT_TRUE(ava.startsWith(QStringLiteral("network 0 files 0 | ") + kUnprepared)) << ava.toStdString();
     EXPECT_TRUE(QDir(bobsOwn.path()).isEmpty()) << "nothing of Ava's goes where Bob's link points";
 }
 

@@ -337,11 +337,14 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
     const QString scoresName = Results::ScoresFileName("7B", "Smith_Anna");
     const Writer writers[] = {
         {"score save", studentsScores(), saveScore, "Save Scores False", {"No Write Access Available."}},
+        // What stands at the student's name in the class folder is told at sign-in
+        // (CheckClassFolderNames); each save passes it over without a word and keeps
+        // network saving on for the day the name is hers again.
         {"network copy of the score",
          networkScores + QLatin1Char('/') + scoresName,
          [networkScores] { return saveScoreWithNetworkCopy(networkScores); },
-         "Network Save Scores False",
-         {"No Network Write Access Available."}},
+         "Network Save Scores True",
+         {}},
         {"saved question set",
          documents + QStringLiteral("/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"),
          [documents] {
@@ -499,12 +502,13 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
           "Save Scores False",
           {"No Write Access Available."}},
          {"No Write Access Available."}},
+        // Told at sign-in, as above.
         {{"network copy of the score",
           networkScores + QLatin1Char('/') + scoresName,
           [networkScores] { return saveScoreWithNetworkCopy(networkScores); },
-          "Network Save Scores False",
-          {"No Network Write Access Available."}},
-         {"No Network Write Access Available."}},
+          "Network Save Scores True",
+          {}},
+         {}},
         {{"set saved at its end into the shared exercises folder",
           networkExercises + QLatin1Char('/') + kSetName,
           [networkExercises] {

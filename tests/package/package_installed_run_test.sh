@@ -81,6 +81,10 @@ home_for student nobody
 
 # The administrator: the shared class folder, the teacher password, a revision template.
 mkdir -m 1777 "$work/class"
+(as_user admin root timeout 60 "$velquin" --prepare-class-folder "$work/class") ||
+    fail "velquin --prepare-class-folder failed"
+[ "$(stat -c '%U %a' "$work/class/Year 7 Velquin/results/scores")" = "root 1777" ] ||
+    fail "the class's scores folder is not root's with the class's permissions"
 printf '<SaveInDirectory>%s</SaveInDirectory>\n' "$(printf %s "$work/class" | base64 -w0)" \
     > /etc/velquin/YR7networksettings.txt
 password='lab password 7'

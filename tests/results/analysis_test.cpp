@@ -741,15 +741,14 @@ TEST_F(AnalysisFolder, AnOversizedFileIsReportedAndTheOthersStillLoad) {
     in.progress = [&progress](const QString& text) { progress << text; };
     const AnalysisResult r = LoadAnalysis(in);
     ASSERT_EQ(r.status, LoadStatus::Loaded);
-    ASSERT_EQ(r.failures.size(), 1);
-    EXPECT_TRUE(r.failures[0].contents);
-    EXPECT_EQ(r.failures[0].item.Name(), QStringLiteral("yr7Class7AStudentBig_Bertha.txt"));
-    // Bertha has an entry but no scores; the two others are read.
-    EXPECT_EQ(r.grid.rows.size(), 3);
-    EXPECT_EQ(r.grid.Cell(0, 0), QStringLiteral("Big, Bertha"));
-    EXPECT_EQ(r.grid.Cell(0, 5), QString());
+    // Never opened: it is listed for what it is, and the two others are read.
+    EXPECT_TRUE(r.failures.isEmpty());
+    ASSERT_EQ(r.notRead.size(), 1);
+    EXPECT_EQ(r.notRead[0].fileName, QStringLiteral("yr7Class7AStudentBig_Bertha.txt"));
+    EXPECT_EQ(r.notRead[0].what, QStringLiteral("a file far larger than any results file"));
+    EXPECT_EQ(r.grid.rows.size(), 2);
     EXPECT_EQ(progress.filter(QStringLiteral("Adding Student ")),
-              (QStringList{"Adding Student 1", "Adding Student 2", "Adding Student 3"}));
+              (QStringList{"Adding Student 1", "Adding Student 2"}));
 }
 
 namespace {

@@ -2,6 +2,7 @@
 // name: a teacher's class analysis filtered by class and date, sorted and exported as
 // CSV; a student's own table with a new attempt; a class table leading to a student.
 #include "AlgebraCompKestal.h"
+#include "ClassNames.h"
 #include "CsvReader.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
@@ -234,7 +235,9 @@ TEST_F(AnalysisWindow, ClassTableLeadsToTheStudentDoubleClicked) {
     choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     ASSERT_EQ(history->rowCount(), 2);
-    EXPECT_EQ(column(history, 0), (QStringList{"Smith, Jo", "Smith, John"}));
+    // Each name with its files' account beside it.
+    const QString account = QStringLiteral(" (") + Results::AccountName(::geteuid()) + QLatin1Char(')');
+    EXPECT_EQ(column(history, 0), (QStringList{"Smith, Jo" + account, "Smith, John" + account}));
     EXPECT_EQ(history->horizontalHeaderItem(1)->text(), QStringLiteral("Ex.1"));
     save(w, "analysis_students.png");
 

@@ -5,6 +5,7 @@
 // exactly once in each student's scores file and in the teacher's copy of it on the class
 // folder, whatever the kills cut.
 #include "AlgebraCompKestal.h"
+#include "ClassFolderSetUp.h"
 #include "ExerciseSaving.h"
 #include "Messages.h"
 #include "OpenSet.h"
@@ -182,6 +183,8 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
         ASSERT_TRUE(QDir().mkpath(classFolder));
         ::chown(QFile::encodeName(classFolder).constData(), 0, layout.group);
         ::chmod(QFile::encodeName(classFolder).constData(), layout.mode);
+        // The class's folders, made by the administrator.
+        ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
         std::vector<Student> students;
         const char* const firsts[kStudents] = {"Ava", "Bob", "Cai"};
         for (int k = 0; k < kStudents; ++k) {

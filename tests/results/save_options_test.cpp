@@ -137,6 +137,37 @@ TEST_F(SaveOptionsTest, AChosenFolderIsWrittenAndReadBackAsTheSameFolder) {
     EXPECT_TRUE(K.bSaveToNetwork);
 }
 
+// The administrator's choice of a class folder makes, or takes back, its folders as the
+// prepare command does: root's, with the class's permissions and the sticky bit, even
+// those a student made before.
+TEST_F(SaveOptionsTest, AFolderChosenAsRootGetsTheClassFoldersAsThePrepareCommandMakesThem) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root makes the class's folders";
+    const QString share = dir->filePath(QStringLiteral("share3"));
+    QDir().mkpath(share + QStringLiteral("/Year 7 Velquin/results"));
+    ::chmod(QFile::encodeName(share).constData(), 02770);
+    ::chown(QFile::encodeName(share).constData(), 0, 61830);
+    // A student's, from an earlier version.
+    ::chown(QFile::encodeName(share + QStringLiteral("/Year 7 Velquin")).constData(), 61831, 61831);
+    ::chmod(QFile::encodeName(share + QStringLiteral("/Year 7 Velquin")).constData(), 0755);
+    Results::SaveOptionsModel m;
+    m.Open();
+    dialogs.folderAnswer = fw::FolderItem(share);
+    m.PushSelectFolder_Action(&window);
+    for (const QString& sub :
+         {QStringLiteral("/Year 7 Velquin"), QStringLiteral("/Year 7 Velquin/results"),
+          QStringLiteral("/Year 7 Velquin/results/scores"),
+          QStringLiteral("/Year 7 Velquin/results/exercises"), QStringLiteral("/Year 7 Velquin/files"),
+          QStringLiteral("/Year 7 Velquin/files/revision")}) {
+        SCOPED_TRACE(sub.toStdString());
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(share + sub).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, 0u);
+        EXPECT_EQ(st.st_gid, 61830u);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(03770));
+    }
+    EXPECT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
+}
+
 // Installed, the settings folder is a link out of the program's read-only tree to
 // /etc/velquin: Save Changes writes both files there, the link stays, and the next start
 // reads them back through it.

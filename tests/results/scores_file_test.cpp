@@ -5,14 +5,17 @@
 #include "PasswordHash.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
+#include "SpecialFiles.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
+#include <chrono>
 #include <sodium.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -162,24 +165,61 @@ TEST_F(SaveScoreTest, ANetworkFolderThatDisappearsIsPassedOverQuietlyAndTriedAga
 }
 
 TEST_F(SaveScoreTest, AnUnwritableNetworkFileSwitchesNetworkSavingOffWithTheNote) {
-    // A folder where the network scores file must be: it can be neither created nor
-    // appended to.
+    // The student's own network copy, which she may not write: it cannot be appended to.
+    // Permission bits do not stop root, so under root the saves run as the user nobody,
+    // whose file it then is.
+    const QString network = dir->filePath(kNetwork);
+    dir->writeFile(kNetwork, UF::EncWrapper("QA,1,2,3,4,Earlier").toLatin1() + "\r\n");
+    const bool asNobody = ::geteuid() == 0;
+    if (asNobody) {
+        if (!CanRunUnprivileged()) GTEST_SKIP() << "cannot act as the user nobody";
+        OpenFoldersToAll(dir->path());
+        ASSERT_EQ(::chown(QFile::encodeName(network).constData(), 65534, 65534), 0);
+    }
+    ASSERT_EQ(::chmod(QFile::encodeName(network).constData(), 0444), 0);
+    const auto saves = [this] {
+        QStringList told;
+        ChangePresentation1::SaveScore();
+        told << QString::number(dir->scoresLines(kLocal).size());
+        for (const Shown& s : messages.shown)
+            told << s.m.message << s.m.title << s.m.explanation;
+        told << (AlgebraCompKestal::P().bSaveToNetwork ? QStringLiteral("on") : QStringLiteral("off"));
+        // The next line goes to the user scores folder only, without a message.
+        messages.shown.clear();
+        ChangePresentation1::SaveScore();
+        told << QString::number(dir->scoresLines(kLocal).size()) << QString::number(messages.shown.size());
+        return told.join(QLatin1Char('\n')).toUtf8();
+    };
+    QByteArray output;
+    if (asNobody) {
+        const ChildRun run = RunInChild(std::chrono::seconds(30), true, saves);
+        ASSERT_TRUE(run.finished) << run.why;
+        output = run.output;
+    } else {
+        output = saves();
+    }
+    const QStringList told = QString::fromUtf8(output).split(QLatin1Char('\n'));
+    ASSERT_EQ(told.size(), 7) << output.toStdString();
+    EXPECT_EQ(told[0], QStringLiteral("1"));
+    EXPECT_EQ(told[1], QStringLiteral("No Network Write Access Available."));
+    EXPECT_EQ(told[2], QStringLiteral("Network Save Scores Halted"));
+    EXPECT_TRUE(told[3].endsWith(QStringLiteral(
+        "  However, your score results have been successfully saved in the standard user scores "
+        "folder.")));
+    EXPECT_EQ(told[4], QStringLiteral("off"));
+    EXPECT_EQ(told[5], QStringLiteral("2"));
+    EXPECT_EQ(told[6], QStringLiteral("0"));
+}
+
+TEST_F(SaveScoreTest, SomethingNotHersAtTheNetworkNameIsPassedOverAndNetworkSavingStaysOn) {
+    // A folder at the network file's name: the sign-in told her (CheckClassFolderNames);
+    // each save keeps her line at home without a word, for the day the name is hers.
     QDir().mkpath(dir->filePath(kNetwork));
     ChangePresentation1::SaveScore();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 1);
-    ASSERT_EQ(messages.shown.size(), 1);
-    EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("No Network Write Access Available."));
-    EXPECT_EQ(messages.shown[0].m.title, QStringLiteral("Network Save Scores Halted"));
-    EXPECT_TRUE(messages.shown[0].m.explanation.endsWith(QStringLiteral(
-        "  However, your score results have been successfully saved in the standard user scores "
-        "folder.")));
-    EXPECT_FALSE(AlgebraCompKestal::P().bSaveToNetwork);
-
-    // The next line goes to the user scores folder only, without a message.
-    messages.shown.clear();
-    ChangePresentation1::SaveScore();
-    EXPECT_EQ(dir->scoresLines(kLocal).size(), 2);
-    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
+    EXPECT_TRUE(QFileInfo(dir->filePath(kNetwork)).isDir());
 }
 
 TEST_F(SaveScoreTest, AnUnwritableResultsFolderSwitchesSaveScoresOffAndKeepsTheCounters) {

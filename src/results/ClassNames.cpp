@@ -1,0 +1,240 @@
+#include "ClassNames.h"
+
+#include "AlgebraCompKestal.h"
+#include "Folders.h"
+#include "Messages.h"
+#include "ResultsFiles.h"
+#include "SaveFolders.h"
+#include "ScoresFile.h"
+#include "fw_strings.h"
+
+#include <QFile>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace Results {
+
+namespace {
+
+AtName fromStat(const struct stat& st, const QString& path) {
+    AtName at;
+    at.path = path;
+    at.owner = st.st_uid;
+    if (S_ISLNK(st.st_mode))
+        at.kind = AtNameKind::Link;
+    else if (S_ISFIFO(st.st_mode))
+        at.kind = AtNameKind::Pipe;
+    else if (S_ISDIR(st.st_mode))
+        at.kind = AtNameKind::Folder;
+    else if (S_ISCHR(st.st_mode) || S_ISBLK(st.st_mode))
+        at.kind = AtNameKind::Device;
+    else if (S_ISSOCK(st.st_mode))
+        at.kind = AtNameKind::Socket;
+    else if (!S_ISREG(st.st_mode))
+        at.kind = AtNameKind::Unreadable;
+    else if (qint64(st.st_size) > kMaxResultsFileBytes)
+        at.kind = AtNameKind::Oversized;
+    else if (st.st_uid != ::geteuid())
+        at.kind = AtNameKind::OtherAccount;
+    else
+        at.kind = AtNameKind::Own;
+    return at;
+}
+
+bool endsWithNoCase(const QString& text, const QString& end) {
+    return !end.isEmpty() && text.endsWith(end, Qt::CaseInsensitive);
+}
+
+} // namespace
+
+AtName LookAtPath(const QString& path) {
+    struct stat st {};
+    if (::lstat(QFile::encodeName(path).constData(), &st) != 0) {
+        AtName at;
+        at.path = path;
+        at.kind = errno == ENOENT || errno == ENOTDIR ? AtNameKind::Nothing : AtNameKind::Unreadable;
+        return at;
+    }
+    return fromStat(st, path);
+}
+
+AtName LookAtName(const fw::FolderItem& folder, const QString& name) {
+    if (folder.IsNull()) return {};
+    return LookAtPath(folder.Child(name).Path());
+}
+
+bool IsOwnResultsFile(int fd) {
+    struct stat st {};
+    return fd >= 0 && ::fstat(fd, &st) == 0 && fromStat(st, QString()).kind == AtNameKind::Own;
+}
+
+QString AccountName(uid_t uid) {
+    std::vector<char> buffer(16384);
+    struct passwd entry {};
+    struct passwd* found = nullptr;
+    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
+        return QString::fromLocal8Bit(found->pw_name);
+    return QString::number(uid);
+}
+
+QString KindText(const AtName& at) {
+    switch (at.kind) {
+    case AtNameKind::Nothing:
+        return QStringLiteral("nothing");
+    case AtNameKind::Own:
+        return QStringLiteral("your own file");
+    case AtNameKind::OtherAccount:
+        return QStringLiteral("a file of another account (") + AccountName(at.owner) + QLatin1Char(')');
+    case AtNameKind::Link:
+        return QStringLiteral("a link to another place");
+    case AtNameKind::Pipe:
+        return QStringLiteral("a named pipe");
+    case AtNameKind::Folder:
+        return QStringLiteral("a folder");
+    case AtNameKind::Device:
+        return QStringLiteral("a device");
+    case AtNameKind::Socket:
+        return QStringLiteral("a socket");
+    case AtNameKind::Oversized:
+        return QStringLiteral("a file far larger than any results file");
+    case AtNameKind::Unreadable:
+        break;
+    }
+    return QStringLiteral("something that cannot be looked at");
+}
+
+bool IsClassKeeper(uid_t uid, const fw::FolderItem& classFolder) {
+    if (uid == 0) return true;
+    if (classFolder.IsNull()) return false;
+    struct stat st {};
+    return ::stat(QFile::encodeName(classFolder.Path()).constData(), &st) == 0 && st.st_uid == uid;
+}
+
+QStringList OwnEntryNames(const fw::FolderItem& folder, const fw::FolderItem& classFolder) {
+    if (folder.IsNull()) return {};
+    const QStringList names = folder.EntryNames();
+    if (IsClassKeeper(::geteuid(), classFolder)) return names;
+    QStringList own;
+    for (const QString& name : names)
+        if (LookAtName(folder, name).kind == AtNameKind::Own) own << name;
+    return own;
+}
+
+StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::FolderItem& exercisesFolder,
+                                const QString& stem, const QString& fileExt) {
+    StudentNames names;
+    if (stem.isEmpty()) return names;
+    const QString scoresName = stem + QStringLiteral(".txt");
+    if (IsUsableFolder(scoresFolder)) {
+        names.scores = LookAtName(scoresFolder, scoresName);
+        if (!names.scores.MayUse()) names.notHers << names.scores;
+        // One listing: a classmate's file under another spelling of her name is taken for
+        // hers by every reader that ignores letter case.
+        for (const QString& name : scoresFolder.EntryNames()) {
+            if (name == scoresName || name.compare(scoresName, Qt::CaseInsensitive) != 0) continue;
+            const AtName at = LookAtName(scoresFolder, name);
+            if (at.kind != AtNameKind::Own && at.kind != AtNameKind::Nothing) names.notHers << at;
+        }
+    }
+    if (IsUsableFolder(exercisesFolder) && !fileExt.isEmpty()) {
+        for (const QString& name : exercisesFolder.EntryNames()) {
+            if (!name.startsWith(stem, Qt::CaseInsensitive) || !endsWithNoCase(name, fileExt)) continue;
+            // A longer name of another student ("Lee_Ann" under "Lee_An") is not hers: her
+            // sets go on with the chapter of the set.
+            if (!name.mid(stem.size()).startsWith(QStringLiteral("Chapter"), Qt::CaseInsensitive)) continue;
+            const AtName at = LookAtName(exercisesFolder, name);
+            if (!at.MayUse()) names.notHers << at;
+        }
+    }
+    return names;
+}
+
+} // namespace Results
+
+namespace ChangePresentation1 {
+
+namespace {
+
+// The student's results folders on this computer, as the standard layout has them (not
+// made here).
+fw::FolderItem homeScoresFolder() {
+    const fw::FolderItem prefs = UF::PreferencesFolder();
+    if (prefs.IsNull()) return {};
+    return prefs.Child(UF::MakerFolderName())
+        .Child(AppFolders::EditionFolderName())
+        .Child(QStringLiteral("results"))
+        .Child(QStringLiteral("scores"));
+}
+
+QString namedItems(const QVector<Results::AtName>& items) {
+    QStringList lines;
+    for (const Results::AtName& at : items)
+        lines << QLatin1Char('"') + at.path + QStringLiteral("\" is ") + Results::KindText(at) +
+                     QLatin1Char('.');
+    return lines.join(fw::kLineEnd);
+}
+
+} // namespace
+
+void CheckClassFolderNames() {
+    auto& K = AlgebraCompKestal::P();
+    // A sign-in tried again under another name starts from the class folder's own
+    // folders again.
+    if (!K.bStandardSave && K.bSaveToNetwork) {
+        K.UserResultsDir = K.NetworkResultsDir;
+        K.UserScoresDir = K.NetworkScoresDir;
+        K.UserExerDir = K.NetworkExerDir;
+    }
+    if (!K.bSaveToNetwork || !Results::IsCheckedClassName(K.gClassName) ||
+        !Results::IsCheckedStudentFileName(K.gStudentName))
+        return;
+    const QString stem = Results::SessionStudentStem();
+    const Results::StudentNames names =
+        Results::LookAtStudentNames(K.NetworkScoresDir, K.NetworkExerDir, stem, K.sFileExt);
+
+    if (!K.bStandardSave) {
+        if (!names.scores.MayUse()) {
+            // Her scores and password would be another's, or read through whatever stands
+            // there: this run keeps them in her own folders on this computer.
+            K.bStandardSave = true;
+            AppFolders::SetUserDirectories();
+            K.bStandardSave = false;
+        } else {
+            // Work an earlier run kept on this computer while the name was not hers goes to
+            // the class folder now that it is.
+            const fw::FolderItem home = homeScoresFolder();
+            const fw::FolderItem kept =
+                home.IsNull() ? fw::FolderItem() : home.Child(stem + QStringLiteral(".txt"));
+            if (!kept.IsNull() && Results::LookAtPath(kept.Path()).kind == Results::AtNameKind::Own &&
+                CatchUpNetworkCopy(kept, K.NetworkScoresDir) == NetworkCatchUp::FirstCopy)
+                TellFirstNetworkCopy();
+        }
+    }
+    if (names.notHers.isEmpty()) return;
+
+    const QString kept = QStringLiteral(
+        "  Your work is kept on this computer; it reaches the class folder once your teacher has "
+        "sorted the name out.");
+    const QString who = QStringLiteral("The name ") + K.FirstNameStr + QLatin1Char(' ') + K.LastNameStr +
+                        QStringLiteral(" in class ") + K.gClassName;
+    if (names.Held()) {
+        QVector<Results::AtName> others = names.notHers;
+        others.removeFirst();
+        ResComment(QStringLiteral("Your Name Is Used by Another Account."), QStringLiteral("Class Folder"),
+                   who + QStringLiteral(" is already used in the class folder by another account (") +
+                       Results::AccountName(names.scores.owner) + QStringLiteral(").  Ask your teacher.") +
+                       kept +
+                       (others.isEmpty() ? QString() : fw::kLineEnd + fw::kLineEnd + namedItems(others)));
+        return;
+    }
+    ResComment(
+        QStringLiteral("Your Results Cannot Reach Your Teacher."), QStringLiteral("Class Folder"),
+        QStringLiteral("Something that is not yours stands at your name in the class folder, so nothing "
+                       "is read from it or written to it.  Ask your teacher to have it removed.") +
+            kept + fw::kLineEnd + fw::kLineEnd + namedItems(names.notHers));
+}
+
+} // namespace ChangePresentation1

@@ -1,0 +1,47 @@
+#pragma once
+// The class's folders in a class folder (the network save folder) belong to the
+// administrator. The sticky bit lets a file's owner, the folder's owner and root alone
+// rename or remove a file, so a folder a student made would give her every classmate's
+// files: "Year 7 Velquin", "results", "scores", "exercises", "files" and "revision" are
+// made, or taken back, by root (velquin --prepare-class-folder, or the Save Options as
+// root), with the class's permissions and the sticky bit. A student's program uses only
+// folders of root's or of the class folder's own owner (a teacher whose folder it is),
+// and makes none in a class folder that is not the user's own.
+#include "fw_folderitem.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <sys/types.h>
+
+namespace AppFolders {
+
+// The class's folders under the class folder, from the top: the edition's folder,
+// "results", "scores", "exercises", "files", "revision".
+QStringList ClassFolderPaths(const QString& classFolder);
+
+struct PrepareOutcome {
+    bool ok = false;
+    QStringList done; // one line for each folder: what was made, taken back or kept
+    QString error;    // why it stopped, when not ok
+};
+
+// Makes or takes back, as root, the class folder's folders: each a real folder of root's
+// in the class's group, with the class's permissions and the sticky bit (3770 for a class
+// group, 1777 for a class folder open to all), never through a link; whatever else stands
+// at one of their names (a link, a file) is moved aside first. The class folder itself is
+// made when missing, given the group, and the sticky bit whenever others may write it. With
+// no group, the class folder's own group and permissions are the class's.
+PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optional<gid_t>& group);
+
+// The command line's form of it: the folder, and a group named by name or number.
+// Prints what it did to `out`, or why it could not to `err`, and gives the exit status.
+int RunPrepareCommand(const QString& classFolder, const QString& groupName, std::FILE* out, std::FILE* err);
+
+// Whether a folder in the class folder may be used as the class's: a real folder (or a
+// link an administrator put there) of root's or of the class folder's owner.
+bool IsClassKeepersFolder(const QString& folder, const QString& classFolder);
+// The command an administrator runs for this class folder, with the group it has.
+QString PrepareCommandFor(const QString& classFolder);
+
+} // namespace AppFolders

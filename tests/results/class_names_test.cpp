@@ -1,0 +1,731 @@
+// Whose a name in a class folder is. Real uids of their own (a class group, homes 0700)
+// sign in on one class folder in both layouts: the README's (results at home, a copy in
+// the class folder) and the network-save layout (results in the class folder itself). A
+// classmate who signs in first under a student's name, or puts something else at it,
+// never gets her password, her answers or her place in the teacher's analysis, and she
+// is told, once, before any answer.
+#include "AlgebraCompKestal.h"
+#include "ClassFolderSetUp.h"
+#include "ClassNames.h"
+#include "ExerciseDataFile.h"
+#include "ExerciseOpening.h"
+#include "MLMarkup.h"
+#include "Messages.h"
+#include "OpenSet.h"
+#include "PasswordHash.h"
+#include "ResultsFiles.h"
+#include "ResultsFixture.h"
+#include "SaveFolders.h"
+#include "ScoresAnalysis.h"
+#include "ScoresFile.h"
+#include "SpecialFiles.h"
+#include "TempDir.h"
+#include "fw_strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QString>
+#include <chrono>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace velquin::test;
+
+namespace {
+
+constexpr gid_t kClassGroup = 61830;
+constexpr auto kLimit = std::chrono::seconds(30);
+
+struct Account {
+    TestUser user;
+    QString home;
+};
+
+struct Layout {
+    const char* name;
+    bool standard; // the README's layout: results at home, a copy in the class folder
+    mode_t mode;   // of the class folder
+    gid_t group;
+};
+const Layout kLayouts[] = {{"README layout, 1777", true, 01777, 0},
+                           {"README layout, 2770 class group", true, 02770, kClassGroup},
+                           {"network-save layout, 1777", false, 01777, 0},
+                           {"network-save layout, 2770 class group", false, 02770, kClassGroup}};
+
+QByteArray path8(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+// The session of a sign-in as the folder set-up leaves it, for the names typed.
+void signIn(const Account& a, const QString& classFolder, bool standard, const QString& first,
+            const QString& last) {
+    const QByteArray home = path8(a.home);
+    ::setenv("HOME", home.constData(), 1);
+    ::setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
+    AlgebraCompKestal::ResetProperties();
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7");
+    K.YrStr = QStringLiteral("7");
+    K.sFileExt = QStringLiteral(".vq7");
+    K.bSaveScores = true;
+    K.bSaveQandA = false;
+    K.bStandardSave = standard;
+    K.NetworkRootDir = fw::FolderItem(classFolder);
+    AppFolders::SetUserDirectories();
+    AppFolders::EstablishNetworkDir(K.NetworkRootDir);
+    AppFolders::SetNonStandardSaveFolders();
+    K.FirstNameStr = first;
+    K.LastNameStr = last;
+    K.gStudentName = last + QLatin1Char('_') + first;
+    K.gClassName = QStringLiteral("7B");
+    K.ClassNameStr = K.gClassName;
+}
+
+// The password step of the sign-in: the one the scores file at the name holds, or a new
+// one recorded in it, as the sign-in window does, in the folder the session reads it from.
+QString passwordStep(const QString& password) {
+    const auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem file = K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
+    if (file.Exists()) {
+        QByteArray bytes;
+        if (fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, &bytes) == fw::kNoError) {
+            const auto contents = Results::ReadScoresText(QString::fromLatin1(bytes));
+            if (contents.hasPassword)
+                return PasswordHash::Verify(contents.password, password) ? QStringLiteral("verified")
+                                                                         : QStringLiteral("refused");
+        }
+    }
+    fw::TextOutputStream out = fw::TextOutputStream::Append(file);
+    out.SetDelimiter(fw::kCRLF);
+    out.WriteLine(UF::EncWrapper(*PasswordHash::PasswordLineText(password)));
+    return out.Close() ? QStringLiteral("recorded") : QStringLiteral("unrecorded");
+}
+
+// Answers a set of n questions, all correct, and saves its score as its end does.
+void answer(int n, int id) {
+    auto& K = AlgebraCompKestal::P();
+    MakeInteractiveSet(n);
+    K.iLoop = n + 1;
+    K.Count = n;
+    K.TimeTaken = fw::Date::FromTotalSeconds(40 + id);
+    ChangePresentation1::SaveScore();
+}
+
+// What a child tells the test: one line per message (headline, then explanation), the
+// password step's outcome and the scores folder the session reads.
+struct Report {
+    QStringList headlines;
+    QStringList explanations;
+    QString password;
+    QString scoresFolder;
+    static Report From(const QByteArray& bytes) {
+        Report r;
+        for (const QString& line : QString::fromUtf8(bytes).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString value = UF::DecWrapper(line.mid(2));
+            if (line.startsWith(QStringLiteral("h "))) r.headlines << value;
+            if (line.startsWith(QStringLiteral("e "))) r.explanations << value;
+            if (line.startsWith(QStringLiteral("p "))) r.password = value;
+            if (line.startsWith(QStringLiteral("f "))) r.scoresFolder = value;
+        }
+        return r;
+    }
+    QString explanationOf(const QString& headline) const {
+        const qsizetype at = headlines.indexOf(headline);
+        return at < 0 ? QString() : explanations.value(at);
+    }
+};
+
+QByteArray reportOf(const MessageRecorder& messages, const QString& password) {
+    QByteArray out;
+    for (const Shown& s : messages.shown)
+        out += "h " + UF::EncWrapper(s.m.message).toLatin1() + "\ne " +
+               UF::EncWrapper(s.m.explanation).toLatin1() + "\n";
+    out += "p " + UF::EncWrapper(password).toLatin1() + "\n";
+    out += "f " + UF::EncWrapper(AlgebraCompKestal::P().UserScoresDir.Path()).toLatin1() + "\n";
+    return out;
+}
+
+// One sign-in of an account under the names, its password and a set of n answers.
+Report session(const Account& a, const QString& classFolder, bool standard, const QString& first,
+               const QString& last, const QString& password, int answers, int id) {
+    const ChildRun run = RunAsUser(a.user, 022, kLimit, [&] {
+        MessageRecorder messages;
+        ChangePresentation1::SetMessagePresenter(&messages);
+        signIn(a, classFolder, standard, first, last);
+        ChangePresentation1::CheckClassFolderNames();
+        const QString step = passwordStep(password);
+        ChangePresentation1::RecoverOpenSet();
+        if (answers > 0) answer(answers, id);
+        return reportOf(messages, step);
+    });
+    EXPECT_TRUE(run.finished) << run.why;
+    return Report::From(run.output);
+}
+
+struct FileLook {
+    bool exists = false;
+    uid_t owner = 0;
+    int answered = 0;
+    int passwords = 0;
+};
+FileLook look(const QString& path) {
+    FileLook f;
+    struct stat st {};
+    if (::lstat(path8(path).constData(), &st) != 0) return f;
+    f.exists = true;
+    f.owner = st.st_uid;
+    if (!S_ISREG(st.st_mode) || st.st_size > (1 << 20)) return f;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return f;
+    const QByteArray bytes = file.readAll();
+    for (const auto& line : Results::ReadScoresText(QString::fromLatin1(bytes)).scores)
+        f.answered += line.answered;
+    for (const QByteArray& raw : bytes.split('\n'))
+        if (UF::DecWrapper(QString::fromLatin1(raw.trimmed())).contains(QStringLiteral("<Password>")))
+            ++f.passwords;
+    return f;
+}
+
+// The teacher's analysis of class 7B (run as root, who reads every file), at the class
+// individual level, or at the student level for one student.
+Results::AnalysisResult analyse(const QString& root, const QString& student = {}) {
+    Results::AnalysisInput in;
+    in.request.level =
+        student.isEmpty() ? Results::AnalysisLevel::ClassIndividual : Results::AnalysisLevel::Student;
+    in.request.className = QStringLiteral("7B");
+    in.request.studentFileName = student;
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.fromSeconds = 0;
+    in.request.toSeconds = 1e13;
+    in.exercises.names << QStringLiteral("3.  Addition, and more");
+    in.exercises.codes << QStringLiteral("QWHO3");
+    in.scoresFolder = fw::FolderItem(root + QStringLiteral("/Year 7 Velquin/results/scores"));
+    in.yrStr = QStringLiteral("7");
+    return Results::LoadAnalysis(in);
+}
+
+// The name cell of the student's row in the class individual layout.
+QString rowOf(const Results::AnalysisResult& r, const QString& displayName) {
+    for (int row = 0; row < r.grid.rows.size(); ++row)
+        if (r.grid.Cell(row, 0) == displayName) return r.grid.ShownCell(row, 0);
+    return {};
+}
+
+const Results::NameAccounts* namesOf(const Results::AnalysisResult& r, const QString& displayName) {
+    for (const Results::NameAccounts& n : r.names)
+        if (n.displayName == displayName) return &n;
+    return nullptr;
+}
+
+class ClassNamesTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+        ::chmod(path8(base.path()).constData(), 0755);
+    }
+
+    Account account(uid_t uid, const QString& name) {
+        Account a;
+        a.user = {uid, gid_t(uid), {kClassGroup}};
+        a.home = base.filePath(QStringLiteral("home-") + name);
+        QDir().mkpath(a.home);
+        ::chown(path8(a.home).constData(), uid, gid_t(uid));
+        ::chmod(path8(a.home).constData(), 0700);
+        return a;
+    }
+
+    // The class folder as the README sets it up, its folders made by the administrator.
+    QString classFolder(const Layout& layout, const QString& name) {
+        const QString root = base.filePath(name);
+        EXPECT_TRUE(QDir().mkpath(root));
+        ::chown(path8(root).constData(), 0, layout.group);
+        ::chmod(path8(root).constData(), layout.mode);
+        prepareFolders(root, layout);
+        return root;
+    }
+
+    // The class's folders as the administrator's command makes them.
+    static void prepareFolders(const QString& root, const Layout&) {
+        const AppFolders::PrepareOutcome prepared = AppFolders::PrepareClassFolder(root, std::nullopt);
+        EXPECT_TRUE(prepared.ok) << prepared.error.toStdString();
+    }
+
+    // The class's folders as a classmate makes them by hand, or as an earlier version made
+    // them at his sign-in: his, with the class's permissions (1777 / 3770) or 0755.
+    static void foldersOf(const Account& maker, const QString& root, mode_t mode) {
+        const ChildRun made = RunAsUser(maker.user, 0, kLimit, [&] {
+            for (const char* sub : {"Year 7 Velquin", "Year 7 Velquin/results",
+                                    "Year 7 Velquin/results/scores", "Year 7 Velquin/results/exercises",
+                                    "Year 7 Velquin/files", "Year 7 Velquin/files/revision"}) {
+                const QByteArray path = path8(root + QLatin1Char('/') + QLatin1String(sub));
+                if (::mkdir(path.constData(), mode) != 0 || ::chmod(path.constData(), mode) != 0)
+                    return QByteArray("no");
+            }
+            return QByteArray("ok");
+        });
+        EXPECT_EQ(made.output, QByteArray("ok")) << made.why;
+    }
+
+    static QString scoresPath(const QString& root, const QString& file) {
+        return root + QStringLiteral("/Year 7 Velquin/results/scores/") + file;
+    }
+
+    TempDir base;
+};
+
+const QString kAva = QStringLiteral("yr7Class7BStudentNguyen_Ava.txt");
+
+TEST_F(ClassNamesTest, AClassmateWhoSignsInFirstUnderHerNameNeverGetsHerPasswordOrHerAnswers) {
+    int id = 0;
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        const QString tag = QString::number(id);
+        const Account classmate = account(61831, QStringLiteral("classmate") + tag);
+        const Account ava = account(61832, QStringLiteral("ava") + tag);
+        const QString root = classFolder(layout, QStringLiteral("class") + tag);
+        const QString copy = scoresPath(root, kAva);
+
+        // Before anyone else signs in she sees no past student; the classmate then signs
+        // in as Ava Nguyen, 7B, with a password of his own, and answers 3.
+        // He also has his own name, Bo Smith.
+        session(classmate, root, layout.standard, QStringLiteral("Bo"), QStringLiteral("Smith"),
+                QStringLiteral("his own"), 1, ++id);
+        const Report his = session(classmate, root, layout.standard, QStringLiteral("Ava"),
+                                   QStringLiteral("Nguyen"), QStringLiteral("his own"), 3, ++id);
+        EXPECT_EQ(his.password, QStringLiteral("recorded"));
+        ASSERT_TRUE(look(copy).exists);
+        EXPECT_EQ(look(copy).owner, classmate.user.uid);
+
+        // Her sign-in lists no past student of his in the shared scores folder.
+        const ChildRun listing = RunAsUser(ava.user, 022, kLimit, [&] {
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            return Results::OwnEntryNames(AlgebraCompKestal::P().UserScoresDir,
+                                          AlgebraCompKestal::P().NetworkRootDir)
+                .join(QLatin1Char('/'))
+                .toUtf8();
+        });
+        ASSERT_TRUE(listing.finished) << listing.why;
+        EXPECT_FALSE(QString::fromUtf8(listing.output).contains(kAva)) << listing.output.toStdString();
+
+        // She signs in under her own name, with her own password, and answers 4.
+        const Report hers = session(ava, root, layout.standard, QStringLiteral("Ava"),
+                                    QStringLiteral("Nguyen"), QStringLiteral("her own"), 4, ++id);
+        const QString told = hers.explanationOf(QStringLiteral("Your Name Is Used by Another Account."));
+        EXPECT_TRUE(
+            told.contains(QStringLiteral("The name Ava Nguyen in class 7B is already used in the class "
+                                         "folder by another account (") +
+                          Results::AccountName(classmate.user.uid) + QStringLiteral(").  Ask your teacher.")))
+            << hers.headlines.join(QStringLiteral(" | ")).toStdString() << "\n"
+            << told.toStdString();
+        EXPECT_TRUE(told.contains(QStringLiteral("kept on this computer")));
+        // Told once, before anything else, and never that the network went away.
+        EXPECT_EQ(hers.headlines.value(0), QStringLiteral("Your Name Is Used by Another Account."));
+        EXPECT_EQ(hers.headlines.count(QStringLiteral("Your Name Is Used by Another Account.")), 1);
+        EXPECT_FALSE(hers.headlines.contains(QStringLiteral("No Network Write Access Available.")));
+        // Her password is her own, never checked against his.
+        EXPECT_EQ(hers.password, QStringLiteral("recorded"));
+        EXPECT_TRUE(hers.scoresFolder.startsWith(ava.home)) << hers.scoresFolder.toStdString();
+        // His copy is untouched: his 3 answers, his one password; her 4 are at home.
+        const FileLook after = look(copy);
+        EXPECT_EQ(after.owner, classmate.user.uid);
+        EXPECT_EQ(after.answered, 3);
+        EXPECT_EQ(after.passwords, 1);
+        const FileLook own = look(hers.scoresFolder + QLatin1Char('/') + kAva);
+        EXPECT_EQ(own.owner, ava.user.uid);
+        EXPECT_EQ(own.answered, 4);
+
+        // The teacher sees whose the answers under her name are, beside the name, and that
+        // the same account keeps Bo Smith's.
+        const QString his_ = Results::AccountName(classmate.user.uid);
+        const Results::AnalysisResult byClass = analyse(root);
+        ASSERT_EQ(byClass.status, Results::LoadStatus::Loaded);
+        EXPECT_EQ(rowOf(byClass, QStringLiteral("Nguyen, Ava")),
+                  QStringLiteral("Nguyen, Ava (") + his_ + QStringLiteral(": also keeps Smith, Bo in 7B)"));
+        EXPECT_EQ(rowOf(byClass, QStringLiteral("Smith, Bo")),
+                  QStringLiteral("Smith, Bo (") + his_ + QStringLiteral(": also keeps Nguyen, Ava in 7B)"));
+        const Results::AnalysisResult byStudent = analyse(root, QStringLiteral("Nguyen_Ava"));
+        const Results::NameAccounts* ava_ = namesOf(byStudent, QStringLiteral("Nguyen, Ava"));
+        ASSERT_NE(ava_, nullptr);
+        EXPECT_TRUE(ava_->Marked());
+        EXPECT_EQ(ava_->accounts, QStringList{his_});
+
+        // Once the name is sorted out (the teacher has his file removed), her next sign-in
+        // brings everything she kept on this computer to the class folder.
+        ASSERT_EQ(::unlink(path8(copy).constData()), 0);
+        const Report later = session(ava, root, layout.standard, QStringLiteral("Ava"),
+                                     QStringLiteral("Nguyen"), QStringLiteral("her own"), 2, ++id);
+        EXPECT_FALSE(later.headlines.contains(QStringLiteral("Your Name Is Used by Another Account.")));
+        EXPECT_EQ(later.password, QStringLiteral("verified"));
+        EXPECT_EQ(look(copy).owner, ava.user.uid);
+        EXPECT_EQ(look(copy).answered, 6);
+        // Her name is hers alone now, and not marked.
+        const Results::AnalysisResult sorted = analyse(root);
+        EXPECT_EQ(rowOf(sorted, QStringLiteral("Nguyen, Ava")),
+                  QStringLiteral("Nguyen, Ava (") + Results::AccountName(ava.user.uid) + QLatin1Char(')'));
+    }
+}
+
+// What a classmate can put at a student's name in the class folder.
+enum class Planted { Link, Fifo, Folder, SparseFile, OtherAccountsFile };
+struct PlantCase {
+    const char* name;
+    Planted what;
+    const char* told; // the kind as the student is told it
+};
+const PlantCase kPlanted[] = {
+    {"a link", Planted::Link, "a link to another place"},
+    {"a named pipe", Planted::Fifo, "a named pipe"},
+    {"a folder", Planted::Folder, "a folder"},
+    {"a 4 GB sparse file", Planted::SparseFile, "a file far larger than any results file"},
+    {"another account's file", Planted::OtherAccountsFile, "another account"},
+};
+
+TEST_F(ClassNamesTest, WhateverStandsAtHerNameIsToldOnceAndNothingGoesThroughIt) {
+    int id = 0;
+    for (const Layout& layout : {kLayouts[0], kLayouts[3]}) {
+        for (const PlantCase& c : kPlanted) {
+            SCOPED_TRACE(std::string(layout.name) + ", " + c.name);
+            const QString tag = QString::number(id++);
+            const Account classmate = account(61841, QStringLiteral("planter") + tag);
+            const Account ava = account(61842, QStringLiteral("ava") + tag);
+            const QString root = classFolder(layout, QStringLiteral("class") + tag);
+            const QString at = scoresPath(root, kAva);
+            const QString target = base.filePath(QStringLiteral("target") + tag);
+            const QByteArray at8 = path8(at);
+            // Planted by the classmate (the sparse file is hers by its owner, as one
+            // restored from a backup could be).
+            const ChildRun plant = RunAsUser(classmate.user, 022, kLimit, [&] {
+                switch (c.what) {
+                case Planted::Link:
+                    return QByteArray(::symlink(path8(target).constData(), at8.constData()) == 0 ? "ok"
+                                                                                                 : "no");
+                case Planted::Fifo:
+                    return QByteArray(::mkfifo(at8.constData(), 0666) == 0 ? "ok" : "no");
+                case Planted::Folder:
+                    return QByteArray(::mkdir(at8.constData(), 0777) == 0 ? "ok" : "no");
+                case Planted::SparseFile:
+                case Planted::OtherAccountsFile: {
+                    const int fd = ::open(at8.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                    if (fd < 0) return QByteArray("no");
+                    ::fchmod(fd, 0666);
+                    const bool ok = c.what == Planted::OtherAccountsFile
+                                        ? ::write(fd, "x\r\n", 3) == 3
+                                        : ::ftruncate(fd, off_t(4) << 30) == 0;
+                    ::close(fd);
+                    return QByteArray(ok ? "ok" : "no");
+                }
+                }
+                return QByteArray("no");
+            });
+            ASSERT_EQ(plant.output, QByteArray("ok")) << plant.why;
+            session(classmate, root, layout.standard, QStringLiteral("Bo"), QStringLiteral("Smith"),
+                    QStringLiteral("his own"), 1, id);
+            if (c.what == Planted::Link) {
+                QFile t(target);
+                ASSERT_TRUE(t.open(QIODevice::WriteOnly));
+                t.write("target\n");
+                t.close();
+                ::chown(path8(target).constData(), ava.user.uid, ava.user.gid);
+                ::chmod(path8(target).constData(), 0666);
+            }
+            if (c.what == Planted::SparseFile) ::chown(at8.constData(), ava.user.uid, ava.user.gid);
+
+            const Report hers = session(ava, root, layout.standard, QStringLiteral("Ava"),
+                                        QStringLiteral("Nguyen"), QStringLiteral("her own"), 3, id);
+            // Told once, by name and kind.
+            QStringList classFolderTold;
+            for (qsizetype k = 0; k < hers.headlines.size(); ++k)
+                if (hers.explanations[k].contains(QLatin1String(c.told)))
+                    classFolderTold << hers.headlines[k];
+            EXPECT_EQ(classFolderTold.size(), 1) << hers.headlines.join(QStringLiteral(" | ")).toStdString();
+            EXPECT_FALSE(hers.headlines.contains(QStringLiteral("No Network Write Access Available.")));
+            // Nothing went through: what stands there is as it was, and her 3 are at home.
+            struct stat st {};
+            ASSERT_EQ(::lstat(at8.constData(), &st), 0);
+            switch (c.what) {
+            case Planted::Link: {
+                EXPECT_TRUE(S_ISLNK(st.st_mode));
+                QFile t(target);
+                ASSERT_TRUE(t.open(QIODevice::ReadOnly));
+                EXPECT_EQ(t.readAll(), QByteArray("target\n"));
+                break;
+            }
+            case Planted::Fifo:
+                EXPECT_TRUE(S_ISFIFO(st.st_mode));
+                break;
+            case Planted::Folder:
+                EXPECT_TRUE(S_ISDIR(st.st_mode));
+                EXPECT_TRUE(
+                    QDir(at).entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden).isEmpty());
+                break;
+            case Planted::SparseFile:
+                EXPECT_EQ(qint64(st.st_size), qint64(4) << 30);
+                EXPECT_EQ(qint64(st.st_blocks), 0);
+                break;
+            case Planted::OtherAccountsFile:
+                EXPECT_EQ(qint64(st.st_size), 3);
+                EXPECT_EQ(st.st_uid, classmate.user.uid);
+                break;
+            }
+            EXPECT_TRUE(hers.scoresFolder.startsWith(ava.home)) << hers.scoresFolder.toStdString();
+            EXPECT_EQ(look(hers.scoresFolder + QLatin1Char('/') + kAva).answered, 3);
+
+            // The teacher's analysis lists what stands at her name, or whose it is.
+            const Results::AnalysisResult r = analyse(root);
+            if (c.what == Planted::OtherAccountsFile) {
+                const Results::NameAccounts* n = namesOf(r, QStringLiteral("Nguyen, Ava"));
+                ASSERT_NE(n, nullptr);
+                EXPECT_TRUE(n->Marked());
+                EXPECT_EQ(n->accounts, QStringList{Results::AccountName(classmate.user.uid)});
+            } else {
+                ASSERT_EQ(r.notRead.size(), 1);
+                EXPECT_EQ(r.notRead[0].fileName, kAva);
+                EXPECT_EQ(r.notRead[0].what, QLatin1String(c.told));
+            }
+        }
+    }
+}
+
+const QString kUnprepared = QStringLiteral("Ask Your Administrator to Prepare the Class Folder.");
+
+// Who made the class's folders: only the administrator's are used.
+enum class MadeBy { PrepareCommand, ClassmateByHand, EarlierVersion };
+struct MadeCase {
+    const char* name;
+    MadeBy by;
+};
+const MadeCase kMadeBy[] = {{"the prepare command", MadeBy::PrepareCommand},
+                            {"a classmate by hand", MadeBy::ClassmateByHand},
+                            {"an earlier version as a student", MadeBy::EarlierVersion}};
+
+TEST_F(ClassNamesTest, OnlyTheClassFoldersTheAdministratorMadeAreUsedAndNoClassmateMovesAnotherStudentsCopy) {
+    int id = 100;
+    for (const Layout& layout : kLayouts) {
+        for (const MadeCase& c : kMadeBy) {
+            SCOPED_TRACE(std::string(layout.name) + ", made by " + c.name);
+            const QString tag = QString::number(id);
+            const Account classmate = account(61851, QStringLiteral("maker") + tag);
+            const Account ava = account(61852, QStringLiteral("ava") + tag);
+            const QString root = base.filePath(QStringLiteral("class") + tag);
+            ASSERT_TRUE(QDir().mkpath(root));
+            ::chown(path8(root).constData(), 0, layout.group);
+            ::chmod(path8(root).constData(), layout.mode);
+            if (c.by == MadeBy::PrepareCommand)
+                prepareFolders(root, layout);
+            else
+                foldersOf(classmate, root,
+                          c.by == MadeBy::EarlierVersion ? mode_t(0755) : (layout.mode & 07777) | S_ISVTX);
+            const QString copy = scoresPath(root, kAva);
+            const Report hers = session(ava, root, layout.standard, QStringLiteral("Ava"),
+                                        QStringLiteral("Nguyen"), QStringLiteral("her own"), 3, ++id);
+            if (c.by == MadeBy::PrepareCommand) {
+                EXPECT_FALSE(hers.headlines.contains(kUnprepared));
+                EXPECT_EQ(look(copy).owner, ava.user.uid);
+                EXPECT_EQ(look(copy).answered, 3);
+                // A classmate can neither rename nor remove her copy, nor the folders.
+                const ChildRun moved = RunAsUser(classmate.user, 022, kLimit, [&] {
+                    const auto tried = [](const QString& from, bool remove) {
+                        const QByteArray f = path8(from);
+                        const int rc = remove ? ::unlink(f.constData())
+                                              : ::rename(f.constData(), (f + ".moved").constData());
+                        return QByteArray(rc == 0 ? "done " : "refused ");
+                    };
+                    const QString year = root + QStringLiteral("/Year 7 Velquin");
+                    return tried(copy, false) + tried(copy, true) +
+                           tried(year + QStringLiteral("/results/scores"), false) + tried(year, false);
+                });
+                EXPECT_EQ(moved.output, QByteArray("refused refused refused refused ")) << moved.why;
+                EXPECT_EQ(look(copy).answered, 3);
+            } else {
+                // Told once to ask the administrator, with the command; nothing of hers in
+                // the classmate's folders, all of it at home.
+                EXPECT_EQ(hers.headlines.count(kUnprepared), 1) << hers.headlines.join('|').toStdString();
+                EXPECT_TRUE(hers.explanationOf(kUnprepared)
+                                .contains(QStringLiteral("sudo velquin --prepare-class-folder '") + root +
+                                          QLatin1Char('\'')));
+                EXPECT_FALSE(look(copy).exists);
+                EXPECT_TRUE(hers.scoresFolder.startsWith(ava.home)) << hers.scoresFolder.toStdString();
+                EXPECT_EQ(look(hers.scoresFolder + QLatin1Char('/') + kAva).answered, 3);
+                // The administrator takes the folders back; her next sign-in brings her work
+                // to the class folder.
+                ASSERT_TRUE(AppFolders::PrepareClassFolder(root, std::nullopt).ok);
+                struct stat st {};
+                ASSERT_EQ(
+                    ::stat(path8(root + QStringLiteral("/Year 7 Velquin/results/scores")).constData(), &st),
+                    0);
+                EXPECT_EQ(st.st_uid, 0u);
+                EXPECT_NE(st.st_mode & S_ISVTX, 0u);
+                const Report later = session(ava, root, layout.standard, QStringLiteral("Ava"),
+                                             QStringLiteral("Nguyen"), QStringLiteral("her own"), 2, ++id);
+                EXPECT_FALSE(later.headlines.contains(kUnprepared));
+                EXPECT_EQ(later.password, QStringLiteral("verified"));
+                EXPECT_EQ(look(copy).owner, ava.user.uid);
+                EXPECT_EQ(look(copy).answered, 5);
+            }
+        }
+    }
+}
+
+// One student of a class signing in at once, in a program started afresh under the
+// preload (so that the loader puts it in place); the test below starts it. A message
+// other than the first copy's fails it.
+TEST(ClassAtOnce, OneStudentSignsInAndSaves) {
+    const char* folder = std::getenv("VELQUIN_AT_ONCE_CLASS");
+    if (!folder) GTEST_SKIP() << "started by the whole class's test";
+    // The preload is in force: a rename that must not replace is refused, as on NFS.
+    errno = 0;
+    EXPECT_EQ(::renameat2(AT_FDCWD, "/nonexistent-a", AT_FDCWD, "/nonexistent-b", RENAME_NOREPLACE), -1);
+    EXPECT_EQ(errno, EINVAL);
+    Account a;
+    a.home = QString::fromLocal8Bit(std::getenv("VELQUIN_AT_ONCE_HOME"));
+    const QString first = QString::fromLocal8Bit(std::getenv("VELQUIN_AT_ONCE_FIRST"));
+    const bool standard = std::getenv("VELQUIN_AT_ONCE_STANDARD")[0] == '1';
+    const int go = std::atoi(std::getenv("VELQUIN_AT_ONCE_GO"));
+    char byte = 0;
+    ASSERT_EQ(::read(go, &byte, 1), 0); // released when the test closes its end
+    MessageRecorder messages;
+    ChangePresentation1::SetMessagePresenter(&messages);
+    signIn(a, QString::fromLocal8Bit(folder), standard, first, QStringLiteral("Lee"));
+    ChangePresentation1::CheckClassFolderNames();
+    EXPECT_EQ(passwordStep(QStringLiteral("mine")), QStringLiteral("recorded"));
+    ChangePresentation1::RecoverOpenSet();
+    answer(3, int(::getuid()));
+    for (const Shown& s : messages.shown)
+        EXPECT_EQ(s.m.message, QStringLiteral("Save Scores Success.")) << s.m.explanation.toStdString();
+}
+
+TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAllSaveWithoutRenameFlags) {
+    constexpr int kClass = 8;
+    const QByteArray self = path8(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    int round = 0;
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        ++round;
+        const QString root = classFolder(layout, QStringLiteral("at-once") + QString::number(round));
+        std::vector<Account> students;
+        for (int k = 0; k < kClass; ++k)
+            students.push_back(account(uid_t(61860 + k), QStringLiteral("s%1-%2").arg(round).arg(k)));
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> pids;
+        // What each program says goes to a log of its own, shown when it fails.
+        QStringList logs;
+        for (int k = 0; k < kClass; ++k) {
+            logs << base.filePath(QStringLiteral("at-once%1-%2.log").arg(round).arg(k));
+            const int log =
+                ::open(path8(logs.back()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            ASSERT_GE(log, 0);
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                if (::dup2(log, 1) < 0 || ::dup2(log, 2) < 0) ::_exit(3);
+                const TestUser& u = students[k].user;
+                if (::setgroups(u.groups.size(), u.groups.data()) != 0 ||
+                    ::setresgid(u.gid, u.gid, u.gid) != 0 || ::setresuid(u.uid, u.uid, u.uid) != 0)
+                    ::_exit(3);
+                ::umask(022);
+                ::setenv("LD_PRELOAD", NO_RENAME_FLAGS_LIBRARY, 1);
+                ::setenv("VELQUIN_AT_ONCE_CLASS", path8(root).constData(), 1);
+                ::setenv("VELQUIN_AT_ONCE_HOME", path8(students[k].home).constData(), 1);
+                ::setenv("VELQUIN_AT_ONCE_FIRST", QByteArray("Kid") + char('A' + k), 1);
+                ::setenv("VELQUIN_AT_ONCE_STANDARD", layout.standard ? "1" : "0", 1);
+                ::setenv("VELQUIN_AT_ONCE_GO", QByteArray::number(go[0]).constData(), 1);
+                if (::chdir("/") != 0) ::_exit(3);
+                const char* argv[] = {self.constData(),
+                                      "--gtest_filter=ClassAtOnce.OneStudentSignsInAndSaves", nullptr};
+                ::execv(self.constData(), const_cast<char* const*>(argv));
+                ::_exit(4);
+            }
+            ::close(log);
+            pids.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        int saved = 0;
+        for (size_t k = 0; k < pids.size(); ++k) {
+            const pid_t pid = pids[k];
+            int status = -1;
+            // A student that hangs is ended, and counts as one who did not save.
+            for (int waited = 0; waited < 600 && ::waitpid(pid, &status, WNOHANG) == 0; ++waited)
+                ::usleep(100000);
+            if (::kill(pid, 0) == 0 && ::waitpid(pid, &status, WNOHANG) == 0) {
+                ::kill(pid, SIGKILL);
+                ::waitpid(pid, &status, 0);
+            }
+            const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+            saved += ok ? 1 : 0;
+            if (!ok) {
+                QFile log(logs[k]);
+                (void)log.open(QIODevice::ReadOnly);
+                ADD_FAILURE() << "student " << k << ", status " << status << ":\n"
+                              << log.readAll().toStdString();
+            }
+        }
+        EXPECT_EQ(saved, kClass) << "a student's sign-in or save failed";
+        for (int k = 0; k < kClass; ++k) {
+            const QString name = QStringLiteral("yr7Class7BStudentLee_Kid%1.txt").arg(QChar('A' + k));
+            EXPECT_EQ(look(scoresPath(root, name)).owner, students[k].user.uid) << name.toStdString();
+            EXPECT_EQ(look(scoresPath(root, name)).answered, 3) << name.toStdString();
+        }
+    }
+}
+
+// A set a classmate put at her set's name in the class's exercises folder (the
+// network-save layout keeps her sets there): told at sign-in, and never opened as hers.
+TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers) {
+    int id = 200;
+    for (const Layout& layout : {kLayouts[2], kLayouts[3]}) {
+        SCOPED_TRACE(layout.name);
+        const QString tag = QString::number(id++);
+        const Account classmate = account(61871, QStringLiteral("setter") + tag);
+        const Account ava = account(61872, QStringLiteral("ava") + tag);
+        const QString root = classFolder(layout, QStringLiteral("class") + tag);
+        const QString set = root + QStringLiteral("/Year 7 Velquin/results/exercises/") +
+                            QStringLiteral("yr7Class7BStudentNguyen_AvaChapter_1_Exercise_3.vq7");
+        // His set of 10, under her names, 3 answered.
+        const ChildRun planted = RunAsUser(classmate.user, 022, kLimit, [&] {
+            signIn(classmate, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            MakeInteractiveSet(10);
+            AlgebraCompKestal::P().iCompleted = 3;
+            AlgebraCompKestal::P().iLoop = 4;
+            QFile f(set);
+            if (!f.open(QIODevice::WriteOnly)) return QByteArray("no");
+            f.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
+            return QByteArray("ok");
+        });
+        ASSERT_EQ(planted.output, QByteArray("ok")) << planted.why;
+        const ChildRun opened = RunAsUser(ava.user, 022, kLimit, [&] {
+            MessageRecorder messages;
+            ChangePresentation1::SetMessagePresenter(&messages);
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            ChangePresentation1::CheckClassFolderNames();
+            ChangePresentation1::ImportWindowOutput(fw::FolderItem(set));
+            QByteArray out;
+            for (const Shown& s : messages.shown)
+                out += (s.m.message + QStringLiteral(" / ") + s.m.explanation + QLatin1Char('\n')).toUtf8();
+            return out;
+        });
+        ASSERT_TRUE(opened.finished) << opened.why;
+        const QString told = QString::fromUtf8(opened.output);
+        const QString his = Results::AccountName(classmate.user.uid);
+        EXPECT_TRUE(
+            told.startsWith(QStringLiteral("Your Results Cannot Reach Your Teacher.")) &&
+            told.contains(QLatin1Char('"') + set + QStringLiteral("\" is a file of another account (") + his))
+            << told.toStdString();
+        EXPECT_TRUE(
+            told.contains(QStringLiteral("File Open Error. / You may not open this Question & Answer file "
+                                         "as it belongs to another account (") +
+                          his + QStringLiteral(").")))
+            << told.toStdString();
+        EXPECT_FALSE(told.contains(QStringLiteral("Complete Unfinished Exercise."))) << told.toStdString();
+    }
+}
+
+} // namespace
