@@ -174,16 +174,15 @@ void ViewQuestions::SpinButton1_ValueChanged(int value) {
 }
 
 void ViewQuestions::SetReading(int row) {
-    // The row shown, read aloud with its answer and its solution: the viewer's
-    // description and that of its controls, so that the one with the focus says it again
-    // (an event) each time the student steps.
+    // The row shown, read aloud with its answer and its solution: the name of the label
+    // that numbers it, said once when the viewer opens and again, with an event, at each
+    // step. Nothing else of the viewer holds it, or a reader would say it twice.
     const QString reading = Questions::ReadingOfRow(row);
-    if (reading == accessibleDescription()) return;
-    for (QWidget* w : std::initializer_list<QWidget*>{this, Label1, PushClose, PushCopy}) {
-        w->setAccessibleDescription(reading);
-        QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    const QString name = reading.isEmpty() ? Label1->text() : reading;
+    if (name == Label1->accessibleName()) return;
+    Label1->setAccessibleName(name);
+    QAccessibleEvent changed(Label1, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
 }
 
 bool ViewQuestions::StepByKey(const QKeyEvent* e) {
