@@ -349,6 +349,30 @@ std::optional<Facts> Kite(const TagReader& t, const QString&) {
     return f;
 }
 
+// ---- A bearing line on the compass ---------------------------------------------------
+
+std::optional<Facts> BearingLine(const TagReader& t, const QString&) {
+    // The figure of a line to a point with its angle from one axis; the compass's other
+    // figures say what they show by their labels.
+    const int nearNS = t.Int(u"AngNearNS", 0), nearWE = t.Int(u"AngNearWE", 0);
+    if (t.Int(u"AngleA", 0) >= 1 || (nearNS < 1 && nearWE < 1)) return std::nullopt;
+    const QString direction = t.Str(u"Direction", QStringLiteral("NE")).toUpper();
+    const bool south = direction == u"SE" || direction == u"SW";
+    const bool west = direction == u"NW" || direction == u"SW";
+    const QString point = Letter(15); // the apex of the figure's triangle
+    const QString mark = QString::number(nearWE >= 1 ? nearWE : nearNS) + QStringLiteral("!d");
+    const QString from = nearWE >= 1 ? (west ? QStringLiteral("west") : QStringLiteral("east"))
+                                     : (south ? QStringLiteral("south") : QStringLiteral("north"));
+    Facts f;
+    f.covered << Said(mark) << point;
+    f.sentences =
+        QStringLiteral("It shows %1 to the %2-%3 of the centre, the angle between %4 and the line to %1 "
+                       "marked %5.")
+            .arg(point, south ? QStringLiteral("south") : QStringLiteral("north"),
+                 west ? QStringLiteral("west") : QStringLiteral("east"), from, Said(mark));
+    return f;
+}
+
 struct Reader {
     QStringView objectName;
     std::optional<Facts> (*facts)(const TagReader&, const QString&);
@@ -364,6 +388,7 @@ const Reader kReaders[] = {
     {u"Quadrilateral2", &Quadrilateral},
     {u"Trapezium", &Trapezium},
     {u"Kite", &Kite},
+    {u"Compass", &BearingLine},
 };
 
 } // namespace

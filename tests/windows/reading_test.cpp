@@ -635,6 +635,14 @@ TEST_F(ReadingTest, TheFactsOfADiagramAreHeardWordForWord) {
          "",
          "Diagram: vertically opposite angles. It shows two straight lines crossing: angle s at the upper "
          "right, angle 53 degrees at the lower left."},
+        {"a bearing line: the angle from north",
+         "<o>Compass</o><XPos>500</XPos><YPos>66</YPos><Direction>NE</Direction><DiagLabel></DiagLabel>"
+         "<PassY>52</PassY><PassZ>1</PassZ><PassU>0</PassU><PassV>0</PassV><AngNearNS>52</AngNearNS>"
+         "<BearAns>52</BearAns>",
+         "State the bearing of point P in the following diagram.",
+         "Diagram: compass directions. Marked: N, S, E, W. It shows P to the north-east of the centre, the "
+         "angle "
+         "between north and the line to P marked 52 degrees."},
         {"a parallelogram with its corners lettered",
          "<o>Trapezium</o><XPos>420</XPos><YPos>231</YPos><SideA>180</SideA><Height>66</Height>"
          "<AngleTheta>108</AngleTheta><AngleBeta>108</AngleBeta><ShowBaseAngle2>False</ShowBaseAngle2>"
