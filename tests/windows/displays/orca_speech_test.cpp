@@ -8,10 +8,13 @@
 #include "WindowsFixture.h"
 
 #include "AlgebraCompKestal.h"
+#include "AnsResponse2.h"
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
 #include "QuestionViewer.h"
 #include "Questions.h"
+#include "ResultsWindow.h"
+#include "fw_date.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -258,6 +261,57 @@ TEST_F(OrcaHears, AGroupedNumberIsHeardAsOneNumber) {
         EXPECT_FALSE(s.contains(QStringLiteral("40 000")) || s.contains(QStringLiteral("12 794")))
             << s.toStdString();
     form.hide();
+    Questions::CloseInstance();
+}
+
+// The response window and the scorecard, as they open: each text once, before the
+// focused button.
+TEST_F(OrcaHears, TheResponseAndTheScorecardAreHeardOnce) {
+    CycleTest::MakeSet(QStringLiteral("QWHO3"), 1, CycleTest::Kind::Interactive);
+    auto& K = AlgebraCompKestal::P();
+    K.QuesAry(1, 2) = QStringLiteral("#g000000255#b!iQuestion 1!i#b@#g000000000&!iWhat is 12 + 30?!i"
+                                     "@&&#g000000255#bSolution:#b#g000000000@&12 + 30 = 42");
+    K.iLoop = 1;
+    Questions::Instance();
+    const auto times = [](qint64 from, const QString& text) {
+        int n = 0;
+        for (const QString& s : Orca::The().SaidSince(from))
+            n += int(s.count(text));
+        return n;
+    };
+    const auto focusHeard = [](const QString& s) { return s.contains(QStringLiteral("push button")); };
+    {
+        SCOPED_TRACE("the response window");
+        AnsResponse2 window;
+        const QString response = QStringLiteral("Your answer is correct.");
+        window.Label1->setText(response);
+        window.SetReading(response);
+        const qint64 opened = Orca::The().End();
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        ASSERT_TRUE(Heard(opened, focusHeard)) << Said(opened);
+        EXPECT_EQ(times(opened, response), 1) << Said(opened);
+        EXPECT_EQ(times(opened, QStringLiteral("12 plus 30 equals 42")), 1) << Said(opened);
+        window.hide();
+    }
+    {
+        SCOPED_TRACE("the scorecard");
+        K.ChapterHeading = QStringLiteral("Chapter 1 Whole Numbers");
+        K.SubTopicHeading = QStringLiteral("Addition");
+        K.TimeTaken = fw::Date::FromTotalSeconds(125);
+        K.Count = 1;
+        ResultsWindow* w = ResultsWindow::Instance();
+        const qint64 opened = Orca::The().End();
+        w->show();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        ASSERT_TRUE(Heard(opened, focusHeard)) << Said(opened);
+        EXPECT_EQ(times(opened, K.ChapterHeading), 1) << Said(opened);
+        EXPECT_EQ(times(opened, QStringLiteral("Marks obtained = 1")), 1) << Said(opened);
+        w->hide();
+        delete w;
+    }
     Questions::CloseInstance();
 }
 
