@@ -1,8 +1,10 @@
 // What Debian's own screen reader says of the windows: Orca on the program's private
 // session and accessibility buses (x11_reader_main.cpp) and X server, its speech written
-// to a file (each "SPEECH OUTPUT" record an utterance it hands to the speech server). A drop-down box changed
-// by the Up key is heard with its new value; the Down key in View Questions is heard as the next question; a
-// grouped number of a question is heard as one number. Skipped, saying why, where Orca cannot run.
+// to a file (each "SPEECH OUTPUT" record an utterance it hands to the speech server). A
+// drop-down box changed by the Up key is heard with its new value; the Down key in View
+// Questions is heard as the next question; a grouped number of a question is heard as one
+// number; the response window and the scorecard say each of their texts once. Skipped,
+// saying why, where Orca cannot run.
 #include "DisplayMain.h"
 #include "ReaderBus.h"
 #include "WindowsFixture.h"
