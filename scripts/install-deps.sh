@@ -47,6 +47,10 @@ TEST_PKGS+=(mutter dbus-daemon)
 # at-spi2-core: the accessibility bus, on which the screen-reader tests catch the events a
 # reader hears (Qt's bridge is active only where that bus runs).
 TEST_PKGS+=(at-spi2-core)
+# orca: Debian's own screen reader, run on those buses by the reader tests, which read its
+# speech log for what a blind student hears (a box's new value at a key, the viewer's next
+# question at Down, a grouped number as one number); they skip where it is not installed.
+TEST_PKGS+=(orca)
 # libfuse3-dev and fuse3 (fusermount3): the set benchmark's folder that answers every file
 # operation late, a FUSE program of its own, on which it puts a student's home as on a
 # network file system.

@@ -4,6 +4,7 @@
 #include "ControlKeys.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
@@ -265,6 +266,23 @@ void tellValue(QComboBox* box) {
     if (box->accessibleDescription() != value) box->setAccessibleDescription(value);
 }
 
+// A new value while the box has the focus, as Orca (Debian's screen reader) speaks one: it
+// takes no name change of a box, and drops the description's change (Qt sends the object,
+// not the text, with it), but says the row that the focus comes to. With the list open,
+// the list's own events say the row.
+void announceValue(QComboBox* box) {
+    if (!box->hasFocus() || box->currentIndex() < 0 || (box->view() && box->view()->isVisible())) return;
+    QAccessibleInterface* list = box->view() ? QAccessible::queryAccessibleInterface(box->view()) : nullptr;
+    QAccessibleInterface* row = nullptr;
+    if (list && list->tableInterface())
+        row = list->tableInterface()->cellAt(box->currentIndex(), box->modelColumn());
+    else if (list)
+        row = list->child(box->currentIndex());
+    if (!row) return;
+    QAccessibleEvent focus(row, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
 // The program may change a box's row with the box's signals blocked: the value is read
 // again as the focus comes to the box, before the reader speaks it, and as the box is
 // drawn with its new row (a change while it has the focus). Reading it is comparing two
@@ -285,7 +303,10 @@ void SayValue(QComboBox* box) {
     if (!box || box->property(kSaysValue).toBool()) return;
     box->setProperty(kSaysValue, true);
     box->installEventFilter(new ValueOnFocus(box));
-    QObject::connect(box, &QComboBox::currentTextChanged, box, [box] { tellValue(box); });
+    QObject::connect(box, &QComboBox::currentTextChanged, box, [box] {
+        tellValue(box);
+        announceValue(box);
+    });
     // Rows replaced with the box's signals blocked change its text without a signal of
     // the box; the model still says so, after the box has taken its new current row.
     QAbstractItemModel* rows = box->model();

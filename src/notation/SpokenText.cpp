@@ -3,6 +3,7 @@
 #include "DiagramCall.h"
 #include "NotationText.h"
 #include "QuestionsRenderer.h"
+#include "SpokenDiagrams.h"
 #include "SpokenTables.h"
 
 #include "fw_graphics.h"
@@ -42,6 +43,25 @@ struct State {
 class Out {
   public:
     QString s;
+    // Where the last group of a grouped number ("40 000") was joined on: the number
+    // goes on while each further group follows a whole group of three.
+    qsizetype groupAt = -1;
+    // Whether a separator at `i` of `t` only groups the digits of one number: three
+    // digits follow it, the digits said before it are a whole first group (one to three
+    // digits, not after a decimal point) or a whole group joined on before.
+    bool groupsDigits(QStringView t, qsizetype i) const {
+        for (qsizetype k = 1; k <= 3; ++k)
+            if (i + k >= t.size() || !t[i + k].isDigit()) return false;
+        if (i + 4 < t.size() && t[i + 4].isDigit()) return false;
+        qsizetype digits = 0;
+        while (digits < s.size() && s[s.size() - 1 - digits].isDigit())
+            ++digits;
+        if (digits == 0) return false;
+        if (groupAt >= 0 && s.size() == groupAt + 3 && digits >= 3) return true;
+        if (digits > 3) return false;
+        const qsizetype before = s.size() - digits - 1;
+        return before < 0 || (s[before] != QLatin1Char('.') && s[before] != QLatin1Char(','));
+    }
     void raw(QStringView t) { s += t; }
     void raw(QChar c) { s += c; }
     void word(QStringView w) {
@@ -83,12 +103,14 @@ class Out {
             return QString();
         return s.mid(start, end - start);
     }
-    // The number the text ends with (spaces after it allowed), or empty.
+    // The number the text ends with (spaces after it allowed), or empty. A number
+    // followed by a comma ends a list item: "r = 123, t" has no number before the t.
     QString trailingNumber(bool& spaced) const {
         qsizetype end = s.size();
         while (end > 0 && s[end - 1] == QLatin1Char(' '))
             --end;
         spaced = end < s.size();
+        if (end > 0 && s[end - 1] == QLatin1Char(',')) return QString();
         qsizetype start = end;
         while (start > 0 && (s[start - 1].isDigit() || s[start - 1] == QLatin1Char('.') ||
                              s[start - 1] == QLatin1Char(',')))
@@ -247,6 +269,10 @@ void SayMinus(QStringView t, qsizetype i, const State& st, Out& out) {
     const QChar last = out.lastVisible();
     bool negative = last.isNull() || last == QLatin1Char('(') || last == QLatin1Char('[') ||
                     last == QLatin1Char(',') || last == QLatin1Char(':');
+    // "Toronto (T) -1!dC": a sign set against its number after a closing bracket.
+    if (last == QLatin1Char(')') && i > 0 && t[i - 1] == QLatin1Char(' ') && i + 1 < t.size() &&
+        t[i + 1].isDigit())
+        negative = true;
     if (!negative && last.isLetter()) {
         const QString w = out.lastWord();
         for (QStringView b : kBeforeNegative)
@@ -274,6 +300,59 @@ bool SaySign(QStringView two, Out& out, bool celsius) {
         return true;
     }
     return false;
+}
+
+bool IsGroupSeparator(QChar c) {
+    return c == QLatin1Char(' ') || c == QLatin1Char(',') || c == QChar(0x00a0) || c == QChar(0x2009);
+}
+
+// An amount of money from the digits at i ("$71 000", "$29.04"), said as a book says it:
+// "71000 dollars", "29 dollars 4 cents". Returns the index after it.
+qsizetype SayMoney(QStringView t, qsizetype i, Out& out) {
+    const qsizetype n = t.size();
+    QString whole;
+    while (i < n) {
+        if (t[i].isDigit()) {
+            whole += t[i++];
+            continue;
+        }
+        // A group separator with a whole group of three after it.
+        if (IsGroupSeparator(t[i])) {
+            bool group = true;
+            for (qsizetype k = 1; k <= 3 && group; ++k)
+                group = i + k < n && t[i + k].isDigit();
+            if (group && !(i + 4 < n && t[i + 4].isDigit())) {
+                ++i;
+                continue;
+            }
+        }
+        break;
+    }
+    QString cents;
+    if (i + 1 < n && t[i] == QLatin1Char('.') && t[i + 1].isDigit()) {
+        ++i;
+        while (i < n && t[i].isDigit())
+            cents += t[i++];
+    }
+    while (whole.size() > 1 && whole.front() == QLatin1Char('0'))
+        whole.remove(0, 1);
+    // Cents are the first two places; a third place (only from a rate) stays a decimal.
+    if (cents.size() > 2) {
+        out.word(whole + QLatin1Char('.') + cents);
+        out.word(u"dollars");
+        return i;
+    }
+    if (cents.size() == 1) cents += QLatin1Char('0');
+    const int c = cents.toInt();
+    if (whole != u"0" || c == 0) {
+        out.word(whole);
+        out.word(whole == u"1" ? u"dollar" : u"dollars");
+    }
+    if (c != 0) {
+        out.word(QString::number(c));
+        out.word(c == 1 ? u"cent" : u"cents");
+    }
+    return i;
 }
 
 void ReadSpan(QStringView t, State& st, Out& out) {
@@ -498,6 +577,27 @@ void ReadSpan(QStringView t, State& st, Out& out) {
             i = SayLetters(t, i, st, out);
             continue;
         }
+        if (!st.grid && IsGroupSeparator(c) && out.groupsDigits(t, i)) {
+            // "40 000" is one number: its digits go on together, as a reader says them.
+            out.groupAt = out.s.size();
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char(':') && !st.grid && i > 0 && t[i - 1] == QLatin1Char(' ') && i + 1 < n &&
+            t[i + 1] == QLatin1Char(' ')) {
+            out.word(u"to"); // a ratio, "4 : 12"
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('%')) {
+            out.word(u"per cent");
+            ++i;
+            continue;
+        }
+        if (c == QLatin1Char('$') && !st.grid && i + 1 < n && t[i + 1].isDigit()) {
+            i = SayMoney(t, i + 1, out);
+            continue;
+        }
         out.raw(c);
         ++i;
     }
@@ -678,7 +778,7 @@ QStringList DiagramLabels(const QString& graphics, int row) {
     return labels;
 }
 
-QString ReadDiagram(const QString& graphics, int row) {
+QString ReadDiagram(const QString& graphics, int row, const QString& question) {
     const QList<DiagramObject> objects = Objects(graphics.left(kMaxText));
     if (objects.isEmpty()) return QString();
     QStringList kinds;
@@ -693,15 +793,24 @@ QString ReadDiagram(const QString& graphics, int row) {
     // whose choices are drawn) are heard together.
     int labelsSaid = 0;
     for (const DiagramObject& o : objects) {
+        const DiagramDispatch::TagReader tags(o.parameters);
+        const std::optional<SpokenDiagrams::Facts> told = SpokenDiagrams::FactsOf(o.name, tags, question);
+        QStringList covered = told ? told->covered : QStringList();
         QStringList said;
+        // A graph's two scales write the same numbers: each is said once. Every other
+        // label is said as often as it is written (two angles both marked z).
+        const bool scales = o.name.startsWith(QStringLiteral("Graph"), Qt::CaseInsensitive);
         QSet<QString> seen;
         const QString one = QStringLiteral("<o>") + o.name + QStringLiteral("</o>") + o.parameters;
-        for (const QString& label : DiagramLabels(one, row)) {
+        const QStringList labels = told && told->allLabels ? QStringList() : DiagramLabels(one, row);
+        for (const QString& label : labels) {
             if (labelsSaid >= kMaxLabels) break;
             QString words = Read(label);
             words.replace(QLatin1Char('\n'), QLatin1Char(' '));
-            words = words.trimmed();
-            if (words.isEmpty() || seen.contains(words)) continue;
+            words = words.simplified();
+            if (words.isEmpty()) continue;
+            if (covered.removeOne(words)) continue; // the facts say it, with its place
+            if (scales && seen.contains(words)) continue;
             seen.insert(words);
             if (label.contains(QStringLiteral("!d"), Qt::CaseInsensitive) &&
                 !words.contains(QStringLiteral("Celsius")))
@@ -711,6 +820,7 @@ QString ReadDiagram(const QString& graphics, int row) {
         }
         if (!said.isEmpty())
             reading += QStringLiteral(" Marked: ") + said.join(QStringLiteral(", ")) + QStringLiteral(".");
+        if (told && !told->sentences.isEmpty()) reading += QLatin1Char(' ') + told->sentences;
         const QString facts = FactsOf(o.name, o.parameters);
         if (!facts.isEmpty()) reading += QStringLiteral(" It shows ") + facts + QStringLiteral(".");
     }
@@ -725,8 +835,8 @@ QString ReadQuestionRow(const QString& text, const QString& answerPart, const QS
     if (split < 0) split = text.indexOf(QStringLiteral("#bSolution:"), 0, Qt::CaseInsensitive);
     if (split < 0) split = text.size();
     QStringList parts;
-    parts << Read(text.left(split)) << ReadDiagram(graphics, row) << Read(text.mid(split))
-          << Read(answerPart);
+    const QString question = Read(text.left(split));
+    parts << question << ReadDiagram(graphics, row, question) << Read(text.mid(split)) << Read(answerPart);
     parts.removeAll(QString());
     return parts.join(QLatin1Char('\n'));
 }

@@ -28,7 +28,10 @@ QStringList DiagramLabels(const QString& graphics, int row);
 
 // The diagram read aloud: "Diagram: a triangle. Marked: angle 133 degrees, A, B, C."; a
 // diagram without labels says only what it shows. Empty for an empty graphics string.
-QString ReadDiagram(const QString& graphics, int row);
+// Each object's facts that its labels do not give (a table's cells row by row, where
+// each angle mark stands, an arrow's mark, lettered points by their coordinates) follow
+// what it shows; `question`, the question as said, names what the student must find.
+QString ReadDiagram(const QString& graphics, int row, const QString& question = QString());
 
 // A question row as it is shown: its text (question, then diagram, then the lettered
 // choices, then any worked solution) and, when given, the answer part beside it.

@@ -129,9 +129,10 @@ QString AnsResponse2::ReadingOf(const QString& respondToUser) {
 void AnsResponse2::SetReading(const QString& respondToUser) {
     const QString reading = ReadingOf(respondToUser);
     // The label shows the response alone; its name, which a screen reader says when the
-    // window opens, goes on with the solution.
+    // window opens, goes on with the solution. The window itself carries no description:
+    // a reader says a dialog's labels and its description both, and would say it twice.
     Label1->setAccessibleName(reading);
-    setAccessibleDescription(reading);
+    setAccessibleDescription(QString());
 }
 
 void AnsResponse2::keyPressEvent(QKeyEvent* e) {

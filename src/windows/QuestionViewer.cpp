@@ -166,24 +166,35 @@ void ViewQuestions::Open() {
 void ViewQuestions::SpinButton1_ValueChanged(int value) {
     auto& K = AlgebraCompKestal::P();
     const int row = RowOf(value);
-    Label1->setText(Word() + QStringLiteral(" ") + NumberOf(row));
     K.LastValue = value;
+    // The reading first, so that the label's new text tells a reader nothing new.
     SetReading(row);
+    Label1->setText(Word() + QStringLiteral(" ") + NumberOf(row));
     if (row == 0) return;
     if (Questions* q = Questions::Existing()) q->ShowRows(row, K.NumberOfQuestions);
 }
 
 void ViewQuestions::SetReading(int row) {
-    // The row shown, read aloud with its answer and its solution: the viewer's
-    // description and that of its controls, so that the one with the focus says it again
-    // (an event) each time the student steps.
+    // The row shown, read aloud with its answer and its solution: the name of the label
+    // that numbers it (without a reading, its text), said once when the viewer opens and
+    // again at each step. Nothing else of the viewer holds it, or a reader would say it
+    // twice.
     const QString reading = Questions::ReadingOfRow(row);
-    if (reading == accessibleDescription()) return;
-    for (QWidget* w : std::initializer_list<QWidget*>{this, Label1, PushClose, PushCopy}) {
-        w->setAccessibleDescription(reading);
-        QAccessibleEvent changed(w, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&changed);
-    }
+    if (reading == Label1->accessibleName()) return;
+    Label1->setAccessibleName(reading); // Qt tells the change of the name
+    if (isActiveWindow()) TellReading();
+}
+
+void ViewQuestions::TellReading() {
+    // The student steps with the focus on a button. Orca (Debian's screen reader) passes
+    // over a label's change of name, and with this Qt gets the object, not the text, with
+    // any change of name or description; but it follows an item that a focus event names
+    // and says it, unless it follows that item already. So the label is told as a new
+    // item at each step: its accessible object is made again, and named by the event.
+    if (QAccessibleInterface* told = QAccessible::queryAccessibleInterface(Label1))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(told));
+    QAccessibleEvent focus(Label1, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 bool ViewQuestions::StepByKey(const QKeyEvent* e) {

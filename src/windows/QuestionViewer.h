@@ -52,6 +52,9 @@ class ViewQuestions : public QDialog {
     bool StepByKey(const QKeyEvent* e);
     void Open();
     void SetReading(int row);
+    // Points a screen reader at the label that holds the shown question's reading, as at
+    // a step.
+    void TellReading();
     // The QuesAry row of a position, or 0 when the position names no row of the set.
     static int RowOf(int position);
     bool m_opened = false;

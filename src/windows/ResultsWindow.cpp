@@ -241,13 +241,17 @@ void ResultsWindow::Open() {
         const double seconds = K.TimeTaken ? K.TimeTaken->TotalSeconds() : 0;
         Label2->setText(MarksText(K.Count, K.NumberOfQuestions, seconds, K.PercentageMark));
     }
-    // A screen reader hears the panels' rows, one a line, when the window opens.
-    QStringList rows = Label1->text().split(fw::kLineEnd);
-    if (Label2->isVisibleTo(this) && !Label2->text().isEmpty()) rows << Label2->text().split(fw::kLineEnd);
-    rows.removeAll(QString());
-    Label1->setAccessibleName(Label1->text());
-    Label2->setAccessibleName(Label2->text());
-    setAccessibleDescription(rows.join(QLatin1Char('\n')));
+    // A screen reader hears the panels' rows, one a line, when the window opens: the
+    // labels' names. The window has no description of them, which a reader would say
+    // after the labels, a second time.
+    const auto lines = [](const QString& text) {
+        QStringList rows = text.split(fw::kLineEnd);
+        rows.removeAll(QString());
+        return rows.join(QLatin1Char('\n'));
+    };
+    Label1->setAccessibleName(lines(Label1->text()));
+    Label2->setAccessibleName(lines(Label2->text()));
+    setAccessibleDescription(QString());
     // The scorecard and the sheet creators stand over the question or sheet window.
     if (Questions* q = Questions::Existing()) {
         PositionObjects::CenterUserForm(this, q);

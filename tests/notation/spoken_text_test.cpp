@@ -46,12 +46,12 @@ TEST_F(SpokenTextTest, MarkupIsReadAsATeacherSaysIt) {
         {"unit named in words", "!iChange 3 m into cm.!i", "Change 3 metres into centimetres."},
         {"a lone letter in words is no unit", "!iIs it m or s?!i", "Is it m or s?"},
         {"list that goes on", "3, 6, 9,...", "3, 6, 9, and so on"},
-        {"grouped numbers in a fraction", "!f[8]/[100 000]", "8 over 100 000"},
+        {"grouped numbers in a fraction", "!f[8]/[100 000]", "8 over 100000"},
         {"degrees", "133!d", "133 degrees"},
         {"one degree", "1!d", "1 degree"},
         {"temperature scale", "!d!iC!i", "degrees Celsius"},
         {"temperature", "!iPerth (P) 32!dC, Toronto (T) -1!dC!i",
-         "Perth (P) 32 degrees Celsius, Toronto (T) minus 1 degree Celsius"},
+         "Perth (P) 32 degrees Celsius, Toronto (T) negative 1 degree Celsius"},
         {"angle sign", "!aABC = 40!d", "angle ABC equals 40 degrees"},
         {"subtraction and negative", "8 - -3 = 11", "8 minus negative 3 equals 11"},
         {"negative at the start", "-5 + 2", "negative 5 plus 2"},
@@ -78,6 +78,39 @@ TEST_F(SpokenTextTest, MarkupIsReadAsATeacherSaysIt) {
         {"subscript outside a grid", "x#s1#s", "x sub 1"},
         {"malformed fraction is dropped", "!f[3]/4", "[3]/4"},
         {"unknown code is text", "!k and #x", "!k and #x"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenText::Read(c.markup).toStdString(), c.spoken.toStdString()) << c.name;
+}
+
+// A number is said as one number, however the screen groups its digits; a sign, a point,
+// a unit, money, a percentage and a ratio as a book says them.
+TEST_F(SpokenTextTest, EveryNumberIsSaidAsOneNumber) {
+    const SpokenCase cases[] = {
+        {"five digits in two groups", "!iThe number 12 794!i", "The number 12794"},
+        {"a round number", "!iExpress 40 000 as a power of 10.!i", "Express 40000 as a power of 10."},
+        {"three groups and a unit", "!i9 500 000 mL!i", "9500000 millilitres"},
+        {"a grouped denominator", "!f[2]/[100 000]", "2 over 100000"},
+        {"groups with commas", "1,234,567 + 2", "1234567 plus 2"},
+        {"a grouped number with decimals", "12 345.678", "12345.678"},
+        {"a negative grouped number", "-12 000", "negative 12000"},
+        {"a four-digit whole part has no group", "4500 - 2 000", "4500 minus 2000"},
+        {"numbers in a list stay apart", "3, 6, 9, 12", "3, 6, 9, 12"},
+        {"two numbers apart are not joined", "!iBetween 7 and 100 000!i", "Between 7 and 100000"},
+        {"a small number before a group of more digits", "5 1234", "5 1234"},
+        {"decimals are not grouped", "0.125 125", "0.125 125"},
+        {"money", "!i$71 000!i", "71000 dollars"},
+        {"money with cents", "$29.04", "29 dollars 4 cents"},
+        {"one dollar", "$1.50", "1 dollar 50 cents"},
+        {"cents alone", "$0.05", "5 cents"},
+        {"money in a sentence", "!iFind 44% of $67.!i", "Find 44 per cent of 67 dollars."},
+        {"a percentage", "78%", "78 per cent"},
+        {"a ratio", "4 : 12", "4 to 12"},
+        {"a ratio of names", "!iheptagons : undecagons = !i7 : 5", "heptagons to undecagons equals 7 to 5"},
+        {"a colon that ends words is no ratio", "!iConsider the table: x!i", "Consider the table: x"},
+        {"a letter after a list item is no unit", "!ir = 123, t = 0!i", "r equals 123, t equals 0"},
+        {"a letter after a number is a unit", "!i5 t!i", "5 tonnes"},
+        {"column working keeps its cells", "#e#y05  160&2 320&#z05 -2  &#e", "160\n2 320\nminus 2"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(SpokenText::Read(c.markup).toStdString(), c.spoken.toStdString()) << c.name;

@@ -268,8 +268,22 @@ namespace Year7and8MultipleChoiceAnswers {
 
 void CreateAnswersRatioAndProportion18() {
     const auto& K = AlgebraCompKestal::P();
-    auto shifted = [](int first, int second, int step) {
-        return UF::AdjIncAns2(first, second, step, 1, QStringLiteral(" : "), QString(), QString(), kMostShapes);
+    // The pair moved together by a step, the way drawn at random. The move keeps the first
+    // count within the picture's counts, but a move down can take the second count to 0
+    // or below ("5 : -1"), which is no ratio of shapes: the pair then moves the other
+    // way, or, where the first count is already the most, the first count alone moves
+    // down. A move of one count alone never gives a ratio equal to the correct one.
+    auto shifted = [&K](int first, int second, int step) {
+        const QString moved =
+            UF::AdjIncAns2(first, second, step, 1, QStringLiteral(" : "), QString(), QString(), kMostShapes);
+        int delta = K.RSign < 0 ? -step : step;
+        if (first + delta < 1)
+            delta = step;
+        else if (first + delta > kMostShapes)
+            delta = -step;
+        if (second + delta >= 1) return moved;
+        if (first + step <= kMostShapes) return RatioText(first + step, second + step);
+        return RatioText(first - step >= 1 ? first - step : first + step, second);
     };
     const QString reversed = RatioText(K.z, K.y);
     const QString moved1 = shifted(K.y, K.z, 1);

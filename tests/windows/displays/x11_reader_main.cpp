@@ -45,13 +45,16 @@ int main(int argc, char** argv) {
     } else if (::pipe2(lifeline, O_CLOEXEC) != 0) {
         whyNoBus() = QStringLiteral("no pipe for the buses");
     } else {
+        // The accessibility bus's socket goes in a runtime folder of this program's own:
+        // in the user's, two programs at once would take each other's.
         const QString script =
             QStringLiteral("( '%1' --session --nofork --nopidfile --address='%2' & "
                            "for i in $(seq 100); do [ -S '%3' ] && break; sleep 0.05; done; "
-                           "DBUS_SESSION_BUS_ADDRESS='%2' '%4' --launch-immediately & "
+                           "DBUS_SESSION_BUS_ADDRESS='%2' XDG_RUNTIME_DIR='%6' '%4' --launch-immediately & "
                            "read line <&%5; kill -KILL 0 ) &")
                 .arg(daemon, address, socket, launcher)
-                .arg(lifeline[0]);
+                .arg(lifeline[0])
+                .arg(folder.path());
         if (!buses.Start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script},
                          folder.filePath(QStringLiteral("buses.log")), {}, lifeline[0]))
             whyNoBus() = QStringLiteral("the buses did not start");

@@ -5,6 +5,9 @@
 
 #include "AlgebraCompKestal.h"
 
+#include <QRegularExpression>
+#include <QSet>
+
 using namespace Year7and8RatioTest;
 using Kind = CycleTest::Kind;
 
@@ -125,11 +128,19 @@ TEST_F(RatioTest, ShapesInAPicture) {
         QString working;
         QString picture;
     } cases[] = {
-        {"circles to triangles", {.y = 3, .z = 5, .u = 2, .v = 3}, {P, M, P},
-         "!iFind the ratio of circles to triangles.!i", {"5 : 3", "4 : 6", "3 : 5", "1 : 3", "6 : 4"},
-         "!icircles : triangles = !i3 : 5@&&", "<Quan1>2</Quan1><Quan2>3</Quan2><NumQuan1>3</NumQuan1><NumQuan2>5"},
-        {"seven of the first shape: the moves turn down, a count may reach 0", {.y = 7, .z = 2, .u = 12, .v = 4},
-         {P, P, P}, "!iFind the ratio of dodecagons to squares.!i", {"2 : 7", "6 : 1", "7 : 2", "5 : 0", "3 : 8"},
+        {"circles to triangles",
+         {.y = 3, .z = 5, .u = 2, .v = 3},
+         {P, M, P},
+         "!iFind the ratio of circles to triangles.!i",
+         {"5 : 3", "4 : 6", "3 : 5", "1 : 3", "6 : 4"},
+         "!icircles : triangles = !i3 : 5@&&",
+         "<Quan1>2</Quan1><Quan2>3</Quan2><NumQuan1>3</NumQuan1><NumQuan2>5"},
+        {"seven of the first shape: the moves turn down, and one that would leave no squares moves the first "
+         "count alone",
+         {.y = 7, .z = 2, .u = 12, .v = 4},
+         {P, P, P},
+         "!iFind the ratio of dodecagons to squares.!i",
+         {"2 : 7", "6 : 1", "7 : 2", "5 : 2", "3 : 8"},
          "!idodecagons : squares = !i7 : 2@&&",
          "<Quan1>12</Quan1><Quan2>4</Quan2><NumQuan1>7</NumQuan1><NumQuan2>2"},
     };
@@ -151,6 +162,38 @@ TEST_F(RatioTest, ShapesInAPicture) {
         EXPECT_EQ(o.storedGraphics,
                   QStringLiteral("<o>CompQuan</o><XPos>20</XPos><YPos>71</YPos>") + c.picture + "</NumQuan2>");
     }
+}
+
+// Every count of the picture, each way the moves are drawn: the five choices are five
+// different ratios of two counts of shapes, never a count of 0 or below.
+TEST_F(RatioTest, EveryChoiceOfTheShapesQuestionIsARatioOfShapes) {
+    static const QRegularExpression ratio(QStringLiteral("^(\\d+) : (\\d+)$"));
+    const QVector<double> draws[] = {{P, P, P}, {M, M, M}, {P, M, P}, {M, P, M}};
+    for (int y = 1; y <= 7; ++y)
+        for (int z = 1; z <= 7; ++z) {
+            if (y == z) continue;
+            for (const QVector<double>& signs : draws) {
+                SCOPED_TRACE(QStringLiteral("%1 : %2, signs %3 %4 %5")
+                                 .arg(y)
+                                 .arg(z)
+                                 .arg(signs[0])
+                                 .arg(signs[1])
+                                 .arg(signs[2])
+                                 .toStdString());
+                Session();
+                const Outcome o = Run(QStringLiteral("QRAP18"), 1, {.y = y, .z = z, .u = 3, .v = 4},
+                                      Kind::Interactive, signs);
+                ASSERT_EQ(o.choices.size(), 5);
+                EXPECT_EQ(QSet<QString>(o.choices.begin(), o.choices.end()).size(), 5)
+                    << o.choices.join(" | ").toStdString();
+                for (const QString& choice : o.choices) {
+                    const QRegularExpressionMatch m = ratio.match(choice);
+                    ASSERT_TRUE(m.hasMatch()) << choice.toStdString();
+                    EXPECT_GE(m.captured(1).toInt(), 1) << choice.toStdString();
+                    EXPECT_GE(m.captured(2).toInt(), 1) << choice.toStdString();
+                }
+            }
+        }
 }
 
 TEST_F(RatioTest, TheShapesQuestionOnSheets) {
