@@ -5,7 +5,7 @@
 #include "ProgramServices.h"
 
 #include "TeacherPassword.h"
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 
 #include <QApplication>
 #include <QTextStream>

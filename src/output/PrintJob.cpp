@@ -6,7 +6,7 @@
 #include "MLMarkup.h"
 #include "Preferences.h"
 #include "PrintQueue.h"
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 #include "fw_strings.h"
 
 #include <QDateTime>

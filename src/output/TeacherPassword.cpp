@@ -3,7 +3,8 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
-#include "fw_folderitem.h"
+#include "fw_filereads.h"
+#include "fw_safewrites.h"
 
 #include <QTextStream>
 

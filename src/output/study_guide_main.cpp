@@ -4,7 +4,7 @@
 #include "AlgebraCompKestal.h"
 #include "OutputModes.h"
 #include "StudyGuide.h"
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 
 #include <QGuiApplication>
 #include <QTextStream>

@@ -3,8 +3,9 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
-#include "fw_folderitem.h"
+#include "fw_filereads.h"
 #include "fw_numbers.h"
+#include "fw_safewrites.h"
 #include "fw_strings.h"
 
 namespace ChangePresentation1 {

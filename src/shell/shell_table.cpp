@@ -1,6 +1,6 @@
 #include "ShellTables.h"
 
-#include "fw_folderitem.h"
+#include "fw_paths.h"
 
 namespace ShellTables {
 

@@ -30,7 +30,7 @@
 #include "UF_numbers.h"
 #include "WindowPlacement.h"
 #include "WindowServices.h"
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 
 #include <QApplication>
 #include <QCoreApplication>

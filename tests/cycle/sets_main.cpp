@@ -1,5 +1,5 @@
 #include "SetsDriver.h"
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 
 #include <QGuiApplication>
 

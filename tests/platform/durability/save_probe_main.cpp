@@ -5,7 +5,7 @@
 //   new-file  a file that must not replace anything ("made.txt")
 //   append    the first line of a new scores file ("scores.txt")
 // A disk error the platform layer reports is printed as "disk error FILE".
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 //                                           the fixture data/drawn_sets.txt
 #include "DrawDump.h"
 #include "QuestionCodeTable.h"
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 
 #include <QCoreApplication>
 #include <cstdio>

@@ -44,7 +44,7 @@
 #include "SessionEnd.h"
 #include "TeacherPassword.h"
 #include "TopicsScreen.h"
-#include "fw_folderitem.h"
+#include "fw_safewrites.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -1,10 +1,11 @@
-// Files and folders: names that never leave their folder, listings in name order,
-// whole-file reads with any line ends, safe replacement of whole files, flushed appends
-// and the framework's error codes for every failure.
+// Safe writes: whole files replaced only once the new one is whole, flushed appends that
+// never leave half a line, new files that never replace anything, and the failures of
+// each reported with the framework's error codes.
 #include "FullDisk.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
-#include "fw_folderitem.h"
+#include "fw_filereads.h"
+#include "fw_safewrites.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,7 +22,6 @@
 
 using namespace fw;
 using velquin::test::FileSizeLimit;
-using velquin::test::FinishesWithin;
 using velquin::test::FullDisk;
 using velquin::test::kSpecialKinds;
 using velquin::test::MakeSpecial;
@@ -40,215 +40,6 @@ QStringList readLines(const FolderItem& f) {
 }
 
 } // namespace
-
-TEST(FwFolderItem, ChildNamesStayInsideTheFolder) {
-    const FolderItem folder("/tmp/box");
-    struct Row {
-        const char* name;
-        QString child;
-    };
-    const Row refused[] = {
-        {"slash", "a/b"},
-        {"parent", ".."},
-        {"self", "."},
-        {"empty", ""},
-        {"leading slash", "/etc"},
-        {"NUL", QStringLiteral("a") + QChar(0) + QStringLiteral("b")},
-    };
-    for (const Row& row : refused) {
-        SCOPED_TRACE(row.name);
-        EXPECT_TRUE(folder.Child(row.child).IsNull());
-    }
-    EXPECT_EQ(folder.Child("Ann Lee's scores").Path(), "/tmp/box/Ann Lee's scores");
-    EXPECT_EQ(folder.Child("...").Path(), "/tmp/box/...");
-    EXPECT_EQ(folder.Child("x").Parent(), folder);
-    EXPECT_EQ(folder.Child("x").Name(), "x");
-    EXPECT_TRUE(FolderItem().Child("x").IsNull());
-    EXPECT_TRUE(FolderItem("/").Parent().IsNull());
-    EXPECT_EQ(FolderItem("/").Child("tmp").Path(), "/tmp");
-    EXPECT_EQ(FolderItem::FromSaveInfo(folder.GetSaveInfo()), folder);
-    EXPECT_TRUE(FolderItem::FromSaveInfo("relative/path").IsNull());
-    EXPECT_TRUE(FolderItem::FromSaveInfo("").IsNull());
-}
-
-TEST(FwFolderItem, FoldersAndListingsInNameOrderIgnoringCase) {
-    TempDir tmp;
-    FolderItem root(tmp.path());
-    FolderItem nested = root.Child("a").Child("b").Child("c");
-    EXPECT_FALSE(nested.CreateAsFolder());
-    EXPECT_EQ(nested.LastErrorCode(), kNotFound);
-    EXPECT_TRUE(nested.CreateAsFolderWithParents());
-    EXPECT_TRUE(nested.Directory());
-    EXPECT_TRUE(nested.CreateAsFolder()); // already there
-    EXPECT_EQ(nested.LastErrorCode(), kNoError);
-
-    tmp.writeFile("list/beta.txt", "b");
-    tmp.writeFile("list/Alpha.txt", "a");
-    tmp.writeFile("list/ALPHA2.txt", "a2");
-    tmp.writeFile("list/gamma", "g");
-    tmp.writeFile("list/.hidden", "h");
-    FolderItem list = root.Child("list");
-    EXPECT_EQ(list.EntryNames(), QStringList({".hidden", "Alpha.txt", "ALPHA2.txt", "beta.txt", "gamma"}));
-    EXPECT_EQ(list.Count(), 5);
-    EXPECT_EQ(list.Item(2).Name(), "Alpha.txt");
-    EXPECT_EQ(list.Item(2).Length(), 1);
-    EXPECT_TRUE(list.Item(0).IsNull());
-    EXPECT_TRUE(list.Item(6).IsNull());
-    EXPECT_EQ(root.Child("missing").Count(), 0);
-
-    FolderItem file = list.Child("gamma");
-    EXPECT_TRUE(file.Exists());
-    EXPECT_FALSE(file.Directory());
-    EXPECT_GT(file.ModificationTotalSeconds(), 3.7e9); // after 2021 on the 1904 scale
-    EXPECT_FALSE(list.Delete());                       // not empty
-    EXPECT_EQ(list.LastErrorCode(), kAccessDenied);
-    EXPECT_TRUE(file.Delete());
-    EXPECT_FALSE(file.Exists());
-    EXPECT_FALSE(file.Delete());
-    EXPECT_EQ(file.LastErrorCode(), kNotFound);
-
-    // A path under a regular file is not a folder that can be made.
-    FolderItem underFile = list.Child("beta.txt").Child("sub");
-    EXPECT_FALSE(underFile.CreateAsFolderWithParents());
-    EXPECT_EQ(underFile.LastErrorCode(), kNotFound);
-}
-
-// One item is told by what it is on disk, not by how its path is spelled; a link at an
-// item's own name is one file with the file it names only for SameFolder.
-TEST(FwFolderItem, SameFileAndSameFolderGoByDeviceAndInode) {
-    TempDir tmp;
-    tmp.writeFile("share/scores/Anna.txt", "a");
-    tmp.writeFile("share/scores/Ben.txt", "b");
-    ASSERT_TRUE(QFile::link(tmp.filePath("share"), tmp.filePath("mounted")));
-    ASSERT_TRUE(QFile::link(tmp.filePath("share/scores/Anna.txt"), tmp.filePath("share/scores/planted.txt")));
-    ASSERT_EQ(::link(QFile::encodeName(tmp.filePath("share/scores/Anna.txt")).constData(),
-                     QFile::encodeName(tmp.filePath("share/scores/Anna again.txt")).constData()),
-              0);
-    struct Row {
-        const char* name;
-        QString a;
-        QString b;
-        bool sameFile;
-        bool sameFolder;
-    };
-    const Row rows[] = {
-        {"one spelling", "share/scores/Anna.txt", "share/scores/Anna.txt", true, true},
-        {"through a folder link", "share/scores/Anna.txt", "mounted/scores/Anna.txt", true, true},
-        {"a folder and a link to it", "share", "mounted", false, true},
-        {"a folder through a link on the way", "share/scores", "mounted/scores", true, true},
-        {"a second name of the file", "share/scores/Anna.txt", "share/scores/Anna again.txt", true, true},
-        {"a link at the name", "share/scores/Anna.txt", "share/scores/planted.txt", false, true},
-        {"two files", "share/scores/Anna.txt", "share/scores/Ben.txt", false, false},
-        {"one missing", "share/scores/Anna.txt", "share/scores/Cleo.txt", false, false},
-        {"both missing under one name", "share/scores/Cleo.txt", "share/scores/Cleo.txt", false, false},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const FolderItem a(tmp.filePath(row.a));
-        const FolderItem b(tmp.filePath(row.b));
-        EXPECT_EQ(SameFile(a, b), row.sameFile);
-        EXPECT_EQ(SameFile(b, a), row.sameFile);
-        EXPECT_EQ(SameFolder(a, b), row.sameFolder);
-    }
-    EXPECT_FALSE(SameFile(FolderItem(), FolderItem()));
-    EXPECT_FALSE(SameFolder(FolderItem(), FolderItem()));
-}
-
-TEST(FwTextInputStream, AcceptsEveryLineEnd) {
-    struct Row {
-        const char* name;
-        QByteArray bytes;
-        QStringList lines;
-    };
-    const Row rows[] = {
-        {"CR LF", "one\r\ntwo\r\n", {"one", "two"}},
-        {"LF", "one\ntwo", {"one", "two"}},
-        {"CR", "one\rtwo\r", {"one", "two"}},
-        {"mixed with empty lines", "a\r\n\rb\n\nc", {"a", "", "b", "", "c"}},
-        {"empty file", "", {}},
-        {"byte-order mark dropped", "\xEF\xBB\xBFx\r\n", {"x"}},
-        {"UTF-8", "caf\xC3\xA9\n", {QString::fromUtf8("café")}},
-    };
-    TempDir tmp;
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        const FolderItem f(tmp.writeFile("in.txt", row.bytes));
-        EXPECT_EQ(readLines(f), row.lines);
-    }
-
-    const FolderItem f(tmp.writeFile("all.txt", "first\r\nrest\r\nmore"));
-    TextInputStream in = TextInputStream::Open(f);
-    ASSERT_TRUE(in.IsOpen());
-    EXPECT_EQ(in.ReadLine(), "first");
-    EXPECT_EQ(in.ReadAll(), "rest\r\nmore");
-    EXPECT_TRUE(in.EndOfFile());
-    EXPECT_EQ(in.ReadLine(), "");
-}
-
-TEST(FwTextInputStream, FailuresGiveCodes) {
-    TempDir tmp;
-    const FolderItem big(tmp.writeFile("big.txt", QByteArray(1000, 'x')));
-    struct Row {
-        const char* name;
-        FolderItem file;
-        qint64 cap;
-        int code;
-    };
-    const Row rows[] = {
-        {"missing file", FolderItem(tmp.filePath("none.txt")), 1 << 20, kNotFound},
-        {"a folder", FolderItem(tmp.path()), 1 << 20, kAccessDenied},
-        {"larger than the cap", big, 999, kDiskFull},
-        {"no object", FolderItem(), 1 << 20, kInvalidName},
-        {"under a regular file", FolderItem(big.Path() + "/x"), 1 << 20, kNotFound},
-    };
-    for (const Row& row : rows) {
-        SCOPED_TRACE(row.name);
-        TextInputStream in = TextInputStream::Open(row.file, row.cap);
-        EXPECT_FALSE(in.IsOpen());
-        EXPECT_EQ(in.LastErrorCode(), row.code);
-        EXPECT_TRUE(in.EndOfFile());
-    }
-    EXPECT_TRUE(TextInputStream::Open(big, 1000).IsOpen());
-    // A file that reports no size is still read only up to the cap.
-    TextInputStream proc = TextInputStream::Open(FolderItem("/proc/self/status"), 16);
-    EXPECT_FALSE(proc.IsOpen());
-    EXPECT_EQ(proc.LastErrorCode(), kDiskFull);
-}
-
-// A named pipe, a socket or a device in place of a file would block a reader for good
-// or feed it without end: only regular files are read, and none of them blocks.
-TEST(FwTextInputStream, OnlyRegularFilesAreRead) {
-    TempDir tmp;
-    for (const SpecialKind kind : kSpecialKinds) {
-        SCOPED_TRACE(SpecialKindName(kind));
-        const QString path = tmp.filePath(QStringLiteral("special-%1.txt").arg(int(kind)));
-        MakeSpecial(kind, path);
-        const FolderItem file(path);
-        EXPECT_TRUE(file.Exists());
-        EXPECT_FALSE(file.IsRegularFile());
-        TextInputStream in;
-        EXPECT_TRUE(
-            FinishesWithin(std::chrono::seconds(3), {path}, [&] { in = TextInputStream::Open(file); }));
-        EXPECT_FALSE(in.IsOpen());
-        EXPECT_EQ(in.LastErrorCode(), kAccessDenied);
-        EXPECT_TRUE(in.ReadAll().isEmpty());
-    }
-    // A link to a regular file is that file.
-    const QString plain = tmp.writeFile("plain.txt", "text");
-    ASSERT_EQ(::symlink(QFile::encodeName(plain).constData(),
-                        QFile::encodeName(tmp.filePath("link.txt")).constData()),
-              0);
-    for (const char* name : {"plain.txt", "link.txt"}) {
-        SCOPED_TRACE(name);
-        const FolderItem file(tmp.filePath(name));
-        EXPECT_TRUE(file.IsRegularFile());
-        TextInputStream in = TextInputStream::Open(file);
-        EXPECT_TRUE(in.IsOpen());
-        EXPECT_EQ(in.ReadAll(), "text");
-    }
-    EXPECT_FALSE(FolderItem(tmp.filePath("missing.txt")).IsRegularFile());
-    EXPECT_FALSE(FolderItem().IsRegularFile());
-}
 
 TEST(FwTextOutputStream, CreateReplacesTheFileOnlyOnASuccessfulClose) {
     TempDir tmp;
@@ -755,16 +546,4 @@ TEST(FwTextOutputStream, AnAppendWaitsForAFileServersLeaseToBeLetGo) {
     EXPECT_TRUE(run.finished) << run.why;
     EXPECT_EQ(run.output, "1 0");
     EXPECT_EQ(tmp.readFile("scores.txt"), "first\r\nsecond\r\n");
-}
-
-TEST(FwErrorCodes, FromErrno) {
-    EXPECT_EQ(ErrorCodeFromErrno(0), kNoError);
-    EXPECT_EQ(ErrorCodeFromErrno(ENOENT), kNotFound);
-    EXPECT_EQ(ErrorCodeFromErrno(EACCES), kAccessDenied);
-    EXPECT_EQ(ErrorCodeFromErrno(EROFS), kAccessDenied);
-    EXPECT_EQ(ErrorCodeFromErrno(ENOSPC), kDiskFull);
-    // An input/output error is no full disk.
-    EXPECT_EQ(ErrorCodeFromErrno(EIO), kIOError);
-    EXPECT_EQ(ErrorCodeFromErrno(EBUSY), kFileInUse);
-    EXPECT_EQ(ErrorCodeFromErrno(ENAMETOOLONG), kInvalidName);
 }

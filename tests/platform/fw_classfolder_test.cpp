@@ -5,7 +5,9 @@
 // real distinct uids in child processes (the tests run as root).
 #include "SpecialFiles.h"
 #include "TempDir.h"
-#include "fw_folderitem.h"
+#include "fw_classfolder.h"
+#include "fw_filereads.h"
+#include "fw_safewrites.h"
 
 #include <QDir>
 #include <array>
