@@ -210,6 +210,8 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
                 Told told;
                 std::chrono::steady_clock::time_point killAt;
                 bool early = false; // killed whenever it is, at its sign-in too
+                int waitFor = 0;    // the answers kept before its kill's clock starts
+                bool armed = false; // its kill's clock has started
             };
             std::vector<Running> running;
             for (int k = 0; k < kStudents; ++k) {
@@ -237,11 +239,14 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
                          fds[0],
                          {},
                          std::chrono::steady_clock::now() + std::chrono::microseconds(random() % 20000),
-                         early});
+                         early,
+                         int(random() % 10)});
                 }
             }
-            // Each program is killed at a random moment once it has signed in: at an
-            // answer, inside its keeping, or inside a set's end.
+            // Each program is killed at a random moment once it has signed in and kept a
+            // number of answers of its own (none to nine): at an answer, inside its keeping,
+            // or inside a set's end. Counting its answers first keeps the kills where they
+            // are meant to be however slowly a loaded machine runs the programs.
             const auto start = std::chrono::steady_clock::now();
             size_t open = running.size();
             while (open > 0 && std::chrono::steady_clock::now() - start < std::chrono::seconds(60)) {
@@ -251,17 +256,19 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
                     ssize_t n = 0;
                     const auto take = [&r, &bytes, &n, last, &random] {
                         for (ssize_t i = 0; i < n; ++i) {
-                            if (bytes[i] == 's' && !r.told.signedIn && !r.early)
+                            r.told.take(bytes[i]);
+                            if (!r.early && !r.armed && r.told.signedIn && r.told.kept() >= r.waitFor) {
+                                r.armed = true;
                                 r.killAt = std::chrono::steady_clock::now() +
                                            std::chrono::microseconds(last ? 0 : 2000 + random() % 60000);
-                            r.told.take(bytes[i]);
+                            }
                         }
                     };
                     while ((n = ::read(r.pipe, bytes, sizeof bytes)) > 0)
                         take();
                     int status = 0;
                     const bool ended = ::waitpid(r.pid, &status, WNOHANG) == r.pid;
-                    if (ended || (!last && (r.early || r.told.signedIn) &&
+                    if (ended || (!last && (r.early || r.armed) &&
                                   std::chrono::steady_clock::now() >= r.killAt)) {
                         if (!ended) {
                             ::kill(r.pid, SIGKILL);
