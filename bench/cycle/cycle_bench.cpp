@@ -54,8 +54,10 @@
 #include "MultipleChoiceAnswers.h"
 #include "OpenSet.h"
 #include "OpenSetWriter.h"
+#include "PeriodEnd.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
+#include "SignInSettle.h"
 #include "SilentPresenter.h"
 #include "TopicsScreen.h"
 
@@ -604,7 +606,7 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
             state.PauseTiming();
             note(QStringLiteral("start:"));
             const auto settleFrom = std::chrono::steady_clock::now();
-            ChangePresentation1::AwaitOpenSetRecovery();
+            ChangePresentation1::FinishOpenSetRecovery();
             settledTime +=
                 started_s + std::chrono::duration<double>(std::chrono::steady_clock::now() - settleFrom).count();
             note(QStringLiteral("settle:"));

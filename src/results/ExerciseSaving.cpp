@@ -10,6 +10,7 @@
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "fw_strings.h"
 
 #include <exception>
@@ -59,7 +60,7 @@ bool inExercisesFolder(const fw::FolderItem& file) {
     return false;
 }
 
-bool writeTarget(const fw::FolderItem& target, fw::AtLink link) {
+bool writeTarget(const Results::HomeSettled&, const fw::FolderItem& target, fw::AtLink link) {
     auto& K = AlgebraCompKestal::P();
     if (!Results::CanWriteFile(target, link)) {
         ResComment(QStringLiteral("Write Permission is Denied under this User Login"),
@@ -120,16 +121,14 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
 }
 
-void deleteOwnFile() {
+void deleteOwnFile(const Results::HomeSettled&) {
     auto& K = AlgebraCompKestal::P();
     if (ownFileWritable()) K.gExportFoldItem.Delete();
 }
 
 } // namespace
 
-bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+bool ExportWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& folder, bool ask) {
     const auto& K = AlgebraCompKestal::P();
     try {
         fw::FolderItem target;
@@ -156,16 +155,14 @@ bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
             target = saveDialog(UF::CrossPlatDocFolder());
         }
         if (target.IsNull()) return false;
-        return writeTarget(target, link);
+        return writeTarget(home, target, link);
     } catch (const std::exception&) {
         saveErrorMessage();
         return false;
     }
 }
 
-bool ExportQandA() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+bool ExportQandA(const Results::HomeSettled& home) {
     const auto& K = AlgebraCompKestal::P();
     fw::FolderItem local;
     bool saved = false;
@@ -173,10 +170,10 @@ bool ExportQandA() {
         K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet();
     if (!K.gExportFoldItem.IsNull()) {
         if (K.bQues) local = K.gExportFoldItem;
-        saved = ExportWindowOutput(K.gExportFoldItem, false);
+        saved = ExportWindowOutput(home, K.gExportFoldItem, false);
     } else if (Results::IsUsableFolder(K.UserExerDir)) {
         local = K.UserExerDir.Child(Results::SuggestedFileName());
-        saved = ExportWindowOutput(K.UserExerDir, false);
+        saved = ExportWindowOutput(home, K.UserExerDir, false);
     } else if (!networkCopy) {
         // No folder to save into: the student is told, never left to believe it saved.
         ResComment(QStringLiteral("The Exercise Could Not Be Saved."), QStringLiteral("File Save Error"),
@@ -189,19 +186,19 @@ bool ExportQandA() {
         // (the student's exercises folder linked as the shared one, or a set opened through
         // a link to the share): it is not written, nor its failure reported, a second time.
         if (isLocalSave(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return saved;
-        ExportWindowOutput(K.NetworkExerDir, false);
+        ExportWindowOutput(home, K.NetworkExerDir, false);
     }
     return saved;
 }
 
 void AutoSaveQandA() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const Results::HomeSettled& home = Results::AwaitHomeSettled();
     const auto& K = AlgebraCompKestal::P();
     if (K.bSaveQandA) {
         // A save that failed leaves the record to save the set at the next sign-in; it is
         // let go, so no later set writes into it.
-        if (ExportQandA())
+        if (ExportQandA(home))
             DropOpenSetRecord();
         else
             ReleaseOpenSetRecord();
@@ -219,13 +216,13 @@ void AutoSaveQandA() {
                        "completed work in this exercise that has already been saved will be erased."),
         QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr);
     if (update.value_or(true)) {
-        if (ExportQandA())
+        if (ExportQandA(home))
             DropOpenSetRecord();
         else
             ReleaseOpenSetRecord();
     } else {
         DropOpenSetRecord();
-        deleteOwnFile();
+        deleteOwnFile(home);
     }
 }
 
@@ -236,7 +233,7 @@ void ExitExerciseAndSave() {
 
 void KeepLeftExercise() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const Results::HomeSettled& home = Results::AwaitHomeSettled();
     auto& K = AlgebraCompKestal::P();
     K.Date1 = fw::Date();
     K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
@@ -272,8 +269,8 @@ void KeepLeftExercise() {
     if (!keep) {
         // The record goes first: once the set's file is erased nothing may bring it back.
         if (!RecordPeriodEnd(Results::CaptureExerciseData(), false, line)) DropOpenSetRecord();
-        deleteOwnFile();
-        if (!line || SaveScoreLine(*line))
+        deleteOwnFile(home);
+        if (!line || SaveScoreLine(home, *line))
             DropOpenSetRecord();
         else
             ReleaseOpenSetRecord();
@@ -284,21 +281,21 @@ void KeepLeftExercise() {
     // an exercises folder, wherever the student chooses.
     const bool findable = K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir);
     if (findable)
-        saved = ExportQandA();
+        saved = ExportQandA(home);
     else
-        saved = ExportWindowOutput(fw::FolderItem(), false);
+        saved = ExportWindowOutput(home, fw::FolderItem(), false);
     // The score line goes in once the set holds its answers. A set that was not saved is
     // resumed, if at all, at its earlier state, which asks them again: they are counted
     // then. Without an earlier set the answers cannot be asked again, and are counted now.
     // A set that was saved holds every answer, whatever the record could take: the record
     // goes, so that no sign-in puts the set back to the record's older state.
     if (saved) {
-        if (!line || SaveScoreLine(*line) || !recorded)
+        if (!line || SaveScoreLine(home, *line) || !recorded)
             DropOpenSetRecord();
         else
             ReleaseOpenSetRecord();
     } else if (!earlierRecord && !hadFile) {
-        if ((!line || SaveScoreLine(*line)) && !recorded) DropOpenSetRecord();
+        if ((!line || SaveScoreLine(home, *line)) && !recorded) DropOpenSetRecord();
     }
     // A record left to settle at the next sign-in is let go: no later set writes into it.
     const int keptCompleted = OpenSetRecordCompleted();
@@ -336,7 +333,7 @@ void KeepLeftExercise() {
 
 void ManualSaveQandA() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const Results::HomeSettled& home = Results::AwaitHomeSettled();
     auto& K = AlgebraCompKestal::P();
     if (K.bQues && K.bHaveSavedQandA &&
         !DialogYesNo(
@@ -363,7 +360,7 @@ void ManualSaveQandA() {
     } else {
         folder = UF::RetrieveRightUserFold();
     }
-    ExportWindowOutput(folder, true);
+    ExportWindowOutput(home, folder, true);
 }
 
 } // namespace ChangePresentation1

@@ -23,12 +23,18 @@ namespace {
 // stalls; the window then waits rather than holding answers that may never land.
 constexpr size_t kMaxBehind = 32;
 
-// How long the program's exit waits for the writer: a disk that takes longer is stalled.
+// How long the program's exit waits in all: a disk that takes longer is stalled.
 constexpr auto kExitWait = std::chrono::seconds(3);
 
 constexpr char kFirstLine[] = "Velquin open set 2\n";
 
 } // namespace
+
+std::chrono::steady_clock::time_point ProgramExitDeadline() {
+    static const std::chrono::steady_clock::time_point deadline =
+        std::chrono::steady_clock::now() + kExitWait;
+    return deadline;
+}
 
 OpenSetWriter& OpenSetWriter::Instance() {
     // Never destroyed: see the header.
@@ -134,7 +140,7 @@ void OpenSetWriter::run() {
 
 void OpenSetWriter::waitAtExit() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait_for(lock, kExitWait, [this] { return m_queue.empty() && !m_busy; });
+    m_changed.wait_until(lock, ProgramExitDeadline(), [this] { return m_queue.empty() && !m_busy; });
 }
 
 void OpenSetWriter::SetLossReport(std::function<void()> report) {

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -18,6 +19,11 @@
 #include <thread>
 
 namespace Results {
+
+// The one bound of the program's exit on what it still waits for (the record's writer, the
+// sign-in's settle): fixed by the first wait of the exit, 3 s after it, and shared by every
+// wait after that, so that a stalled disk keeps the program from ending for 3 s in all.
+std::chrono::steady_clock::time_point ProgramExitDeadline();
 
 class OpenSetWriter {
   public:

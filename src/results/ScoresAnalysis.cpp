@@ -2,8 +2,8 @@
 
 #include "Folders.h"
 #include "MLMarkup.h"
-#include "OpenSet.h"
 #include "ResultsFiles.h"
+#include "SignInSettle.h"
 #include "UF_numbers.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
@@ -490,6 +490,12 @@ struct ExerciseFilter {
     }
 };
 
+// A scores file opened for reading: only past the gate, as the settle may be appending to
+// the student's own.
+fw::TextInputStream openScoresFile(const HomeSettled&, const fw::FolderItem& file) {
+    return fw::TextInputStream::Open(file, kMaxResultsFileBytes);
+}
+
 // The folder's items are listed once, each named in the progress window; every exercise
 // then looks its expected name up in that listing, and a match names the item (from 1)
 // that holds it.
@@ -522,7 +528,7 @@ void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStr
 
 AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const HomeSettled& home = AwaitHomeSettled();
     AnalysisResult result;
     const fw::FolderItem& folder = input.scoresFolder;
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) {
@@ -594,7 +600,7 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
                 {item, item.IsNull() ? int(fw::kNotFound) : int(fw::kAccessDenied), false});
             continue;
         }
-        fw::TextInputStream in = fw::TextInputStream::Open(item, kMaxResultsFileBytes);
+        fw::TextInputStream in = openScoresFile(home, item);
         if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
             result.failures.push_back({item, in.LastErrorCode(), true});
             continue;

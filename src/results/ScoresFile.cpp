@@ -2,12 +2,11 @@
 
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
-#include "OpenSet.h"
-#include "ExerciseDataFile.h"
 #include "Messages.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
+#include "StudentFilesPass.h"
 #include "fw_base64.h"
 #include "fw_descriptor.h"
 #include "fw_numbers.h"
@@ -183,8 +182,8 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     return landed;
 }
 
-void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const QString& encoded,
-                 const QString& note) {
+void networkCopy(const Results::ClassCopyCaughtUp&, const QString& fileName, const fw::FolderItem& localFile,
+                 const QString& encoded, const QString& note) {
     const auto& K = AlgebraCompKestal::P();
     const fw::FolderItem dir = K.NetworkScoresDir;
     // A network folder that is gone (a share that dropped) is passed over quietly:
@@ -242,7 +241,7 @@ Results::ScoreLine periodLine(const fw::Date& savedAt) {
 
 // Appends the line to the local scores file and its network copy; true when the local
 // file holds it.
-bool saveScoreSteps(const QString& lineText) {
+bool saveScoreSteps(const Results::HomeSettled& home, const QString& lineText) {
     auto& K = AlgebraCompKestal::P();
     // The names become a file name: only checked names ever do.
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
@@ -281,7 +280,7 @@ bool saveScoreSteps(const QString& lineText) {
 
     // Network copy, only after a successful local write.
     if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork && !note.isEmpty())
-        networkCopy(fileName, localFile, encoded, note);
+        networkCopy(Results::AwaitClassCopyCaughtUp(home), fileName, localFile, encoded, note);
     return landed;
 }
 
@@ -317,9 +316,7 @@ void NoNetworkWriteAccess(const QString& extra) {
     AlgebraCompKestal::P().bSaveToNetwork = false;
 }
 
-namespace {
-
-void unexpectedScoreError() {
+void UnexpectedScoreError() {
     ResComment(
             QStringLiteral("Unexpected Error Saving Scores"), QStringLiteral("Save Scores Error"),
             QStringLiteral("A Save Scores error has occurred.  The likely cause of this error is the "
@@ -329,11 +326,13 @@ void unexpectedScoreError() {
                            "manual."));
 }
 
-bool saveLineReported(const QString& lineText) {
+namespace {
+
+bool saveLineReported(const Results::HomeSettled& home, const QString& lineText) {
     try {
-        return saveScoreSteps(lineText);
+        return saveScoreSteps(home, lineText);
     } catch (const std::exception&) {
-        unexpectedScoreError();
+        UnexpectedScoreError();
         return false;
     }
 }
@@ -350,15 +349,13 @@ std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt) {
     }
 }
 
-bool SaveScoreLine(const Results::ScoreLine& line) {
-    return AppendScoreLineText(Results::ScoreLineText(line));
+bool SaveScoreLine(const Results::HomeSettled& home, const Results::ScoreLine& line) {
+    return AppendScoreLineText(home, Results::ScoreLineText(line));
 }
 
-bool AppendScoreLineText(const QString& lineText) {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineText) {
     if (!AlgebraCompKestal::P().bSaveScores) return false;
-    return saveLineReported(lineText);
+    return saveLineReported(home, lineText);
 }
 
 OwnScoresAppend::OwnScoresAppend(const fw::FolderItem& scoresFile) : m_file(scoresFile) {
@@ -391,32 +388,6 @@ bool OwnScoresAppend::Append(const QString& lineText) {
     // A file just made is on the disk by its name too.
     if (m_made) ::fsync(m_folderFd);
     return true;
-}
-
-void SaveScore() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
-    auto& K = AlgebraCompKestal::P();
-    if (K.bSaveScores) {
-        try {
-            const Results::ScoreLine line = periodLine(fw::Date());
-            if (HasOpenSetRecord()) {
-                // The end of a set whose answers the record keeps: it now names this very
-                // line, so that a death after the append never adds the line again. The
-                // set as its end saves it: every correct answer, the whole time.
-                Results::ExerciseData data = Results::CaptureExerciseData();
-                data.Count = K.Count + K.gCount;
-                data.TimePassed = K.TimeTaken->TotalSeconds() + K.dPastTime;
-                // A record that cannot name it names another line: it goes.
-                if (!RecordPeriodEnd(data, SetKeptWhenLeft(data.Completed < data.NumberOfQuestions), line))
-                    DropOpenSetRecord();
-            }
-            saveLineReported(Results::ScoreLineText(line));
-        } catch (const std::exception&) {
-            unexpectedScoreError();
-        }
-    }
-    K.Count += K.gCount;
 }
 
 } // namespace ChangePresentation1

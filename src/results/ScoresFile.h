@@ -4,6 +4,7 @@
 // score line of six comma-separated fields (code, correct, answered, seconds taken,
 // time of saving in total seconds, exercise name) or a password line, the ML pair
 // "Password" around a password hash. Lines are only ever appended.
+#include "StudentFilesPass.h"
 #include "fw_date.h"
 #include "fw_folderitem.h"
 
@@ -44,18 +45,17 @@ ScoresFileContents ReadScoresText(const QString& text);
 
 namespace ChangePresentation1 {
 
-// Appends the score line of this working period to the scores file in UserScoresDir
-// and, under the standard arrangement with network saving on, to its network copy.
-// On return Count has gCount added and iLoop is as at entry. Reports every failure.
-void SaveScore();
 // The score line of this working period (TimeTaken holding its time), saved at
 // `savedAt`; nothing with Save Scores off.
 std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt);
-// Appends that line as SaveScore does (Count is left alone); true when the local scores
-// file holds it. Reports every failure.
-bool SaveScoreLine(const Results::ScoreLine& line);
+// Appends that line to the scores file in UserScoresDir and, under the standard
+// arrangement with network saving on, to its network copy (Count is left alone); true when
+// the local scores file holds it. Reports every failure.
+bool SaveScoreLine(const Results::HomeSettled& home, const Results::ScoreLine& line);
 // The same for a line text kept from an earlier run of the program.
-bool AppendScoreLineText(const QString& lineText);
+bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineText);
+// Tells "Unexpected Error Saving Scores".
+void UnexpectedScoreError();
 
 // The append of a line kept from an earlier run, made at sign-in: the student's own
 // scores file opened once through a descriptor of its folder (on a network home every

@@ -14,9 +14,9 @@
 #include "ErrorReports.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
-#include "OpenSet.h"
 #include "ResultsFiles.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "fw_strings.h"
 
 #include <QRegularExpressionValidator>
@@ -97,8 +97,8 @@ void FirstPage::buildControls() {
     connect(StartButton, &QPushButton::clicked, this, [this] {
         // A sign-in before settles the sets it found left open before this one reads the
         // students' files.
-        ChangePresentation1::AwaitOpenSetRecovery();
-        if (!StartButton_Action() || !CheckStudentPassword()) return;
+        const Results::HomeSettled& home = Results::AwaitHomeSettled();
+        if (!StartButton_Action() || !CheckStudentPassword(home)) return;
         // A set the program was ended in, without being told, is saved and counted on a
         // thread of its own: the contents open at once, and whatever reads or writes the
         // student's sets or scores waits for it.
@@ -251,7 +251,7 @@ void FirstPage::SetNameNote(const QString& text) {
     NameNoteGround->show();
 }
 
-bool FirstPage::CheckStudentPassword() {
+bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
     const auto& K = AlgebraCompKestal::P();
     if (!K.bSaveToNetwork) return true;
     const fw::FolderItem folder = K.UserScoresDir;

@@ -12,6 +12,7 @@
 #include "FirstPage.h"
 #include "Folders.h"
 #include "OneExample.h"
+#include "PeriodEnd.h"
 #include "Preferences.h"
 #include "PrintDialogs.h"
 #include "ResultsFiles.h"
@@ -23,6 +24,7 @@
 #include "ScoresAnalysis.h"
 #include "ScoresFile.h"
 #include "ShellFixture.h"
+#include "SignInSettle.h"
 #include "SpecialFiles.h"
 #include "StudentDetails.h"
 #include "TeacherPassword.h"
@@ -169,7 +171,7 @@ TEST_F(SpecialFiles, EveryReaderRefusesWhatIsNotARegularFileWithoutWaiting) {
              AlgebraCompKestal::P().bSaveToNetwork = true;
              AlgebraCompKestal::P().UserScoresDir = fw::FolderItem(scoresPath());
              recorder.shown.clear();
-             return yesNo(page.CheckStudentPassword());
+             return yesNo(page.CheckStudentPassword(Results::AwaitHomeSettled()));
          },
          "False",
          {kAccessDenied},
@@ -346,7 +348,8 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
          documents + QStringLiteral("/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"),
          [documents] {
              finishedSet();
-             ChangePresentation1::ExportWindowOutput(fw::FolderItem(documents), false);
+             ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(), fw::FolderItem(documents),
+                                                     false);
              return QStringLiteral("Saved ") + yesNo(AlgebraCompKestal::P().bHaveSavedQandA);
          },
          "Saved False",
@@ -692,7 +695,8 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
     Results::FileDialogs* const before = Results::SetFileDialogs(&dialogs);
     recorder.shown.clear();
     finishedSet();
-    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(fw::FolderItem(documents), true));
+    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(),
+                                                        fw::FolderItem(documents), true));
     Results::SetFileDialogs(before);
     EXPECT_EQ(recorder.headlines(), QStringList());
     EXPECT_TRUE(QFileInfo(chosen).isSymLink());

@@ -7,14 +7,16 @@
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "Folders.h"
+#include "FullDisk.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OpenSet.h"
 #include "OutputModes.h"
+#include "PeriodEnd.h"
 #include "Preferences.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
-#include "FullDisk.h"
+#include "SignInSettle.h"
 
 #include <QDir>
 #include <QFile>
@@ -458,7 +460,7 @@ TEST_F(OpenSaveTest, SavingWritesTheNamedFileAndFallsBackToTheDialogInDocuments)
     K.bCallAnswer = true;
     K.TimeTaken = fw::Date::FromTotalSeconds(20);
     dir->writeFile(kSavedRel, "an older save");
-    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(K.UserExerDir, false));
+    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(), K.UserExerDir, false));
     EXPECT_TRUE(K.bHaveSavedQandA);
     EXPECT_TRUE(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data.has_value());
     EXPECT_TRUE(dialogs.saves.isEmpty());
@@ -466,8 +468,8 @@ TEST_F(OpenSaveTest, SavingWritesTheNamedFileAndFallsBackToTheDialogInDocuments)
     // A remembered folder that was deleted: the dialog opens in documents; cancelling it
     // writes nothing and shows nothing.
     K.bHaveSavedQandA = false;
-    EXPECT_FALSE(
-        ChangePresentation1::ExportWindowOutput(fw::FolderItem(dir->filePath(QStringLiteral("gone"))), true));
+    EXPECT_FALSE(ChangePresentation1::ExportWindowOutput(
+        Results::AwaitHomeSettled(), fw::FolderItem(dir->filePath(QStringLiteral("gone"))), true));
     ASSERT_EQ(dialogs.saves.size(), 1);
     EXPECT_EQ(dialogs.saves[0].initialFolder.Path(), dir->filePath(QStringLiteral("Documents")));
     EXPECT_EQ(dialogs.saves[0].title, QStringLiteral("Save Questions and Answers As..."));
@@ -481,7 +483,7 @@ TEST_F(OpenSaveTest, AnUnwritableTargetIsReportedAndTheOldFileKept) {
     auto& K = AlgebraCompKestal::P();
     K.iLoop = 4;
     QDir().mkpath(dir->filePath(kSavedRel)); // a folder stands where the file must go
-    EXPECT_FALSE(ChangePresentation1::ExportWindowOutput(K.UserExerDir, false));
+    EXPECT_FALSE(ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(), K.UserExerDir, false));
     EXPECT_EQ(messages.headlines(),
               QStringList{QStringLiteral("Write Permission is Denied under this User Login")});
     EXPECT_TRUE(QFileInfo(dir->filePath(kSavedRel)).isDir());
@@ -526,7 +528,7 @@ TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {
     K.bCallAnswer = true;
     K.TimeTaken = fw::Date::FromTotalSeconds(5);
     QDir(dir->filePath(QStringLiteral("share"))).removeRecursively();
-    ChangePresentation1::ExportQandA();
+    ChangePresentation1::ExportQandA(Results::AwaitHomeSettled());
     EXPECT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("share"))).exists()) << "a missing share is never made";
@@ -582,13 +584,15 @@ TEST_F(ReopenKindsTest, FinishedSetsAreOfferedForReviewAndSheetsOpenForAnyone) {
     K.Count = 3;
     K.TimeTaken = fw::Date::FromTotalSeconds(90);
     ASSERT_TRUE(ChangePresentation1::ExportWindowOutput(
-        fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))), false));
+        Results::AwaitHomeSettled(), fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))),
+        false));
     const QString finishedRel =
         QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
     K.bQues = false;
     K.bEg = true;
     ASSERT_TRUE(ChangePresentation1::ExportWindowOutput(
-        fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))), false));
+        Results::AwaitHomeSettled(), fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))),
+        false));
     const QString sheetRel = QStringLiteral("user/results/exercises/yr7Chapter_1_Example_Set_3.vq7");
 
     struct Row {
@@ -790,11 +794,11 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
     K.TimeTaken = fw::Date::FromTotalSeconds(0);
     const Results::ScoreLine line = *ChangePresentation1::PeriodScoreLine(fw::Date::FromTotalSeconds(3800000000.0));
     // The same line text already stands once (a period of the same second).
-    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
+    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line));
     K.Count += K.gCount;
     ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, line));
     const fw::FolderItem record = Results::CurrentOpenSetRecordFile();
-    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
+    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line));
     ChangePresentation1::ReleaseOpenSetRecord();
     messages.shown.clear();
     ChangePresentation1::RecoverOpenSet();

@@ -10,6 +10,7 @@
 #include "OpenSet.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 
 #include <QDir>
 #include <QFile>
@@ -364,6 +365,7 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
         {"a score saved",
          [] {
              ASSERT_TRUE(ChangePresentation1::SaveScoreLine(
+                 Results::AwaitHomeSettled(),
                  {QStringLiteral("QWHO5"), 1, 2, 30, 3800000000.0, QStringLiteral("5.  Rounding")}));
          },
          [this] {
@@ -419,7 +421,7 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
             changed.notify_all();
         });
         r.action();
-        ChangePresentation1::AwaitOpenSetRecovery();
+        ChangePresentation1::FinishOpenSetRecovery();
         letGo.join();
         Results::SetSettleStepHook(nullptr);
         r.check();
@@ -520,7 +522,7 @@ TEST_F(OpenSetTest, ADeathAtAnyStepOfASettleCountsNothingTwice) {
                 const auto line = endPeriod();
                 ASSERT_TRUE(line.has_value());
                 // Killed after the line went in, before the set was saved.
-                ASSERT_TRUE(ChangePresentation1::SaveScoreLine(*line));
+                ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), *line));
             }
             ChangePresentation1::ReleaseOpenSetRecord();
             const pid_t child = ::fork();

@@ -3,8 +3,10 @@
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -511,7 +513,7 @@ AfterAppend appendOnce(const TempResultsDir& dir, const std::optional<QByteArray
         ChangePresentation1::CatchUpNetworkCopy(fw::FolderItem{local},
                                                 AlgebraCompKestal::P().NetworkScoresDir);
     } else {
-        EXPECT_TRUE(ChangePresentation1::AppendScoreLineText(text));
+        EXPECT_TRUE(ChangePresentation1::AppendScoreLineText(Results::AwaitHomeSettled(), text));
     }
     out.local = dir.readFile(kLocal);
     out.network = dir.readFile(kNetwork);
