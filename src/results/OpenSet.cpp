@@ -305,7 +305,7 @@ OpenSetRead ReadOpenSetRecord(const QByteArray& text) {
     // leaves it empty or part of its first line: it never held an answer.
     if ((QByteArray(kFirstLine) + '\n').startsWith(text)) return out;
     QList<QByteArray> lines = text.split('\n');
-    // The text ends with a line end: the last piece is empty, or the entry a death cut.
+    // The text ends with a line end: the last field is empty, or holds the entry a death cut.
     const bool cutShort = !lines.last().isEmpty();
     lines.removeLast();
     if (lines.isEmpty() || lines.first() != kFirstLine) {
