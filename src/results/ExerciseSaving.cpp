@@ -1,6 +1,7 @@
 #include "ExerciseSaving.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "DefaultFolders.h"
 #include "ErrorReports.h"
 #include "ExerciseDataFile.h"
@@ -60,39 +61,57 @@ bool inExercisesFolder(const fw::FolderItem& file) {
     return false;
 }
 
-bool writeTarget(const Results::HomeSettled&, const fw::FolderItem& target, fw::AtLink link) {
-    auto& K = AlgebraCompKestal::P();
+// What a write of a set's file came to: touches nothing of the session and tells nothing,
+// so that the copy to the class folder may run off the window's thread.
+struct SetWrite {
+    bool written = false;
+    bool denied = false; // the file may not be written here
+    int code = fw::kNoError;
+};
+
+SetWrite writeSetFile(const fw::FolderItem& target, fw::AtLink link, const QString& text) {
+    SetWrite w;
     if (!Results::CanWriteFile(target, link)) {
+        w.denied = true;
+        return w;
+    }
+    // Create writes beside the old file and renames over it at Close, so the old file
+    // stays whole unless the new one was written completely.
+    fw::TextOutputStream out = fw::TextOutputStream::Create(target, link);
+    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
+        w.code = out.LastErrorCode();
+        return w;
+    }
+    out.Write(text);
+    // A failure at close is a failure: the old file is kept and the user told.
+    w.written = out.Close();
+    if (!w.written) w.code = out.LastErrorCode();
+    return w;
+}
+
+// Tells a write that failed; true when it was written (bHaveSavedQandA is then set).
+bool tellSetWrite(const fw::FolderItem& target, const SetWrite& w) {
+    if (w.denied) {
         ResComment(QStringLiteral("Write Permission is Denied under this User Login"),
                    QStringLiteral("Warning"),
                    QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(target) +
                        QStringLiteral(".  Please notify your network administrator of this problem."));
         return false;
     }
-    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
-    // Create writes beside the old file and renames over it at Close, so the old file
-    // stays whole unless the new one was written completely.
-    fw::TextOutputStream out = fw::TextOutputStream::Create(target, link);
-    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
-        const int code = out.LastErrorCode();
-        if (isReported(code))
-            UF::CheckFileLastErrorCode(target, code);
+    if (!w.written) {
+        if (isReported(w.code))
+            UF::CheckFileLastErrorCode(target, w.code);
         else
             saveErrorMessage();
         return false;
     }
-    out.Write(text);
-    if (!out.Close()) {
-        // A failure at close is a failure: the old file is kept and the user told.
-        const int code = out.LastErrorCode();
-        if (isReported(code))
-            UF::CheckFileLastErrorCode(target, code);
-        else
-            saveErrorMessage();
-        return false;
-    }
-    K.bHaveSavedQandA = true;
+    AlgebraCompKestal::P().bHaveSavedQandA = true;
     return true;
+}
+
+bool writeTarget(const Results::HomeSettled&, const fw::FolderItem& target, fw::AtLink link) {
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    return tellSetWrite(target, writeSetFile(target, link, text));
 }
 
 bool completeSet() {
@@ -162,32 +181,62 @@ bool ExportWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& 
     }
 }
 
+namespace {
+
+// No folder to save into: the student is told, never left to believe it saved.
+void tellNoFolder() {
+    ResComment(QStringLiteral("The Exercise Could Not Be Saved."), QStringLiteral("File Save Error"),
+               QStringLiteral("The exercises folder of your results cannot be reached at the moment, so "
+                              "this exercise could not be saved.  Please notify your teacher or network "
+                              "administrator of this problem."));
+}
+
+// The copy of a finished set to the class's exercises folder, on the class-copy thread.
+// The copy may name the very file the save before it wrote or failed to write (the
+// student's exercises folder linked as the shared one, or a set opened through a link to
+// the share): it is not written, nor its failure reported, a second time. `noLocalFolder`:
+// the set had no folder of the student's to go to, and is told so when the class folder
+// cannot take it either.
+void handSetCopyToClass(const fw::FolderItem& local, bool noLocalFolder) {
+    const fw::FolderItem folder = AlgebraCompKestal::P().NetworkExerDir;
+    const QString name = Results::SuggestedFileName();
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    Results::HandClassCopy([folder, name, text, local, noLocalFolder]() -> std::function<void()> {
+        if (!Results::IsUsableFolder(folder)) {
+            if (noLocalFolder) return [] { tellNoFolder(); };
+            return {};
+        }
+        const fw::FolderItem target = folder.Child(name);
+        if (target.IsNull()) return [] { saveErrorMessage(); };
+        if (isLocalSave(local, target)) return {};
+        const SetWrite w = writeSetFile(target, fw::AtLink::Refuse, text);
+        return [target, w] { tellSetWrite(target, w); };
+    });
+}
+
+} // namespace
+
 bool ExportQandA(const Results::HomeSettled& home) {
     const auto& K = AlgebraCompKestal::P();
     fw::FolderItem local;
     bool saved = false;
+    bool noLocalFolder = false;
+    // Whether the class's exercises folder can be used is asked on the class-copy thread:
+    // each look at a share that does not answer would hold the window.
     const bool networkCopy =
-        K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet();
+        K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
     if (!K.gExportFoldItem.IsNull()) {
         if (K.bQues) local = K.gExportFoldItem;
         saved = ExportWindowOutput(home, K.gExportFoldItem, false);
     } else if (Results::IsUsableFolder(K.UserExerDir)) {
         local = K.UserExerDir.Child(Results::SuggestedFileName());
         saved = ExportWindowOutput(home, K.UserExerDir, false);
-    } else if (!networkCopy) {
-        // No folder to save into: the student is told, never left to believe it saved.
-        ResComment(QStringLiteral("The Exercise Could Not Be Saved."), QStringLiteral("File Save Error"),
-                   QStringLiteral("The exercises folder of your results cannot be reached at the moment, so "
-                                  "this exercise could not be saved.  Please notify your teacher or network "
-                                  "administrator of this problem."));
+    } else if (networkCopy) {
+        noLocalFolder = true;
+    } else {
+        tellNoFolder();
     }
-    if (networkCopy) {
-        // The network copy may name the very file the save above wrote or failed to write
-        // (the student's exercises folder linked as the shared one, or a set opened through
-        // a link to the share): it is not written, nor its failure reported, a second time.
-        if (isLocalSave(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return saved;
-        ExportWindowOutput(home, K.NetworkExerDir, false);
-    }
+    if (networkCopy) handSetCopyToClass(local, noLocalFolder);
     return saved;
 }
 

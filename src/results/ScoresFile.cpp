@@ -1,6 +1,7 @@
 #include "ScoresFile.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "MLMarkup.h"
 #include "Messages.h"
 #include "PasswordHash.h"
@@ -182,47 +183,65 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     return landed;
 }
 
-void networkCopy(const Results::ClassCopyCaughtUp&, const QString& fileName, const fw::FolderItem& localFile,
-                 const QString& encoded, const QString& note) {
-    const auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem dir = K.NetworkScoresDir;
+// What a copy to the class folder has to tell the student, found on the class-copy thread
+// and told on the window's thread.
+struct NetworkCopyNews {
+    bool firstCopy = false;       // the whole scores file went there for the first time
+    bool firstCopyFailed = false; // it could not, and the line goes on alone
+    bool noAccess = false;        // the class folder refuses the copy
+};
+
+// The copy of a saved line to the class folder `dir`, on the class-copy thread: touches
+// nothing of the session and tells nothing.
+NetworkCopyNews networkCopy(const Results::ClassCopyCaughtUp&, const fw::FolderItem& dir,
+                            const QString& fileName, const fw::FolderItem& localFile,
+                            const QString& encoded) {
+    NetworkCopyNews news;
     // A network folder that is gone (a share that dropped) is passed over quietly:
     // network saving stays on and tries again next time.
-    if (!Results::IsUsableFolder(dir)) return;
+    if (!Results::IsUsableFolder(dir)) return news;
     // The shared scores folder may be the student's own under another name (a link put in
     // place of the shared folder, or a network save folder that is the program's own data
     // folder): the network file is then the very file just written, and gets no second
     // line. Told by device and inode, as the path text of one place can differ.
-    if (fw::SameFile(localFile, dir.Child(fileName))) return;
+    if (fw::SameFile(localFile, dir.Child(fileName))) return news;
     if (!dir.IsWriteable()) {
-        NoNetworkWriteAccess(note);
-        return;
+        news.noAccess = true;
+        return news;
     }
     removeLeftovers(dir);
     const fw::FolderItem netFile = dir.Child(fileName);
     if (!Results::CanWriteFile(netFile, fw::AtLink::Refuse)) {
-        NoNetworkWriteAccess(note);
-        return;
+        news.noAccess = true;
+        return news;
     }
     if (!netFile.Exists()) {
         const FirstCopy copy = copyWholeFile(localFile, netFile);
         if (copy == FirstCopy::Copied) {
-            TellFirstNetworkCopy();
-            return;
+            news.firstCopy = true;
+            return news;
         }
-        if (copy == FirstCopy::Failed)
-            ResComment(
-                QStringLiteral("Save Scores Report."), QStringLiteral("Save Results"),
-                QStringLiteral("Your entire past scores performance has not been stored on the Network for "
-                               "teacher analysis.  Please notify your teacher.  However, you should continue "
-                               "to have full access to your entire past performance when using your computer "
-                               "login username and password.  The software will now attempt to store your "
-                               "results from the current exercise on the Network."));
+        news.firstCopyFailed = copy == FirstCopy::Failed;
         // Another computer of this student made the copy first, or no whole copy could be
         // made: the line goes on (and whatever else of the file the copy lacks), the append
         // making the file when it is still missing, never over one made meanwhile.
     }
-    if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
+    if (!catchUpNetworkCopy(netFile, localFile, encoded)) news.noAccess = true;
+    return news;
+}
+
+void tellNetworkCopy(const NetworkCopyNews& news, const QString& note) {
+    if (news.firstCopyFailed)
+        ResComment(
+            QStringLiteral("Save Scores Report."), QStringLiteral("Save Results"),
+            QStringLiteral("Your entire past scores performance has not been stored on the Network for "
+                           "teacher analysis.  Please notify your teacher.  However, you should continue "
+                           "to have full access to your entire past performance when using your computer "
+                           "login username and password.  The software will now attempt to store your "
+                           "results from the current exercise on the Network."));
+    if (news.firstCopy) TellFirstNetworkCopy();
+    // Told once: copies handed over before it was switched off find it off.
+    if (news.noAccess && AlgebraCompKestal::P().bSaveToNetwork) NoNetworkWriteAccess(note);
 }
 
 // The line of this working period: Count correct of iLoop - 1 - iCompleted answered.
@@ -241,7 +260,7 @@ Results::ScoreLine periodLine(const fw::Date& savedAt) {
 
 // Appends the line to the local scores file and its network copy; true when the local
 // file holds it.
-bool saveScoreSteps(const Results::HomeSettled& home, const QString& lineText) {
+bool saveScoreSteps(const Results::HomeSettled&, const QString& lineText) {
     auto& K = AlgebraCompKestal::P();
     // The names become a file name: only checked names ever do.
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
@@ -279,8 +298,16 @@ bool saveScoreSteps(const Results::HomeSettled& home, const QString& lineText) {
     }
 
     // Network copy, only after a successful local write.
-    if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork && !note.isEmpty())
-        networkCopy(Results::AwaitClassCopyCaughtUp(home), fileName, localFile, encoded, note);
+    if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork && !note.isEmpty()) {
+        // On the class-copy thread, after the sign-in's catch-up: a share that does not
+        // answer holds that thread, never the window's.
+        const fw::FolderItem dir = K.NetworkScoresDir;
+        Results::HandClassCopy([dir, fileName, localFile, encoded, note]() -> std::function<void()> {
+            const NetworkCopyNews news =
+                networkCopy(Results::AwaitClassCopyCaughtUp(), dir, fileName, localFile, encoded);
+            return [news, note] { tellNetworkCopy(news, note); };
+        });
+    }
     return landed;
 }
 

@@ -1,6 +1,7 @@
 #include "SignInSettle.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ExerciseDataFile.h"
 #include "Messages.h"
 #include "OpenSet.h"
@@ -431,7 +432,10 @@ struct Recovery {
     std::mutex mutex;
     std::condition_variable over;
     bool settlingHome = false;
-    bool catchingUp = false;
+    int catchingUp = 0; // catch-ups begun and not over
+    // Held by the catch-up running: one sign-in's catch-up waits for the one before, on
+    // its own thread.
+    std::mutex catchUpTurn;
     std::shared_ptr<Settling> settled; // its rest not yet done on the window's thread
     bool firstCopyNews = false;        // the whole scores file went to the class folder
     // The program is past its event loop, and its application object may go at any time.
@@ -462,21 +466,22 @@ void postNotice(Recovery& r) {
 }
 
 // Waits until `running` is false, or until the deadline when there is one; shows the wait
-// on the window's thread when it has to wait at all.
-void awaitLatch(std::unique_lock<std::mutex>& lock, bool Recovery::*running,
-                std::optional<std::chrono::steady_clock::time_point> deadline) {
+// when `show` (on the window's thread) and it has to wait at all.
+template <typename Running>
+void awaitLatch(std::unique_lock<std::mutex>& lock, Running running,
+                std::optional<std::chrono::steady_clock::time_point> deadline, bool show = false) {
     auto& r = recovery();
-    if (!(r.*running)) return;
-    const bool show = !deadline && waitShown();
+    if (!running(r)) return;
+    show = show && waitShown();
     if (show) {
         lock.unlock();
         waitShown()(true);
         lock.lock();
     }
     if (deadline)
-        r.over.wait_until(lock, *deadline, [&r, running] { return !(r.*running); });
+        r.over.wait_until(lock, *deadline, [&r, running] { return !running(r); });
     else
-        r.over.wait(lock, [&r, running] { return !(r.*running); });
+        r.over.wait(lock, [&r, running] { return !running(r); });
     if (show) {
         lock.unlock();
         waitShown()(false);
@@ -484,12 +489,19 @@ void awaitLatch(std::unique_lock<std::mutex>& lock, bool Recovery::*running,
     }
 }
 
+bool settlingHome(const Recovery& r) {
+    return r.settlingHome;
+}
+bool catchingUp(const Recovery& r) {
+    return r.catchingUp > 0;
+}
+
 void tellFirstCopyIfOver() {
     auto& r = recovery();
     bool tell = false;
     {
         const std::lock_guard lock(r.mutex);
-        if (!r.catchingUp) tell = std::exchange(r.firstCopyNews, false);
+        if (r.catchingUp == 0) tell = std::exchange(r.firstCopyNews, false);
     }
     if (tell) TellFirstNetworkCopy();
 }
@@ -498,11 +510,8 @@ void tellFirstCopyIfOver() {
 
 void BeginRecoverOpenSet() {
     // One sign-in's settles are over, and told, before the next one's begin.
-    {
-        const Results::HomeSettled& home = Results::AwaitHomeSettled();
-        (void)Results::AwaitClassCopyCaughtUp(home);
-        tellFirstCopyIfOver();
-    }
+    (void)Results::AwaitHomeSettled();
+    tellFirstCopyIfOver();
     auto s = std::make_shared<Settling>();
     s->stem = Results::OpenSetRecordStem();
     s->folder = Results::OpenSetFolder();
@@ -520,14 +529,14 @@ void BeginRecoverOpenSet() {
     {
         const std::lock_guard lock(r.mutex);
         r.settlingHome = true;
-        r.catchingUp = true;
+        ++r.catchingUp;
     }
     static const bool exitWait = [] {
         std::atexit([] {
             auto& r = recovery();
             std::unique_lock lock(r.mutex);
-            awaitLatch(lock, &Recovery::settlingHome, Results::ProgramExitDeadline());
-            awaitLatch(lock, &Recovery::catchingUp, Results::ProgramExitDeadline());
+            awaitLatch(lock, settlingHome, Results::ProgramExitDeadline());
+            awaitLatch(lock, catchingUp, Results::ProgramExitDeadline());
         });
         return true;
     }();
@@ -545,11 +554,15 @@ void BeginRecoverOpenSet() {
         }
         r.over.notify_all();
         settleStep(7);
-        const bool firstCopy = catchUpClassCopy(scores, networkScores);
+        bool firstCopy = false;
+        {
+            const std::lock_guard turn(r.catchUpTurn);
+            firstCopy = catchUpClassCopy(scores, networkScores);
+        }
         {
             const std::lock_guard lock(r.mutex);
-            r.catchingUp = false;
-            r.firstCopyNews = firstCopy;
+            --r.catchingUp;
+            r.firstCopyNews = r.firstCopyNews || firstCopy;
             if (firstCopy) postNotice(r);
         }
         r.over.notify_all();
@@ -572,8 +585,11 @@ void EndOpenSetRecovery() {
     if (onSettlingThread) return;
     auto& r = recovery();
     std::unique_lock lock(r.mutex);
-    awaitLatch(lock, &Recovery::settlingHome, Results::ProgramExitDeadline());
-    awaitLatch(lock, &Recovery::catchingUp, Results::ProgramExitDeadline());
+    awaitLatch(lock, settlingHome, Results::ProgramExitDeadline());
+    awaitLatch(lock, catchingUp, Results::ProgramExitDeadline());
+    lock.unlock();
+    Results::AwaitClassCopies(Results::ProgramExitDeadline());
+    lock.lock();
     // A settle still running past the bound leaves the application object alone. Nothing
     // is told at the exit, and a record left to the window's thread stays for the next
     // sign-in.
@@ -594,8 +610,8 @@ void FinishOpenSetRecovery() {
     {
         auto& r = recovery();
         std::unique_lock lock(r.mutex);
-        awaitLatch(lock, &Recovery::settlingHome, std::nullopt);
-        awaitLatch(lock, &Recovery::catchingUp, std::nullopt);
+        awaitLatch(lock, settlingHome, std::nullopt, true);
+        awaitLatch(lock, catchingUp, std::nullopt);
     }
     TellOpenSetRecoveryNews();
 }
@@ -611,7 +627,7 @@ HomeSettled AwaitHomeSettled() {
     {
         auto& r = recovery();
         std::unique_lock lock(r.mutex);
-        awaitLatch(lock, &Recovery::settlingHome, std::nullopt);
+        awaitLatch(lock, settlingHome, std::nullopt, true);
         s = std::move(r.settled);
     }
     if (s) {
@@ -621,12 +637,12 @@ HomeSettled AwaitHomeSettled() {
     return HomeSettled();
 }
 
-ClassCopyCaughtUp AwaitClassCopyCaughtUp(const HomeSettled&) {
+ClassCopyCaughtUp AwaitClassCopyCaughtUp() {
     using namespace ChangePresentation1;
     if (!onSettlingThread) {
         auto& r = recovery();
         std::unique_lock lock(r.mutex);
-        awaitLatch(lock, &Recovery::catchingUp, std::nullopt);
+        awaitLatch(lock, catchingUp, std::nullopt);
     }
     return ClassCopyCaughtUp();
 }

@@ -24,8 +24,9 @@ namespace Results {
 // when none is running), then settles there what needs the session (a scores file that
 // only the shared append may refuse and tell) and tells the records' news.
 HomeSettled AwaitHomeSettled();
-// Waits for the class copy's catch-up as well.
-ClassCopyCaughtUp AwaitClassCopyCaughtUp(const HomeSettled& home);
+// Waits for the class copy's catch-up (on the class-copy thread: the window's thread never
+// waits on the class share).
+ClassCopyCaughtUp AwaitClassCopyCaughtUp();
 
 // Runs with true when the window's thread begins to wait on the gate, with false when it
 // goes on (the windows show the wait cursor meanwhile; tests see who waited).

@@ -21,7 +21,7 @@ class ClassCopyCaughtUp;
 
 // The gate itself (defined with the settle): the only makers of passes.
 HomeSettled AwaitHomeSettled();
-ClassCopyCaughtUp AwaitClassCopyCaughtUp(const HomeSettled& home);
+ClassCopyCaughtUp AwaitClassCopyCaughtUp();
 
 class HomeSettled {
   public:
@@ -40,7 +40,7 @@ class ClassCopyCaughtUp {
 
   private:
     ClassCopyCaughtUp() = default;
-    friend ClassCopyCaughtUp AwaitClassCopyCaughtUp(const HomeSettled& home);
+    friend ClassCopyCaughtUp AwaitClassCopyCaughtUp();
 };
 
 } // namespace Results

@@ -6,6 +6,7 @@
 // and the writers against a limit on the size of files.
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
+#include "ClassCopy.h"
 #include "Controls.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
@@ -294,6 +295,7 @@ void finishedSet() {
 QString saveScore() {
     finishedSet();
     ChangePresentation1::SaveScore();
+    Results::FinishClassCopies();
     return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
 }
 
@@ -303,6 +305,7 @@ QString saveScoreWithNetworkCopy(const QString& networkScores) {
     K.NetworkScoresDir = fw::FolderItem(networkScores);
     K.bSaveToNetwork = true;
     ChangePresentation1::SaveScore();
+    Results::FinishClassCopies();
     return QStringLiteral("Network Save Scores ") + yesNo(K.bSaveToNetwork);
 }
 
@@ -314,6 +317,7 @@ QString saveFinishedSet(const std::function<void(AlgebraCompKestal::Properties&)
     K.bSaveQandA = true;
     place(K);
     ChangePresentation1::AutoSaveQandA();
+    Results::FinishClassCopies();
     return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
 }
 
@@ -497,6 +501,7 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
               finishedSet();
               AlgebraCompKestal::P().bStandardSave = false;
               ChangePresentation1::SaveScore();
+              Results::FinishClassCopies();
               return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
           },
           "Save Scores False",
@@ -627,7 +632,9 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
         K.bSaveToNetwork = true;
         K.bSaveQandA = true;
         ChangePresentation1::SaveScore();
+        Results::FinishClassCopies();
         ChangePresentation1::AutoSaveQandA();
+        Results::FinishClassCopies();
         EXPECT_TRUE(K.bSaveToNetwork);
         EXPECT_TRUE(K.bHaveSavedQandA);
         QFile network(mounted + QStringLiteral("/scores/") + Results::ScoresFileName("7B", "Smith_Anna"));
@@ -650,6 +657,7 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
         K.NetworkExerDir = fw::FolderItem(mounted + QStringLiteral("/exercises"));
         K.gExportFoldItem = fw::FolderItem(share + QStringLiteral("/exercises/") + kSetName);
         ChangePresentation1::AutoSaveQandA();
+        Results::FinishClassCopies();
         K.gExportFoldItem = fw::FolderItem();
         EXPECT_TRUE(K.bHaveSavedQandA);
         EXPECT_EQ(recorder.headlines(), QStringList());
@@ -676,6 +684,7 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
             K.NetworkScoresDir = fw::FolderItem(networkScores);
             K.bSaveToNetwork = true;
             ChangePresentation1::SaveScore();
+            Results::FinishClassCopies();
         }
         EXPECT_TRUE(K.bSaveToNetwork);
         EXPECT_EQ(recorder.headlines(), QStringList());
