@@ -100,7 +100,36 @@ QString DelayedHome::Served() {
     return QString::fromUtf8(text);
 }
 
+void DelayedHome::Stop() {
+    if (m_pid <= 0 || m_keeper > 0) return;
+    const pid_t parent = ::getpid();
+    const pid_t server = m_pid;
+    m_keeper = ::fork();
+    if (m_keeper == 0) {
+        // Watches its parent: should it die with the folder stopped, the folder goes on
+        // (and, told by its own death signal already, ends and unmounts).
+        while (::getppid() == parent)
+            ::usleep(50000);
+        ::kill(server, SIGCONT);
+        ::kill(server, SIGTERM);
+        ::kill(server, SIGCONT);
+        ::_exit(0);
+    }
+    if (m_keeper > 0) ::kill(m_pid, SIGSTOP);
+}
+
+void DelayedHome::Resume() {
+    if (m_keeper <= 0) return;
+    ::kill(m_pid, SIGCONT);
+    ::kill(m_keeper, SIGKILL);
+    int status = 0;
+    while (::waitpid(m_keeper, &status, 0) < 0 && errno == EINTR) {
+    }
+    m_keeper = -1;
+}
+
 void DelayedHome::Finish() {
+    Resume();
     if (m_pid > 0) {
         ::kill(m_pid, SIGTERM);
         int status = 0;
