@@ -140,7 +140,19 @@ bool AwaitClassCopies(std::chrono::steady_clock::time_point deadline) {
     return c.changed.wait_until(lock, deadline, [&c] { return c.queue.empty() && !c.busy; });
 }
 
-void FinishClassCopies() {
+void TellLater(std::function<void()> tell) {
+    auto& c = copier();
+    {
+        const std::lock_guard lock(c.mutex);
+        c.news.push_back(std::move(tell));
+    }
+    postToWindow([] { TellClassCopyNews(); });
+}
+
+void FinishWritesBehind() {
+    // The writer's news may hand copies over, and a copy's news nothing more.
+    OpenSetWriter::Instance().Flush();
+    TellClassCopyNews();
     auto& c = copier();
     {
         std::unique_lock lock(c.mutex);

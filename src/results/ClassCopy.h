@@ -22,8 +22,12 @@ void HandClassCopy(ClassCopyWork work);
 void TellClassCopyNews();
 // Waits until every copy handed over is done, or until the deadline; whether they are.
 bool AwaitClassCopies(std::chrono::steady_clock::time_point deadline);
-// Waits for every copy handed over, then tells their news (tests; the session driver).
-void FinishClassCopies();
+// News from work done behind the window (the record's writer, the class-copy thread),
+// told on the window's thread with the class copies' news, in order.
+void TellLater(std::function<void()> tell);
+// Waits for everything handed to the record's writer and to the class-copy thread, telling
+// their news as it comes (tests; the session driver).
+void FinishWritesBehind();
 
 // How long a copy may take before the student is told that the class folder is not
 // answering (tests shorten it).

@@ -8,6 +8,7 @@
 #include "Folders.h"
 #include "Messages.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
@@ -240,21 +241,65 @@ bool ExportQandA(const Results::HomeSettled& home) {
     return saved;
 }
 
+namespace {
+
+// The end of a set's save, behind the window: the set's file written on the record's
+// writer thread, after the period's line, then the record removed, or let go when the save
+// failed (so that the next sign-in saves the set from it and no later set writes into it);
+// what went wrong told on the window's thread later. Where it goes is chosen as
+// ExportQandA chooses it.
+void exportQandABehind(const Results::HomeSettled&) {
+    const auto& K = AlgebraCompKestal::P();
+    const bool networkCopy =
+        K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
+    fw::FolderItem target;
+    bool ownFile = false;
+    if (!K.gExportFoldItem.IsNull()) {
+        target = K.gExportFoldItem;
+        ownFile = true;
+    } else if (Results::IsUsableFolder(K.UserExerDir)) {
+        target = K.UserExerDir.Child(Results::SuggestedFileName());
+        if (target.IsNull()) saveErrorMessage();
+    } else if (!networkCopy) {
+        tellNoFolder();
+    }
+    if (networkCopy) handSetCopyToClass(K.bQues || !ownFile ? target : fw::FolderItem(), target.IsNull());
+    if (target.IsNull()) {
+        ReleaseOpenSetRecordBehind();
+        return;
+    }
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    const fw::FolderItem userExer = K.UserExerDir, networkExer = K.NetworkExerDir;
+    Results::OpenSetWriter::Instance().Run([target, ownFile, userExer, networkExer, text] {
+        // A name the program makes in a folder, and the set's own file in an exercises
+        // folder, never follow a link there; the set's own file elsewhere is the one the
+        // student chose.
+        const fw::AtLink link = ownFile && !Results::LiesInFolders(target, userExer, networkExer)
+                                    ? fw::AtLink::Follow
+                                    : fw::AtLink::Refuse;
+        const SetWrite w = writeSetFile(target, link, text);
+        auto& writer = Results::OpenSetWriter::Instance();
+        if (w.written)
+            writer.RemoveHere();
+        else
+            writer.ReleaseHere();
+        Results::TellLater([target, w] { tellSetWrite(target, w); });
+    });
+    ForgetOpenSetRecord();
+}
+
+} // namespace
+
 void AutoSaveQandA() {
     // The sign-in's settles of sets left open are over first: they write these files too.
     const Results::HomeSettled& home = Results::AwaitHomeSettled();
     const auto& K = AlgebraCompKestal::P();
     if (K.bSaveQandA) {
-        // A save that failed leaves the record to save the set at the next sign-in; it is
-        // let go, so no later set writes into it.
-        if (ExportQandA(home))
-            DropOpenSetRecord();
-        else
-            ReleaseOpenSetRecord();
+        exportQandABehind(home);
         return;
     }
     if (!ownFileWritable()) {
-        DropOpenSetRecord();
+        DropOpenSetRecordBehind();
         return;
     }
     // Only a No erases the saved set; a question closed without an answer, or not asked
@@ -265,12 +310,9 @@ void AutoSaveQandA() {
                        "completed work in this exercise that has already been saved will be erased."),
         QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr);
     if (update.value_or(true)) {
-        if (ExportQandA(home))
-            DropOpenSetRecord();
-        else
-            ReleaseOpenSetRecord();
+        exportQandABehind(home);
     } else {
-        DropOpenSetRecord();
+        DropOpenSetRecordBehind();
         deleteOwnFile(home);
     }
 }

@@ -777,6 +777,29 @@ bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
     }
 }
 
+bool RecordPeriodEndBehind(const Results::ExerciseData& data, bool keepSet,
+                           const std::optional<Results::ScoreLine>& line) {
+    try {
+        if (!ensureBegun()) return false;
+        const auto& K = AlgebraCompKestal::P();
+        EntryRequest req;
+        req.periodEnd = true;
+        req.keepSet = keepSet;
+        req.finished = data.Completed == data.NumberOfQuestions;
+        req.chapter = K.ChapterHeading;
+        req.exercise = K.SubTopicHeading;
+        if (line) req.scoreLine = Results::ScoreLineText(*line);
+        hand(data, req, false);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool OpenSetRecordBegun() {
+    return journal().begun;
+}
+
 bool OwnSetFileExists() {
     const auto& K = AlgebraCompKestal::P();
     return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory();
@@ -805,6 +828,20 @@ void DropOpenSetRecord() {
 
 void ReleaseOpenSetRecord() {
     if (journal().begun) OpenSetWriter::Instance().Release();
+    forget();
+}
+
+void ForgetOpenSetRecord() {
+    forget();
+}
+
+void DropOpenSetRecordBehind() {
+    if (journal().begun) OpenSetWriter::Instance().Run([] { OpenSetWriter::Instance().RemoveHere(); });
+    forget();
+}
+
+void ReleaseOpenSetRecordBehind() {
+    if (journal().begun) OpenSetWriter::Instance().Run([] { OpenSetWriter::Instance().ReleaseHere(); });
     forget();
 }
 

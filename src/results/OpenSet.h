@@ -113,6 +113,12 @@ void KeepMarkedAnswer();
 // size. Waits for every entry before it. False when it could not be written.
 bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line);
+// The same without waiting: the entry is handed to the writer, and whatever is handed to
+// it after (OpenSetWriter::Run) follows it. False when no record could be begun.
+bool RecordPeriodEndBehind(const Results::ExerciseData& data, bool keepSet,
+                           const std::optional<Results::ScoreLine>& line);
+// Whether the open set has a record begun (an answer or a period's end was handed over).
+bool OpenSetRecordBegun();
 // Whether the set has a file of its own, the one it was opened from or last saved to.
 bool OwnSetFileExists();
 // Whether leaving the set now keeps it: an unfinished one as "Yes" keeps it, a finished
@@ -133,5 +139,12 @@ void DropOpenSetRecord();
 // The open set's record is let go as a death lets it go: its lock released, the file
 // left to settle at the next sign-in.
 void ReleaseOpenSetRecord();
+// The same two once the writer has done what was handed to it before; the window's thread
+// goes on at once.
+void DropOpenSetRecordBehind();
+void ReleaseOpenSetRecordBehind();
+// The record left to what was handed to the writer (which removes or lets it go itself);
+// the next answer begins a record of its own.
+void ForgetOpenSetRecord();
 
 } // namespace ChangePresentation1

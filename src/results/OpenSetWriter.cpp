@@ -37,9 +37,16 @@ std::chrono::steady_clock::time_point ProgramExitDeadline() {
 }
 
 OpenSetWriter& OpenSetWriter::Instance() {
-    // Never destroyed: see the header.
-    static OpenSetWriter* writer = new OpenSetWriter;
-    return *writer;
+    // Never destroyed: see the header. A process forked from this one (a child of the
+    // tests) has no writer thread, and perhaps a lock that thread held: it has a writer of
+    // its own.
+    static std::atomic<OpenSetWriter*> writer{nullptr};
+    static std::atomic<pid_t> owner{0};
+    if (owner.load() != ::getpid()) {
+        writer = new OpenSetWriter;
+        owner = ::getpid();
+    }
+    return *writer.load();
 }
 
 void OpenSetWriter::Begin(const QString& folder, const QString& name) {
@@ -59,14 +66,41 @@ void OpenSetWriter::Begin(const QString& folder, const QString& name) {
 void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool answer) {
     std::unique_lock lock(m_mutex);
     if (m_name.isEmpty()) return;
-    if (!m_started) {
-        m_started = true;
-        std::thread([this] { run(); }).detach();
-        std::atexit([] { Instance().waitAtExit(); });
-    }
+    start();
     m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
-    m_queue.push_back(Job{std::move(make), completed, answer});
+    m_queue.push_back(Job{{}, std::move(make), completed, answer});
     m_changed.notify_all();
+}
+
+void OpenSetWriter::Run(std::function<void()> task) {
+    std::unique_lock lock(m_mutex);
+    start();
+    m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
+    m_queue.push_back(Job{std::move(task), {}, 0, false});
+    m_changed.notify_all();
+}
+
+void OpenSetWriter::start() {
+    if (m_started) return;
+    m_started = true;
+    std::thread([this] { run(); }).detach();
+    std::atexit([] { Instance().waitAtExit(); });
+}
+
+void OpenSetWriter::RemoveHere() {
+    if (m_fd >= 0) {
+        ::unlinkat(m_folderFd, QFile::encodeName(m_name).constData(), 0);
+        ::fsync(m_folderFd);
+    }
+    const std::lock_guard lock(m_mutex);
+    closeFiles();
+    m_name.clear();
+}
+
+void OpenSetWriter::ReleaseHere() {
+    const std::lock_guard lock(m_mutex);
+    closeFiles();
+    m_name.clear();
 }
 
 bool OpenSetWriter::Flush() {
@@ -164,6 +198,14 @@ void OpenSetWriter::lost(const Job& job) {
 }
 
 void OpenSetWriter::write(const Job& job) {
+    if (job.task) {
+        try {
+            job.task();
+        } catch (const std::exception&) {
+            // What a task could not do, it tells; the writer goes on.
+        }
+        return;
+    }
     if (m_broken) {
         lost(job);
         return;

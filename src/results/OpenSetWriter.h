@@ -43,6 +43,18 @@ class OpenSetWriter {
     // answers build on the one before). `completed` is what the set holds done once the
     // entry is in; `answer` tells a marked answer's entry from a period's end.
     void Hand(std::function<Made(bool wholeNeeded)> make, int completed, bool answer);
+    // Hands over work on the student's files that must follow the entries before it (the
+    // end of a period: its score line, its set, the record's removal), run on the
+    // writer's thread in order; the window's thread goes on at once. The work may use the
+    // three calls below, which are for the writer's thread alone.
+    void Run(std::function<void()> task);
+    // On the writer's thread: whether the last entry is whole on disk (the record names
+    // what it was told last).
+    bool LastEntryKept() const { return m_fd >= 0 && !m_needWhole && !m_broken; }
+    // On the writer's thread: the record removed (its folder synced) or let go, as Remove
+    // and Release do.
+    void RemoveHere();
+    void ReleaseHere();
     // Waits until every entry handed over is written or dropped; whether all of them are
     // on disk.
     bool Flush();
@@ -68,10 +80,12 @@ class OpenSetWriter {
   private:
     OpenSetWriter() = default;
     struct Job {
+        std::function<void()> task; // work, not an entry
         std::function<Made(bool wholeNeeded)> make;
         int completed = 0;
         bool answer = false;
     };
+    void start(); // under the lock
     void run();
     // At the program's exit: a bounded wait for the entries still to be written, so that
     // the writer is idle, touching nothing of the program's, while its statics go.

@@ -3,6 +3,7 @@
 #include "AlgebraCompKestal.h"
 #include "ExerciseDataFile.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
 

@@ -4,6 +4,7 @@
 #include "ClassCopy.h"
 #include "MLMarkup.h"
 #include "Messages.h"
+#include "OpenSetWriter.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
@@ -260,55 +261,83 @@ Results::ScoreLine periodLine(const fw::Date& savedAt) {
 
 // Appends the line to the local scores file and its network copy; true when the local
 // file holds it.
-bool saveScoreSteps(const Results::HomeSettled&, const QString& lineText) {
-    auto& K = AlgebraCompKestal::P();
+// Where a score line goes in the student's own scores file, taken from the session.
+struct LocalSave {
+    fw::FolderItem folder; // UserScoresDir
+    QString fileName;
+    QString encoded;
+    bool standard = false;
+};
+
+LocalSave localSaveOf(const QString& lineText) {
+    const auto& K = AlgebraCompKestal::P();
     // The names become a file name: only checked names ever do.
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
         throw std::runtime_error("student or class name not checked");
-    const QString encoded = UF::EncWrapper(lineText);
-    const QString fileName = Results::ScoresFileName(K.gClassName, K.gStudentName);
-    bool landed = false;
+    return {K.UserScoresDir, Results::ScoresFileName(K.gClassName, K.gStudentName), UF::EncWrapper(lineText),
+            K.bStandardSave};
+}
 
-    // Local write.
-    QString note;
-    fw::FolderItem localFile;
-    if (!Results::IsUsableFolder(K.UserScoresDir)) {
+enum class LocalOutcome { NoFolder, NoWrite, Failed, Landed };
+
+// The local write: touches nothing of the session and tells nothing, so that the end of a
+// period may make it on the record's writer thread.
+LocalOutcome appendLocal(const LocalSave& s, fw::FolderItem* localFile) {
+    if (!Results::IsUsableFolder(s.folder)) return LocalOutcome::NoFolder;
+    removeLeftovers(s.folder);
+    *localFile = s.folder.Child(s.fileName);
+    if (!Results::CanWriteFile(*localFile, fw::AtLink::Refuse)) return LocalOutcome::NoWrite;
+    // A failed append (or a failed flush at close) is a failure, never ignored.
+    if (!appendLine(*localFile, s.encoded)) return LocalOutcome::Failed;
+    return LocalOutcome::Landed;
+}
+
+// On the window's thread: the local write's failure told (and saving switched off where it
+// must be), then, after a successful write, the network copy handed to the class-copy
+// thread, where a share that does not answer holds that thread, never the window's. True
+// when the local file holds the line.
+bool afterLocal(const LocalSave& s, LocalOutcome outcome, const fw::FolderItem& localFile) {
+    auto& K = AlgebraCompKestal::P();
+    switch (outcome) {
+    case LocalOutcome::NoFolder:
+    case LocalOutcome::Failed:
         AppFolders::ProbSaveScores();
-    } else {
-        removeLeftovers(K.UserScoresDir);
-        localFile = K.UserScoresDir.Child(fileName);
-        if (!Results::CanWriteFile(localFile, fw::AtLink::Refuse)) {
-            ResComment(
-                QStringLiteral("No Write Access Available."), QStringLiteral("Save Scores Switched Off"),
-                K.bStandardSave
-                    ? QStringLiteral("You don't have permission to save scores to the standard user scores "
-                                     "folder for this session.  As a result, Save Scores will be switched "
-                                     "off for this session.")
-                    : QStringLiteral("You don't have permission to save scores to the Network Save Folder.  "
-                                     "Please notify the IT administrator of this problem.  Save Scores will "
-                                     "be switched off for this session."));
-            K.bSaveScores = false;
-        } else if (!appendLine(localFile, encoded)) {
-            // A failed append (or a failed flush at close) is a failure, never ignored.
-            AppFolders::ProbSaveScores();
-        } else {
-            landed = true;
-            if (K.bStandardSave) note = kSavedLocallyNote;
-        }
+        return false;
+    case LocalOutcome::NoWrite:
+        ResComment(
+            QStringLiteral("No Write Access Available."), QStringLiteral("Save Scores Switched Off"),
+            s.standard
+                ? QStringLiteral("You don't have permission to save scores to the standard user scores "
+                                 "folder for this session.  As a result, Save Scores will be switched "
+                                 "off for this session.")
+                : QStringLiteral("You don't have permission to save scores to the Network Save Folder.  "
+                                 "Please notify the IT administrator of this problem.  Save Scores will "
+                                 "be switched off for this session."));
+        K.bSaveScores = false;
+        return false;
+    case LocalOutcome::Landed:
+        break;
     }
-
     // Network copy, only after a successful local write.
-    if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork && !note.isEmpty()) {
-        // On the class-copy thread, after the sign-in's catch-up: a share that does not
-        // answer holds that thread, never the window's.
+    if (s.standard && K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) {
         const fw::FolderItem dir = K.NetworkScoresDir;
-        Results::HandClassCopy([dir, fileName, localFile, encoded, note]() -> std::function<void()> {
+        const QString note = kSavedLocallyNote;
+        Results::HandClassCopy([dir, s, localFile, note]() -> std::function<void()> {
             const NetworkCopyNews news =
-                networkCopy(Results::AwaitClassCopyCaughtUp(), dir, fileName, localFile, encoded);
+                networkCopy(Results::AwaitClassCopyCaughtUp(), dir, s.fileName, localFile, s.encoded);
             return [news, note] { tellNetworkCopy(news, note); };
         });
     }
-    return landed;
+    return true;
+}
+
+// Appends the line to the local scores file and its network copy; true when the local
+// file holds it.
+bool saveScoreSteps(const Results::HomeSettled&, const QString& lineText) {
+    const LocalSave s = localSaveOf(lineText);
+    fw::FolderItem localFile;
+    const LocalOutcome outcome = appendLocal(s, &localFile);
+    return afterLocal(s, outcome, localFile);
 }
 
 } // namespace
@@ -383,6 +412,25 @@ bool SaveScoreLine(const Results::HomeSettled& home, const Results::ScoreLine& l
 bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineText) {
     if (!AlgebraCompKestal::P().bSaveScores) return false;
     return saveLineReported(home, lineText);
+}
+
+void SaveScoreLineBehind(const Results::HomeSettled&, const Results::ScoreLine& line,
+                         std::function<void()> first) {
+    try {
+        const LocalSave s = localSaveOf(Results::ScoreLineText(line));
+        Results::OpenSetWriter::Instance().Run([s, first = std::move(first)] {
+            if (first) first();
+            fw::FolderItem localFile;
+            LocalOutcome outcome = LocalOutcome::Failed;
+            try {
+                outcome = appendLocal(s, &localFile);
+            } catch (const std::exception&) {
+            }
+            Results::TellLater([s, outcome, localFile] { afterLocal(s, outcome, localFile); });
+        });
+    } catch (const std::exception&) {
+        UnexpectedScoreError();
+    }
 }
 
 OwnScoresAppend::OwnScoresAppend(const fw::FolderItem& scoresFile) : m_file(scoresFile) {

@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 namespace Results {
@@ -54,6 +55,11 @@ std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt);
 bool SaveScoreLine(const Results::HomeSettled& home, const Results::ScoreLine& line);
 // The same for a line text kept from an earlier run of the program.
 bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineText);
+// The same at the end of a set, behind the window: the append made on the record's writer
+// thread once what was handed to it before is done (after `first`, run there first), its
+// failures told on the window's thread later, the network copy handed on from there.
+void SaveScoreLineBehind(const Results::HomeSettled& home, const Results::ScoreLine& line,
+                         std::function<void()> first);
 // Tells "Unexpected Error Saving Scores".
 void UnexpectedScoreError();
 

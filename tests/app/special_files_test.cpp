@@ -295,7 +295,7 @@ void finishedSet() {
 QString saveScore() {
     finishedSet();
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
 }
 
@@ -305,7 +305,7 @@ QString saveScoreWithNetworkCopy(const QString& networkScores) {
     K.NetworkScoresDir = fw::FolderItem(networkScores);
     K.bSaveToNetwork = true;
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     return QStringLiteral("Network Save Scores ") + yesNo(K.bSaveToNetwork);
 }
 
@@ -317,7 +317,7 @@ QString saveFinishedSet(const std::function<void(AlgebraCompKestal::Properties&)
     K.bSaveQandA = true;
     place(K);
     ChangePresentation1::AutoSaveQandA();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
 }
 
@@ -501,7 +501,7 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
               finishedSet();
               AlgebraCompKestal::P().bStandardSave = false;
               ChangePresentation1::SaveScore();
-              Results::FinishClassCopies();
+              Results::FinishWritesBehind();
               return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
           },
           "Save Scores False",
@@ -632,9 +632,9 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
         K.bSaveToNetwork = true;
         K.bSaveQandA = true;
         ChangePresentation1::SaveScore();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         ChangePresentation1::AutoSaveQandA();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         EXPECT_TRUE(K.bSaveToNetwork);
         EXPECT_TRUE(K.bHaveSavedQandA);
         QFile network(mounted + QStringLiteral("/scores/") + Results::ScoresFileName("7B", "Smith_Anna"));
@@ -657,7 +657,7 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
         K.NetworkExerDir = fw::FolderItem(mounted + QStringLiteral("/exercises"));
         K.gExportFoldItem = fw::FolderItem(share + QStringLiteral("/exercises/") + kSetName);
         ChangePresentation1::AutoSaveQandA();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         K.gExportFoldItem = fw::FolderItem();
         EXPECT_TRUE(K.bHaveSavedQandA);
         EXPECT_EQ(recorder.headlines(), QStringList());
@@ -684,7 +684,7 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
             K.NetworkScoresDir = fw::FolderItem(networkScores);
             K.bSaveToNetwork = true;
             ChangePresentation1::SaveScore();
-            Results::FinishClassCopies();
+            Results::FinishWritesBehind();
         }
         EXPECT_TRUE(K.bSaveToNetwork);
         EXPECT_EQ(recorder.headlines(), QStringList());

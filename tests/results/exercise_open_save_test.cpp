@@ -59,7 +59,7 @@ class OpenSaveTest : public ResultsTest {
         K.bCallAnswer = false;
         K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 60);
         ChangePresentation1::ExitExerciseAndSave();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         ASSERT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
         ASSERT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Scores Success.")});
         messages.shown.clear();
@@ -131,10 +131,10 @@ TEST_F(OpenSaveTest, AResumedSetContinuesWhereItStoppedAndEndsWithOneScoreLine) 
         K.bCallAnswer = true;
         K.TimeTaken = fw::Date::FromTotalSeconds(100);
         ChangePresentation1::SaveScore();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         K.TimeTaken = fw::Date::FromTotalSeconds(100 + K.dPastTime);
         ChangePresentation1::AutoSaveQandA();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
     };
     ChangePresentation1::ImportWindowOutput(file);
     EXPECT_EQ(runs, 1);
@@ -352,7 +352,7 @@ TEST_F(OpenSaveTest, EndOfSetSavingFollowsThePreference) {
 
     SCOPED_TRACE("preference off, new set: nothing saved, nothing asked");
     ChangePresentation1::AutoSaveQandA();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("user/results/exercises"))).isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());
 
@@ -362,14 +362,14 @@ TEST_F(OpenSaveTest, EndOfSetSavingFollowsThePreference) {
     K.gExportFoldItem = fw::FolderItem(dir->filePath(ownRel));
     messages.answers = {true};
     ChangePresentation1::AutoSaveQandA();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Questions & Answers.")});
     EXPECT_TRUE(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(ownRel))).data.has_value());
     EXPECT_EQ(QDir(dir->filePath(QStringLiteral("user/results/exercises"))).entryList(QDir::Files).size(), 1);
 
     messages.answers = {false};
     ChangePresentation1::AutoSaveQandA();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_FALSE(QFile::exists(dir->filePath(ownRel)));
 }
 
@@ -417,12 +417,12 @@ TEST_F(OpenSaveTest, AQuestionThatCouldEraseKeepsTheSetWhenItEndsWithoutAnAnswer
         messages.answers = {std::nullopt};
         if (r.leaving) {
             ChangePresentation1::ExitExerciseAndSave();
-            Results::FinishClassCopies();
+            Results::FinishWritesBehind();
         } else {
             ChangePresentation1::SaveScore();
-            Results::FinishClassCopies();
+            Results::FinishWritesBehind();
             ChangePresentation1::AutoSaveQandA();
-            Results::FinishClassCopies();
+            Results::FinishWritesBehind();
         }
         EXPECT_TRUE(messages.headlines().contains(QString::fromUtf8(r.question)));
         EXPECT_EQ(dir->scoresLines(kScoresRel).size(), r.resumed ? 2 : 1);
@@ -444,7 +444,7 @@ TEST_F(OpenSaveTest, LeavingAResumedSetWithoutANewAnswerKeepsItsFileAsItWas) {
     K.bSaveQandA = false;
     messages.shown.clear();
     ChangePresentation1::ExitExerciseAndSave();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(dir->readFile(kSavedRel), before);
     EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
@@ -457,7 +457,7 @@ TEST_F(OpenSaveTest, LeavingANewSetAsksAndExplainsHowToResume) {
     K.TimeTaken = fw::Date();
     messages.answers = {true};
     ChangePresentation1::ExitExerciseAndSave();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Save Unfinished Exercise."),
                                                  QStringLiteral("Resuming the Saved Exercise.")}));
     EXPECT_TRUE(messages.shown[1].m.explanation.contains(QStringLiteral("(3.  Addition, and more)")));
@@ -711,7 +711,7 @@ TEST_F(OpenSaveTest, LeavingASetTellsOnlyWhatHappened) {
             std::optional<FileSizeLimit> limit;
             if (r.block == Block::SizeLimit) limit.emplace(400);
             ChangePresentation1::KeepLeftExercise();
-            Results::FinishClassCopies();
+            Results::FinishWritesBehind();
         }
         // The class copy's own note comes when its copy is done, after what the leaving told.
         messages.shown.removeIf(
@@ -811,12 +811,12 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
     const Results::ScoreLine line = *ChangePresentation1::PeriodScoreLine(fw::Date::FromTotalSeconds(3800000000.0));
     // The same line text already stands once (a period of the same second).
     ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line));
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     K.Count += K.gCount;
     ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, line));
     const fw::FolderItem record = Results::CurrentOpenSetRecordFile();
     ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line));
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     ChangePresentation1::ReleaseOpenSetRecord();
     messages.shown.clear();
     ChangePresentation1::RecoverOpenSet();

@@ -96,7 +96,7 @@ TEST_F(SaveScoreTest, FinishedSetAppendsOneLineAndCopiesTheWholeFileToTheNetwork
                          {ObjectsModule::MLInp(QStringLiteral("Password"), QStringLiteral("$argon2id$x")),
                           QStringLiteral("QA,1,2,3,4,Earlier")});
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     auto& K = AlgebraCompKestal::P();
     EXPECT_EQ(K.Count, 8);
     EXPECT_EQ(K.iLoop, 11);
@@ -117,7 +117,7 @@ TEST_F(SaveScoreTest, FinishedSetAppendsOneLineAndCopiesTheWholeFileToTheNetwork
     // The next save appends one line to both, without a message.
     messages.shown.clear();
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 4);
     EXPECT_EQ(dir->readFile(kNetwork), dir->readFile(kLocal));
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -130,7 +130,7 @@ TEST_F(SaveScoreTest, ResumedSetWritesThisWorkingPeriodAndReturnsTheTotals) {
     K.Count = 5;
     K.iLoop = 11;
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     const auto line = Results::ParseScoreLine(dir->scoresLines(kLocal).last());
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->correct, 5);
@@ -144,7 +144,7 @@ TEST_F(SaveScoreTest, SaveScoresOffWritesNothingButCountStillGainsTheEarlierAnsw
     K.bSaveScores = false;
     K.gCount = 2;
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(K.Count, 10);
@@ -155,7 +155,7 @@ TEST_F(SaveScoreTest, NonStandardArrangementWritesOneFileWithoutTheNetworkMessag
     K.bStandardSave = false;
     K.UserScoresDir = K.NetworkScoresDir;
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kNetwork).size(), 1);
     EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -164,7 +164,7 @@ TEST_F(SaveScoreTest, NonStandardArrangementWritesOneFileWithoutTheNetworkMessag
 TEST_F(SaveScoreTest, ANetworkFolderThatDisappearsIsPassedOverQuietlyAndTriedAgainLater) {
     QDir(dir->filePath(QStringLiteral("share"))).removeRecursively();
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 1);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
@@ -175,7 +175,7 @@ TEST_F(SaveScoreTest, AnUnwritableNetworkFileSwitchesNetworkSavingOffWithTheNote
     // appended to.
     QDir().mkpath(dir->filePath(kNetwork));
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 1);
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("No Network Write Access Available."));
@@ -188,7 +188,7 @@ TEST_F(SaveScoreTest, AnUnwritableNetworkFileSwitchesNetworkSavingOffWithTheNote
     // The next line goes to the user scores folder only, without a message.
     messages.shown.clear();
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 2);
     EXPECT_TRUE(messages.shown.isEmpty());
 }
@@ -198,7 +198,7 @@ TEST_F(SaveScoreTest, AnUnwritableResultsFolderSwitchesSaveScoresOffAndKeepsTheC
     auto& K = AlgebraCompKestal::P();
     K.gCount = 1;
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(),
               QStringList{QStringLiteral("Problem Establishing User Results - Scores Folder.")});
     EXPECT_FALSE(K.bSaveScores);
@@ -210,7 +210,7 @@ TEST_F(SaveScoreTest, AnUnwritableResultsFolderSwitchesSaveScoresOffAndKeepsTheC
 TEST_F(SaveScoreTest, AScoresFileThatCannotBeWrittenIsReportedAsNoWriteAccess) {
     QDir().mkpath(dir->filePath(kLocal)); // a folder in the file's place
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("No Write Access Available."));
     EXPECT_EQ(messages.shown[0].m.title, QStringLiteral("Save Scores Switched Off"));
@@ -225,7 +225,7 @@ TEST_F(SaveScoreTest, AMissingTimeIsAnUnexpectedErrorThatWritesNothing) {
     K.iCompleted = 2;
     K.gCount = 1;
     ChangePresentation1::SaveScore();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Unexpected Error Saving Scores")});
     EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
     EXPECT_EQ(K.Count, 9);
@@ -240,7 +240,7 @@ TEST_F(SaveScoreTest, NamesThatAreNotCheckedNeverBecomeAFileName) {
         messages.shown.clear();
         K.gStudentName = bad;
         ChangePresentation1::SaveScore();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Unexpected Error Saving Scores")});
     }
     EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("user/results/scores"))).isEmpty());
@@ -319,7 +319,7 @@ TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCop
                 for (int k = 0; k < kSaves; ++k) {
                     K.SubTopicHeading = QStringLiteral("computer %1 save %2").arg(c).arg(k);
                     ChangePresentation1::SaveScore();
-                    Results::FinishClassCopies();
+                    Results::FinishWritesBehind();
                 }
                 ::_exit(K.bSaveToNetwork && K.bSaveScores ? 0 : 1);
             }
@@ -381,7 +381,7 @@ TEST_F(SaveScoreTest, TheNetworkCopyTakesEveryLocalLineItLacksOnce) {
         dir->writeFile(kNetwork, copy);
         messages.shown.clear();
         ChangePresentation1::SaveScore();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QLatin1Char('|')).toStdString();
         QStringList after = dir->scoresLines(kNetwork);
         ASSERT_FALSE(after.isEmpty());
@@ -412,7 +412,7 @@ TEST_F(SaveScoreTest, TwoProgramsOfOneHomeCopyEachLineOnce) {
             for (int k = 0; k < kSaves; ++k) {
                 K.SubTopicHeading = QStringLiteral("program %1 save %2").arg(p).arg(k);
                 ChangePresentation1::SaveScore();
-                Results::FinishClassCopies();
+                Results::FinishWritesBehind();
             }
             ::_exit(K.bSaveToNetwork && K.bSaveScores ? 0 : 1);
         }
@@ -482,7 +482,7 @@ TEST_F(SaveScoreTest, AScoreSaveRemovesWhatAKilledFirstCopyLeftInTheNetworkFolde
 
         messages.shown.clear();
         ChangePresentation1::SaveScore();
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         EXPECT_TRUE(K.bSaveScores && K.bSaveToNetwork);
         EXPECT_EQ(dir->scoresLines(kNetwork).size(), row.copyExists ? 2 : 1);
         QStringList expected = kept;
@@ -531,7 +531,7 @@ AfterAppend appendOnce(const TempResultsDir& dir, const std::optional<QByteArray
                                                 AlgebraCompKestal::P().NetworkScoresDir);
     } else {
         EXPECT_TRUE(ChangePresentation1::AppendScoreLineText(Results::AwaitHomeSettled(), text));
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
     }
     out.local = dir.readFile(kLocal);
     out.network = dir.readFile(kNetwork);

@@ -70,7 +70,7 @@ class ClassShareTest : public ResultsTest {
         Results::SetClassFolderPatience(std::chrono::milliseconds(200));
     }
     void TearDown() override {
-        Results::FinishClassCopies();
+        Results::FinishWritesBehind();
         Results::SetClassFolderPatience(std::chrono::milliseconds(4000));
         ResultsTest::TearDown();
     }
@@ -114,7 +114,7 @@ TEST_F(ClassShareTest, AStoppedClassFolderNeverHoldsTheWindowAndGetsEveryLineOnc
                                   QStringLiteral("3.  Addition")};
     };
     ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), scoreOf(1)));
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     ASSERT_EQ(lines(copy).size(), 1);
 
     share.Stop();
@@ -153,7 +153,7 @@ TEST_F(ClassShareTest, AStoppedClassFolderNeverHoldsTheWindowAndGetsEveryLineOnc
     EXPECT_EQ(messages.headlines().count(kNotAnswering), 1);
 
     share.Resume();
-    Results::FinishClassCopies();
+    Results::FinishWritesBehind();
     EXPECT_EQ(lines(copy), lines(local)) << "every line once, in the order saved";
     EXPECT_EQ(lines(local).size(), 3);
     EXPECT_TRUE(QFile::exists(share.Path() + QStringLiteral("/exercises/") + Results::SuggestedFileName()));
