@@ -278,6 +278,7 @@ void exportQandABehind(const Results::HomeSettled&) {
                                     ? fw::AtLink::Follow
                                     : fw::AtLink::Refuse;
         const SetWrite w = writeSetFile(target, link, text);
+        if (w.written) Results::PeriodWriteDone(3);
         auto& writer = Results::OpenSetWriter::Instance();
         if (w.written)
             writer.RemoveHere();

@@ -30,6 +30,21 @@ constexpr char kFirstLine[] = "Velquin open set 2\n";
 
 } // namespace
 
+namespace {
+std::function<void(int)>& periodWriteHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void SetPeriodWriteHook(std::function<void(int write)> hook) {
+    periodWriteHook() = std::move(hook);
+}
+
+void PeriodWriteDone(int write) {
+    if (periodWriteHook()) periodWriteHook()(write);
+}
+
 std::chrono::steady_clock::time_point ProgramExitDeadline() {
     static const std::chrono::steady_clock::time_point deadline =
         std::chrono::steady_clock::now() + kExitWait;
@@ -88,13 +103,17 @@ void OpenSetWriter::start() {
 }
 
 void OpenSetWriter::RemoveHere() {
-    if (m_fd >= 0) {
+    const bool had = m_fd >= 0;
+    if (had) {
         ::unlinkat(m_folderFd, QFile::encodeName(m_name).constData(), 0);
         ::fsync(m_folderFd);
     }
-    const std::lock_guard lock(m_mutex);
-    closeFiles();
-    m_name.clear();
+    {
+        const std::lock_guard lock(m_mutex);
+        closeFiles();
+        m_name.clear();
+    }
+    if (had) PeriodWriteDone(4);
 }
 
 void OpenSetWriter::ReleaseHere() {
@@ -240,6 +259,7 @@ void OpenSetWriter::write(const Job& job) {
         m_fd = fd;
         m_needWhole = false;
         m_keptCompleted = job.completed;
+        if (!job.answer) PeriodWriteDone(1);
         return;
     }
     const off_t before = ::lseek(m_fd, 0, SEEK_END);
@@ -254,6 +274,7 @@ void OpenSetWriter::write(const Job& job) {
     }
     m_needWhole = false;
     m_keptCompleted = job.completed;
+    if (!job.answer) PeriodWriteDone(1);
 }
 
 } // namespace Results

@@ -25,6 +25,12 @@ namespace Results {
 // wait after that, so that a stalled disk keeps the program from ending for 3 s in all.
 std::chrono::steady_clock::time_point ProgramExitDeadline();
 
+// For tests of a death at each of a period's writes: called on the writer's thread with
+// the write just done (1 the period's entry, 2 the score line, 3 the set, 4 the record
+// removed).
+void SetPeriodWriteHook(std::function<void(int write)> hook);
+void PeriodWriteDone(int write);
+
 class OpenSetWriter {
   public:
     static OpenSetWriter& Instance();

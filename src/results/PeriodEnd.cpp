@@ -21,19 +21,26 @@ void SaveScore() {
             if (!line) {
                 UnexpectedScoreError();
             } else {
-                if (HasOpenSetRecord()) {
+                const bool begun = OpenSetRecordBegun();
+                bool recorded = false;
+                if (begun) {
                     // The end of a set whose answers the record keeps: it now names this very
                     // line, so that a death after the append never adds the line again. The
                     // set as its end saves it: every correct answer, the whole time.
                     Results::ExerciseData data = Results::CaptureExerciseData();
                     data.Count = K.Count + K.gCount;
                     data.TimePassed = K.TimeTaken->TotalSeconds() + K.dPastTime;
-                    // A record that cannot name it names another line: it goes.
-                    if (!RecordPeriodEnd(data, SetKeptWhenLeft(data.Completed < data.NumberOfQuestions),
-                                         *line))
-                        DropOpenSetRecord();
+                    recorded = RecordPeriodEndBehind(
+                        data, SetKeptWhenLeft(data.Completed < data.NumberOfQuestions), *line);
                 }
-                SaveScoreLine(home, *line);
+                // The period's writes follow on the record's writer thread, in order (the
+                // entry, the line, the set, the record's removal), each synced: the scorecard
+                // shows at once, and a death at any of them counts nothing twice.
+                SaveScoreLineBehind(home, *line, [begun, recorded] {
+                    // A record that could not name the line names another: it goes first.
+                    auto& writer = Results::OpenSetWriter::Instance();
+                    if (begun && (!recorded || !writer.LastEntryKept())) writer.RemoveHere();
+                });
             }
         } catch (const std::exception&) {
             UnexpectedScoreError();

@@ -426,6 +426,7 @@ void SaveScoreLineBehind(const Results::HomeSettled&, const Results::ScoreLine& 
                 outcome = appendLocal(s, &localFile);
             } catch (const std::exception&) {
             }
+            if (outcome == LocalOutcome::Landed) Results::PeriodWriteDone(2);
             Results::TellLater([s, outcome, localFile] { afterLocal(s, outcome, localFile); });
         });
     } catch (const std::exception&) {

@@ -4,10 +4,13 @@
 // program of the student holds is left alone), settled exactly once whatever step a
 // death cuts, and a disk that refuses an answer's entry told once, truthfully.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseSaving.h"
 #include "FullDisk.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
@@ -787,3 +790,83 @@ TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
 }
 
 } // namespace
+
+// The end of a finished set goes on to the scorecard at once, its writes made behind it on
+// the record's writer thread in order: a death after each of them (the period's entry, the
+// score line, the set, the record's removal) leaves the next sign-in to finish, and the
+// scores file counts each answer once.
+TEST_F(OpenSetTest, ADeathAtEachOfThePeriodsWritesCountsNothingTwice) {
+    for (int write = 1; write <= 4; ++write) {
+        SCOPED_TRACE("killed after the period's write " + std::to_string(write));
+        freshStart();
+        // The whole set in a program of its own (a forked process has no writer thread of
+        // its parent's).
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            MakeInteractiveSet(10);
+            markAnswers(10);
+            Results::SetPeriodWriteHook([write](int done) {
+                if (done == write) ::_exit(0);
+            });
+            auto& K = AlgebraCompKestal::P();
+            K.iLoop = 11;
+            K.bSaveQandA = true;
+            K.TimeTaken = fw::Date::FromTotalSeconds(40);
+            ChangePresentation1::SaveScore();
+            ChangePresentation1::AutoSaveQandA();
+            Results::FinishWritesBehind();
+            ::_exit(1);
+        }
+        const int status = reap(child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was never made";
+        ChangePresentation1::RecoverOpenSet();
+        ChangePresentation1::RecoverOpenSet();
+        ASSERT_TRUE(savedSet().has_value());
+        EXPECT_EQ(savedSet()->Completed, 10);
+        EXPECT_EQ(answeredInScores(), 10);
+        EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
+}
+
+// The end of a set does not wait for its writes: with the writer held at the period's
+// entry (a home that answers late), the score's and the set's saves return, and once the
+// writer goes on everything is on disk, counted once.
+TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
+    MakeInteractiveSet(10);
+    markAnswers(10);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false, go = false, timedOut = false;
+    Results::SetPeriodWriteHook([&](int done) {
+        if (done != 1) return;
+        std::unique_lock lock(mutex);
+        held = true;
+        changed.notify_all();
+        timedOut = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
+    });
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 11;
+    K.bSaveQandA = true;
+    K.TimeTaken = fw::Date::FromTotalSeconds(40);
+    ChangePresentation1::SaveScore();
+    ChangePresentation1::AutoSaveQandA();
+    {
+        std::unique_lock lock(mutex);
+        // The writer stands at the entry, or has not reached it yet: nothing is counted.
+        EXPECT_FALSE(timedOut);
+        EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
+        go = true;
+    }
+    changed.notify_all();
+    Results::FinishWritesBehind();
+    Results::SetPeriodWriteHook(nullptr);
+    EXPECT_FALSE(timedOut) << "the end of the set waited for its writes";
+    EXPECT_TRUE(held);
+    EXPECT_EQ(answeredInScores(), 10);
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 10);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
