@@ -17,12 +17,13 @@
 
 #include <QFile>
 #include <QHash>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Results {
@@ -139,6 +140,64 @@ QStringList encodedScoreLines(const QByteArray& bytes) {
 // to under its lock: two programs of one student (the same home on two computers) never
 // copy a line twice. Lines only the copy holds (another computer's) stay as they are.
 // True when the copy holds every line.
+// The copy as it stands under its lock, read through a descriptor opened after the lock
+// was taken: a client cache (of an NFS or FUSE client) checks what it holds again at an
+// open, so that an append another computer made before the lock is seen. Falls back to
+// the locked descriptor when the name no longer leads to the file locked.
+int reopenAfterLock(int folderFd, const QString& name, int lockedFd) {
+    const int again = ::openat(folderFd, QFile::encodeName(name).constData(),
+                               O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat locked {
+    }, opened{};
+    if (again >= 0 && ::fstat(lockedFd, &locked) == 0 && ::fstat(again, &opened) == 0 &&
+        S_ISREG(opened.st_mode) && locked.st_dev == opened.st_dev && locked.st_ino == opened.st_ino)
+        return again;
+    if (again >= 0) ::close(again);
+    return ::fcntl(lockedFd, F_DUPFD_CLOEXEC, 0);
+}
+
+bool preadAll(int fd, qint64 from, qint64 length, QByteArray* bytes) {
+    bytes->resize(length);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, bytes->data() + done, size_t(length - done), off_t(from + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// How much of the two files' ends is compared: the copy's last line or lines.
+constexpr qint64 kCompareFromEnd = 4096;
+
+// The common case, told from the ends of the two files so that a save costs the same
+// however long the history: the copy is, byte for byte, the start of the student's own
+// file (only this student's programs wrote it, and none missed a line). The lines it lacks
+// are then those of the local file after the copy's length. Nothing when the ends do not
+// show that (another computer's line, a line a teacher took out): every line is compared.
+std::optional<QStringList> missingFromEnd(int copyFd, const fw::FolderItem& localFile) {
+    struct stat copyStat {
+    }, localStat{};
+    if (::fstat(copyFd, &copyStat) != 0) return std::nullopt;
+    const fw::Descriptor local(::open(QFile::encodeName(localFile.Path()).constData(),
+                                      O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (local.get() < 0 || ::fstat(local.get(), &localStat) != 0 || !S_ISREG(localStat.st_mode))
+        return std::nullopt;
+    const qint64 copySize = copyStat.st_size, localSize = localStat.st_size;
+    if (copySize <= 0 || copySize > localSize || localSize > Results::kMaxResultsFileBytes)
+        return std::nullopt;
+    const qint64 compared = std::min(copySize, kCompareFromEnd);
+    QByteArray copyEnd, localAt;
+    if (!preadAll(copyFd, copySize - compared, compared, &copyEnd) ||
+        !preadAll(local.get(), copySize - compared, compared, &localAt) || copyEnd != localAt ||
+        !copyEnd.endsWith('\n'))
+        return std::nullopt;
+    QByteArray rest;
+    if (!preadAll(local.get(), copySize, localSize - copySize, &rest)) return std::nullopt;
+    return encodedScoreLines(rest);
+}
+
 bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile,
                         const std::optional<QString>& encoded) {
     const fw::Descriptor folder(
@@ -155,8 +214,15 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     bool read = false;
     QByteArray copy, local;
     // Held until the lines are in: the append's own lock is this one, taken again.
-    if (::flock(fd, LOCK_EX) == 0 && fw::ReadAllFromFd(fd, Results::kMaxResultsFileBytes, &copy) &&
-        fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) {
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    const fw::Descriptor current(locked ? reopenAfterLock(folder.get(), netFile.Name(), fd) : -1);
+    const std::optional<QStringList> fromEnd =
+        current.get() >= 0 ? missingFromEnd(current.get(), localFile) : std::nullopt;
+    if (fromEnd) {
+        read = true;
+        missing = *fromEnd;
+    } else if (current.get() >= 0 && fw::ReadAllFromFd(current.get(), Results::kMaxResultsFileBytes, &copy) &&
+               fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) {
         read = true;
         QHash<QString, int> held;
         const QStringList copied = encodedScoreLines(copy);
