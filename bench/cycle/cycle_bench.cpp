@@ -38,6 +38,7 @@
 // that cannot be done; run them alone with --benchmark_filter='HomeKeep|SignIn'.
 //
 // After the runs a summary prints per code and the median, p99 and slowest five.
+#include "ClassCopy.h"
 #include "ControlStructure.h"
 #include "Controls.h"
 #include "CoreContract.h"
@@ -57,6 +58,7 @@
 #include "PeriodEnd.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
+#include "ScoresFile.h"
 #include "SignInSettle.h"
 #include "SilentPresenter.h"
 #include "TopicsScreen.h"
@@ -659,6 +661,46 @@ bool Record(const QString& code, Recorded& out) {
     return true;
 }
 
+// A score saved with its class copy, as the end of a set saves it, against a history of
+// `lines` score lines in the student's file and in the class copy (caught up): the local
+// append, then the copy brought up on the class-copy thread. Its cost should not grow
+// with the history.
+void BM_ScoreSave(benchmark::State& state) {
+    const int history = int(state.range(0));
+    QTemporaryDir folder;
+    const QString results = folder.filePath(QStringLiteral("results"));
+    SignInForKeeping(results);
+    auto& K = AlgebraCompKestal::P();
+    QDir(folder.path()).mkpath(QStringLiteral("share/scores"));
+    K.NetworkScoresDir = fw::FolderItem(folder.filePath(QStringLiteral("share/scores")));
+    K.bStandardSave = true;
+    K.bSaveToNetwork = true;
+    QByteArray bytes;
+    for (int n = 0; n < history; ++n)
+        bytes += QStringLiteral("QFAC%1,7,10,95,%2,8.  Prime Numbers")
+                     .arg(n % 9 + 1)
+                     .arg(3800000000.0 + n, 0, 'f', 0)
+                     .toUtf8()
+                     .toBase64() +
+                 "\r\n";
+    const QString name = QStringLiteral("yr7Class7BStudentLee_Sam.txt");
+    for (const QString& path : {results + QStringLiteral("/scores/") + name,
+                                folder.filePath(QStringLiteral("share/scores/")) + name}) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+            state.SkipWithError("the history could not be written");
+            return;
+        }
+    }
+    int n = 0;
+    for (auto _ : state) {
+        const Results::ScoreLine line{
+            QStringLiteral("QFAC8"), 8, 10, 90, 3900000000.0 + n++, QStringLiteral("8.  Prime Numbers")};
+        ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line);
+        Results::FinishWritesBehind();
+    }
+}
+
 void BM_Screen(benchmark::State& state, QString code) {
     Recorded rec;
     if (!Record(code, rec) || rec.screens.empty()) {
@@ -868,6 +910,11 @@ int main(int argc, char** argv) {
             ->MinTime(0.2);
     }
 
+    benchmark::RegisterBenchmark("ScoreSave", BM_ScoreSave)
+        ->Arg(10)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond);
     if (!codes.isEmpty()) {
         benchmark::RegisterBenchmark("HomeKeep", BM_KeepOnHome, codes.first())
             ->Arg(0)
