@@ -61,6 +61,7 @@
 #include "ScoresFile.h"
 #include "SignInSettle.h"
 #include "SilentPresenter.h"
+#include "Startup.h"
 #include "TopicsScreen.h"
 
 #include "AlgebraCompKestal.h"
@@ -72,6 +73,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -661,6 +663,31 @@ bool Record(const QString& code, Recorded& out) {
     return true;
 }
 
+// The preferences the start reads (Save Scores, Save Q & A, Show On File, Comma) on a home
+// that answers every operation late, as a second start reads them: the operations of the
+// home they cost are counted beside the row.
+void BM_StartSettingsOnHome(benchmark::State& state) {
+    const int delay = int(state.range(0));
+    DelayedHome home(delay);
+    if (!home.Failure().isEmpty()) {
+        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+        return;
+    }
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.Path() + QStringLiteral("/.config")));
+    AlgebraCompKestal::P().YrStr = QStringLiteral("7");
+    // The first start writes the defaults; the rows time the starts after it.
+    AppStart::RestoreSettings();
+    home.Served();
+    for (auto _ : state)
+        AppStart::RestoreSettings();
+    const QString counts = home.Served();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    home.Finish();
+    ServedOperations()["StartSettings/" + std::to_string(delay)] =
+        PerRun(counts, double(state.iterations())) + " per start";
+}
+
 // A score saved with its class copy, as the end of a set saves it, against a history of
 // `lines` score lines in the student's file and in the class copy (caught up): the local
 // append, then the copy brought up on the class-copy thread. Its cost should not grow
@@ -910,6 +937,12 @@ int main(int argc, char** argv) {
             ->MinTime(0.2);
     }
 
+    benchmark::RegisterBenchmark("StartSettings", BM_StartSettingsOnHome)
+        ->Arg(0)
+        ->Arg(20)
+        ->Arg(100)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("ScoreSave", BM_ScoreSave)
         ->Arg(10)
         ->Arg(1000)
