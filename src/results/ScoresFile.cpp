@@ -140,21 +140,24 @@ QStringList encodedScoreLines(const QByteArray& bytes) {
 // to under its lock: two programs of one student (the same home on two computers) never
 // copy a line twice. Lines only the copy holds (another computer's) stay as they are.
 // True when the copy holds every line.
-// The copy as it stands under its lock, read through a descriptor opened after the lock
+} // namespace
+
+// A file as it stands under its lock is read through a descriptor opened after the lock
 // was taken: a client cache (of an NFS or FUSE client) checks what it holds again at an
-// open, so that an append another computer made before the lock is seen. Falls back to
-// the locked descriptor when the name no longer leads to the file locked.
-int reopenAfterLock(int folderFd, const QString& name, int lockedFd) {
+// open, so that an append another computer made before the lock is seen.
+int ReopenAfterLock(int folderFd, const QString& name, int lockedFd) {
     const int again = ::openat(folderFd, QFile::encodeName(name).constData(),
                                O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
-    struct stat locked {
-    }, opened{};
+    struct stat locked {};
+    struct stat opened {};
     if (again >= 0 && ::fstat(lockedFd, &locked) == 0 && ::fstat(again, &opened) == 0 &&
         S_ISREG(opened.st_mode) && locked.st_dev == opened.st_dev && locked.st_ino == opened.st_ino)
         return again;
     if (again >= 0) ::close(again);
     return ::fcntl(lockedFd, F_DUPFD_CLOEXEC, 0);
 }
+
+namespace {
 
 bool preadAll(int fd, qint64 from, qint64 length, QByteArray* bytes) {
     bytes->resize(length);
@@ -215,7 +218,7 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     QByteArray copy, local;
     // Held until the lines are in: the append's own lock is this one, taken again.
     const bool locked = ::flock(fd, LOCK_EX) == 0;
-    const fw::Descriptor current(locked ? reopenAfterLock(folder.get(), netFile.Name(), fd) : -1);
+    const fw::Descriptor current(locked ? ReopenAfterLock(folder.get(), netFile.Name(), fd) : -1);
     const std::optional<QStringList> fromEnd =
         current.get() >= 0 ? missingFromEnd(current.get(), localFile) : std::nullopt;
     if (fromEnd) {
@@ -533,3 +536,46 @@ bool OwnScoresAppend::Append(const QString& lineText) {
 }
 
 } // namespace ChangePresentation1
+
+namespace Results {
+
+FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString& lineText,
+                                 QString* storedHash, int* errorCode) {
+    *errorCode = fw::kNoError;
+    if (scoresFile.IsNull()) return FirstPassword::Failed;
+    const fw::Descriptor folder(::open(QFile::encodeName(scoresFile.Parent().Path()).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    bool made = false;
+    const fw::Descriptor file(folder.get() < 0 ? -1
+                                               : fw::OpenAppendAt(folder.get(), scoresFile.Parent().Path(),
+                                                                  scoresFile.Name(), &made));
+    if (file.get() < 0 || ::flock(file.get(), LOCK_EX) != 0) {
+        *errorCode = fw::ErrorCodeFromErrno(errno);
+        return FirstPassword::Failed;
+    }
+    FirstPassword result = FirstPassword::Failed;
+    {
+        const fw::Descriptor current(
+            ChangePresentation1::ReopenAfterLock(folder.get(), scoresFile.Name(), file.get()));
+        QByteArray bytes;
+        if (current.get() >= 0 && fw::ReadAllFromFd(current.get(), kMaxResultsFileBytes, &bytes)) {
+            const ScoresFileContents contents = ReadScoresText(fw::TextOfFileBytes(bytes));
+            if (contents.hasPassword && !contents.password.isEmpty()) {
+                if (storedHash) *storedHash = contents.password;
+                result = FirstPassword::AlreadyStored;
+            } else {
+                const QByteArray lineEnd = QString(fw::kCRLF).toUtf8();
+                *errorCode =
+                    fw::AppendLineToFd(file.get(), (UF::EncWrapper(lineText) + fw::kCRLF).toUtf8(), lineEnd);
+                if (*errorCode == fw::kNoError) {
+                    if (made) ::fsync(folder.get());
+                    result = FirstPassword::Stored;
+                }
+            }
+        }
+    }
+    ::flock(file.get(), LOCK_UN);
+    return result;
+}
+
+} // namespace Results

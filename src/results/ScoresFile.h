@@ -42,6 +42,15 @@ struct ScoresFileContents {
 // Reads the whole text of a scores file (CR LF, LF or CR line ends).
 ScoresFileContents ReadScoresText(const QString& text);
 
+// A student's first password stored in the scores file: the file opened for appending
+// and locked, and read again under the lock through a descriptor opened after it, so that
+// two computers asking a new student for a password at once store one: the second finds
+// the first's line and gives back its hash instead of storing its own.
+enum class FirstPassword { Stored, AlreadyStored, Failed };
+// On a failure *errorCode holds the file error code (fw::kNoError when none is known).
+FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString& lineText,
+                                 QString* storedHash, int* errorCode);
+
 } // namespace Results
 
 namespace ChangePresentation1 {
@@ -93,6 +102,11 @@ class OwnScoresAppend {
     bool m_made = false;
     qint64 m_size = 0;
 };
+
+// A descriptor for reading the file `name` of the open folder whose descriptor `lockedFd`
+// was just locked, opened after the lock (a client cache checks the file again at an
+// open); a duplicate of `lockedFd` when the name no longer leads to it.
+int ReopenAfterLock(int folderFd, const QString& name, int lockedFd);
 
 // Tells the student that the whole scores file went to the network for the first time.
 void TellFirstNetworkCopy();

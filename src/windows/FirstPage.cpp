@@ -368,24 +368,29 @@ void VerifyPassword::PushOK_Action() {
     }
     const auto line = PasswordHash::PasswordLineText(typed);
     const fw::FolderItem file(m_scoresFile);
-    fw::TextOutputStream out;
-    if (line) out = fw::TextOutputStream::Append(file);
-    if (line && out.IsOpen() && out.LastErrorCode() == fw::kNoError) {
-        out.SetDelimiter(fw::kCRLF);
-        out.WriteLine(UF::EncWrapper(*line));
-        if (out.Close()) {
-            ChangePresentation1::ResComment(QStringLiteral("Your password has been successfully stored."),
-                                            kPasswordTitle, QString());
-            accept();
-            return;
-        }
+    QString stored;
+    int code = fw::kNoError;
+    const Results::FirstPassword kept =
+        line ? Results::StoreFirstPassword(file, *line, &stored, &code) : Results::FirstPassword::Failed;
+    if (kept == Results::FirstPassword::Stored) {
+        ChangePresentation1::ResComment(QStringLiteral("Your password has been successfully stored."),
+                                        kPasswordTitle, QString());
+        accept();
+        return;
+    }
+    if (kept == Results::FirstPassword::AlreadyStored) {
+        // Another computer of this student stored a password a moment before: it is the
+        // student's password, and this window now checks it.
+        m_storedHash = stored;
+        PushOK_Action();
+        return;
     }
     ChangePresentation1::ResComment(
         QStringLiteral("Unable to Store Your Password."), kPasswordTitle,
         QStringLiteral(
             "Your password could not be written to your scores file.  Please tell your teacher about "
             "this problem."));
-    if (line) UF::CheckFileLastErrorCode(file, out.LastErrorCode());
+    if (line) UF::CheckFileLastErrorCode(file, code);
 }
 
 bool FirstPage::StartButton_Action() {

@@ -626,3 +626,57 @@ TEST_F(SaveScoreTest, TheSignInsOwnAppendRefusesALinkAPipeOrAFolderAtTheScoresFi
     QFile::remove(local);
     QDir(local).removeRecursively();
 }
+
+// A new student signs in on two computers at once, each asking for a password: the
+// scores file stores one, and the second computer is given the first one's to check.
+TEST_F(SaveScoreTest, TwoComputersAskingANewStudentForAPasswordAtOnceStoreOne) {
+    const fw::FolderItem file(
+        dir->filePath(QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt")));
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QFile::remove(file.Path());
+        int go[2], told[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        pid_t children[2];
+        for (int k = 0; k < 2; ++k) {
+            children[k] = ::fork();
+            ASSERT_GE(children[k], 0);
+            if (children[k] == 0) {
+                char byte = 0;
+                if (::read(go[0], &byte, 1) != 1) ::_exit(3);
+                QString stored;
+                int code = 0;
+                const QString line = ObjectsModule::MLInp(QStringLiteral("Password"),
+                                                          QStringLiteral("hash of computer %1").arg(k));
+                const Results::FirstPassword r = Results::StoreFirstPassword(file, line, &stored, &code);
+                const char result = r == Results::FirstPassword::Stored ? 'S'
+                                    : r == Results::FirstPassword::AlreadyStored
+                                        ? char('0' + stored.back().digitValue())
+                                        : 'F';
+                if (::write(told[1], &result, 1) != 1) ::_exit(4);
+                ::_exit(0);
+            }
+        }
+        // Both at once.
+        ASSERT_EQ(::write(go[1], "gg", 2), 2);
+        QByteArray results;
+        for (int k = 0; k < 2; ++k) {
+            char byte = 0;
+            ASSERT_EQ(::read(told[0], &byte, 1), 1);
+            results += byte;
+        }
+        for (const pid_t child : children)
+            ::waitpid(child, nullptr, 0);
+        for (const int fd : {go[0], go[1], told[0], told[1]})
+            ::close(fd);
+        const QStringList lines =
+            dir->scoresLines(QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt"));
+        ASSERT_EQ(lines.size(), 1) << "two passwords stored";
+        // One stored its own; the other was given the one stored, computer 0's or 1's.
+        EXPECT_EQ(results.count('S'), 1) << results.constData();
+        const QString kept = ObjectsModule::MLExtractStr(lines[0], QStringLiteral("Password"));
+        const char other = results[0] == 'S' ? results[1] : results[0];
+        EXPECT_EQ(QString(QLatin1Char(other)), kept.right(1)) << "given another password than the one stored";
+    }
+}
