@@ -550,7 +550,9 @@ FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString
                                                : fw::OpenAppendAt(folder.get(), scoresFile.Parent().Path(),
                                                                   scoresFile.Name(), &made));
     if (file.get() < 0 || ::flock(file.get(), LOCK_EX) != 0) {
-        *errorCode = fw::ErrorCodeFromErrno(errno);
+        // A link or anything but a regular file at the name is refused as the shared
+        // append refuses it: access denied.
+        *errorCode = errno == ELOOP || errno == EINVAL ? fw::kAccessDenied : fw::ErrorCodeFromErrno(errno);
         return FirstPassword::Failed;
     }
     FirstPassword result = FirstPassword::Failed;
