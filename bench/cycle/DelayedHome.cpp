@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -100,11 +101,57 @@ QString DelayedHome::Served() {
     return QString::fromUtf8(text);
 }
 
+void DelayedHome::Stop() {
+    if (m_pid <= 0 || m_keeper > 0) return;
+    const pid_t parent = ::getpid();
+    const pid_t server = m_pid;
+    m_keeper = ::fork();
+    if (m_keeper == 0) {
+        // Watches its parent: should it die with the folder stopped, the folder goes on
+        // (and, told by its own death signal already, ends and unmounts).
+        while (::getppid() == parent)
+            ::usleep(50000);
+        ::kill(server, SIGCONT);
+        ::kill(server, SIGTERM);
+        ::kill(server, SIGCONT);
+        ::_exit(0);
+    }
+    if (m_keeper > 0) ::kill(m_pid, SIGSTOP);
+}
+
+void DelayedHome::Resume() {
+    if (m_keeper <= 0) return;
+    ::kill(m_pid, SIGCONT);
+    ::kill(m_keeper, SIGKILL);
+    int status = 0;
+    while (::waitpid(m_keeper, &status, 0) < 0 && errno == EINTR) {
+    }
+    m_keeper = -1;
+}
+
 void DelayedHome::Finish() {
+    Resume();
     if (m_pid > 0) {
         ::kill(m_pid, SIGTERM);
-        int status = 0;
-        while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+        // Its workers may sleep in their reads of the FUSE device until a request comes:
+        // one look at the mount wakes one to see the end; one that still does not end is
+        // ended hard (its mount is taken away below).
+        bool ended = false;
+        for (int turn = 0; turn < 400 && !ended; ++turn) {
+            int status = 0;
+            const pid_t got = ::waitpid(m_pid, &status, WNOHANG);
+            ended = got == m_pid || (got < 0 && errno != EINTR);
+            if (!ended && turn % 50 == 10) {
+                struct stat st {};
+                ::stat(QFile::encodeName(m_mount).constData(), &st);
+            }
+            if (!ended) QThread::usleep(10000);
+        }
+        if (!ended) {
+            ::kill(m_pid, SIGKILL);
+            int status = 0;
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
         }
         m_pid = -1;
     }

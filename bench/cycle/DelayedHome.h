@@ -23,6 +23,11 @@ class DelayedHome {
     // How many of each operation the home served since the last call ("getattr 12\n
     // fsync 3\n..."); empty when it is not mounted.
     QString Served();
+    // The folder stops answering, as a share whose server went away: its FUSE program is
+    // stopped (SIGSTOP) until Resume, or until this process dies (a keeper process of
+    // its own then lets it go on and end, so that no mount is left hanging).
+    void Stop();
+    void Resume();
     // Unmounts it.
     void Finish();
 
@@ -32,5 +37,6 @@ class DelayedHome {
     QString m_mount;
     QString m_failure;
     pid_t m_pid = -1;
+    pid_t m_keeper = -1;
     int m_output = -1;
 };

@@ -38,6 +38,7 @@
 // that cannot be done; run them alone with --benchmark_filter='HomeKeep|SignIn'.
 //
 // After the runs a summary prints per code and the median, p99 and slowest five.
+#include "ClassCopy.h"
 #include "ControlStructure.h"
 #include "Controls.h"
 #include "CoreContract.h"
@@ -54,9 +55,13 @@
 #include "MultipleChoiceAnswers.h"
 #include "OpenSet.h"
 #include "OpenSetWriter.h"
+#include "PeriodEnd.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
+#include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "SilentPresenter.h"
+#include "Startup.h"
 #include "TopicsScreen.h"
 #include "fw_painter_graphics.h"
 
@@ -69,6 +74,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -605,7 +611,7 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
             state.PauseTiming();
             note(QStringLiteral("start:"));
             const auto settleFrom = std::chrono::steady_clock::now();
-            ChangePresentation1::AwaitOpenSetRecovery();
+            ChangePresentation1::FinishOpenSetRecovery();
             settledTime +=
                 started_s + std::chrono::duration<double>(std::chrono::steady_clock::now() - settleFrom).count();
             note(QStringLiteral("settle:"));
@@ -656,6 +662,71 @@ bool Record(const QString& code, Recorded& out) {
     out.lastSolution = AlgebraCompKestal::P().AnsStr;
     out.lastRow = AlgebraCompKestal::P().NumberOfQuestions;
     return true;
+}
+
+// The preferences the start reads (Save Scores, Save Q & A, Show On File, Comma) on a home
+// that answers every operation late, as a second start reads them: the operations of the
+// home they cost are counted beside the row.
+void BM_StartSettingsOnHome(benchmark::State& state) {
+    const int delay = int(state.range(0));
+    DelayedHome home(delay);
+    if (!home.Failure().isEmpty()) {
+        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+        return;
+    }
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.Path() + QStringLiteral("/.config")));
+    AlgebraCompKestal::P().YrStr = QStringLiteral("7");
+    // The first start writes the defaults; the rows time the starts after it.
+    AppStart::RestoreSettings();
+    home.Served();
+    for (auto _ : state)
+        AppStart::RestoreSettings();
+    const QString counts = home.Served();
+    qputenv("XDG_CONFIG_HOME", oldConfig);
+    home.Finish();
+    ServedOperations()["StartSettings/" + std::to_string(delay)] =
+        PerRun(counts, double(state.iterations())) + " per start";
+}
+
+// A score saved with its class copy, as the end of a set saves it, against a history of
+// `lines` score lines in the student's file and in the class copy (caught up): the local
+// append, then the copy brought up on the class-copy thread. Its cost should not grow
+// with the history.
+void BM_ScoreSave(benchmark::State& state) {
+    const int history = int(state.range(0));
+    QTemporaryDir folder;
+    const QString results = folder.filePath(QStringLiteral("results"));
+    SignInForKeeping(results);
+    auto& K = AlgebraCompKestal::P();
+    QDir(folder.path()).mkpath(QStringLiteral("share/scores"));
+    K.NetworkScoresDir = fw::FolderItem(folder.filePath(QStringLiteral("share/scores")));
+    K.bStandardSave = true;
+    K.bSaveToNetwork = true;
+    QByteArray bytes;
+    for (int n = 0; n < history; ++n)
+        bytes += QStringLiteral("QFAC%1,7,10,95,%2,8.  Prime Numbers")
+                     .arg(n % 9 + 1)
+                     .arg(3800000000.0 + n, 0, 'f', 0)
+                     .toUtf8()
+                     .toBase64() +
+                 "\r\n";
+    const QString name = QStringLiteral("yr7Class7BStudentLee_Sam.txt");
+    for (const QString& path : {results + QStringLiteral("/scores/") + name,
+                                folder.filePath(QStringLiteral("share/scores/")) + name}) {
+        QFile out(path);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size()) {
+            state.SkipWithError("the history could not be written");
+            return;
+        }
+    }
+    int n = 0;
+    for (auto _ : state) {
+        const Results::ScoreLine line{
+            QStringLiteral("QFAC8"), 8, 10, 90, 3900000000.0 + n++, QStringLiteral("8.  Prime Numbers")};
+        ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line);
+        Results::FinishWritesBehind();
+    }
 }
 
 void BM_Screen(benchmark::State& state, QString code) {
@@ -867,6 +938,17 @@ int main(int argc, char** argv) {
             ->MinTime(0.2);
     }
 
+    benchmark::RegisterBenchmark("StartSettings", BM_StartSettingsOnHome)
+        ->Arg(0)
+        ->Arg(20)
+        ->Arg(100)
+        ->Iterations(3)
+        ->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark("ScoreSave", BM_ScoreSave)
+        ->Arg(10)
+        ->Arg(1000)
+        ->Arg(10000)
+        ->Unit(benchmark::kMillisecond);
     if (!codes.isEmpty()) {
         benchmark::RegisterBenchmark("HomeKeep", BM_KeepOnHome, codes.first())
             ->Arg(0)

@@ -1,8 +1,8 @@
 // Velquin: start the framework, wire the windows to the application object, run.
 #include "CommandLine.h"
-#include "OpenSet.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
+#include "SignInSettle.h"
 
 #include "TeacherPassword.h"
 #include "fw_safewrites.h"

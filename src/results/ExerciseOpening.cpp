@@ -7,10 +7,10 @@
 #include "ExerciseDataFile.h"
 #include "Folders.h"
 #include "Messages.h"
-#include "OpenSet.h"
 #include "OutputModes.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
+#include "SignInSettle.h"
 #include "UF_numbers.h"
 #include "fw_strings.h"
 
@@ -97,11 +97,16 @@ bool ask(const QString& message, const QString& explanation) {
                        QStringLiteral("No"), true, Results::ScoresWindow());
 }
 
+// A set's file opened for reading: only past the gate, as the settle may be writing it.
+fw::TextInputStream openSet(const Results::HomeSettled&, const fw::FolderItem& file) {
+    return fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+}
+
 // Whether the file still holds exactly the text it was read with; when it does not (it
 // was changed, or can no longer be read), the user is told that its contents could not
 // be read as they were.
-bool stillHolds(const fw::FolderItem& file, const QString& text) {
-    fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+bool stillHolds(const Results::HomeSettled& home, const fw::FolderItem& file, const QString& text) {
+    fw::TextInputStream in = openSet(home, file);
     if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
         cannotReadContents(file, in.LastErrorCode());
         return false;
@@ -124,8 +129,9 @@ void runSet() {
 } // namespace
 
 void ImportWindowOutput(const fw::FolderItem& handedIn) {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    // The sign-in's settles of sets left open are over first: they write these files too
+    // (a set resumed before its record is settled would ask its kept answers again).
+    const Results::HomeSettled& home = Results::AwaitHomeWritten();
     auto& K = AlgebraCompKestal::P();
     const bool fromDialog = handedIn.IsNull();
     fw::FolderItem file = handedIn;
@@ -148,7 +154,7 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
                            "the folder in which the file is stored.  Please try again soon."));
             return;
         }
-        fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+        fw::TextInputStream in = openSet(home, file);
         if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
             cannotReadContents(file, in.LastErrorCode());
             return;
@@ -211,7 +217,7 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
                 // been worked on (and finished) meanwhile: the answer holds only for the
                 // set as it was asked about, so an older state is never resumed; the user
                 // is told, and opening the file again asks about it as it is now.
-                if (!stillHolds(file, text)) return;
+                if (!stillHolds(home, file, text)) return;
             } else if (!fw::TextEquals(data.StudentName, kept.name()) ||
                        !fw::TextEquals(data.ClassName, kept.className())) {
                 ResComWithin(

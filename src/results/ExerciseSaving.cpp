@@ -1,15 +1,18 @@
 #include "ExerciseSaving.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "DefaultFolders.h"
 #include "ErrorReports.h"
 #include "ExerciseDataFile.h"
 #include "Folders.h"
 #include "Messages.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "fw_strings.h"
 
 #include <exception>
@@ -59,39 +62,57 @@ bool inExercisesFolder(const fw::FolderItem& file) {
     return false;
 }
 
-bool writeTarget(const fw::FolderItem& target, fw::AtLink link) {
-    auto& K = AlgebraCompKestal::P();
+// What a write of a set's file came to: touches nothing of the session and tells nothing,
+// so that the copy to the class folder may run off the window's thread.
+struct SetWrite {
+    bool written = false;
+    bool denied = false; // the file may not be written here
+    int code = fw::kNoError;
+};
+
+SetWrite writeSetFile(const fw::FolderItem& target, fw::AtLink link, const QString& text) {
+    SetWrite w;
     if (!Results::CanWriteFile(target, link)) {
+        w.denied = true;
+        return w;
+    }
+    // Create writes beside the old file and renames over it at Close, so the old file
+    // stays whole unless the new one was written completely.
+    fw::TextOutputStream out = fw::TextOutputStream::Create(target, link);
+    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
+        w.code = out.LastErrorCode();
+        return w;
+    }
+    out.Write(text);
+    // A failure at close is a failure: the old file is kept and the user told.
+    w.written = out.Close();
+    if (!w.written) w.code = out.LastErrorCode();
+    return w;
+}
+
+// Tells a write that failed; true when it was written (bHaveSavedQandA is then set).
+bool tellSetWrite(const fw::FolderItem& target, const SetWrite& w) {
+    if (w.denied) {
         ResComment(QStringLiteral("Write Permission is Denied under this User Login"),
                    QStringLiteral("Warning"),
                    QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(target) +
                        QStringLiteral(".  Please notify your network administrator of this problem."));
         return false;
     }
-    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
-    // Create writes beside the old file and renames over it at Close, so the old file
-    // stays whole unless the new one was written completely.
-    fw::TextOutputStream out = fw::TextOutputStream::Create(target, link);
-    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
-        const int code = out.LastErrorCode();
-        if (isReported(code))
-            UF::CheckFileLastErrorCode(target, code);
+    if (!w.written) {
+        if (isReported(w.code))
+            UF::CheckFileLastErrorCode(target, w.code);
         else
             saveErrorMessage();
         return false;
     }
-    out.Write(text);
-    if (!out.Close()) {
-        // A failure at close is a failure: the old file is kept and the user told.
-        const int code = out.LastErrorCode();
-        if (isReported(code))
-            UF::CheckFileLastErrorCode(target, code);
-        else
-            saveErrorMessage();
-        return false;
-    }
-    K.bHaveSavedQandA = true;
+    AlgebraCompKestal::P().bHaveSavedQandA = true;
     return true;
+}
+
+bool writeTarget(const Results::HomeSettled&, const fw::FolderItem& target, fw::AtLink link) {
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    return tellSetWrite(target, writeSetFile(target, link, text));
 }
 
 bool completeSet() {
@@ -120,16 +141,14 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
 }
 
-void deleteOwnFile() {
+void deleteOwnFile(const Results::HomeSettled&) {
     auto& K = AlgebraCompKestal::P();
     if (ownFileWritable()) K.gExportFoldItem.Delete();
 }
 
 } // namespace
 
-bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+bool ExportWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& folder, bool ask) {
     const auto& K = AlgebraCompKestal::P();
     try {
         fw::FolderItem target;
@@ -156,59 +175,132 @@ bool ExportWindowOutput(const fw::FolderItem& folder, bool ask) {
             target = saveDialog(UF::CrossPlatDocFolder());
         }
         if (target.IsNull()) return false;
-        return writeTarget(target, link);
+        return writeTarget(home, target, link);
     } catch (const std::exception&) {
         saveErrorMessage();
         return false;
     }
 }
 
-bool ExportQandA() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+namespace {
+
+// No folder to save into: the student is told, never left to believe it saved.
+void tellNoFolder() {
+    ResComment(QStringLiteral("The Exercise Could Not Be Saved."), QStringLiteral("File Save Error"),
+               QStringLiteral("The exercises folder of your results cannot be reached at the moment, so "
+                              "this exercise could not be saved.  Please notify your teacher or network "
+                              "administrator of this problem."));
+}
+
+// The copy of a finished set to the class's exercises folder, on the class-copy thread.
+// The copy may name the very file the save before it wrote or failed to write (the
+// student's exercises folder linked as the shared one, or a set opened through a link to
+// the share): it is not written, nor its failure reported, a second time. `noLocalFolder`:
+// the set had no folder of the student's to go to, and is told so when the class folder
+// cannot take it either.
+void handSetCopyToClass(const fw::FolderItem& local, bool noLocalFolder) {
+    const fw::FolderItem folder = AlgebraCompKestal::P().NetworkExerDir;
+    const QString name = Results::SuggestedFileName();
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    Results::HandClassCopy([folder, name, text, local, noLocalFolder]() -> std::function<void()> {
+        if (!Results::IsUsableFolder(folder)) {
+            if (noLocalFolder) return [] { tellNoFolder(); };
+            return {};
+        }
+        const fw::FolderItem target = folder.Child(name);
+        if (target.IsNull()) return [] { saveErrorMessage(); };
+        if (isLocalSave(local, target)) return {};
+        const SetWrite w = writeSetFile(target, fw::AtLink::Refuse, text);
+        return [target, w] { tellSetWrite(target, w); };
+    });
+}
+
+} // namespace
+
+bool ExportQandA(const Results::HomeSettled& home) {
     const auto& K = AlgebraCompKestal::P();
     fw::FolderItem local;
     bool saved = false;
+    bool noLocalFolder = false;
+    // Whether the class's exercises folder can be used is asked on the class-copy thread:
+    // each look at a share that does not answer would hold the window.
     const bool networkCopy =
-        K.bStandardSave && K.bSaveToNetwork && Results::IsUsableFolder(K.NetworkExerDir) && completeSet();
+        K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
     if (!K.gExportFoldItem.IsNull()) {
         if (K.bQues) local = K.gExportFoldItem;
-        saved = ExportWindowOutput(K.gExportFoldItem, false);
+        saved = ExportWindowOutput(home, K.gExportFoldItem, false);
     } else if (Results::IsUsableFolder(K.UserExerDir)) {
         local = K.UserExerDir.Child(Results::SuggestedFileName());
-        saved = ExportWindowOutput(K.UserExerDir, false);
-    } else if (!networkCopy) {
-        // No folder to save into: the student is told, never left to believe it saved.
-        ResComment(QStringLiteral("The Exercise Could Not Be Saved."), QStringLiteral("File Save Error"),
-                   QStringLiteral("The exercises folder of your results cannot be reached at the moment, so "
-                                  "this exercise could not be saved.  Please notify your teacher or network "
-                                  "administrator of this problem."));
+        saved = ExportWindowOutput(home, K.UserExerDir, false);
+    } else if (networkCopy) {
+        noLocalFolder = true;
+    } else {
+        tellNoFolder();
     }
-    if (networkCopy) {
-        // The network copy may name the very file the save above wrote or failed to write
-        // (the student's exercises folder linked as the shared one, or a set opened through
-        // a link to the share): it is not written, nor its failure reported, a second time.
-        if (isLocalSave(local, K.NetworkExerDir.Child(Results::SuggestedFileName()))) return saved;
-        ExportWindowOutput(K.NetworkExerDir, false);
-    }
+    if (networkCopy) handSetCopyToClass(local, noLocalFolder);
     return saved;
 }
 
+namespace {
+
+// The end of a set's save, behind the window: the set's file written on the record's
+// writer thread, after the period's line, then the record removed, or let go when the save
+// failed (so that the next sign-in saves the set from it and no later set writes into it);
+// what went wrong told on the window's thread later. Where it goes is chosen as
+// ExportQandA chooses it.
+void exportQandABehind(const Results::HomeSettled&) {
+    const auto& K = AlgebraCompKestal::P();
+    const bool networkCopy =
+        K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
+    fw::FolderItem target;
+    bool ownFile = false;
+    if (!K.gExportFoldItem.IsNull()) {
+        target = K.gExportFoldItem;
+        ownFile = true;
+    } else if (Results::IsUsableFolder(K.UserExerDir)) {
+        target = K.UserExerDir.Child(Results::SuggestedFileName());
+        if (target.IsNull()) saveErrorMessage();
+    } else if (!networkCopy) {
+        tellNoFolder();
+    }
+    if (networkCopy) handSetCopyToClass(K.bQues || !ownFile ? target : fw::FolderItem(), target.IsNull());
+    if (target.IsNull()) {
+        ReleaseOpenSetRecordBehind();
+        return;
+    }
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    const fw::FolderItem userExer = K.UserExerDir, networkExer = K.NetworkExerDir;
+    Results::OpenSetWriter::Instance().Run([target, ownFile, userExer, networkExer, text] {
+        // A name the program makes in a folder, and the set's own file in an exercises
+        // folder, never follow a link there; the set's own file elsewhere is the one the
+        // student chose.
+        const fw::AtLink link = ownFile && !Results::LiesInFolders(target, userExer, networkExer)
+                                    ? fw::AtLink::Follow
+                                    : fw::AtLink::Refuse;
+        const SetWrite w = writeSetFile(target, link, text);
+        if (w.written) Results::PeriodWriteDone(3);
+        auto& writer = Results::OpenSetWriter::Instance();
+        if (w.written)
+            writer.RemoveHere();
+        else
+            writer.ReleaseHere();
+        Results::TellLater([target, w] { tellSetWrite(target, w); });
+    });
+    ForgetOpenSetRecord();
+}
+
+} // namespace
+
 void AutoSaveQandA() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const Results::HomeSettled& home = Results::AwaitHomeSettled();
     const auto& K = AlgebraCompKestal::P();
     if (K.bSaveQandA) {
-        // A save that failed leaves the record to save the set at the next sign-in; it is
-        // let go, so no later set writes into it.
-        if (ExportQandA())
-            DropOpenSetRecord();
-        else
-            ReleaseOpenSetRecord();
+        exportQandABehind(home);
         return;
     }
     if (!ownFileWritable()) {
-        DropOpenSetRecord();
+        DropOpenSetRecordBehind();
         return;
     }
     // Only a No erases the saved set; a question closed without an answer, or not asked
@@ -219,13 +311,10 @@ void AutoSaveQandA() {
                        "completed work in this exercise that has already been saved will be erased."),
         QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr);
     if (update.value_or(true)) {
-        if (ExportQandA())
-            DropOpenSetRecord();
-        else
-            ReleaseOpenSetRecord();
+        exportQandABehind(home);
     } else {
-        DropOpenSetRecord();
-        deleteOwnFile();
+        DropOpenSetRecordBehind();
+        deleteOwnFile(home);
     }
 }
 
@@ -236,7 +325,7 @@ void ExitExerciseAndSave() {
 
 void KeepLeftExercise() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const Results::HomeSettled& home = Results::AwaitHomeWritten();
     auto& K = AlgebraCompKestal::P();
     K.Date1 = fw::Date();
     K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
@@ -272,8 +361,8 @@ void KeepLeftExercise() {
     if (!keep) {
         // The record goes first: once the set's file is erased nothing may bring it back.
         if (!RecordPeriodEnd(Results::CaptureExerciseData(), false, line)) DropOpenSetRecord();
-        deleteOwnFile();
-        if (!line || SaveScoreLine(*line))
+        deleteOwnFile(home);
+        if (!line || SaveScoreLine(home, *line))
             DropOpenSetRecord();
         else
             ReleaseOpenSetRecord();
@@ -284,21 +373,21 @@ void KeepLeftExercise() {
     // an exercises folder, wherever the student chooses.
     const bool findable = K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir);
     if (findable)
-        saved = ExportQandA();
+        saved = ExportQandA(home);
     else
-        saved = ExportWindowOutput(fw::FolderItem(), false);
+        saved = ExportWindowOutput(home, fw::FolderItem(), false);
     // The score line goes in once the set holds its answers. A set that was not saved is
     // resumed, if at all, at its earlier state, which asks them again: they are counted
     // then. Without an earlier set the answers cannot be asked again, and are counted now.
     // A set that was saved holds every answer, whatever the record could take: the record
     // goes, so that no sign-in puts the set back to the record's older state.
     if (saved) {
-        if (!line || SaveScoreLine(*line) || !recorded)
+        if (!line || SaveScoreLine(home, *line) || !recorded)
             DropOpenSetRecord();
         else
             ReleaseOpenSetRecord();
     } else if (!earlierRecord && !hadFile) {
-        if ((!line || SaveScoreLine(*line)) && !recorded) DropOpenSetRecord();
+        if ((!line || SaveScoreLine(home, *line)) && !recorded) DropOpenSetRecord();
     }
     // A record left to settle at the next sign-in is let go: no later set writes into it.
     const int keptCompleted = OpenSetRecordCompleted();
@@ -336,7 +425,7 @@ void KeepLeftExercise() {
 
 void ManualSaveQandA() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const Results::HomeSettled& home = Results::AwaitHomeWritten();
     auto& K = AlgebraCompKestal::P();
     if (K.bQues && K.bHaveSavedQandA &&
         !DialogYesNo(
@@ -363,7 +452,7 @@ void ManualSaveQandA() {
     } else {
         folder = UF::RetrieveRightUserFold();
     }
-    ExportWindowOutput(folder, true);
+    ExportWindowOutput(home, folder, true);
 }
 
 } // namespace ChangePresentation1

@@ -2,6 +2,7 @@
 // Writing the exercise data file and the policies that decide when, where and whether
 // it is written or erased: the plain save, the end-of-set save, leaving a set early and
 // "Save As...".
+#include "StudentFilesPass.h"
 #include "fw_folderitem.h"
 
 namespace ChangePresentation1 {
@@ -11,12 +12,12 @@ namespace ChangePresentation1 {
 // save dialog opened there. A folder that is empty or gone gives the save dialog in the
 // documents folder. The old file survives a failed save. True when a file was written
 // and closed without error (bHaveSavedQandA is then set).
-bool ExportWindowOutput(const fw::FolderItem& folder, bool ask);
+bool ExportWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& folder, bool ask);
 
 // The set's own file again, or the user exercises folder; a completed set also to the
 // network exercises folder under the standard arrangement. True when the set was saved
 // in its own file or the exercises folder; a set with no folder to go to is reported.
-bool ExportQandA();
+bool ExportQandA(const Results::HomeSettled& home);
 // End of an interactive set: follows the Save Questions and Answers preference.
 void AutoSaveQandA();
 // The student leaves an interactive set early: time, keeping or erasing the unfinished

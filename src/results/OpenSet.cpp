@@ -48,16 +48,6 @@ constexpr char kRecordSuffix[] = ".open-set";
 // The random part of a record's name: 16 hexadecimal digits.
 constexpr int kRandomDigits = 16;
 
-std::function<void(int)>& settleHook() {
-    static std::function<void(int)> hook;
-    return hook;
-}
-
-void settleStep(int step) {
-    if (settleHook()) settleHook()(step);
-}
-
-// The check that ends each entry: FNV-1a over the entry's text. It tells an entry that
 // a death cut short from a whole one; it is no seal against the user, who alone can
 // write the folder.
 QByteArray checkOf(const QByteArray& text) {
@@ -315,7 +305,7 @@ OpenSetRead ReadOpenSetRecord(const QByteArray& text) {
     // leaves it empty or part of its first line: it never held an answer.
     if ((QByteArray(kFirstLine) + '\n').startsWith(text)) return out;
     QList<QByteArray> lines = text.split('\n');
-    // The text ends with a line end: the last field is empty, or the entry a death cut.
+    // The text ends with a line end: the last field is empty, or holds the entry a death cut.
     const bool cutShort = !lines.last().isEmpty();
     lines.removeLast();
     if (lines.isEmpty() || lines.first() != kFirstLine) {
@@ -398,6 +388,18 @@ OpenSetRead ReadOpenSetRecord(const QByteArray& text) {
     return out;
 }
 
+// Whether the file lies in one of the two folders, told by what the folders are, not by
+// how their paths are spelled.
+bool LiesInFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::FolderItem& b) {
+    const fw::FolderItem parent = file.Parent();
+    if (parent.IsNull()) return false;
+    for (const fw::FolderItem& exercises : {a, b}) {
+        if (exercises.IsNull()) continue;
+        if (parent == exercises || fw::SameFolder(parent, exercises)) return true;
+    }
+    return false;
+}
+
 QString OpenSetFolder() {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
     if (data.isEmpty()) return {};
@@ -405,9 +407,7 @@ QString OpenSetFolder() {
            AlgebraCompKestal::P().YrStr + QStringLiteral(" Velquin/open sets");
 }
 
-namespace {
-
-QString recordStem() {
+QString OpenSetRecordStem() {
     const auto& K = AlgebraCompKestal::P();
     if (!IsCheckedClassName(K.gClassName) || !IsCheckedStudentFileName(K.gStudentName)) return {};
     QString stem = ScoresFileName(K.gClassName, K.gStudentName);
@@ -415,7 +415,7 @@ QString recordStem() {
     return stem;
 }
 
-bool isRecordNameOf(const QString& name, const QString& stem) {
+bool IsOpenSetRecordName(const QString& name, const QString& stem) {
     const QString suffix = QLatin1String(kRecordSuffix);
     if (stem.isEmpty() || !name.startsWith(stem + QLatin1Char('.')) || !name.endsWith(suffix)) return false;
     const QString middle = name.mid(stem.size() + 1, name.size() - stem.size() - 1 - suffix.size());
@@ -427,17 +427,26 @@ bool isRecordNameOf(const QString& name, const QString& stem) {
     return true;
 }
 
-} // namespace
+QString NewOpenSetRecordName(const QString& stem) {
+    const quint64 random = QRandomGenerator::system()->generate64();
+    return stem + QLatin1Char('.') +
+           QString::number(random, 16).rightJustified(kRandomDigits, QLatin1Char('0')) +
+           QLatin1String(kRecordSuffix);
+}
+
+QByteArray OpenSetScoresFromEntry(qint64 from) {
+    return fromEntry(from);
+}
 
 QStringList OpenSetRecordNames() {
-    const QString stem = recordStem();
+    const QString stem = OpenSetRecordStem();
     QStringList names;
     if (stem.isEmpty()) return names;
     // Opened as it is, never made: a missing folder holds no record.
     const int fd = fw::OpenExistingPrivateFolder(OpenSetFolder());
     if (fd < 0) return names;
     for (const QString& name : fw::NamesInFolder(fd))
-        if (isRecordNameOf(name, stem)) names << name;
+        if (IsOpenSetRecordName(name, stem)) names << name;
     ::close(fd);
     names.sort();
     return names;
@@ -452,7 +461,7 @@ fw::FolderItem CurrentOpenSetRecordFile() {
 fw::FolderItem OldOpenSetRecordFile() {
     const auto& K = AlgebraCompKestal::P();
     if (!IsUsableFolder(K.UserResultsDir)) return {};
-    const QString stem = recordStem();
+    const QString stem = OpenSetRecordStem();
     if (stem.isEmpty()) return {};
     return K.UserResultsDir.Child(QStringLiteral(".") + stem + QLatin1String(kRecordSuffix));
 }
@@ -463,7 +472,9 @@ constexpr const char* kOldFieldNames[] = {"set",     "keep",     "text",     "sc
                                           "chapter", "exercise", "finished", "from",   "follow"};
 constexpr int kOldFieldCount = int(std::size(kOldFieldNames));
 
-std::optional<OpenSetRecord> parseOldRecord(const QString& text) {
+} // namespace
+
+std::optional<OpenSetRecord> ParseOldOpenSetRecord(const QString& text) {
     const QStringList lines = text.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     if (lines.size() != kOldFieldCount + 2 || lines.first() != QStringLiteral("Velquin open set 1") ||
         lines.last() != QStringLiteral("end"))
@@ -491,8 +502,6 @@ std::optional<OpenSetRecord> parseOldRecord(const QString& text) {
     return r;
 }
 
-} // namespace
-
 QString OldOpenSetRecordText(const OpenSetRecord& r) {
     const QString values[] = {r.setPath,         flag(r.keepSet),  r.setText,
                               QString(),         r.scoreLine,      r.chapter,
@@ -505,10 +514,6 @@ QString OldOpenSetRecordText(const OpenSetRecord& r) {
     return text + QStringLiteral("end\n");
 }
 
-void SetSettleStepHook(std::function<void(int step)> hook) {
-    settleHook() = std::move(hook);
-}
-
 } // namespace Results
 
 namespace ChangePresentation1 {
@@ -518,26 +523,6 @@ namespace {
 using fw::Descriptor;
 using Results::OpenSetRecord;
 using Results::OpenSetWriter;
-
-fw::FolderItem scoresFile() {
-    const auto& K = AlgebraCompKestal::P();
-    if (!K.bSaveScores || !Results::IsUsableFolder(K.UserScoresDir)) return {};
-    if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
-        return {};
-    return K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
-}
-
-// Whether the file lies in one of the two folders, told by what the folders are, not by
-// how their paths are spelled.
-bool inFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::FolderItem& b) {
-    const fw::FolderItem parent = file.Parent();
-    if (parent.IsNull()) return false;
-    for (const fw::FolderItem& exercises : {a, b}) {
-        if (exercises.IsNull()) continue;
-        if (parent == exercises || fw::SameFolder(parent, exercises)) return true;
-    }
-    return false;
-}
 
 // What decides where the set and its score go, taken from the session on the window's
 // thread: values only, no look at the disk.
@@ -588,8 +573,8 @@ Places placesOf(const PlaceInput& in) {
     else if (Results::IsUsableFolder(in.userExer))
         p.setPath = in.userExer.Child(in.suggestedName).Path();
     p.ownFile = !in.exportItem.IsNull() && in.exportItem.Exists() && !in.exportItem.Directory();
-    p.followLink =
-        in.bQues && !in.exportItem.IsNull() && !inFolders(in.exportItem, in.userExer, in.networkExer);
+    p.followLink = in.bQues && !in.exportItem.IsNull() &&
+                   !Results::LiesInFolders(in.exportItem, in.userExer, in.networkExer);
     if (in.saveScores && !in.scoresName.isEmpty() && Results::IsUsableFolder(in.userScores))
         p.scoresFile = in.userScores.Child(in.scoresName);
     return p;
@@ -671,13 +656,6 @@ Journal& journal() {
     return *j;
 }
 
-QString newRecordName(const QString& stem) {
-    const quint64 random = QRandomGenerator::system()->generate64();
-    return stem + QLatin1Char('.') +
-           QString::number(random, 16).rightJustified(Results::kRandomDigits, QLatin1Char('0')) +
-           QLatin1String(Results::kRecordSuffix);
-}
-
 // The first answer that could not be kept is told, once per set.
 void tellIfNotKept() {
     auto& j = journal();
@@ -696,7 +674,7 @@ void tellIfNotKept() {
 bool ensureBegun() {
     auto& j = journal();
     if (j.begun) return true;
-    const QString stem = Results::recordStem();
+    const QString stem = Results::OpenSetRecordStem();
     const QString folder = Results::OpenSetFolder();
     if (stem.isEmpty() || folder.isEmpty()) return false;
     static const bool reportInstalled = [] {
@@ -704,7 +682,7 @@ bool ensureBegun() {
         return true;
     }();
     (void)reportInstalled;
-    OpenSetWriter::Instance().Begin(folder, newRecordName(stem));
+    OpenSetWriter::Instance().Begin(folder, Results::NewOpenSetRecordName(stem));
     j = Journal{};
     j.begun = true;
     j.builder = std::make_shared<Builder>();
@@ -729,394 +707,6 @@ void hand(const Results::ExerciseData& data, const EntryRequest& req, bool answe
 
 // Whether the scores file holds the line already, in what was appended to it after
 // `from` bytes (lines are only ever appended).
-bool scoresFileHolds(const fw::FolderItem& file, qint64 from, const QString& lineText) {
-    if (from < 0 || file.IsNull()) return false;
-    QByteArray bytes;
-    const int code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, &bytes);
-    if (code == fw::kNotFound) return false;
-    if (code != fw::kNoError) throw std::runtime_error("scores file unreadable");
-    // The line starts at `from` when it was appended; a file cut shorter holds nothing new.
-    if (from > bytes.size()) return false;
-    for (const QString& raw : fw::SplitLines(fw::TextOfFileBytes(bytes.mid(from)))) {
-        bool ok = false;
-        if (fw::DecodeBase64(raw, &ok) == lineText && ok) return true;
-    }
-    return false;
-}
-
-// A visible file of the edition's exercise data files (their extension `ext`).
-bool isExerciseFilePath(const QString& path, const QString& ext) {
-    const QString name = QFileInfo(path).fileName();
-    return !ext.isEmpty() && !name.startsWith(QLatin1Char('.')) && name.size() > ext.size() &&
-           fw::TextEquals(name.right(ext.size()), ext);
-}
-
-// What the student is told at one sign-in: each kind of news once.
-struct Told {
-    bool kept = false;
-    bool elsewhere = false;
-    bool refused = false;
-};
-
-// What the settles of one sign-in need of the session, taken on the window's thread as
-// values, so that the settles themselves run on a thread of their own: on a network home
-// each look at the disk is a round trip, and the sign-in does not wait for them.
-struct Settling {
-    QString stem;                 // the student's part of a record's name
-    QString folder;               // the private folder of the records
-    QString own;                  // the record of this program's open set, never settled
-    fw::FolderItem oldRecord;     // where the program kept a record before
-    fw::FolderItem scores;        // the scores file; null with no score to keep
-    fw::FolderItem networkScores; // the class's scores folder; null without network saving
-    fw::FolderItem userExer, networkExer;
-    QString ext; // the exercise data files' extension
-    // Whether this settle runs on the window's thread, where it may use the session: the
-    // shared append, for a scores file its own append cannot open.
-    bool windowThread = false;
-    Told told;
-    // The news the window's thread tells once the settles are over, in order.
-    std::vector<std::function<void()>> later;
-    // Records left to the window's thread: their lines need the shared append.
-    QStringList forWindow;
-};
-
-// How a record's set may be written, if at all: only as an exercise data file named by a
-// plain absolute path; in one of the student's exercises folders never through a link
-// at its name, elsewhere only over the student's own file that the student chose to save
-// the set to (the save followed its link then, as it does now).
-std::optional<fw::AtLink> setTarget(const Settling& s, const OpenSetRecord& r) {
-    const QString& path = r.setPath;
-    if (!QDir::isAbsolutePath(path) || QDir::cleanPath(path) != path || !isExerciseFilePath(path, s.ext))
-        return std::nullopt;
-    const fw::FolderItem file(path);
-    if (inFolders(file, s.userExer, s.networkExer)) return fw::AtLink::Refuse;
-    if (!r.followLink) return std::nullopt;
-    struct stat st {};
-    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode) ||
-        st.st_uid != ::geteuid())
-        return std::nullopt;
-    return fw::AtLink::Follow;
-}
-
-// Whether the set's file holds this text already, or a later state of the same set (a
-// save made after the record's last entry): a record never puts a set back.
-bool setFileHoldsAsMuch(const QString& path, const OpenSetRecord& r) {
-    QByteArray bytes;
-    if (fw::ReadWholeFile(fw::FolderItem(path), Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
-        return false;
-    const QString text = fw::TextOfFileBytes(bytes);
-    if (text == r.setText) return true;
-    const Results::ExerciseParse onDisk = Results::ParseExerciseFile(text);
-    const Results::ExerciseParse kept = Results::ParseExerciseFile(r.setText);
-    if (!onDisk.data || !kept.data || !onDisk.data->bQues) return false;
-    const Results::ExerciseData& a = *onDisk.data;
-    const Results::ExerciseData& b = *kept.data;
-    return a.ChapterHeading == b.ChapterHeading && a.SubTopicHeading == b.SubTopicHeading &&
-           a.NumberOfQuestions == b.NumberOfQuestions && a.StudentName == b.StudentName &&
-           a.ClassName == b.ClassName && a.Completed > b.Completed;
-}
-
-bool writeSetText(const QString& path, const QString& text, fw::AtLink link) {
-    const fw::FolderItem file(path);
-    if (!Results::CanWriteFile(file, link)) return false;
-    fw::TextOutputStream out = fw::TextOutputStream::Create(file, link);
-    if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
-    out.Write(text);
-    return out.Close();
-}
-
-// News for the student, told once the settles are over.
-void tell(Settling& s, QString message, QString title, QString explanation) {
-    s.later.push_back([message = std::move(message), title = std::move(title),
-                       explanation = std::move(explanation)] { ResComment(message, title, explanation); });
-}
-
-void tellRefused(Settling& s) {
-    if (std::exchange(s.told.refused, true)) return;
-    tell(s, QStringLiteral("A Kept Exercise Was Refused."), QStringLiteral("Unfinished Exercise Not Kept"),
-         QStringLiteral("The program found a record of an unfinished exercise among your files that it "
-                        "did not write as it stands, so nothing in it was saved or counted.  Please "
-                        "notify your teacher if this message appears again."));
-}
-
-void tellElsewhere(Settling& s, const QString& exercise) {
-    if (std::exchange(s.told.elsewhere, true)) return;
-    const QString which =
-        exercise.isEmpty() ? QStringLiteral("an exercise") : QStringLiteral("the exercise ") + exercise;
-    tell(s, QStringLiteral("Your Exercise Is Open on Another Computer."),
-         QStringLiteral("Exercise Open Elsewhere"),
-         QStringLiteral("You are signed in on another computer, or in another window of this program, "
-                        "with ") +
-             which +
-             QStringLiteral(" open.  Its answers are kept there and are not saved or counted here.  "
-                            "Leave the exercise on that computer, or sign in again once that program "
-                            "has ended, and every answer you gave there will be kept."));
-}
-
-void tellKept(Settling& s, const OpenSetRecord& r) {
-    if (std::exchange(s.told.kept, true)) return;
-    tell(s, QStringLiteral("Your Unfinished Exercise Was Kept."),
-         QStringLiteral("Information for Resuming Exercise"),
-         QStringLiteral("The program ended while you were working on the exercise ") + r.exercise +
-             QStringLiteral(".  Every answer you had given was kept, and you may complete the "
-                            "exercise now or later by accessing the Results Menu and clicking the "
-                            "View Scores menu item.  Then to resume the exercise, simply select ") +
-             r.chapter + QStringLiteral(" and double click this exercise's name (") + r.exercise +
-             QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
-}
-
-// A record that is refused is moved aside under a name no sign-in takes, so the student
-// is told once and a teacher can still look at it.
-void putAside(int folderFd, const QString& name) {
-    const QByteArray from = QFile::encodeName(name);
-    const QByteArray to = QFile::encodeName(name + QStringLiteral(".refused"));
-    if (::renameat(folderFd, from.constData(), folderFd, to.constData()) != 0)
-        ::unlinkat(folderFd, from.constData(), 0);
-    ::fsync(folderFd);
-}
-
-void settle(int folderFd, const QString& name, Settling& s) {
-    const QByteArray native = QFile::encodeName(name);
-    const Descriptor fd(fw::OpenOwnFileAt(folderFd, name, O_RDWR));
-    if (fd.get() < 0) {
-        // Gone since the folder was read, or no regular file of the student's own.
-        if (errno == ENOENT) return;
-        tellRefused(s);
-        putAside(folderFd, name);
-        return;
-    }
-    QByteArray bytes;
-    // A record locked is one whose set is still open, in this home's other program (or in
-    // this one, begun since the folder was read): read only to name its set.
-    if (::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) {
-        if (name == OpenSetWriter::Instance().Name()) return;
-        fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes);
-        const Results::OpenSetRead r = Results::ReadOpenSetRecord(bytes);
-        tellElsewhere(s, r.record ? r.record->exercise : QString());
-        return;
-    }
-    // Read once, under the lock: nothing adds to it any more.
-    if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
-    const Results::OpenSetRead parsed = Results::ReadOpenSetRecord(bytes);
-    std::optional<fw::AtLink> link;
-    if (parsed.record && parsed.record->keepSet) link = setTarget(s, *parsed.record);
-    if (parsed.refused || (parsed.record && parsed.record->keepSet && !link)) {
-        tellRefused(s);
-        putAside(folderFd, name);
-        return;
-    }
-    if (!parsed.record) {
-        // Cut short in its first entry: it never held a kept answer.
-        ::unlinkat(folderFd, native.constData(), 0);
-        ::fsync(folderFd);
-        return;
-    }
-    Results::settleStep(1);
-    const OpenSetRecord& r = *parsed.record;
-    bool kept = false;
-    if (r.keepSet) {
-        if (!setFileHoldsAsMuch(r.setPath, r)) {
-            // Until the set holds these answers, their score waits: the older set would ask
-            // them again and count them a second time.
-            if (!writeSetText(r.setPath, r.setText, *link)) {
-                tell(s, QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet."),
-                     QStringLiteral("Save Unfinished Exercise"),
-                     QStringLiteral("When the program last ended, the exercise ") + r.exercise +
-                         QStringLiteral(" was open.  Its answers are kept, but they cannot be saved to ") +
-                         r.setPath +
-                         QStringLiteral(" at the moment.  The program will try again the next time you "
-                                        "sign in.  Please notify your teacher if this message appears "
-                                        "again."));
-                return;
-            }
-        }
-        kept = true;
-        Results::settleStep(2);
-    }
-    if (!r.scoreLine.isEmpty()) {
-        const bool noted = r.scoresFrom >= 0;
-        qint64 from = r.scoresFrom;
-        // A line whose place was never noted was never appended (the note always goes
-        // first, and only the holder of this lock appends it): the file is read only when
-        // an earlier append may have landed.
-        if (!noted || !scoresFileHolds(s.scores, from, r.scoreLine)) {
-            // The file opened once, through its folder: its size and its append need no
-            // further walk of the path. One that cannot be opened so goes to the shared
-            // append, which refuses it and tells why, on the window's thread, where it may;
-            // the set, written already, is found holding as much there.
-            OwnScoresAppend own(s.scores);
-            if (!own.IsOpen() && !s.windowThread) {
-                s.forWindow << name;
-                return;
-            }
-            if (!noted) {
-                // Where the line will go is noted, synced, before it is appended: a death
-                // between the two finds it there and adds it no more.
-                from = own.IsOpen() ? own.Size() : sizeOf(s.scores);
-                if (fw::AppendSynced(fd.get(), Results::fromEntry(from)) != 0) return;
-                Results::settleStep(3);
-            }
-            if (own.IsOpen()) {
-                // Its network copy follows once every record is settled (settleAll); a line
-                // that did not land is told on the window's thread.
-                if (!own.Append(r.scoreLine)) {
-                    s.later.push_back([] { AppFolders::ProbSaveScores(); });
-                    return;
-                }
-            } else if (!AppendScoreLineText(r.scoreLine)) {
-                return;
-            }
-        }
-        Results::settleStep(4);
-    }
-    ::unlinkat(folderFd, native.constData(), 0);
-    Results::settleStep(5);
-    ::fsync(folderFd);
-    Results::settleStep(6);
-    if (kept && !r.finished) tellKept(s, r);
-}
-
-// A record the program kept in the results folder before is moved into the private
-// folder, and only when it is the student's own regular file: a class may share the
-// results folder, and a file a classmate put there is never read.
-void moveOldRecord(const Settling& s) {
-    const fw::FolderItem& old = s.oldRecord;
-    if (old.IsNull()) return;
-    // Nearly always there is none: one look at its name, before any open of the folder.
-    struct stat st {};
-    if (::fstatat(AT_FDCWD, QFile::encodeName(old.Path()).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
-        errno == ENOENT)
-        return;
-    const Descriptor results(
-        ::open(QFile::encodeName(old.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (results.get() < 0) return;
-    std::optional<OpenSetRecord> record;
-    {
-        const Descriptor fd(fw::OpenOwnFileAt(results.get(), old.Name(), O_RDONLY));
-        if (fd.get() < 0) return;
-        QByteArray bytes;
-        if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
-        record = Results::parseOldRecord(fw::TextOfFileBytes(bytes));
-    }
-    const QByteArray oldName = QFile::encodeName(old.Name());
-    if (record) {
-        const Descriptor folder(fw::OpenPrivateFolder(s.folder));
-        if (folder.get() < 0) return;
-        const Descriptor fd(fw::PlaceNewPrivateFile(folder.get(), newRecordName(s.stem),
-                                                    Results::OpenSetRecordText(*record)));
-        if (fd.get() < 0) return;
-    }
-    // A record cut short was never put in place there: only a whole one was renamed in.
-    ::unlinkat(results.get(), oldName.constData(), 0);
-    ::fsync(results.get());
-}
-
-// Removes the file when no program holds it.
-void removeUnheld(int folderFd, const QString& name) {
-    const Descriptor fd(fw::OpenOwnFileAt(folderFd, name, O_RDWR));
-    if (fd.get() < 0 || ::flock(fd.get(), LOCK_EX | LOCK_NB) != 0) return;
-    ::unlinkat(folderFd, QFile::encodeName(name).constData(), 0);
-}
-
-// The settles of one sign-in, on the thread they were begun on: every record of the
-// student's, in the order of their names, each left to the next sign-in if it fails;
-// then the teacher's copy of the scores file brought up to it, which also takes any line
-// whose copy a death cut off before (the settle's own lines among them).
-void settleAll(Settling& s) {
-    try {
-        moveOldRecord(s);
-        // One open of the folder, never made here, and one listing: on a network home each
-        // look is a round trip, and a missing folder holds no record.
-        const Descriptor folderFd(fw::OpenExistingPrivateFolder(s.folder));
-        if (folderFd.get() >= 0) {
-            QStringList names;
-            for (const QString& name : fw::NamesInFolder(folderFd.get())) {
-                if (Results::isRecordNameOf(name, s.stem) && name != s.own) names << name;
-                // A record a death cut while it was made, before it had its name: no
-                // answer was kept in it, and nobody holds it any more.
-                else if (name.startsWith(QLatin1Char('.')) && name.endsWith(QStringLiteral(".new")) &&
-                         Results::isRecordNameOf(name.mid(1, name.size() - 5), s.stem))
-                    removeUnheld(folderFd.get(), name);
-            }
-            names.sort();
-            for (const QString& name : names) {
-                try {
-                    settle(folderFd.get(), name, s);
-                } catch (const std::exception&) {
-                    // Left to settle the next time.
-                }
-            }
-        }
-    } catch (const std::exception&) {
-        // Left to settle the next time.
-    }
-    try {
-        // A copy that cannot be brought up now is by the next score save, which tells why.
-        if (!s.scores.IsNull() && !s.networkScores.IsNull() &&
-            CatchUpNetworkCopy(s.scores, s.networkScores) == NetworkCatchUp::FirstCopy)
-            s.later.insert(s.later.begin(), [] { TellFirstNetworkCopy(); });
-    } catch (const std::exception&) {
-    }
-}
-
-// The rest of a sign-in's settles, on the window's thread once the settling thread is
-// done: the records it left to this thread, then its news in order.
-void finishSettling(Settling& s) {
-    if (!s.forWindow.isEmpty()) {
-        s.windowThread = true;
-        try {
-            const Descriptor folderFd(fw::OpenExistingPrivateFolder(s.folder));
-            for (const QString& name : std::exchange(s.forWindow, {})) {
-                try {
-                    if (folderFd.get() >= 0) settle(folderFd.get(), name, s);
-                } catch (const std::exception&) {
-                    // Left to settle the next time.
-                }
-            }
-        } catch (const std::exception&) {
-        }
-    }
-    for (const std::function<void()>& news : std::exchange(s.later, {}))
-        news();
-}
-
-// The sign-in's settling thread and what it leaves for the window's thread.
-struct Recovery {
-    std::mutex mutex;
-    std::condition_variable over;
-    bool running = false;
-    std::shared_ptr<Settling> done; // settled, its rest not yet done on the window's thread
-    // The program is past its event loop, and its application object may go at any time.
-    bool ending = false;
-};
-
-Recovery& recovery() {
-    // Never destroyed: the settling thread may still finish while the program's statics go.
-    static Recovery* r = new Recovery;
-    return *r;
-}
-
-thread_local bool onSettlingThread = false;
-
-std::function<void()>& recoveryNotice() {
-    static std::function<void()> notice;
-    return notice;
-}
-
-// How long the program's exit waits for a settle still running: one that takes longer
-// waits on a stalled disk, and what it has not done is left to the next sign-in.
-constexpr auto kSettleExitWait = std::chrono::seconds(3);
-
-std::shared_ptr<Settling> awaitSettled(std::optional<std::chrono::seconds> bound) {
-    auto& r = recovery();
-    std::unique_lock lock(r.mutex);
-    if (bound)
-        r.over.wait_for(lock, *bound, [&r] { return !r.running; });
-    else
-        r.over.wait(lock, [&r] { return !r.running; });
-    return std::move(r.done);
-}
-
 } // namespace
 
 void KeepMarkedAnswer() {
@@ -1187,6 +777,29 @@ bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
     }
 }
 
+bool RecordPeriodEndBehind(const Results::ExerciseData& data, bool keepSet,
+                           const std::optional<Results::ScoreLine>& line) {
+    try {
+        if (!ensureBegun()) return false;
+        const auto& K = AlgebraCompKestal::P();
+        EntryRequest req;
+        req.periodEnd = true;
+        req.keepSet = keepSet;
+        req.finished = data.Completed == data.NumberOfQuestions;
+        req.chapter = K.ChapterHeading;
+        req.exercise = K.SubTopicHeading;
+        if (line) req.scoreLine = Results::ScoreLineText(*line);
+        hand(data, req, false);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool OpenSetRecordBegun() {
+    return journal().begun;
+}
+
 bool OwnSetFileExists() {
     const auto& K = AlgebraCompKestal::P();
     return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory();
@@ -1218,77 +831,18 @@ void ReleaseOpenSetRecord() {
     forget();
 }
 
-void BeginRecoverOpenSet() {
-    // One sign-in's settles are over, and told, before the next one's begin.
-    AwaitOpenSetRecovery();
-    auto s = std::make_shared<Settling>();
-    s->stem = Results::recordStem();
-    s->folder = Results::OpenSetFolder();
-    if (s->stem.isEmpty() || s->folder.isEmpty()) return;
-    const auto& K = AlgebraCompKestal::P();
-    s->own = OpenSetWriter::Instance().Name();
-    s->oldRecord = Results::OldOpenSetRecordFile();
-    s->scores = scoresFile();
-    if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) s->networkScores = K.NetworkScoresDir;
-    s->userExer = K.UserExerDir;
-    s->networkExer = K.NetworkExerDir;
-    s->ext = K.sFileExt;
-    auto& r = recovery();
-    {
-        const std::lock_guard lock(r.mutex);
-        r.running = true;
-    }
-    static const bool exitWait = [] {
-        std::atexit([] { awaitSettled(kSettleExitWait); });
-        return true;
-    }();
-    (void)exitWait;
-    std::thread([s] {
-        ::pthread_setname_np(::pthread_self(), "velquin-settle");
-        onSettlingThread = true;
-        settleAll(*s);
-        auto& r = recovery();
-        {
-            const std::lock_guard lock(r.mutex);
-            r.running = false;
-            r.done = s;
-            // The news is told once the window's thread turns its event loop, when the
-            // notice installed says it is a good moment.
-            QCoreApplication* app = QCoreApplication::instance();
-            if (app && !r.ending)
-                QMetaObject::invokeMethod(
-                    app, [] { recoveryNotice() ? recoveryNotice()() : AwaitOpenSetRecovery(); },
-                    Qt::QueuedConnection);
-        }
-        r.over.notify_all();
-    }).detach();
+void ForgetOpenSetRecord() {
+    forget();
 }
 
-void AwaitOpenSetRecovery() {
-    if (onSettlingThread) return;
-    if (const std::shared_ptr<Settling> s = awaitSettled(std::nullopt)) finishSettling(*s);
+void DropOpenSetRecordBehind() {
+    if (journal().begun) OpenSetWriter::Instance().Run([] { OpenSetWriter::Instance().RemoveHere(); });
+    forget();
 }
 
-void EndOpenSetRecovery() {
-    if (onSettlingThread) return;
-    awaitSettled(kSettleExitWait);
-    {
-        // A settle still running past the bound leaves the application object alone.
-        auto& r = recovery();
-        const std::lock_guard lock(r.mutex);
-        r.ending = true;
-    }
-    // Nothing is told at the exit, and a record left to the window's thread stays for the
-    // next sign-in.
-}
-
-void SetOpenSetRecoveryNotice(std::function<void()> notice) {
-    recoveryNotice() = std::move(notice);
-}
-
-void RecoverOpenSet() {
-    BeginRecoverOpenSet();
-    AwaitOpenSetRecovery();
+void ReleaseOpenSetRecordBehind() {
+    if (journal().begun) OpenSetWriter::Instance().Run([] { OpenSetWriter::Instance().ReleaseHere(); });
+    forget();
 }
 
 } // namespace ChangePresentation1

@@ -23,11 +23,8 @@
 // The score line of a period goes into the scores file only once the saved set that
 // holds its answers is on disk (or no set is kept): a set whose save failed is resumed
 // at its older state, and its answers asked and counted again, so they must not have
-// been counted already. A record found at sign-in is settled in the same order, each
-// step done only when not done yet: the saved set written (never over a set on disk that
-// holds more), then the scores file's size noted in the record (synced) before the line
-// is appended, the line appended unless what the file gained since holds it, and the
-// record removed and its folder synced. A death at any step counts nothing twice.
+// been counted already. A record found at sign-in is settled in the same order
+// (SignInSettle.h).
 #include "ExerciseDataFile.h"
 #include "ScoresFile.h"
 #include "fw_folderitem.h"
@@ -85,10 +82,20 @@ fw::FolderItem OldOpenSetRecordFile();
 // The text the program wrote there.
 QString OldOpenSetRecordText(const OpenSetRecord& record);
 
-// For tests of a death at each step of a settle: called with the step just done
-// (1 the record read and locked, 2 the set written, 3 the scores file's size noted,
-// 4 the score line appended, 5 the record removed, 6 its folder synced).
-void SetSettleStepHook(std::function<void(int step)> hook);
+// What the settle of a sign-in needs of the record's names and format.
+// The student's part of a record's name; empty while the names do not pass the check.
+QString OpenSetRecordStem();
+// Whether `name` is one of a record of the student of `stem`.
+bool IsOpenSetRecordName(const QString& name, const QString& stem);
+// A new record's name: the student's part and a random part.
+QString NewOpenSetRecordName(const QString& stem);
+// The entry that notes the scores file's size before the line is appended.
+QByteArray OpenSetScoresFromEntry(qint64 from);
+// A record as the program kept it before, in the results folder.
+std::optional<OpenSetRecord> ParseOldOpenSetRecord(const QString& text);
+// Whether the file lies in one of the two folders, told by what the folders are, not by
+// how their paths are spelled.
+bool LiesInFolders(const fw::FolderItem& file, const fw::FolderItem& a, const fw::FolderItem& b);
 
 } // namespace Results
 
@@ -106,6 +113,12 @@ void KeepMarkedAnswer();
 // size. Waits for every entry before it. False when it could not be written.
 bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line);
+// The same without waiting: the entry is handed to the writer, and whatever is handed to
+// it after (OpenSetWriter::Run) follows it. False when no record could be begun.
+bool RecordPeriodEndBehind(const Results::ExerciseData& data, bool keepSet,
+                           const std::optional<Results::ScoreLine>& line);
+// Whether the open set has a record begun (an answer or a period's end was handed over).
+bool OpenSetRecordBegun();
 // Whether the set has a file of its own, the one it was opened from or last saved to.
 bool OwnSetFileExists();
 // Whether leaving the set now keeps it: an unfinished one as "Yes" keeps it, a finished
@@ -126,32 +139,12 @@ void DropOpenSetRecord();
 // The open set's record is let go as a death lets it go: its lock released, the file
 // left to settle at the next sign-in.
 void ReleaseOpenSetRecord();
-
-// At sign-in: every record of the student left by an end the program was not told
-// about, and not locked by a program still running, is settled (the set saved, the score
-// line appended once) and the student told once that the unfinished set was kept and can
-// be resumed. A record still locked is left alone, and the student told that the set is
-// open on another computer.
-//
-// The settles run on a thread of their own, begun here, so that a sign-in on a network
-// home does not wait for their round trips; the news is told on the window's thread as
-// soon as they are over. Whatever reads or writes the student's saved sets or scores
-// waits for them first (AwaitOpenSetRecovery).
-void BeginRecoverOpenSet();
-// Waits for the settles begun at sign-in (the records, then the teacher's copy of the
-// scores file brought up to it), then on this thread settles what needs the session (a
-// scores file that the shared append must refuse and tell) and tells the news; at once
-// when no settle is running. Called by every reader and writer of the student's saved
-// sets and scores.
-void AwaitOpenSetRecovery();
-// At the program's exit: a bounded wait for the settles, nothing told; what a stalled
-// disk leaves undone is settled at the next sign-in.
-void EndOpenSetRecovery();
-// What runs on the window's thread once a sign-in's settles are over, in place of
-// AwaitOpenSetRecovery, which it calls when it judges the moment right to tell their news
-// (the windows tell it only with no modal window up, never over a window mid-choice).
-void SetOpenSetRecoveryNotice(std::function<void()> notice);
-// Both at once: the settles begun and waited for.
-void RecoverOpenSet();
+// The same two once the writer has done what was handed to it before; the window's thread
+// goes on at once.
+void DropOpenSetRecordBehind();
+void ReleaseOpenSetRecordBehind();
+// The record left to what was handed to the writer (which removes or lets it go itself);
+// the next answer begins a record of its own.
+void ForgetOpenSetRecord();
 
 } // namespace ChangePresentation1

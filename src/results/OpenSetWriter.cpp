@@ -23,17 +23,45 @@ namespace {
 // stalls; the window then waits rather than holding answers that may never land.
 constexpr size_t kMaxBehind = 32;
 
-// How long the program's exit waits for the writer: a disk that takes longer is stalled.
+// How long the program's exit waits in all: a disk that takes longer is stalled.
 constexpr auto kExitWait = std::chrono::seconds(3);
 
 constexpr char kFirstLine[] = "Velquin open set 2\n";
 
 } // namespace
 
+namespace {
+std::function<void(int)>& periodWriteHook() {
+    static std::function<void(int)> hook;
+    return hook;
+}
+} // namespace
+
+void SetPeriodWriteHook(std::function<void(int write)> hook) {
+    periodWriteHook() = std::move(hook);
+}
+
+void PeriodWriteDone(int write) {
+    if (periodWriteHook()) periodWriteHook()(write);
+}
+
+std::chrono::steady_clock::time_point ProgramExitDeadline() {
+    static const std::chrono::steady_clock::time_point deadline =
+        std::chrono::steady_clock::now() + kExitWait;
+    return deadline;
+}
+
 OpenSetWriter& OpenSetWriter::Instance() {
-    // Never destroyed: see the header.
-    static OpenSetWriter* writer = new OpenSetWriter;
-    return *writer;
+    // Never destroyed: see the header. A process forked from this one (a child of the
+    // tests) has no writer thread, and perhaps a lock that thread held: it has a writer of
+    // its own.
+    static std::atomic<OpenSetWriter*> writer{nullptr};
+    static std::atomic<pid_t> owner{0};
+    if (owner.load() != ::getpid()) {
+        writer = new OpenSetWriter;
+        owner = ::getpid();
+    }
+    return *writer.load();
 }
 
 void OpenSetWriter::Begin(const QString& folder, const QString& name) {
@@ -53,14 +81,45 @@ void OpenSetWriter::Begin(const QString& folder, const QString& name) {
 void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool answer) {
     std::unique_lock lock(m_mutex);
     if (m_name.isEmpty()) return;
-    if (!m_started) {
-        m_started = true;
-        std::thread([this] { run(); }).detach();
-        std::atexit([] { Instance().waitAtExit(); });
-    }
+    start();
     m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
-    m_queue.push_back(Job{std::move(make), completed, answer});
+    m_queue.push_back(Job{{}, std::move(make), completed, answer});
     m_changed.notify_all();
+}
+
+void OpenSetWriter::Run(std::function<void()> task) {
+    std::unique_lock lock(m_mutex);
+    start();
+    m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
+    m_queue.push_back(Job{std::move(task), {}, 0, false});
+    m_changed.notify_all();
+}
+
+void OpenSetWriter::start() {
+    if (m_started) return;
+    m_started = true;
+    std::thread([this] { run(); }).detach();
+    std::atexit([] { Instance().waitAtExit(); });
+}
+
+void OpenSetWriter::RemoveHere() {
+    const bool had = m_fd >= 0;
+    if (had) {
+        ::unlinkat(m_folderFd, QFile::encodeName(m_name).constData(), 0);
+        ::fsync(m_folderFd);
+    }
+    {
+        const std::lock_guard lock(m_mutex);
+        closeFiles();
+        m_name.clear();
+    }
+    if (had) PeriodWriteDone(4);
+}
+
+void OpenSetWriter::ReleaseHere() {
+    const std::lock_guard lock(m_mutex);
+    closeFiles();
+    m_name.clear();
 }
 
 bool OpenSetWriter::Flush() {
@@ -115,8 +174,15 @@ void OpenSetWriter::closeFiles() {
     m_fd = m_folderFd = -1;
 }
 
+namespace {
+thread_local bool onWriterThread = false;
+} // namespace
+
+bool OpenSetWriter::OnWriterThread() { return onWriterThread; }
+
 void OpenSetWriter::run() {
     ::pthread_setname_np(::pthread_self(), "velquin-record");
+    onWriterThread = true;
     std::unique_lock lock(m_mutex);
     for (;;) {
         m_changed.wait(lock, [this] { return !m_queue.empty(); });
@@ -134,7 +200,7 @@ void OpenSetWriter::run() {
 
 void OpenSetWriter::waitAtExit() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait_for(lock, kExitWait, [this] { return m_queue.empty() && !m_busy; });
+    m_changed.wait_until(lock, ProgramExitDeadline(), [this] { return m_queue.empty() && !m_busy; });
 }
 
 void OpenSetWriter::SetLossReport(std::function<void()> report) {
@@ -158,6 +224,14 @@ void OpenSetWriter::lost(const Job& job) {
 }
 
 void OpenSetWriter::write(const Job& job) {
+    if (job.task) {
+        try {
+            job.task();
+        } catch (const std::exception&) {
+            // What a task could not do, it tells; the writer goes on.
+        }
+        return;
+    }
     if (m_broken) {
         lost(job);
         return;
@@ -192,6 +266,7 @@ void OpenSetWriter::write(const Job& job) {
         m_fd = fd;
         m_needWhole = false;
         m_keptCompleted = job.completed;
+        if (!job.answer) PeriodWriteDone(1);
         return;
     }
     const off_t before = ::lseek(m_fd, 0, SEEK_END);
@@ -206,6 +281,7 @@ void OpenSetWriter::write(const Job& job) {
     }
     m_needWhole = false;
     m_keptCompleted = job.completed;
+    if (!job.answer) PeriodWriteDone(1);
 }
 
 } // namespace Results

@@ -11,6 +11,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -19,9 +20,22 @@
 
 namespace Results {
 
+// The one bound of the program's exit on what it still waits for (the record's writer, the
+// sign-in's settle): fixed by the first wait of the exit, 3 s after it, and shared by every
+// wait after that, so that a stalled disk keeps the program from ending for 3 s in all.
+std::chrono::steady_clock::time_point ProgramExitDeadline();
+
+// For tests of a death at each of a period's writes: called on the writer's thread with
+// the write just done (1 the period's entry, 2 the score line, 3 the set, 4 the record
+// removed).
+void SetPeriodWriteHook(std::function<void(int write)> hook);
+void PeriodWriteDone(int write);
+
 class OpenSetWriter {
   public:
     static OpenSetWriter& Instance();
+    // Whether the caller runs on the writer's own thread (a task handed to Run).
+    static bool OnWriterThread();
 
     // A new record: its folder and name; nothing is made before the first entry.
     void Begin(const QString& folder, const QString& name);
@@ -37,6 +51,18 @@ class OpenSetWriter {
     // answers build on the one before). `completed` is what the set holds done once the
     // entry is in; `answer` tells a marked answer's entry from a period's end.
     void Hand(std::function<Made(bool wholeNeeded)> make, int completed, bool answer);
+    // Hands over work on the student's files that must follow the entries before it (the
+    // end of a period: its score line, its set, the record's removal), run on the
+    // writer's thread in order; the window's thread goes on at once. The work may use the
+    // three calls below, which are for the writer's thread alone.
+    void Run(std::function<void()> task);
+    // On the writer's thread: whether the last entry is whole on disk (the record names
+    // what it was told last).
+    bool LastEntryKept() const { return m_fd >= 0 && !m_needWhole && !m_broken; }
+    // On the writer's thread: the record removed (its folder synced) or let go, as Remove
+    // and Release do.
+    void RemoveHere();
+    void ReleaseHere();
     // Waits until every entry handed over is written or dropped; whether all of them are
     // on disk.
     bool Flush();
@@ -62,10 +88,12 @@ class OpenSetWriter {
   private:
     OpenSetWriter() = default;
     struct Job {
+        std::function<void()> task; // work, not an entry
         std::function<Made(bool wholeNeeded)> make;
         int completed = 0;
         bool answer = false;
     };
+    void start(); // under the lock
     void run();
     // At the program's exit: a bounded wait for the entries still to be written, so that
     // the writer is idle, touching nothing of the program's, while its statics go.

@@ -4,8 +4,8 @@
 
 #include "Folders.h"
 #include "MLMarkup.h"
-#include "OpenSet.h"
 #include "ResultsFiles.h"
+#include "SignInSettle.h"
 #include "UF_numbers.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
@@ -501,6 +501,12 @@ struct ExerciseFilter {
     }
 };
 
+// A scores file opened for reading: only past the gate, as the settle may be appending to
+// the student's own.
+fw::TextInputStream openScoresFile(const HomeSettled&, const fw::FolderItem& file) {
+    return fw::TextInputStream::Open(file, kMaxResultsFileBytes);
+}
+
 // The folder's items are listed once, each named in the progress window; every exercise
 // then looks its expected name up in that listing, and a match names the item (from 1)
 // that holds it.
@@ -584,7 +590,7 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
 
 AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const HomeSettled& home = AwaitHomeWritten();
     AnalysisResult result;
     const fw::FolderItem& folder = input.scoresFolder;
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) {
@@ -672,7 +678,7 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
                 {item, item.IsNull() ? int(fw::kNotFound) : int(fw::kAccessDenied), false});
             continue;
         }
-        fw::TextInputStream in = fw::TextInputStream::Open(item, kMaxResultsFileBytes);
+        fw::TextInputStream in = openScoresFile(home, item);
         if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
             result.failures.push_back({item, in.LastErrorCode(), true});
             continue;

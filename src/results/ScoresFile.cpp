@@ -1,14 +1,15 @@
 #include "ScoresFile.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ClassNames.h"
 #include "MLMarkup.h"
-#include "OpenSet.h"
-#include "ExerciseDataFile.h"
 #include "Messages.h"
+#include "OpenSetWriter.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
+#include "StudentFilesPass.h"
 #include "fw_base64.h"
 #include "fw_descriptor.h"
 #include "fw_numbers.h"
@@ -17,12 +18,13 @@
 
 #include <QFile>
 #include <QHash>
-#include <fcntl.h>
-#include <sys/file.h>
-#include <sys/stat.h>
+#include <algorithm>
 #include <cerrno>
 #include <exception>
+#include <fcntl.h>
 #include <stdexcept>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Results {
@@ -139,6 +141,67 @@ QStringList encodedScoreLines(const QByteArray& bytes) {
 // to under its lock: two programs of one student (the same home on two computers) never
 // copy a line twice. Lines only the copy holds (another computer's) stay as they are.
 // True when the copy holds every line.
+} // namespace
+
+// A file as it stands under its lock is read through a descriptor opened after the lock
+// was taken: a client cache (of an NFS or FUSE client) checks what it holds again at an
+// open, so that an append another computer made before the lock is seen.
+int ReopenAfterLock(int folderFd, const QString& name, int lockedFd) {
+    const int again = ::openat(folderFd, QFile::encodeName(name).constData(),
+                               O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    struct stat locked {};
+    struct stat opened {};
+    if (again >= 0 && ::fstat(lockedFd, &locked) == 0 && ::fstat(again, &opened) == 0 &&
+        S_ISREG(opened.st_mode) && locked.st_dev == opened.st_dev && locked.st_ino == opened.st_ino)
+        return again;
+    if (again >= 0) ::close(again);
+    return ::fcntl(lockedFd, F_DUPFD_CLOEXEC, 0);
+}
+
+namespace {
+
+bool preadAll(int fd, qint64 from, qint64 length, QByteArray* bytes) {
+    bytes->resize(length);
+    qint64 done = 0;
+    while (done < length) {
+        const ssize_t n = ::pread(fd, bytes->data() + done, size_t(length - done), off_t(from + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += n;
+    }
+    return true;
+}
+
+// How much of the two files' ends is compared: the copy's last line or lines.
+constexpr qint64 kCompareFromEnd = 4096;
+
+// The common case, told from the ends of the two files so that a save costs the same
+// however long the history: the copy is, byte for byte, the start of the student's own
+// file (only this student's programs wrote it, and none missed a line). The lines it lacks
+// are then those of the local file after the copy's length. Nothing when the ends do not
+// show that (another computer's line, a line a teacher took out): every line is compared.
+std::optional<QStringList> missingFromEnd(int copyFd, const fw::FolderItem& localFile) {
+    struct stat copyStat {
+    }, localStat{};
+    if (::fstat(copyFd, &copyStat) != 0) return std::nullopt;
+    const fw::Descriptor local(::open(QFile::encodeName(localFile.Path()).constData(),
+                                      O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (local.get() < 0 || ::fstat(local.get(), &localStat) != 0 || !S_ISREG(localStat.st_mode))
+        return std::nullopt;
+    const qint64 copySize = copyStat.st_size, localSize = localStat.st_size;
+    if (copySize <= 0 || copySize > localSize || localSize > Results::kMaxResultsFileBytes)
+        return std::nullopt;
+    const qint64 compared = std::min(copySize, kCompareFromEnd);
+    QByteArray copyEnd, localAt;
+    if (!preadAll(copyFd, copySize - compared, compared, &copyEnd) ||
+        !preadAll(local.get(), copySize - compared, compared, &localAt) || copyEnd != localAt ||
+        !copyEnd.endsWith('\n'))
+        return std::nullopt;
+    QByteArray rest;
+    if (!preadAll(local.get(), copySize, localSize - copySize, &rest)) return std::nullopt;
+    return encodedScoreLines(rest);
+}
+
 bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile,
                         const std::optional<QString>& encoded) {
     const fw::Descriptor folder(
@@ -157,8 +220,15 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     bool read = false;
     QByteArray copy, local;
     // Held until the lines are in: the append's own lock is this one, taken again.
-    if (::flock(fd, LOCK_EX) == 0 && fw::ReadAllFromFd(fd, Results::kMaxResultsFileBytes, &copy) &&
-        fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) {
+    const bool locked = ::flock(fd, LOCK_EX) == 0;
+    const fw::Descriptor current(locked ? ReopenAfterLock(folder.get(), netFile.Name(), fd) : -1);
+    const std::optional<QStringList> fromEnd =
+        current.get() >= 0 ? missingFromEnd(current.get(), localFile) : std::nullopt;
+    if (fromEnd) {
+        read = true;
+        missing = *fromEnd;
+    } else if (current.get() >= 0 && fw::ReadAllFromFd(current.get(), Results::kMaxResultsFileBytes, &copy) &&
+               fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) {
         read = true;
         QHash<QString, int> held;
         const QStringList copied = encodedScoreLines(copy);
@@ -186,50 +256,68 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     return landed;
 }
 
-void networkCopy(const QString& fileName, const fw::FolderItem& localFile, const QString& encoded,
-                 const QString& note) {
-    const auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem dir = K.NetworkScoresDir;
+// What a copy to the class folder has to tell the student, found on the class-copy thread
+// and told on the window's thread.
+struct NetworkCopyNews {
+    bool firstCopy = false;       // the whole scores file went there for the first time
+    bool firstCopyFailed = false; // it could not, and the line goes on alone
+    bool noAccess = false;        // the class folder refuses the copy
+};
+
+// The copy of a saved line to the class folder `dir`, on the class-copy thread: touches
+// nothing of the session and tells nothing.
+NetworkCopyNews networkCopy(const Results::ClassCopyCaughtUp&, const fw::FolderItem& dir,
+                            const QString& fileName, const fw::FolderItem& localFile,
+                            const QString& encoded) {
+    NetworkCopyNews news;
     // A network folder that is gone (a share that dropped) is passed over quietly:
     // network saving stays on and tries again next time.
-    if (!Results::IsUsableFolder(dir)) return;
+    if (!Results::IsUsableFolder(dir)) return news;
     // The shared scores folder may be the student's own under another name (a link put in
     // place of the shared folder, or a network save folder that is the program's own data
     // folder): the network file is then the very file just written, and gets no second
     // line. Told by device and inode, as the path text of one place can differ.
-    if (fw::SameFile(localFile, dir.Child(fileName))) return;
+    if (fw::SameFile(localFile, dir.Child(fileName))) return news;
     // A name that is not the student's (another account's file, a link, a pipe...) was
     // told at sign-in; the copy waits until the name is hers again.
-    if (!Results::LookAtName(dir, fileName).MayUse()) return;
+    if (!Results::LookAtName(dir, fileName).MayUse()) return news;
     if (!dir.IsWriteable()) {
-        NoNetworkWriteAccess(note);
-        return;
+        news.noAccess = true;
+        return news;
     }
     removeLeftovers(dir);
     const fw::FolderItem netFile = dir.Child(fileName);
     if (!Results::CanWriteFile(netFile, fw::AtLink::Refuse)) {
-        NoNetworkWriteAccess(note);
-        return;
+        news.noAccess = true;
+        return news;
     }
     if (!netFile.Exists()) {
         const FirstCopy copy = copyWholeFile(localFile, netFile);
         if (copy == FirstCopy::Copied) {
-            TellFirstNetworkCopy();
-            return;
+            news.firstCopy = true;
+            return news;
         }
-        if (copy == FirstCopy::Failed)
-            ResComment(
-                QStringLiteral("Save Scores Report."), QStringLiteral("Save Results"),
-                QStringLiteral("Your entire past scores performance has not been stored on the Network for "
-                               "teacher analysis.  Please notify your teacher.  However, you should continue "
-                               "to have full access to your entire past performance when using your computer "
-                               "login username and password.  The software will now attempt to store your "
-                               "results from the current exercise on the Network."));
+        news.firstCopyFailed = copy == FirstCopy::Failed;
         // Another computer of this student made the copy first, or no whole copy could be
         // made: the line goes on (and whatever else of the file the copy lacks), the append
         // making the file when it is still missing, never over one made meanwhile.
     }
-    if (!catchUpNetworkCopy(netFile, localFile, encoded)) NoNetworkWriteAccess(note);
+    if (!catchUpNetworkCopy(netFile, localFile, encoded)) news.noAccess = true;
+    return news;
+}
+
+void tellNetworkCopy(const NetworkCopyNews& news, const QString& note) {
+    if (news.firstCopyFailed)
+        ResComment(
+            QStringLiteral("Save Scores Report."), QStringLiteral("Save Results"),
+            QStringLiteral("Your entire past scores performance has not been stored on the Network for "
+                           "teacher analysis.  Please notify your teacher.  However, you should continue "
+                           "to have full access to your entire past performance when using your computer "
+                           "login username and password.  The software will now attempt to store your "
+                           "results from the current exercise on the Network."));
+    if (news.firstCopy) TellFirstNetworkCopy();
+    // Told once: copies handed over before it was switched off find it off.
+    if (news.noAccess && AlgebraCompKestal::P().bSaveToNetwork) NoNetworkWriteAccess(note);
 }
 
 // The line of this working period: Count correct of iLoop - 1 - iCompleted answered.
@@ -248,47 +336,83 @@ Results::ScoreLine periodLine(const fw::Date& savedAt) {
 
 // Appends the line to the local scores file and its network copy; true when the local
 // file holds it.
-bool saveScoreSteps(const QString& lineText) {
-    auto& K = AlgebraCompKestal::P();
+// Where a score line goes in the student's own scores file, taken from the session.
+struct LocalSave {
+    fw::FolderItem folder; // UserScoresDir
+    QString fileName;
+    QString encoded;
+    bool standard = false;
+};
+
+LocalSave localSaveOf(const QString& lineText) {
+    const auto& K = AlgebraCompKestal::P();
     // The names become a file name: only checked names ever do.
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
         throw std::runtime_error("student or class name not checked");
-    const QString encoded = UF::EncWrapper(lineText);
-    const QString fileName = Results::ScoresFileName(K.gClassName, K.gStudentName);
-    bool landed = false;
+    return {K.UserScoresDir, Results::ScoresFileName(K.gClassName, K.gStudentName), UF::EncWrapper(lineText),
+            K.bStandardSave};
+}
 
-    // Local write.
-    QString note;
-    fw::FolderItem localFile;
-    if (!Results::IsUsableFolder(K.UserScoresDir)) {
+enum class LocalOutcome { NoFolder, NoWrite, Failed, Landed };
+
+// The local write: touches nothing of the session and tells nothing, so that the end of a
+// period may make it on the record's writer thread.
+LocalOutcome appendLocal(const LocalSave& s, fw::FolderItem* localFile) {
+    if (!Results::IsUsableFolder(s.folder)) return LocalOutcome::NoFolder;
+    removeLeftovers(s.folder);
+    *localFile = s.folder.Child(s.fileName);
+    if (!Results::CanWriteFile(*localFile, fw::AtLink::Refuse)) return LocalOutcome::NoWrite;
+    // A failed append (or a failed flush at close) is a failure, never ignored.
+    if (!appendLine(*localFile, s.encoded)) return LocalOutcome::Failed;
+    return LocalOutcome::Landed;
+}
+
+// On the window's thread: the local write's failure told (and saving switched off where it
+// must be), then, after a successful write, the network copy handed to the class-copy
+// thread, where a share that does not answer holds that thread, never the window's. True
+// when the local file holds the line.
+bool afterLocal(const LocalSave& s, LocalOutcome outcome, const fw::FolderItem& localFile) {
+    auto& K = AlgebraCompKestal::P();
+    switch (outcome) {
+    case LocalOutcome::NoFolder:
+    case LocalOutcome::Failed:
         AppFolders::ProbSaveScores();
-    } else {
-        removeLeftovers(K.UserScoresDir);
-        localFile = K.UserScoresDir.Child(fileName);
-        if (!Results::CanWriteFile(localFile, fw::AtLink::Refuse)) {
-            ResComment(
-                QStringLiteral("No Write Access Available."), QStringLiteral("Save Scores Switched Off"),
-                K.bStandardSave
-                    ? QStringLiteral("You don't have permission to save scores to the standard user scores "
-                                     "folder for this session.  As a result, Save Scores will be switched "
-                                     "off for this session.")
-                    : QStringLiteral("You don't have permission to save scores to the Network Save Folder.  "
-                                     "Please notify the IT administrator of this problem.  Save Scores will "
-                                     "be switched off for this session."));
-            K.bSaveScores = false;
-        } else if (!appendLine(localFile, encoded)) {
-            // A failed append (or a failed flush at close) is a failure, never ignored.
-            AppFolders::ProbSaveScores();
-        } else {
-            landed = true;
-            if (K.bStandardSave) note = kSavedLocallyNote;
-        }
+        return false;
+    case LocalOutcome::NoWrite:
+        ResComment(
+            QStringLiteral("No Write Access Available."), QStringLiteral("Save Scores Switched Off"),
+            s.standard
+                ? QStringLiteral("You don't have permission to save scores to the standard user scores "
+                                 "folder for this session.  As a result, Save Scores will be switched "
+                                 "off for this session.")
+                : QStringLiteral("You don't have permission to save scores to the Network Save Folder.  "
+                                 "Please notify the IT administrator of this problem.  Save Scores will "
+                                 "be switched off for this session."));
+        K.bSaveScores = false;
+        return false;
+    case LocalOutcome::Landed:
+        break;
     }
-
     // Network copy, only after a successful local write.
-    if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork && !note.isEmpty())
-        networkCopy(fileName, localFile, encoded, note);
-    return landed;
+    if (s.standard && K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) {
+        const fw::FolderItem dir = K.NetworkScoresDir;
+        const QString note = kSavedLocallyNote;
+        Results::HandClassCopy([dir, s, localFile, note]() -> std::function<void()> {
+            const NetworkCopyNews news =
+                networkCopy(Results::AwaitClassCopyCaughtUp(), dir, s.fileName, localFile, s.encoded);
+            return [news, note] { tellNetworkCopy(news, note); };
+        });
+    }
+    return true;
+}
+
+// Appends the line to the local scores file and its network copy; true when the local
+// file holds it.
+bool saveScoreSteps(const Results::HomeSettled&, const QString& lineText) {
+    const LocalSave s = localSaveOf(lineText);
+    fw::FolderItem localFile;
+    const LocalOutcome outcome = appendLocal(s, &localFile);
+    return afterLocal(s, outcome, localFile);
 }
 
 } // namespace
@@ -324,9 +448,7 @@ void NoNetworkWriteAccess(const QString& extra) {
     AlgebraCompKestal::P().bSaveToNetwork = false;
 }
 
-namespace {
-
-void unexpectedScoreError() {
+void UnexpectedScoreError() {
     ResComment(
             QStringLiteral("Unexpected Error Saving Scores"), QStringLiteral("Save Scores Error"),
             QStringLiteral("A Save Scores error has occurred.  The likely cause of this error is the "
@@ -336,11 +458,13 @@ void unexpectedScoreError() {
                            "manual."));
 }
 
-bool saveLineReported(const QString& lineText) {
+namespace {
+
+bool saveLineReported(const Results::HomeSettled& home, const QString& lineText) {
     try {
-        return saveScoreSteps(lineText);
+        return saveScoreSteps(home, lineText);
     } catch (const std::exception&) {
-        unexpectedScoreError();
+        UnexpectedScoreError();
         return false;
     }
 }
@@ -357,15 +481,33 @@ std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt) {
     }
 }
 
-bool SaveScoreLine(const Results::ScoreLine& line) {
-    return AppendScoreLineText(Results::ScoreLineText(line));
+bool SaveScoreLine(const Results::HomeSettled& home, const Results::ScoreLine& line) {
+    return AppendScoreLineText(home, Results::ScoreLineText(line));
 }
 
-bool AppendScoreLineText(const QString& lineText) {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineText) {
     if (!AlgebraCompKestal::P().bSaveScores) return false;
-    return saveLineReported(lineText);
+    return saveLineReported(home, lineText);
+}
+
+void SaveScoreLineBehind(const Results::HomeSettled&, const Results::ScoreLine& line,
+                         std::function<void()> first) {
+    try {
+        const LocalSave s = localSaveOf(Results::ScoreLineText(line));
+        Results::OpenSetWriter::Instance().Run([s, first = std::move(first)] {
+            if (first) first();
+            fw::FolderItem localFile;
+            LocalOutcome outcome = LocalOutcome::Failed;
+            try {
+                outcome = appendLocal(s, &localFile);
+            } catch (const std::exception&) {
+            }
+            if (outcome == LocalOutcome::Landed) Results::PeriodWriteDone(2);
+            Results::TellLater([s, outcome, localFile] { afterLocal(s, outcome, localFile); });
+        });
+    } catch (const std::exception&) {
+        UnexpectedScoreError();
+    }
 }
 
 OwnScoresAppend::OwnScoresAppend(const fw::FolderItem& scoresFile) : m_file(scoresFile) {
@@ -400,30 +542,49 @@ bool OwnScoresAppend::Append(const QString& lineText) {
     return true;
 }
 
-void SaveScore() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
-    auto& K = AlgebraCompKestal::P();
-    if (K.bSaveScores) {
-        try {
-            const Results::ScoreLine line = periodLine(fw::Date());
-            if (HasOpenSetRecord()) {
-                // The end of a set whose answers the record keeps: it now names this very
-                // line, so that a death after the append never adds the line again. The
-                // set as its end saves it: every correct answer, the whole time.
-                Results::ExerciseData data = Results::CaptureExerciseData();
-                data.Count = K.Count + K.gCount;
-                data.TimePassed = K.TimeTaken->TotalSeconds() + K.dPastTime;
-                // A record that cannot name it names another line: it goes.
-                if (!RecordPeriodEnd(data, SetKeptWhenLeft(data.Completed < data.NumberOfQuestions), line))
-                    DropOpenSetRecord();
+} // namespace ChangePresentation1
+
+namespace Results {
+
+FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString& lineText,
+                                 QString* storedHash, int* errorCode) {
+    *errorCode = fw::kNoError;
+    if (scoresFile.IsNull()) return FirstPassword::Failed;
+    const fw::Descriptor folder(::open(QFile::encodeName(scoresFile.Parent().Path()).constData(),
+                                       O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    bool made = false;
+    const fw::Descriptor file(folder.get() < 0 ? -1
+                                               : fw::OpenAppendAt(folder.get(), scoresFile.Parent().Path(),
+                                                                  scoresFile.Name(), &made));
+    if (file.get() < 0 || ::flock(file.get(), LOCK_EX) != 0) {
+        // A link or anything but a regular file at the name is refused as the shared
+        // append refuses it: access denied.
+        *errorCode = errno == ELOOP || errno == EINVAL ? fw::kAccessDenied : fw::ErrorCodeFromErrno(errno);
+        return FirstPassword::Failed;
+    }
+    FirstPassword result = FirstPassword::Failed;
+    {
+        const fw::Descriptor current(
+            ChangePresentation1::ReopenAfterLock(folder.get(), scoresFile.Name(), file.get()));
+        QByteArray bytes;
+        if (current.get() >= 0 && fw::ReadAllFromFd(current.get(), kMaxResultsFileBytes, &bytes)) {
+            const ScoresFileContents contents = ReadScoresText(fw::TextOfFileBytes(bytes));
+            if (contents.hasPassword && !contents.password.isEmpty()) {
+                if (storedHash) *storedHash = contents.password;
+                result = FirstPassword::AlreadyStored;
+            } else {
+                const QByteArray lineEnd = QString(fw::kCRLF).toUtf8();
+                *errorCode =
+                    fw::AppendLineToFd(file.get(), (UF::EncWrapper(lineText) + fw::kCRLF).toUtf8(), lineEnd);
+                if (*errorCode == fw::kNoError) {
+                    if (made) ::fsync(folder.get());
+                    result = FirstPassword::Stored;
+                }
             }
-            saveLineReported(Results::ScoreLineText(line));
-        } catch (const std::exception&) {
-            unexpectedScoreError();
         }
     }
-    K.Count += K.gCount;
+    ::flock(file.get(), LOCK_UN);
+    return result;
 }
 
-} // namespace ChangePresentation1
+} // namespace Results

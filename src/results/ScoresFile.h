@@ -4,11 +4,13 @@
 // score line of six comma-separated fields (code, correct, answered, seconds taken,
 // time of saving in total seconds, exercise name) or a password line, the ML pair
 // "Password" around a password hash. Lines are only ever appended.
+#include "StudentFilesPass.h"
 #include "fw_date.h"
 #include "fw_folderitem.h"
 
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 namespace Results {
@@ -40,22 +42,35 @@ struct ScoresFileContents {
 // Reads the whole text of a scores file (CR LF, LF or CR line ends).
 ScoresFileContents ReadScoresText(const QString& text);
 
+// A student's first password stored in the scores file: the file opened for appending
+// and locked, and read again under the lock through a descriptor opened after it, so that
+// two computers asking a new student for a password at once store one: the second finds
+// the first's line and gives back its hash instead of storing its own.
+enum class FirstPassword { Stored, AlreadyStored, Failed };
+// On a failure *errorCode holds the file error code (fw::kNoError when none is known).
+FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString& lineText,
+                                 QString* storedHash, int* errorCode);
+
 } // namespace Results
 
 namespace ChangePresentation1 {
 
-// Appends the score line of this working period to the scores file in UserScoresDir
-// and, under the standard arrangement with network saving on, to its network copy.
-// On return Count has gCount added and iLoop is as at entry. Reports every failure.
-void SaveScore();
 // The score line of this working period (TimeTaken holding its time), saved at
 // `savedAt`; nothing with Save Scores off.
 std::optional<Results::ScoreLine> PeriodScoreLine(const fw::Date& savedAt);
-// Appends that line as SaveScore does (Count is left alone); true when the local scores
-// file holds it. Reports every failure.
-bool SaveScoreLine(const Results::ScoreLine& line);
+// Appends that line to the scores file in UserScoresDir and, under the standard
+// arrangement with network saving on, to its network copy (Count is left alone); true when
+// the local scores file holds it. Reports every failure.
+bool SaveScoreLine(const Results::HomeSettled& home, const Results::ScoreLine& line);
 // The same for a line text kept from an earlier run of the program.
-bool AppendScoreLineText(const QString& lineText);
+bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineText);
+// The same at the end of a set, behind the window: the append made on the record's writer
+// thread once what was handed to it before is done (after `first`, run there first), its
+// failures told on the window's thread later, the network copy handed on from there.
+void SaveScoreLineBehind(const Results::HomeSettled& home, const Results::ScoreLine& line,
+                         std::function<void()> first);
+// Tells "Unexpected Error Saving Scores".
+void UnexpectedScoreError();
 
 // The append of a line kept from an earlier run, made at sign-in: the student's own
 // scores file opened once through a descriptor of its folder (on a network home every
@@ -87,6 +102,11 @@ class OwnScoresAppend {
     bool m_made = false;
     qint64 m_size = 0;
 };
+
+// A descriptor for reading the file `name` of the open folder whose descriptor `lockedFd`
+// was just locked, opened after the lock (a client cache checks the file again at an
+// open); a duplicate of `lockedFd` when the name no longer leads to it.
+int ReopenAfterLock(int folderFd, const QString& name, int lockedFd);
 
 // Tells the student that the whole scores file went to the network for the first time.
 void TellFirstNetworkCopy();

@@ -5,11 +5,11 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
-#include "OpenSet.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "UF_numbers.h"
 #include "UF_words.h"
 #include "fw_numbers.h"
@@ -31,6 +31,12 @@ void sheet(QObject* window, const QString& text, const QString& title = kTeacher
     ChangePresentation1::ResComWithin(window, text, title, QString());
 }
 
+// The student's scores file opened for reading: only past the gate, as the settle may be
+// appending to it.
+fw::TextInputStream openScoresFile(const HomeSettled&, const fw::FolderItem& file) {
+    return fw::TextInputStream::Open(file, kMaxResultsFileBytes);
+}
+
 } // namespace
 
 bool IsStudentExerciseFile(const QString& fileName, const QString& stem) {
@@ -42,7 +48,7 @@ bool IsStudentExerciseFile(const QString& fileName, const QString& stem) {
 
 void StudentDetails::Open(const QString& classEntry, const QString& studentEntry) {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const HomeSettled& home = AwaitHomeWritten();
     const auto& K = AlgebraCompKestal::P();
     sInitialClass = classEntry;
     const int p = fw::InStr(studentEntry, QStringLiteral(","));
@@ -88,7 +94,7 @@ void StudentDetails::Open(const QString& classEntry, const QString& studentEntry
             openingMessage(noPermission);
             return;
         }
-        fw::TextInputStream in = fw::TextInputStream::Open(FoldUser1, kMaxResultsFileBytes);
+        fw::TextInputStream in = openScoresFile(home, FoldUser1);
         if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
             UF::CheckFileLastErrorCode(FoldUser1, in.LastErrorCode());
             return;
@@ -132,7 +138,7 @@ void StudentDetails::RestoreNameDetails() {
 
 void StudentDetails::PushOK_Action(QObject* window) {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    ChangePresentation1::AwaitOpenSetRecovery();
+    const HomeSettled& home = AwaitHomeWritten();
     try {
         // Names are compared and stored in one spelling (normal form C).
         EditFirstName = EditFirstName.normalized(QString::NormalizationForm_C);
@@ -175,11 +181,11 @@ void StudentDetails::PushOK_Action(QObject* window) {
             EditPassword.clear();
             return;
         }
-        if (!EditPassword.isEmpty()) passwordStep(window);
+        if (!EditPassword.isEmpty()) passwordStep(home, window);
         QString names = CheckChanges(sInitialClass, EditClass, QStringLiteral("class name"), QString());
         names = CheckChanges(sInitialSurname, EditSurname, QStringLiteral("surname"), names);
         names = CheckChanges(sInitialFirstName, EditFirstName, QStringLiteral("first name"), names);
-        if (!names.isEmpty()) renameStep(window, names);
+        if (!names.isEmpty()) renameStep(home, window, names);
     } catch (const std::exception&) {
         ChangePresentation1::ResComWithin(
             window, QStringLiteral("Unexpected Error Updating Details"), QStringLiteral("Update Error"),
@@ -190,7 +196,7 @@ void StudentDetails::PushOK_Action(QObject* window) {
     }
 }
 
-void StudentDetails::passwordStep(QObject* window) {
+void StudentDetails::passwordStep(const HomeSettled& home, QObject* window) {
     // The scores file is named by the program in a folder that students write: a link
     // put at its name is not written through with the teacher's rights.
     if (!CanWriteFile(FoldUser1, fw::AtLink::Refuse) || !FoldUser1.Exists()) {
@@ -230,7 +236,7 @@ void StudentDetails::passwordStep(QObject* window) {
     EditPassword.clear();
 }
 
-void StudentDetails::renameStep(QObject* window, const QString& list) {
+void StudentDetails::renameStep(const HomeSettled& home, QObject* window, const QString& list) {
     const auto& K = AlgebraCompKestal::P();
     if (!CanWriteFile(FoldUser1) || !FoldUser1.Exists()) {
         RestoreNameDetails();
@@ -261,10 +267,11 @@ void StudentDetails::renameStep(QObject* window, const QString& list) {
     sInitialSurname = EditSurname;
     sInitialClass = EditClass;
     CallResetAnalysisChoices();
-    renameExerciseFiles(window, oldStem, newStem);
+    renameExerciseFiles(home, window, oldStem, newStem);
 }
 
-void StudentDetails::renameExerciseFiles(QObject* window, const QString& oldStem, const QString& newStem) {
+void StudentDetails::renameExerciseFiles(const HomeSettled&, QObject* window, const QString& oldStem,
+                                         const QString& newStem) {
     const auto& K = AlgebraCompKestal::P();
     if (!IsUsableFolder(K.UserExerDir) || !K.UserExerDir.IsReadable()) {
         sheet(window,

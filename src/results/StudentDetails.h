@@ -4,6 +4,7 @@
 // the student's password. The stored password is a hash and is never shown: the
 // password field starts empty, and a text typed into it becomes the new password.
 // Messages go to the window as sheets (`window`) once it is open.
+#include "StudentFilesPass.h"
 #include "fw_folderitem.h"
 
 #include <QObject>
@@ -47,9 +48,10 @@ class StudentDetails {
     void RestoreNameDetails();
 
   private:
-    void passwordStep(QObject* window);
-    void renameStep(QObject* window, const QString& list);
-    void renameExerciseFiles(QObject* window, const QString& oldStem, const QString& newStem);
+    void passwordStep(const HomeSettled& home, QObject* window);
+    void renameStep(const HomeSettled& home, QObject* window, const QString& list);
+    void renameExerciseFiles(const HomeSettled& home, QObject* window, const QString& oldStem,
+                             const QString& newStem);
 };
 
 // An exercise data file of the student of `stem`: its name begins with the stem and

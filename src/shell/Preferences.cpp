@@ -8,6 +8,8 @@
 #include "fw_safewrites.h"
 #include "fw_strings.h"
 
+#include <QRegularExpression>
+
 namespace ChangePresentation1 {
 
 namespace {
@@ -155,6 +157,35 @@ fw::Variant GetPreference(const QString& key, const QString& fileName, const fw:
         return defaultValue;
     }
     return ExtractPref(type, text, key);
+}
+
+bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const QString& fileName,
+                        bool defaultValue) {
+    if (folder.IsNull()) return defaultValue;
+    const fw::FolderItem file = folder.Child(fileName);
+    QByteArray bytes;
+    // One open, no look before it: on a network home every look is a round trip.
+    const int code = fw::ReadWholeFile(file, kMaxPreferenceBytes, &bytes);
+    if (code == fw::kNotFound) {
+        // A first start leaves the default on disk for the user to see and keep.
+        writePreference(key, fileName, fw::Variant(defaultValue), false);
+        return defaultValue;
+    }
+    // A folder or a file that may not be read at the name gives the default silently, as
+    // a missing preferences folder does.
+    if (code == fw::kAccessDenied) return defaultValue;
+    if (code != fw::kNoError) {
+        DispProbPrefRead(key, fileName);
+        return defaultValue;
+    }
+    QString text = fw::TextOfFileBytes(bytes);
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    if (end >= 0) text.truncate(end);
+    if (!holdsValue(text, key, QStringLiteral("Boolean"))) {
+        DispProbPrefRead(key, fileName);
+        return defaultValue;
+    }
+    return ObjectsModule::MLExtractBool(text, key);
 }
 
 bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue) {

@@ -5,6 +5,7 @@
 // silently; a damaged one (unreadable, too large, without the key's pair or with a value
 // of the wrong type) gives its default with a message. One that cannot be written is
 // reported and the new value still holds for the run.
+#include "fw_folderitem.h"
 #include "fw_variant.h"
 
 #include <QString>
@@ -21,6 +22,12 @@ fw::Variant GetPreference(const QString& key, const QString& fileName, const fw:
 bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue);
 QString sGetPreference(const QString& key, const QString& fileName, const QString& defaultValue);
 fw::Variant ExtractPref(const QString& type, const QString& text, const QString& key);
+// A Boolean setting as the start reads it, from the preferences folder looked up once by
+// the caller: its file opened once, with no look before the open (on a network home each
+// is a round trip), its default when missing (the file then written with it, for the user
+// to see and keep) or damaged (reported).
+bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const QString& fileName,
+                        bool defaultValue);
 // Writes the preference only when its file does not exist yet, without reporting a
 // failure: the first start leaves the defaults on disk for the user to see and keep.
 bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value);

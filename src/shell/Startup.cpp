@@ -33,14 +33,11 @@ constexpr int kHelperSlots = 5;
 constexpr int kMaxIconOffset = 16;
 constexpr int kLastIconIndex = 35;
 
-// A Boolean setting read with its default; on a first start its file is written with
-// that default.
-bool readSetting(const char* key, const char* file, bool defaultValue) {
-    const QString k = QString::fromLatin1(key);
-    const QString f = QString::fromLatin1(file);
-    const bool value = bGetPreference(k, f, defaultValue);
-    ChangePresentation1::SetPreferenceIfMissing(k, f, fw::Variant(value));
-    return value;
+// A Boolean setting read with its default, from the preferences folder looked up once;
+// on a first start its file is written with that default.
+bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file, bool defaultValue) {
+    return ChangePresentation1::ReadSettingAtStart(prefs, QString::fromLatin1(key), QString::fromLatin1(file),
+                                                   defaultValue);
 }
 
 void yieldToEventLoop() {
@@ -51,10 +48,11 @@ void yieldToEventLoop() {
 
 void RestoreSettings() {
     auto& K = AlgebraCompKestal::P();
-    K.bSaveScores = readSetting("SaveScores", "SaveScoresPref", true);
-    K.bSaveQandA = readSetting("SaveQandA", "SaveQandAPref", true);
-    K.bShowOnFile = readSetting("ShowOnFile", "ShowOnFilePref", true);
-    K.bComma = readSetting("Comma", "CommaPref", false);
+    const fw::FolderItem prefs = UF::SetMacPrefDir();
+    K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true);
+    K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true);
+    K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true);
+    K.bComma = readSetting(prefs, "Comma", "CommaPref", false);
     ChangePresentation1::SetComma();
     K.sPageSetup =
         sGetPreference(QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"), QString());
@@ -117,7 +115,7 @@ void RestoreSession() {
         about->SetText(QStringLiteral("&About Velquin"));
     if (MenuItem* manual = bar.Child(QStringLiteral("HelpManual")))
         manual->SetText(QStringLiteral("Velquin &Help"));
-    K.bSmoothText = readSetting("SmoothText", "SmoothPref", true);
+    K.bSmoothText = readSetting(UF::SetMacPrefDir(), "SmoothText", "SmoothPref", true);
     if (MenuItem* dash = HelpDash2()) bar.Remove(dash);
     RestoreSettings();
     RestoreHelperSlots();

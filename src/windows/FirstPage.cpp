@@ -15,9 +15,9 @@
 #include "ErrorReports.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
-#include "OpenSet.h"
 #include "ResultsFiles.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "fw_strings.h"
 
 #include <QRegularExpressionValidator>
@@ -98,11 +98,11 @@ void FirstPage::buildControls() {
     connect(StartButton, &QPushButton::clicked, this, [this] {
         // A sign-in before settles the sets it found left open before this one reads the
         // students' files.
-        ChangePresentation1::AwaitOpenSetRecovery();
+        const Results::HomeSettled& home = Results::AwaitHomeSettled();
         if (!StartButton_Action()) return;
         // Whose her name is in the class folder is told before her password is asked.
         ChangePresentation1::CheckClassFolderNames();
-        if (!CheckStudentPassword()) return;
+        if (!CheckStudentPassword(home)) return;
         // A set the program was ended in, without being told, is saved and counted on a
         // thread of its own: the contents open at once, and whatever reads or writes the
         // student's sets or scores waits for it.
@@ -257,7 +257,7 @@ void FirstPage::SetNameNote(const QString& text) {
     NameNoteGround->show();
 }
 
-bool FirstPage::CheckStudentPassword() {
+bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
     const auto& K = AlgebraCompKestal::P();
     if (!K.bSaveToNetwork) return true;
     const fw::FolderItem folder = K.UserScoresDir;
@@ -374,24 +374,29 @@ void VerifyPassword::PushOK_Action() {
     }
     const auto line = PasswordHash::PasswordLineText(typed);
     const fw::FolderItem file(m_scoresFile);
-    fw::TextOutputStream out;
-    if (line) out = fw::TextOutputStream::Append(file);
-    if (line && out.IsOpen() && out.LastErrorCode() == fw::kNoError) {
-        out.SetDelimiter(fw::kCRLF);
-        out.WriteLine(UF::EncWrapper(*line));
-        if (out.Close()) {
-            ChangePresentation1::ResComment(QStringLiteral("Your password has been successfully stored."),
-                                            kPasswordTitle, QString());
-            accept();
-            return;
-        }
+    QString stored;
+    int code = fw::kNoError;
+    const Results::FirstPassword kept =
+        line ? Results::StoreFirstPassword(file, *line, &stored, &code) : Results::FirstPassword::Failed;
+    if (kept == Results::FirstPassword::Stored) {
+        ChangePresentation1::ResComment(QStringLiteral("Your password has been successfully stored."),
+                                        kPasswordTitle, QString());
+        accept();
+        return;
+    }
+    if (kept == Results::FirstPassword::AlreadyStored) {
+        // Another computer of this student stored a password a moment before: it is the
+        // student's password, and this window now checks it.
+        m_storedHash = stored;
+        PushOK_Action();
+        return;
     }
     ChangePresentation1::ResComment(
         QStringLiteral("Unable to Store Your Password."), kPasswordTitle,
         QStringLiteral(
             "Your password could not be written to your scores file.  Please tell your teacher about "
             "this problem."));
-    if (line) UF::CheckFileLastErrorCode(file, out.LastErrorCode());
+    if (line) UF::CheckFileLastErrorCode(file, code);
 }
 
 bool FirstPage::StartButton_Action() {

@@ -5,6 +5,8 @@
 // choices and the past students. Names and class become file names, so only plain name
 // characters can be typed. Where results go to a network folder the student's password
 // is checked (or recorded the first time) before the contents window takes over.
+#include "StudentFilesPass.h"
+
 #include <QDialog>
 #include <QMainWindow>
 #include <QStringList>
@@ -63,7 +65,7 @@ class FirstPage : public QMainWindow {
     bool StartButton_Action();
     // Where results go to a network folder: the password window for the student.
     // True when the student may go on.
-    bool CheckStudentPassword();
+    bool CheckStudentPassword(const Results::HomeSettled& home);
     // The sign-in is done: the sign-in window closes and the contents window shows.
     void ShowContents();
     // A past student chosen in the list fills in the names and the class.

@@ -12,20 +12,20 @@
 #include "FormatModule.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
-#include "OpenSet.h"
 #include "Messages.h"
 #include "PWord.h"
 #include "PrefsWindow.h"
 #include "PrintDialogs.h"
 #include "PrintLayout.h"
 #include "ProgramIdentity.h"
-#include "RevisionExercise.h"
-#include "RevisionWindow.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
+#include "RevisionExercise.h"
+#include "RevisionWindow.h"
 #include "SaveOptions.h"
 #include "Scores.h"
 #include "SessionEnd.h"
+#include "SignInSettle.h"
 #include "TopicsScreen.h"
 #include "UF_numbers.h"
 #include "WindowPlacement.h"
@@ -72,7 +72,7 @@ void tellSettledNews() {
         QTimer::singleShot(250, QCoreApplication::instance(), [] { tellSettledNews(); });
         return;
     }
-    ChangePresentation1::AwaitOpenSetRecovery();
+    ChangePresentation1::TellOpenSetRecoveryNews();
 }
 
 } // namespace
@@ -95,6 +95,13 @@ void Install() {
     });
 
     ChangePresentation1::SetOpenSetRecoveryNotice([] { tellSettledNews(); });
+    // A wait of the window's thread for the sign-in's settle shows the wait cursor.
+    Results::SetSettleWaitShown([](bool waiting) {
+        if (waiting)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+        else
+            QApplication::restoreOverrideCursor();
+    });
 
     // The cycle's widget interface, its saving, the chooser, the framing of question
     // text, the reading links and the window services.

@@ -8,6 +8,7 @@
 #include "ResultsFiles.h"
 #include "ScoresFile.h"
 #include "ShellFixture.h"
+#include "SignInSettle.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,7 +163,7 @@ TEST_F(SignIn, StartOpensTheContentsWhileALeftSetIsSettled) {
         QCoreApplication::processEvents();
         QThread::msleep(10);
     }
-    ChangePresentation1::AwaitOpenSetRecovery();
+    ChangePresentation1::FinishOpenSetRecovery();
     Results::SetSettleStepHook(nullptr);
     EXPECT_TRUE(waitedForSignIn);
     EXPECT_EQ(recorder.headlines(), QStringList{kept});
@@ -304,7 +305,7 @@ TEST_F(SignIn, AScoresFileThatCannotBeReadIsReportedAtThePasswordCheck) {
         K.gClassName = QStringLiteral("7B");
         K.gStudentName = QStringLiteral("Smith_Anna");
         recorder.shown.clear();
-        EXPECT_FALSE(page.CheckStudentPassword());
+        EXPECT_FALSE(page.CheckStudentPassword(Results::AwaitHomeSettled()));
         ASSERT_EQ(recorder.shown.size(), 1u) << recorder.headlines().join(QLatin1Char('|')).toStdString();
         EXPECT_EQ(recorder.shown[0].message.message,
                   QStringLiteral("You do not have permission to read the Student's save scores file to "

@@ -6,12 +6,14 @@
 // and the writers against a limit on the size of files.
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
+#include "ClassCopy.h"
 #include "Controls.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "FirstPage.h"
 #include "Folders.h"
 #include "OneExample.h"
+#include "PeriodEnd.h"
 #include "Preferences.h"
 #include "PrintDialogs.h"
 #include "ResultsFiles.h"
@@ -23,6 +25,7 @@
 #include "ScoresAnalysis.h"
 #include "ScoresFile.h"
 #include "ShellFixture.h"
+#include "SignInSettle.h"
 #include "SpecialFiles.h"
 #include "StudentDetails.h"
 #include "TeacherPassword.h"
@@ -169,7 +172,7 @@ TEST_F(SpecialFiles, EveryReaderRefusesWhatIsNotARegularFileWithoutWaiting) {
              AlgebraCompKestal::P().bSaveToNetwork = true;
              AlgebraCompKestal::P().UserScoresDir = fw::FolderItem(scoresPath());
              recorder.shown.clear();
-             return yesNo(page.CheckStudentPassword());
+             return yesNo(page.CheckStudentPassword(Results::AwaitHomeSettled()));
          },
          "False",
          {kAccessDenied},
@@ -292,6 +295,7 @@ void finishedSet() {
 QString saveScore() {
     finishedSet();
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
 }
 
@@ -301,6 +305,7 @@ QString saveScoreWithNetworkCopy(const QString& networkScores) {
     K.NetworkScoresDir = fw::FolderItem(networkScores);
     K.bSaveToNetwork = true;
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     return QStringLiteral("Network Save Scores ") + yesNo(K.bSaveToNetwork);
 }
 
@@ -312,6 +317,7 @@ QString saveFinishedSet(const std::function<void(AlgebraCompKestal::Properties&)
     K.bSaveQandA = true;
     place(K);
     ChangePresentation1::AutoSaveQandA();
+    Results::FinishWritesBehind();
     return QStringLiteral("Saved ") + yesNo(K.bHaveSavedQandA);
 }
 
@@ -349,7 +355,8 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
          documents + QStringLiteral("/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7"),
          [documents] {
              finishedSet();
-             ChangePresentation1::ExportWindowOutput(fw::FolderItem(documents), false);
+             ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(), fw::FolderItem(documents),
+                                                     false);
              return QStringLiteral("Saved ") + yesNo(AlgebraCompKestal::P().bHaveSavedQandA);
          },
          "Saved False",
@@ -497,6 +504,7 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
               finishedSet();
               AlgebraCompKestal::P().bStandardSave = false;
               ChangePresentation1::SaveScore();
+              Results::FinishWritesBehind();
               return QStringLiteral("Save Scores ") + yesNo(AlgebraCompKestal::P().bSaveScores);
           },
           "Save Scores False",
@@ -628,7 +636,9 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
         K.bSaveToNetwork = true;
         K.bSaveQandA = true;
         ChangePresentation1::SaveScore();
+        Results::FinishWritesBehind();
         ChangePresentation1::AutoSaveQandA();
+        Results::FinishWritesBehind();
         EXPECT_TRUE(K.bSaveToNetwork);
         EXPECT_TRUE(K.bHaveSavedQandA);
         QFile network(mounted + QStringLiteral("/scores/") + Results::ScoresFileName("7B", "Smith_Anna"));
@@ -651,6 +661,7 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
         K.NetworkExerDir = fw::FolderItem(mounted + QStringLiteral("/exercises"));
         K.gExportFoldItem = fw::FolderItem(share + QStringLiteral("/exercises/") + kSetName);
         ChangePresentation1::AutoSaveQandA();
+        Results::FinishWritesBehind();
         K.gExportFoldItem = fw::FolderItem();
         EXPECT_TRUE(K.bHaveSavedQandA);
         EXPECT_EQ(recorder.headlines(), QStringList());
@@ -677,6 +688,7 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
             K.NetworkScoresDir = fw::FolderItem(networkScores);
             K.bSaveToNetwork = true;
             ChangePresentation1::SaveScore();
+            Results::FinishWritesBehind();
         }
         EXPECT_TRUE(K.bSaveToNetwork);
         EXPECT_EQ(recorder.headlines(), QStringList());
@@ -696,7 +708,8 @@ TEST_F(SpecialFiles, AFolderThroughALinkAndANameTheUserChoseAreStillFollowed) {
     Results::FileDialogs* const before = Results::SetFileDialogs(&dialogs);
     recorder.shown.clear();
     finishedSet();
-    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(fw::FolderItem(documents), true));
+    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(),
+                                                        fw::FolderItem(documents), true));
     Results::SetFileDialogs(before);
     EXPECT_EQ(recorder.headlines(), QStringList());
     EXPECT_TRUE(QFileInfo(chosen).isSymLink());

@@ -9,9 +9,11 @@
 #include "ExerciseSaving.h"
 #include "Messages.h"
 #include "OpenSet.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "SaveFolders.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
 

@@ -5,6 +5,7 @@
 // never gets her password, her answers or her place in the teacher's analysis, and she
 // is told, once, before any answer.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ClassFolderSetUp.h"
 #include "ClassNames.h"
 #include "ExerciseDataFile.h"
@@ -13,9 +14,11 @@
 #include "Messages.h"
 #include "OpenSet.h"
 #include "PasswordHash.h"
+#include "PeriodEnd.h"
 #include "ResultsFiles.h"
 #include "ResultsFixture.h"
 #include "SaveFolders.h"
+#include "SignInSettle.h"
 #include "ScoresAnalysis.h"
 #include "ScoresFile.h"
 #include "SpecialFiles.h"
@@ -115,6 +118,9 @@ void answer(int n, int id) {
     K.Count = n;
     K.TimeTaken = fw::Date::FromTotalSeconds(40 + id);
     ChangePresentation1::SaveScore();
+    // The period's writes and its class copy go on behind the window: done before the
+    // child tells what its files hold.
+    Results::FinishWritesBehind();
 }
 
 // What a child tells the test: one line per message (headline, then explanation), the

@@ -2,19 +2,22 @@
 // a set saved, reopened and resumed continues where it stopped, with its answers and
 // under the student it belongs to; bad files and refusals change nothing.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "DefaultFolders.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "Folders.h"
+#include "FullDisk.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OpenSet.h"
 #include "OutputModes.h"
+#include "PeriodEnd.h"
 #include "Preferences.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
-#include "FullDisk.h"
+#include "SignInSettle.h"
 
 #include <QDir>
 #include <QFile>
@@ -56,6 +59,7 @@ class OpenSaveTest : public ResultsTest {
         K.bCallAnswer = false;
         K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 60);
         ChangePresentation1::ExitExerciseAndSave();
+        Results::FinishWritesBehind();
         ASSERT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
         ASSERT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Scores Success.")});
         messages.shown.clear();
@@ -127,8 +131,10 @@ TEST_F(OpenSaveTest, AResumedSetContinuesWhereItStoppedAndEndsWithOneScoreLine) 
         K.bCallAnswer = true;
         K.TimeTaken = fw::Date::FromTotalSeconds(100);
         ChangePresentation1::SaveScore();
+        Results::FinishWritesBehind();
         K.TimeTaken = fw::Date::FromTotalSeconds(100 + K.dPastTime);
         ChangePresentation1::AutoSaveQandA();
+        Results::FinishWritesBehind();
     };
     ChangePresentation1::ImportWindowOutput(file);
     EXPECT_EQ(runs, 1);
@@ -346,6 +352,7 @@ TEST_F(OpenSaveTest, EndOfSetSavingFollowsThePreference) {
 
     SCOPED_TRACE("preference off, new set: nothing saved, nothing asked");
     ChangePresentation1::AutoSaveQandA();
+    Results::FinishWritesBehind();
     EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("user/results/exercises"))).isEmpty());
     EXPECT_TRUE(messages.shown.isEmpty());
 
@@ -355,12 +362,14 @@ TEST_F(OpenSaveTest, EndOfSetSavingFollowsThePreference) {
     K.gExportFoldItem = fw::FolderItem(dir->filePath(ownRel));
     messages.answers = {true};
     ChangePresentation1::AutoSaveQandA();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Questions & Answers.")});
     EXPECT_TRUE(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(ownRel))).data.has_value());
     EXPECT_EQ(QDir(dir->filePath(QStringLiteral("user/results/exercises"))).entryList(QDir::Files).size(), 1);
 
     messages.answers = {false};
     ChangePresentation1::AutoSaveQandA();
+    Results::FinishWritesBehind();
     EXPECT_FALSE(QFile::exists(dir->filePath(ownRel)));
 }
 
@@ -408,9 +417,12 @@ TEST_F(OpenSaveTest, AQuestionThatCouldEraseKeepsTheSetWhenItEndsWithoutAnAnswer
         messages.answers = {std::nullopt};
         if (r.leaving) {
             ChangePresentation1::ExitExerciseAndSave();
+            Results::FinishWritesBehind();
         } else {
             ChangePresentation1::SaveScore();
+            Results::FinishWritesBehind();
             ChangePresentation1::AutoSaveQandA();
+            Results::FinishWritesBehind();
         }
         EXPECT_TRUE(messages.headlines().contains(QString::fromUtf8(r.question)));
         EXPECT_EQ(dir->scoresLines(kScoresRel).size(), r.resumed ? 2 : 1);
@@ -432,6 +444,7 @@ TEST_F(OpenSaveTest, LeavingAResumedSetWithoutANewAnswerKeepsItsFileAsItWas) {
     K.bSaveQandA = false;
     messages.shown.clear();
     ChangePresentation1::ExitExerciseAndSave();
+    Results::FinishWritesBehind();
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(dir->readFile(kSavedRel), before);
     EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
@@ -444,6 +457,7 @@ TEST_F(OpenSaveTest, LeavingANewSetAsksAndExplainsHowToResume) {
     K.TimeTaken = fw::Date();
     messages.answers = {true};
     ChangePresentation1::ExitExerciseAndSave();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(), (QStringList{QStringLiteral("Save Unfinished Exercise."),
                                                  QStringLiteral("Resuming the Saved Exercise.")}));
     EXPECT_TRUE(messages.shown[1].m.explanation.contains(QStringLiteral("(3.  Addition, and more)")));
@@ -458,7 +472,7 @@ TEST_F(OpenSaveTest, SavingWritesTheNamedFileAndFallsBackToTheDialogInDocuments)
     K.bCallAnswer = true;
     K.TimeTaken = fw::Date::FromTotalSeconds(20);
     dir->writeFile(kSavedRel, "an older save");
-    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(K.UserExerDir, false));
+    EXPECT_TRUE(ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(), K.UserExerDir, false));
     EXPECT_TRUE(K.bHaveSavedQandA);
     EXPECT_TRUE(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data.has_value());
     EXPECT_TRUE(dialogs.saves.isEmpty());
@@ -466,8 +480,8 @@ TEST_F(OpenSaveTest, SavingWritesTheNamedFileAndFallsBackToTheDialogInDocuments)
     // A remembered folder that was deleted: the dialog opens in documents; cancelling it
     // writes nothing and shows nothing.
     K.bHaveSavedQandA = false;
-    EXPECT_FALSE(
-        ChangePresentation1::ExportWindowOutput(fw::FolderItem(dir->filePath(QStringLiteral("gone"))), true));
+    EXPECT_FALSE(ChangePresentation1::ExportWindowOutput(
+        Results::AwaitHomeSettled(), fw::FolderItem(dir->filePath(QStringLiteral("gone"))), true));
     ASSERT_EQ(dialogs.saves.size(), 1);
     EXPECT_EQ(dialogs.saves[0].initialFolder.Path(), dir->filePath(QStringLiteral("Documents")));
     EXPECT_EQ(dialogs.saves[0].title, QStringLiteral("Save Questions and Answers As..."));
@@ -481,7 +495,7 @@ TEST_F(OpenSaveTest, AnUnwritableTargetIsReportedAndTheOldFileKept) {
     auto& K = AlgebraCompKestal::P();
     K.iLoop = 4;
     QDir().mkpath(dir->filePath(kSavedRel)); // a folder stands where the file must go
-    EXPECT_FALSE(ChangePresentation1::ExportWindowOutput(K.UserExerDir, false));
+    EXPECT_FALSE(ChangePresentation1::ExportWindowOutput(Results::AwaitHomeSettled(), K.UserExerDir, false));
     EXPECT_EQ(messages.headlines(),
               QStringList{QStringLiteral("Write Permission is Denied under this User Login")});
     EXPECT_TRUE(QFileInfo(dir->filePath(kSavedRel)).isDir());
@@ -526,7 +540,7 @@ TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {
     K.bCallAnswer = true;
     K.TimeTaken = fw::Date::FromTotalSeconds(5);
     QDir(dir->filePath(QStringLiteral("share"))).removeRecursively();
-    ChangePresentation1::ExportQandA();
+    ChangePresentation1::ExportQandA(Results::AwaitHomeSettled());
     EXPECT_TRUE(QFile::exists(dir->filePath(kSavedRel)));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("share"))).exists()) << "a missing share is never made";
@@ -582,13 +596,15 @@ TEST_F(ReopenKindsTest, FinishedSetsAreOfferedForReviewAndSheetsOpenForAnyone) {
     K.Count = 3;
     K.TimeTaken = fw::Date::FromTotalSeconds(90);
     ASSERT_TRUE(ChangePresentation1::ExportWindowOutput(
-        fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))), false));
+        Results::AwaitHomeSettled(), fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))),
+        false));
     const QString finishedRel =
         QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
     K.bQues = false;
     K.bEg = true;
     ASSERT_TRUE(ChangePresentation1::ExportWindowOutput(
-        fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))), false));
+        Results::AwaitHomeSettled(), fw::FolderItem(dir->filePath(QStringLiteral("user/results/exercises"))),
+        false));
     const QString sheetRel = QStringLiteral("user/results/exercises/yr7Chapter_1_Example_Set_3.vq7");
 
     struct Row {
@@ -695,7 +711,11 @@ TEST_F(OpenSaveTest, LeavingASetTellsOnlyWhatHappened) {
             std::optional<FileSizeLimit> limit;
             if (r.block == Block::SizeLimit) limit.emplace(400);
             ChangePresentation1::KeepLeftExercise();
+            Results::FinishWritesBehind();
         }
+        // The class copy's own note comes when its copy is done, after what the leaving told.
+        messages.shown.removeIf(
+            [](const Shown& s) { return s.m.message == QStringLiteral("Save Scores Success."); });
         const QStringList headlines = messages.headlines();
         ASSERT_FALSE(headlines.isEmpty());
         EXPECT_EQ(headlines.first() == QStringLiteral("Save Unfinished Exercise."), !r.saveQandA);
@@ -790,11 +810,13 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
     K.TimeTaken = fw::Date::FromTotalSeconds(0);
     const Results::ScoreLine line = *ChangePresentation1::PeriodScoreLine(fw::Date::FromTotalSeconds(3800000000.0));
     // The same line text already stands once (a period of the same second).
-    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
+    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line));
+    Results::FinishWritesBehind();
     K.Count += K.gCount;
     ASSERT_TRUE(ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, line));
     const fw::FolderItem record = Results::CurrentOpenSetRecordFile();
-    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(line));
+    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line));
+    Results::FinishWritesBehind();
     ChangePresentation1::ReleaseOpenSetRecord();
     messages.shown.clear();
     ChangePresentation1::RecoverOpenSet();

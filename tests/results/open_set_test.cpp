@@ -4,12 +4,17 @@
 // program of the student holds is left alone), settled exactly once whatever step a
 // death cuts, and a disk that refuses an answer's entry told once, truthfully.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseSaving.h"
 #include "FullDisk.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
+#include "ScoresAnalysis.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 
 #include <QDir>
 #include <QFile>
@@ -364,6 +369,7 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
         {"a score saved",
          [] {
              ASSERT_TRUE(ChangePresentation1::SaveScoreLine(
+                 Results::AwaitHomeSettled(),
                  {QStringLiteral("QWHO5"), 1, 2, 30, 3800000000.0, QStringLiteral("5.  Rounding")}));
          },
          [this] {
@@ -419,7 +425,7 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
             changed.notify_all();
         });
         r.action();
-        ChangePresentation1::AwaitOpenSetRecovery();
+        ChangePresentation1::FinishOpenSetRecovery();
         letGo.join();
         Results::SetSettleStepHook(nullptr);
         r.check();
@@ -520,7 +526,7 @@ TEST_F(OpenSetTest, ADeathAtAnyStepOfASettleCountsNothingTwice) {
                 const auto line = endPeriod();
                 ASSERT_TRUE(line.has_value());
                 // Killed after the line went in, before the set was saved.
-                ASSERT_TRUE(ChangePresentation1::SaveScoreLine(*line));
+                ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), *line));
             }
             ChangePresentation1::ReleaseOpenSetRecord();
             const pid_t child = ::fork();
@@ -785,3 +791,137 @@ TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
 }
 
 } // namespace
+
+// The end of a finished set goes on to the scorecard at once, its writes made behind it on
+// the record's writer thread in order: a death after each of them (the period's entry, the
+// score line, the set, the record's removal) leaves the next sign-in to finish, and the
+// scores file counts each answer once.
+TEST_F(OpenSetTest, ADeathAtEachOfThePeriodsWritesCountsNothingTwice) {
+    for (int write = 1; write <= 4; ++write) {
+        SCOPED_TRACE("killed after the period's write " + std::to_string(write));
+        freshStart();
+        // The whole set in a program of its own (a forked process has no writer thread of
+        // its parent's).
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            MakeInteractiveSet(10);
+            markAnswers(10);
+            Results::SetPeriodWriteHook([write](int done) {
+                if (done == write) ::_exit(0);
+            });
+            auto& K = AlgebraCompKestal::P();
+            K.iLoop = 11;
+            K.bSaveQandA = true;
+            K.TimeTaken = fw::Date::FromTotalSeconds(40);
+            ChangePresentation1::SaveScore();
+            ChangePresentation1::AutoSaveQandA();
+            Results::FinishWritesBehind();
+            ::_exit(1);
+        }
+        const int status = reap(child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was never made";
+        ChangePresentation1::RecoverOpenSet();
+        ChangePresentation1::RecoverOpenSet();
+        ASSERT_TRUE(savedSet().has_value());
+        EXPECT_EQ(savedSet()->Completed, 10);
+        EXPECT_EQ(answeredInScores(), 10);
+        EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
+}
+
+// The end of a set does not wait for its writes: with the writer held at the period's
+// entry (a home that answers late), the score's and the set's saves return, and once the
+// writer goes on everything is on disk, counted once.
+TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
+    MakeInteractiveSet(10);
+    markAnswers(10);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false, go = false, timedOut = false;
+    Results::SetPeriodWriteHook([&](int done) {
+        if (done != 1) return;
+        std::unique_lock lock(mutex);
+        held = true;
+        changed.notify_all();
+        timedOut = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
+    });
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 11;
+    K.bSaveQandA = true;
+    K.TimeTaken = fw::Date::FromTotalSeconds(40);
+    ChangePresentation1::SaveScore();
+    ChangePresentation1::AutoSaveQandA();
+    {
+        std::unique_lock lock(mutex);
+        // The writer stands at the entry, or has not reached it yet: nothing is counted.
+        EXPECT_FALSE(timedOut);
+        EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
+        go = true;
+    }
+    changed.notify_all();
+    Results::FinishWritesBehind();
+    Results::SetPeriodWriteHook(nullptr);
+    EXPECT_FALSE(timedOut) << "the end of the set waited for its writes";
+    EXPECT_TRUE(held);
+    EXPECT_EQ(answeredInScores(), 10);
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 10);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
+// What reads the student's files right after a set's end (View Scores, a resume) sees the
+// set: it waits for the period's writes the record's writer still has to make, however
+// long the home keeps them.
+TEST_F(OpenSetTest, WhatReadsTheScoresRightAfterASetsEndSeesItsLine) {
+    MakeInteractiveSet(10);
+    markAnswers(10);
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false, go = false;
+    Results::SetPeriodWriteHook([&](int done) {
+        if (done != 1) return;
+        std::unique_lock lock(mutex);
+        held = true;
+        changed.notify_all();
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
+    });
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 11;
+    K.TimeTaken = fw::Date::FromTotalSeconds(40);
+    ChangePresentation1::SaveScore();
+    // The writer is let go a moment after it stands at the period's entry: a reader that
+    // does not wait for it reads the scores file before the line is there.
+    std::thread release([&] {
+        std::unique_lock lock(mutex);
+        changed.wait_for(lock, std::chrono::seconds(10), [&] { return held; });
+        lock.unlock();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+        lock.lock();
+        go = true;
+        changed.notify_all();
+    });
+    Results::AnalysisInput in;
+    in.request.level = Results::AnalysisLevel::Year;
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.chapterColumn = 1;
+    in.request.fromSeconds = 0;
+    in.request.toSeconds = 1e12;
+    in.scoresFolder = dir->userScores();
+    in.exerciseFolder = dir->userExer();
+    in.yrStr = QStringLiteral("7");
+    in.fileExt = QStringLiteral(".vq7");
+    in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+    const Results::AnalysisResult seen = Results::LoadAnalysis(in);
+    release.join();
+    Results::FinishWritesBehind();
+    Results::SetPeriodWriteHook(nullptr);
+    ASSERT_EQ(answeredInScores(), 10);
+    const Results::AnalysisResult after = Results::LoadAnalysis(in);
+    // The student's scores file is made by the set's line: before it, there is none to match.
+    ASSERT_EQ(after.matchedFiles, 1);
+    EXPECT_EQ(seen.matchedFiles, after.matchedFiles) << "the analysis read the scores before the set's line";
+    EXPECT_EQ(seen.status, after.status);
+}

@@ -7,6 +7,7 @@
 #include "SaveFolders.h"
 #include "SaveOptionsModel.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "SpecialFiles.h"
 
 #include <QDir>
@@ -308,7 +309,8 @@ TEST_F(SaveOptionsTest, AClassFolderAnAdministratorSetsUpServesEveryStudentOfThe
                 AppFolders::EstablishNetworkDir(root);
                 AppFolders::SetNonStandardSaveFolders();
                 K.gStudentName = names[i];
-                const bool saved = ChangePresentation1::AppendScoreLineText(QStringLiteral("a score of ") + names[i]);
+                const bool saved = ChangePresentation1::AppendScoreLineText(
+                    Results::AwaitHomeSettled(), QStringLiteral("a score of ") + names[i]);
                 return QByteArray(saved ? "saved" : "refused") + QByteArray::number(int(messages.shown.size()));
             });
             EXPECT_EQ(run.output, "saved0") << run.why << messages.headlines().join('|').toStdString();

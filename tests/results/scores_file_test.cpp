@@ -1,10 +1,13 @@
 // The scores file: the score line's fields, the readers' rules and SaveScore's local
 // and network writes with their failures.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "MLMarkup.h"
 #include "PasswordHash.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "SpecialFiles.h"
 
 #include <QDateTime>
@@ -96,6 +99,7 @@ TEST_F(SaveScoreTest, FinishedSetAppendsOneLineAndCopiesTheWholeFileToTheNetwork
                          {ObjectsModule::MLInp(QStringLiteral("Password"), QStringLiteral("$argon2id$x")),
                           QStringLiteral("QA,1,2,3,4,Earlier")});
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     auto& K = AlgebraCompKestal::P();
     EXPECT_EQ(K.Count, 8);
     EXPECT_EQ(K.iLoop, 11);
@@ -116,6 +120,7 @@ TEST_F(SaveScoreTest, FinishedSetAppendsOneLineAndCopiesTheWholeFileToTheNetwork
     // The next save appends one line to both, without a message.
     messages.shown.clear();
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 4);
     EXPECT_EQ(dir->readFile(kNetwork), dir->readFile(kLocal));
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -128,6 +133,7 @@ TEST_F(SaveScoreTest, ResumedSetWritesThisWorkingPeriodAndReturnsTheTotals) {
     K.Count = 5;
     K.iLoop = 11;
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     const auto line = Results::ParseScoreLine(dir->scoresLines(kLocal).last());
     ASSERT_TRUE(line.has_value());
     EXPECT_EQ(line->correct, 5);
@@ -141,6 +147,7 @@ TEST_F(SaveScoreTest, SaveScoresOffWritesNothingButCountStillGainsTheEarlierAnsw
     K.bSaveScores = false;
     K.gCount = 2;
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(K.Count, 10);
@@ -151,6 +158,7 @@ TEST_F(SaveScoreTest, NonStandardArrangementWritesOneFileWithoutTheNetworkMessag
     K.bStandardSave = false;
     K.UserScoresDir = K.NetworkScoresDir;
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kNetwork).size(), 1);
     EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
     EXPECT_TRUE(messages.shown.isEmpty());
@@ -159,6 +167,7 @@ TEST_F(SaveScoreTest, NonStandardArrangementWritesOneFileWithoutTheNetworkMessag
 TEST_F(SaveScoreTest, ANetworkFolderThatDisappearsIsPassedOverQuietlyAndTriedAgainLater) {
     QDir(dir->filePath(QStringLiteral("share"))).removeRecursively();
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 1);
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
@@ -180,6 +189,7 @@ TEST_F(SaveScoreTest, AnUnwritableNetworkFileSwitchesNetworkSavingOffWithTheNote
     const auto saves = [this] {
         QStringList told;
         ChangePresentation1::SaveScore();
+        Results::FinishWritesBehind();
         told << QString::number(dir->scoresLines(kLocal).size());
         for (const Shown& s : messages.shown)
             told << s.m.message << s.m.title << s.m.explanation;
@@ -187,6 +197,7 @@ TEST_F(SaveScoreTest, AnUnwritableNetworkFileSwitchesNetworkSavingOffWithTheNote
         // The next line goes to the user scores folder only, without a message.
         messages.shown.clear();
         ChangePresentation1::SaveScore();
+        Results::FinishWritesBehind();
         told << QString::number(dir->scoresLines(kLocal).size()) << QString::number(messages.shown.size());
         return told.join(QLatin1Char('\n')).toUtf8();
     };
@@ -216,6 +227,7 @@ TEST_F(SaveScoreTest, SomethingNotHersAtTheNetworkNameIsPassedOverAndNetworkSavi
     // each save keeps her line at home without a word, for the day the name is hers.
     QDir().mkpath(dir->filePath(kNetwork));
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     EXPECT_EQ(dir->scoresLines(kLocal).size(), 1);
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(AlgebraCompKestal::P().bSaveToNetwork);
@@ -227,6 +239,7 @@ TEST_F(SaveScoreTest, AnUnwritableResultsFolderSwitchesSaveScoresOffAndKeepsTheC
     auto& K = AlgebraCompKestal::P();
     K.gCount = 1;
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(),
               QStringList{QStringLiteral("Problem Establishing User Results - Scores Folder.")});
     EXPECT_FALSE(K.bSaveScores);
@@ -238,6 +251,7 @@ TEST_F(SaveScoreTest, AnUnwritableResultsFolderSwitchesSaveScoresOffAndKeepsTheC
 TEST_F(SaveScoreTest, AScoresFileThatCannotBeWrittenIsReportedAsNoWriteAccess) {
     QDir().mkpath(dir->filePath(kLocal)); // a folder in the file's place
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     ASSERT_EQ(messages.shown.size(), 1);
     EXPECT_EQ(messages.shown[0].m.message, QStringLiteral("No Write Access Available."));
     EXPECT_EQ(messages.shown[0].m.title, QStringLiteral("Save Scores Switched Off"));
@@ -252,6 +266,7 @@ TEST_F(SaveScoreTest, AMissingTimeIsAnUnexpectedErrorThatWritesNothing) {
     K.iCompleted = 2;
     K.gCount = 1;
     ChangePresentation1::SaveScore();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Unexpected Error Saving Scores")});
     EXPECT_FALSE(QFile::exists(dir->filePath(kLocal)));
     EXPECT_EQ(K.Count, 9);
@@ -266,6 +281,7 @@ TEST_F(SaveScoreTest, NamesThatAreNotCheckedNeverBecomeAFileName) {
         messages.shown.clear();
         K.gStudentName = bad;
         ChangePresentation1::SaveScore();
+        Results::FinishWritesBehind();
         EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Unexpected Error Saving Scores")});
     }
     EXPECT_TRUE(QDir(dir->filePath(QStringLiteral("user/results/scores"))).isEmpty());
@@ -344,6 +360,7 @@ TEST_F(SaveScoreTest, AStudentOnSeveralComputersAtOnceLosesNoLineOfTheNetworkCop
                 for (int k = 0; k < kSaves; ++k) {
                     K.SubTopicHeading = QStringLiteral("computer %1 save %2").arg(c).arg(k);
                     ChangePresentation1::SaveScore();
+                    Results::FinishWritesBehind();
                 }
                 ::_exit(K.bSaveToNetwork && K.bSaveScores ? 0 : 1);
             }
@@ -405,6 +422,7 @@ TEST_F(SaveScoreTest, TheNetworkCopyTakesEveryLocalLineItLacksOnce) {
         dir->writeFile(kNetwork, copy);
         messages.shown.clear();
         ChangePresentation1::SaveScore();
+        Results::FinishWritesBehind();
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QLatin1Char('|')).toStdString();
         QStringList after = dir->scoresLines(kNetwork);
         ASSERT_FALSE(after.isEmpty());
@@ -435,6 +453,7 @@ TEST_F(SaveScoreTest, TwoProgramsOfOneHomeCopyEachLineOnce) {
             for (int k = 0; k < kSaves; ++k) {
                 K.SubTopicHeading = QStringLiteral("program %1 save %2").arg(p).arg(k);
                 ChangePresentation1::SaveScore();
+                Results::FinishWritesBehind();
             }
             ::_exit(K.bSaveToNetwork && K.bSaveScores ? 0 : 1);
         }
@@ -504,6 +523,7 @@ TEST_F(SaveScoreTest, AScoreSaveRemovesWhatAKilledFirstCopyLeftInTheNetworkFolde
 
         messages.shown.clear();
         ChangePresentation1::SaveScore();
+        Results::FinishWritesBehind();
         EXPECT_TRUE(K.bSaveScores && K.bSaveToNetwork);
         EXPECT_EQ(dir->scoresLines(kNetwork).size(), row.copyExists ? 2 : 1);
         QStringList expected = kept;
@@ -551,7 +571,8 @@ AfterAppend appendOnce(const TempResultsDir& dir, const std::optional<QByteArray
         ChangePresentation1::CatchUpNetworkCopy(fw::FolderItem{local},
                                                 AlgebraCompKestal::P().NetworkScoresDir);
     } else {
-        EXPECT_TRUE(ChangePresentation1::AppendScoreLineText(text));
+        EXPECT_TRUE(ChangePresentation1::AppendScoreLineText(Results::AwaitHomeSettled(), text));
+        Results::FinishWritesBehind();
     }
     out.local = dir.readFile(kLocal);
     out.network = dir.readFile(kNetwork);
@@ -645,4 +666,58 @@ TEST_F(SaveScoreTest, TheSignInsOwnAppendRefusesALinkAPipeOrAFolderAtTheScoresFi
     }
     QFile::remove(local);
     QDir(local).removeRecursively();
+}
+
+// A new student signs in on two computers at once, each asking for a password: the
+// scores file stores one, and the second computer is given the first one's to check.
+TEST_F(SaveScoreTest, TwoComputersAskingANewStudentForAPasswordAtOnceStoreOne) {
+    const fw::FolderItem file(
+        dir->filePath(QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt")));
+    for (int round = 0; round < 12; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QFile::remove(file.Path());
+        int go[2], told[2];
+        ASSERT_EQ(::pipe(go), 0);
+        ASSERT_EQ(::pipe(told), 0);
+        pid_t children[2];
+        for (int k = 0; k < 2; ++k) {
+            children[k] = ::fork();
+            ASSERT_GE(children[k], 0);
+            if (children[k] == 0) {
+                char byte = 0;
+                if (::read(go[0], &byte, 1) != 1) ::_exit(3);
+                QString stored;
+                int code = 0;
+                const QString line = ObjectsModule::MLInp(QStringLiteral("Password"),
+                                                          QStringLiteral("hash of computer %1").arg(k));
+                const Results::FirstPassword r = Results::StoreFirstPassword(file, line, &stored, &code);
+                const char result = r == Results::FirstPassword::Stored ? 'S'
+                                    : r == Results::FirstPassword::AlreadyStored
+                                        ? char('0' + stored.back().digitValue())
+                                        : 'F';
+                if (::write(told[1], &result, 1) != 1) ::_exit(4);
+                ::_exit(0);
+            }
+        }
+        // Both at once.
+        ASSERT_EQ(::write(go[1], "gg", 2), 2);
+        QByteArray results;
+        for (int k = 0; k < 2; ++k) {
+            char byte = 0;
+            ASSERT_EQ(::read(told[0], &byte, 1), 1);
+            results += byte;
+        }
+        for (const pid_t child : children)
+            ::waitpid(child, nullptr, 0);
+        for (const int fd : {go[0], go[1], told[0], told[1]})
+            ::close(fd);
+        const QStringList lines =
+            dir->scoresLines(QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt"));
+        ASSERT_EQ(lines.size(), 1) << "two passwords stored";
+        // One stored its own; the other was given the one stored, computer 0's or 1's.
+        EXPECT_EQ(results.count('S'), 1) << results.constData();
+        const QString kept = ObjectsModule::MLExtractStr(lines[0], QStringLiteral("Password"));
+        const char other = results[0] == 'S' ? results[1] : results[0];
+        EXPECT_EQ(QString(QLatin1Char(other)), kept.right(1)) << "given another password than the one stored";
+    }
 }

@@ -14,6 +14,7 @@
 #include "OpenSet.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -50,7 +51,7 @@ int main(int argc, char* argv[]) {
         K.TimeTaken = fw::Date::FromTotalSeconds(20);
         const auto line = ChangePresentation1::PeriodScoreLine(fw::Date());
         if (!line || !ChangePresentation1::RecordPeriodEnd(Results::CaptureExerciseData(), true, *line) ||
-            !ChangePresentation1::SaveScoreLine(*line))
+            !ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), *line))
             return 3;
     }
     if (!ChangePresentation1::HasOpenSetRecord()) return 3;

@@ -4,6 +4,7 @@
 // chapter. Everything runs through the windows, the real cycle and the real results
 // files; the dialogs are answered by an autopilot that acts on whatever modal window
 // comes up, so a flow that asks more than it should still ends and can be counted.
+#include "ClassCopy.h"
 #include "MainRoadFixture.h"
 
 #include "AlgebraCompKestal.h"
@@ -196,6 +197,8 @@ class AnalysisRoadTest : public MainRoadFixture {
     }
 
     QVector<Results::ScoreLine> scores() const {
+        // Once the writes a set's end handed on are done.
+        Results::FinishWritesBehind();
         QFile file(scoresFolder() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"));
         if (!file.open(QIODevice::ReadOnly)) return {};
         return Results::ReadScoresText(QString::fromLatin1(file.readAll())).scores;

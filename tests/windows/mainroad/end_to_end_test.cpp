@@ -5,6 +5,7 @@
 #include "MainRoadFixture.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "AnsResponse2.h"
 #include "ButtonAnswerForm.h"
 #include "ControlStructure.h"
@@ -88,7 +89,9 @@ TEST_F(EndToEndTest, SignInChooseAnswerEveryQuestionAndTheScoreIsSaved) {
         << marks.toStdString();
     EXPECT_TRUE(contents->isVisible());
 
-    // The score line of the set is the last line of the student's scores file.
+    // The score line of the set is the last line of the student's scores file, once the
+    // writes the set's end handed on are done.
+    Results::FinishWritesBehind();
     QFile file(scoresFolder() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
     const auto scores = Results::ReadScoresText(QString::fromLatin1(file.readAll()));

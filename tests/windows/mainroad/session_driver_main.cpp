@@ -29,9 +29,9 @@
 #include "Exercise.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
+#include "Folders.h"
 #include "HelpPages.h"
 #include "HelperPrograms.h"
-#include "Folders.h"
 #include "Messages.h"
 #include "MultipleChoiceAnswers.h"
 #include "OpenSet.h"
@@ -42,6 +42,7 @@
 #include "RevisionWindow.h"
 #include "Scores.h"
 #include "SessionEnd.h"
+#include "SignInSettle.h"
 #include "TeacherPassword.h"
 #include "TopicsScreen.h"
 #include "fw_safewrites.h"
@@ -303,7 +304,7 @@ class Script : public QObject {
     // dealt with (told from the event loop, maybe before this, in a box the ticks answer),
     // before the program is ended at the contents.
     void readyAtContents() {
-        ChangePresentation1::AwaitOpenSetRecovery();
+        ChangePresentation1::FinishOpenSetRecovery();
         if (QApplication::activeModalWidget()) {
             QTimer::singleShot(10, this, [this] { readyAtContents(); });
             return;

@@ -1,0 +1,70 @@
+#pragma once
+// The sign-in's settle: every record of the student's that an end the program was not
+// told about left behind (a kill, a crash, a lost display, a power cut), and that no
+// program still running holds, is settled: the set saved (never over a set on disk that
+// holds more), the scores file's size noted in the record (synced) before the score line
+// is appended, the line appended unless what the file gained since holds it, the record
+// removed and its folder synced. A death at any step counts nothing twice. The student is
+// told once that the unfinished set was kept and can be resumed; a record still locked is
+// left alone, and the student told that the set is open on another computer. Then the
+// class's copy of the scores file is brought up to the student's own file.
+//
+// The settles run on a thread of their own, begun at sign-in, so that a sign-in on a
+// network home does not wait for their round trips. They are the gate to the student's
+// files (StudentFilesPass.h): a pass to the home is had once the records are settled, a
+// pass to the class copy once its catch-up is over too, so that what reads only the home
+// never waits on the class share.
+#include "StudentFilesPass.h"
+
+#include <functional>
+
+namespace Results {
+
+// Waits, on the caller's thread, for the records' settle of the last sign-in (at once
+// when none is running), then settles there what needs the session (a scores file that
+// only the shared append may refuse and tell) and tells the records' news.
+HomeSettled AwaitHomeSettled();
+// The same, and then waits for what the record's writer still has to write to the home (a
+// finished set's score line and set, handed to it at the set's end): for whatever reads the
+// student's scores and sets, or writes them on the caller's thread, so that it sees, and
+// comes after, every set that has ended.
+HomeSettled AwaitHomeWritten();
+// Waits for the class copy's catch-up (on the class-copy thread: the window's thread never
+// waits on the class share).
+ClassCopyCaughtUp AwaitClassCopyCaughtUp();
+
+// Runs with true when the window's thread begins to wait on the gate, with false when it
+// goes on (the windows show the wait cursor meanwhile; tests see who waited).
+void SetSettleWaitShown(std::function<void(bool waiting)> shown);
+
+// For tests of a death or a hold at each step of a settle: called on the settling thread
+// with the step just done (1 the record read and locked, 2 the set written, 3 the scores
+// file's size noted, 4 the score line appended, 5 the record removed, 6 its folder synced),
+// and with 7 once every record is settled, before the class copy is brought up.
+void SetSettleStepHook(std::function<void(int step)> hook);
+
+} // namespace Results
+
+namespace ChangePresentation1 {
+
+// At sign-in: the settle begun (once the one before is over and told).
+void BeginRecoverOpenSet();
+// Tells what the settles of the last sign-in found, as far as they are over, without
+// waiting for the class copy: what runs on the window's thread when the settling thread is
+// done with a part (see SetOpenSetRecoveryNotice).
+void TellOpenSetRecoveryNews();
+// At the program's exit: a wait for the settles within the exit's bound (shared with the
+// record's writer), nothing told; what a stalled disk leaves undone is settled at the next
+// sign-in.
+void EndOpenSetRecovery();
+// What runs on the window's thread once a part of a sign-in's settles is over, in place of
+// TellOpenSetRecoveryNews, which it calls when it judges the moment right to tell their
+// news (the windows tell it only with no modal window up, never over a window mid-choice).
+void SetOpenSetRecoveryNotice(std::function<void()> notice);
+// Waits for the whole of the last sign-in's settles, the class copy's too, and tells their
+// news (for what ends the program at the contents, and for tests).
+void FinishOpenSetRecovery();
+// The settles begun and finished.
+void RecoverOpenSet();
+
+} // namespace ChangePresentation1

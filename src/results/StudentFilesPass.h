@@ -1,0 +1,48 @@
+#pragma once
+// The passes of the one gate to a student's files. A record of a set left open by an end
+// the program was not told about is settled at sign-in on a thread of its own (the set
+// saved, its score line appended, the class copy of the scores file brought up); whatever
+// reads or writes the student's sets and scores must not run before that, or it would
+// resume a set at its older state and count its answers twice.
+//
+// So every function that reads or writes them takes a pass, and a pass can only be had
+// from the gate (SignInSettle.h), which waits for the settle first. The data flows two
+// ways, and so do the passes:
+// - `HomeSettled`: the records are settled; the student's own files (home, or the one
+//   results folder) may be read and written;
+// - `ClassCopyCaughtUp`: the class's copy of the scores file is brought up as well; the
+//   copy may be written.
+// A pass is neither copied nor kept: it is taken where the work starts and handed down
+// by reference, so the work that holds one has passed the gate in this very call.
+namespace Results {
+
+class HomeSettled;
+class ClassCopyCaughtUp;
+
+// The gate itself (defined with the settle): the only makers of passes.
+HomeSettled AwaitHomeSettled();
+HomeSettled AwaitHomeWritten();
+ClassCopyCaughtUp AwaitClassCopyCaughtUp();
+
+class HomeSettled {
+  public:
+    HomeSettled(const HomeSettled&) = delete;
+    HomeSettled& operator=(const HomeSettled&) = delete;
+
+  private:
+    HomeSettled() = default;
+    friend HomeSettled AwaitHomeSettled();
+    friend HomeSettled AwaitHomeWritten();
+};
+
+class ClassCopyCaughtUp {
+  public:
+    ClassCopyCaughtUp(const ClassCopyCaughtUp&) = delete;
+    ClassCopyCaughtUp& operator=(const ClassCopyCaughtUp&) = delete;
+
+  private:
+    ClassCopyCaughtUp() = default;
+    friend ClassCopyCaughtUp AwaitClassCopyCaughtUp();
+};
+
+} // namespace Results

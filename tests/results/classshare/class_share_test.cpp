@@ -1,0 +1,195 @@
+// A class folder whose server stops answering, as a hard network mount whose server went
+// away: the share is a FUSE folder whose program is stopped (SIGSTOP). While it is stopped
+// every save of a set goes on at once (the window's thread never waits on the share), the
+// student is told once that the class folder is not answering, and once it answers again
+// the teacher's copy holds every line once. A program ending with the share stopped (its
+// record's writer, its settle and its class copy all held) ends within the exit's bound.
+#include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
+#include "DelayedHome.h"
+#include "ExerciseSaving.h"
+#include "OpenSet.h"
+#include "ResultsFixture.h"
+#include "ScoresFile.h"
+#include "SignInSettle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using namespace velquin::test;
+
+namespace {
+
+const QString kNotAnswering = QStringLiteral("The Class Folder Is Not Answering.");
+const QString kScoresName = QStringLiteral("yr7Class7BStudentSmith_Anna.txt");
+
+// Lets the share go on should the test hang on it, so that a fault fails the test instead
+// of holding it for good.
+class Rescue {
+  public:
+    explicit Rescue(DelayedHome& share)
+        : m_thread([this, &share] {
+              std::unique_lock lock(m_mutex);
+              if (!m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_done; })) {
+                  m_rescued = true;
+                  share.Resume();
+              }
+          }) {}
+    ~Rescue() { done(); }
+    // Whether the share had to be let go.
+    bool done() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+        return m_rescued;
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    bool m_rescued = false;
+    std::thread m_thread;
+};
+
+class ClassShareTest : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        Results::SetClassFolderPatience(std::chrono::milliseconds(200));
+    }
+    void TearDown() override {
+        Results::FinishWritesBehind();
+        Results::SetClassFolderPatience(std::chrono::milliseconds(4000));
+        ResultsTest::TearDown();
+    }
+
+    // The event loop turned until `done` holds, for at most `ms` of the clock.
+    template <typename Done> bool turnUntil(Done done, int ms) {
+        QElapsedTimer clock;
+        clock.start();
+        while (!done()) {
+            if (clock.elapsed() > ms) return false;
+            QCoreApplication::processEvents();
+            QThread::msleep(5);
+        }
+        return true;
+    }
+
+    QStringList lines(const QString& path) const {
+        QStringList out;
+        QFile in(path);
+        if (!in.open(QIODevice::ReadOnly)) return out;
+        for (const QByteArray& raw : in.readAll().split('\n'))
+            if (!raw.trimmed().isEmpty()) out << QString::fromLatin1(raw.trimmed());
+        return out;
+    }
+};
+
+} // namespace
+
+TEST_F(ClassShareTest, AStoppedClassFolderNeverHoldsTheWindowAndGetsEveryLineOnceWhenItAnswersAgain) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    auto& K = AlgebraCompKestal::P();
+    ASSERT_TRUE(QDir().mkpath(share.Path() + QStringLiteral("/scores")));
+    ASSERT_TRUE(QDir().mkpath(share.Path() + QStringLiteral("/exercises")));
+    K.NetworkScoresDir = fw::FolderItem(share.Path() + QStringLiteral("/scores"));
+    K.NetworkExerDir = fw::FolderItem(share.Path() + QStringLiteral("/exercises"));
+    const QString local = dir->userScores().Child(kScoresName).Path();
+    const QString copy = share.Path() + QStringLiteral("/scores/") + kScoresName;
+    auto scoreOf = [](int n) {
+        return Results::ScoreLine{QStringLiteral("QWHO3"),       n, 10, 30, 3800000000.0 + n,
+                                  QStringLiteral("3.  Addition")};
+    };
+    ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), scoreOf(1)));
+    Results::FinishWritesBehind();
+    ASSERT_EQ(lines(copy).size(), 1);
+
+    share.Stop();
+    std::chrono::steady_clock::duration longest{};
+    auto timed = [&longest](const std::function<void()>& step) {
+        const auto from = std::chrono::steady_clock::now();
+        step();
+        longest = std::max(longest, std::chrono::steady_clock::now() - from);
+    };
+    {
+        Rescue rescue(share);
+        // A set answered and finished with the share stopped: its answers kept, its score
+        // saved, the finished set saved with its copy for the class.
+        MakeInteractiveSet(10);
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 1; row <= 10; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            timed([] { ChangePresentation1::KeepMarkedAnswer(); });
+        }
+        K.iLoop = 11;
+        K.bSaveQandA = true;
+        timed([&] {
+            ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), scoreOf(2)));
+        });
+        timed([] { ChangePresentation1::AutoSaveQandA(); });
+        // Told once, a moment after the copy should have been done.
+        EXPECT_TRUE(turnUntil([this] { return messages.saw(kNotAnswering); }, 20000));
+        timed([&] {
+            ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), scoreOf(3)));
+        });
+        turnUntil([] { return false; }, 600);
+        EXPECT_FALSE(rescue.done()) << "the window waited for the stopped share";
+    }
+    EXPECT_LT(longest, std::chrono::seconds(1)) << "the window's longest wait";
+    EXPECT_EQ(messages.headlines().count(kNotAnswering), 1);
+
+    share.Resume();
+    Results::FinishWritesBehind();
+    EXPECT_EQ(lines(copy), lines(local)) << "every line once, in the order saved";
+    EXPECT_EQ(lines(local).size(), 3);
+    EXPECT_TRUE(QFile::exists(share.Path() + QStringLiteral("/exercises/") + Results::SuggestedFileName()));
+    EXPECT_EQ(messages.headlines().count(kNotAnswering), 1);
+}
+
+TEST_F(ClassShareTest, TheExitWithEveryWriterHeldByAStoppedShareEndsWithinItsBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    for (const char* folder : {"/scores", "/exercises", "/data"})
+        ASSERT_TRUE(QDir().mkpath(share.Path() + QLatin1String(folder)));
+    QProcess probe;
+    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    probe.start(QStringLiteral(EXIT_PROBE), {share.Path()});
+    ASSERT_TRUE(probe.waitForStarted(10000));
+    auto readLine = [&probe]() -> QByteArray {
+        for (int turn = 0; turn < 200 && !probe.canReadLine(); ++turn)
+            probe.waitForReadyRead(100);
+        return probe.readLine().trimmed();
+    };
+    ASSERT_EQ(readLine(), QByteArray("ready"));
+    share.Stop();
+    Rescue rescue(share);
+    probe.write("g");
+    probe.waitForBytesWritten(1000);
+    ASSERT_EQ(readLine(), QByteArray("exit"));
+    QElapsedTimer clock;
+    clock.start();
+    const bool ended = probe.waitForFinished(20000);
+    const qint64 took = clock.elapsed();
+    EXPECT_TRUE(ended);
+    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+    // The exit's bound is 3 s in all, whatever waits; the rest is the process's own end.
+    EXPECT_LT(took, 4500) << "the exit took " << took << " ms";
+    if (!ended) probe.kill();
+    probe.waitForFinished(5000);
+    EXPECT_FALSE(rescue.done());
+    share.Resume();
+}

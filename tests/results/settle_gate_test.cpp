@@ -1,0 +1,234 @@
+// The one gate to a student's files: View Scores, a resume and the student's details each
+// wait for the sign-in's settle of a set left open (so they see the set and the scores as
+// the settle leaves them), and none of them waits for the class copy's catch-up that
+// follows it. The settle is held at a step by a latch, never by a sleep.
+#include "AlgebraCompKestal.h"
+#include "ExerciseDataFile.h"
+#include "ExerciseOpening.h"
+#include "ExerciseSaving.h"
+#include "OpenSet.h"
+#include "ResultsFixture.h"
+#include "ScoresAnalysis.h"
+#include "ScoresFile.h"
+#include "SignInSettle.h"
+#include "StudentDetails.h"
+
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+
+using namespace velquin::test;
+
+namespace {
+
+const QString kSavedRel =
+    QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+const QString kScoresRel = QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Anna.txt");
+const QString kRenamedScoresRel = QStringLiteral("user/results/scores/yr7Class7BStudentSmith_Hannah.txt");
+
+// A hold of the settling thread at one step: it waits there until let go, or until a bound
+// that only a fault reaches (which the test then reports).
+class Hold {
+  public:
+    explicit Hold(int step) : m_step(step) {}
+    void at(int step) {
+        if (step != m_step) return;
+        std::unique_lock lock(m_mutex);
+        m_held = true;
+        m_changed.notify_all();
+        m_timedOut = !m_changed.wait_for(lock, std::chrono::seconds(5), [this] { return m_go; });
+        m_held = false;
+        m_changed.notify_all();
+    }
+    void letGo() {
+        const std::lock_guard lock(m_mutex);
+        m_go = true;
+        m_changed.notify_all();
+    }
+    // Whether the settling thread stands at the step now.
+    bool held() {
+        const std::lock_guard lock(m_mutex);
+        return m_held;
+    }
+    // Waits until the settling thread reaches the step.
+    bool reached() {
+        std::unique_lock lock(m_mutex);
+        return m_changed.wait_for(lock, std::chrono::seconds(10), [this] { return m_held || m_go; });
+    }
+    bool timedOut() {
+        const std::lock_guard lock(m_mutex);
+        return m_timedOut;
+    }
+
+  private:
+    const int m_step;
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_held = false;
+    bool m_go = false;
+    bool m_timedOut = false;
+};
+
+class SettleGateTest : public ResultsTest {
+  protected:
+    void SetUp() override {
+        ResultsTest::SetUp();
+        Results::Hooks hooks;
+        hooks.runSavedSet = [this] { resumedAfter = AlgebraCompKestal::P().iCompleted; };
+        hooks.scoresWindow = [this] { return &window; };
+        hooks.topicsWindow = [this] { return &window; };
+        Results::SetHooks(hooks);
+    }
+    void TearDown() override {
+        Results::SetSettleStepHook(nullptr);
+        Results::SetSettleWaitShown(nullptr);
+        ResultsTest::TearDown();
+    }
+
+    // A home of its own for each case, the record folder with it.
+    void freshHome() {
+        ChangePresentation1::ReleaseOpenSetRecord();
+        dir.reset();
+        AlgebraCompKestal::ResetProperties();
+        dir = std::make_unique<TempResultsDir>();
+        dir->applySession();
+        messages.shown.clear();
+    }
+
+    // A set of 10 saved after question 3, then worked on to question 6 and the program
+    // killed: the saved set holds 3 answers, its record 6, the scores file the first 3.
+    void leaveASetOpenAtQuestionSix() {
+        MakeInteractiveSet(10);
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveQandA = true;
+        K.iLoop = 4;
+        K.Count = 2;
+        K.bCallAnswer = false;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 60);
+        ChangePresentation1::KeepLeftExercise();
+        ASSERT_EQ(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data->Completed, 3);
+        // Resumed: three more answers marked, then the program dies.
+        MakeInteractiveSet(10);
+        K.iCompleted = 3;
+        K.gCount = 2;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 4; row <= 6; ++row) {
+            K.iLoop = row;
+            K.Count = row - 3;
+            K.QuesAry(row, 6) = QStringLiteral("answer %1").arg(row);
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+        ChangePresentation1::ReleaseOpenSetRecord();
+        AlgebraCompKestal::ResetProperties();
+        dir->applySession();
+        messages.shown.clear();
+    }
+
+    int answeredInScores(const QString& rel = kScoresRel) const {
+        int sum = 0;
+        for (const QString& text : dir->scoresLines(rel))
+            if (const auto line = Results::ParseScoreLine(text)) sum += line->answered;
+        return sum;
+    }
+
+    // View Scores of the student's chapter: the questions answered that it shows for the
+    // exercise (its first row).
+    int answeredInViewScores() const {
+        Results::AnalysisInput in;
+        in.request.level = Results::AnalysisLevel::Student;
+        in.request.className = QStringLiteral("7B");
+        in.request.studentFileName = QStringLiteral("Smith_Anna");
+        in.request.chapterCode = QStringLiteral("QWHO");
+        in.request.chapterColumn = 1;
+        in.request.fromSeconds = 0;
+        in.request.toSeconds = 1e12;
+        in.exercises.names = {QStringLiteral("3.  Addition, and more")};
+        in.exercises.codes = {QStringLiteral("QWHO3")};
+        in.scoresFolder = dir->userScores();
+        in.exerciseFolder = dir->userExer();
+        in.yrStr = QStringLiteral("7");
+        in.fileExt = QStringLiteral(".vq7");
+        in.chapterPopText = QStringLiteral("1.  Whole Numbers");
+        const Results::AnalysisResult r = Results::LoadAnalysis(in);
+        if (r.status != Results::LoadStatus::Loaded) return -1;
+        return r.grid.Cell(0, Results::kColAttempts).toInt();
+    }
+
+    int resumedAfter = -1;
+    QObject window;
+};
+
+} // namespace
+
+TEST_F(SettleGateTest, WhatReadsTheStudentsFilesWaitsForTheSettleAndNotForTheClassCopy) {
+    struct Row {
+        const char* name;
+        std::function<void()> action; // on the window's thread, the settle held
+        std::function<void()> check;  // once the settle is over
+    };
+    int viewed = -1;
+    const Row rows[] = {
+        {"View Scores", [&] { viewed = answeredInViewScores(); },
+         [&] { EXPECT_EQ(viewed, 6) << "the scores shown lack the settled period"; }},
+        {"a resume from View Scores",
+         [&] {
+             messages.answers = {true}; // "Complete Unfinished Exercise."
+             ChangePresentation1::ImportWindowOutput(fw::FolderItem(dir->filePath(kSavedRel)));
+         },
+         [&] {
+             EXPECT_EQ(resumedAfter, 6) << "the resume asks questions 4 to 6 again";
+             EXPECT_EQ(answeredInScores(), 6);
+         }},
+        {"the student's details, renaming the student",
+         [&] {
+             Results::StudentDetails d;
+             d.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
+             d.EditFirstName = QStringLiteral("Hannah");
+             messages.answers = {true}; // "Confirm Changes to Student Details."
+             d.PushOK_Action(&window);
+         },
+         [&] {
+             EXPECT_EQ(answeredInScores(kRenamedScoresRel), 6) << "the settled line went elsewhere";
+             EXPECT_FALSE(QFile::exists(dir->filePath(kScoresRel))) << "a second scores file at the old name";
+         }},
+    };
+    for (const bool holdCatchUp : {false, true}) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.name) +
+                         (holdCatchUp ? ", the class copy held" : ", the records held"));
+            freshHome();
+            leaveASetOpenAtQuestionSix();
+            resumedAfter = -1;
+            // Step 1: a record read and locked; step 7: the records settled, the class copy
+            // not yet caught up.
+            Hold hold(holdCatchUp ? 7 : 1);
+            Results::SetSettleStepHook([&hold](int step) { hold.at(step); });
+            int waits = 0;
+            Results::SetSettleWaitShown([&](bool waiting) {
+                if (!waiting) return;
+                ++waits;
+                // The window's thread waits at the gate now: the settle may go on.
+                if (!holdCatchUp) hold.letGo();
+            });
+            ChangePresentation1::BeginRecoverOpenSet();
+            ASSERT_TRUE(hold.reached());
+            r.action();
+            if (holdCatchUp) {
+                EXPECT_EQ(waits, 0) << "it waited for the class copy";
+                EXPECT_TRUE(hold.held()) << "the class copy's catch-up was let go before it ended";
+                hold.letGo();
+            } else {
+                EXPECT_EQ(waits, 1) << "it did not wait for the settle";
+            }
+            ChangePresentation1::FinishOpenSetRecovery();
+            Results::SetSettleStepHook(nullptr);
+            Results::SetSettleWaitShown(nullptr);
+            EXPECT_FALSE(hold.timedOut());
+            r.check();
+            EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        }
+    }
+}
