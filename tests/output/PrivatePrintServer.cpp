@@ -20,6 +20,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace printtest {
 
@@ -234,6 +235,10 @@ bool PrivatePrintServer::Start() {
         m_why = QStringLiteral("the print server's files could not be written");
         return false;
     }
+    return launch();
+}
+
+bool PrivatePrintServer::launch() {
     m_cupsd = std::make_unique<QProcess>();
     // The scheduler ends with the test program, also when the program is killed or stopped
     // by a time-out and cannot stop it itself: it is told by the kernel when its parent
@@ -245,7 +250,7 @@ bool PrivatePrintServer::Start() {
     });
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setStandardOutputFile(path(QStringLiteral("log/cupsd_output")));
-    m_cupsd->start(cupsd,
+    m_cupsd->start(findTool(QStringLiteral("cupsd")),
                    {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("conf/cupsd.conf")),
                     QStringLiteral("-s"), path(QStringLiteral("conf/cups-files.conf"))});
     // A watchdog that ends the test program stops the scheduler and removes its folder.
@@ -270,6 +275,25 @@ bool PrivatePrintServer::Start() {
         QThread::msleep(kPollMs);
     }
     return true;
+}
+
+void PrivatePrintServer::StopScheduler(bool killOutright) {
+    if (!m_cupsd) return;
+    if (m_atStop) ForgetAtStop(std::exchange(m_atStop, 0));
+    if (killOutright)
+        m_cupsd->kill();
+    else
+        m_cupsd->terminate();
+    if (!m_cupsd->waitForFinished(kWaitMs)) {
+        m_cupsd->kill();
+        m_cupsd->waitForFinished(kWaitMs);
+    }
+    m_cupsd.reset();
+}
+
+bool PrivatePrintServer::StartScheduler() {
+    if (m_cupsd) return true;
+    return launch();
 }
 
 bool PrivatePrintServer::run(const QString& tool, const QStringList& arguments) {

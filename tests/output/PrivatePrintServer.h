@@ -48,6 +48,12 @@ class PrivatePrintServer {
     // The socket the server listens on.
     QByteArray Socket() const;
 
+    // Stops the scheduler as a service restart does (told to end), or kills it outright;
+    // its queues and the jobs it kept stay in its folders.
+    void StopScheduler(bool killOutright);
+    // Starts the scheduler again after StopScheduler and waits (bounded) until it answers.
+    bool StartScheduler();
+
     // Adds an accepting, started queue whose default paper is "A4" or "Letter".
     bool AddQueue(const QString& name, const QString& defaultPaper);
     bool MakeDefault(const QString& queue);
@@ -66,6 +72,7 @@ class PrivatePrintServer {
 
   private:
     bool run(const QString& tool, const QStringList& arguments);
+    bool launch();
     QString path(const QString& relative) const { return m_folder.filePath(relative); }
     QString keptFolder(const QString& queue) const { return path(QStringLiteral("kept/") + queue); }
 
