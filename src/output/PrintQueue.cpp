@@ -18,6 +18,8 @@
 #include <mutex>
 #include <netdb.h>
 #include <pthread.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <system_error>
@@ -75,7 +77,9 @@ struct Cups {
     decltype(&::cupsCreateJob) createJob;
     decltype(&::cupsStartDocument) startDocument;
     decltype(&::cupsWriteRequestData) writeRequestData;
-    decltype(&::cupsFinishDocument) finishDocument;
+    decltype(&::cupsGetResponse) getResponse;
+    decltype(&::httpGetFd) getFd;
+    decltype(&::ippGetStatusCode) getStatusCode;
 };
 
 template <typename F> bool found(void* library, const char* name, F& call) {
@@ -115,7 +119,7 @@ std::optional<Cups> load() {
         found(library, "cupsCreateJob", c.createJob) &&
         found(library, "cupsStartDocument", c.startDocument) &&
         found(library, "cupsWriteRequestData", c.writeRequestData) &&
-        found(library, "cupsFinishDocument", c.finishDocument);
+        found(library, "cupsGetResponse", c.getResponse) && found(library, "httpGetFd", c.getFd) && found(library, "ippGetStatusCode", c.getStatusCode);
     if (!all) return std::nullopt;
     return c;
 }
@@ -314,53 +318,7 @@ QByteArray queueUri(const Cups& c, const QString& queue) {
     return uri;
 }
 
-// A job as the server lists it.
-struct ListedJob {
-    int id = 0;
-    QString name;
-    int state = 0;
-    bool incoming = false; // the server still waits for its document
-    int createdAt = 0;     // by the server's clock
-    int serverNow = 0;     // the same clock when it answered
-};
-
-QList<ListedJob> listedJobs(const Cups& c, ipp_t* response) {
-    QList<ListedJob> jobs;
-    ListedJob job;
-    bool inJob = false;
-    const auto flush = [&] {
-        if (inJob && job.id > 0) jobs.append(job);
-        job = ListedJob{};
-        inJob = false;
-    };
-    for (ipp_attribute_t* at = c.firstAttribute(response); at; at = c.nextAttribute(response)) {
-        const char* name = c.getName(at);
-        if (!name) { // the gap between two jobs
-            flush();
-            continue;
-        }
-        if (c.getGroupTag(at) != IPP_TAG_JOB) continue;
-        inJob = true;
-        const QByteArray key(name);
-        if (key == "job-id")
-            job.id = c.getInteger(at, 0);
-        else if (key == "job-name")
-            job.name = QString::fromUtf8(c.getString(at, 0, nullptr));
-        else if (key == "job-state")
-            job.state = c.getInteger(at, 0);
-        else if (key == "time-at-creation")
-            job.createdAt = c.getInteger(at, 0);
-        else if (key == "job-printer-up-time")
-            job.serverNow = c.getInteger(at, 0);
-        else if (key == "job-state-reasons")
-            for (int k = 0; k < c.getCount(at); ++k)
-                job.incoming = job.incoming || qstrcmp(c.getString(at, k, nullptr), "job-incoming") == 0;
-    }
-    flush();
-    return jobs;
-}
-
-// Cancels a job that came in part-way, so that it never prints; true when the server did.
+// Cancels a job, so that nothing of it prints; true when the server did.
 bool cancelled(const Cups& c, http_t* http, const QByteArray& uri, int id, const QDeadlineTimer& deadline) {
     ipp_t* request = c.newRequest(IPP_OP_CANCEL_JOB);
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
@@ -370,102 +328,6 @@ bool cancelled(const Cups& c, http_t* http, const QByteArray& uri, int id, const
     const bool done = response && heard(c, deadline) && !failed(c.lastError());
     c.ippDelete(response);
     return done;
-}
-
-// A question about the queue's jobs, asked as this user; its answer, or nothing where the
-// server did not give one in time or refused.
-ipp_t* askedOfTheQueue(const Cups& c, http_t* http, ipp_t* request, const QByteArray& uri,
-                       const QDeadlineTimer& deadline) {
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
-    ipp_t* response = c.doRequest(http, request, "/");
-    if (response && heard(c, deadline) && !failed(c.lastError())) return response;
-    c.ippDelete(response);
-    return nullptr;
-}
-
-// This user's jobs at the queue by number, the newest first; nothing where the server did
-// not say.
-std::optional<QList<int>> jobNumbers(const Cups& c, http_t* http, const QByteArray& uri,
-                                     const QDeadlineTimer& deadline) {
-    ipp_t* request = c.newRequest(IPP_OP_GET_JOBS);
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    c.addBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
-    ipp_t* response = askedOfTheQueue(c, http, request, uri, deadline);
-    if (!response) return std::nullopt;
-    QList<int> ids;
-    for (const ListedJob& job : listedJobs(c, response))
-        ids.append(job.id);
-    c.ippDelete(response);
-    std::sort(ids.begin(), ids.end(), std::greater<int>());
-    return ids;
-}
-
-// One job as the server keeps it; nothing where the server did not say. Asked of the job
-// itself: in a list of jobs the server gives a finished job with neither its name nor the
-// time it was made.
-std::optional<ListedJob> jobAsKept(const Cups& c, http_t* http, const QByteArray& uri, int id,
-                                   const QDeadlineTimer& deadline) {
-    ipp_t* request = c.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    c.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    static const char* const wanted[] = {
-        "job-id", "job-name", "job-state", "job-state-reasons", "time-at-creation", "job-printer-up-time"};
-    c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
-                 nullptr, wanted);
-    ipp_t* response = askedOfTheQueue(c, http, request, uri, deadline);
-    if (!response) return std::nullopt;
-    const QList<ListedJob> jobs = listedJobs(c, response);
-    c.ippDelete(response);
-    if (jobs.size() != 1 || jobs.front().id != id) return std::nullopt;
-    return jobs.front();
-}
-
-// How often a job still coming in is looked at again, and what of the deadline is kept for
-// cancelling it should it not come whole.
-constexpr std::chrono::milliseconds kLookAgain(100);
-constexpr qint64 kKeptToCancelMs = 1000;
-
-// This user's newest job named `title` made within the hand-over: arrived when the server
-// has it whole and it is not cancelled or aborted. Job numbers grow as jobs are made, so
-// the search stops at the first job made before the hand-over. A job still coming in (the
-// rest of its document may still be on its way) is looked at again while the deadline
-// allows, then cancelled, so that a part never prints.
-JobArrival findJob(const Cups& c, http_t* http, const QDeadlineTimer& deadline, const QString& queue,
-                   const QString& title, qint64 handedOverForMs) {
-    c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
-    const QByteArray uri = queueUri(c, queue);
-    const std::optional<QList<int>> ids = jobNumbers(c, http, uri, deadline);
-    if (!ids) return JobArrival::Unknown;
-    // Made since the hand-over began, by the server's own clock, as it stands when the
-    // server answers (this question's own time counted too); one second more for the
-    // clock's whole-second steps. Any more would take an earlier job of the same sheet,
-    // printed a moment before, for this one.
-    QElapsedTimer asking;
-    asking.start();
-    const auto withinS = [&] { return (handedOverForMs + asking.elapsed()) / 1000 + 1; };
-    // Another program of the user's may have handed over a job meanwhile.
-    constexpr int kNewestLookedAt = 3;
-    std::optional<ListedJob> ours;
-    for (int k = 0; k < qMin(int(ids->size()), kNewestLookedAt) && !ours; ++k) {
-        const std::optional<ListedJob> job = jobAsKept(c, http, uri, ids->at(k), deadline);
-        if (!job) return JobArrival::Unknown;
-        if (job->serverNow - job->createdAt > withinS()) break;
-        // A server that keeps the names of jobs private gives none: the newest then is ours.
-        if (job->name.isEmpty() || job->name == title) ours = job;
-    }
-    if (!ours || ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
-        return JobArrival::NotArrived;
-    while (ours->incoming && deadline.remainingTime() > kKeptToCancelMs + kLookAgain.count()) {
-        std::this_thread::sleep_for(kLookAgain);
-        const std::optional<ListedJob> now = jobAsKept(c, http, uri, ours->id, deadline);
-        if (!now) return JobArrival::Unknown;
-        ours = now;
-    }
-    if (ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
-        return JobArrival::NotArrived;
-    if (!ours->incoming) return JobArrival::Arrived;
-    return cancelled(c, http, uri, ours->id, deadline) ? JobArrival::NotArrived : JobArrival::Unknown;
 }
 
 } // namespace
@@ -551,34 +413,7 @@ PrintServerName PrintServerQuestion::Server() const {
     return m_state->name;
 }
 
-JobArrivalQuestion::JobArrivalQuestion(const PrintServerName& server, const QString& queue,
-                                       const QString& title, qint64 handedOverForMs)
-    : m_state(std::make_shared<PrintServerQuestion::State>()) {
-    m_state->name = server;
-    startAsking(
-        m_state,
-        [queue, title, handedOverForMs](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
-            return int(findJob(c, http, deadline, queue, title, handedOverForMs));
-        },
-        int(JobArrival::Unknown), int(JobArrival::Unknown), int(JobArrival::Unknown));
-}
-
-JobArrivalQuestion::~JobArrivalQuestion() = default;
-
-bool JobArrivalQuestion::Done() const {
-    return m_state->done.load() || m_state->deadline.hasExpired();
-}
-
-int JobArrivalQuestion::MsLeft() const {
-    return int(qMax<qint64>(m_state->deadline.remainingTime(), 0));
-}
-
-JobArrival JobArrivalQuestion::Answer() const {
-    if (!m_state->done.load()) return JobArrival::Unknown;
-    return JobArrival(m_state->answer.load());
-}
-
-JobStanding StandingOf(const JobStatus& status, bool heldByChoice, bool handedOver) {
+JobStanding StandingOf(const JobStatus& status, bool handedOver) {
     if (!status.found) return JobStanding::Lost;
     switch (status.state) {
     case IPP_JSTATE_CANCELED:
@@ -595,11 +430,10 @@ JobStanding StandingOf(const JobStatus& status, bool heldByChoice, bool handedOv
     if (status.documents == 0) return handedOver ? JobStanding::Lost : JobStanding::NotYet;
     switch (status.state) {
     case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
     case IPP_JSTATE_PROCESSING:
     case IPP_JSTATE_STOPPED:
         return JobStanding::Whole;
-    case IPP_JSTATE_HELD:
-        return heldByChoice ? JobStanding::Whole : JobStanding::NotYet;
     default:
         return JobStanding::NotYet;
     }
@@ -698,7 +532,6 @@ struct QueueJob::State {
     int fd = -1;
     qint64 size = 0;
     QList<QPair<QByteArray, QByteArray>> options;
-    bool heldByChoice = false;
     std::atomic<qint64> sent{0};
     std::atomic<bool> userCancelled{false};
     std::atomic<bool> done{false};
@@ -709,13 +542,23 @@ struct QueueJob::State {
     const Cups* c = nullptr;
     QByteArray uri;
     int jobId = 0;
+    http_t* handOver = nullptr; // the hand-over's connection
+    qint64 written = 0;         // the bytes of the document written to it
     QDeadlineTimer answerBy; // until the job is made: the bound on each answer
     QElapsedTimer waiting;   // since a byte of the document was last taken
     qint64 sentAtLastLook = 0;
     std::optional<JobStanding> seenMeanwhile; // the job as asked while the hand-over waited
     bool silentMeanwhile = false;             // asked then, the server did not answer
+    bool keptUnprinted = false;               // the job then seen lost is still at the queue
+
+    // A job the server still keeps to print (not cancelled, aborted or completed).
+    static bool stillKept(const JobStatus& status) {
+        return status.found && status.state != IPP_JSTATE_CANCELED && status.state != IPP_JSTATE_ABORTED &&
+               status.state != IPP_JSTATE_COMPLETED;
+    }
 
     void finish(JobOutcome result, const QString& why = {}) {
+        if (result == JobOutcome::Printed) sent = written;
         reason = why;
         outcome = int(result);
         done = true;
@@ -747,8 +590,17 @@ struct QueueJob::State {
 
     // Called by libcups while the hand-over's connection waits (kHandOverStepS each time);
     // 0 ends the wait.
+    // What the server took of the document: what was written, less what still waits in this
+    // computer to go (the system holds a good part of a job itself over a slow link).
+    void countTaken() {
+        int waiting = 0;
+        if (handOver && ::ioctl(c->getFd(handOver), SIOCOUTQ, &waiting) != 0) waiting = 0;
+        sent = qMax<qint64>(0, written - waiting);
+    }
+
     int WhileWaiting() {
         if (userCancelled) return 0;
+        countTaken();
         if (jobId <= 0) return answerBy.hasExpired() ? 0 : 1;
         if (sent != sentAtLastLook) {
             sentAtLastLook = sent;
@@ -762,9 +614,10 @@ struct QueueJob::State {
             silentMeanwhile = true;
             return 0;
         }
-        const JobStanding standing = StandingOf(*status, heldByChoice, false);
+        const JobStanding standing = StandingOf(*status, false);
         if (standing == JobStanding::NotYet) return 1; // still coming in: a slow server, waited for
         seenMeanwhile = standing;
+        keptUnprinted = stillKept(*status);
         return 0;
     }
 
@@ -779,6 +632,7 @@ struct QueueJob::State {
             return finish(JobOutcome::Refused, QStringLiteral("the print server could not be reached"));
         }
         c->setTimeout(http, kHandOverStepS, whileHandingOver, this);
+        handOver = http;
         bool answered = false;
         if (const std::optional<QString> refusal = askedRefusal(*c, http, uri, answerBy, answered)) {
             c->close(http);
@@ -823,20 +677,35 @@ struct QueueJob::State {
                 break;
             }
             ok = c->writeRequestData(http, piece.data(), size_t(n)) == HTTP_STATUS_CONTINUE;
-            if (ok) sent += n;
+            if (ok) written += n;
+            countTaken();
         }
+        // The server's answer to the document, read as such: libcups's status of the thread
+        // keeps an earlier success where a connection breaks before the answer.
         ipp_status_t finished = IPP_STATUS_ERROR_INTERNAL;
-        if (allSent && !userCancelled) finished = c->finishDocument(http, queueName.constData());
-        const QString finishedWhy = lastReason(*c);
+        QString finishedWhy;
+        if (allSent && !userCancelled) {
+            ipp_t* answer = c->getResponse(http, ("/printers/" + queueName).constData());
+            if (answer) {
+                finished = c->getStatusCode(answer);
+                finishedWhy = lastReason(*c);
+            }
+            c->ippDelete(answer);
+        }
         const bool answeredWhole =
             allSent && !failed(finished) && !userCancelled && !seenMeanwhile && !silentMeanwhile;
+        if (answeredWhole) sent = written;
+        handOver = nullptr;
         c->close(http);
         if (userCancelled) {
             cancelTheJob();
             return finish(JobOutcome::Cancelled);
         }
         if (seenMeanwhile == JobStanding::Whole) return finish(JobOutcome::Printed);
-        if (seenMeanwhile == JobStanding::Lost) return finish(JobOutcome::NotPrinted);
+        if (seenMeanwhile == JobStanding::Lost) {
+            if (keptUnprinted) cancelTheJob();
+            return finish(JobOutcome::NotPrinted);
+        }
         if (readFailed) {
             cancelTheJob();
             return finish(JobOutcome::Refused, QStringLiteral("the print file could not be read"));
@@ -860,9 +729,21 @@ struct QueueJob::State {
                 return finish(JobOutcome::Cancelled);
             }
             if (const std::optional<JobStatus> status = askAboutTheJob()) {
-                last = StandingOf(*status, heldByChoice, answeredWhole);
+                // The hand-over is over: a document not there now never comes. A server that
+                // closed the connection mid-job may not know its jobs again at once after a
+                // restart: it is asked again until it does, or the time is up.
+                last = StandingOf(*status, true);
+                if (!status->found && !answeredWhole && !deadline.hasExpired()) {
+                    std::this_thread::sleep_for(kLookAtTheJob);
+                    continue;
+                }
                 if (*last == JobStanding::Whole) return finish(JobOutcome::Printed);
-                if (*last == JobStanding::Lost) return finish(JobOutcome::NotPrinted);
+                if (*last == JobStanding::Lost) {
+                    // Kept without its document, it would wait at the queue until the
+                    // server aborts it.
+                    if (stillKept(*status)) cancelTheJob();
+                    return finish(JobOutcome::NotPrinted);
+                }
                 // Not all of the document reached the server: it never comes whole.
                 if (!allSent) break;
             }
@@ -895,8 +776,6 @@ QueueJob::QueueJob(const PrintServerName& server, const QString& queue, const QS
     m_state->title = title.toUtf8();
     m_state->fd = pdf;
     m_state->options = options;
-    for (const auto& [name, value] : options)
-        if (name == "job-hold-until" && value != "no-hold") m_state->heldByChoice = true;
     struct stat st {};
     if (pdf >= 0 && ::fstat(pdf, &st) == 0) m_state->size = st.st_size;
     m_state->c = cups();
@@ -926,6 +805,12 @@ QueueJob::QueueJob(const PrintServerName& server, const QString& queue, const QS
 
 // A job still being handed over when its asker goes goes on to its end on its own thread.
 QueueJob::~QueueJob() = default;
+
+int QueueJob::SilenceBoundMs() {
+    // A wait with nothing moving, the question on another connection, then the last look:
+    // a question started just before the deadline of coming back runs to its own bound.
+    return kAskAfterMs + kJobAnswerMs + kBackWithinMs + kJobAnswerMs + kJobAnswerMs;
+}
 
 bool QueueJob::Done() const {
     return m_state->done.load();

@@ -175,12 +175,14 @@ void DelayingProxy::run() {
     std::map<int, int> clientOf; // server -> client
     std::deque<Held> held;
     // Throttled: the client's bytes read so far this second-long window, and when it began.
-    qint64 paced = 0;
+    qint64 pacedBytes = 0;
     Clock::time_point paceFrom = Clock::now();
     // LateAfterTheJob: what each client has sent.
     std::map<int, qint64> sentBy;
     // The clients that get no answer any more.
     std::set<int> silenced;
+    // Buffering: what each client sent that is not yet passed on.
+    std::map<int, QByteArray> pendingFor;
     // The clients whose request now carries a document.
     std::set<int> sendingDocuments;
     bool answered = false; // the first answer came
@@ -193,6 +195,7 @@ void DelayingProxy::run() {
         ::close(client);
         serverOf.erase(at);
         sentBy.erase(client);
+        pendingFor.erase(client);
         silenced.erase(client);
         sendingDocuments.erase(client);
         for (auto& h : held)
@@ -212,13 +215,27 @@ void DelayingProxy::run() {
         // is not read until the next window (its system holds the bytes meanwhile).
         constexpr auto kPaceStep = std::chrono::milliseconds(50);
         qint64 allowance = std::numeric_limits<qint64>::max();
-        if (m_mode == Mode::Throttled) {
+        const bool paced = m_mode == Mode::Throttled || m_mode == Mode::Buffering;
+        if (paced) {
             const auto since = Clock::now() - paceFrom;
             if (since >= kPaceStep) {
                 paceFrom = Clock::now();
-                paced = 0;
+                pacedBytes = 0;
             }
-            allowance = qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - paced);
+            allowance = qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - pacedBytes);
+        }
+        // Buffering: what was taken goes on at the pace.
+        bool stillPending = false;
+        for (auto& [client, pending] : pendingFor) {
+            const qint64 step = qMin<qint64>(allowance, pending.size());
+            if (step > 0 && serverOf.count(client) && serverOf[client] >= 0) {
+                if (!writeAll(serverOf[client], pending.constData(), size_t(step))) continue;
+                m_passed += step;
+                pending.remove(0, step);
+                pacedBytes += step;
+                allowance -= step;
+            }
+            stillPending = stillPending || !pending.isEmpty();
         }
         if (m_silenceOpen.exchange(false))
             for (const auto& [client, server] : serverOf)
@@ -228,11 +245,11 @@ void DelayingProxy::run() {
             fds.push_back({listener, POLLIN, 0});
         const size_t first = fds.size(); // the connections' pairs from here
         for (const auto& [client, server] : serverOf) {
-            fds.push_back({client, short(allowance > 0 ? POLLIN : 0), 0});
+            fds.push_back({client, short(allowance > 0 || m_mode == Mode::Buffering ? POLLIN : 0), 0});
             fds.push_back({server, POLLIN, 0});
         }
         int wait = 1000;
-        if (allowance == 0) wait = int(kPaceStep.count());
+        if (allowance == 0 || stillPending) wait = int(kPaceStep.count());
         if (!held.empty())
             wait = int(std::max<qint64>(
                 0, std::chrono::duration_cast<std::chrono::milliseconds>(held.front().due - Clock::now())
@@ -260,19 +277,17 @@ void DelayingProxy::run() {
             const int fd = fds[i].fd;
             const int client = fromClient ? fd : (clientOf.count(fd) ? clientOf[fd] : -1);
             if (client < 0 || !serverOf.count(client)) continue;
-            const size_t most =
-                fromClient ? size_t(qMin<qint64>(allowance, qint64(sizeof buffer))) : sizeof buffer;
+            const size_t most = fromClient && m_mode == Mode::Throttled
+                                    ? size_t(qMin<qint64>(allowance, qint64(sizeof buffer)))
+                                    : sizeof buffer;
             if (most == 0) continue;
             const ssize_t n = ::read(fd, buffer, most);
             if (n < 0 && errno == EINTR) continue;
             if (fromClient && n > 0 && m_mode == Mode::Throttled) {
-                paced += n;
+                pacedBytes += n;
                 allowance -= n;
             }
-            if (fromClient && n > 0) {
-                sentBy[client] += n;
-                m_passed += n;
-            }
+            if (fromClient && n > 0) sentBy[client] += n;
             // A request starts a read of its own: the client sends the next one only once
             // the last was answered. A document comes in chunks.
             if (fromClient && n > 0 && QByteArray::fromRawData(buffer, int(n)).startsWith("POST ")) {
@@ -289,7 +304,15 @@ void DelayingProxy::run() {
                 }
                 // A request after the first answer: from now on nothing is answered.
                 if (m_mode == Mode::FirstAnswerOnly && answered) silent = true;
-                if (!writeAll(serverOf[client], buffer, size_t(n))) drop(client);
+                if (m_mode == Mode::Buffering) {
+                    pendingFor[client].append(buffer, qsizetype(n));
+                    continue;
+                }
+                if (!writeAll(serverOf[client], buffer, size_t(n))) {
+                    drop(client);
+                    continue;
+                }
+                m_passed += n;
                 continue;
             }
             // Swallowed; a closed server side stays unnoticed too.

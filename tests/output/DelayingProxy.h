@@ -19,6 +19,8 @@ class DelayingProxy {
         Late,            // every answer `delay` late
         FirstAnswerOnly, // the first answer passed on at once, then none
         Throttled,       // the client's bytes passed on at `bytesPerSecond`, answers at once
+        Buffering,       // the client's bytes all taken at once, passed on at `bytesPerSecond` (a
+                         // buffering proxy in front of a slow server), answers at once
         LateAfterTheJob, // answers at once, but an answer to a request that carried a job's
                          // bytes (more than 8 KB since the last answer) comes `delay` late
     };
@@ -42,7 +44,7 @@ class DelayingProxy {
     // (sent in chunks, as the print library sends a job's pages) come `delay` late, the
     // server's go-ahead for the document too: a busy server slow to take a job.
     void SlowToTakeDocuments(std::chrono::milliseconds delay) { m_documentDelayMs = int(delay.count()); }
-    // The pace of Throttled.
+    // The pace of Throttled and Buffering.
     void SetBytesPerSecond(int bytesPerSecond) { m_bytesPerSecond = bytesPerSecond; }
     // The proxy as CUPS_SERVER names it: its socket's path, "127.0.0.1:port", "[::1]:port"
     // or "localhost:port".

@@ -334,6 +334,10 @@ bool PrivatePrintServer::Remove(const QString& queue) {
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
 }
 
+bool PrivatePrintServer::CancelAll(const QString& queue) {
+    return run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+}
+
 QList<KeptJob> PrivatePrintServer::Kept(const QString& queue) const {
     QList<KeptJob> jobs;
     QDir dir(keptFolder(queue));

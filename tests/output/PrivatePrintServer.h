@@ -61,6 +61,8 @@ class PrivatePrintServer {
     bool Stop(const QString& queue);
     bool Restart(const QString& queue);
     bool Remove(const QString& queue);
+    // Cancels every job the queue still holds.
+    bool CancelAll(const QString& queue);
 
     // The jobs the queue printed so far, in order.
     QList<KeptJob> Kept(const QString& queue) const;
