@@ -20,6 +20,7 @@
 #include <pthread.h>
 #include <linux/sockios.h>
 #include <sys/ioctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <system_error>
@@ -544,6 +545,7 @@ struct QueueJob::State {
     int jobId = 0;
     http_t* handOver = nullptr; // the hand-over's connection
     qint64 written = 0;         // the bytes of the document written to it
+    bool overTcp = false;
     QDeadlineTimer answerBy; // until the job is made: the bound on each answer
     QElapsedTimer waiting;   // since a byte of the document was last taken
     qint64 sentAtLastLook = 0;
@@ -588,13 +590,31 @@ struct QueueJob::State {
         return gone;
     }
 
+    // The user's Cancel: the bytes already on their way may still reach the server after
+    // the connection is closed, so the job is cancelled, and looked at, until the server
+    // says it is gone; one that printed meanwhile counts as printed.
+    void cancelAsAsked() {
+        const QDeadlineTimer deadline(kBackWithinMs);
+        for (;;) {
+            cancelTheJob();
+            if (const std::optional<JobStatus> status = askAboutTheJob()) {
+                if (status->state == IPP_JSTATE_COMPLETED) return finish(JobOutcome::Printed);
+                if (!stillKept(*status)) return finish(JobOutcome::Cancelled);
+            }
+            if (deadline.hasExpired()) return finish(JobOutcome::Cancelled);
+            std::this_thread::sleep_for(kLookAtTheJob);
+        }
+    }
+
     // Called by libcups while the hand-over's connection waits (kHandOverStepS each time);
     // 0 ends the wait.
     // What the server took of the document: what was written, less what still waits in this
     // computer to go (the system holds a good part of a job itself over a slow link).
+    // Over TCP the system says it in bytes; over a local socket only in what its buffers
+    // hold, which is no count of bytes (and little: what was written is taken as taken).
     void countTaken() {
         int waiting = 0;
-        if (handOver && ::ioctl(c->getFd(handOver), SIOCOUTQ, &waiting) != 0) waiting = 0;
+        if (!handOver || !overTcp || ::ioctl(c->getFd(handOver), SIOCOUTQ, &waiting) != 0) waiting = 0;
         sent = qMax<qint64>(0, written - waiting);
     }
 
@@ -633,6 +653,10 @@ struct QueueJob::State {
         }
         c->setTimeout(http, kHandOverStepS, whileHandingOver, this);
         handOver = http;
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        overTcp = ::getsockname(c->getFd(http), reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+                  (local.ss_family == AF_INET || local.ss_family == AF_INET6);
         bool answered = false;
         if (const std::optional<QString> refusal = askedRefusal(*c, http, uri, answerBy, answered)) {
             c->close(http);
@@ -697,10 +721,7 @@ struct QueueJob::State {
         if (answeredWhole) sent = written;
         handOver = nullptr;
         c->close(http);
-        if (userCancelled) {
-            cancelTheJob();
-            return finish(JobOutcome::Cancelled);
-        }
+        if (userCancelled) return cancelAsAsked();
         if (seenMeanwhile == JobStanding::Whole) return finish(JobOutcome::Printed);
         if (seenMeanwhile == JobStanding::Lost) {
             if (keptUnprinted) cancelTheJob();
@@ -724,10 +745,7 @@ struct QueueJob::State {
         const QDeadlineTimer deadline(answeredWhole ? kSettleMs : kBackWithinMs);
         std::optional<JobStanding> last;
         for (;;) {
-            if (userCancelled) {
-                cancelTheJob();
-                return finish(JobOutcome::Cancelled);
-            }
+            if (userCancelled) return cancelAsAsked();
             if (const std::optional<JobStatus> status = askAboutTheJob()) {
                 // The hand-over is over: a document not there now never comes. A server that
                 // closed the connection mid-job may not know its jobs again at once after a

@@ -331,8 +331,9 @@ void handOver(const QString& queue, const QString& name, int pdf,
         if (job.Size() > 0) progress.setValue(int(job.Sent() * 1000 / job.Size()));
         if (!progress.isVisible() && !cancelled && since.elapsed() >= kProgressAfterMs) progress.show();
     });
+    // Connected after the window's own answer to its Cancel, which hides it: shown again.
     QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
-        if (cancelled || !progress.isVisible()) return;
+        if (cancelled) return;
         cancelled = true;
         since.restart();
         job.Cancel();

@@ -174,8 +174,9 @@ void DelayingProxy::run() {
     std::map<int, int> serverOf; // client -> server
     std::map<int, int> clientOf; // server -> client
     std::deque<Held> held;
-    // Throttled: the client's bytes read so far this second-long window, and when it began.
-    qint64 pacedBytes = 0;
+    // Throttled and Buffering: each client's bytes passed so far this window, and when it
+    // began: each connection has a link of that pace of its own.
+    std::map<int, qint64> pacedBy;
     Clock::time_point paceFrom = Clock::now();
     // LateAfterTheJob: what each client has sent.
     std::map<int, qint64> sentBy;
@@ -196,6 +197,7 @@ void DelayingProxy::run() {
         serverOf.erase(at);
         sentBy.erase(client);
         pendingFor.erase(client);
+        pacedBy.erase(client);
         silenced.erase(client);
         sendingDocuments.erase(client);
         for (auto& h : held)
@@ -214,26 +216,25 @@ void DelayingProxy::run() {
         // Throttled: the client's bytes this window may still carry; none left, the client
         // is not read until the next window (its system holds the bytes meanwhile).
         constexpr auto kPaceStep = std::chrono::milliseconds(50);
-        qint64 allowance = std::numeric_limits<qint64>::max();
         const bool paced = m_mode == Mode::Throttled || m_mode == Mode::Buffering;
-        if (paced) {
-            const auto since = Clock::now() - paceFrom;
-            if (since >= kPaceStep) {
-                paceFrom = Clock::now();
-                pacedBytes = 0;
-            }
-            allowance = qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - pacedBytes);
+        if (paced && Clock::now() - paceFrom >= kPaceStep) {
+            paceFrom = Clock::now();
+            pacedBy.clear();
         }
+        const auto allowanceOf = [&](int client) {
+            if (!paced) return std::numeric_limits<qint64>::max();
+            return qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - pacedBy[client]);
+        };
+        bool someoneWaits = false; // a client with no allowance left this window
         // Buffering: what was taken goes on at the pace.
         bool stillPending = false;
         for (auto& [client, pending] : pendingFor) {
-            const qint64 step = qMin<qint64>(allowance, pending.size());
+            const qint64 step = qMin<qint64>(allowanceOf(client), pending.size());
             if (step > 0 && serverOf.count(client) && serverOf[client] >= 0) {
                 if (!writeAll(serverOf[client], pending.constData(), size_t(step))) continue;
                 m_passed += step;
                 pending.remove(0, step);
-                pacedBytes += step;
-                allowance -= step;
+                pacedBy[client] += step;
             }
             stillPending = stillPending || !pending.isEmpty();
         }
@@ -245,11 +246,13 @@ void DelayingProxy::run() {
             fds.push_back({listener, POLLIN, 0});
         const size_t first = fds.size(); // the connections' pairs from here
         for (const auto& [client, server] : serverOf) {
-            fds.push_back({client, short(allowance > 0 || m_mode == Mode::Buffering ? POLLIN : 0), 0});
+            const bool room = allowanceOf(client) > 0 || m_mode == Mode::Buffering;
+            someoneWaits = someoneWaits || !room;
+            fds.push_back({client, short(room ? POLLIN : 0), 0});
             fds.push_back({server, POLLIN, 0});
         }
         int wait = 1000;
-        if (allowance == 0 || stillPending) wait = int(kPaceStep.count());
+        if (someoneWaits || stillPending) wait = int(kPaceStep.count());
         if (!held.empty())
             wait = int(std::max<qint64>(
                 0, std::chrono::duration_cast<std::chrono::milliseconds>(held.front().due - Clock::now())
@@ -278,14 +281,13 @@ void DelayingProxy::run() {
             const int client = fromClient ? fd : (clientOf.count(fd) ? clientOf[fd] : -1);
             if (client < 0 || !serverOf.count(client)) continue;
             const size_t most = fromClient && m_mode == Mode::Throttled
-                                    ? size_t(qMin<qint64>(allowance, qint64(sizeof buffer)))
+                                    ? size_t(qMin<qint64>(allowanceOf(client), qint64(sizeof buffer)))
                                     : sizeof buffer;
             if (most == 0) continue;
             const ssize_t n = ::read(fd, buffer, most);
             if (n < 0 && errno == EINTR) continue;
             if (fromClient && n > 0 && m_mode == Mode::Throttled) {
-                pacedBytes += n;
-                allowance -= n;
+                pacedBy[client] += n;
             }
             if (fromClient && n > 0) sentBy[client] += n;
             // A request starts a read of its own: the client sends the next one only once

@@ -1158,6 +1158,41 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
     }
 }
 
+// The user's Cancel in the job's progress window, part-way through a slow hand-over,
+// cancels the job at the server: nothing of it prints, and nothing is said.
+TEST_F(PrintQueue, CancelWhileTheJobGoesToTheQueueCancelsItAtTheServer) {
+    const qint64 jobBytes = sheetBytes();
+    ASSERT_GT(jobBytes, 8192);
+    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Throttled);
+    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+    proxy.SetBytesPerSecond(std::numeric_limits<int>::max());
+    const ServerNamed named(proxy.Socket());
+    messages.shown.clear();
+    const int before = server().Kept(kLetterQueue).size();
+    bool pressed = false;
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(60), "Cancel while the job goes to the queue");
+        printOn(kLetterQueue, [&] {
+            // The sheet in about five seconds.
+            proxy.SetBytesPerSecond(int(jobBytes / 5));
+            auto* look = new QTimer(&watchers);
+            look->setInterval(10);
+            QObject::connect(look, &QTimer::timeout, look, [&pressed, look] {
+                QProgressDialog* progress = handOverProgress();
+                auto* cancel = progress ? progress->findChild<QPushButton*>() : nullptr;
+                if (!cancel || !progress->isVisible() || progress->value() < 200) return;
+                look->stop();
+                pressed = true;
+                cancel->click();
+            });
+            look->start();
+        });
+    }
+    forgetWindows();
+    ASSERT_TRUE(pressed) << "the progress window had no Cancel to press";
+    EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 0, waiting 0"));
+}
+
 // A print server restarted (a service restart, an update) or killed outright while it
 // takes a job: the job prints once with nothing said, or the user is told once, in plain
 // words, that it did not print; never silence with no job, never the print error. A job
