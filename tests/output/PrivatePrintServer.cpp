@@ -365,13 +365,26 @@ QList<KeptJob> PrivatePrintServer::WaitForKept(const QString& queue, int count) 
     QList<KeptJob> jobs = Kept(queue);
     while (jobs.size() < count && !deadline.hasExpired()) {
         // A job is done, and kept or not for good, only once the backend ended: with no
-        // job left, what is kept is all there will be.
-        const bool idle = Waiting(queue) == 0;
+        // job left to print, what is kept is all there will be. A held job waits for a
+        // release that no test gives (one held without its document is aborted by the
+        // server a quarter of an hour later).
+        const bool idle = Printable(queue) == 0;
         jobs = Kept(queue);
         if (idle) break;
         QThread::msleep(kPollMs);
     }
     return jobs;
+}
+
+int PrivatePrintServer::Printable(const QString& queue) const {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    int printable = 0;
+    for (int k = 0; k < count; ++k)
+        printable += jobs[k].state == IPP_JSTATE_PENDING || jobs[k].state == IPP_JSTATE_PROCESSING ? 1 : 0;
+    cupsFreeJobs(count, jobs);
+    return printable;
 }
 
 int PrivatePrintServer::Waiting(const QString& queue) const {

@@ -71,6 +71,8 @@ class PrivatePrintServer {
     QList<KeptJob> WaitForKept(const QString& queue, int count) const;
     // The jobs waiting in the queue, not yet printed.
     int Waiting(const QString& queue) const;
+    // Of those, the ones that print without a release (not held).
+    int Printable(const QString& queue) const;
 
   private:
     bool run(const QString& tool, const QStringList& arguments);
