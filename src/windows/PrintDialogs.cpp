@@ -331,15 +331,19 @@ void handOver(const QString& queue, const QString& name, int pdf,
         if (job.Size() > 0) progress.setValue(int(job.Sent() * 1000 / job.Size()));
         if (!progress.isVisible() && !cancelled && since.elapsed() >= kProgressAfterMs) progress.show();
     });
-    // Connected after the window's own answer to its Cancel, which hides it: shown again.
-    QObject::connect(&progress, &QProgressDialog::canceled, &loop, [&] {
+    // Cancel, Escape and the title bar's close all cancel the job. Connected after the
+    // window's own answer to its Cancel, which hides it: shown again until the job is gone.
+    const auto cancel = [&] {
         if (cancelled) return;
         cancelled = true;
         since.restart();
         job.Cancel();
         progress.setLabelText(QStringLiteral("Cancelling..."));
+        progress.setCancelButton(nullptr);
         progress.show();
-    });
+    };
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&progress, &QDialog::rejected, &loop, cancel);
     look.start();
     loop.exec();
     look.stop();

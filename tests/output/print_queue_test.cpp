@@ -33,6 +33,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -416,6 +417,7 @@ class PrintQueue : public ::testing::Test {
         QObject::connect(timer, &QTimer::timeout, timer, [&seen] {
             auto* progress = handOverProgress();
             if (!progress || !progress->isVisible()) return;
+            if (!seen.shown) save(*progress, "print-job-progress.png");
             seen.shown = true;
             seen.values.insert(progress->value());
         });
@@ -1158,39 +1160,62 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
     }
 }
 
-// The user's Cancel in the job's progress window, part-way through a slow hand-over,
-// cancels the job at the server: nothing of it prints, and nothing is said.
+// The user's Cancel in the job's progress window, part-way through a slow hand-over, by its
+// button or by Escape, cancels the job at the server: nothing of it prints, and nothing is
+// said.
 TEST_F(PrintQueue, CancelWhileTheJobGoesToTheQueueCancelsItAtTheServer) {
     const qint64 jobBytes = sheetBytes();
     ASSERT_GT(jobBytes, 8192);
-    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Throttled);
-    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
-    proxy.SetBytesPerSecond(std::numeric_limits<int>::max());
-    const ServerNamed named(proxy.Socket());
-    messages.shown.clear();
-    const int before = server().Kept(kLetterQueue).size();
-    bool pressed = false;
-    {
-        const printtest::Watchdog bound(std::chrono::seconds(60), "Cancel while the job goes to the queue");
-        printOn(kLetterQueue, [&] {
-            // The sheet in about five seconds.
-            proxy.SetBytesPerSecond(int(jobBytes / 5));
-            auto* look = new QTimer(&watchers);
-            look->setInterval(10);
-            QObject::connect(look, &QTimer::timeout, look, [&pressed, look] {
-                QProgressDialog* progress = handOverProgress();
-                auto* cancel = progress ? progress->findChild<QPushButton*>() : nullptr;
-                if (!cancel || !progress->isVisible() || progress->value() < 200) return;
-                look->stop();
-                pressed = true;
-                cancel->click();
+    struct Row {
+        const char* name;
+        std::function<void(QProgressDialog&)> cancel;
+    };
+    const Row rows[] = {
+        {"the Cancel button",
+         [](QProgressDialog& progress) {
+             if (auto* button = progress.findChild<QPushButton*>())
+                 button->click();
+             else
+                 ADD_FAILURE() << "the progress window has no Cancel";
+         }},
+        {"Escape",
+         [](QProgressDialog& progress) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&progress, &escape);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Throttled);
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        proxy.SetBytesPerSecond(std::numeric_limits<int>::max());
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        bool pressed = false;
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(60), "Cancel while the job goes to the queue");
+            printOn(kLetterQueue, [&] {
+                // The sheet in about five seconds.
+                proxy.SetBytesPerSecond(int(jobBytes / 5));
+                auto* look = new QTimer(&watchers);
+                look->setInterval(10);
+                QObject::connect(look, &QTimer::timeout, look, [&pressed, &row, look] {
+                    QProgressDialog* progress = handOverProgress();
+                    if (!progress || !progress->isVisible() || progress->value() < 200) return;
+                    look->stop();
+                    pressed = true;
+                    row.cancel(*progress);
+                });
+                look->start();
             });
-            look->start();
-        });
+        }
+        forgetWindows();
+        ASSERT_TRUE(pressed) << "the progress window was not seen";
+        EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 0, waiting 0"));
+        QProgressDialog* progress = handOverProgress();
+        EXPECT_FALSE(progress && progress->isVisible()) << "the progress window stayed";
     }
-    forgetWindows();
-    ASSERT_TRUE(pressed) << "the progress window had no Cancel to press";
-    EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 0, waiting 0"));
 }
 
 // A print server restarted (a service restart, an update) or killed outright while it
