@@ -78,10 +78,10 @@ void jobNotPrinted() {
     ChangePresentation1::ResComment(
         QStringLiteral("The Print Job Did Not Print."), QStringLiteral("Printer Problem"),
         QStringLiteral(
-            "The computer that looks after the printers lost the print job while it was being sent (it may "
-            "have been restarted, or the connection to it broke), so nothing of it will print.  You can "
-            "print "
-            "it again now, or print to a PDF file: in the Print window choose \"Print to File (PDF)\"."));
+            "The computer that looks after the printers lost the print job while it was being sent "
+            "(it may have been restarted, or the connection to it broke), so nothing of it will "
+            "print.  You can print it again now, or print to a PDF file: in the Print window choose "
+            "\"Print to File (PDF)\"."));
 }
 
 // The wait cursor of a print action, from the press until the first window of the action

@@ -61,7 +61,7 @@ bool writeFile(const QString& file, const QByteArray& bytes, QFile::Permissions 
 const QByteArray kKeepBackend = R"SH(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct keep "Unknown" "Keeps each job as files"'; exit 0; fi
 job="${DEVICE_URI#keep:}/job-$1"
-printf '%s\n' "$5" > "$job.options" || exit 1
+printf 'copies=%s %s\n' "$4" "$5" > "$job.options" || exit 1
 printf '%s\n' "$3" > "$job.title" || exit 1
 if [ -n "$6" ]; then cat "$6"; else cat; fi > "$job.part" || exit 1
 mv "$job.part" "$job.pdf"

@@ -20,7 +20,7 @@ namespace printtest {
 // One job as the keeping backend got it.
 struct KeptJob {
     QByteArray pdf;
-    QString options; // the job's options as the backend was given them, "name=value ..."
+    QString options; // the job's copies and options as the backend was given them, "name=value ..."
     QString title;   // the job's name at the queue
     // The size of the first page in points (its MediaBox), or nothing.
     std::optional<QSizeF> FirstPageSize() const;

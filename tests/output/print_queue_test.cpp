@@ -45,6 +45,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
@@ -1623,6 +1624,28 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
         << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
     EXPECT_TRUE(K.sPageSetup.startsWith(QStringLiteral("size=Letter;"))) << K.sPageSetup.toStdString();
     expectPaper(printedOn(kLetterQueue, before), points(QPageSize::Letter), QStringLiteral("Letter"));
+}
+
+// The copies the user chooses in the Print window go with the job to the queue, as Qt's
+// print support would have sent them.
+TEST_F(PrintQueue, TheCopiesChosenInThePrintWindowGoWithTheJob) {
+    messages.shown.clear();
+    const int before = server().Kept(kLetterQueue).size();
+    bool chosen = false;
+    printOn(kLetterQueue, [&] {
+        auto* copies = QApplication::activeModalWidget()->findChild<QSpinBox*>(QStringLiteral("copies"));
+        if (!copies) {
+            ADD_FAILURE() << "the Print window has no copies to choose";
+            return;
+        }
+        copies->setValue(2);
+        chosen = true;
+    });
+    forgetWindows();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+    const KeptJob job = printedOn(kLetterQueue, before);
+    EXPECT_EQ(job.Option(QStringLiteral("copies")), QStringLiteral("2")) << job.options.toStdString();
 }
 
 // Every job carries the name of its sheet to the queue, and the Print window offers its
