@@ -14,6 +14,7 @@
 #include <QLocale>
 #include <QPageSize>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <cerrno>
 #include <fcntl.h>
@@ -36,7 +37,7 @@ constexpr double kMaxMarginMm = 200.0;
 
 class PainterTarget final : public PrintTarget {
   public:
-    PainterTarget(QPrinter& printer, QPainter& painter)
+    PainterTarget(QPagedPaintDevice& printer, QPainter& painter)
         : m_printer(printer), m_painter(painter), m_graphics(&painter, printer.width(), printer.height()) {}
     fw::Graphics& G() override { return m_graphics; }
     void NextPage() override {
@@ -50,7 +51,7 @@ class PainterTarget final : public PrintTarget {
     }
 
   private:
-    QPrinter& m_printer;
+    QPagedPaintDevice& m_printer;
     QPainter& m_painter;
     fw::PainterGraphics m_graphics;
 };
@@ -183,14 +184,33 @@ template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
     return report;
 }
 
+// Draws into a PDF file of the program's own, a job for a print queue.
+template <typename Draw> PrintReport paintPdf(QPdfWriter& pdf, Draw draw) {
+    QPainter painter;
+    if (!painter.begin(&pdf)) throw PrintFailure("the print file could not be opened");
+    PainterTarget target(pdf, painter);
+    PrintReport report;
+    try {
+        report = draw(target);
+    } catch (...) {
+        painter.end();
+        throw;
+    }
+    if (!painter.end()) throw PrintFailure("the print file could not be finished");
+    return report;
+}
+
 } // namespace
 
 PrinterGeometry GeometryOf(QPrinter& printer) {
+    return GeometryOf(printer.pageLayout(), printer.resolution());
+}
+
+PrinterGeometry GeometryOf(const QPageLayout& layout, int resolution) {
     PrinterGeometry g;
-    g.horizontalResolution = printer.resolution();
-    const QPageLayout layout = printer.pageLayout();
-    const QRect paint = layout.paintRectPixels(printer.resolution());
-    const QRect full = layout.fullRectPixels(printer.resolution());
+    g.horizontalResolution = resolution;
+    const QRect paint = layout.paintRectPixels(resolution);
+    const QRect full = layout.fullRectPixels(resolution);
     g.pageLeft = -paint.left();
     g.width = paint.width();
     g.height = paint.height();
@@ -359,6 +379,17 @@ QString PdfFileName(const QString& jobName) {
 PrintReport PrintQuestionSet(QPrinter& printer) {
     const PageFrame frame = PageFrame::From(GeometryOf(printer), false);
     return paint(printer, [&](PrintTarget& target) { return DrawQuestionSet(target, frame); });
+}
+
+PrintReport PrintQuestionSet(QPdfWriter& pdf) {
+    const PageFrame frame = PageFrame::From(GeometryOf(pdf.pageLayout(), pdf.resolution()), false);
+    return paintPdf(pdf, [&](PrintTarget& target) { return DrawQuestionSet(target, frame); });
+}
+
+PrintReport PrintAnalysis(QPdfWriter& pdf, const AnalysisTable& table, const QString& stamp) {
+    const PageFrame frame = PageFrame::From(GeometryOf(pdf.pageLayout(), pdf.resolution()), true);
+    return paintPdf(pdf,
+                    [&](PrintTarget& target) { return DrawAnalysisReport(target, frame, table, stamp); });
 }
 
 PrintReport PrintPages(QPrinter& printer, const std::function<PrintReport(PrintTarget&)>& draw) {

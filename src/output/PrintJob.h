@@ -12,6 +12,7 @@
 #include <optional>
 #include <stdexcept>
 
+class QPdfWriter;
 class QPrinter;
 
 namespace ChangePresentation1 {
@@ -23,6 +24,7 @@ class PrintFailure : public std::runtime_error {
 };
 
 PrinterGeometry GeometryOf(QPrinter& printer);
+PrinterGeometry GeometryOf(const QPageLayout& layout, int resolution);
 
 // The page setup as one line of text: paper size, orientation and margins.
 QString PageSetupString(const QPageLayout& layout);
@@ -59,6 +61,10 @@ QString PdfFileName(const QString& jobName);
 // Draws the loaded question set or sheet into the printer, one page after another.
 // Throws PrintFailure when the printer cannot be drawn on.
 PrintReport PrintQuestionSet(QPrinter& printer);
+// The same into a PDF file of the program's own (a job for a print queue, drawn at the
+// queue's resolution on the page layout of its printer): no print server is asked.
+PrintReport PrintQuestionSet(QPdfWriter& pdf);
+PrintReport PrintAnalysis(QPdfWriter& pdf, const AnalysisTable& table, const QString& stamp);
 // Draws pages of any kind into the printer through the shared print target; a PDF goes
 // to a hidden file beside its target and replaces it only when written whole. Throws
 // PrintFailure when the printer cannot be drawn on or the PDF cannot be put in place.

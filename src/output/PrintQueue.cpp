@@ -18,6 +18,10 @@
 #include <mutex>
 #include <netdb.h>
 #include <pthread.h>
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <system_error>
 #include <thread>
@@ -71,6 +75,12 @@ struct Cups {
     decltype(&::ippFirstAttribute) firstAttribute;
     decltype(&::ippNextAttribute) nextAttribute;
     decltype(&::ippDelete) ippDelete;
+    decltype(&::cupsCreateJob) createJob;
+    decltype(&::cupsStartDocument) startDocument;
+    decltype(&::cupsWriteRequestData) writeRequestData;
+    decltype(&::cupsGetResponse) getResponse;
+    decltype(&::httpGetFd) getFd;
+    decltype(&::ippGetStatusCode) getStatusCode;
 };
 
 template <typename F> bool found(void* library, const char* name, F& call) {
@@ -106,7 +116,11 @@ std::optional<Cups> load() {
         found(library, "ippGetString", c.getString) && found(library, "ippGetCount", c.getCount) &&
         found(library, "ippGetName", c.getName) && found(library, "ippGetGroupTag", c.getGroupTag) &&
         found(library, "ippFirstAttribute", c.firstAttribute) &&
-        found(library, "ippNextAttribute", c.nextAttribute) && found(library, "ippDelete", c.ippDelete);
+        found(library, "ippNextAttribute", c.nextAttribute) && found(library, "ippDelete", c.ippDelete) &&
+        found(library, "cupsCreateJob", c.createJob) &&
+        found(library, "cupsStartDocument", c.startDocument) &&
+        found(library, "cupsWriteRequestData", c.writeRequestData) &&
+        found(library, "cupsGetResponse", c.getResponse) && found(library, "httpGetFd", c.getFd) && found(library, "ippGetStatusCode", c.getStatusCode);
     if (!all) return std::nullopt;
     return c;
 }
@@ -141,76 +155,14 @@ QString lastReason(const Cups& c) {
     return text && *text ? QString::fromUtf8(text) : QStringLiteral("the print system refused the request");
 }
 
-// A name lookup that may outlive the wait for it: the C library finishes it on a thread of
-// its own and then calls release; whichever of that call and the asker's comes last frees it.
-struct Lookup {
-    QByteArray host;
-    QByteArray service;
-    addrinfo hints{};
-    gaicb request{};
-    std::atomic<int> holders{2};
-};
-
-void release(Lookup* lookup) {
-    if (lookup->holders.fetch_sub(1) != 1) return;
-    if (lookup->request.ar_result) ::freeaddrinfo(lookup->request.ar_result);
-    delete lookup;
-}
-
-// The addresses in libcups's own list, which libcups frees with free().
-http_addrlist_t* addressList(const addrinfo* found) {
-    http_addrlist_t* first = nullptr;
-    http_addrlist_t** next = &first;
-    for (const addrinfo* at = found; at; at = at->ai_next) {
-        if (!at->ai_addr || at->ai_addrlen > sizeof(http_addr_t)) continue;
-        auto* entry = static_cast<http_addrlist_t*>(std::calloc(1, sizeof(http_addrlist_t)));
-        if (!entry) break;
-        std::memcpy(&entry->addr, at->ai_addr, at->ai_addrlen);
-        *next = entry;
-        next = &entry->next;
-    }
-    return first;
-}
-
-// The print server's addresses, looked up before the deadline; nothing when the name
-// names no computer, or (with `late` set) when the lookup did not finish in time. A socket
-// path and "localhost" need no lookup.
-http_addrlist_t* serverAddresses(const Cups& c, const QByteArray& server, int port,
-                                 const QDeadlineTimer& deadline, bool& late) {
+// The print server's addresses as libcups itself finds them for the name its settings give:
+// "[::1]" and "::1", "[v1.::1]", an IPv4 address, a host name, "localhost" (both loopback
+// addresses) and a local socket's path alike. Nothing when the name names no computer. The
+// lookup may take long (a name server that does not answer): it runs on the question's own
+// thread, which the asker does not wait on past its deadline.
+http_addrlist_t* serverAddresses(const Cups& c, const QByteArray& server, int port) {
     const QByteArray service = QByteArray::number(port);
-    if (server.startsWith('/') || server.compare("localhost", Qt::CaseInsensitive) == 0)
-        return c.addrGetList(server.constData(), AF_UNSPEC, service.constData());
-    auto* lookup = new Lookup;
-    lookup->host = server;
-    lookup->service = service;
-    lookup->hints.ai_family = AF_UNSPEC;
-    lookup->hints.ai_socktype = SOCK_STREAM;
-    lookup->request.ar_name = lookup->host.constData();
-    lookup->request.ar_service = lookup->service.constData();
-    lookup->request.ar_request = &lookup->hints;
-    gaicb* requests[] = {&lookup->request};
-    sigevent finished{};
-    finished.sigev_notify = SIGEV_THREAD;
-    finished.sigev_value.sival_ptr = lookup;
-    finished.sigev_notify_function = [](sigval value) { release(static_cast<Lookup*>(value.sival_ptr)); };
-    if (::getaddrinfo_a(GAI_NOWAIT, requests, 1, &finished) != 0) {
-        delete lookup;
-        return nullptr;
-    }
-    int state = ::gai_error(&lookup->request);
-    while (state == EAI_INPROGRESS && !deadline.hasExpired()) {
-        const qint64 left = deadline.remainingTime();
-        const timespec wait{time_t(left / 1000), long(left % 1000) * 1000000L};
-        ::gai_suspend(requests, 1, &wait);
-        state = ::gai_error(&lookup->request);
-    }
-    http_addrlist_t* addresses = nullptr;
-    if (state == 0)
-        addresses = addressList(lookup->request.ar_result);
-    else if (state == EAI_INPROGRESS || state == EAI_AGAIN)
-        late = true;
-    release(lookup);
-    return addresses;
+    return c.addrGetList(server.constData(), AF_UNSPEC, service.constData());
 }
 
 double secondsLeft(const QDeadlineTimer& deadline) {
@@ -280,37 +232,57 @@ bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
     return answered;
 }
 
+// Points this thread's libcups at the server the asker's settings named.
+void useServer(const Cups& c, const PrintServerName& name) {
+    QByteArray named = name.server;
+    if (!named.startsWith('/')) named += ':' + QByteArray::number(name.port);
+    c.setServer(named.constData());
+    c.setEncryption(http_encryption_t(name.encryption));
+}
+
+// A connection to the server, the name lookup, the connection and an encrypted start all
+// bounded by the deadline (libcups's own bound is half a minute, then a minute); nothing
+// where it could not be made, with `late` set where the deadline ran out rather than the
+// server being refused or not found. `peers`, when given, gets the server's addresses.
+http_t* connected(const Cups& c, const PrintServerName& name, const QDeadlineTimer& deadline, bool& late,
+                  std::vector<fw::SocketPeer>* peers) {
+    late = false;
+    http_addrlist_t* addresses = serverAddresses(c, name.server, name.port);
+    if (!addresses) {
+        late = deadline.hasExpired();
+        return nullptr;
+    }
+    if (peers)
+        for (const http_addrlist_t* at = addresses; at; at = at->next)
+            peers->emplace_back(&at->addr.addr, socklen_t(c.addrLength(&at->addr)));
+    const auto encryption = http_encryption_t(name.encryption);
+    // Made without connecting, so that the connection is bounded by the deadline too.
+    http_t* http =
+        c.connect2(name.server.constData(), name.port, addresses, AF_UNSPEC, encryption, 1, 0, nullptr);
+    c.addrFreeList(addresses);
+    if (!http) return nullptr;
+    c.setTimeout(http, secondsLeft(deadline), nullptr, nullptr);
+    if (deadline.hasExpired()) {
+        late = true;
+    } else if (c.reconnect2(http, int(qMax<qint64>(deadline.remainingTime(), 1)), nullptr) == 0) {
+        return http;
+    } else {
+        late = ranOut(c, http, deadline);
+    }
+    c.close(http);
+    return nullptr;
+}
+
 // Connects to the server the state names, all bounded by its deadline, and asks it;
 // `missing` and `silent` are the answers where it is not there or not in time.
 int askServer(const Cups& c, PrintServerQuestion::State& state, const Questions& questions, int missing,
               int silent) {
     const QDeadlineTimer& deadline = state.deadline;
-    const PrintServerName& name = state.name;
-    // This thread's libcups asks the server the asker's settings name.
-    QByteArray named = name.server;
-    if (!named.startsWith('/')) named += ':' + QByteArray::number(name.port);
-    c.setServer(named.constData());
-    const auto encryption = http_encryption_t(name.encryption);
-    c.setEncryption(encryption);
+    useServer(c, state.name);
     bool late = false;
-    http_addrlist_t* addresses = serverAddresses(c, name.server, name.port, deadline, late);
-    if (!addresses) return late ? silent : missing;
-    for (const http_addrlist_t* at = addresses; at; at = at->next)
-        state.peers.emplace_back(&at->addr.addr, socklen_t(c.addrLength(&at->addr)));
-    // Made without connecting, so that the connection and an encrypted start are bounded
-    // by the deadline too (libcups's own bound is half a minute, then a minute).
-    http_t* http =
-        c.connect2(name.server.constData(), name.port, addresses, AF_UNSPEC, encryption, 1, 0, nullptr);
-    c.addrFreeList(addresses);
-    if (!http) return missing;
-    c.setTimeout(http, secondsLeft(deadline), nullptr, nullptr);
-    int answer;
-    if (deadline.hasExpired())
-        answer = silent;
-    else if (c.reconnect2(http, int(qMax<qint64>(deadline.remainingTime(), 1)), nullptr) != 0)
-        answer = ranOut(c, http, deadline) ? silent : missing;
-    else
-        answer = questions(c, http, deadline);
+    http_t* http = connected(c, state.name, deadline, late, &state.peers);
+    if (!http) return late ? silent : missing;
+    const int answer = questions(c, http, deadline);
     c.close(http);
     return answer;
 }
@@ -347,53 +319,7 @@ QByteArray queueUri(const Cups& c, const QString& queue) {
     return uri;
 }
 
-// A job as the server lists it.
-struct ListedJob {
-    int id = 0;
-    QString name;
-    int state = 0;
-    bool incoming = false; // the server still waits for its document
-    int createdAt = 0;     // by the server's clock
-    int serverNow = 0;     // the same clock when it answered
-};
-
-QList<ListedJob> listedJobs(const Cups& c, ipp_t* response) {
-    QList<ListedJob> jobs;
-    ListedJob job;
-    bool inJob = false;
-    const auto flush = [&] {
-        if (inJob && job.id > 0) jobs.append(job);
-        job = ListedJob{};
-        inJob = false;
-    };
-    for (ipp_attribute_t* at = c.firstAttribute(response); at; at = c.nextAttribute(response)) {
-        const char* name = c.getName(at);
-        if (!name) { // the gap between two jobs
-            flush();
-            continue;
-        }
-        if (c.getGroupTag(at) != IPP_TAG_JOB) continue;
-        inJob = true;
-        const QByteArray key(name);
-        if (key == "job-id")
-            job.id = c.getInteger(at, 0);
-        else if (key == "job-name")
-            job.name = QString::fromUtf8(c.getString(at, 0, nullptr));
-        else if (key == "job-state")
-            job.state = c.getInteger(at, 0);
-        else if (key == "time-at-creation")
-            job.createdAt = c.getInteger(at, 0);
-        else if (key == "job-printer-up-time")
-            job.serverNow = c.getInteger(at, 0);
-        else if (key == "job-state-reasons")
-            for (int k = 0; k < c.getCount(at); ++k)
-                job.incoming = job.incoming || qstrcmp(c.getString(at, k, nullptr), "job-incoming") == 0;
-    }
-    flush();
-    return jobs;
-}
-
-// Cancels a job that came in part-way, so that it never prints; true when the server did.
+// Cancels a job, so that nothing of it prints; true when the server did.
 bool cancelled(const Cups& c, http_t* http, const QByteArray& uri, int id, const QDeadlineTimer& deadline) {
     ipp_t* request = c.newRequest(IPP_OP_CANCEL_JOB);
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
@@ -403,102 +329,6 @@ bool cancelled(const Cups& c, http_t* http, const QByteArray& uri, int id, const
     const bool done = response && heard(c, deadline) && !failed(c.lastError());
     c.ippDelete(response);
     return done;
-}
-
-// A question about the queue's jobs, asked as this user; its answer, or nothing where the
-// server did not give one in time or refused.
-ipp_t* askedOfTheQueue(const Cups& c, http_t* http, ipp_t* request, const QByteArray& uri,
-                       const QDeadlineTimer& deadline) {
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
-    ipp_t* response = c.doRequest(http, request, "/");
-    if (response && heard(c, deadline) && !failed(c.lastError())) return response;
-    c.ippDelete(response);
-    return nullptr;
-}
-
-// This user's jobs at the queue by number, the newest first; nothing where the server did
-// not say.
-std::optional<QList<int>> jobNumbers(const Cups& c, http_t* http, const QByteArray& uri,
-                                     const QDeadlineTimer& deadline) {
-    ipp_t* request = c.newRequest(IPP_OP_GET_JOBS);
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "which-jobs", nullptr, "all");
-    c.addBoolean(request, IPP_TAG_OPERATION, "my-jobs", 1);
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr, "job-id");
-    ipp_t* response = askedOfTheQueue(c, http, request, uri, deadline);
-    if (!response) return std::nullopt;
-    QList<int> ids;
-    for (const ListedJob& job : listedJobs(c, response))
-        ids.append(job.id);
-    c.ippDelete(response);
-    std::sort(ids.begin(), ids.end(), std::greater<int>());
-    return ids;
-}
-
-// One job as the server keeps it; nothing where the server did not say. Asked of the job
-// itself: in a list of jobs the server gives a finished job with neither its name nor the
-// time it was made.
-std::optional<ListedJob> jobAsKept(const Cups& c, http_t* http, const QByteArray& uri, int id,
-                                   const QDeadlineTimer& deadline) {
-    ipp_t* request = c.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
-    c.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
-    static const char* const wanted[] = {
-        "job-id", "job-name", "job-state", "job-state-reasons", "time-at-creation", "job-printer-up-time"};
-    c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
-                 nullptr, wanted);
-    ipp_t* response = askedOfTheQueue(c, http, request, uri, deadline);
-    if (!response) return std::nullopt;
-    const QList<ListedJob> jobs = listedJobs(c, response);
-    c.ippDelete(response);
-    if (jobs.size() != 1 || jobs.front().id != id) return std::nullopt;
-    return jobs.front();
-}
-
-// How often a job still coming in is looked at again, and what of the deadline is kept for
-// cancelling it should it not come whole.
-constexpr std::chrono::milliseconds kLookAgain(100);
-constexpr qint64 kKeptToCancelMs = 1000;
-
-// This user's newest job named `title` made within the hand-over: arrived when the server
-// has it whole and it is not cancelled or aborted. Job numbers grow as jobs are made, so
-// the search stops at the first job made before the hand-over. A job still coming in (the
-// rest of its document may still be on its way) is looked at again while the deadline
-// allows, then cancelled, so that a part never prints.
-JobArrival findJob(const Cups& c, http_t* http, const QDeadlineTimer& deadline, const QString& queue,
-                   const QString& title, qint64 handedOverForMs) {
-    c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
-    const QByteArray uri = queueUri(c, queue);
-    const std::optional<QList<int>> ids = jobNumbers(c, http, uri, deadline);
-    if (!ids) return JobArrival::Unknown;
-    // Made since the hand-over began, by the server's own clock, as it stands when the
-    // server answers (this question's own time counted too); one second more for the
-    // clock's whole-second steps. Any more would take an earlier job of the same sheet,
-    // printed a moment before, for this one.
-    QElapsedTimer asking;
-    asking.start();
-    const auto withinS = [&] { return (handedOverForMs + asking.elapsed()) / 1000 + 1; };
-    // Another program of the user's may have handed over a job meanwhile.
-    constexpr int kNewestLookedAt = 3;
-    std::optional<ListedJob> ours;
-    for (int k = 0; k < qMin(int(ids->size()), kNewestLookedAt) && !ours; ++k) {
-        const std::optional<ListedJob> job = jobAsKept(c, http, uri, ids->at(k), deadline);
-        if (!job) return JobArrival::Unknown;
-        if (job->serverNow - job->createdAt > withinS()) break;
-        // A server that keeps the names of jobs private gives none: the newest then is ours.
-        if (job->name.isEmpty() || job->name == title) ours = job;
-    }
-    if (!ours || ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
-        return JobArrival::NotArrived;
-    while (ours->incoming && deadline.remainingTime() > kKeptToCancelMs + kLookAgain.count()) {
-        std::this_thread::sleep_for(kLookAgain);
-        const std::optional<ListedJob> now = jobAsKept(c, http, uri, ours->id, deadline);
-        if (!now) return JobArrival::Unknown;
-        ours = now;
-    }
-    if (ours->state == IPP_JSTATE_CANCELED || ours->state == IPP_JSTATE_ABORTED)
-        return JobArrival::NotArrived;
-    if (!ours->incoming) return JobArrival::Arrived;
-    return cancelled(c, http, uri, ours->id, deadline) ? JobArrival::NotArrived : JobArrival::Unknown;
 }
 
 } // namespace
@@ -584,31 +414,444 @@ PrintServerName PrintServerQuestion::Server() const {
     return m_state->name;
 }
 
-JobArrivalQuestion::JobArrivalQuestion(const PrintServerName& server, const QString& queue,
-                                       const QString& title, qint64 handedOverForMs)
-    : m_state(std::make_shared<PrintServerQuestion::State>()) {
-    m_state->name = server;
-    startAsking(
-        m_state,
-        [queue, title, handedOverForMs](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
-            return int(findJob(c, http, deadline, queue, title, handedOverForMs));
-        },
-        int(JobArrival::Unknown), int(JobArrival::Unknown), int(JobArrival::Unknown));
+JobStanding StandingOf(const JobStatus& status, bool handedOver) {
+    if (!status.found) return JobStanding::Lost;
+    switch (status.state) {
+    case IPP_JSTATE_CANCELED:
+    case IPP_JSTATE_ABORTED:
+        return JobStanding::Lost;
+    case IPP_JSTATE_COMPLETED:
+        return JobStanding::Whole;
+    default:
+        break;
+    }
+    if (status.reasons.contains(QStringLiteral("job-incoming"))) return JobStanding::NotYet;
+    // A job the server keeps without its document (it lost the document, restarting while
+    // the document came in) is aborted by the server later ("no files"): it never prints.
+    if (status.documents == 0) return handedOver ? JobStanding::Lost : JobStanding::NotYet;
+    switch (status.state) {
+    case IPP_JSTATE_PENDING:
+    case IPP_JSTATE_HELD:
+    case IPP_JSTATE_PROCESSING:
+    case IPP_JSTATE_STOPPED:
+        return JobStanding::Whole;
+    default:
+        return JobStanding::NotYet;
+    }
 }
 
-JobArrivalQuestion::~JobArrivalQuestion() = default;
+namespace {
 
-bool JobArrivalQuestion::Done() const {
-    return m_state->done.load() || m_state->deadline.hasExpired();
+// A question about the job, on a connection of its own, is answered within this.
+constexpr int kJobAnswerMs = 5000;
+// A wait of the hand-over's connection this long, with no byte taken and no answer, has the
+// server asked about the job on another connection.
+constexpr int kAskAfterMs = 2000;
+// Every wait of the hand-over's connection looks at the job this often (seconds).
+constexpr double kHandOverStepS = 0.5;
+// How long the job may take, once handed over, to hold its document; and how long a server
+// that closed the connection mid-job (restarting) is waited for to say what became of it.
+constexpr int kSettleMs = 10000;
+constexpr int kBackWithinMs = 8000;
+// Between two looks at the job.
+constexpr std::chrono::milliseconds kLookAtTheJob(200);
+// The document goes in pieces of this size, so that progress and Cancel are seen.
+constexpr qint64 kPiece = 16384;
+
+// The job's state as the server says; nothing where it did not answer.
+std::optional<JobStatus> askedStatus(const Cups& c, http_t* http, const QByteArray& uri, int id,
+                                     const QDeadlineTimer& deadline) {
+    ipp_t* request = c.newRequest(IPP_OP_GET_JOB_ATTRIBUTES);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    c.addInteger(request, IPP_TAG_OPERATION, IPP_TAG_INTEGER, "job-id", id);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_NAME, "requesting-user-name", nullptr, c.user());
+    static const char* const wanted[] = {"job-state", "job-state-reasons", "number-of-documents"};
+    c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", int(std::size(wanted)),
+                 nullptr, wanted);
+    ipp_t* response = c.doRequest(http, request, "/");
+    if (!heard(c, deadline)) {
+        c.ippDelete(response);
+        return std::nullopt;
+    }
+    JobStatus status;
+    if (c.lastError() == IPP_STATUS_ERROR_NOT_FOUND) {
+        status.found = false;
+    } else if (!response || failed(c.lastError())) {
+        c.ippDelete(response);
+        return std::nullopt;
+    } else {
+        if (ipp_attribute_t* at = c.findAttribute(response, "job-state", IPP_TAG_ENUM))
+            status.state = c.getInteger(at, 0);
+        if (ipp_attribute_t* at = c.findAttribute(response, "job-state-reasons", IPP_TAG_KEYWORD))
+            for (int k = 0; k < c.getCount(at); ++k)
+                status.reasons << QString::fromUtf8(c.getString(at, k, nullptr));
+        if (ipp_attribute_t* at = c.findAttribute(response, "number-of-documents", IPP_TAG_INTEGER))
+            status.documents = c.getInteger(at, 0);
+    }
+    c.ippDelete(response);
+    return status;
 }
 
-int JobArrivalQuestion::MsLeft() const {
-    return int(qMax<qint64>(m_state->deadline.remainingTime(), 0));
+// Whether the queue takes jobs: nothing when it does, its reason when not; `answered` false
+// when the server did not answer in time.
+std::optional<QString> askedRefusal(const Cups& c, http_t* http, const QByteArray& uri,
+                                    const QDeadlineTimer& deadline, bool& answered) {
+    ipp_t* request = c.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.constData());
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                "printer-is-accepting-jobs");
+    ipp_t* response = c.doRequest(http, request, "/");
+    answered = heard(c, deadline);
+    std::optional<QString> refusal;
+    if (!answered) {
+    } else if (!response || failed(c.lastError())) {
+        refusal = lastReason(c);
+    } else {
+        ipp_attribute_t* accepting = c.findAttribute(response, "printer-is-accepting-jobs", IPP_TAG_BOOLEAN);
+        if (accepting && !c.getBoolean(accepting, 0))
+            refusal = QStringLiteral("the print queue is not accepting jobs");
+    }
+    c.ippDelete(response);
+    return refusal;
 }
 
-JobArrival JobArrivalQuestion::Answer() const {
-    if (!m_state->done.load()) return JobArrival::Unknown;
-    return JobArrival(m_state->answer.load());
+// A status the server itself gave in answer (the job or its document refused), not one
+// libcups sets for a connection that broke or an answer that did not come.
+bool refusedByTheServer(ipp_status_t status) {
+    return failed(status) &&
+           (status < IPP_STATUS_ERROR_INTERNAL || status == IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS);
+}
+
+int whileHandingOver(http_t*, void* data);
+
+} // namespace
+
+struct QueueJob::State {
+    PrintServerName server;
+    QString queue;
+    QByteArray queueName, title;
+    int fd = -1;
+    qint64 size = 0;
+    QList<QPair<QByteArray, QByteArray>> options;
+    std::atomic<qint64> sent{0};
+    std::atomic<bool> userCancelled{false};
+    std::atomic<bool> done{false};
+    std::atomic<int> outcome{int(JobOutcome::NotAnswering)};
+    QString reason; // written before done
+
+    // The worker's own.
+    const Cups* c = nullptr;
+    QByteArray uri;
+    int jobId = 0;
+    http_t* handOver = nullptr; // the hand-over's connection
+    qint64 written = 0;         // the bytes of the document written to it
+    bool overTcp = false;
+    QDeadlineTimer answerBy; // until the job is made: the bound on each answer
+    QElapsedTimer waiting;   // since a byte of the document was last taken
+    qint64 sentAtLastLook = 0;
+    std::optional<JobStanding> seenMeanwhile; // the job as asked while the hand-over waited
+    bool silentMeanwhile = false;             // asked then, the server did not answer
+    bool keptUnprinted = false;               // the job then seen lost is still at the queue
+
+    // A job the server still keeps to print (not cancelled, aborted or completed).
+    static bool stillKept(const JobStatus& status) {
+        return status.found && status.state != IPP_JSTATE_CANCELED && status.state != IPP_JSTATE_ABORTED &&
+               status.state != IPP_JSTATE_COMPLETED;
+    }
+
+    void finish(JobOutcome result, const QString& why = {}) {
+        if (result == JobOutcome::Printed) sent = written;
+        reason = why;
+        outcome = int(result);
+        done = true;
+    }
+
+    // The job as the server says on a connection of its own; nothing without an answer.
+    std::optional<JobStatus> askAboutTheJob() {
+        const QDeadlineTimer deadline(kJobAnswerMs);
+        bool late = false;
+        http_t* http = connected(*c, server, deadline, late, nullptr);
+        if (!http) return std::nullopt;
+        c->setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
+        std::optional<JobStatus> status = askedStatus(*c, http, uri, jobId, deadline);
+        c->close(http);
+        return status;
+    }
+
+    // Cancels the job at the server; true when the server did.
+    bool cancelTheJob() {
+        const QDeadlineTimer deadline(kJobAnswerMs);
+        bool late = false;
+        http_t* http = connected(*c, server, deadline, late, nullptr);
+        if (!http) return false;
+        c->setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
+        const bool gone = cancelled(*c, http, uri, jobId, deadline);
+        c->close(http);
+        return gone;
+    }
+
+    // The user's Cancel: the bytes already on their way may still reach the server after
+    // the connection is closed, so the job is cancelled, and looked at, until the server
+    // says it is gone; one that printed meanwhile counts as printed.
+    void cancelAsAsked() {
+        const QDeadlineTimer deadline(kBackWithinMs);
+        for (;;) {
+            cancelTheJob();
+            if (const std::optional<JobStatus> status = askAboutTheJob()) {
+                if (status->state == IPP_JSTATE_COMPLETED) return finish(JobOutcome::Printed);
+                if (!stillKept(*status)) return finish(JobOutcome::Cancelled);
+            }
+            if (deadline.hasExpired()) return finish(JobOutcome::Cancelled);
+            std::this_thread::sleep_for(kLookAtTheJob);
+        }
+    }
+
+    // Called by libcups while the hand-over's connection waits (kHandOverStepS each time);
+    // 0 ends the wait.
+    // What the server took of the document: what was written, less what still waits in this
+    // computer to go (the system holds a good part of a job itself over a slow link).
+    // Over TCP the system says it in bytes; over a local socket only in what its buffers
+    // hold, which is no count of bytes (and little: what was written is taken as taken).
+    void countTaken() {
+        int waiting = 0;
+        if (!handOver || !overTcp || ::ioctl(c->getFd(handOver), SIOCOUTQ, &waiting) != 0) waiting = 0;
+        sent = qMax<qint64>(0, written - waiting);
+    }
+
+    int WhileWaiting() {
+        if (userCancelled) return 0;
+        countTaken();
+        if (jobId <= 0) return answerBy.hasExpired() ? 0 : 1;
+        if (sent != sentAtLastLook) {
+            sentAtLastLook = sent;
+            waiting.restart();
+            return 1;
+        }
+        if (waiting.elapsed() < kAskAfterMs) return 1;
+        const std::optional<JobStatus> status = askAboutTheJob();
+        waiting.restart();
+        if (!status) {
+            silentMeanwhile = true;
+            return 0;
+        }
+        const JobStanding standing = StandingOf(*status, false);
+        if (standing == JobStanding::NotYet) return 1; // still coming in: a slow server, waited for
+        seenMeanwhile = standing;
+        keptUnprinted = stillKept(*status);
+        return 0;
+    }
+
+    void Run() {
+        useServer(*c, server);
+        uri = queueUri(*c, queue);
+        answerBy = QDeadlineTimer(kJobAnswerMs);
+        bool late = false;
+        http_t* http = connected(*c, server, answerBy, late, nullptr);
+        if (!http) {
+            if (late) return finish(JobOutcome::NotAnswering);
+            return finish(JobOutcome::Refused, QStringLiteral("the print server could not be reached"));
+        }
+        c->setTimeout(http, kHandOverStepS, whileHandingOver, this);
+        handOver = http;
+        sockaddr_storage local{};
+        socklen_t length = sizeof local;
+        overTcp = ::getsockname(c->getFd(http), reinterpret_cast<sockaddr*>(&local), &length) == 0 &&
+                  (local.ss_family == AF_INET || local.ss_family == AF_INET6);
+        bool answered = false;
+        if (const std::optional<QString> refusal = askedRefusal(*c, http, uri, answerBy, answered)) {
+            c->close(http);
+            return finish(JobOutcome::Refused, *refusal);
+        }
+        if (!answered || userCancelled) {
+            c->close(http);
+            return finish(userCancelled ? JobOutcome::Cancelled : JobOutcome::NotAnswering);
+        }
+        std::vector<QByteArray> held; // the texts the options point at
+        std::vector<cups_option_t> opts;
+        for (const auto& [name, value] : options) {
+            held.push_back(name);
+            held.push_back(value);
+        }
+        for (size_t k = 0; k + 1 < held.size(); k += 2)
+            opts.push_back(
+                {const_cast<char*>(held[k].constData()), const_cast<char*>(held[k + 1].constData())});
+        answerBy = QDeadlineTimer(kJobAnswerMs);
+        const int id =
+            c->createJob(http, queueName.constData(), title.constData(), int(opts.size()), opts.data());
+        if (id <= 0) {
+            const ipp_status_t status = c->lastError();
+            const QString why = lastReason(*c);
+            c->close(http);
+            if (userCancelled) return finish(JobOutcome::Cancelled);
+            if (!answerBy.hasExpired() && refusedByTheServer(status)) return finish(JobOutcome::Refused, why);
+            return finish(JobOutcome::NotAnswering);
+        }
+        jobId = id;
+        waiting.start();
+        bool ok = c->startDocument(http, queueName.constData(), id, title.constData(), CUPS_FORMAT_PDF, 1) ==
+                  HTTP_STATUS_CONTINUE;
+        bool readFailed = false, allSent = false;
+        std::vector<char> piece(kPiece);
+        while (ok && !userCancelled) {
+            const ssize_t n = ::read(fd, piece.data(), piece.size());
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) readFailed = true;
+            if (n <= 0) {
+                allSent = n == 0;
+                break;
+            }
+            ok = c->writeRequestData(http, piece.data(), size_t(n)) == HTTP_STATUS_CONTINUE;
+            if (ok) written += n;
+            countTaken();
+        }
+        // The server's answer to the document, read as such: libcups's status of the thread
+        // keeps an earlier success where a connection breaks before the answer.
+        ipp_status_t finished = IPP_STATUS_ERROR_INTERNAL;
+        QString finishedWhy;
+        if (allSent && !userCancelled) {
+            ipp_t* answer = c->getResponse(http, ("/printers/" + queueName).constData());
+            if (answer) {
+                finished = c->getStatusCode(answer);
+                finishedWhy = lastReason(*c);
+            }
+            c->ippDelete(answer);
+        }
+        const bool answeredWhole =
+            allSent && !failed(finished) && !userCancelled && !seenMeanwhile && !silentMeanwhile;
+        if (answeredWhole) sent = written;
+        handOver = nullptr;
+        c->close(http);
+        if (userCancelled) return cancelAsAsked();
+        if (seenMeanwhile == JobStanding::Whole) return finish(JobOutcome::Printed);
+        if (seenMeanwhile == JobStanding::Lost) {
+            if (keptUnprinted) cancelTheJob();
+            return finish(JobOutcome::NotPrinted);
+        }
+        if (readFailed) {
+            cancelTheJob();
+            return finish(JobOutcome::Refused, QStringLiteral("the print file could not be read"));
+        }
+        if (allSent && !silentMeanwhile && refusedByTheServer(finished)) {
+            cancelTheJob();
+            return finish(JobOutcome::Refused, finishedWhy);
+        }
+        Settle(answeredWhole, allSent);
+    }
+
+    // After the hand-over: the job is asked after until it holds its document whole, or is
+    // known to be lost. A server that closed the connection mid-job (restarting) is given
+    // some seconds to come back and say.
+    void Settle(bool answeredWhole, bool allSent) {
+        const QDeadlineTimer deadline(answeredWhole ? kSettleMs : kBackWithinMs);
+        std::optional<JobStanding> last;
+        for (;;) {
+            if (userCancelled) return cancelAsAsked();
+            if (const std::optional<JobStatus> status = askAboutTheJob()) {
+                // The hand-over is over: a document not there now never comes. A server that
+                // closed the connection mid-job may not know its jobs again at once after a
+                // restart: it is asked again until it does, or the time is up.
+                last = StandingOf(*status, true);
+                if (!status->found && !answeredWhole && !deadline.hasExpired()) {
+                    std::this_thread::sleep_for(kLookAtTheJob);
+                    continue;
+                }
+                if (*last == JobStanding::Whole) return finish(JobOutcome::Printed);
+                if (*last == JobStanding::Lost) {
+                    // Kept without its document, it would wait at the queue until the
+                    // server aborts it.
+                    if (stillKept(*status)) cancelTheJob();
+                    return finish(JobOutcome::NotPrinted);
+                }
+                // Not all of the document reached the server: it never comes whole.
+                if (!allSent) break;
+            }
+            if (deadline.hasExpired()) break;
+            std::this_thread::sleep_for(kLookAtTheJob);
+        }
+        // Still without its document, or held: cancelled, so that what the user is told holds.
+        if (last)
+            return finish(cancelTheJob() || !allSent ? JobOutcome::NotPrinted : JobOutcome::MayHavePrinted);
+        // The server said nothing since: a job that did not get all of its document never
+        // prints; one that did may.
+        finish(allSent ? JobOutcome::MayHavePrinted : JobOutcome::NotPrinted);
+    }
+};
+
+namespace {
+
+int whileHandingOver(http_t*, void* data) {
+    return static_cast<QueueJob::State*>(data)->WhileWaiting();
+}
+
+} // namespace
+
+QueueJob::QueueJob(const PrintServerName& server, const QString& queue, const QString& title, int pdf,
+                   const QList<QPair<QByteArray, QByteArray>>& options)
+    : m_state(std::make_shared<State>()) {
+    m_state->server = server;
+    m_state->queue = queue;
+    m_state->queueName = queue.section(QLatin1Char('/'), 0, 0).toUtf8();
+    m_state->title = title.toUtf8();
+    m_state->fd = pdf;
+    m_state->options = options;
+    struct stat st {};
+    if (pdf >= 0 && ::fstat(pdf, &st) == 0) m_state->size = st.st_size;
+    m_state->c = cups();
+    if (!m_state->c || pdf < 0 || m_state->queueName.isEmpty()) {
+        if (pdf >= 0) ::close(std::exchange(m_state->fd, -1));
+        m_state->finish(JobOutcome::Refused,
+                        !m_state->c ? QStringLiteral("the print system's library is not installed")
+                                    : QStringLiteral("no print queue was chosen"));
+        return;
+    }
+    try {
+        std::thread([state = m_state] {
+            // A connection the server closes fails the write that meets it; it does not end
+            // the program.
+            sigset_t pipe;
+            sigemptyset(&pipe);
+            sigaddset(&pipe, SIGPIPE);
+            ::pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+            state->Run();
+            ::close(std::exchange(state->fd, -1));
+        }).detach();
+    } catch (const std::system_error&) {
+        ::close(std::exchange(m_state->fd, -1));
+        m_state->finish(JobOutcome::Refused, QStringLiteral("no thread to hand the job over on"));
+    }
+}
+
+// A job still being handed over when its asker goes goes on to its end on its own thread.
+QueueJob::~QueueJob() = default;
+
+int QueueJob::SilenceBoundMs() {
+    // A wait with nothing moving, the question on another connection, then the last look:
+    // a question started just before the deadline of coming back runs to its own bound.
+    return kAskAfterMs + kJobAnswerMs + kBackWithinMs + kJobAnswerMs + kJobAnswerMs;
+}
+
+bool QueueJob::Done() const {
+    return m_state->done.load();
+}
+
+qint64 QueueJob::Sent() const {
+    return m_state->sent.load();
+}
+
+qint64 QueueJob::Size() const {
+    return m_state->size;
+}
+
+void QueueJob::Cancel() {
+    m_state->userCancelled = true;
+}
+
+JobOutcome QueueJob::Outcome() const {
+    return JobOutcome(m_state->outcome.load());
+}
+
+QString QueueJob::Reason() const {
+    return m_state->done.load() ? m_state->reason : QString();
 }
 
 namespace {

@@ -11,21 +11,32 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFile>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPageSetupDialog>
+#include <QPdfWriter>
 #include <QPrintDialog>
+#include <QPrintEngine>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QRadioButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
+#include <limits>
 #include <optional>
+#include <unistd.h>
+#include <utility>
 
 namespace PrintDialogs {
 
@@ -60,6 +71,17 @@ void jobMayHavePrinted() {
             "it, and cannot say whether the job arrived.  The job may have reached the printer; check before "
             "printing again.  If it did not print, you can print it again later, or print to a PDF file: in "
             "the Print window choose \"Print to File (PDF)\"."));
+}
+
+// After the print server lost a job, or did not get all of it: nothing of it prints.
+void jobNotPrinted() {
+    ChangePresentation1::ResComment(
+        QStringLiteral("The Print Job Did Not Print."), QStringLiteral("Printer Problem"),
+        QStringLiteral(
+            "The computer that looks after the printers lost the print job while it was being sent "
+            "(it may have been restarted, or the connection to it broke), so nothing of it will "
+            "print.  You can print it again now, or print to a PDF file: in the Print window choose "
+            "\"Print to File (PDF)\"."));
 }
 
 // The wait cursor of a print action, from the press until the first window of the action
@@ -112,13 +134,6 @@ template <typename Question> void waitFor(const Question& question) {
     }
 }
 
-ChangePresentation1::PrintServerAnswer
-waitForThePrintServer(const ChangePresentation1::PrintServerName& server) {
-    const ChangePresentation1::PrintServerQuestion question(server);
-    waitFor(question);
-    return question.Answer();
-}
-
 // One print action: Page Setup, or Print... with the Page Setup it may start. Before its
 // first print object is made, the print server is asked, on a thread of its own and with
 // one deadline of a few seconds for it all, what Qt's print support will ask it for the
@@ -129,22 +144,19 @@ waitForThePrintServer(const ChangePresentation1::PrintServerName& server) {
 // later step fails at once and the Print window offers only the PDF file; a server that
 // is there but did not answer in time is told once. The next action asks again.
 // Where it all came in, the server may still go silent later in the action, while a
-// window of it is up or a job is handed over, or answer so slowly that the action's answers
-// together would hold the user past a bound, and Qt's next question on this thread would
-// wait its minute: the action's watch (PrintServerWatch) ends such a wait after a few
-// seconds and has every later question of the action fail at once. The user is told
-// once, as soon as the program runs again, and no job goes to a queue in that action;
-// the PDF file still prints. A job whose hand-over was cut is asked after first, whatever
-// the print library said of it (it may have come whole, the answer alone late, or have been
-// cancelled by the library itself): one that came is not told at all, one that did not is
-// told as the silence, one that cannot be known is told as such, never as not printed.
+// window of it is up, or answer so slowly that the action's answers together would hold
+// the user past a bound, and Qt's next question on this thread would wait its minute: the
+// action's watch (PrintServerWatch) ends such a wait after a few seconds and has every
+// later question of the action fail at once. The user is told once, as soon as the program
+// runs again, and no job goes to a queue in that action; the PDF file still prints. A job
+// for a queue never waits on the server on this thread: it is drawn into a PDF file and
+// handed over on a thread of its own (handOver).
 class PrintAction {
   public:
     PrintAction() {
         if (s_open++ > 0) return;
         m_outermost = true;
         s_outermost = this;
-        s_handingOver = false;
         s_wentSilent = false;
         m_busy.emplace();
         const ChangePresentation1::PrintServerQuestion question;
@@ -191,41 +203,10 @@ class PrintAction {
     // The print server as the settings named it at the start of the action open now.
     static const ChangePresentation1::PrintServerName& Server() { return s_server; }
 
-    // A job is handed over to `queue` from now on: a silence meanwhile is told, or not, by
-    // HandedOver, once it is known what became of the job.
-    static void HandOverBegins() {
-        s_handingOver = true;
-        s_handOver.start();
-    }
-    // The hand-over is over, the job taken by the print system or not. After a cut what the
-    // print library says of the job is no guide: a request whose connection broke sets no
-    // status of its own, and where it then cancels the job it could not finish it keeps the
-    // status from before, so a job cancelled can read as taken. The server is asked.
-    static void HandedOver(const QString& queue, const QString& title) {
-        const bool silent = s_handingOver && WentSilentSince() && s_outermost;
-        s_handingOver = false;
-        if (!silent) return;
-        s_outermost->m_told = true;
-        BusyUntilAWindow busy;
-        const ChangePresentation1::JobArrivalQuestion asked(s_server, queue, title, s_handOver.elapsed());
-        waitFor(asked);
-        busy.End();
-        switch (asked.Answer()) {
-        case ChangePresentation1::JobArrival::Arrived:
-            return;
-        case ChangePresentation1::JobArrival::NotArrived:
-            printServerSilent();
-            return;
-        case ChangePresentation1::JobArrival::Unknown:
-            jobMayHavePrinted();
-            return;
-        }
-    }
-
   private:
     void tellOfTheSilence() {
         s_wentSilent = true;
-        if (m_told || s_handingOver) return;
+        if (m_told) return;
         m_told = true;
         if (m_busy) m_busy->End();
         printServerSilent();
@@ -237,8 +218,6 @@ class PrintAction {
     static inline const ChangePresentation1::PrintServerWatch* s_watch = nullptr;
     static inline bool s_wentSilent = false;
     static inline ChangePresentation1::PrintServerName s_server;
-    static inline bool s_handingOver = false;
-    static inline QElapsedTimer s_handOver;
     static inline PrintAction* s_outermost = nullptr;
     bool m_outermost = false;
     bool m_told = false;
@@ -264,18 +243,152 @@ bool toQueue(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
-// A job for a print queue is handed over on this thread once drawn, and the print server
-// may have stopped answering while the Print window was open: it is asked again first,
-// as at the start of the action. False, after the message, when it does not answer in
-// time; a server that is gone is told by the check of the queue that follows, at once.
-bool serverStillAnswers(const QPrinter& printer) {
-    if (!toQueue(printer)) return true;
-    BusyUntilAWindow busy;
-    if (waitForThePrintServer(PrintAction::Server()) != ChangePresentation1::PrintServerAnswer::Silent)
-        return true;
-    busy.End();
-    printServerSilent();
-    return false;
+// The options Qt's print support gives a job for a queue, read from the printer the Print
+// window set up: the paper, the copies, two-sided printing, the orientation, and what the
+// user chose in the window's properties and job options (the pages among them).
+QList<QPair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
+    QList<QPair<QByteArray, QByteArray>> options;
+    const auto add = [&](const QByteArray& key, const QByteArray& value) {
+        options.append(qMakePair(key, value));
+    };
+    const QPageLayout layout = printer.pageLayout();
+    add("media", layout.pageSize().key().toUtf8());
+    const int copies = printer.copyCount();
+    if (copies > 1) add("copies", QByteArray::number(copies));
+    if (copies > 1 && printer.collateCopies()) add("Collate", "True");
+    switch (printer.duplex()) {
+    case QPrinter::DuplexNone:
+        add("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+        add("sides",
+            layout.orientation() == QPageLayout::Portrait ? "two-sided-long-edge" : "two-sided-short-edge");
+        break;
+    case QPrinter::DuplexLongSide:
+        add("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        add("sides", "two-sided-short-edge");
+        break;
+    }
+    if (layout.orientation() == QPageLayout::Landscape) add("landscape", "");
+    // Qt keeps the choices of the properties and job options for the print system as pairs
+    // of texts, name and value, under its first property of its own.
+    bool pagesChosen = false;
+    if (QPrintEngine* engine = printer.printEngine()) {
+        const QStringList chosen =
+            engine->property(QPrintEngine::PrintEnginePropertyKey(QPrintEngine::PPK_CustomBase))
+                .toStringList();
+        for (qsizetype k = 0; k + 1 < chosen.size(); k += 2) {
+            add(chosen[k].toUtf8(), chosen[k + 1].toUtf8());
+            pagesChosen = pagesChosen || chosen[k] == QLatin1String("page-ranges");
+        }
+    }
+    if (!pagesChosen && !printer.pageRanges().isEmpty())
+        add("page-ranges", printer.pageRanges().toString().toUtf8());
+    return options;
+}
+
+QWidget* servedWindow();
+
+// The job's progress on its way to the queue, with Cancel; shown once the hand-over takes
+// longer than a moment.
+constexpr int kProgressAfterMs = 300;
+// After Cancel, how long the job's own thread is given to say it is cancelled.
+constexpr int kCancelledWithinMs = 8000;
+
+// Hands the drawn PDF file (`pdf`, an open descriptor, taken over) to the queue on a
+// thread of its own, and waits for it in an event loop of its own with its progress shown
+// and the windows painting: this thread never waits on the print server. What became of
+// the job is told once: nothing when it prints or the user cancelled it.
+void handOver(const QString& queue, const QString& name, int pdf,
+              const QList<QPair<QByteArray, QByteArray>>& options) {
+    using ChangePresentation1::JobOutcome;
+    ChangePresentation1::QueueJob job(PrintAction::Server(), queue, name, pdf, options);
+    QProgressDialog progress(QApplication::activeWindow());
+    progress.setObjectName(QStringLiteral("PrintProgress"));
+    progress.setWindowTitle(QStringLiteral("Printing..."));
+    progress.setLabelText(QStringLiteral("Sending \"%1\" to %2...").arg(name, queue));
+    progress.setRange(0, 1000);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below
+    progress.setWindowModality(Qt::ApplicationModal);
+    Placement::BelongTo(&progress, servedWindow());
+    progress.cancel(); // no show of its own
+    progress.reset();
+    bool cancelled = false;
+    QEventLoop loop;
+    QElapsedTimer since;
+    since.start();
+    QTimer look;
+    look.setInterval(20);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (job.Done() || (cancelled && since.elapsed() > kCancelledWithinMs)) {
+            loop.quit();
+            return;
+        }
+        if (job.Size() > 0) progress.setValue(int(job.Sent() * 1000 / job.Size()));
+        if (!progress.isVisible() && !cancelled && since.elapsed() >= kProgressAfterMs) progress.show();
+    });
+    // Cancel, Escape and the title bar's close all cancel the job. Connected after the
+    // window's own answer to its Cancel, which hides it: shown again until the job is gone.
+    const auto cancel = [&] {
+        if (cancelled) return;
+        cancelled = true;
+        since.restart();
+        job.Cancel();
+        progress.setLabelText(QStringLiteral("Cancelling..."));
+        progress.setCancelButton(nullptr);
+        progress.show();
+    };
+    QObject::connect(&progress, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&progress, &QDialog::rejected, &loop, cancel);
+    look.start();
+    loop.exec();
+    look.stop();
+    progress.hide();
+    if (!job.Done()) return; // cancelled, its thread still on its way
+    switch (job.Outcome()) {
+    case JobOutcome::Printed:
+    case JobOutcome::Cancelled:
+        return;
+    case JobOutcome::NotPrinted:
+        jobNotPrinted();
+        return;
+    case JobOutcome::MayHavePrinted:
+        jobMayHavePrinted();
+        return;
+    case JobOutcome::NotAnswering:
+        printServerSilent();
+        return;
+    case JobOutcome::Refused:
+        printError();
+        return;
+    }
+}
+
+// A job for a queue is drawn into a PDF file of its own, as Qt's print support would draw
+// it for the queue (at the queue's resolution, on the page layout the Print window
+// settled), in a private folder; the open file, or -1 where it could not be opened. The
+// drawing's failures reach the caller as exceptions.
+template <typename Draw> int drawnForTheQueue(QPrinter& printer, const QString& name, Draw& draw) {
+    const QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/velquin-job-XXXXXX"));
+    if (!folder.isValid()) throw ChangePresentation1::PrintFailure("no folder to draw the job in");
+    const QString file = folder.filePath(QStringLiteral("job.pdf"));
+    {
+        // A PDF writer, not a printer: a printer asks the print server for its default queue
+        // as it is made.
+        QPdfWriter pdf(file);
+        pdf.setResolution(printer.resolution());
+        if (!pdf.setPageLayout(printer.pageLayout()))
+            throw ChangePresentation1::PrintFailure("the page layout was refused");
+        pdf.setTitle(name);
+        pdf.setCreator(QStringLiteral("Velquin"));
+        draw(pdf);
+    }
+    // Open before the folder goes with the file's name: the job reads it through this.
+    return ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
 }
 
 // Page setup when none is stored, the print dialog, then the drawing; every failure
@@ -283,13 +396,12 @@ bool serverStillAnswers(const QPrinter& printer) {
 // is offered under it as a PDF file.
 // Once the print server went silent in the action, only a print to a file is made: Qt's
 // printer for a queue has by then lost its queue. Either way the action tells of the
-// silence, not the print error; a silence while the job is handed over is told once it is
-// known what became of the job.
+// silence, not the print error. A job for a queue is drawn into a PDF file here and handed
+// over on a thread of its own (handOver), which tells what became of it.
 template <typename Draw> void runPrint(const QString& name, Draw draw) {
     const PrintAction action;
     bool toFile = false;
-    bool handingOver = false;
-    QString queue;
+    int pdf = -1;
     try {
         if (setupToPrintOn().isEmpty() && !DoPageSetup()) return;
         QPrinter printer(QPrinter::HighResolution);
@@ -298,16 +410,18 @@ template <typename Draw> void runPrint(const QString& name, Draw draw) {
         if (!Hooks().print || !Hooks().print(printer)) return;
         toFile = !printer.outputFileName().isEmpty();
         if (PrintAction::WentSilentSince() && !toFile) return;
-        if (!serverStillAnswers(printer)) return;
-        queue = printer.printerName();
-        handingOver = toQueue(printer);
-        if (handingOver) PrintAction::HandOverBegins();
-        draw(printer);
-        if (handingOver) PrintAction::HandedOver(queue, name);
+        if (!toQueue(printer)) {
+            draw(printer);
+            return;
+        }
+        const QString queue = printer.printerName();
+        const QList<QPair<QByteArray, QByteArray>> options = jobOptions(printer);
+        pdf = drawnForTheQueue(printer, name, draw);
+        if (pdf < 0) throw ChangePresentation1::PrintFailure("the drawn job could not be read");
+        handOver(queue, name, std::exchange(pdf, -1), options);
     } catch (const std::exception&) {
-        const bool silent = PrintAction::WentSilentSince();
-        if (handingOver) PrintAction::HandedOver(queue, name);
-        if (toFile || !silent) printError();
+        if (pdf >= 0) ::close(pdf);
+        if (toFile || !PrintAction::WentSilentSince()) printError();
     }
 }
 
@@ -506,6 +620,20 @@ class PrintWindowPaper final : public QObject {
     const QPageLayout m_layout;
 };
 
+// Where no print server answered at the start of the action, the Print window offers only
+// the PDF file; a note at its top says why.
+void sayNoPrinterAnswers(QDialog& window) {
+    auto* box = qobject_cast<QBoxLayout*>(window.layout());
+    if (!box) return;
+    auto* note = new QLabel(
+        QStringLiteral("No printer can be reached: the computer that looks after the printers is not "
+                       "answering, or none is set up.  You can print to a PDF file and print that later."),
+        &window);
+    note->setObjectName(QStringLiteral("NoPrinterNote"));
+    note->setWordWrap(true);
+    box->insertWidget(0, note);
+}
+
 } // namespace
 
 Dialogs& Hooks() {
@@ -537,13 +665,13 @@ bool DoPageSetup() {
 
 void PrintQuestionsAndAnswers() {
     runPrint(ChangePresentation1::QuestionSetJobName(),
-             [](QPrinter& printer) { ChangePresentation1::PrintQuestionSet(printer); });
+             [](auto& printer) { ChangePresentation1::PrintQuestionSet(printer); });
 }
 
 void PrintAnalysis(const ChangePresentation1::AnalysisTable& table) {
     const QString stamp = ChangePresentation1::PrintStamp();
     runPrint(ChangePresentation1::AnalysisJobName(table),
-             [&](QPrinter& printer) { ChangePresentation1::PrintAnalysis(printer, table, stamp); });
+             [&](auto& printer) { ChangePresentation1::PrintAnalysis(printer, table, stamp); });
 }
 
 ChangePresentation1::AnalysisTable AnalysisTableOf(Scores* w) {
@@ -609,6 +737,7 @@ void Install() {
             QPrintDialog dialog(&printer, QApplication::activeWindow());
             Placement::BelongTo(&dialog, servedWindow());
             if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(pdf);
+            if (!PrintAction::QueuesAsked()) sayNoPrinterAnswers(dialog);
             PrintWindowPaper paper(printer, dialog);
             if (dialog.exec() != QDialog::Accepted) return false;
             paper.Settle();

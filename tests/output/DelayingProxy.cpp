@@ -5,12 +5,14 @@
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <arpa/inet.h>
 #include <cerrno>
 #include <deque>
 #include <fcntl.h>
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <netinet/in.h>
 #include <poll.h>
 #include <set>
 #include <sys/socket.h>
@@ -55,21 +57,93 @@ bool writeAll(int fd, const char* data, size_t size) {
 
 } // namespace
 
-DelayingProxy::DelayingProxy(const QByteArray& serverSocket, Mode mode, std::chrono::milliseconds delay)
+namespace {
+
+// A loopback TCP listener of the family at `port` (0: any free port); -1 where none.
+int tcpListener(int family, int port) {
+    const int fd = ::socket(family, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return -1;
+    const int on = 1;
+    ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_storage address{};
+    socklen_t length = 0;
+    if (family == AF_INET6) {
+        ::setsockopt(fd, IPPROTO_IPV6, IPV6_V6ONLY, &on, sizeof on);
+        auto* six = reinterpret_cast<sockaddr_in6*>(&address);
+        six->sin6_family = AF_INET6;
+        six->sin6_addr = in6addr_loopback;
+        six->sin6_port = htons(quint16(port));
+        length = sizeof(sockaddr_in6);
+    } else {
+        auto* four = reinterpret_cast<sockaddr_in*>(&address);
+        four->sin_family = AF_INET;
+        four->sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        four->sin_port = htons(quint16(port));
+        length = sizeof(sockaddr_in);
+    }
+    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+int portOf(int fd) {
+    sockaddr_storage address{};
+    socklen_t length = sizeof address;
+    if (::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) return 0;
+    if (address.ss_family == AF_INET6) return ntohs(reinterpret_cast<sockaddr_in6*>(&address)->sin6_port);
+    return ntohs(reinterpret_cast<sockaddr_in*>(&address)->sin_port);
+}
+
+} // namespace
+
+DelayingProxy::DelayingProxy(const QByteArray& serverSocket, Mode mode, std::chrono::milliseconds delay,
+                             Listen listen)
     : m_server(serverSocket), m_mode(mode), m_delay(delay),
       m_folder(QDir::tempPath() + QStringLiteral("/velquin-proxy-XXXXXX")) {
-    if (!m_folder.isValid()) return;
-    m_socket = QFile::encodeName(m_folder.filePath(QStringLiteral("s")));
-    sockaddr_un address{};
-    if (!fillAddress(address, m_socket) || ::pipe2(m_wake, O_CLOEXEC) != 0) return;
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (fd < 0) return;
-    if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-        ::listen(fd, SOMAXCONN) != 0) {
-        ::close(fd);
-        return;
+    if (!m_folder.isValid() || ::pipe2(m_wake, O_CLOEXEC) != 0) return;
+    switch (listen) {
+    case Listen::LocalSocket: {
+        m_socket = QFile::encodeName(m_folder.filePath(QStringLiteral("s")));
+        sockaddr_un address{};
+        if (!fillAddress(address, m_socket)) return;
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return;
+        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+            ::listen(fd, SOMAXCONN) != 0) {
+            ::close(fd);
+            return;
+        }
+        m_listeners.push_back(fd);
+        break;
     }
-    m_listener = fd;
+    case Listen::IPv4:
+    case Listen::IPv6: {
+        const int fd = tcpListener(listen == Listen::IPv4 ? AF_INET : AF_INET6, 0);
+        if (fd < 0) return;
+        m_listeners.push_back(fd);
+        m_port = portOf(fd);
+        m_socket = (listen == Listen::IPv4 ? "127.0.0.1:" : "[::1]:") + QByteArray::number(m_port);
+        break;
+    }
+    case Listen::Localhost:
+        // The same port free on both: a few tries.
+        for (int attempt = 0; attempt < 20 && m_listeners.empty(); ++attempt) {
+            const int six = tcpListener(AF_INET6, 0);
+            if (six < 0) return;
+            const int four = tcpListener(AF_INET, portOf(six));
+            if (four < 0) {
+                ::close(six);
+                continue;
+            }
+            m_listeners = {six, four};
+            m_port = portOf(six);
+        }
+        if (m_listeners.empty()) return;
+        m_socket = "localhost:" + QByteArray::number(m_port);
+        break;
+    }
     // A watchdog that ends the test program removes the folder.
     m_atStop = AtStop([folder = QFile::encodeName(m_folder.path())] {
         std::error_code ignored;
@@ -85,7 +159,9 @@ DelayingProxy::~DelayingProxy() {
         (void)!::write(m_wake[1], &stop, 1);
         m_thread.join();
     }
-    for (const int fd : {m_listener, m_wake[0], m_wake[1]})
+    for (const int fd : m_listeners)
+        ::close(fd);
+    for (const int fd : {m_wake[0], m_wake[1]})
         if (fd >= 0) ::close(fd);
 }
 
@@ -98,13 +174,16 @@ void DelayingProxy::run() {
     std::map<int, int> serverOf; // client -> server
     std::map<int, int> clientOf; // server -> client
     std::deque<Held> held;
-    // Throttled: the client's bytes read so far this second-long window, and when it began.
-    qint64 paced = 0;
+    // Throttled and Buffering: each client's bytes passed so far this window, and when it
+    // began: each connection has a link of that pace of its own.
+    std::map<int, qint64> pacedBy;
     Clock::time_point paceFrom = Clock::now();
     // LateAfterTheJob: what each client has sent.
     std::map<int, qint64> sentBy;
     // The clients that get no answer any more.
     std::set<int> silenced;
+    // Buffering: what each client sent that is not yet passed on.
+    std::map<int, QByteArray> pendingFor;
     // The clients whose request now carries a document.
     std::set<int> sendingDocuments;
     bool answered = false; // the first answer came
@@ -117,6 +196,8 @@ void DelayingProxy::run() {
         ::close(client);
         serverOf.erase(at);
         sentBy.erase(client);
+        pendingFor.erase(client);
+        pacedBy.erase(client);
         silenced.erase(client);
         sendingDocuments.erase(client);
         for (auto& h : held)
@@ -135,33 +216,52 @@ void DelayingProxy::run() {
         // Throttled: the client's bytes this window may still carry; none left, the client
         // is not read until the next window (its system holds the bytes meanwhile).
         constexpr auto kPaceStep = std::chrono::milliseconds(50);
-        qint64 allowance = std::numeric_limits<qint64>::max();
-        if (m_mode == Mode::Throttled) {
-            const auto since = Clock::now() - paceFrom;
-            if (since >= kPaceStep) {
-                paceFrom = Clock::now();
-                paced = 0;
+        const bool paced = m_mode == Mode::Throttled || m_mode == Mode::Buffering;
+        if (paced && Clock::now() - paceFrom >= kPaceStep) {
+            paceFrom = Clock::now();
+            pacedBy.clear();
+        }
+        const auto allowanceOf = [&](int client) {
+            if (!paced) return std::numeric_limits<qint64>::max();
+            return qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - pacedBy[client]);
+        };
+        bool someoneWaits = false; // a client with no allowance left this window
+        // Buffering: what was taken goes on at the pace.
+        bool stillPending = false;
+        for (auto& [client, pending] : pendingFor) {
+            const qint64 step = qMin<qint64>(allowanceOf(client), pending.size());
+            if (step > 0 && serverOf.count(client) && serverOf[client] >= 0) {
+                if (!writeAll(serverOf[client], pending.constData(), size_t(step))) continue;
+                m_passed += step;
+                pending.remove(0, step);
+                pacedBy[client] += step;
             }
-            allowance = qMax<qint64>(0, qint64(m_bytesPerSecond) * kPaceStep.count() / 1000 - paced);
+            stillPending = stillPending || !pending.isEmpty();
         }
         if (m_silenceOpen.exchange(false))
             for (const auto& [client, server] : serverOf)
                 silenced.insert(client);
-        std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}, {m_listener, POLLIN, 0}};
+        std::vector<pollfd> fds{{m_wake[0], POLLIN, 0}};
+        for (const int listener : m_listeners)
+            fds.push_back({listener, POLLIN, 0});
+        const size_t first = fds.size(); // the connections' pairs from here
         for (const auto& [client, server] : serverOf) {
-            fds.push_back({client, short(allowance > 0 ? POLLIN : 0), 0});
+            const bool room = allowanceOf(client) > 0 || m_mode == Mode::Buffering;
+            someoneWaits = someoneWaits || !room;
+            fds.push_back({client, short(room ? POLLIN : 0), 0});
             fds.push_back({server, POLLIN, 0});
         }
         int wait = 1000;
-        if (allowance == 0) wait = int(kPaceStep.count());
+        if (someoneWaits || stillPending) wait = int(kPaceStep.count());
         if (!held.empty())
             wait = int(std::max<qint64>(
                 0, std::chrono::duration_cast<std::chrono::milliseconds>(held.front().due - Clock::now())
                        .count()));
         if (::poll(fds.data(), nfds_t(fds.size()), wait) < 0 && errno != EINTR) break;
         if (fds[0].revents) break;
-        if (fds[1].revents & POLLIN) {
-            const int client = ::accept4(m_listener, nullptr, nullptr, SOCK_CLOEXEC);
+        for (size_t l = 1; l < first; ++l) {
+            if (!(fds[l].revents & POLLIN)) continue;
+            const int client = ::accept4(fds[l].fd, nullptr, nullptr, SOCK_CLOEXEC);
             if (client >= 0) {
                 const int server = connectTo(m_server);
                 if (server < 0) {
@@ -174,20 +274,20 @@ void DelayingProxy::run() {
             }
         }
         char buffer[65536];
-        for (size_t i = 2; i < fds.size(); ++i) {
+        for (size_t i = first; i < fds.size(); ++i) {
             if (!(fds[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-            const bool fromClient = i % 2 == 0;
+            const bool fromClient = (i - first) % 2 == 0;
             const int fd = fds[i].fd;
             const int client = fromClient ? fd : (clientOf.count(fd) ? clientOf[fd] : -1);
             if (client < 0 || !serverOf.count(client)) continue;
-            const size_t most =
-                fromClient ? size_t(qMin<qint64>(allowance, qint64(sizeof buffer))) : sizeof buffer;
+            const size_t most = fromClient && m_mode == Mode::Throttled
+                                    ? size_t(qMin<qint64>(allowanceOf(client), qint64(sizeof buffer)))
+                                    : sizeof buffer;
             if (most == 0) continue;
             const ssize_t n = ::read(fd, buffer, most);
             if (n < 0 && errno == EINTR) continue;
             if (fromClient && n > 0 && m_mode == Mode::Throttled) {
-                paced += n;
-                allowance -= n;
+                pacedBy[client] += n;
             }
             if (fromClient && n > 0) sentBy[client] += n;
             // A request starts a read of its own: the client sends the next one only once
@@ -206,7 +306,15 @@ void DelayingProxy::run() {
                 }
                 // A request after the first answer: from now on nothing is answered.
                 if (m_mode == Mode::FirstAnswerOnly && answered) silent = true;
-                if (!writeAll(serverOf[client], buffer, size_t(n))) drop(client);
+                if (m_mode == Mode::Buffering) {
+                    pendingFor[client].append(buffer, qsizetype(n));
+                    continue;
+                }
+                if (!writeAll(serverOf[client], buffer, size_t(n))) {
+                    drop(client);
+                    continue;
+                }
+                m_passed += n;
                 continue;
             }
             // Swallowed; a closed server side stays unnoticed too.

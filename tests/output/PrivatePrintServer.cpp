@@ -20,6 +20,7 @@
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
 
 namespace printtest {
 
@@ -60,7 +61,7 @@ bool writeFile(const QString& file, const QByteArray& bytes, QFile::Permissions 
 const QByteArray kKeepBackend = R"SH(#!/bin/sh
 if [ $# -eq 0 ]; then echo 'direct keep "Unknown" "Keeps each job as files"'; exit 0; fi
 job="${DEVICE_URI#keep:}/job-$1"
-printf '%s\n' "$5" > "$job.options" || exit 1
+printf 'copies=%s %s\n' "$4" "$5" > "$job.options" || exit 1
 printf '%s\n' "$3" > "$job.title" || exit 1
 if [ -n "$6" ]; then cat "$6"; else cat; fi > "$job.part" || exit 1
 mv "$job.part" "$job.pdf"
@@ -234,6 +235,10 @@ bool PrivatePrintServer::Start() {
         m_why = QStringLiteral("the print server's files could not be written");
         return false;
     }
+    return launch();
+}
+
+bool PrivatePrintServer::launch() {
     m_cupsd = std::make_unique<QProcess>();
     // The scheduler ends with the test program, also when the program is killed or stopped
     // by a time-out and cannot stop it itself: it is told by the kernel when its parent
@@ -245,7 +250,7 @@ bool PrivatePrintServer::Start() {
     });
     m_cupsd->setProcessChannelMode(QProcess::MergedChannels);
     m_cupsd->setStandardOutputFile(path(QStringLiteral("log/cupsd_output")));
-    m_cupsd->start(cupsd,
+    m_cupsd->start(findTool(QStringLiteral("cupsd")),
                    {QStringLiteral("-f"), QStringLiteral("-c"), path(QStringLiteral("conf/cupsd.conf")),
                     QStringLiteral("-s"), path(QStringLiteral("conf/cups-files.conf"))});
     // A watchdog that ends the test program stops the scheduler and removes its folder.
@@ -270,6 +275,25 @@ bool PrivatePrintServer::Start() {
         QThread::msleep(kPollMs);
     }
     return true;
+}
+
+void PrivatePrintServer::StopScheduler(bool killOutright) {
+    if (!m_cupsd) return;
+    if (m_atStop) ForgetAtStop(std::exchange(m_atStop, 0));
+    if (killOutright)
+        m_cupsd->kill();
+    else
+        m_cupsd->terminate();
+    if (!m_cupsd->waitForFinished(kWaitMs)) {
+        m_cupsd->kill();
+        m_cupsd->waitForFinished(kWaitMs);
+    }
+    m_cupsd.reset();
+}
+
+bool PrivatePrintServer::StartScheduler() {
+    if (m_cupsd) return true;
+    return launch();
 }
 
 bool PrivatePrintServer::run(const QString& tool, const QStringList& arguments) {
@@ -310,6 +334,10 @@ bool PrivatePrintServer::Remove(const QString& queue) {
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-x"), queue});
 }
 
+bool PrivatePrintServer::CancelAll(const QString& queue) {
+    return run(QStringLiteral("cancel"), {QStringLiteral("-a"), queue});
+}
+
 QList<KeptJob> PrivatePrintServer::Kept(const QString& queue) const {
     QList<KeptJob> jobs;
     QDir dir(keptFolder(queue));
@@ -337,13 +365,26 @@ QList<KeptJob> PrivatePrintServer::WaitForKept(const QString& queue, int count) 
     QList<KeptJob> jobs = Kept(queue);
     while (jobs.size() < count && !deadline.hasExpired()) {
         // A job is done, and kept or not for good, only once the backend ended: with no
-        // job left, what is kept is all there will be.
-        const bool idle = Waiting(queue) == 0;
+        // job left to print, what is kept is all there will be. A held job waits for a
+        // release that no test gives (one held without its document is aborted by the
+        // server a quarter of an hour later).
+        const bool idle = Printable(queue) == 0;
         jobs = Kept(queue);
         if (idle) break;
         QThread::msleep(kPollMs);
     }
     return jobs;
+}
+
+int PrivatePrintServer::Printable(const QString& queue) const {
+    cups_job_t* jobs = nullptr;
+    const int count =
+        cupsGetJobs2(CUPS_HTTP_DEFAULT, &jobs, queue.toUtf8().constData(), 0, CUPS_WHICHJOBS_ACTIVE);
+    int printable = 0;
+    for (int k = 0; k < count; ++k)
+        printable += jobs[k].state == IPP_JSTATE_PENDING || jobs[k].state == IPP_JSTATE_PROCESSING ? 1 : 0;
+    cupsFreeJobs(count, jobs);
+    return printable;
 }
 
 int PrivatePrintServer::Waiting(const QString& queue) const {

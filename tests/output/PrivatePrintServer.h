@@ -20,7 +20,7 @@ namespace printtest {
 // One job as the keeping backend got it.
 struct KeptJob {
     QByteArray pdf;
-    QString options; // the job's options as the backend was given them, "name=value ..."
+    QString options; // the job's copies and options as the backend was given them, "name=value ..."
     QString title;   // the job's name at the queue
     // The size of the first page in points (its MediaBox), or nothing.
     std::optional<QSizeF> FirstPageSize() const;
@@ -48,6 +48,12 @@ class PrivatePrintServer {
     // The socket the server listens on.
     QByteArray Socket() const;
 
+    // Stops the scheduler as a service restart does (told to end), or kills it outright;
+    // its queues and the jobs it kept stay in its folders.
+    void StopScheduler(bool killOutright);
+    // Starts the scheduler again after StopScheduler and waits (bounded) until it answers.
+    bool StartScheduler();
+
     // Adds an accepting, started queue whose default paper is "A4" or "Letter".
     bool AddQueue(const QString& name, const QString& defaultPaper);
     bool MakeDefault(const QString& queue);
@@ -55,6 +61,8 @@ class PrivatePrintServer {
     bool Stop(const QString& queue);
     bool Restart(const QString& queue);
     bool Remove(const QString& queue);
+    // Cancels every job the queue still holds.
+    bool CancelAll(const QString& queue);
 
     // The jobs the queue printed so far, in order.
     QList<KeptJob> Kept(const QString& queue) const;
@@ -63,9 +71,12 @@ class PrivatePrintServer {
     QList<KeptJob> WaitForKept(const QString& queue, int count) const;
     // The jobs waiting in the queue, not yet printed.
     int Waiting(const QString& queue) const;
+    // Of those, the ones that print without a release (not held).
+    int Printable(const QString& queue) const;
 
   private:
     bool run(const QString& tool, const QStringList& arguments);
+    bool launch();
     QString path(const QString& relative) const { return m_folder.filePath(relative); }
     QString keptFolder(const QString& queue) const { return path(QStringLiteral("kept/") + queue); }
 

@@ -13,6 +13,7 @@
 #include "PdfContent.h"
 #include "PrintDialogs.h"
 #include "PrintJob.h"
+#include "PrintQueue.h"
 #include "PrivatePrintServer.h"
 #include "Questions.h"
 #include "StudyGuide.h"
@@ -31,17 +32,26 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSet>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
 #include <arpa/inet.h>
 #include <cups/cups.h>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
@@ -70,6 +80,7 @@ using printtest::KeptJob;
 const QString kPrintError = QStringLiteral("A Printing Error Occurred.");
 const QString kServerSilent = QStringLiteral("The Print Server Is Not Answering.");
 const QString kMayHavePrinted = QStringLiteral("The Print Job May Have Reached the Printer.");
+const QString kNotPrinted = QStringLiteral("The Print Job Did Not Print.");
 // The entry of the Print window's list of printers that prints to a PDF file.
 const QString kPdfEntry = QStringLiteral("Print to File (PDF)");
 // The two queues every test finds: the server's default, on Letter, and one on A4.
@@ -146,6 +157,56 @@ class ServerNamed {
 
   private:
     QByteArray m_saved;
+};
+
+// While it lives: the longest the program's thread went without a turn of its event loop,
+// and the longest it was held in such a gap, neither running nor waiting its turn to run,
+// as a wait on a print server holds it. A busy computer delays every turn, but the thread
+// then waits its turn to run, which the kernel counts apart (schedstat): the held time is
+// a bound that holds under load.
+class LoopGaps {
+  public:
+    LoopGaps() : m_last(sample()) {
+        m_timer.setInterval(5);
+        QObject::connect(&m_timer, &QTimer::timeout, [this] { look(); });
+        m_timer.start();
+    }
+    qint64 LongestMs() const { return m_longest / 1000000; }
+    qint64 LongestHeldMs() const { return m_longestHeld / 1000000; }
+    bool Known() const { return m_last.known; }
+
+  private:
+    struct Sample {
+        qint64 wall = 0, cpu = 0, queued = 0;
+        bool known = false;
+    };
+    static Sample sample() {
+        Sample s;
+        s.wall = std::chrono::duration_cast<std::chrono::nanoseconds>(
+                     std::chrono::steady_clock::now().time_since_epoch())
+                     .count();
+        QFile stat(QStringLiteral("/proc/thread-self/schedstat"));
+        if (stat.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> fields = stat.readAll().simplified().split(' ');
+            if (fields.size() >= 2) {
+                s.cpu = fields[0].toLongLong();
+                s.queued = fields[1].toLongLong();
+                s.known = true;
+            }
+        }
+        return s;
+    }
+    void look() {
+        const Sample now = sample();
+        const qint64 gap = now.wall - m_last.wall;
+        const qint64 held = gap - (now.cpu - m_last.cpu) - (now.queued - m_last.queued);
+        m_longest = qMax(m_longest, gap);
+        m_longestHeld = qMax(m_longestHeld, held);
+        m_last = now;
+    }
+    QTimer m_timer;
+    Sample m_last;
+    qint64 m_longest = 0, m_longestHeld = 0;
 };
 
 class PrintQueue : public ::testing::Test {
@@ -320,6 +381,66 @@ class PrintQueue : public ::testing::Test {
         const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
         QFile file(shots + QLatin1Char('/') + pdf);
         if (!shots.isEmpty() && file.open(QIODevice::WriteOnly)) file.write(job.pdf);
+    }
+
+    // Acts once, on the program's own thread, when the job's progress window shows that
+    // `permille` of the job was handed over.
+    void whenHandedOver(int permille, std::function<void()> act) {
+        auto* timer = new QTimer(&watchers);
+        timer->setInterval(5);
+        QObject::connect(timer, &QTimer::timeout, timer, [timer, permille, act] {
+            auto* progress = handOverProgress();
+            if (!progress || progress->value() < permille) return;
+            timer->stop();
+            timer->deleteLater();
+            act();
+        });
+        timer->start();
+    }
+
+    // The job's progress window, shown or not.
+    static QProgressDialog* handOverProgress() {
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(window))
+                if (progress->objectName() == QLatin1String("PrintProgress")) return progress;
+        return nullptr;
+    }
+
+    // Whether the job's progress window was seen up while the job was on its way, its value
+    // growing, until the action ends.
+    struct ProgressSeen {
+        QSet<int> values;
+        bool shown = false;
+    };
+    void watchProgress(ProgressSeen& seen) {
+        auto* timer = new QTimer(&watchers);
+        timer->setInterval(20);
+        QObject::connect(timer, &QTimer::timeout, timer, [&seen] {
+            auto* progress = handOverProgress();
+            if (!progress || !progress->isVisible()) return;
+            if (!seen.shown) save(*progress, "print-job-progress.png");
+            seen.shown = true;
+            seen.values.insert(progress->value());
+        });
+        timer->start();
+    }
+
+    // What became of one print, told and kept, asked of the print server itself past any
+    // proxy once it printed or the queue has nothing left to print.
+    QString outcome(const QString& queue, int before) {
+        const int printed = int(server().WaitForKept(queue, before + 1).size()) - before;
+        return QStringLiteral("told \"%1\", printed %2, waiting %3")
+            .arg(messages.shown.join(QLatin1Char(',')))
+            .arg(printed)
+            .arg(server().Waiting(queue));
+    }
+
+    // The size of the example sheet as a queue gets it.
+    qint64 sheetBytes() {
+        const int before = server().Kept(kLetterQueue).size();
+        printOn(kLetterQueue);
+        forgetWindows();
+        return printedOn(kLetterQueue, before).pdf.size();
     }
 
     velquin::test::TempHome home;
@@ -691,8 +812,9 @@ TEST_F(PrintQueue, ANewUsersPageSetupStartsOnTheQueuesOwnPaper) {
 // A print server that does not answer holds no print action for more than a few seconds
 // (libcups alone would wait a minute for every answer, and Qt asks many times): the user
 // is told once, before the first window opens, and the Print window offers the PDF file
-// at once, which prints. A print server that is not there at all is not waited on either,
-// and, as before, nothing is said. Each print action asks again, and once the print server
+// at once, which prints, with a note at its top that no printer can be reached. A print
+// server that is not there at all is not waited on either, and no message box is shown: the
+// Print window's note says it. Each print action asks again, and once the print server
 // answers its queues are used.
 TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileStillPrints) {
     constexpr qint64 kFewSecondsMs = 15000;
@@ -724,6 +846,7 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
             qsizetype toldBeforeAWindow = -1;
             bool pageSetupShown = false;
             QStringList listed;
+            bool noted = false;
             whenShown("QPageSetupDialog", [&](QDialog& window) {
                 pageSetupShown = true;
                 toldBeforeAWindow = messages.shown.size();
@@ -732,6 +855,7 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
             whenShown("QPrintDialog", [&](QDialog& window) {
                 if (toldBeforeAWindow < 0) toldBeforeAWindow = messages.shown.size();
                 listed = printersListed(window);
+                noted = window.findChild<QLabel*>(QStringLiteral("NoPrinterNote")) != nullptr;
                 save(window, "print-window-no-print-server.png");
                 printToFile(window, pdf);
             });
@@ -748,6 +872,7 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
             EXPECT_EQ(toldBeforeAWindow, row.told.size()) << "the user is told before the first window opens";
             EXPECT_EQ(pageSetupShown, first);
             EXPECT_EQ(listed, QStringList{kPdfEntry});
+            EXPECT_TRUE(noted) << "the Print window does not say why it offers only the PDF file";
             EXPECT_EQ(printtest::PageSizes(pdf).size(), 1) << "the PDF file was not printed";
         }
     }
@@ -969,105 +1094,382 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
     EXPECT_EQ(server().Kept(kLetterQueue).size(), lettersBefore) << "a job was printed";
 }
 
-// A print server that stops answering while a job is handed over to it (the pages are
-// being drawn) holds the hand-over no longer than a few seconds, and what the user is told
-// is true: asked whether the job came, a server silent to every connection says nothing,
-// so the user is told it may have reached the printer. Where only the connection open then
-// hangs, the print library goes on over a new one once it is cut: the job then prints and
-// nothing is said, or, cut again, the server says the job did not come whole (a part that
-// came is cancelled) and the user is told it is not answering. Never the print error, and
-// never nothing for a job that does not print: a busy server, slow to take the document
-// over the new connection, has that cut too, and the print library then cancels the job
-// itself while its status still tells of the success before.
+// A print server that stops answering while a job is handed over to it holds the program
+// not at all (the job goes on a thread of its own, with its progress and Cancel), and what
+// the user is told is true. Silent to every connection once part of the document came,
+// while it still takes the bytes: asked on another connection, it says nothing either, so
+// the user is told the job may have reached the printer. Where only the hand-over's own
+// connection hangs (the bytes still reach the server), the server, asked on another one,
+// says the job came whole: it prints and nothing is said, also from a busy server slow to
+// take the document; such a job is never cancelled by the program. The wait is bounded by
+// the job's own bounds, which this test takes as its input.
 TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJob) {
-    constexpr qint64 kFewSecondsMs = 12000;
-    // Under the print library's own wait for the server's go-ahead (a second), over the
-    // watch's wait for a server gone silent.
+    // The job's own bound on a silence, and a margin for a computer busy with other builds.
+    const qint64 kBoundMs = ChangePresentation1::QueueJob::SilenceBoundMs() + 15000;
     static constexpr std::chrono::milliseconds kSlowToTakeTheDocument(500);
+    const qint64 jobBytes = sheetBytes();
+    ASSERT_GT(jobBytes, 8192);
     struct Row {
         const char* name;
-        bool everyConnection;     // otherwise only those open as the pages are drawn
+        bool everyConnection;     // otherwise only those open part-way through the document
         bool slowToTakeDocuments; // from then on, over every connection
+        QStringList trueOutcomes;
     };
     const Row rows[] = {
-        {"silent to every connection", true, false},
-        {"the hand-over's connection hangs", false, false},
-        {"the hand-over's connection hangs and the server is slow to take the document", false, true},
+        {"silent to every connection",
+         true,
+         false,
+         {QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
+          QStringLiteral("told \"%1\", printed 1, waiting 0").arg(kMayHavePrinted)}},
+        {"the hand-over's connection hangs", false, false, {QStringLiteral("told \"\", printed 1, waiting 0")}},
+        {"the hand-over's connection hangs and the server is slow to take the document",
+         false,
+         true,
+         {QStringLiteral("told \"\", printed 1, waiting 0")}},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         messages.shown.clear();
         const int before = server().Kept(kLetterQueue).size();
-        // Ended before the print server is asked past it.
+        // Ended before the print server is asked past it. The link takes the sheet in about
+        // three seconds, so that the server falls silent part-way.
         auto proxy = std::make_unique<printtest::DelayingProxy>(server().Socket(),
-                                                                printtest::DelayingProxy::Mode::Late);
+                                                                printtest::DelayingProxy::Mode::Throttled);
         ASSERT_TRUE(proxy->Ok()) << "no proxy for the print server";
+        proxy->SetBytesPerSecond(std::numeric_limits<int>::max());
         auto named = std::make_unique<ServerNamed>(proxy->Socket());
-        // The progress window of the drawing opens once the queue was asked: from then on the
-        // server says nothing.
-        class SilentWhileDrawing final : public ChangePresentation1::MessagePresenter {
-          public:
-            SilentWhileDrawing(printtest::MessageRecorder& told, printtest::DelayingProxy& proxy,
-                               QElapsedTimer& clock, const Row& row)
-                : m_told(told), m_proxy(proxy), m_clock(clock), m_row(row) {}
-            void ShowMessage(QObject* parent, const ChangePresentation1::Message& m) override {
-                m_told.ShowMessage(parent, m);
-            }
-            std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
-                                         const QString&, bool) override {
-                return false;
-            }
-            QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                             const QString&) override {
-                return QStringLiteral("Cancel");
-            }
-            void ShowProgress(const QString&) override {
-                if (m_clock.isValid()) return;
-                if (m_row.everyConnection)
-                    m_proxy.StopAnswering();
-                else
-                    m_proxy.StopAnsweringOpenConnections();
-                if (m_row.slowToTakeDocuments) m_proxy.SlowToTakeDocuments(kSlowToTakeTheDocument);
-                m_clock.start();
-            }
-            void PlainAlert(const QString&) override {}
-
-          private:
-            printtest::MessageRecorder& m_told;
-            printtest::DelayingProxy& m_proxy;
-            QElapsedTimer& m_clock;
-            const Row& m_row;
-        };
         QElapsedTimer clock;
-        SilentWhileDrawing presenter(messages, *proxy, clock, row);
-        ChangePresentation1::SetMessagePresenter(&presenter);
-        {
-            const printtest::Watchdog bound(std::chrono::seconds(40),
-                                            "a job handed over to a server gone silent");
-            printOn(kLetterQueue);
-        }
-        ChangePresentation1::SetMessagePresenter(&messages);
+        printOn(kLetterQueue, [&] {
+            proxy->SetBytesPerSecond(int(jobBytes / 3));
+            whenHandedOver(300, [&] {
+                if (row.everyConnection)
+                    proxy->StopAnswering();
+                else
+                    proxy->StopAnsweringOpenConnections();
+                if (row.slowToTakeDocuments) proxy->SlowToTakeDocuments(kSlowToTakeTheDocument);
+                clock.start();
+            });
+        });
         forgetWindows();
-        ASSERT_TRUE(clock.isValid()) << "the pages were not drawn";
-        EXPECT_LT(clock.elapsed(), kFewSecondsMs) << "control came back after " << clock.elapsed() << " ms";
+        ASSERT_TRUE(clock.isValid()) << "the server never fell silent part-way through the job";
+        EXPECT_LT(clock.elapsed(), kBoundMs) << "control came back after " << clock.elapsed() << " ms";
         EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
         named.reset();
         proxy.reset();
-        // What the user was told, and what became of the job, asked of the print server itself
-        // past the proxy once it printed or the queue has nothing left to print.
-        const QString told = messages.shown.join(QLatin1Char(','));
-        const int printed = int(server().WaitForKept(kLetterQueue, before + 1).size()) - before;
-        const QString outcome = QStringLiteral("told \"%1\", printed %2, waiting %3")
-                                    .arg(told)
-                                    .arg(printed)
-                                    .arg(server().Waiting(kLetterQueue));
-        const QStringList trueOutcomes =
-            row.everyConnection
-                ? QStringList{QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
-                              QStringLiteral("told \"%1\", printed 1, waiting 0").arg(kMayHavePrinted)}
-                : QStringList{QStringLiteral("told \"\", printed 1, waiting 0"),
-                              QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kServerSilent)};
-        EXPECT_TRUE(trueOutcomes.contains(outcome)) << outcome.toStdString();
+        const QString seen = outcome(kLetterQueue, before);
+        EXPECT_TRUE(row.trueOutcomes.contains(seen)) << seen.toStdString();
+    }
+}
+
+// The user's Cancel in the job's progress window, part-way through a slow hand-over, by its
+// button or by Escape, cancels the job at the server: nothing of it prints, and nothing is
+// said.
+TEST_F(PrintQueue, CancelWhileTheJobGoesToTheQueueCancelsItAtTheServer) {
+    const qint64 jobBytes = sheetBytes();
+    ASSERT_GT(jobBytes, 8192);
+    struct Row {
+        const char* name;
+        std::function<void(QProgressDialog&)> cancel;
+    };
+    const Row rows[] = {
+        {"the Cancel button",
+         [](QProgressDialog& progress) {
+             if (auto* button = progress.findChild<QPushButton*>())
+                 button->click();
+             else
+                 ADD_FAILURE() << "the progress window has no Cancel";
+         }},
+        {"Escape",
+         [](QProgressDialog& progress) {
+             QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+             QApplication::sendEvent(&progress, &escape);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Throttled);
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        proxy.SetBytesPerSecond(std::numeric_limits<int>::max());
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        bool pressed = false;
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(60), "Cancel while the job goes to the queue");
+            printOn(kLetterQueue, [&] {
+                // The sheet in about five seconds.
+                proxy.SetBytesPerSecond(int(jobBytes / 5));
+                auto* look = new QTimer(&watchers);
+                look->setInterval(10);
+                QObject::connect(look, &QTimer::timeout, look, [&pressed, &row, look] {
+                    QProgressDialog* progress = handOverProgress();
+                    if (!progress || !progress->isVisible() || progress->value() < 200) return;
+                    look->stop();
+                    pressed = true;
+                    row.cancel(*progress);
+                });
+                look->start();
+            });
+        }
+        forgetWindows();
+        ASSERT_TRUE(pressed) << "the progress window was not seen";
+        EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 0, waiting 0"));
+        QProgressDialog* progress = handOverProgress();
+        EXPECT_FALSE(progress && progress->isVisible()) << "the progress window stayed";
+    }
+}
+
+// A print server restarted (a service restart, an update) or killed outright while it
+// takes a job: the job prints once with nothing said, or the user is told once, in plain
+// words, that it did not print; never silence with no job, never the print error. A job
+// left at the server without its document is cancelled, so that nothing of it prints
+// later; where the server is not back in time, what reached it has no document and never
+// prints either.
+TEST_F(PrintQueue, APrintServerRestartedOrKilledMidJobPrintsItOnceOrSaysItDidNot) {
+    const qint64 jobBytes = sheetBytes();
+    ASSERT_GT(jobBytes, 8192);
+    struct Row {
+        const char* name;
+        bool killOutright;
+        bool backAtOnce; // otherwise only once the print action ended
+        QStringList trueOutcomes;
+    };
+    const QStringList printedOrTold = {QStringLiteral("told \"\", printed 1, waiting 0"),
+                                       QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kNotPrinted)};
+    const Row rows[] = {
+        {"restarted", false, true, printedOrTold},
+        // Killed, the server may not know the job at first when it is back, and find it later
+        // without its document: it never prints (the server aborts it).
+        {"killed outright and started again",
+         true,
+         true,
+         printedOrTold + QStringList{QStringLiteral("told \"%1\", printed 0, waiting 1").arg(kNotPrinted)}},
+        // Nothing answers the job any more, so it cannot be known whether the document came
+        // whole before the server went; what it kept has none, and the server aborts that
+        // later, unprinted.
+        {"killed outright, back only later",
+         true,
+         false,
+         {QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
+          QStringLiteral("told \"%1\", printed 0, waiting 1").arg(kMayHavePrinted)}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        bool stopped = false;
+        {
+            printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Throttled);
+            ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+            proxy.SetBytesPerSecond(std::numeric_limits<int>::max());
+            const ServerNamed named(proxy.Socket());
+            const printtest::Watchdog bound(std::chrono::seconds(100),
+                                            std::string("a print server ") + row.name + " mid-job");
+            printOn(kLetterQueue, [&] {
+                // The sheet in about four seconds.
+                proxy.SetBytesPerSecond(int(jobBytes / 4));
+                whenHandedOver(300, [&] {
+                    stopped = true;
+                    server().StopScheduler(row.killOutright);
+                    if (row.backAtOnce) {
+                        EXPECT_TRUE(server().StartScheduler()) << server().Why().toStdString();
+                    }
+                });
+            });
+            forgetWindows();
+        }
+        if (!row.backAtOnce) {
+            ASSERT_TRUE(server().StartScheduler()) << server().Why().toStdString();
+        }
+        ASSERT_TRUE(stopped) << "the server was not stopped part-way through the job";
+        const QString seen = outcome(kLetterQueue, before);
+        EXPECT_TRUE(row.trueOutcomes.contains(seen)) << seen.toStdString();
+        // A job kept without its document goes, so that the next row counts its own.
+        server().CancelAll(kLetterQueue);
+    }
+}
+
+// A server slow to take the document (a buffering proxy in front of it takes the whole job
+// at once and passes it on at 3.4 KB/s, as a slow spool disk does) is waited for: the job
+// prints once, with nothing said, and is never cancelled by the program.
+TEST_F(PrintQueue, APrintServerSlowToTakeTheDocumentIsWaitedForAndPrints) {
+    constexpr int kPace = 3400;
+    const qint64 jobBytes = sheetBytes();
+    ASSERT_GT(jobBytes, 3 * kPace) << "the sheet passes too quickly to be slow";
+    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Buffering);
+    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+    proxy.SetBytesPerSecond(std::numeric_limits<int>::max());
+    const ServerNamed named(proxy.Socket());
+    messages.shown.clear();
+    const int before = server().Kept(kLetterQueue).size();
+    QElapsedTimer clock;
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(100), "a server slow to take the document");
+        printOn(kLetterQueue, [&] {
+            proxy.SetBytesPerSecond(kPace);
+            clock.start();
+        });
+    }
+    forgetWindows();
+    ASSERT_TRUE(clock.isValid()) << "the Print window did not open";
+    EXPECT_GT(clock.elapsed(), jobBytes * 1000 / kPace / 2) << "the server was not slow";
+    EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 1, waiting 0"));
+}
+
+// Every way of writing the print server's name that libcups takes reaches the server
+// libcups reaches: an IPv6 address in brackets with its port (as libcups itself writes
+// one) or bare, an IPv4 address, "localhost" (both loopback addresses at one port), and a
+// local socket's path. Each time the Print window offers the queue, says nothing of a
+// missing printer, and the sheet prints.
+TEST_F(PrintQueue, EveryNameOfThePrintServerThatTheLibraryTakesReachesIt) {
+    using Listen = printtest::DelayingProxy::Listen;
+    struct Row {
+        const char* name;
+        Listen listen;
+        std::function<QByteArray(const printtest::DelayingProxy&)> written;
+    };
+    const auto asListed = [](const printtest::DelayingProxy& proxy) { return proxy.Socket(); };
+    const Row rows[] = {
+        {"[::1]:port", Listen::IPv6, asListed},
+        {"::1:port", Listen::IPv6,
+         [](const printtest::DelayingProxy& proxy) { return "::1:" + QByteArray::number(proxy.Port()); }},
+        {"127.0.0.1:port", Listen::IPv4, asListed},
+        {"localhost:port", Listen::Localhost, asListed},
+        {"a local socket's path", Listen::LocalSocket, asListed},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late,
+                                             std::chrono::milliseconds(0), row.listen);
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        const ServerNamed named(row.written(proxy));
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        QStringList listed;
+        bool noted = true;
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(60), std::string("a server named ") + row.name);
+            printOn(kLetterQueue, [&] {
+                QWidget* window = QApplication::activeModalWidget();
+                listed = printersListed(*qobject_cast<QDialog*>(window));
+                noted = window->findChild<QLabel*>(QStringLiteral("NoPrinterNote")) != nullptr;
+            });
+        }
+        forgetWindows();
+        EXPECT_TRUE(listed.contains(kLetterQueue)) << listed.join(QLatin1Char(',')).toStdString();
+        EXPECT_FALSE(noted) << "the Print window says no printer can be reached";
+        EXPECT_GT(proxy.Passed(), 0) << "the print server was not reached at this name";
+        EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 1, waiting 0"));
+    }
+}
+
+// A job of a megabyte over a link of 150 KB/s, over IPv4, IPv6 and the local socket, goes
+// to the queue on the job's own thread: its progress grows as the bytes go, the thread that
+// made it is never waited on, and it prints once, whole.
+TEST_F(PrintQueue, AMegabyteJobOverASlowLinkPrintsOnceWithItsProgress) {
+    constexpr int kPace = 150000;
+    // A PDF of about a megabyte: a page of noise, which nothing compresses.
+    const QString file = home.filePath(QStringLiteral("megabyte.pdf"));
+    {
+        QPdfWriter pdf(file);
+        pdf.setResolution(72);
+        QImage noise(1000, 1000, QImage::Format_RGB32);
+        quint32 seed = 12345;
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x) {
+                seed = seed * 1664525u + 1013904223u;
+                noise.setPixel(x, y, seed >> 8);
+            }
+        QPainter painter(&pdf);
+        painter.drawImage(QRect(0, 0, 500, 500), noise);
+    }
+    const qint64 size = QFileInfo(file).size();
+    ASSERT_GT(size, 900000) << "the job is " << size << " bytes";
+    using Listen = printtest::DelayingProxy::Listen;
+    struct Row {
+        const char* name;
+        Listen listen;
+    };
+    const Row rows[] = {{"over IPv4", Listen::IPv4}, {"over IPv6", Listen::IPv6}, {"over the local socket", Listen::LocalSocket}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Throttled,
+                                       std::chrono::milliseconds(0), row.listen);
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        proxy.SetBytesPerSecond(kPace);
+        const ServerNamed named(proxy.Socket());
+        const int before = server().Kept(kLetterQueue).size();
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        const printtest::Watchdog bound(std::chrono::seconds(60), std::string("a megabyte ") + row.name);
+        LoopGaps gaps;
+        QElapsedTimer clock;
+        clock.start();
+        ChangePresentation1::QueueJob job(ChangePresentation1::NamedPrintServer(), kLetterQueue,
+                                          QStringLiteral("A megabyte"), fd, {qMakePair(QByteArray("media"), QByteArray("A4"))});
+        QSet<qint64> progress;
+        QEventLoop loop;
+        QTimer look;
+        look.setInterval(50);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            progress.insert(job.Sent());
+            if (job.Done()) loop.quit();
+        });
+        look.start();
+        loop.exec();
+        EXPECT_EQ(job.Outcome(), ChangePresentation1::JobOutcome::Printed) << job.Reason().toStdString();
+        EXPECT_EQ(job.Size(), size);
+        EXPECT_EQ(job.Sent(), size);
+        EXPECT_GT(clock.elapsed(), size * 1000 / kPace * 3 / 4) << "the link was not slow";
+        EXPECT_GT(progress.size(), 10) << "the progress did not grow as the bytes went";
+        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the thread that made the job was held";
+        const QList<KeptJob> kept = server().WaitForKept(kLetterQueue, before + 1);
+        ASSERT_EQ(kept.size(), before + 1) << "the job was not printed once";
+        EXPECT_EQ(kept.last().pdf.size(), size) << "the job was not printed whole";
+        EXPECT_EQ(server().Waiting(kLetterQueue), 0);
+    }
+}
+
+// With the print server 0.3 s away for every answer, over IPv4, IPv6 and the local socket,
+// the program's thread is never held while a job goes to the queue: from the Print window's
+// Print until the action ends, the event loop's longest hold (not counting the time a busy
+// computer makes the thread wait its turn) stays under 100 ms; the job's progress is shown,
+// and it prints once with nothing said.
+TEST_F(PrintQueue, AJobHandedOverToADistantServerHoldsNotTheProgramsThread) {
+    using Listen = printtest::DelayingProxy::Listen;
+    struct Row {
+        const char* name;
+        Listen listen;
+    };
+    const Row rows[] = {{"over IPv4", Listen::IPv4}, {"over IPv6", Listen::IPv6}, {"over the local socket", Listen::LocalSocket}};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late,
+                                       std::chrono::milliseconds(300), row.listen);
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        std::unique_ptr<LoopGaps> gaps;
+        const auto window = PrintDialogs::Hooks().print;
+        PrintDialogs::Hooks().print = [&](QPrinter& printer) {
+            const bool confirmed = window(printer);
+            gaps = std::make_unique<LoopGaps>();
+            return confirmed;
+        };
+        ProgressSeen progress;
+        watchProgress(progress);
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(90), std::string("a distant server ") + row.name);
+            printOn(kLetterQueue);
+        }
+        PrintDialogs::Hooks().print = window;
+        forgetWindows();
+        ASSERT_TRUE(gaps) << "the Print window did not open";
+        ASSERT_TRUE(gaps->Known()) << "the kernel does not say how the thread waits";
+        EXPECT_LT(gaps->LongestHeldMs(), 100) << "the longest gap was " << gaps->LongestMs() << " ms";
+        EXPECT_TRUE(progress.shown) << "the job's progress was not shown";
+        EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 1, waiting 0"));
     }
 }
 
@@ -1222,6 +1624,28 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
         << "Page Setup opened on " << QPageSize(shown.paper).name().toStdString();
     EXPECT_TRUE(K.sPageSetup.startsWith(QStringLiteral("size=Letter;"))) << K.sPageSetup.toStdString();
     expectPaper(printedOn(kLetterQueue, before), points(QPageSize::Letter), QStringLiteral("Letter"));
+}
+
+// The copies the user chooses in the Print window go with the job to the queue, as Qt's
+// print support would have sent them.
+TEST_F(PrintQueue, TheCopiesChosenInThePrintWindowGoWithTheJob) {
+    messages.shown.clear();
+    const int before = server().Kept(kLetterQueue).size();
+    bool chosen = false;
+    printOn(kLetterQueue, [&] {
+        auto* copies = QApplication::activeModalWidget()->findChild<QSpinBox*>(QStringLiteral("copies"));
+        if (!copies) {
+            ADD_FAILURE() << "the Print window has no copies to choose";
+            return;
+        }
+        copies->setValue(2);
+        chosen = true;
+    });
+    forgetWindows();
+    ASSERT_TRUE(chosen);
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+    const KeptJob job = printedOn(kLetterQueue, before);
+    EXPECT_EQ(job.Option(QStringLiteral("copies")), QStringLiteral("2")) << job.options.toStdString();
 }
 
 // Every job carries the name of its sheet to the queue, and the Print window offers its

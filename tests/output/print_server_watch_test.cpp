@@ -14,6 +14,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <netinet/in.h>
@@ -143,18 +144,18 @@ TEST(PrintServerWatch, FreesAThreadHeldWaitingOnTheServerAndLeavesALiveOneAlone)
 struct TcpConnection {
     Fd listener, client, served;
     sockaddr_in address{};
-    TcpConnection() {
+    // The buffers the client sends from and the served end takes into.
+    explicit TcpConnection(int sendBuffer = 32768, int receiveBuffer = 32768) {
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         socklen_t length = sizeof address;
         listener.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
         EXPECT_EQ(::bind(listener.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         EXPECT_EQ(::getsockname(listener.fd, reinterpret_cast<sockaddr*>(&address), &length), 0);
-        const int small = 32768;
-        EXPECT_EQ(::setsockopt(listener.fd, SOL_SOCKET, SO_RCVBUF, &small, sizeof small), 0);
+        EXPECT_EQ(::setsockopt(listener.fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer), 0);
         EXPECT_EQ(::listen(listener.fd, 4), 0);
         client.fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        EXPECT_EQ(::setsockopt(client.fd, SOL_SOCKET, SO_SNDBUF, &small, sizeof small), 0);
+        EXPECT_EQ(::setsockopt(client.fd, SOL_SOCKET, SO_SNDBUF, &sendBuffer, sizeof sendBuffer), 0);
         EXPECT_EQ(::connect(client.fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
         served.fd = ::accept4(listener.fd, nullptr, nullptr, SOCK_CLOEXEC);
     }
@@ -204,6 +205,42 @@ class SlowReader {
     std::thread m_thread;
 };
 
+// Fills the connection's queue of bytes to send, then waits, as a library waits for room to
+// write the next piece, until the far end took enough of them: one wait all along, using
+// no processor time, while only the connection's bytes move. True when there was room.
+bool waitForRoom(int fd, int boundMs) {
+    const int flags = ::fcntl(fd, F_GETFL);
+    ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+    const QByteArray piece(65536, 'r');
+    for (int guard = 0; guard < 10000; ++guard)
+        if (::send(fd, piece.constData(), size_t(piece.size()), MSG_NOSIGNAL) <= 0) break;
+    ::fcntl(fd, F_SETFL, flags);
+    pollfd room{fd, POLLOUT, 0};
+    return ::poll(&room, 1, boundMs) == 1 && !(room.revents & (POLLHUP | POLLERR));
+}
+
+// Takes a connection's bytes at a slow pace on a thread of its own until it is ended.
+class TricklingReader {
+  public:
+    TricklingReader(int fd, int bytesPerSecond)
+        : m_thread([this, fd, bytesPerSecond] {
+              char buffer[4096];
+              const int perStep = qMax(1, bytesPerSecond / 20); // every 50 ms
+              while (!m_stop) {
+                  if (::recv(fd, buffer, size_t(qMin<int>(perStep, sizeof buffer)), MSG_DONTWAIT) == 0) return;
+                  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+              }
+          }) {}
+    ~TricklingReader() {
+        m_stop = true;
+        m_thread.join();
+    }
+
+  private:
+    std::atomic<bool> m_stop{false};
+    std::thread m_thread;
+};
+
 // The server is judged by its connection, not by the thread: bytes that move, however
 // slowly, are no silence, over a local socket or TCP, and a wait of the thread on anything
 // else while a connection to the server is open is none either; a wait for an answer that
@@ -215,6 +252,9 @@ TEST(PrintServerWatch, JudgesTheServerByTheBytesOfItsConnection) {
     LocalServer local(QFile::encodeName(dir.filePath(QStringLiteral("server.sock"))));
     const Fd localClient(local.Connect());
     TcpConnection tcp;
+    // A queue of some hundred kilobytes to send, taken in a few kilobytes at a time: the wait
+    // for room lasts some seconds at the pace below.
+    TcpConnection trickled(212992, 4096);
     struct Row {
         const char* name;
         int client, served;
@@ -241,6 +281,15 @@ TEST(PrintServerWatch, JudgesTheServerByTheBytesOfItsConnection) {
         {"a job handed over slowly, over a local socket", localClient.fd, local.LastServed(),
          fw::SocketPeer::LocalSocket(local.Path()), slowHandOver, false},
         {"a job handed over slowly, over TCP", tcp.client.fd, tcp.served.fd, tcp.Peer(), slowHandOver, false},
+        // The thread sits in one wait for room for seconds; only the bytes it sent before
+        // move on, slowly: no silence either.
+        {"a wait for room to send while the far end takes the bytes slowly, over TCP", trickled.client.fd,
+         trickled.served.fd, trickled.Peer(),
+         [&](int client, int served) {
+             const TricklingReader reader(served, 20000);
+             return waitForRoom(client, 20000);
+         },
+         false},
         {"an answer that does not come, over TCP", tcp.client.fd, tcp.served.fd, tcp.Peer(),
          [&](int client, int) { return !waitEndsCut(client, 20000); }, true},
     };
