@@ -137,6 +137,9 @@ Questions::Questions() {
     // Canvas1's Open event: the back buffer is filled with the window's own background.
     connect(Canvas1, &DoubleBufferCanvas::Open, this, [this] { Canvas1->Color1 = Background(); });
     Canvas1->Color1 = Background();
+    // Every answer repaints the canvas; the rows of a screen cover a small part of it, so
+    // only what the last screen drew on is cleared.
+    Canvas1->KeepFrame();
     connect(Canvas1, &DoubleBufferCanvas::Paint, this, [this](fw::Graphics* g) {
         // The cycle may set the range or the rows' texts and only ask for a redraw.
         UpdateReading();
