@@ -31,4 +31,11 @@ int LoadCount(const QString& name);
 const fw::Picture* IconOfIndex(int iconIndex);
 // The default picture of a helper-program slot 0 to 4, or nullptr.
 const fw::Picture* SlotDefault(int slot);
+// Begins drawing the named picture on a thread of its own, so that the start can go on
+// meanwhile (the edition's picture, with its text, is the first to load the fonts); its
+// accessor then waits for that drawing instead of drawing it again. Nothing where the
+// platform cannot draw text off the window's thread, or the picture is begun or made.
+void BeginDrawing(const QString& name);
+// The named picture drawn anew on the spot (an empty picture for an unknown name).
+fw::Picture Drawn(const QString& name);
 } // namespace StoredPictures
