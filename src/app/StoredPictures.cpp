@@ -1,5 +1,7 @@
 #include "StoredPictures.h"
 
+#include "FontsAhead.h"
+
 #include <QCoreApplication>
 #include <QFont>
 #include <QHash>
@@ -260,7 +262,11 @@ void BeginDrawing(const QString& name) {
     const std::lock_guard<std::mutex> held(ahead().lock);
     if (ahead().drawing[k].valid()) return;
     const PictureRow row = kPictures[k];
-    ahead().drawing[k] = std::async(std::launch::async, [row] { return draw(row); });
+    ahead().drawing[k] = std::async(std::launch::async, [row] {
+        // The fonts begun at the start are loaded first, once.
+        FontsAhead::Wait();
+        return draw(row);
+    });
     // A drawing nobody took is finished before the application object goes.
     QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [k] { takeAhead(k); });
 }

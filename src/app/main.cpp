@@ -1,5 +1,6 @@
 // Velquin: start the framework, wire the windows to the application object, run.
 #include "CommandLine.h"
+#include "FontsAhead.h"
 #include "OpenSet.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
@@ -30,6 +31,8 @@ int main(int argc, char* argv[]) {
     // an X server that does not answer counts as none, and with no display at all the
     // program says so and ends.
     if (!AppStart::AskForPlatform(argc, argv)) return 1;
+    // The fonts are loaded beside the application object's start, and waited for at the end.
+    const FontsAhead::Loading fonts;
     QApplication framework(argc, argv);
     AppStart::PlatformStarted();
     QApplication::setApplicationName(QStringLiteral("Velquin"));
