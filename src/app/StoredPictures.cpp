@@ -267,8 +267,11 @@ void BeginDrawing(const QString& name) {
         FontsAhead::Wait();
         return draw(row);
     });
-    // A drawing nobody took is finished before the application object goes.
-    QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit, [k] { takeAhead(k); });
+}
+
+void FinishDrawing(const QString& name) {
+    const int k = indexOfName(name.toLatin1().constData());
+    if (k >= 0) takeAhead(k);
 }
 
 fw::Picture Drawn(const QString& name) {

@@ -36,6 +36,21 @@ const fw::Picture* SlotDefault(int slot);
 // accessor then waits for that drawing instead of drawing it again. Nothing where the
 // platform cannot draw text off the window's thread, or the picture is begun or made.
 void BeginDrawing(const QString& name);
+// Waits for a drawing of the named picture begun and not yet taken (its accessor takes it).
+void FinishDrawing(const QString& name);
 // The named picture drawn anew on the spot (an empty picture for an unknown name).
 fw::Picture Drawn(const QString& name);
+
+// Begins drawing the picture and, when it goes, waits for a drawing nobody took: made
+// after the application object and gone before it, as the fonts belong to it.
+class DrawingAhead {
+  public:
+    explicit DrawingAhead(QString name) : m_name(std::move(name)) { BeginDrawing(m_name); }
+    ~DrawingAhead() { FinishDrawing(m_name); }
+    DrawingAhead(const DrawingAhead&) = delete;
+    DrawingAhead& operator=(const DrawingAhead&) = delete;
+
+  private:
+    QString m_name;
+};
 } // namespace StoredPictures

@@ -4,6 +4,7 @@
 #include "OpenSet.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
+#include "StoredPictures.h"
 
 #include "TeacherPassword.h"
 #include "fw_folderitem.h"
@@ -35,6 +36,9 @@ int main(int argc, char* argv[]) {
     const FontsAhead::Loading fonts;
     QApplication framework(argc, argv);
     AppStart::PlatformStarted();
+    // The sign-in window's picture is drawn beside the rest of the start: it is the first
+    // text drawn, so its thread also builds Qt's list of fonts while this one goes on.
+    const StoredPictures::DrawingAhead signInPicture(QStringLiteral("year7ball2"));
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(QStringLiteral(VELQUIN_VERSION));
     QStringList documents = QApplication::arguments();

@@ -27,7 +27,6 @@
 #include "SaveOptions.h"
 #include "Scores.h"
 #include "SessionEnd.h"
-#include "StoredPictures.h"
 #include "TopicsScreen.h"
 #include "UF_numbers.h"
 #include "WindowPlacement.h"
@@ -181,10 +180,6 @@ void ShowPreferences() {
 }
 
 void StartProgram(const QStringList& documents) {
-    // The sign-in window's picture is drawn beside the rest of the start: it is the first
-    // text drawn, so its thread also loads the fonts (fontconfig's configuration and
-    // caches, on a network home one look-up after another) while this one goes on.
-    StoredPictures::BeginDrawing(QStringLiteral("year7ball2"));
     // The session state and its arrays exist before anything uses them.
     AlgebraCompKestal::P();
     ProgramIdentity::Install();

@@ -25,6 +25,15 @@ TEST(StoredPictures, APictureDrawnAheadIsThePictureDrawnOnTheSpotMadeOnce) {
     EXPECT_EQ(StoredPictures::LoadCount(name), 1);
 }
 
+TEST(StoredPictures, ADrawingNobodyTookIsFinishedWhenItsKeeperGoes) {
+    const QString name = QStringLiteral("bargraph");
+    ASSERT_EQ(StoredPictures::LoadCount(name), 0);
+    { const StoredPictures::DrawingAhead drawing(name); }
+    // Nothing runs on any more; the accessor draws the picture on the spot, once.
+    EXPECT_TRUE(bargraph().image() == StoredPictures::Drawn(name).image());
+    EXPECT_EQ(StoredPictures::LoadCount(name), 1);
+}
+
 TEST(StoredPictures, UnknownNamesBeginNothing) {
     StoredPictures::BeginDrawing(QStringLiteral("no such picture"));
     EXPECT_TRUE(StoredPictures::Drawn(QStringLiteral("no such picture")).IsNull());
