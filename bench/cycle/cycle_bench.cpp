@@ -2,7 +2,8 @@
 // the draws, the question, choice and answer generators, marking, the worked solution,
 // and the question window's paint of every screen into an image of the window's size.
 //
-//   Set20/CODE     a set of 20 answered correctly, every screen painted (aim: median over
+//   Set20/CODE     a set of 20 answered correctly, every screen painted as the window
+//                  paints it, over the screen before (aim: median over
 //                  codes under 10 ms, slowest code under 30 ms)
 //   Screen/CODE    the screens of that set painted again, per screen
 //   Floor/CODE     the same glyphs in the same fonts drawn with a bare QPainter::drawText,
@@ -229,14 +230,20 @@ class PaintingUi final : public CycleUi {
         if (!m_paint) return;
         Questions* q = Questions::Instance();
         ranges.emplace_back(q->iDrawStart, q->iDrawEnd);
-        PaintScreen(*q, image, nullptr, nullptr);
+        PaintKept(*q, image);
     }
     bool m_paint;
     std::chrono::steady_clock::time_point m_answered;
 
   public:
-    // The double-buffered paint of Canvas1: the buffer filled with the window's
-    // background, then the rows drawn.
+    // The paint of Canvas1 as the window makes it: on the image that holds the last
+    // screen, as the window's buffer does, clearing only what that screen drew on.
+    static void PaintKept(Questions& q, QImage& image) {
+        QPainter painter(&image);
+        q.Canvas1->PaintOnKeptFrame(painter, QRegion(q.Canvas1->rect()));
+    }
+    // The paint of Canvas1 cleared whole: the image filled with the window's background,
+    // then the rows drawn.
     static void PaintScreen(Questions& q, QImage& image, std::vector<Glyphs>* noted, std::vector<QFont>* fonts) {
         image.fill(Questions::Background());
         QPainter painter(&image);
@@ -336,6 +343,8 @@ void BM_Set20(benchmark::State& state, QString code) {
     DataHome();
     PaintingUi ui(true);
     ui.image = WindowImage();
+    // A new image holds no screen of the canvas.
+    Questions::Instance()->Canvas1->FrameLost();
     KeepingSaving saving;
     quint64 seed = 1;
     for (auto _ : state) {

@@ -1,11 +1,16 @@
 #include "StoredPictures.h"
 
+#include "FontsAhead.h"
+
+#include <QCoreApplication>
 #include <QFont>
 #include <QHash>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <future>
+#include <mutex>
 
 namespace {
 
@@ -146,7 +151,8 @@ QHash<QString, int>& loadCounts() {
     return counts;
 }
 
-fw::Picture make(const PictureRow& row) {
+// The drawing of a picture, on any thread (an image and its painter only).
+QImage draw(const PictureRow& row) {
     QImage image(row.width, row.height, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -154,7 +160,33 @@ fw::Picture make(const PictureRow& row) {
     p.setRenderHint(QPainter::TextAntialiasing);
     row.paint(p, row.width, row.height, row.variant);
     p.end();
-    ++loadCounts()[QString::fromLatin1(row.name)];
+    return image;
+}
+
+// The pictures being drawn ahead on a thread of their own, by index; each is taken once.
+struct Ahead {
+    std::mutex lock;
+    std::future<QImage> drawing[std::size(kPictures)];
+};
+Ahead& ahead() {
+    static Ahead a;
+    return a;
+}
+
+// The picture's drawing begun ahead, waited for; an empty image where none was begun.
+QImage takeAhead(int k) {
+    std::future<QImage> drawing;
+    {
+        const std::lock_guard<std::mutex> held(ahead().lock);
+        drawing = std::move(ahead().drawing[k]);
+    }
+    return drawing.valid() ? drawing.get() : QImage();
+}
+
+fw::Picture make(int k) {
+    QImage image = takeAhead(k);
+    if (image.isNull()) image = draw(kPictures[k]);
+    ++loadCounts()[QString::fromLatin1(kPictures[k].name)];
     return fw::Picture(image);
 }
 
@@ -162,7 +194,7 @@ const fw::Picture& picture(int k) {
     static fw::Picture cache[std::size(kPictures)];
     static bool made[std::size(kPictures)] = {};
     if (!made[k]) {
-        cache[k] = make(kPictures[k]);
+        cache[k] = make(k);
         made[k] = true;
     }
     return cache[k];
@@ -221,6 +253,32 @@ const fw::Picture& volumeshapes() {
 }
 
 namespace StoredPictures {
+
+void BeginDrawing(const QString& name) {
+    const int k = indexOfName(name.toLatin1().constData());
+    // Only while the application object lives: the fonts belong to it (Qt draws text into
+    // an image on any thread).
+    if (k < 0 || LoadCount(name) > 0 || !QCoreApplication::instance()) return;
+    const std::lock_guard<std::mutex> held(ahead().lock);
+    if (ahead().drawing[k].valid()) return;
+    const PictureRow row = kPictures[k];
+    ahead().drawing[k] = std::async(std::launch::async, [row] {
+        // The fonts begun at the start are loaded first, once.
+        FontsAhead::Wait();
+        return draw(row);
+    });
+}
+
+void FinishDrawing(const QString& name) {
+    const int k = indexOfName(name.toLatin1().constData());
+    if (k >= 0) takeAhead(k);
+}
+
+fw::Picture Drawn(const QString& name) {
+    for (const auto& row : kPictures)
+        if (name == QLatin1String(row.name)) return fw::Picture(draw(row));
+    return fw::Picture();
+}
 
 const fw::Picture* ByResourceNumber(int number) {
     for (std::size_t k = 0; k < std::size(kPictures); ++k)

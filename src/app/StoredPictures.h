@@ -31,4 +31,26 @@ int LoadCount(const QString& name);
 const fw::Picture* IconOfIndex(int iconIndex);
 // The default picture of a helper-program slot 0 to 4, or nullptr.
 const fw::Picture* SlotDefault(int slot);
+// Begins drawing the named picture on a thread of its own, so that the start can go on
+// meanwhile (the edition's picture, with its text, is the first to load the fonts); its
+// accessor then waits for that drawing instead of drawing it again. Nothing where the
+// platform cannot draw text off the window's thread, or the picture is begun or made.
+void BeginDrawing(const QString& name);
+// Waits for a drawing of the named picture begun and not yet taken (its accessor takes it).
+void FinishDrawing(const QString& name);
+// The named picture drawn anew on the spot (an empty picture for an unknown name).
+fw::Picture Drawn(const QString& name);
+
+// Begins drawing the picture and, when it goes, waits for a drawing nobody took: made
+// after the application object and gone before it, as the fonts belong to it.
+class DrawingAhead {
+  public:
+    explicit DrawingAhead(QString name) : m_name(std::move(name)) { BeginDrawing(m_name); }
+    ~DrawingAhead() { FinishDrawing(m_name); }
+    DrawingAhead(const DrawingAhead&) = delete;
+    DrawingAhead& operator=(const DrawingAhead&) = delete;
+
+  private:
+    QString m_name;
+};
 } // namespace StoredPictures

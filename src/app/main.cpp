@@ -1,8 +1,10 @@
 // Velquin: start the framework, wire the windows to the application object, run.
 #include "CommandLine.h"
+#include "FontsAhead.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
 #include "SignInSettle.h"
+#include "StoredPictures.h"
 
 #include "TeacherPassword.h"
 #include "fw_safewrites.h"
@@ -30,8 +32,13 @@ int main(int argc, char* argv[]) {
     // an X server that does not answer counts as none, and with no display at all the
     // program says so and ends.
     if (!AppStart::AskForPlatform(argc, argv)) return 1;
+    // The fonts are loaded beside the application object's start, and waited for at the end.
+    const FontsAhead::Loading fonts;
     QApplication framework(argc, argv);
     AppStart::PlatformStarted();
+    // The sign-in window's picture is drawn beside the rest of the start: it is the first
+    // text drawn, so its thread also builds Qt's list of fonts while this one goes on.
+    const StoredPictures::DrawingAhead signInPicture(QStringLiteral("year7ball2"));
     QApplication::setApplicationName(QStringLiteral("Velquin"));
     QApplication::setApplicationVersion(QStringLiteral(VELQUIN_VERSION));
     QStringList documents = QApplication::arguments();

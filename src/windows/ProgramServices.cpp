@@ -9,6 +9,7 @@
 #include "DiagramPainters.h"
 #include "ExerciseOpening.h"
 #include "FirstPage.h"
+#include "FontsAhead.h"
 #include "FormatModule.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
@@ -206,6 +207,9 @@ void StartProgram(const QStringList& documents) {
 
     AppHooks hooks;
     hooks.showSignInWindow = [] {
+        // Its texts are the first this thread draws: fontconfig, begun at the start, is
+        // loaded once, not again here beside it.
+        FontsAhead::Wait();
         auto* signIn = new FirstPage();
         signIn->show();
         return static_cast<QWidget*>(signIn);

@@ -137,6 +137,9 @@ Questions::Questions() {
     // Canvas1's Open event: the back buffer is filled with the window's own background.
     connect(Canvas1, &DoubleBufferCanvas::Open, this, [this] { Canvas1->Color1 = Background(); });
     Canvas1->Color1 = Background();
+    // Every answer repaints the canvas; the rows of a screen cover a small part of it, so
+    // only what the last screen drew on is cleared.
+    Canvas1->KeepFrame();
     connect(Canvas1, &DoubleBufferCanvas::Paint, this, [this](fw::Graphics* g) {
         // The cycle may set the range or the rows' texts and only ask for a redraw.
         UpdateReading();
@@ -238,22 +241,46 @@ void Questions::UpdateReading() {
     }
     for (int i = first; i <= last; ++i)
         source << K.QuesAry(i, 2) << K.QuesAry(i, 3) << K.QuesAry(i, 4);
-    // Paints come often; the reading is made only when what is shown has changed.
+    // Paints come often; the reading is made only when what is shown has changed, and at
+    // once only for a screen reader that listens (every answer paints twice).
     if (source == m_readingSource) return;
+    if (!QAccessible::isActive()) {
+        m_readingSource = source;
+        m_readingStale = true;
+        return;
+    }
+    const QString old = Reading();
     m_readingSource = source;
-    QStringList rows;
-    for (int i = first; i <= last; ++i)
-        rows << ReadingOfRow(i);
-    rows.removeAll(QString());
-    const QString old = m_reading;
-    m_reading = rows.join(QLatin1Char('\n'));
-    if (m_reading == old) return;
+    m_readingStale = true;
+    if (Reading() == old) return;
     QAccessibleEvent name(Canvas1, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&name);
     QAccessibleEvent description(Canvas1, QAccessible::DescriptionChanged);
     QAccessible::updateAccessibility(&description);
     QAccessibleTextUpdateEvent text(Canvas1, 0, old, m_reading);
     QAccessible::updateAccessibility(&text);
+}
+
+const QString& Questions::Reading() const {
+    if (m_readingStale) makeReading();
+    return m_reading;
+}
+
+void Questions::makeReading() const {
+    m_readingStale = false;
+    // The source holds the range, then the three texts of each row shown, as they were.
+    const auto& K = AlgebraCompKestal::P();
+    const bool answerPart = K.bQues || K.bEg || K.bSol;
+    const int first = m_readingSource.value(0).toInt();
+    QStringList rows;
+    for (qsizetype at = 2; at + 2 < m_readingSource.size(); at += 3) {
+        const int row = first + int(at - 2) / 3;
+        rows << SpokenText::ReadQuestionRow(m_readingSource[at],
+                                            answerPart ? m_readingSource[at + 1] : QString(),
+                                            m_readingSource[at + 2], row);
+    }
+    rows.removeAll(QString());
+    m_reading = rows.join(QLatin1Char('\n'));
 }
 
 void Questions::Canvas1_Paint(fw::Graphics& g, int canvasHeight) {

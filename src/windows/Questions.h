@@ -34,8 +34,10 @@ class Questions : public QMainWindow {
 
     // What a screen reader is given for the canvas: the rows iDrawStart to iDrawEnd read
     // aloud (question, diagram, choices, worked solution), made again whenever the rows
-    // shown or their texts change. Canvas1's accessible text, name and description.
-    const QString& Reading() const { return m_reading; }
+    // shown or their texts change. Canvas1's accessible text, name and description. While
+    // no screen reader listens, nobody is told of a change and the reading is made only
+    // when it is asked for.
+    const QString& Reading() const;
     void UpdateReading();
     // Row `row` of the question set read aloud, as the canvas shows it; empty for a row
     // that the set does not hold.
@@ -86,8 +88,10 @@ class Questions : public QMainWindow {
     void layoutCanvas();
 
     QuestionsRenderer m_renderer;
-    QString m_reading;
-    QStringList m_readingSource; // the range and the row texts m_reading was made from
+    void makeReading() const;
+    mutable QString m_reading;
+    QStringList m_readingSource;         // the range and the row texts m_reading is made from
+    mutable bool m_readingStale = false; // m_reading is not yet made from m_readingSource
     QWidget* m_content = nullptr;
     bool m_fitted = false;
 };
