@@ -6,6 +6,7 @@
 #include "MLMarkup.h"
 #include "OpenSet.h"
 #include "ResultsFiles.h"
+#include "UF_numbers.h"
 #include "fw_strings.h"
 
 #include <QFile>
