@@ -4,7 +4,9 @@
 // a class, one student), the class or student, the chapter, the dates and the attempts.
 // Matching, reading, aggregation, bands, sorting and the CSV text are the results
 // layer's (ScoresAnalysis); this window asks for the choices, shows the history table
-// and hands on double clicks, printing and the other windows.
+// and hands on double clicks, printing and the other windows. Scores.cpp builds, lays out
+// and closes the window and holds its buttons; ScoresChoices.cpp the level, the filters
+// and the loading; ScoresTable.cpp the table: its widths, bands, sorting and clicks.
 #include "ScoresAnalysis.h"
 
 #include <QElapsedTimer>

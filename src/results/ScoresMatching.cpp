@@ -1,0 +1,154 @@
+#include "ScoresMatching.h"
+
+#include "Folders.h"
+#include "ResultsFiles.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
+#include "fw_strings.h"
+
+#include <algorithm>
+
+namespace Results {
+
+namespace {
+
+const QString kStudent = QStringLiteral("Student");
+constexpr int kFirstYear = 2005;
+constexpr int kLastYear = 9999;
+
+int yearOf(const QString& yearText) {
+    const double v = fw::Val(yearText);
+    if (!(v >= kFirstYear)) return kFirstYear;
+    return v > kLastYear ? kLastYear : int(v);
+}
+
+int monthOf(int monthIndex) {
+    return std::clamp(monthIndex + 1, 1, 12);
+}
+
+} // namespace
+
+// ---- Scores file names -------------------------------------------------------------
+
+std::optional<ScoresFileParts> ParseScoresFileName(const QString& fileName, const QString& yrStr) {
+    const QString prefix = QStringLiteral("yr") + yrStr + QStringLiteral("Class");
+    const QString ext = QStringLiteral(".txt");
+    if (fileName.size() <= prefix.size() + ext.size()) return std::nullopt;
+    if (!fileName.startsWith(prefix, Qt::CaseInsensitive) || !fileName.endsWith(ext, Qt::CaseInsensitive))
+        return std::nullopt;
+    const QString body = fileName.mid(prefix.size(), fileName.size() - prefix.size() - ext.size());
+    const qsizetype cut = body.indexOf(kStudent, 0, Qt::CaseInsensitive);
+    if (cut <= 0) return std::nullopt;
+    ScoresFileParts parsed;
+    parsed.className = body.left(cut);
+    parsed.studentFileName = body.mid(cut + kStudent.size());
+    if (!IsCheckedClassName(parsed.className) || !IsCheckedStudentFileName(parsed.studentFileName))
+        return std::nullopt;
+    parsed.displayName = UF::SetStudLastFirstName(parsed.studentFileName);
+    return parsed;
+}
+
+// ---- Class and student lists ---------------------------------------------------------
+
+void PopUpMenuSort(QStringList& list, const QString& s) {
+    for (const QString& row : list)
+        if (fw::TextEquals(row, s)) return;
+    for (qsizetype i = 0; i < list.size(); ++i)
+        if (fw::TextCompare(s, list[i]) < 0) {
+            list.insert(i, s);
+            return;
+        }
+    list.append(s);
+}
+
+RelevantFiles GetRelevantFiles(const QStringList& fileNames, const QString& yrStr) {
+    RelevantFiles out;
+    for (const QString& name : fileNames) {
+        const auto parsed = ParseScoresFileName(name, yrStr);
+        if (!parsed) continue;
+        out.rows.push_back({parsed->displayName, parsed->className});
+        PopUpMenuSort(out.classes, parsed->className);
+    }
+    return out;
+}
+
+QStringList StudentsOfClass(const QVector<StudentClassRow>& rows, const QString& className) {
+    QStringList students;
+    for (const StudentClassRow& row : rows)
+        if (fw::TextEquals(row.className, className)) PopUpMenuSort(students, row.displayName);
+    return students;
+}
+
+// ---- The exercises of a chapter ------------------------------------------------------
+
+QString GetCodeOrName2(const QString& code, const QString& name) {
+    return code.size() == 4 ? name : code;
+}
+
+QString ChapterExercises::Key(int i) const {
+    if (i < 1 || i > Count()) return {};
+    return GetCodeOrName2(codes.value(i - 1), names.value(i - 1));
+}
+
+ChapterExercises GetAllChapterExerNames(const QStringList& catalogueNames, const QStringList& catalogueCodes,
+                                        bool revisionChapter, const QString& chapterCode,
+                                        const QVector<RevisionExercise>& revisions) {
+    ChapterExercises out;
+    if (!revisionChapter) {
+        for (qsizetype r = 0; r < catalogueNames.size() && r < 50; ++r) {
+            if (catalogueNames[r].isEmpty()) break;
+            out.names << catalogueNames[r];
+            out.codes << catalogueCodes.value(r);
+        }
+    }
+    const int own = out.Count();
+    for (const RevisionExercise& revision : revisions) {
+        if (!fw::TextEquals(revision.chapterCode, chapterCode)) continue;
+        const double number = fw::Val(revision.title.left(3));
+        qsizetype at = out.names.size();
+        for (qsizetype j = own; j < out.names.size(); ++j)
+            if (fw::Val(out.names[j].left(3)) > number) {
+                at = j;
+                break;
+            }
+        out.names.insert(at, revision.title);
+        out.codes.insert(at, chapterCode);
+    }
+    return out;
+}
+
+// ---- Date range ----------------------------------------------------------------------
+
+double RangeStartSeconds(const QString& yearText, int monthIndex) {
+    return fw::Date::FromParts(yearOf(yearText), monthOf(monthIndex), 1, 0, 0, 1).TotalSeconds();
+}
+
+double RangeEndSeconds(const QString& yearText, int monthIndex) {
+    int year = yearOf(yearText);
+    int month = monthOf(monthIndex) + 1;
+    if (month > 12) {
+        month = 1;
+        ++year;
+    }
+    // Five seconds into the next month less six: the last second of this one.
+    return fw::Date::FromParts(year, month, 1, 0, 0, 5).TotalSeconds() - 6;
+}
+
+// ---- Load request --------------------------------------------------------------------
+
+bool LoadRequest::Matches(const ScoresFileParts& name) const {
+    switch (level) {
+    case AnalysisLevel::Year:
+        return true;
+    case AnalysisLevel::ClassAggregate:
+    case AnalysisLevel::ClassIndividual:
+        return !className.isEmpty() && fw::TextEquals(name.className, className);
+    case AnalysisLevel::Student:
+        return !className.isEmpty() && !studentFileName.isEmpty() &&
+               fw::TextEquals(name.className, className) &&
+               fw::TextEquals(name.studentFileName, studentFileName);
+    }
+    return false;
+}
+
+} // namespace Results
