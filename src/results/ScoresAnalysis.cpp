@@ -252,9 +252,20 @@ std::optional<MergeOutcome> StudentEntry::Merge(const ScoreLineFields& line, boo
 
 QString HistoryGrid::ShownCell(int row, int column) const {
     const QString cell = Cell(row, column);
-    if (!studentLayout || column != 0) return cell;
-    const QString beside = besideName.value(folded(cell));
+    if (column != 0) return cell;
+    QString beside;
+    if (studentLayout)
+        beside = besideName.value(folded(cell));
+    else if (exerciseOfRow.value(row, -1) == 0)
+        beside = besideOverall;
     return beside.isEmpty() ? cell : cell + QLatin1Char(' ') + beside;
+}
+
+QVector<QStringList> HistoryGrid::ShownRows() const {
+    QVector<QStringList> shown = rows;
+    for (int row = 0; row < shown.size(); ++row)
+        if (!shown[row].isEmpty()) shown[row][0] = ShownCell(row, 0);
+    return shown;
 }
 
 QString HistoryGrid::Cell(int row, int column) const {
@@ -712,6 +723,10 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
                 input.progress(QStringLiteral("Displaying record ") + QString::number(k));
     } else {
         result.grid = BuildExerciseLayout(entries[0], input.exercises, input.onFileColumn, input.progress);
+        // One student's exercises: whose the answers are, beside the Overall row.
+        if (input.accountBesideStudent && input.request.level == AnalysisLevel::Student)
+            for (const NameAccounts& n : result.names)
+                result.grid.besideOverall = n.Text();
         if (input.onFileColumn && input.searchOnFile) {
             const fw::FolderItem& exer = input.exerciseFolder;
             if (!exer.IsNull() && exer.Exists() && exer.Directory() && exer.IsReadable())

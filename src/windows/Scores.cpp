@@ -773,6 +773,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     input.exercises = ChapterExercises;
     input.onFileColumn = bOnFile;
     input.searchOnFile = bOnFile && K.bShowOnFile;
+    input.accountBesideStudent = ShowAllView;
     input.yrStr = K.YrStr;
     input.fileExt = K.sFileExt;
     input.chapterPopText = chapter;
@@ -1175,7 +1176,8 @@ void Scores::ExportScoreCSV() {
         return;
     }
     int code = 0;
-    if (!Results::WriteCsvFile(file, Results::AnalysisCsvText(titles, Grid.headings, Grid.rows), &code)) {
+    if (!Results::WriteCsvFile(file, Results::AnalysisCsvText(titles, Grid.headings, Grid.ShownRows()),
+                               &code)) {
         message(this, kSaveError, kFileSaveError,
                 QStringLiteral(
                     "A write error occurred whilst exporting scores data to a file.  The likely cause of "
