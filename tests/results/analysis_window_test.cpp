@@ -311,6 +311,7 @@ TEST_F(AnalysisWindow, TheAccountBesideTheNameShowsAtEveryLevelInThePrintAndTheC
     const QString overall = QStringLiteral("Overall (") + john + QLatin1Char(')');
     EXPECT_EQ(column(history, 0).last(), overall);
     EXPECT_EQ(column(history, 0).count(overall), 1) << "beside the Overall row only";
+    save(w, "analysis_student_account.png");
     EXPECT_EQ(exported("student.csv").last(), overall);
     control<QPushButton>(w, "pushPrint")->click();
     EXPECT_EQ(printedNames.value(printedNames.size() - 1), overall);
