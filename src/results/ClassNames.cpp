@@ -1,6 +1,8 @@
 #include "ClassNames.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
+#include "ExerciseDataFile.h"
 #include "Folders.h"
 #include "Messages.h"
 #include "ResultsFiles.h"
@@ -169,6 +171,42 @@ fw::FolderItem homeScoresFolder() {
         .Child(QStringLiteral("scores"));
 }
 
+// Her saved sets on this computer that the class folder lacks, copied there once the
+// name is hers, on the class-copy thread: each of her own files at home named from her
+// stem whose name in the class's exercises folder is free (a file already there, hers or
+// not, is left as it is). Under the standard layout the class folder takes only finished
+// sets, as a save copies them; in the network-save layout every set kept at home belongs
+// in the class folder.
+void catchUpKeptSets(const fw::FolderItem& home, const fw::FolderItem& classSets, const QString& stem,
+                     const QString& fileExt, bool finishedOnly) {
+    if (home.IsNull() || classSets.IsNull() || fileExt.isEmpty()) return;
+    Results::HandClassCopy([home, classSets, stem, fileExt, finishedOnly]() -> std::function<void()> {
+        if (!Results::IsUsableFolder(home) || !Results::IsUsableFolder(classSets)) return {};
+        for (const QString& name : home.EntryNames()) {
+            if (!name.startsWith(stem, Qt::CaseInsensitive) || !name.endsWith(fileExt, Qt::CaseInsensitive) ||
+                !name.mid(stem.size()).startsWith(QStringLiteral("Chapter"), Qt::CaseInsensitive))
+                continue;
+            const fw::FolderItem kept = home.Child(name);
+            const fw::FolderItem target = classSets.Child(name);
+            if (kept.IsNull() || target.IsNull() ||
+                Results::LookAtPath(kept.Path()).kind != Results::AtNameKind::Own ||
+                Results::LookAtName(classSets, name).kind != Results::AtNameKind::Nothing)
+                continue;
+            QByteArray bytes;
+            if (fw::ReadWholeFile(kept, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError) continue;
+            if (finishedOnly) {
+                const Results::ExerciseParse parsed = Results::ParseExerciseFile(QString::fromUtf8(bytes));
+                if (!parsed.data || !parsed.data->bQues ||
+                    parsed.data->Completed != parsed.data->NumberOfQuestions)
+                    continue;
+            }
+            // Only while the name is free: a copy made meanwhile by another save stays.
+            fw::WriteNewFile(target, bytes);
+        }
+        return {};
+    });
+}
+
 QString namedItems(const QVector<Results::AtName>& items) {
     QStringList lines;
     for (const Results::AtName& at : items)
@@ -211,7 +249,13 @@ void CheckClassFolderNames() {
             if (!kept.IsNull() && Results::LookAtPath(kept.Path()).kind == Results::AtNameKind::Own &&
                 CatchUpNetworkCopy(kept, K.NetworkScoresDir) == NetworkCatchUp::FirstCopy)
                 TellFirstNetworkCopy();
+            catchUpKeptSets(home.IsNull() ? fw::FolderItem()
+                                          : home.Parent().Child(QStringLiteral("exercises")),
+                            K.NetworkExerDir, stem, K.sFileExt, false);
         }
+    } else if (names.scores.MayUse()) {
+        // Finished sets whose copy the class folder could not take while the name was not hers.
+        catchUpKeptSets(K.UserExerDir, K.NetworkExerDir, stem, K.sFileExt, true);
     }
     if (names.notHers.isEmpty()) return;
 

@@ -276,6 +276,10 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
                 input.progress(QStringLiteral("Displaying record ") + QString::number(k));
     } else {
         result.grid = BuildExerciseLayout(entries[0], input.exercises, input.onFileColumn, input.progress);
+        // One student's exercises: whose the answers are, beside the Overall row.
+        if (input.accountBesideStudent && input.request.level == AnalysisLevel::Student)
+            for (const NameAccounts& n : result.names)
+                result.grid.besideOverall = n.Text();
         if (input.onFileColumn && input.searchOnFile) {
             const fw::FolderItem& exer = input.exerciseFolder;
             if (!exer.IsNull() && exer.Exists() && exer.Directory() && exer.IsReadable())

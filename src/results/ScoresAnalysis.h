@@ -35,6 +35,8 @@ struct AnalysisInput {
     // Look for saved question sets (the "On File" column is shown).
     bool onFileColumn = false;
     bool searchOnFile = false;
+    // The student level names her account beside the Overall row (the teacher's view).
+    bool accountBesideStudent = false;
     QString yrStr;
     QString fileExt;
     QString chapterPopText;

@@ -36,9 +36,20 @@ double numberOf(const QString& s) {
 
 QString HistoryGrid::ShownCell(int row, int column) const {
     const QString cell = Cell(row, column);
-    if (!studentLayout || column != 0) return cell;
-    const QString beside = besideName.value(folded(cell));
+    if (column != 0) return cell;
+    QString beside;
+    if (studentLayout)
+        beside = besideName.value(folded(cell));
+    else if (exerciseOfRow.value(row, -1) == 0)
+        beside = besideOverall;
     return beside.isEmpty() ? cell : cell + QLatin1Char(' ') + beside;
+}
+
+QVector<QStringList> HistoryGrid::ShownRows() const {
+    QVector<QStringList> shown = rows;
+    for (int row = 0; row < shown.size(); ++row)
+        if (!shown[row].isEmpty()) shown[row][0] = ShownCell(row, 0);
+    return shown;
 }
 
 QString HistoryGrid::Cell(int row, int column) const {

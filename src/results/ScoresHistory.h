@@ -43,9 +43,15 @@ struct HistoryGrid {
     // Student layout: the accounts of each student's files (NameAccounts::Text), by the
     // name as its cell holds it, letter case ignored.
     QHash<QString, QString> besideName;
+    // Exercise layout of one student, in the teacher's view: the accounts of her files
+    // (NameAccounts::Text), shown beside the Overall row's name.
+    QString besideOverall;
     QString Cell(int row, int column) const;
-    // The cell as the table shows it: a student's name with the account beside it.
+    // The cell as the table shows it: a student's name, or the Overall row of one
+    // student's exercises, with the account beside it.
     QString ShownCell(int row, int column) const;
+    // Every row as the table shows it: what the export and the print carry.
+    QVector<QStringList> ShownRows() const;
 };
 
 // "##0%" of a fraction; the empty text when there is none.

@@ -152,12 +152,22 @@ class ClassFolders {
         QStringList quoted;
         for (const QString& path : blockedPaths) quoted << shellQuoted(path);
         const bool one = blockedPaths.size() == 1;
+        // The class's own folders are shaped by the administrator's command, which gives
+        // each the class's permissions and the sticky bit; only another folder gets chmod.
+        const QStringList classFolders = ClassFolderPaths(m_root.Path());
+        bool classOwn = true;
+        for (const QString& path : blockedPaths)
+            classOwn = classOwn && classFolders.contains(path);
         QString command;
-        if (m_wanted.groupWrong) command = QStringLiteral("sudo chgrp ") + groupName(m_wanted.group) +
-                                           QLatin1Char(' ') + quoted.join(QLatin1Char(' ')) +
-                                           QStringLiteral(" && ");
-        command += QStringLiteral("sudo chmod ") + QString::number(m_wanted.wanted, 8) + QLatin1Char(' ') +
-                   quoted.join(QLatin1Char(' '));
+        if (classOwn) {
+            command = PrepareCommandFor(m_root.Path());
+        } else {
+            if (m_wanted.groupWrong)
+                command = QStringLiteral("sudo chgrp ") + groupName(m_wanted.group) + QLatin1Char(' ') +
+                          quoted.join(QLatin1Char(' ')) + QStringLiteral(" && ");
+            command += QStringLiteral("sudo chmod ") + QString::number(m_wanted.wanted, 8) +
+                       QLatin1Char(' ') + quoted.join(QLatin1Char(' '));
+        }
         QStringList named;
         for (const QString& path : blockedPaths) named << QLatin1Char('"') + path + QLatin1Char('"');
         ChangePresentation1::ResComment(

@@ -583,7 +583,8 @@ void Scores::ExportScoreCSV() {
         return;
     }
     int code = 0;
-    if (!Results::WriteCsvFile(file, Results::AnalysisCsvText(titles, Grid.headings, Grid.rows), &code)) {
+    if (!Results::WriteCsvFile(file, Results::AnalysisCsvText(titles, Grid.headings, Grid.ShownRows()),
+                               &code)) {
         message(this, kSaveError, kFileSaveError,
                 QStringLiteral(
                     "A write error occurred whilst exporting scores data to a file.  The likely cause of "

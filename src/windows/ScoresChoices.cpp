@@ -242,6 +242,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     input.exercises = ChapterExercises;
     input.onFileColumn = bOnFile;
     input.searchOnFile = bOnFile && K.bShowOnFile;
+    input.accountBesideStudent = ShowAllView;
     input.yrStr = K.YrStr;
     input.fileExt = K.sFileExt;
     input.chapterPopText = chapter;

@@ -504,26 +504,45 @@ TEST_F(ClassSignIn, FoldersAnEarlierVersionLeftAreUsedByNobodyUntilTheAdministra
 }
 
 // Folders of the keeper's (root's) made without the class folder's permissions are the
-// class's, but nobody else can write them: they are named, with the fix.
+// class's, but nobody else can write them: they are named, with the administrator's
+// command that shapes the class's folders (and its group, for a class group's folder).
 TEST_F(ClassSignIn, TheKeepersFoldersWithoutTheClassPermissionsAreNamedWithTheFix) {
-    const fw::FolderItem root = classFolder(QStringLiteral("root-0755"), 01777, 0);
-    const QString year = root.Path() + QStringLiteral("/Year 7 Velquin");
-    for (const QString& relative : {QString(), QStringLiteral("/results"), QStringLiteral("/results/scores"),
-                                    QStringLiteral("/results/exercises"), QStringLiteral("/files"),
-                                    QStringLiteral("/files/revision")}) {
-        const QByteArray path = QFile::encodeName(year + relative);
-        ::mkdir(path.constData(), 0755);
-        ::chmod(path.constData(), 0755);
+    struct Case {
+        const char* name;
+        mode_t mode;
+        gid_t group;
+        const char* groupPart; // of the command, after the quoted folder
+    };
+    const Case cases[] = {{"root-0755", 01777, 0, ""},
+                          {"root-0755-group", 02770, kClassGroup, " --group 61710"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fw::FolderItem root = classFolder(QString::fromLatin1(c.name), c.mode, c.group);
+        const QString year = root.Path() + QStringLiteral("/Year 7 Velquin");
+        for (const QString& relative :
+             {QString(), QStringLiteral("/results"), QStringLiteral("/results/scores"),
+              QStringLiteral("/results/exercises"), QStringLiteral("/files"),
+              QStringLiteral("/files/revision")}) {
+            const QByteArray path = QFile::encodeName(year + relative);
+            ::mkdir(path.constData(), 0755);
+            ::chmod(path.constData(), 0755);
+        }
+        const QString bob = signIn(kBob, root);
+        EXPECT_TRUE(
+            bob.startsWith(QStringLiteral("network 0 files 1 | Network Folder Permissions Need Fixing. / "
+                                          "Save Results to Network Switched Off / ")))
+            << bob.toStdString();
+        EXPECT_TRUE(bob.contains(QStringLiteral("/results/scores\"")));
+        // The command named is the one that fixes them, never a chmod that leaves them
+        // without the sticky bit or in the wrong group.
+        const QString command = AppFolders::PrepareCommandFor(root.Path());
+        EXPECT_EQ(command, QStringLiteral("sudo velquin --prepare-class-folder '") + root.Path() +
+                               QLatin1Char('\'') + QLatin1String(c.groupPart));
+        EXPECT_TRUE(bob.endsWith(command)) << bob.toStdString();
+        EXPECT_FALSE(bob.contains(QStringLiteral("chmod"))) << bob.toStdString();
+        ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
+        EXPECT_EQ(signIn(kBob, root), QStringLiteral("network 1 files 1 saved"));
     }
-    const QString bob = signIn(kBob, root);
-    EXPECT_TRUE(bob.startsWith(QStringLiteral("network 0 files 1 | Network Folder Permissions Need Fixing. / "
-                                              "Save Results to Network Switched Off / ")))
-        << bob.toStdString();
-    EXPECT_TRUE(
-        bob.contains(QStringLiteral("sudo chmod 1777 '") + year + QStringLiteral("/results/scores' '")))
-        << bob.toStdString();
-    ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
-    EXPECT_EQ(signIn(kBob, root), QStringLiteral("network 1 files 1 saved"));
 }
 
 TEST_F(ClassSignIn, AClassmatesLinkAtAFoldersNameIsNoFolderOfTheClass) {

@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QHeaderView>
 #include <QImage>
 #include <QLabel>
@@ -34,6 +35,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <functional>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -254,6 +256,66 @@ TEST_F(AnalysisWindow, ClassTableLeadsToTheStudentDoubleClicked) {
     EXPECT_EQ(history->columnCount(), 8);
     EXPECT_FALSE(history->isColumnHidden(6)) << "the On File column at the student level";
     EXPECT_TRUE(history->isColumnHidden(5));
+}
+
+// The account beside a student's name reaches whatever shows her answers: the class
+// table and the student level on screen, in the print and in the CSV export. As root,
+// John Smith's file is made another account's (who also keeps Jo Smith's), so his name
+// is marked wherever it shows.
+TEST_F(AnalysisWindow, TheAccountBesideTheNameShowsAtEveryLevelInThePrintAndTheCsv) {
+    QString john = Results::AccountName(::geteuid());
+    QString jo = john;
+    if (::geteuid() == 0) {
+        constexpr uid_t kOther = 61851;
+        for (const char* student : {"Smith_John", "Smith_Jo"}) {
+            const QByteArray path = QFile::encodeName(dir->filePath(
+                QStringLiteral("share/Year 7 Velquin/results/scores/") +
+                TempResultsDir::scoresName(QString::fromLatin1(student), QStringLiteral("7A"))));
+            ASSERT_EQ(::chown(path.constData(), kOther, kOther), 0);
+        }
+        john = Results::AccountName(kOther) + QStringLiteral(": also keeps Smith, Jo in 7A");
+        jo = Results::AccountName(kOther) + QStringLiteral(": also keeps Smith, John in 7A");
+    }
+    QStringList printedNames;
+    Scores::Hooks().sendScoresToPrinter = [&](Scores* s) { printedNames = column(s->History, 0); };
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    auto exported = [&](const char* name) {
+        dialogs.saveAnswer =
+            fw::FolderItem(dir->filePath(QStringLiteral("Documents/") + QLatin1String(name)));
+        control<QPushButton>(w, "pushExportAsCSV")->click();
+        QStringList names;
+        const QVector<QStringList> csv =
+            parseCsv(QString::fromUtf8(dir->readFile(QStringLiteral("Documents/") + QLatin1String(name))));
+        for (qsizetype r = 5; r < csv.size(); ++r)
+            names << csv[r].value(0);
+        return names;
+    };
+
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    const QStringList byClass{"Smith, Jo (" + jo + ")", "Smith, John (" + john + ")"};
+    ASSERT_EQ(column(history, 0), byClass);
+    EXPECT_EQ(exported("class.csv"), byClass);
+    control<QPushButton>(w, "pushPrint")->click();
+    EXPECT_EQ(printedNames, byClass);
+    if (::geteuid() == 0) EXPECT_TRUE(messages.saw(QStringLiteral("Some Names Need Your Attention.")));
+
+    // One student's exercises: the Overall row carries whose they are.
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Student"));
+    choose(control<QComboBox>(w, "PopClass"), QStringLiteral("7A"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("Smith, John"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 3);
+    const QString overall = QStringLiteral("Overall (") + john + QLatin1Char(')');
+    EXPECT_EQ(column(history, 0).last(), overall);
+    EXPECT_EQ(column(history, 0).count(overall), 1) << "beside the Overall row only";
+    save(w, "analysis_student_account.png");
+    EXPECT_EQ(exported("student.csv").last(), overall);
+    control<QPushButton>(w, "pushPrint")->click();
+    EXPECT_EQ(printedNames.value(printedNames.size() - 1), overall);
+    Scores::Hooks().sendScoresToPrinter = nullptr;
 }
 
 TEST_F(AnalysisWindow, StudentsNewAttemptRunsTheClickedRowsExercise) {

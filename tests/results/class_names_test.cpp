@@ -734,4 +734,80 @@ TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers)
     }
 }
 
+// Sets she kept on this computer while the names were not hers (his scores file at her
+// name, his file at her set's name) reach the class folder once the teacher has his files
+// removed: the finished set in both layouts; the unfinished one only where the class
+// folder holds her sets (the network-save layout), as a save copies them.
+TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOnceItIsHers) {
+    int id = 300;
+    for (const Layout& layout : kLayouts) {
+        SCOPED_TRACE(layout.name);
+        const QString tag = QString::number(id++);
+        const Account classmate = account(61881, QStringLiteral("holder") + tag);
+        const Account ava = account(61882, QStringLiteral("ava") + tag);
+        const QString root = classFolder(layout, QStringLiteral("class") + tag);
+        const QString classSets = root + QStringLiteral("/Year 7 Velquin/results/exercises/");
+        const QString finished = QStringLiteral("yr7Class7BStudentNguyen_AvaChapter_1_Exercise_3.vq7");
+        const QString unfinished = QStringLiteral("yr7Class7BStudentNguyen_AvaChapter_1_Exercise_4.vq7");
+
+        session(classmate, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"),
+                QStringLiteral("his own"), 1, id);
+        const ChildRun planted = RunAsUser(classmate.user, 022, kLimit, [&] {
+            QFile f(classSets + finished);
+            return QByteArray(f.open(QIODevice::WriteOnly) && f.write("his") == 3 ? "ok" : "no");
+        });
+        ASSERT_EQ(planted.output, QByteArray("ok")) << planted.why;
+
+        // Her run while the names are his: both sets are saved in her own folder at home.
+        const ChildRun held = RunAsUser(ava.user, 022, kLimit, [&] {
+            MessageRecorder messages;
+            ChangePresentation1::SetMessagePresenter(&messages);
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            ChangePresentation1::CheckClassFolderNames();
+            auto& K = AlgebraCompKestal::P();
+            for (const auto& [name, done] : {std::pair{finished, 5}, std::pair{unfinished, 2}}) {
+                MakeInteractiveSet(5);
+                K.iLoop = done + 1;
+                K.iCompleted = done;
+                const QByteArray text = Results::ExerciseFileText(Results::CaptureExerciseData()).toLatin1();
+                if (fw::WriteNewFile(K.UserExerDir.Child(name), text) != fw::kNoError) return QByteArray();
+            }
+            Results::FinishWritesBehind();
+            return K.UserExerDir.Path().toUtf8();
+        });
+        ASSERT_TRUE(held.finished) << held.why;
+        const QString home = QString::fromUtf8(held.output) + QLatin1Char('/');
+        ASSERT_TRUE(home.startsWith(ava.home)) << home.toStdString();
+        EXPECT_FALSE(look(classSets + unfinished).exists);
+
+        // The teacher has his files removed; her next sign-in brings her sets up.
+        ASSERT_EQ(::unlink(path8(scoresPath(root, kAva)).constData()), 0);
+        ASSERT_EQ(::unlink(path8(classSets + finished).constData()), 0);
+        const ChildRun later = RunAsUser(ava.user, 022, kLimit, [&] {
+            MessageRecorder messages;
+            ChangePresentation1::SetMessagePresenter(&messages);
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            ChangePresentation1::CheckClassFolderNames();
+            Results::FinishWritesBehind();
+            return QByteArray("ok");
+        });
+        ASSERT_EQ(later.output, QByteArray("ok")) << later.why;
+        auto bytesOf = [](const QString& path) {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const FileLook copied = look(classSets + finished);
+        ASSERT_TRUE(copied.exists);
+        EXPECT_EQ(copied.owner, ava.user.uid);
+        EXPECT_EQ(bytesOf(classSets + finished), bytesOf(home + finished));
+        EXPECT_FALSE(bytesOf(home + finished).isEmpty());
+        if (layout.standard) {
+            EXPECT_FALSE(look(classSets + unfinished).exists) << "a save copies finished sets only";
+        } else {
+            EXPECT_EQ(look(classSets + unfinished).owner, ava.user.uid);
+            EXPECT_EQ(bytesOf(classSets + unfinished), bytesOf(home + unfinished));
+        }
+    }
+}
+
 } // namespace
