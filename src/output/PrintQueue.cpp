@@ -47,6 +47,7 @@ struct Cups {
     decltype(&::cupsGetNamedDest) getNamedDest;
     decltype(&::cupsCopyDestInfo) copyDestInfo;
     decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::cupsGetDestMediaByName) getDestMediaByName;
     decltype(&::cupsFreeDests) freeDests;
     decltype(&::cupsSetServer) setServer;
     decltype(&::cupsSetEncryption) setEncryption;
@@ -101,8 +102,9 @@ std::optional<Cups> load() {
         found(library, "httpSetTimeout", c.setTimeout) && found(library, "cupsGetDests2", c.getDests2) &&
         found(library, "cupsGetNamedDest", c.getNamedDest) &&
         found(library, "cupsCopyDestInfo", c.copyDestInfo) &&
-        found(library, "cupsFreeDestInfo", c.freeDestInfo) && found(library, "cupsFreeDests", c.freeDests) &&
-        found(library, "cupsSetServer", c.setServer) &&
+        found(library, "cupsFreeDestInfo", c.freeDestInfo) &&
+        found(library, "cupsGetDestMediaByName", c.getDestMediaByName) &&
+        found(library, "cupsFreeDests", c.freeDests) && found(library, "cupsSetServer", c.setServer) &&
         found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsServer", c.server) &&
         found(library, "cupsEncryption", c.encryption) && found(library, "cupsUser", c.user) &&
         found(library, "httpConnect2", c.connect2) && found(library, "httpReconnect2", c.reconnect2) &&
@@ -120,7 +122,8 @@ std::optional<Cups> load() {
         found(library, "cupsCreateJob", c.createJob) &&
         found(library, "cupsStartDocument", c.startDocument) &&
         found(library, "cupsWriteRequestData", c.writeRequestData) &&
-        found(library, "cupsGetResponse", c.getResponse) && found(library, "httpGetFd", c.getFd) && found(library, "ippGetStatusCode", c.getStatusCode);
+        found(library, "cupsGetResponse", c.getResponse) && found(library, "httpGetFd", c.getFd) &&
+        found(library, "ippGetStatusCode", c.getStatusCode);
     if (!all) return std::nullopt;
     return c;
 }
@@ -200,6 +203,7 @@ struct PrintServerQuestion::State {
     std::atomic<int> answer{0};
     // Written by the asking thread before done, read only once done.
     std::vector<fw::SocketPeer> peers;
+    std::vector<QueueOffer> queues;
 };
 
 namespace {
@@ -207,28 +211,64 @@ namespace {
 // What a connection is asked; the answer as the question's own number.
 using Questions = std::function<int(const Cups&, http_t*, const QDeadlineTimer&)>;
 
+// A queue's default paper, with the least margins it prints on it; false where the server
+// did not say in time.
+bool askPaper(const Cups& c, http_t* http, cups_dest_t* dest, const QDeadlineTimer& deadline,
+              QueueOffer& offer) {
+    char uri[HTTP_MAX_URI];
+    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
+                   "/printers/%s", dest->name);
+    ipp_t* request = c.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
+                "media-default");
+    ipp_t* response = c.doRequest(http, request, "/");
+    QByteArray media;
+    bool answered = response && heard(c, deadline) && !failed(c.lastError());
+    if (answered)
+        if (ipp_attribute_t* named = c.findAttribute(response, "media-default", IPP_TAG_ZERO))
+            if (const char* text = c.getString(named, 0, nullptr)) media = text;
+    c.ippDelete(response);
+    if (!answered || media.isEmpty()) return answered;
+    cups_dinfo_t* info = c.copyDestInfo(http, dest);
+    answered = heard(c, deadline) && info;
+    cups_size_t size{};
+    if (answered && c.getDestMediaByName(http, dest, info, media.constData(), 0, &size) && size.width > 0 &&
+        size.length > 0) {
+        offer.paper = QString::fromUtf8(size.media);
+        // libcups gives lengths in hundredths of a millimetre.
+        offer.paperMm = QSizeF(size.width / 100.0, size.length / 100.0);
+        offer.leastMarginsMm =
+            QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+    }
+    c.freeDestInfo(info);
+    return answered;
+}
+
 // The questions of a print action, asked on the connection, bounded by the deadline: the
-// list of queues and the default one, then the default queue's details, as Qt asks them
-// for every printer object. True when every one was answered in time.
-bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+// list of queues and the default one, then each queue's default paper, the default queue
+// first. True when the list and the default queue's paper were answered in time; the paper
+// of another queue that comes too late is left unsaid.
+bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline, std::vector<QueueOffer>& queues) {
     c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
     cups_dest_t* dests = nullptr;
     const int count = c.getDests2(http, &dests);
     bool answered = heard(c, deadline);
-    const cups_dest_t* queue = nullptr;
-    for (int i = 0; i < count && !queue; ++i)
-        if (dests[i].is_default) queue = &dests[i];
-    if (answered && queue) {
-        cups_dest_t* named = c.getNamedDest(http, queue->name, queue->instance);
-        answered = heard(c, deadline);
-        if (named && answered) {
-            cups_dinfo_t* info = c.copyDestInfo(http, named);
-            answered = heard(c, deadline) && info;
-            c.freeDestInfo(info);
-        }
-        c.freeDests(named ? 1 : 0, named);
+    std::vector<int> order; // the default queue asked first
+    for (int i = 0; answered && i < count; ++i)
+        order.insert(dests[i].is_default ? order.begin() : order.end(), i);
+    std::vector<QueueOffer> offers(order.size());
+    for (int i : order) {
+        QueueOffer& offer = offers[size_t(i)];
+        offer.name = QString::fromUtf8(dests[i].name);
+        if (dests[i].instance) offer.name += QLatin1Char('/') + QString::fromUtf8(dests[i].instance);
+        offer.isDefault = dests[i].is_default != 0;
+        const bool paperSaid = !deadline.hasExpired() && askPaper(c, http, &dests[i], deadline, offer);
+        if (offer.isDefault) answered = paperSaid;
     }
     c.freeDests(count, dests);
+    // In the order the server lists them.
+    queues = std::move(offers);
     return answered;
 }
 
@@ -384,8 +424,9 @@ PrintServerQuestion::PrintServerQuestion(const PrintServerName& server) : m_stat
     // Without the print library there is no print server to wait on: Qt prints to files.
     startAsking(
         m_state,
-        [](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
-            return int(askAll(c, http, deadline) ? PrintServerAnswer::Answers : PrintServerAnswer::Silent);
+        [state = m_state.get()](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+            return int(askAll(c, http, deadline, state->queues) ? PrintServerAnswer::Answers
+                                                                : PrintServerAnswer::Silent);
         },
         int(PrintServerAnswer::Missing), int(PrintServerAnswer::Silent), int(PrintServerAnswer::Missing));
 }
@@ -408,6 +449,11 @@ int PrintServerQuestion::MsLeft() const {
 std::vector<fw::SocketPeer> PrintServerQuestion::Peers() const {
     if (!m_state->done.load()) return {};
     return m_state->peers;
+}
+
+std::vector<QueueOffer> PrintServerQuestion::Queues() const {
+    if (Answer() != PrintServerAnswer::Answers) return {};
+    return m_state->queues;
 }
 
 PrintServerName PrintServerQuestion::Server() const {
