@@ -141,6 +141,8 @@ PrintWindow::PrintWindow(QPrinter& printer, const std::vector<ChangePresentation
 
     m_file = new QLineEdit(pdfFile, this);
     m_file->setObjectName(QStringLiteral("filename"));
+    // Room for a whole file name as the program offers it.
+    m_file->setMinimumWidth(m_file->fontMetrics().averageCharWidth() * 40);
     m_browse = new QPushButton(QStringLiteral("Browse..."), this);
     m_browse->setObjectName(QStringLiteral("BrowseButton"));
     auto* fileRow = new QHBoxLayout;
