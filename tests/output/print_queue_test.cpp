@@ -1496,6 +1496,54 @@ TEST_F(PrintQueue, APrintActionOnADistantServerHoldsNotTheProgramsThread) {
     EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 1, waiting 0"));
 }
 
+// While the print server is asked, a window says so after a moment, and its Cancel, or
+// Escape, ends the action at once: no Print window, no message, no job, the cursor back.
+TEST_F(PrintQueue, TheWaitForTheServersAnswerCanBeCancelled) {
+    const struct {
+        const char* name;
+        bool byEscape;
+    } rows[] = {{"Cancel", false}, {"Escape", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late,
+                                       std::chrono::milliseconds(2000));
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        bool waitShown = false, printWindowShown = false;
+        QElapsedTimer clock;
+        whenShown("QProgressDialog", [&](QDialog& window) {
+            waitShown = window.objectName() == QLatin1String("PrintServerWait");
+            clock.start();
+            if (row.byEscape) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&window, &escape);
+            } else if (auto* cancel = window.findChild<QPushButton*>()) {
+                cancel->click();
+            } else {
+                ADD_FAILURE() << "the wait has no Cancel";
+                window.reject();
+            }
+        });
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+            printWindowShown = true;
+            window.reject();
+        });
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40), "a cancelled wait for the server");
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        forgetWindows();
+        ASSERT_TRUE(waitShown) << "no window said the server is asked";
+        EXPECT_LT(clock.elapsed(), 500) << "the action went on after the cancel";
+        EXPECT_FALSE(printWindowShown) << "the Print window opened after the cancel";
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+        EXPECT_EQ(server().Kept(kLetterQueue).size(), before) << "a cancelled action printed";
+    }
+}
+
 // A job whose hand-over takes longer than the bound on a silence, through a link that
 // passes its bytes slowly (a big job, a school's server over Wi-Fi), or to a busy server
 // that takes the document at once and answers some seconds later, is printed once, with
