@@ -47,7 +47,7 @@ struct Cups {
     decltype(&::cupsGetNamedDest) getNamedDest;
     decltype(&::cupsCopyDestInfo) copyDestInfo;
     decltype(&::cupsFreeDestInfo) freeDestInfo;
-    decltype(&::cupsGetDestMediaByName) getDestMediaByName;
+    decltype(&::ippGetCollection) getCollection;
     decltype(&::cupsFreeDests) freeDests;
     decltype(&::cupsSetServer) setServer;
     decltype(&::cupsSetEncryption) setEncryption;
@@ -103,7 +103,7 @@ std::optional<Cups> load() {
         found(library, "cupsGetNamedDest", c.getNamedDest) &&
         found(library, "cupsCopyDestInfo", c.copyDestInfo) &&
         found(library, "cupsFreeDestInfo", c.freeDestInfo) &&
-        found(library, "cupsGetDestMediaByName", c.getDestMediaByName) &&
+        found(library, "ippGetCollection", c.getCollection) &&
         found(library, "cupsFreeDests", c.freeDests) && found(library, "cupsSetServer", c.setServer) &&
         found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsServer", c.server) &&
         found(library, "cupsEncryption", c.encryption) && found(library, "cupsUser", c.user) &&
@@ -211,60 +211,64 @@ namespace {
 // What a connection is asked; the answer as the question's own number.
 using Questions = std::function<int(const Cups&, http_t*, const QDeadlineTimer&)>;
 
-// A queue's default paper, with the least margins it prints on it; false where the server
-// did not say in time.
-bool askPaper(const Cups& c, http_t* http, cups_dest_t* dest, const QDeadlineTimer& deadline,
+// A whole number of a collection's member, or -1.
+int memberOf(const Cups& c, ipp_t* collection, const char* name) {
+    ipp_attribute_t* member = c.findAttribute(collection, name, IPP_TAG_INTEGER);
+    return member ? c.getInteger(member, 0) : -1;
+}
+
+// A queue's default paper, with the least margins it prints on it, in one question; false
+// where the server did not answer in time.
+bool askPaper(const Cups& c, http_t* http, const cups_dest_t& dest, const QDeadlineTimer& deadline,
               QueueOffer& offer) {
     char uri[HTTP_MAX_URI];
-    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
-                   "/printers/%s", dest->name);
+    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(), "/printers/%s",
+                   dest.name);
     ipp_t* request = c.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
-    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", nullptr,
-                "media-default");
+    static const char* const wanted[] = {"media-default", "media-col-default"};
+    c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     ipp_t* response = c.doRequest(http, request, "/");
-    QByteArray media;
-    bool answered = response && heard(c, deadline) && !failed(c.lastError());
-    if (answered)
+    const bool answered = response && heard(c, deadline) && !failed(c.lastError());
+    ipp_attribute_t* col = answered ? c.findAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)
+                                    : nullptr;
+    ipp_t* media = col ? c.getCollection(col, 0) : nullptr;
+    ipp_attribute_t* sizeAttr = media ? c.findAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* size = sizeAttr ? c.getCollection(sizeAttr, 0) : nullptr;
+    const int width = size ? memberOf(c, size, "x-dimension") : -1;
+    const int length = size ? memberOf(c, size, "y-dimension") : -1;
+    if (width > 0 && length > 0) {
         if (ipp_attribute_t* named = c.findAttribute(response, "media-default", IPP_TAG_ZERO))
-            if (const char* text = c.getString(named, 0, nullptr)) media = text;
-    c.ippDelete(response);
-    if (!answered || media.isEmpty()) return answered;
-    cups_dinfo_t* info = c.copyDestInfo(http, dest);
-    answered = heard(c, deadline) && info;
-    cups_size_t size{};
-    if (answered && c.getDestMediaByName(http, dest, info, media.constData(), 0, &size) && size.width > 0 &&
-        size.length > 0) {
-        offer.paper = QString::fromUtf8(size.media);
-        // libcups gives lengths in hundredths of a millimetre.
-        offer.paperMm = QSizeF(size.width / 100.0, size.length / 100.0);
-        offer.leastMarginsMm =
-            QMarginsF(size.left / 100.0, size.top / 100.0, size.right / 100.0, size.bottom / 100.0);
+            if (const char* text = c.getString(named, 0, nullptr)) offer.paper = QString::fromUtf8(text);
+        // IPP gives lengths in hundredths of a millimetre.
+        offer.paperMm = QSizeF(width / 100.0, length / 100.0);
+        const auto margin = [&](const char* name) { return qMax(0, memberOf(c, media, name)) / 100.0; };
+        offer.leastMarginsMm = QMarginsF(margin("media-left-margin"), margin("media-top-margin"),
+                                         margin("media-right-margin"), margin("media-bottom-margin"));
     }
-    c.freeDestInfo(info);
+    c.ippDelete(response);
     return answered;
 }
 
 // The questions of a print action, asked on the connection, bounded by the deadline: the
-// list of queues and the default one, then each queue's default paper, the default queue
-// first. True when the list and the default queue's paper were answered in time; the paper
-// of another queue that comes too late is left unsaid.
+// list of queues and the default one, then the default queue's paper. True when all were
+// answered in time.
 bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline, std::vector<QueueOffer>& queues) {
     c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
     cups_dest_t* dests = nullptr;
     const int count = c.getDests2(http, &dests);
     bool answered = heard(c, deadline);
-    std::vector<int> order; // the default queue asked first
-    for (int i = 0; answered && i < count; ++i)
-        order.insert(dests[i].is_default ? order.begin() : order.end(), i);
-    std::vector<QueueOffer> offers(order.size());
-    for (int i : order) {
-        QueueOffer& offer = offers[size_t(i)];
+    // Each queue, and the default one's paper: Page Setup starts on it for a new user.
+    // Another queue's properties offer the common papers; asking each would hold the
+    // window a question longer per queue.
+    std::vector<QueueOffer> offers;
+    for (int i = 0; answered && i < count; ++i) {
+        QueueOffer offer;
         offer.name = QString::fromUtf8(dests[i].name);
         if (dests[i].instance) offer.name += QLatin1Char('/') + QString::fromUtf8(dests[i].instance);
         offer.isDefault = dests[i].is_default != 0;
-        const bool paperSaid = !deadline.hasExpired() && askPaper(c, http, &dests[i], deadline, offer);
-        if (offer.isDefault) answered = paperSaid;
+        if (offer.isDefault) answered = askPaper(c, http, dests[i], deadline, offer);
+        offers.push_back(offer);
     }
     c.freeDests(count, dests);
     // In the order the server lists them.
