@@ -103,8 +103,8 @@ std::optional<Cups> load() {
         found(library, "cupsGetNamedDest", c.getNamedDest) &&
         found(library, "cupsCopyDestInfo", c.copyDestInfo) &&
         found(library, "cupsFreeDestInfo", c.freeDestInfo) &&
-        found(library, "ippGetCollection", c.getCollection) &&
-        found(library, "cupsFreeDests", c.freeDests) && found(library, "cupsSetServer", c.setServer) &&
+        found(library, "ippGetCollection", c.getCollection) && found(library, "cupsFreeDests", c.freeDests) &&
+        found(library, "cupsSetServer", c.setServer) &&
         found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsServer", c.server) &&
         found(library, "cupsEncryption", c.encryption) && found(library, "cupsUser", c.user) &&
         found(library, "httpConnect2", c.connect2) && found(library, "httpReconnect2", c.reconnect2) &&
@@ -222,18 +222,19 @@ int memberOf(const Cups& c, ipp_t* collection, const char* name) {
 bool askPaper(const Cups& c, http_t* http, const cups_dest_t& dest, const QDeadlineTimer& deadline,
               QueueOffer& offer) {
     char uri[HTTP_MAX_URI];
-    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(), "/printers/%s",
-                   dest.name);
+    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
+                   "/printers/%s", dest.name);
     ipp_t* request = c.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
     c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
     static const char* const wanted[] = {"media-default", "media-col-default"};
     c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
     ipp_t* response = c.doRequest(http, request, "/");
     const bool answered = response && heard(c, deadline) && !failed(c.lastError());
-    ipp_attribute_t* col = answered ? c.findAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION)
-                                    : nullptr;
+    ipp_attribute_t* col =
+        answered ? c.findAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION) : nullptr;
     ipp_t* media = col ? c.getCollection(col, 0) : nullptr;
-    ipp_attribute_t* sizeAttr = media ? c.findAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_attribute_t* sizeAttr =
+        media ? c.findAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
     ipp_t* size = sizeAttr ? c.getCollection(sizeAttr, 0) : nullptr;
     const int width = size ? memberOf(c, size, "x-dimension") : -1;
     const int length = size ? memberOf(c, size, "y-dimension") : -1;
