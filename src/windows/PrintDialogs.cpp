@@ -12,7 +12,6 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -20,12 +19,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QProgressDialog>
