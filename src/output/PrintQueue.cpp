@@ -47,6 +47,7 @@ struct Cups {
     decltype(&::cupsGetNamedDest) getNamedDest;
     decltype(&::cupsCopyDestInfo) copyDestInfo;
     decltype(&::cupsFreeDestInfo) freeDestInfo;
+    decltype(&::ippGetCollection) getCollection;
     decltype(&::cupsFreeDests) freeDests;
     decltype(&::cupsSetServer) setServer;
     decltype(&::cupsSetEncryption) setEncryption;
@@ -101,7 +102,8 @@ std::optional<Cups> load() {
         found(library, "httpSetTimeout", c.setTimeout) && found(library, "cupsGetDests2", c.getDests2) &&
         found(library, "cupsGetNamedDest", c.getNamedDest) &&
         found(library, "cupsCopyDestInfo", c.copyDestInfo) &&
-        found(library, "cupsFreeDestInfo", c.freeDestInfo) && found(library, "cupsFreeDests", c.freeDests) &&
+        found(library, "cupsFreeDestInfo", c.freeDestInfo) &&
+        found(library, "ippGetCollection", c.getCollection) && found(library, "cupsFreeDests", c.freeDests) &&
         found(library, "cupsSetServer", c.setServer) &&
         found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsServer", c.server) &&
         found(library, "cupsEncryption", c.encryption) && found(library, "cupsUser", c.user) &&
@@ -120,7 +122,8 @@ std::optional<Cups> load() {
         found(library, "cupsCreateJob", c.createJob) &&
         found(library, "cupsStartDocument", c.startDocument) &&
         found(library, "cupsWriteRequestData", c.writeRequestData) &&
-        found(library, "cupsGetResponse", c.getResponse) && found(library, "httpGetFd", c.getFd) && found(library, "ippGetStatusCode", c.getStatusCode);
+        found(library, "cupsGetResponse", c.getResponse) && found(library, "httpGetFd", c.getFd) &&
+        found(library, "ippGetStatusCode", c.getStatusCode);
     if (!all) return std::nullopt;
     return c;
 }
@@ -200,6 +203,7 @@ struct PrintServerQuestion::State {
     std::atomic<int> answer{0};
     // Written by the asking thread before done, read only once done.
     std::vector<fw::SocketPeer> peers;
+    std::vector<QueueOffer> queues;
 };
 
 namespace {
@@ -207,28 +211,69 @@ namespace {
 // What a connection is asked; the answer as the question's own number.
 using Questions = std::function<int(const Cups&, http_t*, const QDeadlineTimer&)>;
 
+// A whole number of a collection's member, or -1.
+int memberOf(const Cups& c, ipp_t* collection, const char* name) {
+    ipp_attribute_t* member = c.findAttribute(collection, name, IPP_TAG_INTEGER);
+    return member ? c.getInteger(member, 0) : -1;
+}
+
+// A queue's default paper, with the least margins it prints on it, in one question; false
+// where the server did not answer in time.
+bool askPaper(const Cups& c, http_t* http, const cups_dest_t& dest, const QDeadlineTimer& deadline,
+              QueueOffer& offer) {
+    char uri[HTTP_MAX_URI];
+    c.assembleURIf(HTTP_URI_CODING_ALL, uri, sizeof uri, "ipp", nullptr, "localhost", c.port(),
+                   "/printers/%s", dest.name);
+    ipp_t* request = c.newRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
+    c.addString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri);
+    static const char* const wanted[] = {"media-default", "media-col-default"};
+    c.addStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes", 2, nullptr, wanted);
+    ipp_t* response = c.doRequest(http, request, "/");
+    const bool answered = response && heard(c, deadline) && !failed(c.lastError());
+    ipp_attribute_t* col =
+        answered ? c.findAttribute(response, "media-col-default", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* media = col ? c.getCollection(col, 0) : nullptr;
+    ipp_attribute_t* sizeAttr =
+        media ? c.findAttribute(media, "media-size", IPP_TAG_BEGIN_COLLECTION) : nullptr;
+    ipp_t* size = sizeAttr ? c.getCollection(sizeAttr, 0) : nullptr;
+    const int width = size ? memberOf(c, size, "x-dimension") : -1;
+    const int length = size ? memberOf(c, size, "y-dimension") : -1;
+    if (width > 0 && length > 0) {
+        if (ipp_attribute_t* named = c.findAttribute(response, "media-default", IPP_TAG_ZERO))
+            if (const char* text = c.getString(named, 0, nullptr)) offer.paper = QString::fromUtf8(text);
+        // IPP gives lengths in hundredths of a millimetre.
+        offer.paperMm = QSizeF(width / 100.0, length / 100.0);
+        const auto margin = [&](const char* name) { return qMax(0, memberOf(c, media, name)) / 100.0; };
+        offer.leastMarginsMm = QMarginsF(margin("media-left-margin"), margin("media-top-margin"),
+                                         margin("media-right-margin"), margin("media-bottom-margin"));
+    }
+    c.ippDelete(response);
+    return answered;
+}
+
 // The questions of a print action, asked on the connection, bounded by the deadline: the
-// list of queues and the default one, then the default queue's details, as Qt asks them
-// for every printer object. True when every one was answered in time.
-bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+// list of queues and the default one, then the default queue's paper. True when all were
+// answered in time.
+bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline, std::vector<QueueOffer>& queues) {
     c.setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
     cups_dest_t* dests = nullptr;
     const int count = c.getDests2(http, &dests);
     bool answered = heard(c, deadline);
-    const cups_dest_t* queue = nullptr;
-    for (int i = 0; i < count && !queue; ++i)
-        if (dests[i].is_default) queue = &dests[i];
-    if (answered && queue) {
-        cups_dest_t* named = c.getNamedDest(http, queue->name, queue->instance);
-        answered = heard(c, deadline);
-        if (named && answered) {
-            cups_dinfo_t* info = c.copyDestInfo(http, named);
-            answered = heard(c, deadline) && info;
-            c.freeDestInfo(info);
-        }
-        c.freeDests(named ? 1 : 0, named);
+    // Each queue, and the default one's paper: Page Setup starts on it for a new user.
+    // Another queue's properties offer the common papers; asking each would hold the
+    // window a question longer per queue.
+    std::vector<QueueOffer> offers;
+    for (int i = 0; answered && i < count; ++i) {
+        QueueOffer offer;
+        offer.name = QString::fromUtf8(dests[i].name);
+        if (dests[i].instance) offer.name += QLatin1Char('/') + QString::fromUtf8(dests[i].instance);
+        offer.isDefault = dests[i].is_default != 0;
+        if (offer.isDefault) answered = askPaper(c, http, dests[i], deadline, offer);
+        offers.push_back(offer);
     }
     c.freeDests(count, dests);
+    // In the order the server lists them.
+    queues = std::move(offers);
     return answered;
 }
 
@@ -384,8 +429,9 @@ PrintServerQuestion::PrintServerQuestion(const PrintServerName& server) : m_stat
     // Without the print library there is no print server to wait on: Qt prints to files.
     startAsking(
         m_state,
-        [](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
-            return int(askAll(c, http, deadline) ? PrintServerAnswer::Answers : PrintServerAnswer::Silent);
+        [state = m_state.get()](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+            return int(askAll(c, http, deadline, state->queues) ? PrintServerAnswer::Answers
+                                                                : PrintServerAnswer::Silent);
         },
         int(PrintServerAnswer::Missing), int(PrintServerAnswer::Silent), int(PrintServerAnswer::Missing));
 }
@@ -408,6 +454,11 @@ int PrintServerQuestion::MsLeft() const {
 std::vector<fw::SocketPeer> PrintServerQuestion::Peers() const {
     if (!m_state->done.load()) return {};
     return m_state->peers;
+}
+
+std::vector<QueueOffer> PrintServerQuestion::Queues() const {
+    if (Answer() != PrintServerAnswer::Answers) return {};
+    return m_state->queues;
 }
 
 PrintServerName PrintServerQuestion::Server() const {

@@ -9,7 +9,9 @@
 #include "fw_sockets.h"
 
 #include <QList>
+#include <QMarginsF>
 #include <QPair>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -40,6 +42,15 @@ struct PrintServerName {
     int encryption = 0; // libcups's http_encryption_t
 };
 PrintServerName NamedPrintServer();
+
+// A print queue as the print server offers it, with its default paper where it said.
+struct QueueOffer {
+    QString name; // "name" or "name/instance"
+    bool isDefault = false;
+    QString paper;            // the paper's own name (PWG); empty where not said
+    QSizeF paperMm;           // upright
+    QMarginsF leastMarginsMm; // the least margins the queue prints on it
+};
 
 // How the print server the settings name took the questions of a print action.
 enum class PrintServerAnswer {
@@ -78,6 +89,8 @@ class PrintServerQuestion {
     std::vector<fw::SocketPeer> Peers() const;
     // The server asked.
     PrintServerName Server() const;
+    // The queues the server offers, by name; empty unless it answered in time.
+    std::vector<QueueOffer> Queues() const;
 
     struct State;
 

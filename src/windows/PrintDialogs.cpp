@@ -1,4 +1,5 @@
 #include "PrintDialogs.h"
+#include "PrintDialogsWindow.h"
 
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
@@ -11,7 +12,6 @@
 #include "WindowPlacement.h"
 
 #include <QApplication>
-#include <QBoxLayout>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -19,12 +19,9 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QHeaderView>
-#include <QLabel>
-#include <QLineEdit>
 #include <QLocale>
 #include <QPageSetupDialog>
 #include <QPdfWriter>
-#include <QPrintDialog>
 #include <QPrintEngine>
 #include <QPrinter>
 #include <QProgressDialog>
@@ -116,60 +113,88 @@ class BusyUntilAWindow final : public QObject {
     bool m_busy = false;
 };
 
-// Waits for the print server's answer with the windows painting (an event loop of the
-// wait's own, which holds back the user's clicks and keys until the answer is in), and
-// never past the question's deadline.
-template <typename Question> void waitFor(const Question& question) {
-    if (!question.Done()) {
-        QEventLoop loop;
-        QTimer look;
-        look.setInterval(10);
-        QObject::connect(&look, &QTimer::timeout, &loop, [&] {
-            if (question.Done()) loop.quit();
-        });
-        look.start();
-        // A last bound of its own, should the timer not come round.
-        QTimer::singleShot(question.MsLeft() + 1000, &loop, &QEventLoop::quit);
-        loop.exec(QEventLoop::ExcludeUserInputEvents);
-    }
+QWidget* servedWindow();
+
+// How long a wait on the print server goes before its window with Cancel shows.
+constexpr int kWaitShownAfterMs = 300;
+
+// Waits for the print server's answer with the windows painting and the wait cursor,
+// never past the question's deadline; after a moment a window says what is waited on, with
+// a Cancel that ends the wait (and the action). False when the user cancelled.
+template <typename Question> bool waitFor(const Question& question) {
+    if (question.Done()) return true;
+    QProgressDialog waiting(QApplication::activeWindow());
+    waiting.setObjectName(QStringLiteral("PrintServerWait"));
+    waiting.setWindowTitle(QStringLiteral("Printing..."));
+    waiting.setLabelText(QStringLiteral("Asking the computer that looks after the printers..."));
+    waiting.setRange(0, 0);
+    waiting.setAutoClose(false);
+    waiting.setAutoReset(false);
+    waiting.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below
+    waiting.setWindowModality(Qt::ApplicationModal);
+    Placement::BelongTo(&waiting, servedWindow());
+    waiting.cancel(); // no show of its own
+    waiting.reset();
+    bool cancelled = false;
+    QEventLoop loop;
+    QElapsedTimer since;
+    since.start();
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (question.Done()) {
+            loop.quit();
+            return;
+        }
+        if (!waiting.isVisible() && since.elapsed() >= kWaitShownAfterMs) waiting.show();
+    });
+    const auto cancel = [&] {
+        cancelled = true;
+        loop.quit();
+    };
+    QObject::connect(&waiting, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&waiting, &QDialog::rejected, &loop, cancel);
+    look.start();
+    // A last bound of its own, should the timer not come round.
+    QTimer::singleShot(question.MsLeft() + 1000, &loop, &QEventLoop::quit);
+    // Until the window shows, the user's clicks and keys wait for the answer.
+    loop.exec();
+    look.stop();
+    waiting.hide();
+    return !cancelled;
 }
 
 // One print action: Page Setup, or Print... with the Page Setup it may start. Before its
 // first print object is made, the print server is asked, on a thread of its own and with
-// one deadline of a few seconds for it all, what Qt's print support will ask it for the
-// windows; Qt asks on this thread, each question waiting up to a minute, so a server
-// that is silent, slow or stops answering part-way would hold the program for minutes
-// without a repaint. Meanwhile the windows paint and the cursor shows the wait. Where not
-// all came in time, libcups is pointed at no print server until the action ends, so every
-// later step fails at once and the Print window offers only the PDF file; a server that
-// is there but did not answer in time is told once. The next action asks again.
-// Where it all came in, the server may still go silent later in the action, while a
-// window of it is up, or answer so slowly that the action's answers together would hold
-// the user past a bound, and Qt's next question on this thread would wait its minute: the
-// action's watch (PrintServerWatch) ends such a wait after a few seconds and has every
-// later question of the action fail at once. The user is told once, as soon as the program
-// runs again, and no job goes to a queue in that action; the PDF file still prints. A job
-// for a queue never waits on the server on this thread: it is drawn into a PDF file and
-// handed over on a thread of its own (handOver).
+// one deadline of a few seconds for it all, for what the windows show: the queues, the
+// default one, and their default paper. Meanwhile the windows paint, the cursor shows the
+// wait, and after a moment a window with Cancel says what is waited on. For the whole
+// action libcups on this thread is then pointed at no print server, so no print object of
+// the action asks it anything: the printers are PDF printers, the Print window is the
+// program's own (PrintWindow) made from the answer, and a job for a queue is drawn into a
+// PDF file and handed over on a thread of its own (handOver). Where not all came in time,
+// the Print window offers only the PDF file; a server that is there but did not answer in
+// time is told once. The next action asks again.
 class PrintAction {
   public:
     PrintAction() {
         if (s_open++ > 0) return;
         m_outermost = true;
-        s_outermost = this;
-        s_wentSilent = false;
+        s_cancelled = false;
+        s_queues.clear();
         m_busy.emplace();
         const ChangePresentation1::PrintServerQuestion question;
         s_server = question.Server();
-        waitFor(question);
-        const ChangePresentation1::PrintServerAnswer answer = question.Answer();
-        s_answer = answer;
-        if (answer == ChangePresentation1::PrintServerAnswer::Answers) {
-            m_watch.emplace(question.Peers(), [this] { tellOfTheSilence(); });
-            s_watch = &*m_watch;
+        const bool waited = waitFor(question);
+        m_aside.emplace();
+        if (!waited) {
+            s_cancelled = true;
+            s_answer = ChangePresentation1::PrintServerAnswer::Missing;
             return;
         }
-        m_aside.emplace();
+        const ChangePresentation1::PrintServerAnswer answer = question.Answer();
+        s_answer = answer;
+        s_queues = question.Queues();
         if (answer == ChangePresentation1::PrintServerAnswer::Silent) {
             m_busy->End();
             printServerSilent();
@@ -179,51 +204,32 @@ class PrintAction {
         --s_open;
         if (!m_outermost) return;
         m_busy.reset();
-        if (m_watch) {
-            const bool silent = m_watch->WentSilent();
-            s_watch = nullptr;
-            m_watch.reset();
-            if (silent) tellOfTheSilence();
-        }
-        s_wentSilent = false;
-        s_outermost = nullptr;
+        s_cancelled = false;
     }
     PrintAction(const PrintAction&) = delete;
     PrintAction& operator=(const PrintAction&) = delete;
 
     // The print queues could be asked in the action open now.
     static bool QueuesAsked() { return s_answer == ChangePresentation1::PrintServerAnswer::Answers; }
-    // The print server is there but did not answer in time in the action open now, at
-    // its start or later.
-    static bool ServerSilent() {
-        return s_answer == ChangePresentation1::PrintServerAnswer::Silent || WentSilentSince();
-    }
-    // The print server answered at the start of the action open now and then went silent.
-    static bool WentSilentSince() { return s_wentSilent || (s_watch && s_watch->WentSilent()); }
+    // The print server is there but did not answer in time in the action open now.
+    static bool ServerSilent() { return s_answer == ChangePresentation1::PrintServerAnswer::Silent; }
+    // The user cancelled the wait for the print server: the action ends.
+    static bool Cancelled() { return s_cancelled; }
+    // The queues the print server offered at the start of the action open now.
+    static const std::vector<ChangePresentation1::QueueOffer>& Queues() { return s_queues; }
     // The print server as the settings named it at the start of the action open now.
     static const ChangePresentation1::PrintServerName& Server() { return s_server; }
 
   private:
-    void tellOfTheSilence() {
-        s_wentSilent = true;
-        if (m_told) return;
-        m_told = true;
-        if (m_busy) m_busy->End();
-        printServerSilent();
-    }
-
     static inline int s_open = 0; // actions open now: Print... opens Page Setup inside it
     static inline ChangePresentation1::PrintServerAnswer s_answer =
         ChangePresentation1::PrintServerAnswer::Answers;
-    static inline const ChangePresentation1::PrintServerWatch* s_watch = nullptr;
-    static inline bool s_wentSilent = false;
+    static inline bool s_cancelled = false;
+    static inline std::vector<ChangePresentation1::QueueOffer> s_queues;
     static inline ChangePresentation1::PrintServerName s_server;
-    static inline PrintAction* s_outermost = nullptr;
     bool m_outermost = false;
-    bool m_told = false;
     std::optional<BusyUntilAWindow> m_busy;
     std::optional<ChangePresentation1::PrintServerSetAside> m_aside;
-    std::optional<ChangePresentation1::PrintServerWatch> m_watch;
 };
 
 // A new user's page setup confirmed while the print server did not answer was made on
@@ -236,11 +242,6 @@ QString setupToPrintOn() {
     const QString& stored = AlgebraCompKestal::P().sPageSetup;
     if (!stored.isEmpty() || !PrintAction::ServerSilent()) return stored;
     return AlgebraCompKestal::P().sProvisionalPageSetup;
-}
-
-// A job that goes to a print queue rather than to a file.
-bool toQueue(const QPrinter& printer) {
-    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
 // The options Qt's print support gives a job for a queue, read from the printer the Print
@@ -288,8 +289,6 @@ QList<QPair<QByteArray, QByteArray>> jobOptions(QPrinter& printer) {
         add("page-ranges", printer.pageRanges().toString().toUtf8());
     return options;
 }
-
-QWidget* servedWindow();
 
 // The job's progress on its way to the queue, with Cancel; shown once the hand-over takes
 // longer than a moment.
@@ -400,28 +399,27 @@ template <typename Draw> int drawnForTheQueue(QPrinter& printer, const QString& 
 // over on a thread of its own (handOver), which tells what became of it.
 template <typename Draw> void runPrint(const QString& name, Draw draw) {
     const PrintAction action;
-    bool toFile = false;
+    if (PrintAction::Cancelled()) return;
     int pdf = -1;
     try {
         if (setupToPrintOn().isEmpty() && !DoPageSetup()) return;
+        // With the print server set aside for the action: a PDF printer.
         QPrinter printer(QPrinter::HighResolution);
         ChangePresentation1::ApplyPageSetup(printer, setupToPrintOn());
         printer.setDocName(name);
-        if (!Hooks().print || !Hooks().print(printer)) return;
-        toFile = !printer.outputFileName().isEmpty();
-        if (PrintAction::WentSilentSince() && !toFile) return;
-        if (!toQueue(printer)) {
+        QString queue;
+        if (!Hooks().print || !Hooks().print(printer, queue)) return;
+        if (queue.isEmpty()) {
             draw(printer);
             return;
         }
-        const QString queue = printer.printerName();
         const QList<QPair<QByteArray, QByteArray>> options = jobOptions(printer);
         pdf = drawnForTheQueue(printer, name, draw);
         if (pdf < 0) throw ChangePresentation1::PrintFailure("the drawn job could not be read");
         handOver(queue, name, std::exchange(pdf, -1), options);
     } catch (const std::exception&) {
         if (pdf >= 0) ::close(pdf);
-        if (toFile || !PrintAction::WentSilentSince()) printError();
+        printError();
     }
 }
 
@@ -523,115 +521,27 @@ void settleLayout(QPrinter& printer, const QPageLayout& confirmed) {
         ChangePresentation1::ApplyPageLayout(printer, confirmed);
 }
 
-// The queue's own paper and orientation, which Qt's Page Setup window starts on, with the
-// least margins the queue prints on that paper (the window shows none).
-void showQueuesLayout(QPrinter& printer, QWidget* page) {
-    const std::optional<QPageLayout> own = layoutShown(page);
-    if (!own) return;
-    printer.setPageSize(own->pageSize());
-    printer.setPageOrientation(own->orientation());
-    const QPageLayout onPrinter = printer.pageLayout();
-    showLayout(page, QPageLayout(own->pageSize(), own->orientation(), onPrinter.minimumMargins(),
-                                 onPrinter.units()));
-}
-
-// Qt's Page Setup window, on a print queue, starts on the queue's default paper and
-// orientation with no margins, whatever the printer was given, and what the user confirms
-// in it may not reach the printer (see settleLayout). So where the printer was given a
-// stored page setup the window starts on it; without one it starts on the queue's own
-// paper and orientation with the least margins the queue prints. Once confirmed, the
-// layout it shows is put on the printer.
-bool runPageSetup(QPrinter& printer, bool startOnPrinter) {
+// Qt's Page Setup window, on the action's PDF printer, starts on the printer's layout: the
+// stored page setup, or for a new user the default queue's own paper (see DoPageSetup).
+// Once confirmed, the layout it shows is put on the printer.
+bool runPageSetup(QPrinter& printer) {
     QPageSetupDialog dialog(&printer, QApplication::activeWindow());
     Placement::BelongTo(&dialog, servedWindow());
-    if (startOnPrinter)
-        showLayout(&dialog, printer.pageLayout());
-    else
-        showQueuesLayout(printer, &dialog);
+    showLayout(&dialog, printer.pageLayout());
     if (dialog.exec() != QDialog::Accepted) return false;
     if (const std::optional<QPageLayout> shown = layoutShown(&dialog)) settleLayout(printer, *shown);
     return true;
 }
 
-// Qt's print dialog puts a print queue's default paper in place of the printer's own:
-// the page tab of its properties starts on the queue's default, and when the dialog is
-// confirmed it applies that tab (made then, unseen, when the user never opened it). So
-// the stored page setup's paper would be lost on any queue whose default is another.
-// While the dialog runs, its properties start on the printer's paper, orientation and
-// margins as they were given to the dialog; afterwards the layout the user last confirmed
-// in the properties is put on the printer, or, where they were never confirmed, the
-// layout the dialog started with is put back.
-class PrintWindowPaper final : public QObject {
-  public:
-    PrintWindowPaper(QPrinter& printer, QDialog& dialog)
-        : m_printer(printer), m_dialog(dialog), m_layout(printer.pageLayout()) {
-        qApp->installEventFilter(this);
+// The default queue's own paper, upright, at the least margins it prints; nothing where
+// the print server did not say.
+std::optional<QPageLayout> defaultQueuesLayout() {
+    for (const ChangePresentation1::QueueOffer& queue : PrintAction::Queues()) {
+        if (!queue.isDefault || queue.paperMm.isEmpty()) continue;
+        const QPageSize paper(queue.paperMm, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
+        return QPageLayout(paper, QPageLayout::Portrait, queue.leastMarginsMm, QPageLayout::Millimeter);
     }
-    ~PrintWindowPaper() override { qApp->removeEventFilter(this); }
-    PrintWindowPaper(const PrintWindowPaper&) = delete;
-    PrintWindowPaper& operator=(const PrintWindowPaper&) = delete;
-
-    // After the dialog was confirmed. The properties of another queue than the one
-    // printed on are gone by then: Qt makes them again for each queue picked.
-    void Settle() {
-        for (QObject* child : m_dialog.children()) {
-            if (!isProperties(child)) continue;
-            const QVariant confirmed = child->property(kConfirmed);
-            if (confirmed.metaType() == QMetaType::fromType<QPageLayout>()) {
-                settleLayout(m_printer, confirmed.value<QPageLayout>());
-                return;
-            }
-            if (confirmed.toBool()) return;
-        }
-        settleLayout(m_printer, m_layout);
-    }
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && isProperties(watched) && watched->parent() == &m_dialog &&
-            !watched->property(kConfirmed).toBool())
-            startOnTheLayout(static_cast<QDialog*>(watched));
-        return false;
-    }
-
-  private:
-    // On the properties: false until confirmed, then the layout they showed when the user
-    // last confirmed them.
-    static constexpr const char* kConfirmed = "velquinConfirmed";
-
-    static bool isProperties(QObject* object) { return object->inherits("QPrintPropertiesDialog"); }
-
-    // Until the user confirms the properties, they show the layout the dialog started
-    // with each time they are opened (cancelling them goes back to the queue's default).
-    // Where the properties cannot be read, the layout Qt puts on the printer stands.
-    void startOnTheLayout(QDialog* properties) {
-        showLayout(properties, m_layout);
-        if (!properties->property(kConfirmed).isValid()) {
-            properties->setProperty(kConfirmed, false);
-            connect(properties, &QDialog::accepted, properties, [properties] {
-                const std::optional<QPageLayout> shown = layoutShown(properties);
-                properties->setProperty(kConfirmed, shown ? QVariant::fromValue(*shown) : QVariant(true));
-            });
-        }
-    }
-
-    QPrinter& m_printer;
-    QDialog& m_dialog;
-    const QPageLayout m_layout;
-};
-
-// Where no print server answered at the start of the action, the Print window offers only
-// the PDF file; a note at its top says why.
-void sayNoPrinterAnswers(QDialog& window) {
-    auto* box = qobject_cast<QBoxLayout*>(window.layout());
-    if (!box) return;
-    auto* note = new QLabel(
-        QStringLiteral("No printer can be reached: the computer that looks after the printers is not "
-                       "answering, or none is set up.  You can print to a PDF file and print that later."),
-        &window);
-    note->setObjectName(QStringLiteral("NoPrinterNote"));
-    note->setWordWrap(true);
-    box->insertWidget(0, note);
+    return std::nullopt;
 }
 
 } // namespace
@@ -643,18 +553,36 @@ Dialogs& Hooks() {
 
 bool DoPageSetup() {
     const PrintAction action;
+    if (PrintAction::Cancelled()) return false;
+    // With the print server set aside for the action: a PDF printer.
     QPrinter printer(QPrinter::HighResolution);
     const QString stored = AlgebraCompKestal::P().sPageSetup;
-    if (!stored.isEmpty())
+    if (!stored.isEmpty()) {
         ChangePresentation1::ApplyPageSetup(printer, stored);
-    else if (!PrintAction::QueuesAsked() &&
-             !(PrintAction::ServerSilent() &&
-               ChangePresentation1::ApplyPageSetup(printer, AlgebraCompKestal::P().sProvisionalPageSetup)))
+    } else if (const std::optional<QPageLayout> own = defaultQueuesLayout()) {
+        ChangePresentation1::ApplyPageLayout(printer, *own);
+    } else if (!(PrintAction::ServerSilent() && ChangePresentation1::ApplyPageSetup(
+                                                    printer, AlgebraCompKestal::P().sProvisionalPageSetup))) {
         // No queue to say which paper: the locale's, at margins any printer prints (the
         // PDF printer's own are none).
         ChangePresentation1::ApplyPageLayout(printer,
                                              ChangePresentation1::LocalePageLayout(QLocale::system()));
+    }
     if (!Hooks().pageSetup || !Hooks().pageSetup(printer)) return false;
+    // No nearer the edge than the default queue prints.
+    if (const std::optional<QPageLayout> own = defaultQueuesLayout()) {
+        const QMarginsF least = own->margins(QPageLayout::Millimeter);
+        const QMarginsF chosen = printer.pageLayout().margins(QPageLayout::Millimeter);
+        const QMarginsF widened(qMax(chosen.left(), least.left()), qMax(chosen.top(), least.top()),
+                                qMax(chosen.right(), least.right()), qMax(chosen.bottom(), least.bottom()));
+        if (widened != chosen) {
+            QPageLayout layout = printer.pageLayout();
+            layout.setUnits(QPageLayout::Millimeter);
+            layout.setMinimumMargins(QMarginsF());
+            layout.setMargins(widened);
+            ChangePresentation1::ApplyPageLayout(printer, layout);
+        }
+    }
     const QString confirmed = ChangePresentation1::PageSetupString(printer.pageLayout());
     if (stored.isEmpty() && PrintAction::ServerSilent())
         AlgebraCompKestal::P().sProvisionalPageSetup = confirmed;
@@ -720,27 +648,16 @@ void SendScoresToPrinter(Scores* window) {
 
 void Install() {
     Dialogs& d = Hooks();
-    if (!d.pageSetup)
-        d.pageSetup = [](QPrinter& printer) {
-            // The printer carries the stored page setup when there is one, and one of its
-            // own when no queue could be asked (DoPageSetup).
-            return runPageSetup(
-                printer, ChangePresentation1::ParsePageSetup(AlgebraCompKestal::P().sPageSetup).has_value() ||
-                             !PrintAction::QueuesAsked());
-        };
+    if (!d.pageSetup) d.pageSetup = [](QPrinter& printer) { return runPageSetup(printer); };
     if (!d.print)
-        d.print = [](QPrinter& printer) {
-            // A print to a PDF file is offered under the job's name; with no queue the
-            // printer prints to that file unless the user names another.
-            const QString pdf = offeredPdfFile(printer.docName());
-            if (printer.outputFormat() == QPrinter::PdfFormat) printer.setOutputFileName(pdf);
-            QPrintDialog dialog(&printer, QApplication::activeWindow());
-            Placement::BelongTo(&dialog, servedWindow());
-            if (auto* file = dialog.findChild<QLineEdit*>(QStringLiteral("filename"))) file->setText(pdf);
-            if (!PrintAction::QueuesAsked()) sayNoPrinterAnswers(dialog);
-            PrintWindowPaper paper(printer, dialog);
-            if (dialog.exec() != QDialog::Accepted) return false;
-            paper.Settle();
+        d.print = [](QPrinter& printer, QString& queue) {
+            // A print to a PDF file is offered under the job's name.
+            PrintWindow window(printer, PrintAction::Queues(), offeredPdfFile(printer.docName()),
+                               QApplication::activeWindow());
+            Placement::BelongTo(&window, servedWindow());
+            if (window.exec() != QDialog::Accepted) return false;
+            window.Settle();
+            queue = window.Queue();
             return true;
         };
     Questions::Printing().doPageSetup = [] { return DoPageSetup(); };

@@ -15,10 +15,13 @@ class Scores;
 
 namespace PrintDialogs {
 
-// The dialogs, replaceable by tests: each returns true when the user confirmed.
+// The dialogs, replaceable by tests: each returns true when the user confirmed. The
+// printer is a PDF printer throughout (a print object for a queue would ask the print server
+// on this thread); the Print window names the queue chosen in `queue`, and leaves it empty
+// for the printer's output file.
 struct Dialogs {
     std::function<bool(QPrinter&)> pageSetup;
-    std::function<bool(QPrinter&)> print;
+    std::function<bool(QPrinter&, QString& queue)> print;
 };
 Dialogs& Hooks();
 

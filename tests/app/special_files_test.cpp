@@ -326,7 +326,7 @@ QString printExampleSheet(const QString& pdf) {
     K.bQues = false;
     printtest::LoadOneExample();
     K.sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
-    PrintDialogs::Hooks().print = [pdf](QPrinter& printer) {
+    PrintDialogs::Hooks().print = [pdf](QPrinter& printer, QString&) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return true;

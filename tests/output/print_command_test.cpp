@@ -47,7 +47,7 @@ class PrintCommand : public ::testing::Test {
             steps << QStringLiteral("setup");
             return confirmSetup;
         };
-        PrintDialogs::Hooks().print = [this](QPrinter& printer) {
+        PrintDialogs::Hooks().print = [this](QPrinter& printer, QString&) {
             steps << QStringLiteral("print");
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);

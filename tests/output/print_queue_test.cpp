@@ -288,7 +288,7 @@ class PrintQueue : public ::testing::Test {
     // Prints the example sheet on `queue`, chosen and printed in the Print window, with
     // `beforePrint` acting on the open window first.
     void printOn(const QString& queue, const std::function<void()>& beforePrint = {}) {
-        whenShown("QPrintDialog", [queue, beforePrint](QDialog& window) {
+        whenShown("PrintDialogs::PrintWindow", [queue, beforePrint](QDialog& window) {
             if (!chooseQueue(window, queue)) return;
             if (beforePrint) beforePrint();
             press(window, QDialogButtonBox::Ok);
@@ -324,10 +324,10 @@ class PrintQueue : public ::testing::Test {
     QPageSize printThroughProperties(const QString& queue, std::optional<QPageSize::PageSizeId> pick,
                                      QDialogButtonBox::StandardButton close) {
         QPageSize shown;
-        whenShown("QPrintDialog", [&, queue, pick, close](QDialog& window) {
+        whenShown("PrintDialogs::PrintWindow", [&, queue, pick, close](QDialog& window) {
             if (!chooseQueue(window, queue)) return;
             save(window, "print-window.png");
-            whenShown("QPrintPropertiesDialog", [&, pick, close](QDialog& properties) {
+            whenShown("PrintDialogs::PrintProperties", [&, pick, close](QDialog& properties) {
                 auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
                 if (sizes) {
                     shown = qvariant_cast<QPageSize>(sizes->currentData());
@@ -339,7 +339,8 @@ class PrintQueue : public ::testing::Test {
                     ADD_FAILURE() << "the properties have no paper list";
                 }
                 press(properties, close);
-                whenShown("QPrintDialog", [](QDialog& back) { press(back, QDialogButtonBox::Ok); });
+                whenShown("PrintDialogs::PrintWindow",
+                          [](QDialog& back) { press(back, QDialogButtonBox::Ok); });
             });
             auto* open = window.findChild<QPushButton*>(QStringLiteral("properties"));
             if (!open) {
@@ -604,8 +605,8 @@ TEST_F(PrintQueue, ThePrintAndPageSetupWindowsBelongToTheWindowTheyServe) {
         std::function<void()> run;
     } rows[] = {
         {"Page Setup", false, "QPageSetupDialog", [] { PrintDialogs::DoPageSetup(); }},
-        {"Print", false, "QPrintDialog", [] { PrintDialogs::PrintQuestionsAndAnswers(); }},
-        {"Print once the window in front has stepped aside", true, "QPrintDialog",
+        {"Print", false, "PrintDialogs::PrintWindow", [] { PrintDialogs::PrintQuestionsAndAnswers(); }},
+        {"Print once the window in front has stepped aside", true, "PrintDialogs::PrintWindow",
          [] { PrintDialogs::PrintQuestionsAndAnswers(); }},
     };
     for (const auto& row : rows) {
@@ -852,7 +853,7 @@ TEST_F(PrintQueue, APrintServerThatDoesNotAnswerHoldsNoPrintActionAndThePdfFileS
                 toldBeforeAWindow = messages.shown.size();
                 press(window, QDialogButtonBox::Ok);
             });
-            whenShown("QPrintDialog", [&](QDialog& window) {
+            whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
                 if (toldBeforeAWindow < 0) toldBeforeAWindow = messages.shown.size();
                 listed = printersListed(window);
                 noted = window.findChild<QLabel*>(QStringLiteral("NoPrinterNote")) != nullptr;
@@ -925,7 +926,7 @@ TEST_F(PrintQueue, APrintServerThatAnswersLateOrStopsAnsweringHoldsNoPrintAction
         clock.start();
         qint64 windowAfter = -1;
         QStringList listed;
-        whenShown("QPrintDialog", [&](QDialog& window) {
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
             windowAfter = clock.elapsed();
             listed = printersListed(window);
             if (row.answers) {
@@ -985,8 +986,8 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringAfterThePrintWindowHoldsNoJob) 
     const int before = server().Kept(kLetterQueue).size();
     QElapsedTimer clock;
     const auto window = PrintDialogs::Hooks().print;
-    PrintDialogs::Hooks().print = [&](QPrinter& printer) {
-        const bool confirmed = window(printer);
+    PrintDialogs::Hooks().print = [&](QPrinter& printer, QString& queue) {
+        const bool confirmed = window(printer, queue);
         proxy.StopAnswering();
         clock.start();
         return confirmed;
@@ -1005,23 +1006,23 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringAfterThePrintWindowHoldsNoJob) 
 
 // A print server that answers the action's first question and then stops answering while
 // the Print window is up holds the program no longer than a few seconds when the user
-// picks another queue there or opens its properties (Qt asks the server for them on the
-// program's own thread, each answer waited for up to a minute), or presses Print: the
-// user is told once, as soon as the program runs again, no job is handed over, and the
-// next print action, told again, prints the PDF file.
+// picks another queue there or opens its properties (the window asks the server nothing:
+// it shows what the server answered before it opened), or presses Print: the user is told
+// once, when the job finds no answer, no job is handed over, and the next print action,
+// told again, prints the PDF file.
 TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoPrintAction) {
     // Generous: the bound is what the user waits at most, not how fast it is.
     constexpr qint64 kFewSecondsMs = 12000;
     struct Row {
         const char* name;
         std::function<void(QDialog&)> meetTheSilence;
-        bool toldInTheWindow; // Qt asked the server before Print was pressed
+        bool toldInTheWindow; // the server was asked before Print was pressed
     };
     const Row rows[] = {
-        {"the user picks another queue", [](QDialog& window) { chooseQueue(window, kA4Queue); }, true},
+        {"the user picks another queue", [](QDialog& window) { chooseQueue(window, kA4Queue); }, false},
         {"the user opens the queue's properties",
          [this](QDialog& window) {
-             whenShown("QPrintPropertiesDialog",
+             whenShown("PrintDialogs::PrintProperties",
                        [](QDialog& properties) { press(properties, QDialogButtonBox::Cancel); });
              auto* open = window.findChild<QPushButton*>(QStringLiteral("properties"));
              if (open)
@@ -1029,7 +1030,7 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
              else
                  ADD_FAILURE() << "the Print window has no Properties button";
          },
-         true},
+         false},
         {"the user presses Print at once", [](QDialog&) {}, false},
     };
     const int lettersBefore = server().Kept(kLetterQueue).size();
@@ -1043,7 +1044,7 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
         messages.shown.clear();
         QElapsedTimer clock;
         qsizetype toldInTheWindow = -1;
-        whenShown("QPrintDialog", [&](QDialog& window) {
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
             proxy.StopAnswering();
             clock.start();
             row.meetTheSilence(window);
@@ -1071,7 +1072,7 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileThePrintWindowIsUpHoldsNoP
         messages.shown.clear();
         const QString pdf = home.filePath(QStringLiteral("after-the-silence-%1.pdf").arg(++printed));
         QStringList listed;
-        whenShown("QPrintDialog", [&](QDialog& window) {
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
             listed = printersListed(window);
             printToFile(window, pdf);
         });
@@ -1452,8 +1453,8 @@ TEST_F(PrintQueue, AJobHandedOverToADistantServerHoldsNotTheProgramsThread) {
         const int before = server().Kept(kLetterQueue).size();
         std::unique_ptr<LoopGaps> gaps;
         const auto window = PrintDialogs::Hooks().print;
-        PrintDialogs::Hooks().print = [&](QPrinter& printer) {
-            const bool confirmed = window(printer);
+        PrintDialogs::Hooks().print = [&](QPrinter& printer, QString& queue) {
+            const bool confirmed = window(printer, queue);
             gaps = std::make_unique<LoopGaps>();
             return confirmed;
         };
@@ -1470,6 +1471,76 @@ TEST_F(PrintQueue, AJobHandedOverToADistantServerHoldsNotTheProgramsThread) {
         EXPECT_LT(gaps->LongestHeldMs(), 100) << "the longest gap was " << gaps->LongestMs() << " ms";
         EXPECT_TRUE(progress.shown) << "the job's progress was not shown";
         EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 1, waiting 0"));
+    }
+}
+
+// Print... on a server that answers each question 0.3 s late: the whole action, from the
+// press through the Print window to the job at the queue, leaves the program's thread free
+// to answer its window manager; the server is asked on a thread of its own.
+TEST_F(PrintQueue, APrintActionOnADistantServerHoldsNotTheProgramsThread) {
+    printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late,
+                                   std::chrono::milliseconds(300));
+    ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+    const ServerNamed named(proxy.Socket());
+    const int before = server().Kept(kLetterQueue).size();
+    bool shown = false;
+    LoopGaps gaps;
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(90), "a print action on a distant server");
+        printOn(kLetterQueue, [&] { shown = true; });
+    }
+    forgetWindows();
+    ASSERT_TRUE(shown) << "the Print window did not offer the queue";
+    ASSERT_TRUE(gaps.Known()) << "the kernel does not say how the thread waits";
+    EXPECT_LT(gaps.LongestHeldMs(), 100) << "the longest gap was " << gaps.LongestMs() << " ms";
+    EXPECT_EQ(outcome(kLetterQueue, before), QStringLiteral("told \"\", printed 1, waiting 0"));
+}
+
+// While the print server is asked, a window says so after a moment, and its Cancel, or
+// Escape, ends the action at once: no Print window, no message, no job, the cursor back.
+TEST_F(PrintQueue, TheWaitForTheServersAnswerCanBeCancelled) {
+    const struct {
+        const char* name;
+        bool byEscape;
+    } rows[] = {{"Cancel", false}, {"Escape", true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late,
+                                       std::chrono::milliseconds(2000));
+        ASSERT_TRUE(proxy.Ok()) << "no proxy for the print server";
+        const ServerNamed named(proxy.Socket());
+        messages.shown.clear();
+        const int before = server().Kept(kLetterQueue).size();
+        bool waitShown = false, printWindowShown = false;
+        QElapsedTimer clock;
+        whenShown("QProgressDialog", [&](QDialog& window) {
+            waitShown = window.objectName() == QLatin1String("PrintServerWait");
+            clock.start();
+            if (row.byEscape) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(&window, &escape);
+            } else if (auto* cancel = window.findChild<QPushButton*>()) {
+                cancel->click();
+            } else {
+                ADD_FAILURE() << "the wait has no Cancel";
+                window.reject();
+            }
+        });
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+            printWindowShown = true;
+            window.reject();
+        });
+        {
+            const printtest::Watchdog bound(std::chrono::seconds(40), "a cancelled wait for the server");
+            PrintDialogs::PrintQuestionsAndAnswers();
+        }
+        forgetWindows();
+        ASSERT_TRUE(waitShown) << "no window said the server is asked";
+        EXPECT_LT(clock.elapsed(), 500) << "the action went on after the cancel";
+        EXPECT_FALSE(printWindowShown) << "the Print window opened after the cancel";
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor stayed";
+        EXPECT_EQ(server().Kept(kLetterQueue).size(), before) << "a cancelled action printed";
     }
 }
 
@@ -1543,8 +1614,8 @@ TEST_F(PrintQueue, AStallOfTheProgramsThreadDuringAPrintActionStopsNoPrint) {
         messages.shown.clear();
         const int before = server().Kept(kLetterQueue).size();
         const auto window = PrintDialogs::Hooks().print;
-        PrintDialogs::Hooks().print = [&](QPrinter& printer) {
-            const bool confirmed = window(printer);
+        PrintDialogs::Hooks().print = [&](QPrinter& printer, QString& queue) {
+            const bool confirmed = window(printer, queue);
             if (!row.inTheWindow) std::this_thread::sleep_for(kStall);
             return confirmed;
         };
@@ -1590,7 +1661,7 @@ TEST_F(PrintQueue, ANewUsersPageSetupDuringASilenceStartsOnTheLocalesPaperAndIsN
         const QString pdf = home.filePath(QStringLiteral("silent.pdf"));
         Shown shown;
         watchPageSetup(shown, "page-setup-silent-server.png");
-        whenShown("QPrintDialog", [&](QDialog& window) { printToFile(window, pdf); });
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) { printToFile(window, pdf); });
         {
             const printtest::Watchdog bound(std::chrono::seconds(60), "Print... with a silent print server");
             PrintDialogs::PrintQuestionsAndAnswers();

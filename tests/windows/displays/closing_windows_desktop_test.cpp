@@ -22,6 +22,7 @@
 #include "SaveOptions.h"
 #include "WindowPlacement.h"
 
+#include "PrintDialogsWindow.h"
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -31,7 +32,6 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
@@ -234,10 +234,10 @@ TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesTh
         bool messageClosed = false;
         bool printWindowClosed = false;
         bool printWindowStayed = false;
-        QPointer<QPrintDialog> printWindow;
+        QPointer<PrintDialogs::PrintWindow> printWindow;
         // Inside the Print window's loop, at once.
         QTimer::singleShot(0, qApp, [&] {
-            printWindow = topModal<QPrintDialog>();
+            printWindow = topModal<PrintDialogs::PrintWindow>();
             whenUp([] { return topModal<QMessageBox>(); },
                    [&](QWidget* w) {
                        auto* box = static_cast<QMessageBox*>(w);
@@ -271,7 +271,8 @@ TEST_F(DESKTOP_SUITE, TheSilentServersMessageOverThePrintWindowClosesAndSoDoesTh
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setDocName(QStringLiteral("Worksheet"));
-        const bool printed = PrintDialogs::Hooks().print(printer);
+        QString queue;
+        const bool printed = PrintDialogs::Hooks().print(printer, queue);
         EXPECT_TRUE(messageUp) << "the message never came up";
         EXPECT_TRUE(messageAbove) << "the message is not the active window above the Print window";
         EXPECT_TRUE(messageClosed) << "the message did not close";
