@@ -15,7 +15,12 @@
 #include "SignInSettle.h"
 #include "fw_strings.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace ChangePresentation1 {
 
@@ -139,6 +144,48 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     if (local.IsNull() || copy.IsNull()) return false;
     if (fw::SameFile(local, copy)) return true;
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
+}
+
+// Whether the set's own file may be updated, looked at on a thread of its own: on a home
+// or share that does not answer, the window waits a moment, then shows the wait, and
+// after kOwnFileLookBound takes the file as one it may update (its save is then made
+// behind the window, and told should it fail).
+constexpr std::chrono::milliseconds kOwnFileLookBound{2000};
+
+bool ownFileWritableBounded() {
+    const fw::FolderItem own = AlgebraCompKestal::P().gExportFoldItem;
+    if (own.IsNull()) return false;
+    struct Look {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+        bool writable = false;
+    };
+    const auto look = std::make_shared<Look>();
+    std::thread([look, own] {
+        bool writable = false;
+        try {
+            writable = own.Exists() && !own.Directory() && own.IsWriteable();
+        } catch (const std::exception&) {
+        }
+        {
+            const std::lock_guard lock(look->mutex);
+            look->done = true;
+            look->writable = writable;
+        }
+        look->changed.notify_all();
+    }).detach();
+    std::unique_lock lock(look->mutex);
+    const auto done = [&look] { return look->done; };
+    if (look->changed.wait_for(lock, std::chrono::milliseconds(50), done)) return look->writable;
+    lock.unlock();
+    Results::ShowWindowWait(true);
+    lock.lock();
+    const bool answered = look->changed.wait_for(lock, kOwnFileLookBound, done);
+    const bool writable = look->writable;
+    lock.unlock();
+    Results::ShowWindowWait(false);
+    return answered ? writable : true;
 }
 
 void deleteOwnFile(const Results::HomeSettled&) {
@@ -299,7 +346,7 @@ void AutoSaveQandA() {
         exportQandABehind(home);
         return;
     }
-    if (!ownFileWritable()) {
+    if (!ownFileWritableBounded()) {
         DropOpenSetRecordBehind();
         return;
     }
@@ -313,8 +360,13 @@ void AutoSaveQandA() {
     if (update.value_or(true)) {
         exportQandABehind(home);
     } else {
+        // The record goes first, on the writer's thread: once the set's file is erased
+        // nothing may bring it back.
         DropOpenSetRecordBehind();
-        deleteOwnFile(home);
+        fw::FolderItem own = K.gExportFoldItem;
+        Results::OpenSetWriter::Instance().Run([own]() mutable {
+            if (own.Exists() && !own.Directory() && own.IsWriteable()) own.Delete();
+        });
     }
 }
 
