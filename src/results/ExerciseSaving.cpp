@@ -15,7 +15,12 @@
 #include "SignInSettle.h"
 #include "fw_strings.h"
 
+#include <chrono>
+#include <condition_variable>
 #include <exception>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 namespace ChangePresentation1 {
 
@@ -139,6 +144,48 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     if (local.IsNull() || copy.IsNull()) return false;
     if (fw::SameFile(local, copy)) return true;
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
+}
+
+// Whether the set's own file may be updated, looked at on a thread of its own: on a home
+// or share that does not answer, the window waits a moment, then shows the wait, and
+// after kOwnFileLookBound takes the file as one it may update (its save is then made
+// behind the window, and told should it fail).
+constexpr std::chrono::milliseconds kOwnFileLookBound{2000};
+
+bool ownFileWritableBounded() {
+    const fw::FolderItem own = AlgebraCompKestal::P().gExportFoldItem;
+    if (own.IsNull()) return false;
+    struct Look {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool done = false;
+        bool writable = false;
+    };
+    const auto look = std::make_shared<Look>();
+    std::thread([look, own] {
+        bool writable = false;
+        try {
+            writable = own.Exists() && !own.Directory() && own.IsWriteable();
+        } catch (const std::exception&) {
+        }
+        {
+            const std::lock_guard lock(look->mutex);
+            look->done = true;
+            look->writable = writable;
+        }
+        look->changed.notify_all();
+    }).detach();
+    std::unique_lock lock(look->mutex);
+    const auto done = [&look] { return look->done; };
+    if (look->changed.wait_for(lock, std::chrono::milliseconds(50), done)) return look->writable;
+    lock.unlock();
+    Results::ShowWindowWait(true);
+    lock.lock();
+    const bool answered = look->changed.wait_for(lock, kOwnFileLookBound, done);
+    const bool writable = look->writable;
+    lock.unlock();
+    Results::ShowWindowWait(false);
+    return answered ? writable : true;
 }
 
 void deleteOwnFile(const Results::HomeSettled&) {
@@ -299,7 +346,7 @@ void AutoSaveQandA() {
         exportQandABehind(home);
         return;
     }
-    if (!ownFileWritable()) {
+    if (!ownFileWritableBounded()) {
         DropOpenSetRecordBehind();
         return;
     }
@@ -313,8 +360,13 @@ void AutoSaveQandA() {
     if (update.value_or(true)) {
         exportQandABehind(home);
     } else {
+        // The record goes first, on the writer's thread: once the set's file is erased
+        // nothing may bring it back.
         DropOpenSetRecordBehind();
-        deleteOwnFile(home);
+        fw::FolderItem own = K.gExportFoldItem;
+        Results::OpenSetWriter::Instance().Run([own]() mutable {
+            if (own.Exists() && !own.Directory() && own.IsWriteable()) own.Delete();
+        });
     }
 }
 
@@ -323,9 +375,129 @@ void ExitExerciseAndSave() {
     Results::CallLeaveQuestionsWindow();
 }
 
+namespace {
+
+void tellResuming(const QString& chapter, const QString& exercise) {
+    ResComment(
+        QStringLiteral("Resuming the Saved Exercise."), QStringLiteral("Information for Resuming Exercise"),
+        QStringLiteral("You may complete the exercise later by accessing the Results Menu and "
+                       "clicking the View Scores menu item.  Then to resume the exercise, simply "
+                       "select ") +
+            chapter + QStringLiteral(" and double click this ") + QStringLiteral("exercise's name (") +
+            exercise + QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
+}
+
+// Only what the record holds is promised: all of this session's answers when it took
+// this end, those up to the last question it could keep when only an earlier answer's
+// entry is on disk.
+void tellNotSaved(bool hadFile, bool recorded, bool earlierRecord, int keptCompleted, int completedBefore) {
+    QString explanation =
+        hadFile
+            ? QStringLiteral("This exercise could not be saved, so it stands as it was saved before: if you "
+                             "resume it, you will continue from where that earlier save left off.")
+            : QStringLiteral("This exercise could not be saved, and no earlier save of it is kept.");
+    if (recorded)
+        explanation += QStringLiteral("  The answers of this session are kept by the program, which will try "
+                                      "again to save the exercise with them the next time you sign in.");
+    else if (earlierRecord && keptCompleted > completedBefore)
+        explanation +=
+            QStringLiteral("  The answers of this session up to question ") + QString::number(keptCompleted) +
+            QStringLiteral(" are kept by the program, which will try again to save the exercise with "
+                           "them the next time you sign in.");
+    ResComment(QStringLiteral("The Unfinished Exercise Was Not Saved."), QStringLiteral("Exercise Not Saved"),
+               explanation);
+}
+
+// Where a kept set goes without asking: its own file, or the exercises folder under the
+// name the program makes (a null item when a dialog would have to choose), and whether
+// that name's link is followed.
+fw::FolderItem keptSetTarget(fw::AtLink* link) {
+    const auto& K = AlgebraCompKestal::P();
+    if (!K.gExportFoldItem.IsNull()) {
+        if (!K.bQues) return {};
+        *link = inExercisesFolder(K.gExportFoldItem) ? fw::AtLink::Refuse : fw::AtLink::Follow;
+        return K.gExportFoldItem;
+    }
+    if (!Results::IsUsableFolder(K.UserExerDir)) return {};
+    *link = fw::AtLink::Refuse;
+    return K.UserExerDir.Child(Results::SuggestedFileName());
+}
+
+// A set left early and kept, behind the window: on the record's writer thread, after the
+// period's entry handed before, the set's file, then the score line (only once the set
+// holds its answers, or with no set to ask them again), then the record removed or let
+// go, each synced; what became of it told on the window's thread later. The writer's
+// thread alone knows whether the period's entry is on disk, so it makes the choices the
+// window's thread made before; a death at any of these writes leaves the next sign-in a
+// record that counts each answer once.
+void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& target, fw::AtLink link,
+                    const std::optional<Results::ScoreLine>& line, bool begun) {
+    const auto& K = AlgebraCompKestal::P();
+    const bool networkCopy =
+        K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
+    if (networkCopy) handSetCopyToClass(target, false);
+    std::function<bool()> appendLine;
+    if (line) {
+        try {
+            appendLine = ScoreLineAppendStep(home, *line);
+        } catch (const std::exception&) {
+            UnexpectedScoreError();
+        }
+    }
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    const bool hasLine = line.has_value();
+    const bool tellResume = !K.bSaveQandA;
+    const bool toldLosses = AnswersNotKeptTold();
+    const QString chapter = K.ChapterHeading, exercise = K.SubTopicHeading;
+    const int completedBefore = K.iCompleted;
+    const fw::FolderItem ownFile = K.gExportFoldItem;
+    Results::OpenSetWriter::Instance().Run([=] {
+        auto& writer = Results::OpenSetWriter::Instance();
+        const bool recorded = begun && writer.LastEntryKept();
+        // A record that could not take this end still holds the last marked answer with a
+        // score line of its own: that line, not this one, is the period's, added when the
+        // record is settled at the next sign-in.
+        const bool earlierRecord = !recorded && begun && writer.HasFileHere();
+        const int keptCompleted = begun ? writer.KeptCompletedHere() : 0;
+        const bool lossesUntold = !toldLosses && begun && writer.AnswerLosses() > 0;
+        // Whether the set has a file of its own from before this save.
+        const bool hadFile = !ownFile.IsNull() && ownFile.Exists() && !ownFile.Directory();
+        SetWrite w;
+        try {
+            w = writeSetFile(target, link, text);
+        } catch (const std::exception&) {
+        }
+        if (w.written) Results::PeriodWriteDone(3);
+        // A set that was not saved is resumed, if at all, at its earlier state, which asks
+        // the answers again: they are counted then. Without an earlier set they cannot be
+        // asked again, and are counted now.
+        bool lineSaved = !hasLine;
+        const bool lineGoes = w.written || (!earlierRecord && !hadFile);
+        if (hasLine && lineGoes) lineSaved = appendLine && appendLine();
+        // A set that was saved holds every answer, whatever the record could take: the
+        // record goes, so that no sign-in puts the set back to the record's older state.
+        if (w.written ? lineSaved || !recorded : lineGoes && lineSaved && !recorded)
+            writer.RemoveHere();
+        else
+            writer.ReleaseHere();
+        Results::TellLater([=] {
+            if (lossesUntold) TellAnswersNotKept();
+            if (tellSetWrite(target, w)) {
+                if (tellResume) tellResuming(chapter, exercise);
+            } else {
+                tellNotSaved(hadFile, recorded, earlierRecord, keptCompleted, completedBefore);
+            }
+        });
+    });
+    ForgetOpenSetRecord();
+}
+
+} // namespace
+
 void KeepLeftExercise() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    const Results::HomeSettled& home = Results::AwaitHomeWritten();
+    // A set's end the writer still makes is before this one's writes on its thread.
+    const Results::HomeSettled& home = Results::AwaitHomeSettled();
     auto& K = AlgebraCompKestal::P();
     K.Date1 = fw::Date();
     K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
@@ -336,17 +508,14 @@ void KeepLeftExercise() {
     K.Count += K.gCount;
     if (!answered && !K.gExportFoldItem.IsNull()) {
         // Nothing new: the set's own file stands as it is.
-        DropOpenSetRecord();
+        DropOpenSetRecordBehind();
         return;
     }
     // The record now holds the set as this save writes it and this very score line, kept
-    // as "Yes" keeps it: an end while the question below is up keeps the set.
-    const bool recorded = RecordPeriodEnd(Results::CaptureExerciseData(), true, line);
-    // A record that could not take this end still holds the last marked answer with a
-    // score line of its own: that line, not this one, is the period's, added when the
-    // record is settled at the next sign-in.
-    const bool earlierRecord = !recorded && HasOpenSetRecord();
-    const bool hadFile = OwnSetFileExists();
+    // as "Yes" keeps it: an end while the question below is up keeps the set. The writer
+    // makes the entry meanwhile.
+    const bool handed = RecordPeriodEndBehind(Results::CaptureExerciseData(), true, line);
+    const bool begun = handed && OpenSetRecordBegun();
     // Only a No erases; a question closed without an answer, or not asked because the
     // session is ending, keeps the set for later as Yes does.
     const bool keep =
@@ -358,6 +527,22 @@ void KeepLeftExercise() {
                            "be erased."),
             QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr)
             .value_or(true);
+    // Saved where View Scores finds it (its own file or the exercises folder), or, without
+    // an exercises folder, wherever the student chooses.
+    const bool findable = K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir);
+    if (keep && findable) {
+        fw::AtLink link = fw::AtLink::Refuse;
+        const fw::FolderItem target = keptSetTarget(&link);
+        if (!target.IsNull()) {
+            keepLeftBehind(home, target, link, line, begun);
+            return;
+        }
+    }
+    // What follows asks the student (a save dialog) or erases her set: the writer's work
+    // handed before is done first.
+    const bool recorded = handed && AwaitPeriodEndRecorded();
+    const bool earlierRecord = !recorded && HasOpenSetRecord();
+    const bool hadFile = OwnSetFileExists();
     if (!keep) {
         // The record goes first: once the set's file is erased nothing may bring it back.
         if (!RecordPeriodEnd(Results::CaptureExerciseData(), false, line)) DropOpenSetRecord();
@@ -369,9 +554,6 @@ void KeepLeftExercise() {
         return;
     }
     bool saved = false;
-    // Saved where View Scores finds it (its own file or the exercises folder), or, without
-    // an exercises folder, wherever the student chooses.
-    const bool findable = K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir);
     if (findable)
         saved = ExportQandA(home);
     else
@@ -393,34 +575,15 @@ void KeepLeftExercise() {
     const int keptCompleted = OpenSetRecordCompleted();
     ReleaseOpenSetRecord();
     if (saved) {
-        if (!K.bSaveQandA && findable)
-            ResComment(QStringLiteral("Resuming the Saved Exercise."),
-                       QStringLiteral("Information for Resuming Exercise"),
-                       QStringLiteral("You may complete the exercise later by accessing the Results Menu and "
-                                      "clicking the View Scores menu item.  Then to resume the exercise, simply "
-                                      "select ") +
-                           K.ChapterHeading + QStringLiteral(" and double click this ") +
-                           QStringLiteral("exercise's name (") + K.SubTopicHeading +
-                           QStringLiteral(").  You will then be asked if you wish to complete the exercise."));
+        if (!K.bSaveQandA && findable) tellResuming(K.ChapterHeading, K.SubTopicHeading);
         return;
     }
-    QString explanation =
-        hadFile ? QStringLiteral("This exercise could not be saved, so it stands as it was saved before: if you "
-                                 "resume it, you will continue from where that earlier save left off.")
-                : QStringLiteral("This exercise could not be saved, and no earlier save of it is kept.");
-    // Only what the record holds is promised: all of this session's answers when it took
-    // this end, those up to the last question it could keep when only an earlier answer's
-    // entry is on disk.
-    if (recorded)
-        explanation += QStringLiteral("  The answers of this session are kept by the program, which will try "
-                                      "again to save the exercise with them the next time you sign in.");
-    else if (earlierRecord && keptCompleted > K.iCompleted)
-        explanation += QStringLiteral("  The answers of this session up to question ") +
-                       QString::number(keptCompleted) +
-                       QStringLiteral(" are kept by the program, which will try again to save the exercise with "
-                                      "them the next time you sign in.");
-    ResComment(QStringLiteral("The Unfinished Exercise Was Not Saved."), QStringLiteral("Exercise Not Saved"),
-               explanation);
+    tellNotSaved(hadFile, recorded, earlierRecord, keptCompleted, K.iCompleted);
+}
+
+void KeepLeftExerciseAtExit() {
+    KeepLeftExercise();
+    Results::OpenSetWriter::Instance().FlushUntil(Results::ProgramExitDeadline());
 }
 
 void ManualSaveQandA() {

@@ -29,6 +29,10 @@ void ExitExerciseAndSave();
 // The same without closing the question window (the end of the session, while a window
 // of the set is still open over it).
 void KeepLeftExercise();
+// The same as the session ends: the leaving's writes are made before the program goes,
+// within the exit's one bound (ProgramExitDeadline); what is left then is settled at the
+// next sign-in.
+void KeepLeftExerciseAtExit();
 // "Save As..." of the question window and of the scorecard.
 void ManualSaveQandA();
 

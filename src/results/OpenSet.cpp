@@ -661,6 +661,12 @@ void tellIfNotKept() {
     auto& j = journal();
     if (!j.begun || j.toldNotKept || OpenSetWriter::Instance().AnswerLosses() == 0) return;
     j.toldNotKept = true;
+    TellAnswersNotKept();
+}
+
+} // namespace
+
+void TellAnswersNotKept() {
     ResComment(
         QStringLiteral("Your Answers Cannot Be Kept at the Moment."), QStringLiteral("Answers Not Kept"),
         QStringLiteral("The program could not keep your last answer on disk, most likely because the "
@@ -668,6 +674,12 @@ void tellIfNotKept() {
                        "you leave it, the answers from here on may be lost.  Please notify your "
                        "teacher or network administrator of this problem."));
 }
+
+bool AnswersNotKeptTold() {
+    return journal().toldNotKept;
+}
+
+namespace {
 
 // A record for the open set, begun when none is: named by the student and a random part,
 // one per open set, so two sets open at once never share one.
@@ -775,6 +787,13 @@ bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
     } catch (const std::exception&) {
         return false;
     }
+}
+
+bool AwaitPeriodEndRecorded() {
+    const bool written = OpenSetWriter::Instance().Flush();
+    // Before the box at the exit: an answer lost on the way is told first.
+    tellIfNotKept();
+    return written;
 }
 
 bool RecordPeriodEndBehind(const Results::ExerciseData& data, bool keepSet,

@@ -117,6 +117,9 @@ bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
 // it after (OpenSetWriter::Run) follows it. False when no record could be begun.
 bool RecordPeriodEndBehind(const Results::ExerciseData& data, bool keepSet,
                            const std::optional<Results::ScoreLine>& line);
+// Once the writer has made what was handed to it: whether the period's entry handed
+// last is on disk (an answer lost on the way told first).
+bool AwaitPeriodEndRecorded();
 // Whether the open set has a record begun (an answer or a period's end was handed over).
 bool OpenSetRecordBegun();
 // Whether the set has a file of its own, the one it was opened from or last saved to.
@@ -142,6 +145,9 @@ void ReleaseOpenSetRecord();
 // The same two once the writer has done what was handed to it before; the window's thread
 // goes on at once.
 void DropOpenSetRecordBehind();
+// Whether the student was told this record could not keep an answer; the telling itself.
+bool AnswersNotKeptTold();
+void TellAnswersNotKept();
 void ReleaseOpenSetRecordBehind();
 // The record left to what was handed to the writer (which removes or lets it go itself);
 // the next answer begins a record of its own.

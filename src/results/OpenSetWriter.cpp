@@ -128,6 +128,11 @@ bool OpenSetWriter::Flush() {
     return m_fd >= 0 && !m_needWhole && !m_broken;
 }
 
+bool OpenSetWriter::FlushUntil(std::chrono::steady_clock::time_point deadline) {
+    std::unique_lock lock(m_mutex);
+    return m_changed.wait_until(lock, deadline, [this] { return m_queue.empty() && !m_busy; });
+}
+
 bool OpenSetWriter::HasFile() {
     std::unique_lock lock(m_mutex);
     m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });

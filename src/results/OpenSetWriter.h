@@ -59,6 +59,10 @@ class OpenSetWriter {
     // On the writer's thread: whether the last entry is whole on disk (the record names
     // what it was told last).
     bool LastEntryKept() const { return m_fd >= 0 && !m_needWhole && !m_broken; }
+    // On the writer's thread: whether a record file is held, and the questions done that
+    // its entries on disk hold.
+    bool HasFileHere() const { return m_fd >= 0; }
+    int KeptCompletedHere() const { return m_fd >= 0 ? m_keptCompleted : 0; }
     // On the writer's thread: the record removed (its folder synced) or let go, as Remove
     // and Release do.
     void RemoveHere();
@@ -66,6 +70,8 @@ class OpenSetWriter {
     // Waits until every entry handed over is written or dropped; whether all of them are
     // on disk.
     bool Flush();
+    // The same until `deadline` at most; whether everything handed over is done.
+    bool FlushUntil(std::chrono::steady_clock::time_point deadline);
     // Whether a record file was made (entries of it may have been lost since).
     bool HasFile();
     // Whether an entry was lost since the record began (read once the writer is idle).

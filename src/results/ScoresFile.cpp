@@ -510,6 +510,21 @@ void SaveScoreLineBehind(const Results::HomeSettled&, const Results::ScoreLine& 
     }
 }
 
+std::function<bool()> ScoreLineAppendStep(const Results::HomeSettled&, const Results::ScoreLine& line) {
+    const LocalSave s = localSaveOf(Results::ScoreLineText(line));
+    return [s] {
+        fw::FolderItem localFile;
+        LocalOutcome outcome = LocalOutcome::Failed;
+        try {
+            outcome = appendLocal(s, &localFile);
+        } catch (const std::exception&) {
+        }
+        if (outcome == LocalOutcome::Landed) Results::PeriodWriteDone(2);
+        Results::TellLater([s, outcome, localFile] { afterLocal(s, outcome, localFile); });
+        return outcome == LocalOutcome::Landed;
+    };
+}
+
 OwnScoresAppend::OwnScoresAppend(const fw::FolderItem& scoresFile) : m_file(scoresFile) {
     if (scoresFile.IsNull()) return;
     // The folders on the way, and the scores folder's own name, are followed as the

@@ -69,6 +69,11 @@ bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineTe
 // failures told on the window's thread later, the network copy handed on from there.
 void SaveScoreLineBehind(const Results::HomeSettled& home, const Results::ScoreLine& line,
                          std::function<void()> first);
+// The append of that line as a step of other work on the record's writer thread: made on
+// the window's thread, run there in its turn; whether the local scores file now holds it.
+// Its failures are told on the window's thread later, the network copy handed on from
+// there, as SaveScoreLineBehind does.
+std::function<bool()> ScoreLineAppendStep(const Results::HomeSettled& home, const Results::ScoreLine& line);
 // Tells "Unexpected Error Saving Scores".
 void UnexpectedScoreError();
 

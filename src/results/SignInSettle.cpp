@@ -653,6 +653,10 @@ ClassCopyCaughtUp AwaitClassCopyCaughtUp() {
     return ClassCopyCaughtUp();
 }
 
+void ShowWindowWait(bool waiting) {
+    if (ChangePresentation1::waitShown()) ChangePresentation1::waitShown()(waiting);
+}
+
 void SetSettleWaitShown(std::function<void(bool waiting)> shown) {
     ChangePresentation1::waitShown() = std::move(shown);
 }

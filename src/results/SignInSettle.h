@@ -36,6 +36,9 @@ ClassCopyCaughtUp AwaitClassCopyCaughtUp();
 // Runs with true when the window's thread begins to wait on the gate, with false when it
 // goes on (the windows show the wait cursor meanwhile; tests see who waited).
 void SetSettleWaitShown(std::function<void(bool waiting)> shown);
+// Shows (or ends) the wait on the window's thread as the settle's wait shows it, for any
+// other bounded wait of the window's thread on the student's files.
+void ShowWindowWait(bool waiting);
 
 // For tests of a death or a hold at each step of a settle: called on the settling thread
 // with the step just done (1 the record read and locked, 2 the set written, 3 the scores

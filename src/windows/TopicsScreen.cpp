@@ -70,7 +70,7 @@ void ResultsCycleSaving::ExitExerciseAndSave() {
     ChangePresentation1::ExitExerciseAndSave();
 }
 void ResultsCycleSaving::KeepLeftSet() {
-    ChangePresentation1::KeepLeftExercise();
+    ChangePresentation1::KeepLeftExerciseAtExit();
 }
 void ResultsCycleSaving::KeepMarkedAnswer() {
     ChangePresentation1::KeepMarkedAnswer();

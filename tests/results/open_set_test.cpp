@@ -32,6 +32,7 @@
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
+#include <vector>
 
 using namespace velquin::test;
 
@@ -273,6 +274,7 @@ TEST_F(OpenSetTest, AFilePlantedAtTheOldNameTakesNoScoreAway) {
         K.bSaveQandA = true;
         messages.shown.clear();
         ChangePresentation1::KeepLeftExercise();
+        Results::FinishWritesBehind();
         EXPECT_EQ(answeredInScores(), 2) << messages.headlines().join(QStringLiteral(", ")).toStdString();
         ASSERT_TRUE(savedSet().has_value());
         EXPECT_EQ(savedSet()->Completed, 2);
@@ -350,6 +352,7 @@ TEST_F(OpenSetTest, ASetOpenInAnotherProgramIsLeftToItAndEachSetKeepsItsOwnAnswe
     K.Count = 2;
     K.bSaveQandA = true;
     ChangePresentation1::KeepLeftExercise();
+    Results::FinishWritesBehind();
     EXPECT_FALSE(QFile::exists(second));
     EXPECT_EQ(answeredInScores(), 5);
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
@@ -391,6 +394,7 @@ TEST_F(OpenSetTest, WhatTouchesTheStudentsFilesWaitsForTheSignInsSettles) {
              K.Count = 2;
              K.bSaveQandA = true;
              ChangePresentation1::KeepLeftExercise();
+             Results::FinishWritesBehind();
          },
          [this] {
              ASSERT_TRUE(savedSet().has_value());
@@ -629,6 +633,7 @@ TEST_F(OpenSetTest, AnAnswerThatCannotBeKeptIsToldOnceAndTheExitSaysOnlyWhatIsKe
             K.Count = 5;
             messages.answers = {true};
             ChangePresentation1::KeepLeftExercise();
+            Results::FinishWritesBehind();
         }
         const QStringList headlines = messages.headlines();
         EXPECT_EQ(headlines.count(kNotKept), 1) << headlines.join(QStringLiteral(", ")).toStdString();
@@ -677,6 +682,7 @@ TEST_F(OpenSetTest, ASavedSetIsNeverPutBackToTheRecordsOlderState) {
         K.Count = 5;
         K.bSaveQandA = true;
         ChangePresentation1::KeepLeftExercise();
+        Results::FinishWritesBehind();
     }
     EXPECT_EQ(told(), QStringList{kNotKept});
     ASSERT_TRUE(savedSet().has_value());
@@ -792,84 +798,125 @@ TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
 
 } // namespace
 
-// The end of a finished set goes on to the scorecard at once, its writes made behind it on
-// the record's writer thread in order: a death after each of them (the period's entry, the
-// score line, the set, the record's removal) leaves the next sign-in to finish, and the
+// The ways a set ends whose writes go behind the window: finished (the period's entry, the
+// score line, the set, the record's removal), and left early and kept, without a question
+// (Save Questions & Answers on) or by "Yes" (the period's entry, the set, the score line, the
+// record's removal). `end` marks what the set holds, then ends it as the window does.
+struct SetEnd {
+    const char* name;
+    int answered;              // what the set and the scores hold once it is settled
+    std::function<void()> end; // on the window's thread, after the answers are marked
+};
+
+std::vector<SetEnd> setEnds(std::function<void(int answers)> mark) {
+    return {
+        {"a finished set", 10,
+         [mark] {
+             MakeInteractiveSet(10);
+             mark(10);
+             auto& K = AlgebraCompKestal::P();
+             K.iLoop = 11;
+             K.bSaveQandA = true;
+             K.TimeTaken = fw::Date::FromTotalSeconds(40);
+             ChangePresentation1::SaveScore();
+             ChangePresentation1::AutoSaveQandA();
+         }},
+        {"a set left early and saved at once", 6,
+         [mark] {
+             MakeInteractiveSet(10);
+             mark(6);
+             auto& K = AlgebraCompKestal::P();
+             K.iLoop = 7;
+             K.bSaveQandA = true;
+             ChangePresentation1::KeepLeftExercise();
+         }},
+        {"a set left early, kept by Yes", 4,
+         [mark] {
+             MakeInteractiveSet(10);
+             mark(4);
+             AlgebraCompKestal::P().iLoop = 5;
+             ChangePresentation1::KeepLeftExercise();
+         }},
+    };
+}
+
+// The end of a set goes on at once, its writes made behind it on the record's writer
+// thread in order: a death after each of them leaves the next sign-in to finish, and the
 // scores file counts each answer once.
 TEST_F(OpenSetTest, ADeathAtEachOfThePeriodsWritesCountsNothingTwice) {
-    for (int write = 1; write <= 4; ++write) {
-        SCOPED_TRACE("killed after the period's write " + std::to_string(write));
-        freshStart();
-        // The whole set in a program of its own (a forked process has no writer thread of
-        // its parent's).
-        const pid_t child = ::fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            MakeInteractiveSet(10);
-            markAnswers(10);
-            Results::SetPeriodWriteHook([write](int done) {
-                if (done == write) ::_exit(0);
-            });
-            auto& K = AlgebraCompKestal::P();
-            K.iLoop = 11;
-            K.bSaveQandA = true;
-            K.TimeTaken = fw::Date::FromTotalSeconds(40);
-            ChangePresentation1::SaveScore();
-            ChangePresentation1::AutoSaveQandA();
-            Results::FinishWritesBehind();
-            ::_exit(1);
+    for (const SetEnd& e : setEnds([this](int answers) { markAnswers(answers); })) {
+        for (int write = 1; write <= 4; ++write) {
+            SCOPED_TRACE(std::string(e.name) + ", killed after the period's write " + std::to_string(write));
+            freshStart();
+            messages.answers = {true}; // "Save Unfinished Exercise.": Yes
+            // The whole set in a program of its own (a forked process has no writer thread
+            // of its parent's).
+            const pid_t child = ::fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                Results::SetPeriodWriteHook([write](int done) {
+                    if (done == write) ::_exit(0);
+                });
+                e.end();
+                Results::FinishWritesBehind();
+                ::_exit(1);
+            }
+            const int status = reap(child);
+            ASSERT_TRUE(WIFEXITED(status));
+            EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was never made";
+            ChangePresentation1::RecoverOpenSet();
+            ChangePresentation1::RecoverOpenSet();
+            ASSERT_TRUE(savedSet().has_value());
+            EXPECT_EQ(savedSet()->Completed, e.answered);
+            EXPECT_EQ(answeredInScores(), e.answered);
+            EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
+            EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
         }
-        const int status = reap(child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was never made";
-        ChangePresentation1::RecoverOpenSet();
-        ChangePresentation1::RecoverOpenSet();
-        ASSERT_TRUE(savedSet().has_value());
-        EXPECT_EQ(savedSet()->Completed, 10);
-        EXPECT_EQ(answeredInScores(), 10);
-        EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
-        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
     }
 }
 
 // The end of a set does not wait for its writes: with the writer held at the period's
-// entry (a home that answers late), the score's and the set's saves return, and once the
-// writer goes on everything is on disk, counted once.
+// entry (a home that answers late), the end returns, and once the writer goes on
+// everything is on disk, counted once, and what the leaving tells is told.
 TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
-    MakeInteractiveSet(10);
-    markAnswers(10);
-    std::mutex mutex;
-    std::condition_variable changed;
-    bool held = false, go = false, timedOut = false;
-    Results::SetPeriodWriteHook([&](int done) {
-        if (done != 1) return;
-        std::unique_lock lock(mutex);
-        held = true;
+    for (const SetEnd& e : setEnds([this](int answers) { markAnswers(answers); })) {
+        SCOPED_TRACE(e.name);
+        freshStart();
+        messages.shown.clear();
+        messages.answers = {true}; // "Save Unfinished Exercise.": Yes
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool held = false, go = false, timedOut = false;
+        Results::SetPeriodWriteHook([&](int done) {
+            if (done != 1) return;
+            std::unique_lock lock(mutex);
+            held = true;
+            changed.notify_all();
+            timedOut = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
+        });
+        e.end();
+        {
+            std::unique_lock lock(mutex);
+            // The writer stands at the entry, or has not reached it yet: nothing is counted.
+            EXPECT_FALSE(timedOut);
+            EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
+            EXPECT_FALSE(QFile::exists(dir->filePath(kSavedRel)));
+            go = true;
+        }
         changed.notify_all();
-        timedOut = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
-    });
-    auto& K = AlgebraCompKestal::P();
-    K.iLoop = 11;
-    K.bSaveQandA = true;
-    K.TimeTaken = fw::Date::FromTotalSeconds(40);
-    ChangePresentation1::SaveScore();
-    ChangePresentation1::AutoSaveQandA();
-    {
-        std::unique_lock lock(mutex);
-        // The writer stands at the entry, or has not reached it yet: nothing is counted.
-        EXPECT_FALSE(timedOut);
-        EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
-        go = true;
+        Results::FinishWritesBehind();
+        Results::SetPeriodWriteHook(nullptr);
+        EXPECT_FALSE(timedOut) << "the end of the set waited for its writes";
+        EXPECT_TRUE(held);
+        EXPECT_EQ(answeredInScores(), e.answered);
+        ASSERT_TRUE(savedSet().has_value());
+        EXPECT_EQ(savedSet()->Completed, e.answered);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        EXPECT_FALSE(told().contains(QStringLiteral("The Unfinished Exercise Was Not Saved.")));
+        // Left by "Yes", the student is told, once the set is on disk, how to resume it.
+        EXPECT_EQ(told().contains(QStringLiteral("Resuming the Saved Exercise.")), e.answered == 4)
+            << told().join(QStringLiteral(", ")).toStdString();
     }
-    changed.notify_all();
-    Results::FinishWritesBehind();
-    Results::SetPeriodWriteHook(nullptr);
-    EXPECT_FALSE(timedOut) << "the end of the set waited for its writes";
-    EXPECT_TRUE(held);
-    EXPECT_EQ(answeredInScores(), 10);
-    ASSERT_TRUE(savedSet().has_value());
-    EXPECT_EQ(savedSet()->Completed, 10);
-    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
 }
 
 // What reads the student's files right after a set's end (View Scores, a resume) sees the

@@ -3,6 +3,7 @@
 // the settle leaves them), and none of them waits for the class copy's catch-up that
 // follows it. The settle is held at a step by a latch, never by a sleep.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
@@ -109,6 +110,7 @@ class SettleGateTest : public ResultsTest {
         K.bCallAnswer = false;
         K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 60);
         ChangePresentation1::KeepLeftExercise();
+        Results::FinishWritesBehind();
         ASSERT_EQ(Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data->Completed, 3);
         // Resumed: three more answers marked, then the program dies.
         MakeInteractiveSet(10);

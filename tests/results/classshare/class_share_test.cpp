@@ -7,6 +7,7 @@
 #include "AlgebraCompKestal.h"
 #include "ClassCopy.h"
 #include "DelayedHome.h"
+#include "ExerciseDataFile.h"
 #include "ExerciseSaving.h"
 #include "OpenSet.h"
 #include "ResultsFixture.h"
@@ -192,4 +193,70 @@ TEST_F(ClassShareTest, TheExitWithEveryWriterHeldByAStoppedShareEndsWithinItsBou
     probe.waitForFinished(5000);
     EXPECT_FALSE(rescue.done());
     share.Resume();
+}
+
+// A set opened from its own file on the share, finished while the share does not answer:
+// whether that file may be updated is looked at off the window's thread, which waits at
+// most its bound with the wait cursor shown, then asks; the update is made once the share
+// answers again. Erasing it ("No") goes behind the window too.
+TEST_F(ClassShareTest, TheEndOfASetWhoseOwnFileIsOnAStoppedShareWaitsOnlyItsBound) {
+    for (const bool update : {true, false}) {
+        SCOPED_TRACE(update ? "updated" : "erased");
+        DelayedHome share(0);
+        if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+        auto& K = AlgebraCompKestal::P();
+        const QString own = share.Path() + QStringLiteral("/") + Results::SuggestedFileName();
+        MakeInteractiveSet(10);
+        K.iLoop = 4;
+        K.Count = 3;
+        {
+            QFile out(own);
+            ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+            out.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
+        }
+        K.gExportFoldItem = fw::FolderItem(own);
+        K.bQues = true;
+        K.bSaveQandA = false;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 4; row <= 10; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+        K.iLoop = 11;
+        int waits = 0;
+        Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
+        messages.shown.clear();
+        messages.answers = {update}; // "Save Questions & Answers.": update the saved set?
+        share.Stop();
+        std::chrono::steady_clock::duration took{};
+        bool rescued = false;
+        {
+            Rescue rescue(share);
+            const auto from = std::chrono::steady_clock::now();
+            ChangePresentation1::AutoSaveQandA();
+            took = std::chrono::steady_clock::now() - from;
+            rescued = rescue.done();
+        }
+        Results::SetSettleWaitShown(nullptr);
+        EXPECT_FALSE(rescued) << "the window waited for the stopped share";
+        EXPECT_LT(took, std::chrono::seconds(10)) << "the window's wait";
+        // Shown once when the look had to be waited for (the kernel may answer it from
+        // what it cached of the file, and then nothing is waited for).
+        EXPECT_LE(waits, 1);
+        EXPECT_TRUE(messages.saw(QStringLiteral("Save Questions & Answers.")));
+        share.Resume();
+        Results::FinishWritesBehind();
+        if (update) {
+            QFile in(own);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            const auto saved = Results::ParseExerciseFile(QString::fromUtf8(in.readAll())).data;
+            ASSERT_TRUE(saved.has_value());
+            EXPECT_EQ(saved->Completed, 10);
+        } else {
+            EXPECT_FALSE(QFile::exists(own)) << "the set was not erased";
+        }
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        K.gExportFoldItem = fw::FolderItem();
+    }
 }

@@ -273,6 +273,8 @@ class AnalysisRoadTest : public MainRoadFixture {
         };
         Click(contents, chapterButton);
         pilot->actions.erase(QStringLiteral("ButtonAnswerForm"));
+        // The leaving's writes are made behind the window.
+        Results::FinishWritesBehind();
     }
 
     // Chapter 3's "8.  Prime Numbers", two questions: the first answered, the set left
