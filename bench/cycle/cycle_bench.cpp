@@ -69,8 +69,8 @@
 #include "AlgebraCompKestal.h"
 #include "DrawServices.h"
 #include "RandomVariables.h"
-#include "fw_graphics.h"
 #include "UserFunc7and8.h"
+#include "fw_graphics.h"
 #include "fw_numbers.h"
 
 #include <QApplication>
@@ -244,7 +244,8 @@ class PaintingUi final : public CycleUi {
     }
     // The paint of Canvas1 cleared whole: the image filled with the window's background,
     // then the rows drawn.
-    static void PaintScreen(Questions& q, QImage& image, std::vector<Glyphs>* noted, std::vector<QFont>* fonts) {
+    static void PaintScreen(Questions& q, QImage& image, std::vector<Glyphs>* noted,
+                            std::vector<QFont>* fonts) {
         image.fill(Questions::Background());
         QPainter painter(&image);
         fw::PainterGraphics g(&painter, q.Canvas1->width(), q.Canvas1->height());
@@ -367,7 +368,8 @@ void BM_Set20(benchmark::State& state, QString code) {
         }
         // The record's writes run beside the set; the next set begins once they are done.
         state.PauseTiming();
-        const bool kept = ChangePresentation1::HasOpenSetRecord() && ChangePresentation1::OpenSetRecordCompleted() == 20;
+        const bool kept =
+            ChangePresentation1::HasOpenSetRecord() && ChangePresentation1::OpenSetRecordCompleted() == 20;
         ChangePresentation1::DropOpenSetRecord();
         state.ResumeTiming();
         if (!kept) {
@@ -401,7 +403,8 @@ void BM_Keep(benchmark::State& state, QString code) {
             K.Count = row;
             const auto start = std::chrono::steady_clock::now();
             ChangePresentation1::KeepMarkedAnswer();
-            const double took = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double took =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             spent += took;
             worst = std::max(worst, took);
             if (!ChangePresentation1::HasOpenSetRecord()) {
@@ -615,14 +618,16 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
                 start = std::chrono::steady_clock::now();
                 note(QStringLiteral("window:"));
             });
-            const double started_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double started_s =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             startTime += started_s;
             state.PauseTiming();
             note(QStringLiteral("start:"));
             const auto settleFrom = std::chrono::steady_clock::now();
             ChangePresentation1::FinishOpenSetRecovery();
             settledTime +=
-                started_s + std::chrono::duration<double>(std::chrono::steady_clock::now() - settleFrom).count();
+                started_s +
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - settleFrom).count();
             note(QStringLiteral("settle:"));
             if (!started) {
                 state.SkipWithError("the sign-in did not reach the contents");
@@ -753,8 +758,9 @@ void BM_Screen(benchmark::State& state, QString code) {
             PaintingUi::PaintScreen(*q, image, nullptr, nullptr);
         }
     state.SetItemsProcessed(state.iterations() * qint64(rec.screens.size()));
-    state.counters["us_per_screen"] = benchmark::Counter(
-        double(rec.screens.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_screen"] =
+        benchmark::Counter(double(rec.screens.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Floor(benchmark::State& state, QString code) {
@@ -783,8 +789,9 @@ void BM_Floor(benchmark::State& state, QString code) {
                 painter.drawText(g.at, g.text);
             }
         }
-    state.counters["us_per_screen"] = benchmark::Counter(
-        double(rec.screens.size()), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_screen"] =
+        benchmark::Counter(double(rec.screens.size()),
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void BM_Solution(benchmark::State& state, QString code) {
@@ -833,10 +840,10 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
             std::string name = run.benchmark_name();
             if (const auto cut = name.find("/min_time:"); cut != std::string::npos) name.erase(cut);
             double us = run.GetAdjustedRealTime();
-            us *= run.time_unit == benchmark::kMillisecond ? 1000.0
+            us *= run.time_unit == benchmark::kMillisecond  ? 1000.0
                   : run.time_unit == benchmark::kNanosecond ? 0.001
                   : run.time_unit == benchmark::kSecond     ? 1e6
-                                                             : 1.0;
+                                                            : 1.0;
             if (auto it = run.counters.find("us_per_screen"); it != run.counters.end())
                 us = it->second.value * 1e6;
             if (auto it = run.counters.find("us_per_question"); it != run.counters.end())

@@ -58,7 +58,8 @@ const bool registered = [] {
     for (const bool first : {false, true})
         for (const DiagramTest::Fixture& f : DiagramTest::Fixtures()) {
             auto* b = benchmark::RegisterBenchmark(
-                ((first ? "BM_PaintFirst/" : "BM_Paint/") + f.file).toStdString().c_str(), PaintFixture, f, first);
+                ((first ? "BM_PaintFirst/" : "BM_Paint/") + f.file).toStdString().c_str(), PaintFixture, f,
+                first);
             b->Unit(benchmark::kMicrosecond);
             if (fixed > 0) b->Iterations(fixed);
         }

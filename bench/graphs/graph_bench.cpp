@@ -58,8 +58,12 @@ void PaintInto(benchmark::State& state, const QString& params) {
     QuestionsRenderer::Install(nullptr);
 }
 
-void BM_StraightLineGraphIntoImage(benchmark::State& state) { PaintInto(state, kLineGraph); }
-void BM_ParabolaWithMarksIntoImage(benchmark::State& state) { PaintInto(state, kParabola); }
+void BM_StraightLineGraphIntoImage(benchmark::State& state) {
+    PaintInto(state, kLineGraph);
+}
+void BM_ParabolaWithMarksIntoImage(benchmark::State& state) {
+    PaintInto(state, kParabola);
+}
 
 BENCHMARK(BM_StraightLineGraphIntoImage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_ParabolaWithMarksIntoImage)->Unit(benchmark::kMicrosecond);

@@ -10,8 +10,8 @@ class SilentPresenter : public ChangePresentation1::MessagePresenter {
   public:
     int count = 0;
     void ShowMessage(QObject*, const ChangePresentation1::Message&) override { ++count; }
-    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                                 bool) override {
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
+                                 const QString&, bool) override {
         return false;
     }
     QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,

@@ -6,12 +6,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QWindow>
 #include <QKeySequence>
 #include <QLayout>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QWindow>
 
 AppMenus::AppMenus(MenuBar1& bar, QObject* parent) : QObject(parent), m_bar(bar) {
     build();
@@ -165,7 +165,8 @@ void AppMenus::RefreshForFront(QWidget* front) {
     }
     // A window without the shared menus (a message box, a dialog) leaves them as they
     // were set for the window under it.
-    if (window && !m_windowHandlers.contains(window) && !window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
+    if (window && !m_windowHandlers.contains(window) &&
+        !window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly))
         return;
     m_front = window;
     for (auto it = m_actions.constBegin(); it != m_actions.constEnd(); ++it)

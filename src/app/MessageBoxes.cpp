@@ -7,11 +7,11 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGridLayout>
-#include <QSpacerItem>
-#include <QStyle>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QSpacerItem>
+#include <QStyle>
 #include <QWidget>
 
 int WidgetMessagePresenter::TitleFitWidth(const QString& title) {
@@ -67,8 +67,8 @@ void WidgetMessagePresenter::ShowMessage(QObject* sheetOn, const ChangePresentat
 
 QAbstractButton* WidgetMessagePresenter::ChosenButton(QMessageBox* box) {
     QPointer<QAbstractButton> chosen;
-    const QMetaObject::Connection clicks =
-        QObject::connect(box, &QMessageBox::buttonClicked, box, [&chosen](QAbstractButton* b) { chosen = b; });
+    const QMetaObject::Connection clicks = QObject::connect(box, &QMessageBox::buttonClicked, box,
+                                                            [&chosen](QAbstractButton* b) { chosen = b; });
     QPointer<QMessageBox> alive = box;
     box->exec();
     if (!alive) return nullptr;
@@ -77,8 +77,8 @@ QAbstractButton* WidgetMessagePresenter::ChosenButton(QMessageBox* box) {
 }
 
 std::optional<bool> WidgetMessagePresenter::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m,
-                                                     const QString& actionCaption, const QString& cancelCaption,
-                                                     bool actionDefault) {
+                                                     const QString& actionCaption,
+                                                     const QString& cancelCaption, bool actionDefault) {
     QPointer<QMessageBox> box = MakeBox(sheetOn, m);
     // Each button answers its own Alt key, as the desktop's own boxes do.
     const QStringList captions = Controls::WithKeyLetters({actionCaption, cancelCaption});

@@ -235,7 +235,8 @@ class KeyboardTaking : public QObject {
             m_handle = m_window->windowHandle();
             if (m_handle) m_handle->installEventFilter(this);
             m_exposed = false;
-        } else if (watched == m_handle && e->type() == QEvent::Expose && !m_exposed && m_handle->isExposed()) {
+        } else if (watched == m_handle && e->type() == QEvent::Expose && !m_exposed &&
+                   m_handle->isExposed()) {
             m_exposed = true;
             ask();
         } else if (!m_used && (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride ||
@@ -316,7 +317,8 @@ class BlockedCloseRefusal : public QObject {
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::WindowBlocked || event->type() == QEvent::WindowUnblocked) {
-            if (watched->isWindowType()) watched->setProperty(kBlocked, event->type() == QEvent::WindowBlocked);
+            if (watched->isWindowType())
+                watched->setProperty(kBlocked, event->type() == QEvent::WindowBlocked);
             return false;
         }
         // A close that X11's window manager or the compositor's own drawn title bar asks
@@ -325,7 +327,8 @@ class BlockedCloseRefusal : public QObject {
         // through, to be refused here. A modal window's own end, and any close the program
         // makes, always goes through: a refused one would leave a dialog up that no button
         // can end.
-        if (event->type() != QEvent::Close || !watched->isWidgetType() || ChangePresentation1::SessionEnding())
+        if (event->type() != QEvent::Close || !watched->isWidgetType() ||
+            ChangePresentation1::SessionEnding())
             return false;
         auto* widget = static_cast<QWidget*>(watched);
         const QWindow* handle = widget->isWindow() ? widget->windowHandle() : nullptr;

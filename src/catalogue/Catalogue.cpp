@@ -280,21 +280,23 @@ namespace {
 QStringList LeftOutParagraphs(const QStringList& taken, const QStringList& unwritten) {
     QStringList paragraphs;
     if (!taken.isEmpty())
-        paragraphs << (taken.size() == 1
-                           ? QStringLiteral("This template was not added, because its name is already taken in "
-                                            "the program's revision folder by a file or link that is not a "
-                                            "loaded revision exercise:")
-                           : QStringLiteral("These templates were not added, because their names are already "
-                                            "taken in the program's revision folder by files or links that are "
-                                            "not loaded revision exercises:")) +
-                              QLatin1Char('\n') + taken.join(QLatin1Char('\n'));
+        paragraphs
+            << (taken.size() == 1
+                    ? QStringLiteral("This template was not added, because its name is already taken in "
+                                     "the program's revision folder by a file or link that is not a "
+                                     "loaded revision exercise:")
+                    : QStringLiteral("These templates were not added, because their names are already "
+                                     "taken in the program's revision folder by files or links that are "
+                                     "not loaded revision exercises:")) +
+                   QLatin1Char('\n') + taken.join(QLatin1Char('\n'));
     if (!unwritten.isEmpty())
-        paragraphs << (unwritten.size() == 1
-                           ? QStringLiteral("This template was not added, because its copy could not be written "
-                                            "to the program's revision folder:")
-                           : QStringLiteral("These templates were not added, because their copies could not be "
-                                            "written to the program's revision folder:")) +
-                              QLatin1Char('\n') + unwritten.join(QLatin1Char('\n'));
+        paragraphs
+            << (unwritten.size() == 1
+                    ? QStringLiteral("This template was not added, because its copy could not be written "
+                                     "to the program's revision folder:")
+                    : QStringLiteral("These templates were not added, because their copies could not be "
+                                     "written to the program's revision folder:")) +
+                   QLatin1Char('\n') + unwritten.join(QLatin1Char('\n'));
     return paragraphs;
 }
 
@@ -376,8 +378,9 @@ int ImportNewExercises(const fw::FolderItem& from) {
         QStringList paragraphs{QStringLiteral("No revision template of the chosen folder could be added.")};
         paragraphs << LeftOutParagraphs(taken, unwritten);
         if (alreadyLoaded > 0)
-            paragraphs << QStringLiteral("The other revision templates of this year level in the chosen folder "
-                                         "are already loaded.");
+            paragraphs << QStringLiteral(
+                "The other revision templates of this year level in the chosen folder "
+                "are already loaded.");
         paragraphs << RevisionFolderNote(target);
         ResComment(QStringLiteral("No Exercises Imported."), title, paragraphs.join(QStringLiteral("\n\n")));
     } else {

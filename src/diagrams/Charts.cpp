@@ -97,7 +97,8 @@ void PaintTable(fw::Graphics& g, const DiagramDispatch::Call& c) {
                 RendererText(g, c.row, cell(i, j), L + double(buffer) * s, ty, s);
             } else {
                 if (freq && i == 2) ty -= 2.0 * s;
-                RendererText(g, c.row, QStringLiteral("#c") + cell(i, j) + QStringLiteral("#c"), centre, ty, s);
+                RendererText(g, c.row, QStringLiteral("#c") + cell(i, j) + QStringLiteral("#c"), centre, ty,
+                             s);
             }
         }
     }
@@ -128,7 +129,8 @@ void PaintPieChart(fw::Graphics& g, const DiagramDispatch::Call& c) {
         items[k].value = fields[2 * k + 1];
     }
     int total = 0;
-    for (const Item& item : items) total = fw::ToInteger(double(total) + fw::Val(item.value));
+    for (const Item& item : items)
+        total = fw::ToInteger(double(total) + fw::Val(item.value));
     // With no items or a total of 0 there is nothing to divide among sectors.
     if (m == 0 || total == 0) return;
     float rest = 100.0f;
@@ -168,8 +170,8 @@ void PaintPieChart(fw::Graphics& g, const DiagramDispatch::Call& c) {
         if (!Dev(a.y, s, 20.0 * k, ky)) continue;
         const int fill = (arc.FillColor.red() << 16) | (arc.FillColor.green() << 8) | arc.FillColor.blue();
         ObjectsModule::DrawRightAngle2(g, kx, ky, 9 * s, 9 * s, kBlack, fill, 100, s);
-        Label(g, c.row, item.name + QStringLiteral(" #- ") + item.percent + QStringLiteral("%"), kx + 12.0 * s,
-              ky - 17.0 * s + 1, s);
+        Label(g, c.row, item.name + QStringLiteral(" #- ") + item.percent + QStringLiteral("%"),
+              kx + 12.0 * s, ky - 17.0 * s + 1, s);
     }
 }
 

@@ -17,7 +17,8 @@ bool Dev(double origin, int scale, double design, int& out) {
     return ToDevice(origin + double(scale) * design, out);
 }
 
-Anchor AnchorOf(fw::Graphics& g, const DiagramDispatch::Call& c, int xPos, int yPos, int quesNum, bool shift) {
+Anchor AnchorOf(fw::Graphics& g, const DiagramDispatch::Call& c, int xPos, int yPos, int quesNum,
+                bool shift) {
     Anchor a;
     if (shift) ObjectsModule::AdjXPosWsh(g, xPos, quesNum);
     a.ok = Dev(c.xOrigin, c.scale, xPos, a.x) && Dev(c.yOrigin, c.scale, yPos, a.y);
@@ -143,7 +144,8 @@ void DrawGeomTitle(fw::Graphics& g, int row, bool questionFigure, int choice, in
     else if (choice == correctChoice)
         text = answerText;
     else
-        text = QStringLiteral("!i") + UF::GraphTitle(choice, QStringLiteral("Answer ")) + QStringLiteral("!i");
+        text =
+            QStringLiteral("!i") + UF::GraphTitle(choice, QStringLiteral("Answer ")) + QStringLiteral("!i");
     EquationObjects::Txt(g, row, QStringLiteral("#c") + text + QStringLiteral("#c"), x, y, scale);
 }
 
@@ -175,7 +177,8 @@ void ForEachChoice(fw::Graphics& g, const DiagramDispatch::Call& c, const Choice
         if (k == L.correctChoice || !L.showCorrect || L.showQues) {
             DrawGeomConsGrids(g, ex, ey, L.width, L.width, s, L.pitch, L.step, dash, gap);
             figure(k, ex, ey);
-            DrawGeomTitle(g, c.row, L.showQues, k, L.correctChoice, L.answer, ex + L.width / 2, ey - 26 * s, s);
+            DrawGeomTitle(g, c.row, L.showQues, k, L.correctChoice, L.answer, ex + L.width / 2, ey - 26 * s,
+                          s);
         }
         if (L.showQues) break;
     }

@@ -107,7 +107,7 @@ struct ChoiceLayout {
     int correctChoice = 0; // iCChoice
     QString answer;        // sAnswer
     int scale = 1;
-    int x = 0, y = 0; // the anchor
+    int x = 0, y = 0;                                  // the anchor
     int width = 150, gap = 20, step = 15, pitch = 170; // device units (× scale)
 };
 // Reads ShowQues, ShowCorrect, iCChoice, sAnswer, XPos, YPos and QuesNum and places

@@ -219,8 +219,8 @@ QVector<QLine> DashedSegments(int x1, int y1, int x2, int y2, int dashLength, in
     out.reserve(int(k) + 1);
     // A line well inside the device range has every dash end inside it too: each end is
     // then simply cut to its whole part, with no checks (the same numbers either way).
-    const bool inside = std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) + D + 2 <
-                        Diagrams::kMaxDevice;
+    const bool inside =
+        std::max({std::abs(ax), std::abs(ay), std::abs(bx), std::abs(by)}) + D + 2 < Diagrams::kMaxDevice;
     auto cut = [inside](double v) { return inside ? int(std::trunc(v)) : Trunc(v); };
     auto add = [&](double a, double b, double c, double d) {
         if (inside) {
@@ -228,7 +228,8 @@ QVector<QLine> DashedSegments(int x1, int y1, int x2, int y2, int dashLength, in
             return;
         }
         int ia, ib, ic, id;
-        if (ToDevice(a, ia) && ToDevice(b, ib) && ToDevice(c, ic) && ToDevice(d, id)) out << QLine(ia, ib, ic, id);
+        if (ToDevice(a, ia) && ToDevice(b, ib) && ToDevice(c, ic) && ToDevice(d, id))
+            out << QLine(ia, ib, ic, id);
     };
     const double c = std::cos(t), s = std::sin(t);
     double px = ax, py = ay;

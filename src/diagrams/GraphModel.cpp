@@ -21,8 +21,7 @@ bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
     return false;
 }
 
-template <typename T>
-struct TagRow {
+template <typename T> struct TagRow {
     const char* tag;
     T GraphSettings::*member;
 };
@@ -78,21 +77,20 @@ constexpr TagRow<bool> kBoolTags[] = {
 };
 
 constexpr TagRow<QString> kStringTags[] = {
-    {"XYCoordinates", &GraphSettings::XYCoordinates},
-    {"XYICS", &GraphSettings::XYICS},
-    {"XAxisLbl", &GraphSettings::XAxisLbl},
-    {"YAxisLbl", &GraphSettings::YAxisLbl},
-    {"XAxisText", &GraphSettings::XAxisText},
-    {"YAxisText", &GraphSettings::YAxisText},
-    {"TitleStr", &GraphSettings::TitleStr},
-    {"BarGraphXLblData", &GraphSettings::BarGraphXLblData},
-    {"LocalQues", &GraphSettings::LocalQues},
-    {"PassAP2", &GraphSettings::PassAP2},
+    {"XYCoordinates", &GraphSettings::XYCoordinates}, {"XYICS", &GraphSettings::XYICS},
+    {"XAxisLbl", &GraphSettings::XAxisLbl},           {"YAxisLbl", &GraphSettings::YAxisLbl},
+    {"XAxisText", &GraphSettings::XAxisText},         {"YAxisText", &GraphSettings::YAxisText},
+    {"TitleStr", &GraphSettings::TitleStr},           {"BarGraphXLblData", &GraphSettings::BarGraphXLblData},
+    {"LocalQues", &GraphSettings::LocalQues},         {"PassAP2", &GraphSettings::PassAP2},
 };
 
-double SafePow(double base, double exponent) { return std::pow(base, exponent); }
+double SafePow(double base, double exponent) {
+    return std::pow(base, exponent);
+}
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v) {
+    return std::isfinite(v);
+}
 
 } // namespace
 
@@ -113,7 +111,9 @@ GraphSettings ReadGraphSettings(const DiagramDispatch::TagReader& tags) {
     return s;
 }
 
-GraphSettings ReadGraphSettings(const QString& params) { return ReadGraphSettings(DiagramDispatch::TagReader(params)); }
+GraphSettings ReadGraphSettings(const QString& params) {
+    return ReadGraphSettings(DiagramDispatch::TagReader(params));
+}
 
 // --- Tables ---------------------------------------------------------------------------------
 
@@ -159,7 +159,8 @@ std::array<QString, 4> BarLabels(const QString& data) {
     std::array<QString, 4> labels;
     if (data.isEmpty()) return labels;
     const QStringList fields = data.split(QLatin1Char(';'));
-    for (int i = 1; i <= 3 && i <= fields.size(); ++i) labels[std::size_t(i)] = fields[i - 1];
+    for (int i = 1; i <= 3 && i <= fields.size(); ++i)
+        labels[std::size_t(i)] = fields[i - 1];
     return labels;
 }
 
@@ -172,8 +173,10 @@ GraphGaps SetScaleGraphGaps(int boxLength, int titleGap, const QString& code, in
     g.TitleGap = titleGap * scale;
     g.BoxHeight = g.BoxLength + g.TitleGap;
     g.Margin = 12 * scale;
-    if (IsOneOf(code, {"QSTA13", "QSTA19", "QRAT8", "QRAT9", "QSTA12", "QRAP12"})) g.Margin = 19 * scale;
-    else if (IsOneOf(code, {"QIND40", "QSTA11"})) g.Margin = 24 * scale;
+    if (IsOneOf(code, {"QSTA13", "QSTA19", "QRAT8", "QRAT9", "QSTA12", "QRAP12"}))
+        g.Margin = 19 * scale;
+    else if (IsOneOf(code, {"QIND40", "QSTA11"}))
+        g.Margin = 24 * scale;
     g.AxisGap = 11 * scale;
     g.PlotLen = g.BoxLength - 2 * g.Margin - 2 * g.AxisGap;
     g.PlotLenV = g.PlotLen;
@@ -182,11 +185,13 @@ GraphGaps SetScaleGraphGaps(int boxLength, int titleGap, const QString& code, in
     return g;
 }
 
-double SetEXPos1(bool showCorrect, const QString& code, int s, int xPos, int yTextWidth, int boxPitchX, int scale) {
+double SetEXPos1(bool showCorrect, const QString& code, int s, int xPos, int yTextWidth, int boxPitchX,
+                 int scale) {
     const double p = double(boxPitchX) + yTextWidth;
     if (showCorrect) return double(xPos) + 2.0 * boxPitchX;
     if (s > 3) return double(xPos) + yTextWidth + (s - 4) * p;
-    if (fw::TextEquals(code, QStringLiteral("QSTA17"))) return double(xPos) - yTextWidth + 5.0 * scale + s * p;
+    if (fw::TextEquals(code, QStringLiteral("QSTA17")))
+        return double(xPos) - yTextWidth + 5.0 * scale + s * p;
     return double(xPos) + yTextWidth + (s - 1) * p;
 }
 
@@ -197,13 +202,18 @@ double SetEYPos1(bool showCorrect, const QString& code, int s, int yPos, int box
 
 bool SeriesDrawn(bool showCorrect, int s, int correctChoice, const QString& code) {
     if (!showCorrect || s == correctChoice) return true;
-    return IsOneOf(code, {"QSTA11", "QSTA12", "QRAP12", "QSLG15", "QSLG16", "QSLG17", "QSLG19", "QSLG21", "QSLG22"});
+    return IsOneOf(
+        code, {"QSTA11", "QSTA12", "QRAP12", "QSLG15", "QSLG16", "QSLG17", "QSLG19", "QSLG21", "QSLG22"});
 }
 
 // --- Curves and ranges ----------------------------------------------------------------------
 
-double GraphCurves::First(double x) const { return A1 * SafePow(x + H1, N1) + K1; }
-double GraphCurves::Second(double x) const { return A2 * SafePow(x + H2, N2) + K2; }
+double GraphCurves::First(double x) const {
+    return A1 * SafePow(x + H1, N1) + K1;
+}
+double GraphCurves::Second(double x) const {
+    return A2 * SafePow(x + H2, N2) + K2;
+}
 
 GraphRanges InitialiseMinMaxXY(const QString& code, bool horVer, int passY) {
     GraphRanges r;
@@ -225,8 +235,10 @@ GraphRanges InitialiseMinMaxXY(const QString& code, bool horVer, int passY) {
         r.HMax = 3;
     }
     if (IsOneOf(code, {"QSLG6", "QSLG24", "QSLG25"})) {
-        if (absY <= 2) r = {-2, 2, -2, 2};
-        else if (absY <= 6) r = {-6, 6, -6, 6};
+        if (absY <= 2)
+            r = {-2, 2, -2, 2};
+        else if (absY <= 6)
+            r = {-6, 6, -6, 6};
     }
     return r;
 }
@@ -248,7 +260,9 @@ void InitialiseMinMaxXY2(GraphRanges& r, const QString& code) {
     }
 }
 
-bool IsExponentialCode(const QString& code) { return IsOneOf(code, {"QIND39", "QIND40"}); }
+bool IsExponentialCode(const QString& code) {
+    return IsOneOf(code, {"QIND39", "QIND40"});
+}
 
 bool IsParabolaCode(const QString& code) {
     return IsOneOf(code, {"QPAR1",  "QQFU22", "QPAR2",  "QQFU23", "QPAR3",  "QQFU24", "QPAR4",
@@ -257,9 +271,13 @@ bool IsParabolaCode(const QString& code) {
                           "QPAR14", "QPAR15", "QPAR16", "QPAR18", "QPAR19", "QSIM11"});
 }
 
-bool IsCurveCode(const QString& code) { return IsExponentialCode(code) || IsParabolaCode(code); }
+bool IsCurveCode(const QString& code) {
+    return IsExponentialCode(code) || IsParabolaCode(code);
+}
 
-bool SkipsRangeWidening(const QString& code) { return IsCurveCode(code) || IsOneOf(code, {"QSTA11"}); }
+bool SkipsRangeWidening(const QString& code) {
+    return IsCurveCode(code) || IsOneOf(code, {"QSTA11"});
+}
 
 bool HasSecondCurveColumn(const QString& code) {
     return IsOneOf(code, {"QPAR6", "QQFU28", "QPAR15", "QPAR16", "QPAR19", "QPAR20", "QQFU27", "QSIM11"});
@@ -287,8 +305,8 @@ void DataSeriesRanges(GraphRanges& r, const GraphTable& data, int xCol, int yCol
     if (!SkipsRangeWidening(code)) InitialiseMinMaxXY2(r, code);
 }
 
-CurveSamples SampleExponential(GraphRanges& r, const GraphTable& data, int xCol, int yCol, const QString& code,
-                               int plotLen) {
+CurveSamples SampleExponential(GraphRanges& r, const GraphTable& data, int xCol, int yCol,
+                               const QString& code, int plotLen) {
     CurveSamples c;
     c.XLo = data.At(1, xCol);
     c.XHi = data.At(2, xCol);
@@ -419,9 +437,15 @@ CurveSamples SampleParabola(GraphRanges& r, GraphCurves& cv, const GraphTable& d
 
 // --- Plot frame ---------------------------------------------------------------------------
 
-double PlotFrame::MapX(double x) const { return fw::Floor(PlotLeft + PlotLen * (x - HMin) / HRange); }
-double PlotFrame::MapX2(double x) const { return fw::Floor(PlotLeft2 + PlotLen * (x - HMin) / HRange); }
-double PlotFrame::MapY(double y) const { return fw::Floor(PlotTop + PlotLenV * (1 - (y - VMin) / VRange)); }
+double PlotFrame::MapX(double x) const {
+    return fw::Floor(PlotLeft + PlotLen * (x - HMin) / HRange);
+}
+double PlotFrame::MapX2(double x) const {
+    return fw::Floor(PlotLeft2 + PlotLen * (x - HMin) / HRange);
+}
+double PlotFrame::MapY(double y) const {
+    return fw::Floor(PlotTop + PlotLenV * (1 - (y - VMin) / VRange));
+}
 
 bool MakePlotFrame(PlotFrame& f, const GraphRanges& r, double exPos, double eyPos, const GraphGaps& gaps,
                    int extraMargin, int scale) {
@@ -481,7 +505,8 @@ std::vector<int> CurveTickValues(double xLo, double xHi, int tick) {
     std::vector<int> out;
     if (tick < 1 || !Finite(xLo) || !Finite(xHi)) return out;
     int guard = 0;
-    for (std::int64_t j = fw::ToInteger(fw::Round(xLo)); j <= xHi && guard < kGraphMaxWholeSteps; ++j, ++guard)
+    for (std::int64_t j = fw::ToInteger(fw::Round(xLo)); j <= xHi && guard < kGraphMaxWholeSteps;
+         ++j, ++guard)
         if (IsTickMultiple(double(j), tick)) out.push_back(int(j));
     return out;
 }

@@ -129,7 +129,8 @@ struct GraphGaps {
 // Box sizes from the design values of BoxLength and TitleGap.
 GraphGaps SetScaleGraphGaps(int boxLength, int titleGap, const QString& code, int scale);
 // Device x of the left edge of the plot part of box s.
-double SetEXPos1(bool showCorrect, const QString& code, int s, int xPos, int yTextWidth, int boxPitchX, int scale);
+double SetEXPos1(bool showCorrect, const QString& code, int s, int xPos, int yTextWidth, int boxPitchX,
+                 int scale);
 // Device y of the top of box s.
 double SetEYPos1(bool showCorrect, const QString& code, int s, int yPos, int boxPitchY);
 // Whether series s is drawn.
@@ -153,10 +154,10 @@ GraphRanges InitialiseMinMaxXY(const QString& code, bool horVer, int passY);
 void InitialiseMinMaxXY2(GraphRanges& r, const QString& code);
 
 // The families, by question code.
-bool IsExponentialCode(const QString& code);   // QIND39, QIND40
-bool IsParabolaCode(const QString& code);      // the 27 codes of the parabola families and QSIM11
-bool IsCurveCode(const QString& code);         // both of the above
-bool SkipsRangeWidening(const QString& code);  // curve codes and QSTA11
+bool IsExponentialCode(const QString& code);  // QIND39, QIND40
+bool IsParabolaCode(const QString& code);     // the 27 codes of the parabola families and QSIM11
+bool IsCurveCode(const QString& code);        // both of the above
+bool SkipsRangeWidening(const QString& code); // curve codes and QSTA11
 // The curve table has a third column (a second curve) for these codes.
 bool HasSecondCurveColumn(const QString& code);
 
@@ -167,8 +168,8 @@ void DataSeriesRanges(GraphRanges& r, const GraphTable& data, int xCol, int yCol
 // The sampled curve of one series: row j belongs to device x (device x of XLo) + j.
 struct CurveSamples {
     double XLo = 0, XHi = 0, XSpan = 0, XStep = 0;
-    int NSteps = -1; // below 0: no curve
-    int Columns = 2; // 2 or 3
+    int NSteps = -1;                        // below 0: no curve
+    int Columns = 2;                        // 2 or 3
     std::vector<std::array<double, 3>> Pts; // x, first curve y, second curve y
     // Exponential curves.
     double ExpBase = 0, ExpRate = 0, ExpCoef = 0;
@@ -178,8 +179,8 @@ struct CurveSamples {
 // Exponential curves (QIND39, QIND40): sets the horizontal range to the curve's interval
 // and widens the vertical range by the two end samples. An empty or reversed interval, a
 // rate of 0 for QIND40 or a value that is not a number gives no samples.
-CurveSamples SampleExponential(GraphRanges& r, const GraphTable& data, int xCol, int yCol, const QString& code,
-                               int plotLen);
+CurveSamples SampleExponential(GraphRanges& r, const GraphTable& data, int xCol, int yCol,
+                               const QString& code, int plotLen);
 // Parabola and quadratic-function curves: sets the coefficients from the series, the
 // horizontal range to hold the interval and 0 (QPAR6, QQFU28: -6..6), samples one point
 // per device unit and widens the vertical range by every sample.

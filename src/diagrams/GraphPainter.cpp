@@ -35,13 +35,17 @@ bool IsOneOf(const QString& code, std::initializer_list<const char*> codes) {
     return false;
 }
 
-bool Finite(double v) { return std::isfinite(v); }
+bool Finite(double v) {
+    return std::isfinite(v);
+}
 
 // --- Drawing in device units, through the shared primitives ----------------------------------
 
 // Every device position goes through the one checked conversion; an element with a
 // position that is not a number draws nothing.
-bool Dev(double v, int& out) { return Diagrams::ToDevice(v, out); }
+bool Dev(double v, int& out) {
+    return Diagrams::ToDevice(v, out);
+}
 
 void Line(fw::Graphics& g, double x1, double y1, double x2, double y2, int colour, int width) {
     int a, b, c, d;
@@ -71,8 +75,8 @@ void Box(fw::Graphics& g, double left, double top, double w, double h, int borde
     DrawRect2D(g, l, t, wi, hi, border, fill, 100, scale, 1);
 }
 
-void Arrow(fw::Graphics& g, double x1, double y1, double x2, double y2, bool headAt1, bool headAt2, int colour,
-           int headSize, bool filled, int width) {
+void Arrow(fw::Graphics& g, double x1, double y1, double x2, double y2, bool headAt1, bool headAt2,
+           int colour, int headSize, bool filled, int width) {
     int a, b, c, d;
     if (!Dev(x1, a) || !Dev(y1, b) || !Dev(x2, c) || !Dev(y2, d)) return;
     DrawArrowHead(g, a, b, c, d, headAt2, colour, headSize, false, headAt1, filled, width, 1, 0, 1);
@@ -130,14 +134,16 @@ struct Paint {
 };
 
 // The whole x of a curve's interval from Round(first x), bounded.
-std::vector<int> WholeXs(double xLo, double xHi) { return CurveTickValues(xLo, xHi, 1); }
+std::vector<int> WholeXs(double xLo, double xHi) {
+    return CurveTickValues(xLo, xHi, 1);
+}
 
 // --- Box, title, axes -------------------------------------------------------------------------
 
 void DrawBoxAndTitle(Paint& p) {
     const GraphGaps& gp = p.gaps;
-    Box(p.g, fw::ToInteger(p.exPos - p.yTextWidth), fw::ToInteger(p.eyPos), gp.BoxLength + p.yTextWidth, gp.BoxHeight,
-        p.s == 1 ? kBlue : kWhite, kWhite, p.s);
+    Box(p.g, fw::ToInteger(p.exPos - p.yTextWidth), fw::ToInteger(p.eyPos), gp.BoxLength + p.yTextWidth,
+        gp.BoxHeight, p.s == 1 ? kBlue : kWhite, kWhite, p.s);
     if (p.set.OneGraph || p.series > 5) return;
     p.Txt(QStringLiteral("!i#c") + UF::GraphTitle(p.series, p.set.TitleStr) + QStringLiteral("#c!i"),
           p.exPos + gp.BoxLength / 2, p.eyPos - 7 * p.s);
@@ -148,9 +154,10 @@ void DrawAxes(Paint& p) {
     const int s = p.s;
     Arrow(p.g, p.exPos + gp.BoxLength - gp.Margin, p.f.XAxisY, p.exPos + gp.Margin, p.f.XAxisY, true,
           p.set.ShowAxisArrows, kBlack, 9 * s, false, s);
-    Arrow(p.g, p.f.YAxisX, p.eyPos + gp.TitleGap + gp.Margin, p.f.YAxisX, p.eyPos + gp.BoxHeight - gp.Margin, true,
-          p.set.ShowAxisArrows, kBlack, 9 * s, false, s);
-    if (fw::TextEquals(p.code(), QStringLiteral("QSTA17"))) Dot(p.g, p.f.YAxisX, p.f.XAxisY, 6 * s, kBlack, false, 0, s);
+    Arrow(p.g, p.f.YAxisX, p.eyPos + gp.TitleGap + gp.Margin, p.f.YAxisX, p.eyPos + gp.BoxHeight - gp.Margin,
+          true, p.set.ShowAxisArrows, kBlack, 9 * s, false, s);
+    if (fw::TextEquals(p.code(), QStringLiteral("QSTA17")))
+        Dot(p.g, p.f.YAxisX, p.f.XAxisY, 6 * s, kBlack, false, 0, s);
     if (IsCurveCode(p.code())) return;
     if (fw::TextEquals(p.code(), QStringLiteral("QSTA12"))) {
         p.prevX = p.f.MapX(UF::RoundTo(p.xy.At(1, 1), 3));
@@ -163,7 +170,9 @@ void DrawAxes(Paint& p) {
 
 // --- Points, lines and columns ----------------------------------------------------------------
 
-QString RowLetter(int row) { return QString(QChar(char16_t(64 + row))); }
+QString RowLetter(int row) {
+    return QString(QChar(char16_t(64 + row)));
+}
 
 void DrawJoinedPoints(Paint& p) {
     const int s = p.s;
@@ -181,8 +190,10 @@ void DrawJoinedPoints(Paint& p) {
         if (sl16) {
             p.Txt(QStringLiteral("#c") + letter + QStringLiteral("#c"), cx, cy - (r <= 2 ? 8 : 26) * s);
         } else if (sl17) {
-            if (p.set.PassU == 1) p.Txt(QStringLiteral("#c") + letter + QStringLiteral("#c"), cx, cy - 26 * s);
-            else p.Txt(letter, cx + 3 * s, cy - 17 * s);
+            if (p.set.PassU == 1)
+                p.Txt(QStringLiteral("#c") + letter + QStringLiteral("#c"), cx, cy - 26 * s);
+            else
+                p.Txt(letter, cx + 3 * s, cy - 17 * s);
         } else if (sl19) {
             p.Txt(letter, cx + 2 * s, cy - 11 * s);
         }
@@ -202,7 +213,9 @@ void DrawScatteredPoints(Paint& p) {
         const double cx = p.f.MapX(p.xy.At(r, 1));
         const double cy = p.f.MapY(p.xy.At(r, 2));
         p.BlueDot(cx, cy, 4 * s);
-        if (lettered) p.Txt(QStringLiteral("#c") + RowLetter(r) + QStringLiteral("#c"), cx - (8 + nudge) * s, cy - 18 * s);
+        if (lettered)
+            p.Txt(QStringLiteral("#c") + RowLetter(r) + QStringLiteral("#c"), cx - (8 + nudge) * s,
+                  cy - 18 * s);
     }
     if (fw::TextEquals(p.code(), QStringLiteral("QSTA12"))) {
         const double cx = p.f.MapX(UF::RoundTo(p.xy.At(p.rowsPerGraph, 1), 3));
@@ -227,8 +240,9 @@ void DrawColumns(Paint& p) {
         left = std::max(left, p.exPos + p.gaps.Margin);
         right = std::min(right, p.exPos + p.gaps.BoxLength - p.gaps.Margin);
         if (right > left) Box(p.g, left, cy, right - left, barHeight, kBlue, kBlue, s);
-        if (r <= 3) p.Txt(QStringLiteral("#c") + p.bar[std::size_t(r)] + QStringLiteral("#c"), cx - barWidth / 2,
-                          p.f.XAxisY - 8 * s);
+        if (r <= 3)
+            p.Txt(QStringLiteral("#c") + p.bar[std::size_t(r)] + QStringLiteral("#c"), cx - barWidth / 2,
+                  p.f.XAxisY - 8 * s);
     }
 }
 
@@ -343,12 +357,14 @@ void DrawCurveMarks(Paint& p) {
         const double v = UF::RoundTo(cv.First(j), 3);
         if (v != 0 || j == 0 || !p.InHorizontalRange(j)) continue;
         const double px = p.f.MapX(j);
-        if (p.set.ExcludeXICs) Dot(p.g, px, p.f.XAxisY, 6 * s, kBlue, true, fill, s);
-        else p.XTick(px);
+        if (p.set.ExcludeXICs)
+            Dot(p.g, px, p.f.XAxisY, 6 * s, kBlue, true, fill, s);
+        else
+            p.XTick(px);
         const int rise = (cv.A1 > 0 ? 23 : 6) * s;
         const QString align = j < -cv.H1 ? QString() : QStringLiteral("#f");
-        p.Txt2(kBlackText + align + fw::CStr(UF::RoundTo(j, 3)) + align + kBlackText, px + 1, p.f.XAxisY - rise,
-               p.code());
+        p.Txt2(kBlackText + align + fw::CStr(UF::RoundTo(j, 3)) + align + kBlackText, px + 1,
+               p.f.XAxisY - rise, p.code());
     }
 }
 
@@ -372,8 +388,9 @@ void DrawInequality(Paint& p) {
             const double c2 = par19 ? UF::RoundTo(cv.K2 + cv.A2 * std::pow(u + cv.H2, cv.N2), 3) : 0.0;
             for (int y = fw::ToInteger(f.PlotTop); y <= f.PlotTop + f.PlotLenV; y += d) {
                 const double v = f.VMin + f.VRange * (1 - (y - f.PlotTop) / f.PlotLenV);
-                const bool dot = par18 ? !UF::bCompYValuesWithOpr(v, op, c1)
-                                       : UF::bCompYValuesWithOprNE(v, op, c1) && UF::bCompYValuesWithOprNE(v, op2, c2);
+                const bool dot =
+                    par18 ? !UF::bCompYValuesWithOpr(v, op, c1)
+                          : UF::bCompYValuesWithOprNE(v, op, c1) && UF::bCompYValuesWithOprNE(v, op2, c2);
                 if (dot) p.BlueDot(x, y, 2 * s);
             }
         }
@@ -386,7 +403,8 @@ void DrawInequality(Paint& p) {
     p.Txt2(QStringLiteral("!iRequired Region!i"), lx + 22 * s, ly - 8 * s, QString());
     if (par19)
         for (int i = 0; i < 2; ++i)
-            for (int j = 0; j < 2; ++j) p.BlueDot(lx + 5 * s + 7 * s * i, ly + 5 * s + 6 * s * j, 2 * s);
+            for (int j = 0; j < 2; ++j)
+                p.BlueDot(lx + 5 * s + 7 * s * i, ly + 5 * s + 6 * s * j, 2 * s);
 }
 
 void DrawSecondCurve(Paint& p) {
@@ -407,9 +425,11 @@ void DrawAxisTitles(Paint& p) {
         else
             p.Txt(QStringLiteral("#c") + p.set.YAxisLbl + QStringLiteral("#c"), p.f.YAxisX,
                   p.eyPos + gp.TitleGap -
-                      (IsOneOf(p.code(), {"QRAT8", "QRAT9", "QSTA11", "QSTA12", "QSTA13", "QIND40", "QRAP12", "QSTA19"})
+                      (IsOneOf(p.code(),
+                               {"QRAT8", "QRAT9", "QSTA11", "QSTA12", "QSTA13", "QIND40", "QRAP12", "QSTA19"})
                            ? 8
-                           : 15) * s);
+                           : 15) *
+                          s);
     }
     if (!p.set.XAxisText.isEmpty())
         p.Txt(QStringLiteral("#c") + p.set.XAxisText + QStringLiteral("#c"),
@@ -417,7 +437,7 @@ void DrawAxisTitles(Paint& p) {
               p.f.XAxisY + (13.0 + std::clamp(p.set.AdjXAxisText, -kMaxDesignSize, kMaxDesignSize)) * s);
     if (!p.set.YAxisText.isEmpty())
         DrawVerticalString(p.g, p.set.YAxisText, fw::ToInteger(p.exPos - 12 * s),
-                     fw::ToInteger((p.f.XAxisY + p.eyPos + gp.TitleGap + gp.Margin) / 2), s, kWhite);
+                           fw::ToInteger((p.f.XAxisY + p.eyPos + gp.TitleGap + gp.Margin) / 2), s, kWhite);
 }
 
 void DrawInterceptMarks(Paint& p) {
@@ -440,8 +460,8 @@ void DrawInterceptMarks(Paint& p) {
             if (y < 0) yNeg = true;
             const double ly = cy - 15 * s + shift * s;
             if (xPos && yNeg) {
-                p.Txt2(colour + bold + QStringLiteral("#f") + fw::CStr(y) + QStringLiteral("#f") + bold, p.f.YAxisX, ly,
-                       p.code());
+                p.Txt2(colour + bold + QStringLiteral("#f") + fw::CStr(y) + QStringLiteral("#f") + bold,
+                       p.f.YAxisX, ly, p.code());
                 xPos = yNeg = false;
             } else {
                 p.Txt2(colour + bold + fw::CStr(y) + bold, p.f.YAxisX + 5 * s, ly, p.code());
@@ -449,16 +469,18 @@ void DrawInterceptMarks(Paint& p) {
         } else if (y == 0) {
             if (!(x >= p.f.HMin && x <= p.f.HMax)) continue;
             const double cx = p.f.MapX(x);
-            if (p.set.ExcludeXICs) Dot(p.g, cx, p.f.XAxisY, 5 * s, kBlue, true, fill, s);
-            else p.XTick(cx);
+            if (p.set.ExcludeXICs)
+                Dot(p.g, cx, p.f.XAxisY, 5 * s, kBlue, true, fill, s);
+            else
+                p.XTick(cx);
             if (x > 0) xPos = true;
             double ly = p.f.XAxisY - 4 * s;
             if (xPos && yNeg) {
                 ly = p.f.XAxisY - 26 * s;
                 xPos = yNeg = false;
             }
-            p.Txt2(colour + bold + QStringLiteral("#c") + fw::CStr(x) + QStringLiteral("#c") + bold, cx + s, ly,
-                   p.code());
+            p.Txt2(colour + bold + QStringLiteral("#c") + fw::CStr(x) + QStringLiteral("#c") + bold, cx + s,
+                   ly, p.code());
         }
     }
 }
@@ -481,14 +503,14 @@ void SquareScale(Paint& p) {
     for (int k : SquareTickValues(p.f.HMin, p.f.HMax, p.set.TickSize)) {
         const double x = p.f.MapX(k);
         p.XTick(x);
-        p.Txt2(bold + QStringLiteral("#c") + fw::CStr(k) + QStringLiteral("#c") + bold, x + 2, p.f.XAxisY - 2 * s,
-               QString());
+        p.Txt2(bold + QStringLiteral("#c") + fw::CStr(k) + QStringLiteral("#c") + bold, x + 2,
+               p.f.XAxisY - 2 * s, QString());
         // A value outside the vertical range would stand outside the box: left out.
         if (!p.InVerticalRange(k)) continue;
         const double y = p.f.MapY(k);
         p.YTick(y);
-        p.Txt2(bold + QStringLiteral("#f") + fw::CStr(k) + QStringLiteral("#f") + bold, p.f.YAxisX - 5 * s, y - 15 * s,
-               QString());
+        p.Txt2(bold + QStringLiteral("#f") + fw::CStr(k) + QStringLiteral("#f") + bold, p.f.YAxisX - 5 * s,
+               y - 15 * s, QString());
     }
 }
 
@@ -500,8 +522,9 @@ void CurveScale(Paint& p) {
     const bool e1 = fw::TextEquals(code, QStringLiteral("QIND39"));
     const bool e2 = fw::TextEquals(code, QStringLiteral("QIND40"));
     const bool sameShape = IsOneOf(code, {"QPAR20", "QQFU27"});
-    const bool ruleC = sameShape || IsOneOf(code, {"QPAR1", "QQFU22", "QPAR2", "QQFU23", "QPAR3", "QQFU24", "QPAR4",
-                                                   "QQFU25", "QPAR5", "QQFU26", "QPAR7", "QPAR8", "QPAR9", "QSIM11"});
+    const bool ruleC =
+        sameShape || IsOneOf(code, {"QPAR1", "QQFU22", "QPAR2", "QQFU23", "QPAR3", "QQFU24", "QPAR4",
+                                    "QQFU25", "QPAR5", "QQFU26", "QPAR7", "QPAR8", "QPAR9", "QSIM11"});
     const bool sim11 = fw::TextEquals(code, QStringLiteral("QSIM11"));
     const bool numbers = e1 || e2 || ruleC;
     const CurveSamples& c = p.curve;
@@ -519,8 +542,8 @@ void CurveScale(Paint& p) {
         if (j != 0) {
             p.XTick(x);
             if (numbers)
-                p.Txt2(colour + bold + QStringLiteral("#c") + fw::CStr(UF::RoundTo(j, 3)) + QStringLiteral("#c") + bold +
-                           colour,
+                p.Txt2(colour + bold + QStringLiteral("#c") + fw::CStr(UF::RoundTo(j, 3)) +
+                           QStringLiteral("#c") + bold + colour,
                        x + 1, p.f.XAxisY - (p.f.VMax == 0 ? 23 : 6) * s, code);
         }
         if (e1) {
@@ -547,8 +570,8 @@ void PointScale(Paint& p) {
     const bool rat9 = fw::TextEquals(code, QStringLiteral("QRAT9"));
     const bool sta11 = fw::TextEquals(code, QStringLiteral("QSTA11"));
     const bool wholeRun = IsOneOf(code, {"QSTA12", "QSTA13", "QSTA19"});
-    const bool ownValue = family == QLatin1String("QRAT") || family == QLatin1String("QRAP") ||
-                          family == QLatin1String("QSLG");
+    const bool ownValue =
+        family == QLatin1String("QRAT") || family == QLatin1String("QRAP") || family == QLatin1String("QSLG");
     const int shift = IsOneOf(code, {"QSLG24", "QSLG25"}) ? 2 : 0;
     const QString bold = p.set.BoldTicks ? QStringLiteral("#b") : QString();
     const QString colour = p.set.FontBlack2 ? kBlackText : QString();
@@ -564,11 +587,12 @@ void PointScale(Paint& p) {
             p.XTick(px);
             QString text;
             if (rat9) {
-                const QString t = fw::Replace(UF::Time24ToAMPM(p.set.PassV + j - 1, true), QStringLiteral("."), QString());
+                const QString t =
+                    fw::Replace(UF::Time24ToAMPM(p.set.PassV + j - 1, true), QStringLiteral("."), QString());
                 text = bold + QStringLiteral("#c") + t + QStringLiteral("#c") + bold;
             } else {
-                text = colour + bold + QStringLiteral("#c") + fw::CStr(UF::RoundTo(x, 3)) + QStringLiteral("#c") + bold +
-                       colour;
+                text = colour + bold + QStringLiteral("#c") + fw::CStr(UF::RoundTo(x, 3)) +
+                       QStringLiteral("#c") + bold + colour;
             }
             p.Txt2(text, px + 2, p.f.XAxisY - 2 * s, code);
         }
@@ -579,8 +603,8 @@ void PointScale(Paint& p) {
                 const double n = UF::RoundTo(p.rNum, 1);
                 if (n == 0 || !p.InVerticalRange(p.rNum)) continue;
                 const double ly = p.f.MapY(p.rNum);
-                p.Txt2(bold + QStringLiteral("#f") + fw::CStr(n) + QStringLiteral("#f") + bold, p.f.YAxisX - 3 * s,
-                       ly - 15 * s, QString());
+                p.Txt2(bold + QStringLiteral("#f") + fw::CStr(n) + QStringLiteral("#f") + bold,
+                       p.f.YAxisX - 3 * s, ly - 15 * s, QString());
                 p.YTick(ly);
             } else if (wholeRun && j == tick) {
                 for (double v : WholeScaleValues(p.f.VMax, p.rowsPerGraph, tick)) {
@@ -602,10 +626,13 @@ void PointScale(Paint& p) {
 void DrawScaleMarks(Paint& p) {
     if (p.set.TickSize < 1) return;
     const QString& code = p.code();
-    if (fw::TextEquals(code, QStringLiteral("QSTA17"))) ColumnScale(p);
-    else if (IsOneOf(code, {"QSLG15", "QSLG16", "QSLG17", "QSLG21"})) SquareScale(p);
+    if (fw::TextEquals(code, QStringLiteral("QSTA17")))
+        ColumnScale(p);
+    else if (IsOneOf(code, {"QSLG15", "QSLG16", "QSLG17", "QSLG21"}))
+        SquareScale(p);
     else if (IsExponentialCode(code) || code.left(4).toUpper() == QLatin1String("QPAR") ||
-             code.left(4).toUpper() == QLatin1String("QQFU") || fw::TextEquals(code, QStringLiteral("QSIM11"))) {
+             code.left(4).toUpper() == QLatin1String("QQFU") ||
+             fw::TextEquals(code, QStringLiteral("QSIM11"))) {
         if (p.curve.Valid()) CurveScale(p);
     } else {
         PointScale(p);
@@ -667,7 +694,8 @@ void DrawSeries(Paint& p) {
 
     DrawBoxAndTitle(p);
     DrawAxes(p);
-    if (IsOneOf(code, {"QSTA13", "QSTA19", "QRAT8", "QRAT9", "QSLG16", "QSLG17", "QSLG19", "QSLG22", "QSLG24"})) {
+    if (IsOneOf(code,
+                {"QSTA13", "QSTA19", "QRAT8", "QRAT9", "QSLG16", "QSLG17", "QSLG19", "QSLG22", "QSLG24"})) {
         DrawJoinedPoints(p);
     } else if (IsOneOf(code, {"QSTA11", "QSTA12", "QSLG15", "QSLG21"})) {
         DrawScatteredPoints(p);
@@ -688,7 +716,8 @@ void DrawSeries(Paint& p) {
     DrawScaleMarks(p);
 }
 
-void Draw(fw::Graphics& g, int row, const DiagramDispatch::TagReader& tags, int scale, int yOrigin, int xOrigin) {
+void Draw(fw::Graphics& g, int row, const DiagramDispatch::TagReader& tags, int scale, int yOrigin,
+          int xOrigin) {
     if (scale < 1 || scale > kMaxScale) return;
     Paint p(g, row, scale, ReadGraphSettings(tags));
     GraphSettings& set = p.set;
@@ -699,14 +728,15 @@ void Draw(fw::Graphics& g, int row, const DiagramDispatch::TagReader& tags, int 
     p.yPos = fw::ToInteger(double(set.YPos) * scale + yOrigin);
     p.xy = FillGraphTable(set.XYCoordDim1, set.XYCoordDim2, set.XYCoordinates);
     if (!set.XYICS.isEmpty()) p.ics = FillGraphTable(set.XYICSDim1, set.XYICSDim2, set.XYICS);
-    p.gaps = SetScaleGraphGaps(std::clamp(set.BoxLength, 0, kMaxDesignSize), std::clamp(set.TitleGap, 0, kMaxDesignSize),
-                               set.LocalQues, scale);
+    p.gaps = SetScaleGraphGaps(std::clamp(set.BoxLength, 0, kMaxDesignSize),
+                               std::clamp(set.TitleGap, 0, kMaxDesignSize), set.LocalQues, scale);
     p.yTextWidth = set.YAxisText.isEmpty() ? 0 : 26 * scale;
     p.nSeries = std::min(p.xy.Columns() / 2, kGraphMaxSeries);
     p.rowsPerGraph = set.NumberGraphs >= 1 ? p.xy.Rows() / set.NumberGraphs : p.xy.Rows();
     p.bar = BarLabels(set.BarGraphXLblData);
 
-    for (p.series = 1; p.series <= p.nSeries; ++p.series) DrawSeries(p);
+    for (p.series = 1; p.series <= p.nSeries; ++p.series)
+        DrawSeries(p);
     if (set.ShowYequalX2) DrawLegend(p);
     g.RestoreState(saved);
 }
@@ -734,6 +764,4 @@ void PaintGraph(fw::Graphics& g, const DiagramDispatch::Call& call) {
 
 } // namespace Diagrams
 
-namespace ObjectsModule {
-
-} // namespace ObjectsModule
+namespace ObjectsModule {} // namespace ObjectsModule

@@ -44,7 +44,8 @@ void PaintAngleType(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const int angle = Prefixed(text, "<Ang", QStringLiteral("AngleB"), 0);
     const int sideA = Prefixed(text, "<Sid", QStringLiteral("SideA"), 100);
     const int getIndex = Prefixed(text, "<Get", QStringLiteral("GetIndex"), 1);
-    const QString common = QStringLiteral("<ShowTicks>False</ShowTicks><ShowVertLabels>True</ShowVertLabels>");
+    const QString common =
+        QStringLiteral("<ShowTicks>False</ShowTicks><ShowVertLabels>True</ShowVertLabels>");
     auto triangle = [&](double side, double b, double cAngle, double a, const QString& extra) {
         ObjectsModule::DrawCongruentDegreeTriangle(
             g, c.row, ObjectsModule::ParamCongruentDegreeTriangle(xPos, yPos, side, b, cAngle, a, extra), s,
@@ -70,7 +71,8 @@ void PaintAngleType(fw::Graphics& g, const DiagramDispatch::Call& c) {
             Label(g, c.row, QStringLiteral("#cB#c"), far, y - 7 * s, s);
             Label(g, c.row, QStringLiteral("#cO#c"), m, y - 7 * s, s);
             ObjectsModule::DrawArc2(g, m, y, -180, 0, kBlack, 26, false, true, s, 0);
-            ObjectsModule::ArrowHead(g, m - 13 * s, y - 2 * s, m - 13 * s, y - 20 * s, kBlack, 2 * s, true, s, 1, 0);
+            ObjectsModule::ArrowHead(g, m - 13 * s, y - 2 * s, m - 13 * s, y - 20 * s, kBlack, 2 * s, true, s,
+                                     1, 0);
         } else {
             ObjectsModule::DrawOval2D(g, x, y, 4 * s, 4 * s, kBlack, true, kBlack, 1, 100, 1, s);
             Label(g, c.row, QStringLiteral("#cA#c"), far, y - 8 * s, s);
@@ -119,13 +121,15 @@ void PaintPlaneFig(fw::Graphics& g, const DiagramDispatch::Call& c) {
     } else if (fw::TextEquals(name, QStringLiteral("triangle"))) {
         int x1, x2, b, ax, ay;
         if (ToDevice(o + u * sideGap + 2.0 * s, x1) && ToDevice(o + u * (10 - sideGap) - s, x2) &&
-            ToDevice(top + u * (10 - upGap) - s, b) && ToDevice(o + 5.0 * u, ax) && ToDevice(top + u * upGap + 3, ay))
+            ToDevice(top + u * (10 - upGap) - s, b) && ToDevice(o + 5.0 * u, ax) &&
+            ToDevice(top + u * upGap + 3, ay))
             ObjectsModule::DrawTriangle2D(g, x1, b, x2, b, ax, ay, border, 50, 0xFFFF00, 2, s);
-    } else if (fw::TextEquals(name, QStringLiteral("rectangle")) || fw::TextEquals(name, QStringLiteral("square"))) {
+    } else if (fw::TextEquals(name, QStringLiteral("rectangle")) ||
+               fw::TextEquals(name, QStringLiteral("square"))) {
         const int fill = fw::TextEquals(name, QStringLiteral("rectangle")) ? 0x50BBFF : 0xEEEE00;
         int left, upper, w, h;
-        if (ToDevice(o + u * sideGap, left) && ToDevice(top + u * upGap, upper) && ToDevice(double(L) * u, w) &&
-            ToDevice(double(W) * u, h))
+        if (ToDevice(o + u * sideGap, left) && ToDevice(top + u * upGap, upper) &&
+            ToDevice(double(L) * u, w) && ToDevice(double(W) * u, h))
             ObjectsModule::DrawRect2D(g, left, upper, w, h, border, fill, 50, 2, s);
     } else if (fw::TextEquals(name, QStringLiteral("hexagon"))) {
         int hx, hy, radius;
@@ -136,12 +140,14 @@ void PaintPlaneFig(fw::Graphics& g, const DiagramDispatch::Call& c) {
                 hy += 2;
                 radius -= 1;
             }
-            ObjectsModule::DrawPolygon(g, hx, hy, 6, radius, 1, 50, 0xCCCC00, border, 2, s, c.yOrigin, c.xOrigin);
+            ObjectsModule::DrawPolygon(g, hx, hy, 6, radius, 1, 50, 0xCCCC00, border, 2, s, c.yOrigin,
+                                       c.xOrigin);
         }
     }
     for (int j = 1; j <= 9; ++j) {
         int at, vEnd, hEnd;
-        if (!ToDevice(o + double(j) * u, at) || !ToDevice(double(top) + ten, vEnd) || !ToDevice(double(o) + ten, hEnd))
+        if (!ToDevice(o + double(j) * u, at) || !ToDevice(double(top) + ten, vEnd) ||
+            !ToDevice(double(o) + ten, hEnd))
             return;
         ObjectsModule::DrawLineObj2D(g, at, top, at, vEnd, kBlack, s, 1, 0, 0);
         if (!ToDevice(top + double(j) * u, at)) return;
@@ -165,7 +171,8 @@ void PaintFlowerBed(fw::Graphics& g, const DiagramDispatch::Call& c) {
     // The bed, through the circle painter. Its ellipse points are computed into this
     // call's own text: no session array is touched.
     const QString bed = MLInp("XPos", double(xPos) + addRad) + MLInp("YPos", double(yPos) + addRad) +
-                        MLInp("Radius", radius) + MLInp("RadiusString", radiusString) + MLInp("QuesNum", quesNum) +
+                        MLInp("Radius", radius) + MLInp("RadiusString", radiusString) +
+                        MLInp("QuesNum", quesNum) +
                         ObjectsModule::sDashedOvalXY(Trunc(2.0 * radius), Trunc(1.5 * radius)).text +
                         MLInp("UnitStr", unit) + MLInp("ShowREq", QString());
     DiagramDispatch::Dispatch(g, QStringLiteral("Circle"), c.row, bed, s, c.yOrigin, c.xOrigin);

@@ -26,11 +26,12 @@ void Line(fw::Graphics& g, double x1, double y1, double x2, double y2, int colou
 }
 
 // An arrow in device units from point 2 to point 1, with the heads asked for.
-void Arrow(fw::Graphics& g, double x1, double y1, double x2, double y2, bool headAt2, bool headAt1, int colour,
-           int headSize, int width) {
+void Arrow(fw::Graphics& g, double x1, double y1, double x2, double y2, bool headAt2, bool headAt1,
+           int colour, int headSize, int width) {
     int a, b, c, d;
     if (!ToDevice(x1, a) || !ToDevice(y1, b) || !ToDevice(x2, c) || !ToDevice(y2, d)) return;
-    ObjectsModule::DrawArrowHead(g, a, b, c, d, headAt2, colour, headSize, false, headAt1, true, width, 1, 0, 1);
+    ObjectsModule::DrawArrowHead(g, a, b, c, d, headAt2, colour, headSize, false, headAt1, true, width, 1, 0,
+                                 1);
 }
 
 // The layouts of the temperature line by question code.
@@ -42,8 +43,10 @@ struct TempLayout {
 };
 
 TempLayout LayoutOf(const QString& code) {
-    if (fw::TextEquals(code, QStringLiteral("QINT1"))) return {-10, 41, 8, 43 * 8 + 6, 48, false, false, true};
-    if (fw::TextEquals(code, QStringLiteral("QINT2"))) return {-5, 11, 24, 12 * 24 + 10, 40, true, true, false};
+    if (fw::TextEquals(code, QStringLiteral("QINT1")))
+        return {-10, 41, 8, 43 * 8 + 6, 48, false, false, true};
+    if (fw::TextEquals(code, QStringLiteral("QINT2")))
+        return {-5, 11, 24, 12 * 24 + 10, 40, true, true, false};
     if (fw::TextEquals(code, QStringLiteral("QINT3")) || fw::TextEquals(code, QStringLiteral("QINT4")))
         return {-10, 21, 24, 22 * 24 + 10, 40, true, false, false};
     return {0, 41, 8, 43 * 8 + 6, 48, false, false, true};
@@ -124,7 +127,8 @@ void PaintNumberLine3(fw::Graphics& g, const DiagramDispatch::Call& c) {
             const QString letter = FieldAt(marks, field - 1);
             if (!letter.isEmpty()) {
                 dot(tx);
-                Label(g, c.row, QStringLiteral("#c!i") + letter + QStringLiteral("!i#c"), tx + 1, y - 28.0 * s, s);
+                Label(g, c.row, QStringLiteral("#c!i") + letter + QStringLiteral("!i#c"), tx + 1,
+                      y - 28.0 * s, s);
             }
             break;
         }

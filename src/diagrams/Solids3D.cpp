@@ -125,8 +125,8 @@ void DrawCanal2(fw::Graphics& g, int row, int x, int y, int length, int width, i
         if (!Dev({double(x), yy}, p) || !Dev({xEnd, yy}, q)) break;
         DrawLine(g, p.x(), p.y(), q.x(), q.y(), true, d, gp, 1, 1, kBlue, s, 1, 0, 0);
     }
-    Label(g, row, QStringLiteral("!i#g000000000#b#cCanal#c#b!i"), T((x + xEnd) / 2), T((y + yBottom) / 2 - 18.0 * s),
-          s);
+    Label(g, row, QStringLiteral("!i#g000000000#b#cCanal#c#b!i"), T((x + xEnd) / 2),
+          T((y + yBottom) / 2 - 18.0 * s), s);
 }
 
 } // namespace ObjectsModule
@@ -144,7 +144,8 @@ void PaintCanal(fw::Graphics& g, const DiagramDispatch::Call& c) {
     ObjectsModule::DrawCanal2(g, c.row, x0, y0, 188, 38, s, 5, 3);
     // The field: a rectangle 138 wide and 50 high on the band's bottom edge, 25 in from
     // its left end, labelled x m along the bottom and w m on the right.
-    const QString extra = MLInp("Label3", QStringLiteral("x !im!i")) + MLInp("Label4", QStringLiteral("w !im!i"));
+    const QString extra =
+        MLInp("Label3", QStringLiteral("x !im!i")) + MLInp("Label4", QStringLiteral("w !im!i"));
     const QString field =
         ObjectsModule::ParamRectangle(xPos + 25, yPos + 38, 50, 138, QString(), QString(), extra);
     DiagramDispatch::Dispatch(g, QStringLiteral("Rectangle"), c.row, field, s, c.yOrigin, c.xOrigin);
@@ -208,7 +209,8 @@ void PaintCylinder(fw::Graphics& g, const DiagramDispatch::Call& c) {
     ToDevice(W, iw);
     ToDevice(OH, ih);
     ObjectsModule::DrawOval2D(g, ix, iy, iw, ih, kBlack, false, kBlack, 1, 100, 1, s);
-    if (ToDevice(by, iy)) ObjectsModule::DrawOval2D(g, ix + 1, iy, 4 * s, 4 * s, kBlack, true, kBlack, 1, 100, 1, s);
+    if (ToDevice(by, iy))
+        ObjectsModule::DrawOval2D(g, ix + 1, iy, 4 * s, 4 * s, kBlack, true, kBlack, 1, 100, 1, s);
     Dashed(g, {cx, by}, {rx, by}, s);
 
     const bool dotRadius = t.Bool(u"DotRadius", false);
@@ -259,8 +261,8 @@ void PaintTriangularPrism(fw::Graphics& g, const DiagramDispatch::Call& c) {
         ObjectsModule::DrawRightAngle2(g, mark.x(), mark.y(), 10 * s, 10 * s, kBlack, kWhite, 100, s);
     QPoint p1, p2;
     if (Dev({x0 + s, y0 + 10.0 * s}, p1) && Dev({x0 + a - s, y0 + 10.0 * s}, p2))
-        ObjectsModule::DrawArrowHead(g, p1.x(), p1.y(), p2.x(), p2.y(), true, kBlack, 4 * s, true, true, true, s, 1,
-                                     0, s);
+        ObjectsModule::DrawArrowHead(g, p1.x(), p1.y(), p2.x(), p2.y(), true, kBlack, 4 * s, true, true, true,
+                                     s, 1, 0, s);
 
     Label(g, c.row, t.Str(u"SideHeight"), x0 + b + 3.0 * s, T((2 * y0 - ch) / 2 - 3.0 * s), s);
     Label(g, c.row, Centred(t.Str(u"SideBase")), T(x0 + a / 2), y0 + 5.0 * s, s);
@@ -284,17 +286,18 @@ void PaintTriPrism2(fw::Graphics& g, const DiagramDispatch::Call& c) {
     Solid(g, {X - side, U}, {T(X - 0.2 * side), U - side}, s);
 
     const QString front = UF::TicksLabelsFT() + MLInp("SideALength", t.Str(u"SideBase")) +
-                          MLInp("SideBLength", t.Str(u"SideWidth")) + MLInp("SideCLength", t.Str(u"SideHyp")) +
-                          MLInp("GetIndex", 1) + UF::RA() + MLInp("HFlipHdl", -1);
+                          MLInp("SideBLength", t.Str(u"SideWidth")) +
+                          MLInp("SideCLength", t.Str(u"SideHyp")) + MLInp("GetIndex", 1) + UF::RA() +
+                          MLInp("HFlipHdl", -1);
     ObjectsModule::DrawCongruentDegreeTriangle(
-        g, c.row, ObjectsModule::ParamCongruentDegreeTriangle(xPos, yPos, 88, 40, 90, 50, front), s, c.yOrigin,
-        c.xOrigin);
+        g, c.row, ObjectsModule::ParamCongruentDegreeTriangle(xPos, yPos, 88, 40, 90, 50, front), s,
+        c.yOrigin, c.xOrigin);
     const QString back = UF::TicksLabelsFalse() + MLInp("DashedSideB", true) + MLInp("DashedSideA", true) +
                          MLInp("HFlipHdl", -1);
     ObjectsModule::DrawCongruentDegreeTriangle(
         g, c.row,
-        ObjectsModule::ParamCongruentDegreeTriangle(int(T(xPos + 0.8 * 88)), yPos - 88, 88, 40, 90, 50, back), s,
-        c.yOrigin, c.xOrigin);
+        ObjectsModule::ParamCongruentDegreeTriangle(int(T(xPos + 0.8 * 88)), yPos - 88, 88, 40, 90, 50, back),
+        s, c.yOrigin, c.xOrigin);
 
     Label(g, c.row, t.Str(u"SideHeight"), T(X + 0.65 * side), T(Y - 3 * side / 4), s);
 }
@@ -419,7 +422,8 @@ void PaintPyramid(fw::Graphics& g, const DiagramDispatch::Call& c) {
             Solid(g, {m.x - 2.0 * s, m.y}, {m.x + 2.0 * s, m.y}, s);
     }
     QPoint o;
-    if (Dev(O, o)) ObjectsModule::DrawOval2D(g, o.x(), o.y(), 4 * s, 4 * s, kBlack, true, kBlack, 1, 100, 1, 1);
+    if (Dev(O, o))
+        ObjectsModule::DrawOval2D(g, o.x(), o.y(), 4 * s, 4 * s, kBlack, true, kBlack, 1, 100, 1, 1);
     Dashed(g, O, V, s);
     Solid(g, A, V, s);
     Solid(g, B, V, s);
@@ -494,8 +498,8 @@ void PaintTriPyramid(fw::Graphics& g, const DiagramDispatch::Call& c) {
     const int w = UF::GetStrWid(QString(unit).remove(QStringLiteral("!i")), g, s);
     Label(g, c.row, Centred(QStringLiteral("b = ") + fw::CStr(t.Int(u"BaseL", 0)) + unit), T((A.x + B.x) / 2),
           Ay - 5.0 * s, s);
-    Label(g, c.row, Diagrams::Figure::Ending(QStringLiteral("H = ") + fw::CStr(t.Int(u"VerH", 0)) + unit), G.x + w, T((G.y + V.y) / 2),
-          s);
+    Label(g, c.row, Diagrams::Figure::Ending(QStringLiteral("H = ") + fw::CStr(t.Int(u"VerH", 0)) + unit),
+          G.x + w, T((G.y + V.y) / 2), s);
     Label(g, c.row, QStringLiteral("h = ") + fw::CStr(t.Int(u"BaseH", 0)) + unit, G.x - 5.0 * s, G.y, s);
 }
 

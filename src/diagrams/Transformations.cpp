@@ -36,8 +36,13 @@ void PaintDilation(fw::Graphics& g, const DiagramDispatch::Call& c) {
     if (!Objects7and8::ReadChoiceLayout(g, c, layout)) return;
     const int s = c.scale, step = layout.step;
     const int r = counter % 9; // the sign of the counter, as the framework's Mod gives it
-    enum class Kind { Rectangle, Ellipse, Triangle } kind =
-        (r == 7 || r == 8 || r == 0) ? Kind::Rectangle : (r >= 4 && r <= 6) ? Kind::Triangle : Kind::Ellipse;
+    enum class Kind {
+        Rectangle,
+        Ellipse,
+        Triangle
+    } kind = (r == 7 || r == 8 || r == 0) ? Kind::Rectangle
+             : (r >= 4 && r <= 6)         ? Kind::Triangle
+                                          : Kind::Ellipse;
     auto set = [&](int& J, int& K, int v) {
         if (which == 1) J = v;
         if (which == 2) K = v;
@@ -60,15 +65,16 @@ void PaintDilation(fw::Graphics& g, const DiagramDispatch::Call& c) {
         const int cx = (left + right) / 2, cy = (top + bottom) / 2;
         switch (kind) {
         case Kind::Rectangle:
-            ObjectsModule::DrawPolyShape2D(g, 0xFF0000, 0xFFFF00, 50, {left, top}, {right, top}, {right, bottom},
-                                           QPoint(left, bottom), s, 100);
+            ObjectsModule::DrawPolyShape2D(g, 0xFF0000, 0xFFFF00, 50, {left, top}, {right, top},
+                                           {right, bottom}, QPoint(left, bottom), s, 100);
             break;
         case Kind::Ellipse:
-            ObjectsModule::DrawOval2D(g, cx + 1, cy + 1, J * step, K * step, 0xAAAA00, true, 0xDDDD00, 1, 50, 2, s);
+            ObjectsModule::DrawOval2D(g, cx + 1, cy + 1, J * step, K * step, 0xAAAA00, true, 0xDDDD00, 1, 50,
+                                      2, s);
             break;
         case Kind::Triangle:
-            ObjectsModule::DrawPolyShape2D(g, 0xEE0000, 0xEEEE00, 50, {left, bottom}, {right, bottom}, {cx, top},
-                                           std::nullopt, s, 100);
+            ObjectsModule::DrawPolyShape2D(g, 0xEE0000, 0xEEEE00, 50, {left, bottom}, {right, bottom},
+                                           {cx, top}, std::nullopt, s, 100);
             break;
         }
     });
@@ -77,7 +83,8 @@ void PaintDilation(fw::Graphics& g, const DiagramDispatch::Call& c) {
 void PaintTranslation(fw::Graphics& g, const DiagramDispatch::Call& c) {
     KeepState keep(g);
     const auto& t = c.tags;
-    const int rows = std::clamp(t.Int(u"nRow", 0), 0, kMaxCells), columns = std::clamp(t.Int(u"nCol", 0), 0, kMaxCells);
+    const int rows = std::clamp(t.Int(u"nRow", 0), 0, kMaxCells),
+              columns = std::clamp(t.Int(u"nCol", 0), 0, kMaxCells);
     const QString pattern = t.Str(u"sBinaryInfo").left(rows * columns);
     const int quesNum = t.Int(u"QuesNum", 0);
     const CoordTable moves(t);

@@ -20,10 +20,14 @@ bool foldedAsciiName(QStringView name, QString& out) {
     for (qsizetype i = 0; i < name.size(); ++i) {
         char16_t c = name[i].unicode();
         if (c == u'<') return false;
-        if (c == 0x212A) c = u'k';
-        else if (c == 0x017F) c = u's';
-        else if (c >= 0x80) return false;
-        else if (c >= u'A' && c <= u'Z') c = char16_t(c - u'A' + u'a');
+        if (c == 0x212A)
+            c = u'k';
+        else if (c == 0x017F)
+            c = u's';
+        else if (c >= 0x80)
+            return false;
+        else if (c >= u'A' && c <= u'Z')
+            c = char16_t(c - u'A' + u'a');
         out[i] = QChar(c);
     }
     return true;
@@ -54,7 +58,8 @@ TagReader::TagReader(const QString& markup) : m_text(markup.left(kMaxText)) {
         if (c == QLatin1Char('<')) {
             lastOpen = i;
         } else if (c == QLatin1Char('>')) {
-            if (lastOpen >= 0 && foldedAsciiName(QStringView(m_text).mid(lastOpen + 1, i - lastOpen - 1), key)) {
+            if (lastOpen >= 0 &&
+                foldedAsciiName(QStringView(m_text).mid(lastOpen + 1, i - lastOpen - 1), key)) {
                 const bool closing = key.startsWith(QLatin1Char('/'));
                 if (closing) key.remove(0, 1);
                 QHash<QString, int>& first = closing ? m_firstClose : m_firstOpen;

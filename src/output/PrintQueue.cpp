@@ -15,10 +15,10 @@
 #include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <linux/sockios.h>
 #include <mutex>
 #include <netdb.h>
 #include <pthread.h>
-#include <linux/sockios.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>

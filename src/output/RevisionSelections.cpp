@@ -71,8 +71,9 @@ bool AssignAllowed(bool hasRows, int index, int chapIndex, int lastIndex) {
 QString ChapterCode(int assignIndex, const QStringList& entries) {
     if (assignIndex < 0 || assignIndex >= entries.size()) return {};
     if (assignIndex == entries.size() - 1) return QStringLiteral("QMIS");
-    const int column = ChangePresentation1::ChapterNumber(0, QStringLiteral("Chapter ") + entries[assignIndex])
-                           .IntegerValue();
+    const int column =
+        ChangePresentation1::ChapterNumber(0, QStringLiteral("Chapter ") + entries[assignIndex])
+            .IntegerValue();
     return fw::Left(ChangePresentation1::ExerChos(1, column + 1), 4);
 }
 
@@ -103,7 +104,8 @@ std::optional<RevisionTemplate::Problem> CheckOpened(const RevisionTemplate::Tem
         for (int k = 0; k < codes.size(); ++k)
             if (fw::TextEquals(codes[k], row.code)) place = k;
         if (place < 0 || !fw::TextEquals(titles[place], row.exercise))
-            return refused(QStringLiteral("A row names a chapter or exercise that this edition does not have."));
+            return refused(
+                QStringLiteral("A row names a chapter or exercise that this edition does not have."));
         if (row.start < 1 || row.end < row.start || row.end > ItemCount(row.code))
             return refused(QStringLiteral("A row asks for questions that its exercise does not have."));
         if (FirstConflict(t.rows.mid(0, r), row) >= 0)
@@ -146,9 +148,9 @@ void FillRevisionSet(const SetRequest& request) {
     if (test) K.MarksAry(0) = 0;
     K.QuesAry(0, 1) = ChapterCode(request.assignIndex, request.entries);
     K.bMiscQues = true;
-    const QString entry =
-        request.assignIndex >= 0 && request.assignIndex < request.entries.size() ? request.entries[request.assignIndex]
-                                                                                 : QString();
+    const QString entry = request.assignIndex >= 0 && request.assignIndex < request.entries.size()
+                              ? request.entries[request.assignIndex]
+                              : QString();
     if (test) {
         K.ChapterHeading = QStringLiteral("Test:  ") + request.title;
         K.SubTopicHeading = request.totalMarksLabel;

@@ -78,10 +78,10 @@ struct SetRequest {
     Kind kind = Kind::Interactive;
     QVector<Row> rows;
     int assignIndex = 0;
-    QStringList entries;      // the assignment entries
-    QString number;           // "1" to "50"
-    QString title;            // as typed
-    QString totalMarksLabel;  // "Total Test Marks:  " + marks
+    QStringList entries;     // the assignment entries
+    QString number;          // "1" to "50"
+    QString title;           // as typed
+    QString totalMarksLabel; // "Total Test Marks:  " + marks
 };
 // Fills the session state with the revision set: QuesAry (row 0 the set's exercise
 // code, one row per item), NumberOfQuestions, MarksAry (a test only), the output flags,

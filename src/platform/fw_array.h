@@ -85,7 +85,8 @@ template <typename T> class Array2 {
     void RedimPreserve(int ub1, int ub2) {
         Array2 grown(ub1, ub2);
         for (int a = 0; a <= qMin(ub1, m_ub1); ++a)
-            for (int b = 0; b <= qMin(ub2, m_ub2); ++b) grown(a, b) = (*this)(a, b);
+            for (int b = 0; b <= qMin(ub2, m_ub2); ++b)
+                grown(a, b) = (*this)(a, b);
         *this = std::move(grown);
     }
     int Ubound(int dimension = 1) const { return dimension == 1 ? m_ub1 : m_ub2; }
@@ -125,7 +126,8 @@ template <typename T> class Array3 {
         Array3 grown(ub1, ub2, ub3);
         for (int a = 0; a <= qMin(ub1, m_ub[0]); ++a)
             for (int b = 0; b <= qMin(ub2, m_ub[1]); ++b)
-                for (int c = 0; c <= qMin(ub3, m_ub[2]); ++c) grown(a, b, c) = (*this)(a, b, c);
+                for (int c = 0; c <= qMin(ub3, m_ub[2]); ++c)
+                    grown(a, b, c) = (*this)(a, b, c);
         *this = std::move(grown);
     }
     int Ubound(int dimension = 1) const { return m_ub[qBound(1, dimension, 3) - 1]; }

@@ -16,9 +16,9 @@ const QRegularExpression& compiled(const QString& pattern, bool caseSensitive) {
     const auto found = table.constFind(pattern);
     if (found != table.constEnd()) return *found;
     if (table.size() >= kMostKept) table.clear();
-    return *table.insert(pattern, QRegularExpression(pattern, caseSensitive
-                                                                  ? QRegularExpression::NoPatternOption
-                                                                  : QRegularExpression::CaseInsensitiveOption));
+    return *table.insert(
+        pattern, QRegularExpression(pattern, caseSensitive ? QRegularExpression::NoPatternOption
+                                                           : QRegularExpression::CaseInsensitiveOption));
 }
 } // namespace
 

@@ -6,8 +6,8 @@
 
 #include <QFont>
 #include <QFontMetricsF>
-#include <QPaintDevice>
 #include <QImage>
+#include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QTransform>
@@ -137,7 +137,8 @@ bool straightBounds(std::initializer_list<QPointF> points, const QVector<QPointF
     bool first = true;
     auto take = [&](QPointF p) {
         constexpr double kLargestPathCoordinate = 1e128;
-        if (!(std::abs(p.x()) < kLargestPathCoordinate) || !(std::abs(p.y()) < kLargestPathCoordinate)) return false;
+        if (!(std::abs(p.x()) < kLargestPathCoordinate) || !(std::abs(p.y()) < kLargestPathCoordinate))
+            return false;
         if (first) {
             left = right = p.x();
             top = bottom = p.y();
@@ -378,7 +379,8 @@ void PainterGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
         if (antialiased != AntiAlias) m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
         return;
     }
-    if (shape.kind() != Object2D::Kind::Group && shape.kind() != Object2D::Kind::String && shape.Rotation == 0) {
+    if (shape.kind() != Object2D::Kind::Group && shape.kind() != Object2D::Kind::String &&
+        shape.Rotation == 0) {
         // A lone shape moves the painter and sets its hints (the stroke and the fill bring
         // their own pen and brush): putting those two back is cheaper than a whole save.
         const QTransform placed = m_painter->worldTransform();
@@ -390,7 +392,8 @@ void PainterGraphics::DrawObject(const Object2D& shape, double dx, double dy) {
         paintPlaced(shape, 0);
         m_painter->setWorldTransform(placed);
         if (antialiased != AntiAlias) m_painter->setRenderHint(QPainter::Antialiasing, antialiased);
-        if (textAntialiased != AntiAlias) m_painter->setRenderHint(QPainter::TextAntialiasing, textAntialiased);
+        if (textAntialiased != AntiAlias)
+            m_painter->setRenderHint(QPainter::TextAntialiasing, textAntialiased);
         return;
     }
     m_painter->save();
@@ -463,8 +466,8 @@ class StampCache {
     struct Entry {
         std::vector<double> key;
         int sightings = 0;
-        QImage stamp;  // null until the shape has been seen often enough
-        QPoint origin; // the stamp's top left, from the whole-pixel device position of the key
+        QImage stamp;         // null until the shape has been seen often enough
+        QPoint origin;        // the stamp's top left, from the whole-pixel device position of the key
         bool refused = false; // too large to stamp
     };
 
@@ -569,7 +572,8 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
             if (!drawsInterior(shape)) return false;
             [[fallthrough]];
         case Object2D::Kind::Curve: {
-            if (kind == Object2D::Kind::Curve && static_cast<const CurveShape&>(shape).Order == 0) return false;
+            if (kind == Object2D::Kind::Curve && static_cast<const CurveShape&>(shape).Order == 0)
+                return false;
             const QRectF box = shape.PathBounds();
             w = box.width();
             h = box.height();
@@ -585,10 +589,14 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
     key.clear();
     key.push_back(double(int(kind)));
     key.push_back(painter.testRenderHint(QPainter::Antialiasing) ? 1 : 0);
-    if (drawsInterior(shape)) key.insert(key.end(), {double(shape.FillColor.rgba()), shape.Fill});
-    else key.push_back(-1);
-    if (drawsOutline(shape)) key.insert(key.end(), {double(shape.BorderColor.rgba()), shape.Border, shape.BorderWidth});
-    else key.push_back(-1);
+    if (drawsInterior(shape))
+        key.insert(key.end(), {double(shape.FillColor.rgba()), shape.Fill});
+    else
+        key.push_back(-1);
+    if (drawsOutline(shape))
+        key.insert(key.end(), {double(shape.BorderColor.rgba()), shape.Border, shape.BorderWidth});
+    else
+        key.push_back(-1);
     // The geometry, relative to a whole-pixel reference point so that the same shape
     // moved by whole pixels has the same key.
     QPointF ref(0, 0);
@@ -610,8 +618,8 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
     }
     case Object2D::Kind::Curve: {
         const auto& c = static_cast<const CurveShape&>(shape);
-        key.insert(key.end(), {double(c.Order), c.X2 - c.X, c.Y2 - c.Y, c.ControlX[0] - c.X, c.ControlY[0] - c.Y,
-                               c.ControlX[1] - c.X, c.ControlY[1] - c.Y});
+        key.insert(key.end(), {double(c.Order), c.X2 - c.X, c.Y2 - c.Y, c.ControlX[0] - c.X,
+                               c.ControlY[0] - c.Y, c.ControlX[1] - c.X, c.ControlY[1] - c.Y});
         break;
     }
     case Object2D::Kind::Figure: {
@@ -656,7 +664,8 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
             !std::isfinite(box.bottom()))
             return false;
         const int left = int(std::floor(box.left())) - margin, top = int(std::floor(box.top())) - margin;
-        const int right = int(std::ceil(box.right())) + margin + 1, bottom = int(std::ceil(box.bottom())) + margin + 1;
+        const int right = int(std::ceil(box.right())) + margin + 1,
+                  bottom = int(std::ceil(box.bottom())) + margin + 1;
         if (right - left > largestStampSide || bottom - top > largestStampSide) {
             entry->refused = true;
             return false;
@@ -671,7 +680,8 @@ bool drawThroughStamp(QPainter& painter, const Object2D& shape) {
         {
             QPainter p(&stamp);
             p.setRenderHints(painter.renderHints());
-            p.setTransform(QTransform::fromTranslate(dx - wholeX - left - ref.x(), dy - wholeY - top - ref.y()));
+            p.setTransform(
+                QTransform::fromTranslate(dx - wholeX - left - ref.x(), dy - wholeY - top - ref.y()));
             paintBody(p, shape, true);
         }
         stampCache().remember(*entry, std::move(stamp), QPoint(left, top));

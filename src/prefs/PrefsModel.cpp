@@ -6,7 +6,6 @@
 #include "Preferences.h"
 #include "UF_numbers.h"
 
-
 namespace PrefsWindowLogic {
 
 namespace {

@@ -183,7 +183,9 @@ namespace {
 thread_local bool onWriterThread = false;
 } // namespace
 
-bool OpenSetWriter::OnWriterThread() { return onWriterThread; }
+bool OpenSetWriter::OnWriterThread() {
+    return onWriterThread;
+}
 
 void OpenSetWriter::run() {
     ::pthread_setname_np(::pthread_self(), "velquin-record");

@@ -207,9 +207,9 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     const fw::Descriptor folder(
         ::open(QFile::encodeName(netFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     bool made = false;
-    const fw::Descriptor file(folder.get() < 0 ? -1
-                                               : fw::OpenAppendAt(folder.get(), netFile.Parent().Path(),
-                                                                  netFile.Name(), &made));
+    const fw::Descriptor file(
+        folder.get() < 0 ? -1
+                         : fw::OpenAppendAt(folder.get(), netFile.Parent().Path(), netFile.Name(), &made));
     // What cannot be opened so goes to the shared append, which refuses it as it must.
     if (file.get() < 0) return encoded && appendLine(netFile, *encoded);
     // A file another account put at the name since it was looked at is never written.
@@ -249,7 +249,8 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     bool landed = read || encoded;
     if (!missing.isEmpty()) {
         const QByteArray lineEnd = QString(fw::kCRLF).toUtf8();
-        landed = fw::AppendLineToFd(fd, (missing.join(fw::kCRLF) + fw::kCRLF).toUtf8(), lineEnd) == fw::kNoError;
+        landed =
+            fw::AppendLineToFd(fd, (missing.join(fw::kCRLF) + fw::kCRLF).toUtf8(), lineEnd) == fw::kNoError;
         if (landed && made) ::fsync(folder.get());
     }
     ::flock(fd, LOCK_UN);
@@ -435,7 +436,8 @@ NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::Fol
         if (copy == FirstCopy::Copied) return NetworkCatchUp::FirstCopy;
         if (copy == FirstCopy::Failed) return NetworkCatchUp::Failed;
     }
-    return catchUpNetworkCopy(netFile, localFile, std::nullopt) ? NetworkCatchUp::Caught : NetworkCatchUp::Failed;
+    return catchUpNetworkCopy(netFile, localFile, std::nullopt) ? NetworkCatchUp::Caught
+                                                                : NetworkCatchUp::Failed;
 }
 
 void NoNetworkWriteAccess(const QString& extra) {
@@ -449,13 +451,12 @@ void NoNetworkWriteAccess(const QString& extra) {
 }
 
 void UnexpectedScoreError() {
-    ResComment(
-            QStringLiteral("Unexpected Error Saving Scores"), QStringLiteral("Save Scores Error"),
-            QStringLiteral("A Save Scores error has occurred.  The likely cause of this error is the "
-                           "current user does not have network permission to save scores in the "
-                           "network save scores directory specified.  Please set a network save scores "
-                           "directory appropriate for all users by referring to the instruction "
-                           "manual."));
+    ResComment(QStringLiteral("Unexpected Error Saving Scores"), QStringLiteral("Save Scores Error"),
+               QStringLiteral("A Save Scores error has occurred.  The likely cause of this error is the "
+                              "current user does not have network permission to save scores in the "
+                              "network save scores directory specified.  Please set a network save scores "
+                              "directory appropriate for all users by referring to the instruction "
+                              "manual."));
 }
 
 namespace {
@@ -529,8 +530,8 @@ OwnScoresAppend::OwnScoresAppend(const fw::FolderItem& scoresFile) : m_file(scor
     if (scoresFile.IsNull()) return;
     // The folders on the way, and the scores folder's own name, are followed as the
     // shared append follows them; the file's name never is.
-    m_folderFd = ::open(QFile::encodeName(scoresFile.Parent().Path()).constData(),
-                        O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    m_folderFd =
+        ::open(QFile::encodeName(scoresFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_folderFd < 0) return;
     m_fd = fw::OpenAppendAt(m_folderFd, scoresFile.Parent().Path(), scoresFile.Name(), &m_made);
     struct stat st {};

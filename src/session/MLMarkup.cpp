@@ -23,9 +23,13 @@ QString MLExtractStr(const QString& text, const QString& tag) {
     return fw::Mid(text, start, close - start);
 }
 
-double MLExtractDbl(const QString& text, const QString& tag) { return fw::Val(MLExtractStr(text, tag)); }
+double MLExtractDbl(const QString& text, const QString& tag) {
+    return fw::Val(MLExtractStr(text, tag));
+}
 
-int MLExtractInt(const QString& text, const QString& tag) { return fw::ToInteger(MLExtractDbl(text, tag)); }
+int MLExtractInt(const QString& text, const QString& tag) {
+    return fw::ToInteger(MLExtractDbl(text, tag));
+}
 
 bool MLExtractBool(const QString& text, const QString& tag) {
     return fw::TextEquals(MLExtractStr(text, tag), QStringLiteral("True"));
@@ -33,15 +37,19 @@ bool MLExtractBool(const QString& text, const QString& tag) {
 
 void UpdateGraphicsStr(const QString& graphics) {
     auto& K = AlgebraCompKestal::P();
-    if (K.bQues) K.QuesAry(K.iLoop, 4) = graphics;
-    else K.GraphicsStr = graphics;
+    if (K.bQues)
+        K.QuesAry(K.iLoop, 4) = graphics;
+    else
+        K.GraphicsStr = graphics;
 }
 
 } // namespace ObjectsModule
 
 namespace UF {
 
-QString EncWrapper(const QString& text) { return fw::EncodeBase64(text); }
+QString EncWrapper(const QString& text) {
+    return fw::EncodeBase64(text);
+}
 
 QString DecWrapper(const QString& encoded) {
     bool ok = false;

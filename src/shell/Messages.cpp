@@ -54,11 +54,12 @@ void ResComWithin(QObject* window, const QString& message, const QString& title,
         logMessage(m);
 }
 
-std::optional<bool> DialogYesNoAnswer(const QString& message, const QString& explanation, const QString& title,
-                                      const QString& actionCaption, const QString& cancelCaption,
-                                      bool actionDefault, QObject* window) {
+std::optional<bool> DialogYesNoAnswer(const QString& message, const QString& explanation,
+                                      const QString& title, const QString& actionCaption,
+                                      const QString& cancelCaption, bool actionDefault, QObject* window) {
     const Message m{message, title, explanation};
-    if (auto* p = shownPresenter()) return p->AskYesNo(window, m, actionCaption, cancelCaption, actionDefault);
+    if (auto* p = shownPresenter())
+        return p->AskYesNo(window, m, actionCaption, cancelCaption, actionDefault);
     logMessage(m);
     if (sessionEndingSlot()) return std::nullopt;
     return false;
@@ -75,7 +76,8 @@ QString Dialog3Buttons(QObject* window, const QString& message, const QString& e
                        const QString& title, const QString& actionCaption, const QString& alternCaption,
                        const QString& cancelCaption) {
     const Message m{message, title, explanation};
-    if (auto* p = shownPresenter()) return p->AskThree(window, m, actionCaption, alternCaption, cancelCaption);
+    if (auto* p = shownPresenter())
+        return p->AskThree(window, m, actionCaption, alternCaption, cancelCaption);
     logMessage(m);
     if (sessionEndingSlot()) return QString();
     return QStringLiteral("Cancel");

@@ -55,9 +55,9 @@ void ResComWithin(QObject* window, const QString& message, const QString& title,
 // sheet on it, with nullptr an application-modal box. True for the action button, false
 // for the cancel button, nothing when the question ended without an answer. A question
 // whose cancel button erases or discards asks through this and keeps on no answer.
-std::optional<bool> DialogYesNoAnswer(const QString& message, const QString& explanation, const QString& title,
-                                      const QString& actionCaption, const QString& cancelCaption,
-                                      bool actionDefault, QObject* window);
+std::optional<bool> DialogYesNoAnswer(const QString& message, const QString& explanation,
+                                      const QString& title, const QString& actionCaption,
+                                      const QString& cancelCaption, bool actionDefault, QObject* window);
 // The same question where the cancel button only leaves things as they are: a question
 // ended without an answer is taken as the cancel button.
 bool DialogYesNo(const QString& message, const QString& explanation, const QString& title,

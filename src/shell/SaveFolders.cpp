@@ -150,7 +150,8 @@ class ClassFolders {
             if (m_needed.contains(path)) blockedPaths << path;
         if (blockedPaths.isEmpty()) return;
         QStringList quoted;
-        for (const QString& path : blockedPaths) quoted << shellQuoted(path);
+        for (const QString& path : blockedPaths)
+            quoted << shellQuoted(path);
         const bool one = blockedPaths.size() == 1;
         // The class's own folders are shaped by the administrator's command, which gives
         // each the class's permissions and the sticky bit; only another folder gets chmod.
@@ -169,7 +170,8 @@ class ClassFolders {
                        QLatin1Char(' ') + quoted.join(QLatin1Char(' '));
         }
         QStringList named;
-        for (const QString& path : blockedPaths) named << QLatin1Char('"') + path + QLatin1Char('"');
+        for (const QString& path : blockedPaths)
+            named << QLatin1Char('"') + path + QLatin1Char('"');
         ChangePresentation1::ResComment(
             QStringLiteral("Network Folder Permissions Need Fixing."), title,
             (one ? QStringLiteral("You cannot save into the network folder ")
@@ -179,7 +181,8 @@ class ClassFolders {
                      : QStringLiteral(", which were made without the permissions of the Network Save "
                                       "Folder ")) +
                 QLatin1Char('"') + m_root.Path() + QLatin1Char('"') +
-                QStringLiteral(" (probably by an earlier version of this program).  An administrator can fix ") +
+                QStringLiteral(
+                    " (probably by an earlier version of this program).  An administrator can fix ") +
                 (one ? QStringLiteral("it") : QStringLiteral("them")) +
                 QStringLiteral(" by starting this program once as an administrator, or with the command:") +
                 fw::kLineEnd + fw::kLineEnd + command);

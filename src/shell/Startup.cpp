@@ -8,7 +8,6 @@
 #include "Preferences.h"
 #include "UF_numbers.h"
 
-
 namespace AppStart {
 
 namespace {

@@ -106,7 +106,8 @@ EquationEditor::EquationEditor() : QWidget(nullptr, Qt::Window) {
     const Placement::Screen screen = Placement::MainScreen();
     const int title = UF::GetTitleHeight(this);
     const int left = screen.AvailableLeft + std::max(0, (screen.AvailableWidth - width()) / 2);
-    const int top = screen.AvailableTop + title + std::max(0, (screen.AvailableHeight - title - height()) / 2);
+    const int top =
+        screen.AvailableTop + title + std::max(0, (screen.AvailableHeight - title - height()) / 2);
     setGeometry(left, top, width(), height());
     Open();
 }

@@ -31,7 +31,6 @@ class ChosenRowsOnlyDelegate : public QStyledItemDelegate {
     }
 };
 
-
 // Layout of the 520 by 490 chooser, below the shared menu bar.
 constexpr int kWidth = 520;
 constexpr int kHeight = 490;
@@ -216,7 +215,8 @@ QList<Exercise::Offered> Exercise::OfferedExercises(int column) {
     std::stable_sort(rows.begin(), rows.end(), [&K](int a, int b) {
         return fw::Val(K.aRevise(a, 0).StringValue()) < fw::Val(K.aRevise(b, 0).StringValue());
     });
-    for (int r : rows) offered << Offered{K.aRevise(r, 0).StringValue(), K.aRevise(r, 1).StringValue(), r};
+    for (int r : rows)
+        offered << Offered{K.aRevise(r, 0).StringValue(), K.aRevise(r, 1).StringValue(), r};
     return offered;
 }
 

@@ -252,8 +252,9 @@ void FirstPage::SetNameNote(const QString& text) {
     }
     const QRect used = StaticNameNote->fontMetrics().boundingRect(
         StaticNameNote->contentsRect(), int(StaticNameNote->alignment()) | Qt::TextWordWrap, text);
-    NameNoteGround->setGeometry(used.translated(StaticNameNote->pos()).adjusted(-kNotePadding, -kNotePadding / 2,
-                                                                                   kNotePadding, kNotePadding / 2));
+    NameNoteGround->setGeometry(
+        used.translated(StaticNameNote->pos())
+            .adjusted(-kNotePadding, -kNotePadding / 2, kNotePadding, kNotePadding / 2));
     NameNoteGround->show();
 }
 

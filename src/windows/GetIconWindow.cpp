@@ -28,7 +28,6 @@ void yieldToEventLoop() {
     UF::EventLoopTurn(UF::Turn::Now);
 }
 
-
 } // namespace
 
 BevelIconDisp::BevelIconDisp(int index, QWidget* parent) : BevelLaunch(parent), m_index(index) {

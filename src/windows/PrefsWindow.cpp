@@ -43,7 +43,6 @@ void yieldToEventLoop() {
     UF::EventLoopTurn(UF::Turn::Now);
 }
 
-
 } // namespace
 
 PrefsWindow* PrefsWindow::Instance(QWidget* parent) {

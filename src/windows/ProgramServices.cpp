@@ -50,16 +50,20 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
         const char* item;
         bool available;
     } commands[] = {
-        {"MainMenuExamplesSheet", password},      {"MainMenuWorksheetsandSolutions", password},
+        {"MainMenuExamplesSheet", password},
+        {"MainMenuWorksheetsandSolutions", password},
         {"MainMenuMisc", password && bool(PWord::Hooks().showRevisionWindow)},
         {"ScoresTeacherAccess", password},
-        {"ScoresViewScores", scores},             {"MainMenuPrint", printing},
-        {"MainMenuPageSetup", pageSetup},         {"EditPrefsMenu", preferencesWindow},
+        {"ScoresViewScores", scores},
+        {"MainMenuPrint", printing},
+        {"MainMenuPageSetup", pageSetup},
+        {"EditPrefsMenu", preferencesWindow},
         {"HelpPrefsMenu", preferencesWindow},
     };
     MenuBar1& bar = MenuBar1::Shared();
     for (const auto& command : commands)
-        if (MenuItem* item = bar.Child(QString::fromLatin1(command.item))) item->SetEnabled(command.available);
+        if (MenuItem* item = bar.Child(QString::fromLatin1(command.item)))
+            item->SetEnabled(command.available);
 }
 
 namespace {

@@ -63,9 +63,7 @@ QStringList MiscQuestions::numbers(int from, int to) {
 
 MiscQuestions::Services& MiscQuestions::Hooks() {
     // The cycle's interface and saving are those the program installed at start-up.
-    static Services services{[] {
-        ControlStructure::RunLoadedSet(&Results::CallShowQuestionsWindow);
-    }};
+    static Services services{[] { ControlStructure::RunLoadedSet(&Results::CallShowQuestionsWindow); }};
     return services;
 }
 
@@ -190,7 +188,7 @@ QVector<RevisionSelections::Row> MiscQuestions::Rows() const {
 }
 
 void MiscQuestions::setRow(int row, const RevisionSelections::Row& cells) {
-    const QString texts[kColumns] = {cells.chapter,        cells.exercise, fw::CStr(cells.start),
+    const QString texts[kColumns] = {cells.chapter,       cells.exercise, fw::CStr(cells.start),
                                      fw::CStr(cells.end), cells.code,     fw::CStr(cells.marks)};
     for (int c = 0; c < kColumns; ++c) {
         auto* item = new QTableWidgetItem(texts[c]);
@@ -233,11 +231,12 @@ void MiscQuestions::showOverlap(int row) {
     const auto r = Rows().at(row);
     ChangePresentation1::ResComWithin(
         this, QStringLiteral("Overlapping Exercise Selections."), QStringLiteral("Amend New Selection"),
-        QStringLiteral("A previous entry is for Chapter ") + r.chapter + QStringLiteral(", Exercise ") + r.exercise +
-            QStringLiteral(", from Question ") + fw::CStr(r.start) + QStringLiteral(" to Question ") +
-            fw::CStr(r.end) +
-            QStringLiteral(".  The question range you have just attempted to add overlaps with this entry.  "
-                           "Please ensure that the range of questions does not overlap for the same exercise."));
+        QStringLiteral("A previous entry is for Chapter ") + r.chapter + QStringLiteral(", Exercise ") +
+            r.exercise + QStringLiteral(", from Question ") + fw::CStr(r.start) +
+            QStringLiteral(" to Question ") + fw::CStr(r.end) +
+            QStringLiteral(
+                ".  The question range you have just attempted to add overlaps with this entry.  "
+                "Please ensure that the range of questions does not overlap for the same exercise."));
 }
 
 void MiscQuestions::PopupChapter_Change() {
@@ -369,8 +368,9 @@ void MiscQuestions::PushClearAll_Action() {
         bHasSavedTemplate = false;
     } else if (ChangePresentation1::DialogYesNo(
                    QStringLiteral("Delete Revision Template Contents."),
-                   QStringLiteral("This revision template contains unsaved changes.  Are you sure you wish to "
-                                  "permanently delete the revision template's contents?"),
+                   QStringLiteral(
+                       "This revision template contains unsaved changes.  Are you sure you wish to "
+                       "permanently delete the revision template's contents?"),
                    kWarning, QStringLiteral("Yes"), QStringLiteral("No"), true, this)) {
         ClearMiscTemplate();
     }
@@ -444,19 +444,18 @@ bool MiscQuestions::bGetNumberOfQuestions() {
     StaticTotalMarks->setText(QStringLiteral("Total Test Marks:  ") + fw::CStr(totals.marks));
     if (K.bEg) QuestionsToExamples();
     if (totals.questions <= RevisionSelections::kMaxQuestions) return true;
-    ChangePresentation1::ResComWithin(this, QStringLiteral("Too Many Questions."),
-                                      QStringLiteral("Adjustments Required."),
-                                      QStringLiteral("Please reduce the total number of questions to 50 or less."));
+    ChangePresentation1::ResComWithin(
+        this, QStringLiteral("Too Many Questions."), QStringLiteral("Adjustments Required."),
+        QStringLiteral("Please reduce the total number of questions to 50 or less."));
     return false;
 }
 
 void MiscQuestions::CheckAssignChapter() {
-    const RevisionSelections::Assignment now = RevisionSelections::CheckAssignChapter(
-        Rows(), AssignEntries(), {iChapAssignIndex, iCurrAssignIndex});
+    const RevisionSelections::Assignment now =
+        RevisionSelections::CheckAssignChapter(Rows(), AssignEntries(), {iChapAssignIndex, iCurrAssignIndex});
     iChapAssignIndex = now.chap;
     iCurrAssignIndex = now.curr;
-    if (PopupAssign->currentIndex() != iCurrAssignIndex)
-        PopupAssign->setCurrentIndex(iCurrAssignIndex);
+    if (PopupAssign->currentIndex() != iCurrAssignIndex) PopupAssign->setCurrentIndex(iCurrAssignIndex);
 }
 
 bool MiscQuestions::bUserSelectionsOK() {
@@ -464,21 +463,23 @@ bool MiscQuestions::bUserSelectionsOK() {
         ChangePresentation1::ResComWithin(
             this, QStringLiteral("Assign a Number to the Exercise, Example Sheet or Worksheet."),
             QStringLiteral("Assign a Number"),
-            QStringLiteral("Please assign a number to your revision template.  This number is used in the name of "
-                           "an Interactive Exercise, Example Sheet or Worksheet created with your template.  It "
-                           "is not used in the name of a Test but is required for the template anyway.\n\nThe "
-                           "assigned number can be from 1 to 50.  If your template is used to create an "
-                           "additional interactive exercise, please select a number that differs from the "
-                           "numbered exercises already available when a chapter is selected by a student."));
+            QStringLiteral(
+                "Please assign a number to your revision template.  This number is used in the name of "
+                "an Interactive Exercise, Example Sheet or Worksheet created with your template.  It "
+                "is not used in the name of a Test but is required for the template anyway.\n\nThe "
+                "assigned number can be from 1 to 50.  If your template is used to create an "
+                "additional interactive exercise, please select a number that differs from the "
+                "numbered exercises already available when a chapter is selected by a student."));
         PopupAssNumber->setFocus();
         return false;
     }
     if (EditHeading1->text().trimmed().isEmpty()) {
         ChangePresentation1::ResComWithin(
             this, QStringLiteral("Name the Revision Template."), QStringLiteral("Provide A Name"),
-            QStringLiteral("Please give your revision template a meaningful name.\n\n\"Revision\" might be "
-                           "appropriate if the template is not assigned to the Revision Chapter.\n\nA \"Chapter "
-                           "Name\" might be appropriate when assigning the template to the Revision Chapter."));
+            QStringLiteral(
+                "Please give your revision template a meaningful name.\n\n\"Revision\" might be "
+                "appropriate if the template is not assigned to the Revision Chapter.\n\nA \"Chapter "
+                "Name\" might be appropriate when assigning the template to the Revision Chapter."));
         EditHeading1->setFocus();
         return false;
     }
@@ -576,9 +577,10 @@ void MiscQuestions::PopupAssign_Change() {
         if (!RevisionSelections::AssignAllowed(true, PopupAssign->currentIndex(), iChapAssignIndex, last)) {
             ChangePresentation1::ResComWithin(
                 this, QStringLiteral("Assign to Chapter Choices"), kWarning,
-                QStringLiteral("You may only assign this revision template to a chapter if that chapter is the "
-                               "source of all questions chosen or you may assign the template to the Revision "
-                               "chapter."));
+                QStringLiteral(
+                    "You may only assign this revision template to a chapter if that chapter is the "
+                    "source of all questions chosen or you may assign the template to the Revision "
+                    "chapter."));
             PopupAssign->setCurrentIndex(iCurrAssignIndex);
         }
     }
@@ -598,10 +600,10 @@ void MiscQuestions::PushOK_Action() {
     hide();
     GetRadioBool();
     RevisionSelections::SetRequest request;
-    request.kind = RadioTest->isChecked()          ? RevisionSelections::Kind::Test
-                   : RadioWorkAndSol->isChecked()  ? RevisionSelections::Kind::Worksheet
-                   : RadioExample->isChecked()     ? RevisionSelections::Kind::Example
-                                                   : RevisionSelections::Kind::Interactive;
+    request.kind = RadioTest->isChecked()         ? RevisionSelections::Kind::Test
+                   : RadioWorkAndSol->isChecked() ? RevisionSelections::Kind::Worksheet
+                   : RadioExample->isChecked()    ? RevisionSelections::Kind::Example
+                                                  : RevisionSelections::Kind::Interactive;
     request.rows = Rows();
     request.assignIndex = PopupAssign->currentIndex();
     request.entries = AssignEntries();

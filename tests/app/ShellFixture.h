@@ -34,8 +34,8 @@ class RecordingPresenter : public ChangePresentation1::MessagePresenter {
     void ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) override {
         shown.push_back({m, sheetOn != nullptr});
     }
-    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
-                  bool) override {
+    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&,
+                                 const QString&, bool) override {
         shown.push_back({m, sheetOn != nullptr});
         return yesNoAnswer;
     }

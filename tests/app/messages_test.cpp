@@ -10,10 +10,10 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <functional>
@@ -154,12 +154,10 @@ TEST_F(DesktopBoxes, ABoxClosedWithoutAChoiceIsNoAnswerAndEscapeChoosesCancel) {
         {"ended by the program", [](QWidget* box) { static_cast<QDialog*>(box)->done(0); }, std::nullopt, ""},
         {"Escape", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Escape); }, false, "Cancel"},
         {"the cancel button",
-         [](QWidget* box) { box->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click(); },
-         false,
+         [](QWidget* box) { box->findChild<QPushButton*>(QStringLiteral("CancelButton"))->click(); }, false,
          "Cancel"},
         {"the action button",
-         [](QWidget* box) { box->findChild<QPushButton*>(QStringLiteral("ActionButton"))->click(); },
-         true,
+         [](QWidget* box) { box->findChild<QPushButton*>(QStringLiteral("ActionButton"))->click(); }, true,
          "Action"},
     };
     for (const Row& r : rows) {
@@ -167,16 +165,19 @@ TEST_F(DesktopBoxes, ABoxClosedWithoutAChoiceIsNoAnswerAndEscapeChoosesCancel) {
         auto endWhenShown = [&r] {
             QTimer::singleShot(0, [&r] {
                 QWidget* box = nullptr;
-                (void)QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; }, 3000);
+                (void)QTest::qWaitFor([&] { return (box = QApplication::activeModalWidget()) != nullptr; },
+                                      3000);
                 if (box) r.end(box);
             });
         };
         endWhenShown();
-        EXPECT_EQ(boxes.AskYesNo(nullptr, {"Save Unfinished Exercise.", "Save Exercise", ""}, "Yes", "No", true),
-                  r.yesNo);
+        EXPECT_EQ(
+            boxes.AskYesNo(nullptr, {"Save Unfinished Exercise.", "Save Exercise", ""}, "Yes", "No", true),
+            r.yesNo);
         endWhenShown();
-        EXPECT_EQ(boxes.AskThree(nullptr, {"Where?", "Revision", ""}, "User Folder", "Network Folder", "Cancel"),
-                  QString::fromUtf8(r.three));
+        EXPECT_EQ(
+            boxes.AskThree(nullptr, {"Where?", "Revision", ""}, "User Folder", "Network Folder", "Cancel"),
+            QString::fromUtf8(r.three));
     }
 }
 

@@ -350,7 +350,8 @@ class ClassSignIn : public SaveFolders {
                 ChangePresentation1::SetMessagePresenter(&seen);
                 AppFolders::EstablishNetworkDir(root);
                 const auto& K = AlgebraCompKestal::P();
-                QString out = QStringLiteral("network %1 files %2").arg(K.bSaveToNetwork).arg(K.bSaveFilesToNetwork);
+                QString out =
+                    QStringLiteral("network %1 files %2").arg(K.bSaveToNetwork).arg(K.bSaveFilesToNetwork);
                 if (K.bSaveToNetwork) {
                     fw::TextOutputStream line = fw::TextOutputStream::Append(
                         K.NetworkScoresDir.Child(QStringLiteral("yr7Class7BStudent%1.txt").arg(user.uid)));
@@ -358,8 +359,8 @@ class ClassSignIn : public SaveFolders {
                     out += line.Close() ? QStringLiteral(" saved") : QStringLiteral(" refused");
                 }
                 for (const auto& s : seen.shown)
-                    out += QStringLiteral(" | ") + s.message.message + QStringLiteral(" / ") + s.message.title +
-                           QStringLiteral(" / ") + s.message.explanation;
+                    out += QStringLiteral(" | ") + s.message.message + QStringLiteral(" / ") +
+                           s.message.title + QStringLiteral(" / ") + s.message.explanation;
                 return out.toUtf8();
             });
         return run.finished ? QString::fromUtf8(run.output) : QString::fromStdString(run.why);
@@ -552,9 +553,9 @@ TEST_F(ClassSignIn, AClassmatesLinkAtAFoldersNameIsNoFolderOfTheClass) {
     ::chmod(QFile::encodeName(bobsOwn.path()).constData(), 0777);
     const velquin::test::ChildRun planted =
         velquin::test::RunAsUser(kBob, 022, std::chrono::seconds(10), [&] {
-            return QByteArray::number(::symlink(QFile::encodeName(bobsOwn.path()).constData(),
-                                                QFile::encodeName(root.Path() + QStringLiteral("/Year 7 Velquin"))
-                                                    .constData()));
+            return QByteArray::number(
+                ::symlink(QFile::encodeName(bobsOwn.path()).constData(),
+                          QFile::encodeName(root.Path() + QStringLiteral("/Year 7 Velquin")).constData()));
         });
     ASSERT_EQ(planted.output, "0");
     const QString ava = signIn(kAva, root);

@@ -23,8 +23,8 @@ class RecordedMessages : public ChangePresentation1::MessagePresenter {
   public:
     QList<ChangePresentation1::Message> shown;
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m; }
-    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
-                  bool) override {
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&,
+                                 const QString&, bool) override {
         shown << m;
         return false;
     }

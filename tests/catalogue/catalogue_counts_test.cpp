@@ -21,7 +21,8 @@ namespace {
 // most three values identify a question.
 QString ComparedKey() {
     const auto& k = P();
-    const bool flags[] = {k.OneVar, k.TwoVar, k.ThreeVar, k.FourVar, k.FiveVar, k.SixVar, k.SevenVar, k.EightVar};
+    const bool flags[] = {k.OneVar,  k.TwoVar, k.ThreeVar, k.FourVar,
+                          k.FiveVar, k.SixVar, k.SevenVar, k.EightVar};
     int fields = 8;
     for (int n = 0; n < 8; ++n)
         if (flags[n]) {
@@ -88,10 +89,9 @@ TEST(CatalogueCounts, CodesWithFewDrawsOfferExactlyThatMany) {
     struct Row {
         const char* code;
         int draws;
-    } rows[] = {{"QWHO11", 16}, {"QARI14", 11}, {"QGEO42", 10}, {"QPOL5", 10},  {"QROO12", 11},
-                {"QROO13", 11}, {"QROO14", 19}, {"QROO15", 19}, {"QROO1", 20},  {"QROO19", 30},
-                {"QFAC43", 27}, {"QGEO27", 23}, {"QGEO28", 15}, {"QSLG18", 8},
-                {"QVOL16", 19}};
+    } rows[] = {{"QWHO11", 16}, {"QARI14", 11}, {"QGEO42", 10}, {"QPOL5", 10}, {"QROO12", 11},
+                {"QROO13", 11}, {"QROO14", 19}, {"QROO15", 19}, {"QROO1", 20}, {"QROO19", 30},
+                {"QFAC43", 27}, {"QGEO27", 23}, {"QGEO28", 15}, {"QSLG18", 8}, {"QVOL16", 19}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.code);
         const QString code = QString::fromLatin1(r.code);
@@ -123,7 +123,8 @@ TEST(CatalogueCounts, NoCodeOffersMoreQuestionsThanItsDraws) {
         const int count = CatalogueCount(code);
         const int draws = DistinctDraws(code, count, count, 29);
         ++checked;
-        if (draws < count) tooMany << QStringLiteral("%1 offers %2 but draws %3").arg(code).arg(count).arg(draws);
+        if (draws < count)
+            tooMany << QStringLiteral("%1 offers %2 but draws %3").arg(code).arg(count).arg(draws);
     }
     EXPECT_GE(checked, 10);
     EXPECT_TRUE(tooMany.isEmpty()) << tooMany.join(QStringLiteral("; ")).toStdString();

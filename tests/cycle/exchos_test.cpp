@@ -147,7 +147,8 @@ TEST_F(ExChosTest, AStandInTakesItsCodesPlaceAndNothingElseRuns) {
     ExChos::Ques7();
     EXPECT_EQ(g_year7, 1);
     EXPECT_EQ(g_framed, 1);
-    EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QTDL52"))) << "a code without a question generator runs nothing";
+    EXPECT_FALSE(ExChos::Run(Kind::Question, QStringLiteral("QTDL52")))
+        << "a code without a question generator runs nothing";
     // Without the stand-in the code's own generator runs again.
     ExChos::SetStandIn(Kind::Question, QStringLiteral("QWHO1"), nullptr);
     EXPECT_TRUE(ExChos::Run(Kind::Question, QStringLiteral("QWHO1")));

@@ -29,7 +29,8 @@ inline QString OvalList(int e, int f) {
         numbers << QString::number(x) << QString::number(upper[x + e]);
     for (int x = 1 - e; x <= e; ++x)
         numbers << QString::number(x) << QString::number(-upper[x + e]);
-    return "<Dim1>" + QString::number(4 * e) + "</Dim1><XYOvalCoordAry>" + numbers.join(';') + "</XYOvalCoordAry>";
+    return "<Dim1>" + QString::number(4 * e) + "</Dim1><XYOvalCoordAry>" + numbers.join(';') +
+           "</XYOvalCoordAry>";
 }
 
 inline const std::vector<Fixture>& Fixtures() {
@@ -296,26 +297,20 @@ inline const std::vector<Fixture>& Fixtures() {
         {"NumberLine3-QINT2", "NumberLine3",
          "<XPos>30</XPos><YPos>80</YPos><Str2>!iNumber Line B!i</Str2><TempCity>a;-4;b;-1;c;0;d;3;e;5</TempCity><LocalQues>QINT2</LocalQues>",
          QRect(26, 48, 306, 57)},
-        {"NumberLine", "NumberLine",
-         "<Num1>3</Num1><XPos>40</XPos><YPos>60</YPos><Num2>1</Num2>",
+        {"NumberLine", "NumberLine", "<Num1>3</Num1><XPos>40</XPos><YPos>60</YPos><Num2>1</Num2>",
          QRect(37, 51, 369, 37)},
         {"NumberLine-inclusive-left", "NumberLine",
-         "<Num1>-2</Num1><XPos>40</XPos><YPos>60</YPos><Num2>4</Num2>",
-         QRect(34, 51, 369, 37)},
+         "<Num1>-2</Num1><XPos>40</XPos><YPos>60</YPos><Num2>4</Num2>", QRect(34, 51, 369, 37)},
         {"AngleType-acute", "AngleType",
          "<XPos>150</XPos><YPos>200</YPos><AngleB>60</AngleB><GetIndex>4</GetIndex>",
          QRect(142, 95, 115, 120)},
-        {"AngleType-right", "AngleType",
-         "<XPos>150</XPos><YPos>200</YPos><AngleB>90</AngleB>",
+        {"AngleType-right", "AngleType", "<XPos>150</XPos><YPos>200</YPos><AngleB>90</AngleB>",
          QRect(141, 102, 97, 113)},
-        {"AngleType-straight", "AngleType",
-         "<XPos>100</XPos><YPos>150</YPos><AngleB>180</AngleB>",
+        {"AngleType-straight", "AngleType", "<XPos>100</XPos><YPos>150</YPos><AngleB>180</AngleB>",
          QRect(91, 134, 116, 33)},
-        {"AngleType-reflex", "AngleType",
-         "<XPos>200</XPos><YPos>150</YPos><AngleB>250</AngleB>",
+        {"AngleType-reflex", "AngleType", "<XPos>200</XPos><YPos>150</YPos><AngleB>250</AngleB>",
          QRect(156, 38, 152, 133)},
-        {"AngleType-revolution", "AngleType",
-         "<XPos>150</XPos><YPos>150</YPos><AngleB>360</AngleB>",
+        {"AngleType-revolution", "AngleType", "<XPos>150</XPos><YPos>150</YPos><AngleB>360</AngleB>",
          QRect(129, 129, 78, 42)},
         {"PlaneFig-circle", "PlaneFig",
          "<XPos>40</XPos><YPos>40</YPos><PolyName>circle</PolyName><Length>6</Length><Width>2</Width>",
@@ -372,7 +367,8 @@ inline const std::vector<Fixture>& Fixtures() {
          "<SideLength>40</SideLength><SideHeight>30</SideHeight><CuboidSideLength>l = 3</CuboidSideLength>"
          "<CuboidSideWidth>w = 2</CuboidSideWidth><CuboidSideHeight>h = 2</CuboidSideHeight>",
          QRect(146, 56, 189, 112)},
-        {"Cube", "Cube", "<XPos>150</XPos><YPos>80</YPos><Length>120</Length><SideLength>5 !icm!i</SideLength>",
+        {"Cube", "Cube",
+         "<XPos>150</XPos><YPos>80</YPos><Length>120</Length><SideLength>5 !icm!i</SideLength>",
          QRect(146, 76, 196, 202)},
         {"Cuboid", "Cuboid",
          "<XPos>120</XPos><YPos>70</YPos><Length>190</Length><Width>50</Width><Height>126</Height>"

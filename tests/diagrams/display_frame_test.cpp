@@ -119,7 +119,8 @@ TEST_F(Frame, WorksheetsGetASecondEmptyGrid) {
     ASSERT_EQ(boxes.size(), 2);
     EXPECT_EQ(boxes[1].at, QPointF(10 + 170 + 75, 20 + 75));
     bool secondLines = false;
-    for (const QLineF& d : GridDashes(g)) secondLines |= d.x1() == 10 + 170 + 15;
+    for (const QLineF& d : GridDashes(g))
+        secondLines |= d.x1() == 10 + 170 + 15;
     EXPECT_TRUE(secondLines);
     EXPECT_EQ(GridDashes(g).size(), 2 * 18 * 19);
 }
@@ -149,13 +150,16 @@ TEST_F(Frame, ChoiceLoopModes) {
     };
     const QString base = "<XPos>20</XPos><YPos>40</YPos><sAnswer>Yes</sAnswer>";
     const Case cases[] = {
-        {"<ShowQues>True</ShowQues><ShowCorrect>True</ShowCorrect><iCChoice>2</iCChoice>", false,
-         {{20, 40}}, {}},
+        {"<ShowQues>True</ShowQues><ShowCorrect>True</ShowCorrect><iCChoice>2</iCChoice>",
+         false,
+         {{20, 40}},
+         {}},
         {"<ShowCorrect>True</ShowCorrect><iCChoice>3</iCChoice>", false, {{20, 210}}, {"Yes"}},
         {"<ShowCorrect>True</ShowCorrect><iCChoice>3</iCChoice>", true, {{20, 210}}, {}},
         {"<ShowCorrect>True</ShowCorrect>", false, {}, {}},
         {"<ShowCorrect>True</ShowCorrect><iCChoice>6</iCChoice>", false, {}, {}},
-        {"<iCChoice>2</iCChoice>", false,
+        {"<iCChoice>2</iCChoice>",
+         false,
          {{190, 40}, {360, 40}, {530, 40}, {20, 210}, {190, 210}},
          {"Answer A", "Yes", "Answer C", "Answer D", "Answer E"}},
     };
@@ -171,16 +175,18 @@ TEST_F(Frame, ChoiceLoopModes) {
         EXPECT_EQ(at, k.at);
         // The renderer draws a label in pieces: compare the texts run together.
         QString drawn;
-        for (const auto& s : Strings(g)) drawn += s.text;
+        for (const auto& s : Strings(g))
+            drawn += s.text;
         EXPECT_EQ(drawn.remove(' '), k.titles.join("").remove(' '));
     }
 }
 
 TEST_F(Frame, TitlesAreCentredOverTheirGrid) {
     auto g = Recorder();
-    const auto c = CallOf("<XPos>0</XPos><YPos>100</YPos><ShowCorrect>True</ShowCorrect><iCChoice>1</iCChoice>"
-                          "<sAnswer>Answer A</sAnswer>",
-                          2);
+    const auto c =
+        CallOf("<XPos>0</XPos><YPos>100</YPos><ShowCorrect>True</ShowCorrect><iCChoice>1</iCChoice>"
+               "<sAnswer>Answer A</sAnswer>",
+               2);
     Objects7and8::ChoiceLayout L;
     ASSERT_TRUE(Objects7and8::ReadChoiceLayout(g, c, L));
     QuestionsRenderer::DebugOutline = true;
@@ -230,7 +236,8 @@ QVector<QLineF> Lines(const QString& params, int scale = 1, int yOrigin = 0, int
     auto g = Recorder();
     DiagramDispatch::Dispatch(g, "NumberLine", 1, params, scale, yOrigin, xOrigin);
     QVector<QLineF> out;
-    for (const Seg& s : Segments(g)) out << s.line;
+    for (const Seg& s : Segments(g))
+        out << s.line;
     return out;
 }
 

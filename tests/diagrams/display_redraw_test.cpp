@@ -17,8 +17,10 @@ QStringList Picture(const fw::RecordingGraphics& g) {
     QStringList out;
     for (const fw::DrawCall& c : g.calls()) {
         QString line = c.op + " " + c.text;
-        for (double a : c.args) line += " " + QString::number(a);
-        for (const QPointF& p : c.points) line += QString(" (%1,%2)").arg(p.x()).arg(p.y());
+        for (double a : c.args)
+            line += " " + QString::number(a);
+        for (const QPointF& p : c.points)
+            line += QString(" (%1,%2)").arg(p.x()).arg(p.y());
         if (c.object) {
             const QRectF b = c.object->OutlinePath().boundingRect();
             line += QString(" k%1 [%2 %3 %4 %5] %6 %7 %8 %9")
@@ -43,7 +45,8 @@ QStringList Picture(const fw::RecordingGraphics& g) {
 QMap<QString, QStringList> DrawAll() {
     QMap<QString, QStringList> out;
     for (const Fixture& f : Fixtures()) {
-        if (!QStringList{"Dilation", "Translation", "FlowerBed", "Table", "PieChart", "NumberLine3"}.contains(f.object))
+        if (!QStringList{"Dilation", "Translation", "FlowerBed", "Table", "PieChart", "NumberLine3"}.contains(
+                f.object))
             continue;
         auto g = Recorder();
         DiagramDispatch::Dispatch(g, f.object, 1, f.params, 1, 0, 0);
@@ -57,10 +60,12 @@ class Redraw : public PainterFixture {};
 TEST_F(Redraw, StoredDiagramsDrawTheSameAfterOtherQuestions) {
     auto& M = MultipleChoiceAnswers::P();
     M.ArAnsNum.Redim(5);
-    for (int k = 1; k <= 5; ++k) M.ArAnsNum(k) = k;
+    for (int k = 1; k <= 5; ++k)
+        M.ArAnsNum(k) = k;
     const auto before = DrawAll();
     ASSERT_FALSE(before.isEmpty());
-    for (const auto& picture : before) ASSERT_FALSE(picture.isEmpty());
+    for (const auto& picture : before)
+        ASSERT_FALSE(picture.isEmpty());
 
     // Other questions run: their generators fill the session's choice sets, graph data,
     // codes and rows.
@@ -72,9 +77,11 @@ TEST_F(Redraw, StoredDiagramsDrawTheSameAfterOtherQuestions) {
         RunSets({"--code", codes[i * (int(codes.size()) / 8)], "--count", "3", "--seed", "5"}, out, err);
     }
     M.ArAnsNum.Redim(5);
-    for (int k = 1; k <= 5; ++k) M.ArAnsNum(k) = 40 + 3.7 * k;
+    for (int k = 1; k <= 5; ++k)
+        M.ArAnsNum(k) = 40 + 3.7 * k;
     M.ArAns.Redim(5, 4);
-    for (int k = 1; k <= 5; ++k) M.ArAns(k, 1) = "101010101";
+    for (int k = 1; k <= 5; ++k)
+        M.ArAns(k, 1) = "101010101";
     auto& K = AlgebraCompKestal::P();
     K.XYDataArray.Redim(3, 2);
     // Shown again on screen: the output flags say what is being drawn, as before.
@@ -94,7 +101,8 @@ TEST_F(Redraw, StoredDiagramsDrawTheSameAfterOtherQuestions) {
         EXPECT_EQ(a.size(), b.size());
         for (int i = 0; i < std::min(a.size(), b.size()); ++i)
             if (a[i] != b[i]) {
-                ADD_FAILURE() << "call " << i << ":\n  " << a[i].toStdString() << "\n  " << b[i].toStdString();
+                ADD_FAILURE() << "call " << i << ":\n  " << a[i].toStdString() << "\n  "
+                              << b[i].toStdString();
                 break;
             }
     }

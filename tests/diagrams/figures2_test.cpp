@@ -484,7 +484,8 @@ TEST_F(RectTriangle, RatioAndAngleForms) {
                 return s.line.p1() == QPointF(100, yTop) && s.line.dy() == 0 && s.line.length() <= 5;
             });
             EXPECT_EQ(divided, !question);
-            EXPECT_EQ(HasLabel(LabelBoxes(g), {Align::Start, 186, double(Trunc(200 - c.r / 2.0 - 16))}), !question);
+            EXPECT_EQ(HasLabel(LabelBoxes(g), {Align::Start, 186, double(Trunc(200 - c.r / 2.0 - 16))}),
+                      !question);
         }
     }
 }

@@ -46,7 +46,8 @@ int Dashes(const fw::RecordingGraphics& g, QLineF l, int scale) {
         }
         if (!on) continue;
         ++count;
-        if (Near(s.line.p1(), l.p1()) || Near(s.line.p1(), l.p2()) || Near(s.line.p2(), l.p2())) startsAtP1 = true;
+        if (Near(s.line.p1(), l.p1()) || Near(s.line.p1(), l.p2()) || Near(s.line.p2(), l.p2()))
+            startsAtP1 = true;
     }
     return startsAtP1 ? count : 0;
 }
@@ -89,10 +90,11 @@ void Check(const Example& c) {
     for (const Edge& e : c.edges) {
         const QLineF l = e.line;
         if (e.dashed)
-            EXPECT_GE(Dashes(g, l, c.scale), 2) << "dashed " << l.x1() << "," << l.y1() << " - " << l.x2() << ","
-                                                << l.y2();
+            EXPECT_GE(Dashes(g, l, c.scale), 2)
+                << "dashed " << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
         else
-            EXPECT_TRUE(HasSolid(g, l)) << "solid " << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
+            EXPECT_TRUE(HasSolid(g, l))
+                << "solid " << l.x1() << "," << l.y1() << " - " << l.x2() << "," << l.y2();
     }
     const auto boxes = LabelBoxes(g);
     for (const LabelAt& l : c.labels)
@@ -232,7 +234,8 @@ TEST_F(ObliqueSolids, CylinderEndsAndWhatTheLetteredLabellingLeavesOut) {
 
     // Lettered: the radius label is not drawn (only the five lettered ones and the height).
     fw::RecordingGraphics lettered = Recorder();
-    Paint(lettered, "Cylinder", body + "<DotRadius>True</DotRadius><SideRadius>r</SideRadius><SideHeight>h</SideHeight>");
+    Paint(lettered, "Cylinder",
+          body + "<DotRadius>True</DotRadius><SideRadius>r</SideRadius><SideHeight>h</SideHeight>");
     EXPECT_EQ(LabelBoxes(lettered).size(), 6);
     EXPECT_FALSE(HasLabel(LabelBoxes(lettered), {Align::Start, 217, 202}));
     // Dotted lines without the letters: both dashed lines and no letter.
@@ -251,11 +254,13 @@ TEST_F(ObliqueSolids, CylinderBaseDashRunIsMeasuredInDoubles) {
         list << QString::number(k) << QString::number(k);
     auto drawn = [&](int width) {
         fw::RecordingGraphics g = Recorder();
-        Paint(g, "Cylinder",
-              QString("<XPos>100</XPos><YPos>0</YPos><Width>%1</Width><Height>100</Height><OvalHeight>2</OvalHeight>"
-                      "<Dim1>12</Dim1><XYOvalCoordAry>%2</XYOvalCoordAry>")
-                  .arg(width)
-                  .arg(list.join(';')));
+        Paint(
+            g, "Cylinder",
+            QString(
+                "<XPos>100</XPos><YPos>0</YPos><Width>%1</Width><Height>100</Height><OvalHeight>2</OvalHeight>"
+                "<Dim1>12</Dim1><XYOvalCoordAry>%2</XYOvalCoordAry>")
+                .arg(width)
+                .arg(list.join(';')));
         const int cx = 100 + width / 2;
         QVector<int> ks;
         for (const Seg& s : Segments(g))
@@ -378,8 +383,9 @@ TEST_F(ObliqueSolids, PrismOnARightTriangleWorkedExamples) {
 
 // --- Cuboid with a space diagonal ---
 
-const QString kCuboid = "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>110</Width>"
-                        "<Height>110</Height><DiagAng>40</DiagAng><SideLength>12</SideLength><SideWidth>5</SideWidth>";
+const QString kCuboid =
+    "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>110</Width>"
+    "<Height>110</Height><DiagAng>40</DiagAng><SideLength>12</SideLength><SideWidth>5</SideWidth>";
 
 TEST_F(ObliqueSolids, CuboidWithASpaceDiagonalWorkedExamples) {
     // D (100, 260), A (300, 260), dx 84, dy 70: C (184, 190), B (384, 190), P (184, 80).
@@ -400,11 +406,8 @@ TEST_F(ObliqueSolids, CuboidWithASpaceDiagonalWorkedExamples) {
          edges,
          letters + QVector<LabelAt>{{Align::Start, 213, 106}, {Align::Start, 274, 209}},
          {{{300, 260}, {184, 190}, {184, 80}}, {{184, 190}, {184, 180}, {192, 185}, {192, 195}}}},
-        {"height label and the angle at P",
-         "Cuboid3D",
-         kCuboid + "<SideHeight>8</SideHeight><LowTheta>False</LowTheta>",
-         1,
-         edges,
+        {"height label and the angle at P", "Cuboid3D",
+         kCuboid + "<SideHeight>8</SideHeight><LowTheta>False</LowTheta>", 1, edges,
          letters + QVector<LabelAt>{{Align::Start, 387, 119}, {Align::Start, 186, 90}}},
     };
     for (const Example& c : cases)
@@ -412,7 +415,8 @@ TEST_F(ObliqueSolids, CuboidWithASpaceDiagonalWorkedExamples) {
 
     fw::RecordingGraphics g = Recorder();
     Paint(g, "Cuboid3D", kCuboid + "<SideHeight>8</SideHeight><DiagHeight>14</DiagHeight>");
-    EXPECT_FALSE(HasLabel(LabelBoxes(g), {Align::Start, 213, 106})); // the height replaces the diagonal's label
+    EXPECT_FALSE(
+        HasLabel(LabelBoxes(g), {Align::Start, 213, 106})); // the height replaces the diagonal's label
     EXPECT_EQ(LabelBoxes(g).size(), 10);
     const auto shaded = Shapes(g, fw::Object2D::Kind::Figure);
     ASSERT_EQ(shaded.size(), 2);
@@ -424,8 +428,9 @@ TEST_F(ObliqueSolids, CuboidWithASpaceDiagonalWorkedExamples) {
 TEST_F(ObliqueSolids, CuboidLeavesOutWhatDividesByZero) {
     // Receding edges at 0°: no rise, so the low angle mark has no place; the rest draws.
     fw::RecordingGraphics flat = Recorder();
-    Paint(flat, "Cuboid3D", "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>60</Width><Height>90</Height>"
-                            "<DiagAng>0</DiagAng>");
+    Paint(flat, "Cuboid3D",
+          "<XPos>100</XPos><YPos>260</YPos><Length>200</Length><Width>60</Width><Height>90</Height>"
+          "<DiagAng>0</DiagAng>");
     EXPECT_EQ(LabelBoxes(flat).size(), 9);
 
     EXPECT_TRUE(HasSolid(flat, QLineF(300, 260, 360, 260)));
@@ -446,12 +451,11 @@ TEST_F(ObliqueSolids, CuboidLeavesOutWhatDividesByZero) {
 TEST_F(ObliqueSolids, PyramidWorkedExamples) {
     // Defaults: SideA 100, 60°: rise 86, run 49. A (100, 250), B (200, 250), C (249, 164),
     // D (149, 164), O (174, 207), M (224, 207), V (174, 77).
-    const QVector<Edge> base = {{{100, 250, 200, 250}},       {{200, 250, 249, 164}},
-                                {{249, 164, 149, 164}, true}, {{149, 164, 100, 250}, true},
-                                {{100, 250, 249, 164}, true}, {{200, 250, 149, 164}, true},
-                                {{174, 207, 174, 77}, true},  {{100, 250, 174, 77}},
-                                {{200, 250, 174, 77}},        {{249, 164, 174, 77}},
-                                {{149, 164, 174, 77}, true}};
+    const QVector<Edge> base = {
+        {{100, 250, 200, 250}},       {{200, 250, 249, 164}},       {{249, 164, 149, 164}, true},
+        {{149, 164, 100, 250}, true}, {{100, 250, 249, 164}, true}, {{200, 250, 149, 164}, true},
+        {{174, 207, 174, 77}, true},  {{100, 250, 174, 77}},        {{200, 250, 174, 77}},
+        {{249, 164, 174, 77}},        {{149, 164, 174, 77}, true}};
     const Example cases[] = {
         {"slant-height set",
          "Pyramid",
@@ -509,7 +513,8 @@ TEST_F(ObliqueSolids, PyramidWorkedExamples) {
     EXPECT_TRUE(Contains(Strings(slant), "7"));   // the front edge is twice OM
     EXPECT_TRUE(Contains(Strings(slant), "3.5")); // and OM as given
     fw::RecordingGraphics vol = Recorder();
-    Paint(vol, "Pyramid", "<XPos>100</XPos><YPos>250</YPos><Vol>True</Vol><SqrBase>False</SqrBase><SideW>5</SideW>");
+    Paint(vol, "Pyramid",
+          "<XPos>100</XPos><YPos>250</YPos><Vol>True</Vol><SqrBase>False</SqrBase><SideW>5</SideW>");
     EXPECT_TRUE(Contains(Strings(vol), "w"));
     EXPECT_EQ(LabelBoxes(vol).size(), 3);
     EXPECT_FALSE(HasSolid(vol, QLineF(224, 207, 174, 77))); // no slant height
@@ -524,7 +529,8 @@ TEST_F(ObliqueSolids, PyramidAtAFlatAngleIsLeftOut) {
     for (const QString angle : {"0", "180", "-180", "360"}) {
         SCOPED_TRACE(angle.toStdString());
         fw::RecordingGraphics g = Recorder();
-        Paint(g, "Pyramid", "<XPos>100</XPos><YPos>250</YPos><SideB>40</SideB><AngleTheta>" + angle + "</AngleTheta>");
+        Paint(g, "Pyramid",
+              "<XPos>100</XPos><YPos>250</YPos><SideB>40</SideB><AngleTheta>" + angle + "</AngleTheta>");
         EXPECT_TRUE(g.calls().isEmpty());
     }
 }
@@ -549,7 +555,8 @@ TEST_F(ObliqueSolids, TriangularPyramidWorkedExamples) {
           {{294, 188, 239, 114}}},
          // " cm" is 22.5 wide in the fixed metrics of size 15
          {{Align::Centre, 212, 295}, {Align::End, 261, 188}, {Align::Start, 234, 262}},
-         {{{239, 262}, {239, 252}, {244, 246}, {244, 256}}, {{212, 300}, {217, 291}, {227, 291}, {222, 300}}}},
+         {{{239, 262}, {239, 252}, {244, 246}, {244, 256}},
+          {{212, 300}, {217, 291}, {227, 291}, {222, 300}}}},
         {"fractional angle draws the whole degrees",
          "TriPyramid",
          "<XPos>100</XPos><YPos>300</YPos><AngleTheta>30.9</AngleTheta>",

@@ -100,7 +100,8 @@ TEST(SetsDriverPictures, PngFolderGetsAPictureOfEachQuestionAndItsSolution) {
         EXPECT_GT(picture.height(), 6 * 22);
         EXPECT_GT(picture.width(), 40);
         // Its worked solution: the question again, the heading and the working.
-        const QImage solution(QDir(folder).filePath(QString("%1-%2-%3-solution.png").arg(code).arg(3 + n).arg(n)));
+        const QImage solution(
+            QDir(folder).filePath(QString("%1-%2-%3-solution.png").arg(code).arg(3 + n).arg(n)));
         ASSERT_FALSE(solution.isNull());
         EXPECT_GT(solution.height(), 3 * 22);
     }

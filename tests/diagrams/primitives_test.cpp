@@ -72,10 +72,22 @@ TEST(DashedLine, EndsCutTowardZeroAndStopAtTheDeviceEdge) {
         int x1, y1, x2, y2;
         QVector<QLine> pieces;
     } cases[] = {
-        {"up and to the left", 0, 0, -20, -10, {{0, 0, -4, -2}, {-6, -3, -10, -5}, {-12, -6, -16, -8}, {-18, -9, -20, -10}}},
-        {"up to the device edge", edge - 30, 0, edge, 0,
-         {{edge - 30, 0, edge - 25, 0}, {edge - 23, 0, edge - 18, 0}, {edge - 16, 0, edge - 11, 0},
-          {edge - 9, 0, edge - 4, 0}, {edge - 2, 0, edge, 0}}},
+        {"up and to the left",
+         0,
+         0,
+         -20,
+         -10,
+         {{0, 0, -4, -2}, {-6, -3, -10, -5}, {-12, -6, -16, -8}, {-18, -9, -20, -10}}},
+        {"up to the device edge",
+         edge - 30,
+         0,
+         edge,
+         0,
+         {{edge - 30, 0, edge - 25, 0},
+          {edge - 23, 0, edge - 18, 0},
+          {edge - 16, 0, edge - 11, 0},
+          {edge - 9, 0, edge - 4, 0},
+          {edge - 2, 0, edge, 0}}},
         {"past the device edge", edge - 16, 0, edge + 14, 0, {}},
     };
     for (const auto& c : cases) {

@@ -325,8 +325,12 @@ TEST(TagReader, ValuesAreThoseOfTheMarkupReader) {
         {"a name holding a space", "<A B>1</A B>", "A B"},
         {"Kelvin sign in the text", "<" + kelvin + "ey>9</key>", "Key"},
         {"Kelvin sign asked for", "<key>9</KEY>", kelvin + "ey"},
-        {"non-ASCII name", QString::fromUtf8("<Gr\xc3\xb6\xc3\x9f" "e>5</GR\xc3\x96\xc3\x9f" "E>"),
-         QString::fromUtf8("gr\xc3\xb6\xc3\x9f" "e")},
+        {"non-ASCII name",
+         QString::fromUtf8("<Gr\xc3\xb6\xc3\x9f"
+                           "e>5</GR\xc3\x96\xc3\x9f"
+                           "E>"),
+         QString::fromUtf8("gr\xc3\xb6\xc3\x9f"
+                           "e")},
         {"name with a closing mark", "<a>b>1</a>b>", "a>b"},
         {"name with an opening mark", "<a<b>1</a<b>", "a<b"},
     };

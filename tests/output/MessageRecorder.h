@@ -10,8 +10,8 @@ namespace printtest {
 class MessageRecorder final : public ChangePresentation1::MessagePresenter {
   public:
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m.message; }
-    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,
-                  bool) override {
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message&, const QString&,
+                                 const QString&, bool) override {
         return false;
     }
     QString AskThree(QObject*, const ChangePresentation1::Message&, const QString&, const QString&,

@@ -49,15 +49,16 @@ TEST(JobStanding, EveryStateTheServerReportsLeadsToPrintedOrToOneTrueMessage) {
          JobStanding::NotYet},
         // A server restarted mid-job keeps the job, held, without its document, until it
         // aborts it ("no files") a quarter of an hour later.
-        {"held without its document after the hand-over", status(kHeld, {QStringLiteral("none")}, 0), true, JobStanding::Lost},
+        {"held without its document after the hand-over", status(kHeld, {QStringLiteral("none")}, 0), true,
+         JobStanding::Lost},
         {"pending without its document after the hand-over", status(kPending, {}, 0), true,
          JobStanding::Lost},
         // A school that holds every job until it is released at the printer, or a hold the
         // user chose: it prints on release.
         {"held with its document", status(kHeld, {QStringLiteral("job-hold-until-specified")}, 1), true,
          JobStanding::Whole},
-        {"held without its document, by a hold of its own", status(kHeld, {QStringLiteral("job-hold-until-specified")}, 0),
-         true, JobStanding::Lost},
+        {"held without its document, by a hold of its own",
+         status(kHeld, {QStringLiteral("job-hold-until-specified")}, 0), true, JobStanding::Lost},
         {"cancelled", status(kCanceled, {QStringLiteral("job-canceled-by-user")}, 1), true,
          JobStanding::Lost},
         {"aborted for having no files", status(kAborted, {QStringLiteral("aborted-by-system")}, 0), true,

@@ -1122,7 +1122,10 @@ TEST_F(PrintQueue, APrintServerThatStopsAnsweringWhileTheJobIsHandedOverHoldsNoJ
          false,
          {QStringLiteral("told \"%1\", printed 0, waiting 0").arg(kMayHavePrinted),
           QStringLiteral("told \"%1\", printed 1, waiting 0").arg(kMayHavePrinted)}},
-        {"the hand-over's connection hangs", false, false, {QStringLiteral("told \"\", printed 1, waiting 0")}},
+        {"the hand-over's connection hangs",
+         false,
+         false,
+         {QStringLiteral("told \"\", printed 1, waiting 0")}},
         {"the hand-over's connection hangs and the server is slow to take the document",
          false,
          true,
@@ -1196,7 +1199,8 @@ TEST_F(PrintQueue, CancelWhileTheJobGoesToTheQueueCancelsItAtTheServer) {
         const int before = server().Kept(kLetterQueue).size();
         bool pressed = false;
         {
-            const printtest::Watchdog bound(std::chrono::seconds(60), "Cancel while the job goes to the queue");
+            const printtest::Watchdog bound(std::chrono::seconds(60),
+                                            "Cancel while the job goes to the queue");
             printOn(kLetterQueue, [&] {
                 // The sheet in about five seconds.
                 proxy.SetBytesPerSecond(int(jobBytes / 5));
@@ -1241,9 +1245,7 @@ TEST_F(PrintQueue, APrintServerRestartedOrKilledMidJobPrintsItOnceOrSaysItDidNot
         {"restarted", false, true, printedOrTold},
         // Killed, the server may not know the job at first when it is back, and find it later
         // without its document: it never prints (the server aborts it).
-        {"killed outright and started again",
-         true,
-         true,
+        {"killed outright and started again", true, true,
          printedOrTold + QStringList{QStringLiteral("told \"%1\", printed 0, waiting 1").arg(kNotPrinted)}},
         // Nothing answers the job any more, so it cannot be known whether the document came
         // whole before the server went; what it kept has none, and the server aborts that
@@ -1349,7 +1351,8 @@ TEST_F(PrintQueue, EveryNameOfThePrintServerThatTheLibraryTakesReachesIt) {
         QStringList listed;
         bool noted = true;
         {
-            const printtest::Watchdog bound(std::chrono::seconds(60), std::string("a server named ") + row.name);
+            const printtest::Watchdog bound(std::chrono::seconds(60),
+                                            std::string("a server named ") + row.name);
             printOn(kLetterQueue, [&] {
                 QWidget* window = QApplication::activeModalWidget();
                 listed = printersListed(*qobject_cast<QDialog*>(window));
@@ -1391,7 +1394,9 @@ TEST_F(PrintQueue, AMegabyteJobOverASlowLinkPrintsOnceWithItsProgress) {
         const char* name;
         Listen listen;
     };
-    const Row rows[] = {{"over IPv4", Listen::IPv4}, {"over IPv6", Listen::IPv6}, {"over the local socket", Listen::LocalSocket}};
+    const Row rows[] = {{"over IPv4", Listen::IPv4},
+                        {"over IPv6", Listen::IPv6},
+                        {"over the local socket", Listen::LocalSocket}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Throttled,
@@ -1407,7 +1412,8 @@ TEST_F(PrintQueue, AMegabyteJobOverASlowLinkPrintsOnceWithItsProgress) {
         QElapsedTimer clock;
         clock.start();
         ChangePresentation1::QueueJob job(ChangePresentation1::NamedPrintServer(), kLetterQueue,
-                                          QStringLiteral("A megabyte"), fd, {qMakePair(QByteArray("media"), QByteArray("A4"))});
+                                          QStringLiteral("A megabyte"), fd,
+                                          {qMakePair(QByteArray("media"), QByteArray("A4"))});
         QSet<qint64> progress;
         QEventLoop loop;
         QTimer look;
@@ -1442,7 +1448,9 @@ TEST_F(PrintQueue, AJobHandedOverToADistantServerHoldsNotTheProgramsThread) {
         const char* name;
         Listen listen;
     };
-    const Row rows[] = {{"over IPv4", Listen::IPv4}, {"over IPv6", Listen::IPv6}, {"over the local socket", Listen::LocalSocket}};
+    const Row rows[] = {{"over IPv4", Listen::IPv4},
+                        {"over IPv6", Listen::IPv6},
+                        {"over the local socket", Listen::LocalSocket}};
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         printtest::DelayingProxy proxy(server().Socket(), printtest::DelayingProxy::Mode::Late,
@@ -1461,7 +1469,8 @@ TEST_F(PrintQueue, AJobHandedOverToADistantServerHoldsNotTheProgramsThread) {
         ProgressSeen progress;
         watchProgress(progress);
         {
-            const printtest::Watchdog bound(std::chrono::seconds(90), std::string("a distant server ") + row.name);
+            const printtest::Watchdog bound(std::chrono::seconds(90),
+                                            std::string("a distant server ") + row.name);
             printOn(kLetterQueue);
         }
         PrintDialogs::Hooks().print = window;
@@ -1587,7 +1596,8 @@ TEST_F(PrintQueue, AJobHandedOverSlowlyOrAnsweredLatePrintsOnceWithNoMessage) {
             << "the hand-over was not slow";
         // The late answer is not waited for: the server, asked, says the job came.
         if (row.mode == Mode::LateAfterTheJob) {
-            EXPECT_LT(clock.elapsed(), row.delayMs) << "held " << clock.elapsed() << " ms for the late answer";
+            EXPECT_LT(clock.elapsed(), row.delayMs)
+                << "held " << clock.elapsed() << " ms for the late answer";
         }
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
         EXPECT_EQ(server().WaitForKept(kLetterQueue, kept + 1).size(), kept + 1) << "the job was not printed";

@@ -227,7 +227,8 @@ class TricklingReader {
               char buffer[4096];
               const int perStep = qMax(1, bytesPerSecond / 20); // every 50 ms
               while (!m_stop) {
-                  if (::recv(fd, buffer, size_t(qMin<int>(perStep, sizeof buffer)), MSG_DONTWAIT) == 0) return;
+                  if (::recv(fd, buffer, size_t(qMin<int>(perStep, sizeof buffer)), MSG_DONTWAIT) == 0)
+                      return;
                   std::this_thread::sleep_for(std::chrono::milliseconds(50));
               }
           }) {}

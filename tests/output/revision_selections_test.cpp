@@ -20,8 +20,13 @@ class RevisionSelectionsTest : public ::testing::Test {
         K.YrStr = QStringLiteral("7");
         ChangePresentation1::AddChapterNames(entries);
     }
-    static Row row(const char* chapter, const char* exercise, int start, int end, const char* code, int marks = 1) {
-        return {QString::fromLatin1(chapter), QString::fromLatin1(exercise), start, end, QString::fromLatin1(code),
+    static Row row(const char* chapter, const char* exercise, int start, int end, const char* code,
+                   int marks = 1) {
+        return {QString::fromLatin1(chapter),
+                QString::fromLatin1(exercise),
+                start,
+                end,
+                QString::fromLatin1(code),
                 marks};
     }
     QStringList entries;
@@ -47,10 +52,12 @@ TEST_F(RevisionSelectionsTest, RangesOfOneExerciseMayNotShareAQuestion) {
         {five, row(kWhole, kAddition, 4, 2, "QWHO3"), false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Overlaps(c.a, c.b), c.overlaps) << c.b.start << "-" << c.b.end << " " << c.b.code.toStdString();
+        EXPECT_EQ(Overlaps(c.a, c.b), c.overlaps)
+            << c.b.start << "-" << c.b.end << " " << c.b.code.toStdString();
         EXPECT_EQ(Overlaps(c.b, c.a), c.overlaps);
     }
-    const QVector<Row> rows = {row(kWhole, kAddition, 1, 2, "QWHO4"), five, row(kWhole, kAddition, 8, 9, "QWHO3")};
+    const QVector<Row> rows = {row(kWhole, kAddition, 1, 2, "QWHO4"), five,
+                               row(kWhole, kAddition, 8, 9, "QWHO3")};
     EXPECT_EQ(FirstConflict(rows, row(kWhole, kAddition, 9, 12, "QWHO3")), 2);
     EXPECT_EQ(FirstConflict(rows, row(kWhole, kAddition, 2, 9, "QWHO3")), 1);
     // Modify skips the row it changes.
@@ -58,7 +65,8 @@ TEST_F(RevisionSelectionsTest, RangesOfOneExerciseMayNotShareAQuestion) {
 }
 
 TEST_F(RevisionSelectionsTest, TotalsCountQuestionsAndMarks) {
-    const Totals t = Count({row(kWhole, kAddition, 1, 10, "QWHO3", 2), row(kWhole, "5.  Subtraction", 5, 20, "QWHO5", 1)});
+    const Totals t =
+        Count({row(kWhole, kAddition, 1, 10, "QWHO3", 2), row(kWhole, "5.  Subtraction", 5, 20, "QWHO5", 1)});
     EXPECT_EQ(t.questions, 26);
     EXPECT_EQ(t.marks, 36);
     EXPECT_EQ(Count({}).questions, 0);
@@ -190,10 +198,13 @@ TEST_F(RevisionSelectionsTest, AnOpenedTemplateMustFitTheCatalogueAndTheWindowsR
     const Case cases[] = {
         {"revision_chapter_row", with([&](auto& t) { t.rows[0].chapter = entries[15]; })},
         {"unknown_chapter", with([&](auto& t) { t.rows[0].chapter = QStringLiteral("99.  Nowhere"); })},
-        {"code_of_another_chapter", with([&](auto& t) { t.rows[0].code = Catalogue::ExerciseCodes(2).first(); })},
-        {"title_not_the_codes", with([&](auto& t) { t.rows[0].exercise = QStringLiteral("3.  Add<b>ition"); })},
+        {"code_of_another_chapter",
+         with([&](auto& t) { t.rows[0].code = Catalogue::ExerciseCodes(2).first(); })},
+        {"title_not_the_codes",
+         with([&](auto& t) { t.rows[0].exercise = QStringLiteral("3.  Add<b>ition"); })},
         {"beyond_the_items", with([&](auto& t) { t.rows[0].end = ItemCount(codes[2]) + 1; })},
-        {"overlapping_rows", with([&](auto& t) { t.rows[1] = {entries[0], titles[2], 10, 12, codes[2], 1}; })},
+        {"overlapping_rows",
+         with([&](auto& t) { t.rows[1] = {entries[0], titles[2], 10, 12, codes[2], 1}; })},
         {"assigned_elsewhere", with([&](auto& t) { t.assignIndex = 4; })},
         {"assigned_beyond_the_list", with([&](auto& t) { t.assignIndex = 16; })},
     };

@@ -11,9 +11,9 @@
 #include <QPainterPath>
 #include <QTransform>
 #include <algorithm>
-#include <limits>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <limits>
 
 using namespace fw;
 
@@ -276,7 +276,8 @@ TEST_F(FwShapes, HalfTransparentFillsMatchADirectFill) {
             img.fill(c.background);
             QPainter p(&img);
             p.setPen(QPen(Qt::blue, 3));
-            for (int k = 0; k < 200; k += 9) p.drawLine(k, 0, 200 - k, 200);
+            for (int k = 0; k < 200; k += 9)
+                p.drawLine(k, 0, 200 - k, 200);
         };
         QImage viaShape(200, 200, QImage::Format_ARGB32_Premultiplied);
         background(viaShape);
@@ -315,8 +316,8 @@ TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
         const char* name;
         double x, y, x2, y2;
     } lines[] = {
-        {"sloping", 10, 20, -5, 40.5}, {"level", 3, 7, 30, 7},         {"a point", 4, 4, 4, 4},
-        {"at the origin", 0, 0, 0, 0}, {"endless", 0, 0, inf, 3},      {"too far", 1, 1, 1e200, 2},
+        {"sloping", 10, 20, -5, 40.5}, {"level", 3, 7, 30, 7},    {"a point", 4, 4, 4, 4},
+        {"at the origin", 0, 0, 0, 0}, {"endless", 0, 0, inf, 3}, {"too far", 1, 1, 1e200, 2},
     };
     for (const auto& l : lines) {
         SCOPED_TRACE(l.name);
@@ -330,8 +331,12 @@ TEST_F(FwShapes, StraightShapesBoundLikeTheirPaths) {
     const struct {
         const char* name;
         double w, h;
-    } boxes[] = {{"ordinary", 12, 7.5}, {"flat", 12, 0}, {"inside out", -3, 4}, {"endless", inf, 2},
-                 {"not a number", std::nan(""), 3}, {"vast", 1e150, 1e150}};
+    } boxes[] = {{"ordinary", 12, 7.5},
+                 {"flat", 12, 0},
+                 {"inside out", -3, 4},
+                 {"endless", inf, 2},
+                 {"not a number", std::nan(""), 3},
+                 {"vast", 1e150, 1e150}};
     for (const auto& b : boxes) {
         SCOPED_TRACE(b.name);
         RectShape r;
@@ -428,7 +433,8 @@ TEST_F(FwShapes, RepeatedShapesMatchTheirDirectDrawing) {
         img.fill(Qt::white);
         QPainter p(&img);
         p.setPen(QPen(QColor(0, 0, 0, 90), 3));
-        for (int k = 0; k < kSide; k += 11) p.drawLine(k, 0, kSide - k, kSide);
+        for (int k = 0; k < kSide; k += 11)
+            p.drawLine(k, 0, kSide - k, kSide);
     };
     // A clip, even one around the whole picture, keeps a painter from using stamps.
     auto draw = [](QImage& img, const Object2D& shape, QPointF at, bool antiAlias, bool direct) {
@@ -440,17 +446,21 @@ TEST_F(FwShapes, RepeatedShapesMatchTheirDirectDrawing) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        auto place = [&](int n) { return c.at + n * step + (c.alternate && n % 2 ? QPointF(0.5, 0.25) : QPointF()); };
+        auto place = [&](int n) {
+            return c.at + n * step + (c.alternate && n % 2 ? QPointF(0.5, 0.25) : QPointF());
+        };
         // The copies drawn one after another, so that later ones (or all, for the grid)
         // come from the image kept of the shape ...
         PainterGraphics::ClearStamps();
         QImage copies(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         background(copies);
-        for (int n = 0; n < kCopies; ++n) draw(copies, *c.shape, place(n), c.antiAlias, false);
+        for (int n = 0; n < kCopies; ++n)
+            draw(copies, *c.shape, place(n), c.antiAlias, false);
         // ... and each rasterized on the picture itself.
         QImage direct(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         background(direct);
-        for (int n = 0; n < kCopies; ++n) draw(direct, *c.shape, place(n), c.antiAlias, true);
+        for (int n = 0; n < kCopies; ++n)
+            draw(direct, *c.shape, place(n), c.antiAlias, true);
         QImage plain(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
         background(plain);
         ASSERT_NE(direct, plain) << "nothing was drawn";
@@ -466,8 +476,8 @@ TEST_F(FwShapes, StraightLinesStrokeLikeTheirOutlines) {
         double x, y, x2, y2, width, opacity;
         QColor colour;
     } lines[] = {
-        {10, 10, 150, 40, 1, 100, Qt::red},      {10.5, 20, 150.5, 20, 1, 100, Qt::red},
-        {20, 30, 20, 180, 1, 100, Qt::blue},     {30.25, 40, 170, 160.5, 3, 100, Qt::blue},
+        {10, 10, 150, 40, 1, 100, Qt::red},       {10.5, 20, 150.5, 20, 1, 100, Qt::red},
+        {20, 30, 20, 180, 1, 100, Qt::blue},      {30.25, 40, 170, 160.5, 3, 100, Qt::blue},
         {40, 170, 180, 60, 3, 40, Qt::darkGreen}, {60, 100, 60, 100, 2, 100, Qt::black},
     };
     auto background = [](QImage& img) { img.fill(Qt::white); };
@@ -536,7 +546,8 @@ TEST_F(FwShapes, APaintersWindowSurvivesRepeatedShapes) {
         if (direct) p.setClipRect(QRect(-100, -100, 400, 400));
         p.setWindow(QRect(-10, -5, 100, 100));
         PainterGraphics g(&p, 100, 100);
-        for (int n = 0; n < 6; ++n) g.DrawObject(dot, 10 + 12 * n, 20);
+        for (int n = 0; n < 6; ++n)
+            g.DrawObject(dot, 10 + 12 * n, 20);
         EXPECT_EQ(p.window(), QRect(-10, -5, 100, 100));
         g.DrawObject(dot, 30, 60);
     };

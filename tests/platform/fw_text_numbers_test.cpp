@@ -131,7 +131,8 @@ TEST(FwStrings, CaseBlindSearchFindsWhatQtFinds) {
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(qPrintable(row.text + " / " + row.find));
-        const qsizetype qt = row.find.isEmpty() ? -1 : row.text.indexOf(row.find, row.from, Qt::CaseInsensitive);
+        const qsizetype qt =
+            row.find.isEmpty() ? -1 : row.text.indexOf(row.find, row.from, Qt::CaseInsensitive);
         EXPECT_EQ(IndexOfNoCase(row.text, row.find, row.from), qt);
         EXPECT_EQ(InStr(int(row.from) + 1, row.text, row.find), int(qt + 1));
     }

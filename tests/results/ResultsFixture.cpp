@@ -16,8 +16,8 @@ void MessageRecorder::ShowMessage(QObject* sheetOn, const ChangePresentation1::M
     shown.push_back({m, sheetOn != nullptr, false});
 }
 
-std::optional<bool> MessageRecorder::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&,
-                               const QString&, bool) {
+std::optional<bool> MessageRecorder::AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m,
+                                              const QString&, const QString&, bool) {
     shown.push_back({m, sheetOn != nullptr, true});
     if (whileAsking) whileAsking(m);
     if (answers.empty()) {

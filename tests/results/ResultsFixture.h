@@ -47,8 +47,8 @@ class MessageRecorder : public ChangePresentation1::MessagePresenter {
     std::function<void(const ChangePresentation1::Message&)> whileAsking;
 
     void ShowMessage(QObject* sheetOn, const ChangePresentation1::Message& m) override;
-    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
-                  bool) override;
+    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&,
+                                 const QString&, bool) override;
     QString AskThree(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
                      const QString&) override;
     void ShowProgress(const QString& text) override { progress << text; }

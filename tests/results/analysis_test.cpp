@@ -2,9 +2,9 @@
 // level takes, how their lines are read, filtered and merged, the two table layouts,
 // bands, sorting, the on-file search and the CSV export.
 #include "AlgebraCompKestal.h"
+#include "CsvReader.h"
 #include "MLMarkup.h"
 #include "ResultsFiles.h"
-#include "CsvReader.h"
 #include "ResultsFixture.h"
 #include "ScoresAnalysis.h"
 #include "fw_date.h"

@@ -270,8 +270,8 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
                         take();
                     int status = 0;
                     const bool ended = ::waitpid(r.pid, &status, WNOHANG) == r.pid;
-                    if (ended || (!last && (r.early || r.armed) &&
-                                  std::chrono::steady_clock::now() >= r.killAt)) {
+                    if (ended ||
+                        (!last && (r.early || r.armed) && std::chrono::steady_clock::now() >= r.killAt)) {
                         if (!ended) {
                             ::kill(r.pid, SIGKILL);
                             ::waitpid(r.pid, &status, 0);

@@ -379,10 +379,10 @@ TEST_F(OpenSaveTest, EndOfSetSavingFollowsThePreference) {
 TEST_F(OpenSaveTest, AQuestionThatCouldEraseKeepsTheSetWhenItEndsWithoutAnAnswer) {
     struct Row {
         const char* name;
-        bool resumed;     // the set came from its own saved file
-        bool leaving;     // left early (Exit), else worked to its end
-        int loop;         // the question the student is on
-        int completed;    // saved in the file as completed
+        bool resumed;  // the set came from its own saved file
+        bool leaving;  // left early (Exit), else worked to its end
+        int loop;      // the question the student is on
+        int completed; // saved in the file as completed
         const char* question;
     };
     const Row rows[] = {
@@ -666,9 +666,10 @@ TEST_F(OpenSaveTest, LeavingASetTellsOnlyWhatHappened) {
     const Row rows[] = {
         // Room for the score line but not for the set (nor the record): the set resumes
         // at question 4, so this period's two answers must not be counted now.
-        {"a resumed set on a full disk, Yes", true, false, Block::SizeLimit, "stands as it was saved before", 1},
-        {"a resumed set on a full disk, saving on", true, true, Block::SizeLimit, "stands as it was saved before",
+        {"a resumed set on a full disk, Yes", true, false, Block::SizeLimit, "stands as it was saved before",
          1},
+        {"a resumed set on a full disk, saving on", true, true, Block::SizeLimit,
+         "stands as it was saved before", 1},
         {"a new set whose file cannot be written, saving on", false, true, Block::FolderInPlace,
          "no earlier save of it is kept", 1},
         {"a new set whose file cannot be written, Yes", false, false, Block::FolderInPlace,
@@ -693,10 +694,10 @@ TEST_F(OpenSaveTest, LeavingASetTellsOnlyWhatHappened) {
             K.gExportFoldItem = fw::FolderItem(dir->filePath(kSavedRel));
             K.iCompleted = 3;
             K.gCount = 3;
-            dir->writeFile(kScoresRel,
-                           UF::EncWrapper(QStringLiteral("QWHO3,3,3,10,3800000000,3.  Addition, and more"))
-                                   .toLatin1() +
-                               "\r\n");
+            dir->writeFile(
+                kScoresRel,
+                UF::EncWrapper(QStringLiteral("QWHO3,3,3,10,3800000000,3.  Addition, and more")).toLatin1() +
+                    "\r\n");
         }
         K.iLoop = r.resumed ? 6 : 3;
         K.Count = 2;
@@ -758,8 +759,8 @@ TEST_F(OpenSaveTest, ARecordLeftByAnEndTheProgramWasNotToldAboutIsSettledOnce) {
     ASSERT_TRUE(record.Exists());
     // Kept in the student's private folder, never beside the class's results.
     EXPECT_EQ(record.Parent().Path(), Results::OpenSetFolder());
-    EXPECT_EQ(QFileInfo(Results::OpenSetFolder()).permissions() & (QFile::ReadGroup | QFile::WriteGroup |
-                                                                   QFile::ReadOther | QFile::WriteOther),
+    EXPECT_EQ(QFileInfo(Results::OpenSetFolder()).permissions() &
+                  (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther),
               QFile::Permissions());
     EXPECT_FALSE(QFile::exists(dir->filePath(kSavedRel)));
     // The program is killed here: its lock goes with it.
@@ -770,7 +771,8 @@ TEST_F(OpenSaveTest, ARecordLeftByAnEndTheProgramWasNotToldAboutIsSettledOnce) {
     dir->applySession();
     QDir().mkpath(dir->filePath(kSavedRel));
     ChangePresentation1::RecoverOpenSet();
-    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet.")});
+    EXPECT_EQ(messages.headlines(),
+              QStringList{QStringLiteral("The Unfinished Exercise Could Not Be Saved Yet.")});
     EXPECT_TRUE(record.Exists());
     EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
 
@@ -808,7 +810,8 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
     K.Count = 3;
     K.bCallAnswer = false;
     K.TimeTaken = fw::Date::FromTotalSeconds(0);
-    const Results::ScoreLine line = *ChangePresentation1::PeriodScoreLine(fw::Date::FromTotalSeconds(3800000000.0));
+    const Results::ScoreLine line =
+        *ChangePresentation1::PeriodScoreLine(fw::Date::FromTotalSeconds(3800000000.0));
     // The same line text already stands once (a period of the same second).
     ASSERT_TRUE(ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line));
     Results::FinishWritesBehind();
@@ -828,7 +831,8 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
 
     // A record cut short in its first entry never held an answer: it goes, counting nothing.
     ASSERT_TRUE(QDir().mkpath(Results::OpenSetFolder()));
-    const QString cut = Results::OpenSetFolder() + QStringLiteral("/yr7Class7BStudentSmith_Anna.0123456789abcdef.open-set");
+    const QString cut =
+        Results::OpenSetFolder() + QStringLiteral("/yr7Class7BStudentSmith_Anna.0123456789abcdef.open-set");
     {
         QFile out(cut);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly));
@@ -840,4 +844,3 @@ TEST_F(OpenSaveTest, ARecordWhoseScoreLineIsInAlreadyAddsItNoMore) {
     EXPECT_TRUE(messages.shown.isEmpty());
     EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 2);
 }
-

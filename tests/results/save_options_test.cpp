@@ -311,7 +311,8 @@ TEST_F(SaveOptionsTest, AClassFolderAnAdministratorSetsUpServesEveryStudentOfThe
                 K.gStudentName = names[i];
                 const bool saved = ChangePresentation1::AppendScoreLineText(
                     Results::AwaitHomeSettled(), QStringLiteral("a score of ") + names[i]);
-                return QByteArray(saved ? "saved" : "refused") + QByteArray::number(int(messages.shown.size()));
+                return QByteArray(saved ? "saved" : "refused") +
+                       QByteArray::number(int(messages.shown.size()));
             });
             EXPECT_EQ(run.output, "saved0") << run.why << messages.headlines().join('|').toStdString();
         }
@@ -332,7 +333,8 @@ TEST_F(SaveOptionsTest, AClassFolderAnAdministratorSetsUpServesEveryStudentOfThe
             int read = 0;
             for (const QString& file : {ava, bob}) {
                 QByteArray bytes;
-                if (fw::ReadWholeFile(fw::FolderItem(file), 1 << 20, &bytes) == fw::kNoError && !bytes.isEmpty())
+                if (fw::ReadWholeFile(fw::FolderItem(file), 1 << 20, &bytes) == fw::kNoError &&
+                    !bytes.isEmpty())
                     ++read;
             }
             return QByteArray::number(read);

@@ -5,7 +5,7 @@
 namespace {
 
 class SessionStateTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { AlgebraCompKestal::ResetProperties(); }
     AlgebraCompKestal::Properties& K = AlgebraCompKestal::P();
 };
@@ -21,7 +21,8 @@ TEST_F(SessionStateTest, ArraysHaveTheirStartBoundsBeforeAnyExercise) {
     EXPECT_EQ(K.FactorArray.Ubound(), 0);
     EXPECT_EQ(K.FactorsPairs.Ubound(), 0);
     for (int row = 0; row <= 27; ++row)
-        for (int col = 0; col <= 2; ++col) ASSERT_EQ(K.FirstFourPrimes(row, col), 0);
+        for (int col = 0; col <= 2; ++col)
+            ASSERT_EQ(K.FirstFourPrimes(row, col), 0);
     EXPECT_EQ(K.FirstFourPrimes.Ubound(1), 27);
     EXPECT_EQ(K.FirstFourPrimes.Ubound(2), 2);
     EXPECT_THROW(K.FirstFourPrimes(28, 0), fw::OutOfBounds);

@@ -10,7 +10,7 @@
 namespace velquin::test {
 
 class TempDir {
-public:
+  public:
     TempDir();
     QString path() const;
     QString filePath(const QString& relative) const;
@@ -24,18 +24,18 @@ public:
     // folder. Returns the program file's path.
     QString writeProgramFolder() const;
 
-private:
+  private:
     std::unique_ptr<QTemporaryDir> m_dir;
 };
 
 // Sets HOME, XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_DOCUMENTS_DIR under a temporary
 // folder for its lifetime and restores them afterwards.
 class TempHome : public TempDir {
-public:
+  public:
     TempHome();
     ~TempHome();
 
-private:
+  private:
     QByteArray m_old[4];
     bool m_had[4] = {};
 };

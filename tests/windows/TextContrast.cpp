@@ -132,8 +132,8 @@ void readLaidOut(const Picture& picture, const QWidget* control, const QString& 
     const QRect shownText = picture.Shown(control, textRect & area);
     if (shownText.isEmpty()) return;
     const QColor ground = picture.Ground(shownArea);
-    out << reading(Reading::Kind::Text, named ? named : control, text, picture.FarthestFrom(ground, shownText),
-                   ground);
+    out << reading(Reading::Kind::Text, named ? named : control, text,
+                   picture.FarthestFrom(ground, shownText), ground);
 }
 
 // A caption, measured where its glyphs are: the ink is the colour under the glyphs'
@@ -191,7 +191,8 @@ void readIndicator(const Picture& picture, const QAbstractButton* box, QList<Rea
     const QRect shownIndicator = picture.Shown(box, indicator);
     if (shownIndicator.isEmpty()) return;
     const QRect shownBox = picture.Shown(box, box->rect());
-    const QColor ground = picture.Ground(shownBox, [&](const QPoint& p) { return shownIndicator.contains(p); });
+    const QColor ground =
+        picture.Ground(shownBox, [&](const QPoint& p) { return shownIndicator.contains(p); });
     const QColor inside = picture.At(shownIndicator.center());
     out << reading(Reading::Kind::UnchosenIndicator, box, withoutMnemonic(box->text()), inside, ground);
 }
@@ -230,7 +231,7 @@ void readHeader(const Picture& picture, const QHeaderView* header, QList<Reading
         const int at = header->sectionViewportPosition(logical);
         const int size = header->sectionSize(logical);
         const QRect section = header->orientation() == Qt::Horizontal ? QRect(at, 0, size, port->height())
-                                                                       : QRect(0, at, port->width(), size);
+                                                                      : QRect(0, at, port->width(), size);
         const QVariant align = model->headerData(logical, header->orientation(), Qt::TextAlignmentRole);
         // Inside the section's separators.
         readLaidOut(picture, port, model->headerData(logical, header->orientation()).toString(),
@@ -274,7 +275,8 @@ QList<Reading> Read(QWidget* window, QStringList* unmeasured) {
             if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button))
                 readIndicator(picture, button, out);
             auto* tool = qobject_cast<QToolButton*>(button);
-            if (button->text().trimmed().isEmpty() || (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
+            if (button->text().trimmed().isEmpty() ||
+                (tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly))
                 continue;
             if (!readCaption(picture, button, withoutMnemonic(button->text()), out) && unmeasured)
                 *unmeasured << TextFit::ControlName(button);
@@ -300,7 +302,8 @@ QList<Reading> Read(QWidget* window, QStringList* unmeasured) {
             for (int i = 0; i < tabs->count(); ++i)
                 if (tabs->isTabVisible(i) && tabs->isTabEnabled(i))
                     readLaidOut(picture, tabs, withoutMnemonic(tabs->tabText(i)),
-                                tabs->tabRect(i).adjusted(2, 2, -2, -2), int(Qt::AlignCenter), tabs->font(), out);
+                                tabs->tabRect(i).adjusted(2, 2, -2, -2), int(Qt::AlignCenter), tabs->font(),
+                                out);
         } else if (auto* bar = qobject_cast<QMenuBar*>(w)) {
             for (QAction* action : bar->actions())
                 if (action->isVisible() && action->isEnabled() && !action->isSeparator())
@@ -314,7 +317,8 @@ QList<Reading> Read(QWidget* window, QStringList* unmeasured) {
             const QRect shown = picture.Shown(port, area);
             if (shown.isEmpty()) continue;
             const QColor ground = picture.Ground(shown);
-            out << reading(Reading::Kind::Text, plain, text.left(40), picture.FarthestFrom(ground, shown), ground);
+            out << reading(Reading::Kind::Text, plain, text.left(40), picture.FarthestFrom(ground, shown),
+                           ground);
         } else if (unmeasured && w != window && w->metaObject()->indexOfProperty("text") >= 0 &&
                    !w->property("text").toString().trimmed().isEmpty()) {
             *unmeasured << TextFit::ControlName(w) + QStringLiteral(" (") +

@@ -217,7 +217,8 @@ std::vector<InkPixel> drawnInk(const QWidget* control, const Caption& c) {
     for (int y = 0; y < image.height(); ++y) {
         const auto* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
         for (int x = 0; x < image.width(); ++x)
-            if (qAlpha(row[x]) > 0) ink.push_back({QPoint(x + canvas.left(), y + canvas.top()), qAlpha(row[x])});
+            if (qAlpha(row[x]) > 0)
+                ink.push_back({QPoint(x + canvas.left(), y + canvas.top()), qAlpha(row[x])});
     }
     return ink;
 }

@@ -34,8 +34,8 @@ class RecordingMessages : public ChangePresentation1::MessagePresenter {
     void ShowMessage(QObject*, const ChangePresentation1::Message& m) override { shown << m; }
     // The answer to every Yes/No question.
     std::optional<bool> yesNoAnswer = false; // nothing: the box closed without a choice
-    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&, const QString&,
-                  bool) override {
+    std::optional<bool> AskYesNo(QObject*, const ChangePresentation1::Message& m, const QString&,
+                                 const QString&, bool) override {
         shown << m;
         return yesNoAnswer;
     }

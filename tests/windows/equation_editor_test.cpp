@@ -13,10 +13,10 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QImage>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 using namespace velquin::test;
 

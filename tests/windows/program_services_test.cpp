@@ -27,9 +27,9 @@ class ProgramServicesTest : public ::testing::Test {
 
 TEST_F(ProgramServicesTest, CommandsWithoutTheirWindowsAreGreyedOut) {
     ProgramServices::DisableCommandsWithoutWindows(false);
-    for (const char* name : {"MainMenuExamplesSheet", "MainMenuWorksheetsandSolutions", "MainMenuMisc",
-                             "ScoresTeacherAccess", "ScoresViewScores", "MainMenuPrint", "MainMenuPageSetup",
-                             "EditPrefsMenu", "HelpPrefsMenu"}) {
+    for (const char* name :
+         {"MainMenuExamplesSheet", "MainMenuWorksheetsandSolutions", "MainMenuMisc", "ScoresTeacherAccess",
+          "ScoresViewScores", "MainMenuPrint", "MainMenuPageSetup", "EditPrefsMenu", "HelpPrefsMenu"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(enabled(name));
     }

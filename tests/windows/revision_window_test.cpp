@@ -9,13 +9,14 @@ using namespace velquin::test;
 namespace {
 
 TEST_F(RevisionWindowTest, EveryControlIsNamedAndTheWindowOpensAsLaidOut) {
-    const char* names[] = {"PushOK",         "PushCancel",     "StaticEndQues",    "StaticStartQues", "PopStartQues",
-                           "PopEndQues",     "StateCreate",    "RadioInteractive", "RadioExample",    "RadioWorkAndSol",
-                           "RadioTest",      "Separator1",     "StaticChapter",    "StaticExer",      "PopupChapter",
-                           "PopupExer",      "PushAdd",        "PushRemove",       "ListSelections",  "StaticHeading1",
-                           "EditHeading1",   "PopupAssign",    "PushSaveTemp",     "PushOpenTemp",    "StaticAssign",
-                           "PushMoveUp",     "PushMoveDown",   "PushClearAll",     "StaticTotal",     "StaticMarks",
-                           "PopupMarks",     "StaticNumber",   "PopupAssNumber",   "PushModify",      "StaticTotalMarks"};
+    const char* names[] = {
+        "PushOK",       "PushCancel",   "StaticEndQues",    "StaticStartQues", "PopStartQues",
+        "PopEndQues",   "StateCreate",  "RadioInteractive", "RadioExample",    "RadioWorkAndSol",
+        "RadioTest",    "Separator1",   "StaticChapter",    "StaticExer",      "PopupChapter",
+        "PopupExer",    "PushAdd",      "PushRemove",       "ListSelections",  "StaticHeading1",
+        "EditHeading1", "PopupAssign",  "PushSaveTemp",     "PushOpenTemp",    "StaticAssign",
+        "PushMoveUp",   "PushMoveDown", "PushClearAll",     "StaticTotal",     "StaticMarks",
+        "PopupMarks",   "StaticNumber", "PopupAssNumber",   "PushModify",      "StaticTotalMarks"};
     for (const char* n : names)
         Child<QWidget>(w, QString::fromLatin1(n));
     QWidget* content = w->centralWidget();
@@ -57,11 +58,10 @@ TEST_F(RevisionWindowTest, EveryControlIsNamedAndTheWindowOpensAsLaidOut) {
         const char* name;
         int left, width;
     };
-    const Place places[] = {{"PushOK", W - 112, 92},       {"PushCancel", W - 476, 68},
-                            {"PushSaveTemp", W - 396, 130}, {"PushOpenTemp", W - 254, 130},
-                            {"PushMoveUp", W - 112, 92},    {"PushMoveDown", W - 112, 92},
-                            {"PushRemove", W - 112, 92},    {"PushClearAll", W - 112, 92},
-                            {"PushAdd", 158, 92}};
+    const Place places[] = {
+        {"PushOK", W - 112, 92},        {"PushCancel", W - 476, 68},   {"PushSaveTemp", W - 396, 130},
+        {"PushOpenTemp", W - 254, 130}, {"PushMoveUp", W - 112, 92},   {"PushMoveDown", W - 112, 92},
+        {"PushRemove", W - 112, 92},    {"PushClearAll", W - 112, 92}, {"PushAdd", 158, 92}};
     for (const Place& p : places) {
         const QRect g = Child<QWidget>(w, QString::fromLatin1(p.name))->geometry();
         EXPECT_EQ(g.left(), p.left) << p.name;
@@ -299,7 +299,8 @@ TEST_F(RevisionWindowTest, ClosingWithUnsavedRowsAsksAndStaysOpenWhenTheSaveDidN
     talk.yesNo = {true};
     EXPECT_FALSE(w->close());
     EXPECT_TRUE(talk.headlines().contains(QStringLiteral("Save Revision Template Data?")));
-    EXPECT_EQ(talk.headlines().last(), QStringLiteral("Assign a Number to the Exercise, Example Sheet or Worksheet."));
+    EXPECT_EQ(talk.headlines().last(),
+              QStringLiteral("Assign a Number to the Exercise, Example Sheet or Worksheet."));
     EXPECT_TRUE(w->isVisible());
     // Exit: "Yes" and a cancelled save dialog keeps the window too.
     w->PopupAssNumber->setCurrentIndex(1);
@@ -401,7 +402,8 @@ TEST_F(RevisionWindowTest, APictureOfTheWindowForAPersonToLookAt) {
         for (int b = a + 1; b < controls.size(); ++b)
             if (controls[a]->isVisible() && controls[b]->isVisible()) {
                 EXPECT_FALSE(controls[a]->geometry().intersects(controls[b]->geometry()))
-                    << controls[a]->objectName().toStdString() << " and " << controls[b]->objectName().toStdString();
+                    << controls[a]->objectName().toStdString() << " and "
+                    << controls[b]->objectName().toStdString();
             }
     for (auto* label : w->centralWidget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
         // A label's keyboard letter is drawn underlined, not as an ampersand.
@@ -412,10 +414,10 @@ TEST_F(RevisionWindowTest, APictureOfTheWindowForAPersonToLookAt) {
         QString text = b->text();
         text.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&'));
         const int extra = qobject_cast<QRadioButton*>(b) ? 22 : 8;
-        EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + extra, b->width()) << b->objectName().toStdString();
+        EXPECT_LE(b->fontMetrics().horizontalAdvance(text) + extra, b->width())
+            << b->objectName().toStdString();
     }
 }
-
 
 TEST_F(RevisionWindowTest, ADoubleClickLoadsTheRowIntoTheEditors) {
     add(1, 3, 2, 6, 4);

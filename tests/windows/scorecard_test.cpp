@@ -118,7 +118,8 @@ TEST_F(ScorecardTest, PanelsPaintTheSameWhetherActiveOrNot) {
         for (QWidget* part : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->Label2),
                               static_cast<QWidget*>(w->Rectangle1), static_cast<QWidget*>(w->Rectangle2)}) {
             SCOPED_TRACE(part->objectName().toStdString());
-            const QRect r(part->mapTo(w, QPoint(0, 0)) * w->devicePixelRatio(), part->size() * w->devicePixelRatio());
+            const QRect r(part->mapTo(w, QPoint(0, 0)) * w->devicePixelRatio(),
+                          part->size() * w->devicePixelRatio());
             EXPECT_EQ(active.copy(r), inactive.copy(r));
         }
         // The marks are drawn in blue on the panel.
@@ -140,7 +141,8 @@ TEST_F(ScorecardTest, PrintIsGreyedWhilePrintingIsNotAvailable) {
         SCOPED_TRACE(printing ? "printing" : "no printing");
         Questions::Printing().printQuestionsAndAnswers =
             printing ? std::function<void(const QString&)>([](const QString&) {}) : nullptr;
-        Show(QStringLiteral("PushExit"), [&](ResultsWindow* w) { EXPECT_EQ(w->PushPrint->isEnabled(), printing); });
+        Show(QStringLiteral("PushExit"),
+             [&](ResultsWindow* w) { EXPECT_EQ(w->PushPrint->isEnabled(), printing); });
     }
     Questions::Printing().printQuestionsAndAnswers = nullptr;
 }

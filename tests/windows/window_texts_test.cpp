@@ -363,8 +363,9 @@ TEST(TextContrastCheck, FindsTextsThatCannotBeReadAndPassesReadableOnes) {
         EXPECT_TRUE(unmeasured.isEmpty()) << unmeasured.join(QStringLiteral(", ")).toStdString();
         QStringList got;
         for (const TextContrast::Reading& r : TextContrast::Failing(readings))
-            got << r.control + (r.kind == TextContrast::Reading::Kind::Text ? QStringLiteral(" text")
-                                                                              : QStringLiteral(" unchosen indicator"));
+            got << r.control + (r.kind == TextContrast::Reading::Kind::Text
+                                    ? QStringLiteral(" text")
+                                    : QStringLiteral(" unchosen indicator"));
         EXPECT_EQ(got, c.expected) << TextContrast::Describe(readings).toStdString();
     }
 }
@@ -431,8 +432,8 @@ struct DesktopCase {
 // scheme: near-white text on dark grey grounds, and a blue selection.
 QPalette darkDesktop() {
     const QColor text(238, 238, 236), window(53, 53, 53), base(45, 45, 45), grey(145, 145, 145);
-    QPalette p(text, window, QColor(72, 72, 72), QColor(28, 28, 28), QColor(40, 40, 40), text, Qt::white, base,
-               window);
+    QPalette p(text, window, QColor(72, 72, 72), QColor(28, 28, 28), QColor(40, 40, 40), text, Qt::white,
+               base, window);
     p.setColor(QPalette::AlternateBase, QColor(60, 60, 60));
     p.setColor(QPalette::Highlight, QColor(21, 83, 158));
     p.setColor(QPalette::HighlightedText, Qt::white);
@@ -461,10 +462,10 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
   public:
     using MainRoadFixture::scoresFolder;
     using MainRoadFixture::writeRevisionTemplate;
+    using WindowsFixture::AnswerFormQuestion;
     using WindowsFixture::Child;
     using WindowsFixture::Click;
     using WindowsFixture::QuestionSet;
-    using WindowsFixture::AnswerFormQuestion;
     using WindowsFixture::script;
     using WindowsFixture::WaitFor;
 
@@ -543,7 +544,9 @@ class WindowTexts : public MainRoadFixture, public ::testing::WithParamInterface
             } else {
                 QTest::qWait(300);
                 const QRect frame = window->frameGeometry();
-                window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height()).save(file);
+                window->screen()
+                    ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                    .save(file);
             }
         }
     }
@@ -1277,11 +1280,13 @@ const WindowRow kRows[] = {
          // The longest of the messages about the record of an open set.
          QMessageBox* box = t.own(WidgetMessagePresenter::MakeBox(
              nullptr,
-             {QStringLiteral("Your Exercise Is Open on Another Computer."), QStringLiteral("Exercise Open Elsewhere"),
-              QStringLiteral("You are signed in on another computer, or in another window of this program, with the "
-                             "exercise 3.  Addition and Subtraction of Whole Numbers open.  Its answers are kept there "
-                             "and are not saved or counted here.  Leave the exercise on that computer, or sign in "
-                             "again once that program has ended, and every answer you gave there will be kept.")}));
+             {QStringLiteral("Your Exercise Is Open on Another Computer."),
+              QStringLiteral("Exercise Open Elsewhere"),
+              QStringLiteral(
+                  "You are signed in on another computer, or in another window of this program, with the "
+                  "exercise 3.  Addition and Subtraction of Whole Numbers open.  Its answers are kept there "
+                  "and are not saved or counted here.  Leave the exercise on that computer, or sign in "
+                  "again once that program has ended, and every answer you gave there will be kept.")}));
          box->addButton(QStringLiteral("OK"), QMessageBox::AcceptRole);
          box->show();
          t.check(box);

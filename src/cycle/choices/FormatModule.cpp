@@ -207,8 +207,8 @@ void Format2() {
     // The answer form: opening it clears bCallAnswer; a choice sets it again. Closed
     // without a choice, the leaving save runs here, once.
     K.bCallAnswer = false;
-    const std::optional<fw::Variant> answer = waitFor(Properties::Waiting::Answer,
-                                                      [] { return CycleServices::Ui().AskAnswer(); });
+    const std::optional<fw::Variant> answer =
+        waitFor(Properties::Waiting::Answer, [] { return CycleServices::Ui().AskAnswer(); });
     if (P().bSetLeft) {
         // Saved while the form was open: only the question window is left now.
         CycleServices::Ui().LeaveQuestionsWindow();

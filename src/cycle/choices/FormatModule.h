@@ -26,8 +26,8 @@ void ResetProperties();
 
 // The end of the session while the answer form or the response window waits: the set
 // is left there as closing that window leaves it, its leaving save done at once; the
-// question window is left once the window returns (bSetLeft is then set already). Nothing when no window waits or the
-// set was left already.
+// question window is left once the window returns (bSetLeft is then set already). Nothing when no window
+// waits or the set was left already.
 void LeaveWhileWaiting();
 
 // Start of a question: row 0 for the first question, and RememberRow(iLoop).

@@ -87,8 +87,8 @@ QString ParamCuboid(int xPos, int yPos, int length, int width, int height, const
 QString ParamSelectSquares(int xPos, int yPos, int nRow, int nCol, const QString& sBinaryInfo,
                            const QString& extra) {
     return Head(u"SelectSquares") + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("nRow", nRow) +
-           MLInp("nCol", nCol) + QStringLiteral("<sBinaryInfo>") + sBinaryInfo + QStringLiteral("</sBinaryInfo>") +
-           MLInp("QuesNum", AlgebraCompKestal::P().iLoop) + extra;
+           MLInp("nCol", nCol) + QStringLiteral("<sBinaryInfo>") + sBinaryInfo +
+           QStringLiteral("</sBinaryInfo>") + MLInp("QuesNum", AlgebraCompKestal::P().iLoop) + extra;
 }
 
 } // namespace ObjectsModule

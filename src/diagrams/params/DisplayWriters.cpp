@@ -9,15 +9,17 @@ namespace Objects7and8 {
 using ObjectsModule::MLInp;
 using ObjectsModule::ObjectHead;
 
-QString ParamNumberLine2(double firstNum, double lastNum, int step, int xPos, int yPos, const QString& extra) {
-    return ObjectHead(QStringLiteral("NumberLine2")) + MLInp("FirstNum", firstNum) + MLInp("LastNum", lastNum) +
-           MLInp("Step1", step) + MLInp("XPos", xPos) + MLInp("YPos", yPos) +
+QString ParamNumberLine2(double firstNum, double lastNum, int step, int xPos, int yPos,
+                         const QString& extra) {
+    return ObjectHead(QStringLiteral("NumberLine2")) + MLInp("FirstNum", firstNum) +
+           MLInp("LastNum", lastNum) + MLInp("Step1", step) + MLInp("XPos", xPos) + MLInp("YPos", yPos) +
            MLInp("QuesNum", AlgebraCompKestal::P().iLoop) + extra;
 }
 
 QString ParamNumberLine3(int xPos, int yPos, const QString& title, const QString& marks) {
     return ObjectHead(QStringLiteral("NumberLine3")) + MLInp("XPos", xPos) + MLInp("YPos", yPos) +
-           MLInp("Str2", title) + MLInp("TempCity", marks) + MLInp("LocalQues", AlgebraCompKestal::P().SetQuestion);
+           MLInp("Str2", title) + MLInp("TempCity", marks) +
+           MLInp("LocalQues", AlgebraCompKestal::P().SetQuestion);
 }
 
 QString ParamAngleType(int xPos, int yPos, int angle, const QString& extra) {
@@ -36,8 +38,9 @@ namespace ObjectsModule {
 
 QString ParamTable(int xPos, int yPos, int rows, int columns, const QString& cells, int questionRow,
                    const QString& extra) {
-    return ObjectHead(QStringLiteral("Table")) + MLInp("XPos", xPos) + MLInp("YPos", yPos) + MLInp("nRows", rows) +
-           MLInp("nCols", columns) + MLInp("DataString", cells) + MLInp("QuesNum", questionRow) + extra;
+    return ObjectHead(QStringLiteral("Table")) + MLInp("XPos", xPos) + MLInp("YPos", yPos) +
+           MLInp("nRows", rows) + MLInp("nCols", columns) + MLInp("DataString", cells) +
+           MLInp("QuesNum", questionRow) + extra;
 }
 
 } // namespace ObjectsModule

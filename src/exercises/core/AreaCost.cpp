@@ -60,25 +60,28 @@ void QuestionAreasOfPlaneFigures5() {
         K.AP4 = QStringLiteral("carpet");
         K.AP5 = QStringLiteral("carpeting the room");
         CoreContract::AskQuestion(QStringLiteral("!iWhat is the cost of carpeting a room ") + K.AP7 +
-                                  QStringLiteral(" m long and ") + K.AP8 + QStringLiteral(" m wide at ") + K.SC +
-                                  fw::CStr(K.y) + QStringLiteral(" per square metre?!i"));
+                                  QStringLiteral(" m long and ") + K.AP8 + QStringLiteral(" m wide at ") +
+                                  K.SC + fw::CStr(K.y) + QStringLiteral(" per square metre?!i"));
         return;
     }
     if (form == 2) {
         K.x = double(K.z) * K.z * K.y;
         CoreContract::QuesF(QStringLiteral("!i") + K.AP6 +
-                                QStringLiteral(" is a gardener who is laying a square lawn.  The lawn is ") + K.AP8 +
-                                K.AP1 + QStringLiteral(" by ") + K.AP8 + K.AP1 + QStringLiteral(".!i"),
+                                QStringLiteral(" is a gardener who is laying a square lawn.  The lawn is ") +
+                                K.AP8 + K.AP1 + QStringLiteral(" by ") + K.AP8 + K.AP1 +
+                                QStringLiteral(".!i"),
                             QString(), true);
     } else {
-        CoreContract::QuesF(QStringLiteral("!i") + K.AP6 +
-                                QStringLiteral(" is a gardener who is laying a rectangular lawn.  The lawn is ") +
-                                K.AP7 + K.AP1 + QStringLiteral(" by ") + K.AP8 + K.AP1 + QStringLiteral(".!i"),
-                            QString(), true);
+        CoreContract::QuesF(
+            QStringLiteral("!i") + K.AP6 +
+                QStringLiteral(" is a gardener who is laying a rectangular lawn.  The lawn is ") + K.AP7 +
+                K.AP1 + QStringLiteral(" by ") + K.AP8 + K.AP1 + QStringLiteral(".!i"),
+            QString(), true);
     }
     // The price follows on a line of its own, after the framing.
     K.QuesStr += QStringLiteral("@&!iIf the cost of the turf is ") + K.SC + fw::CStr(K.y) +
-                 QStringLiteral(" per square metre, find the total cost of laying the lawn.!i") + UF::ShowMarks(false);
+                 QStringLiteral(" per square metre, find the total cost of laying the lawn.!i") +
+                 UF::ShowMarks(false);
 }
 
 } // namespace CoreQuestion
@@ -97,7 +100,8 @@ void CreateAnswersAreasOfPlaneFigures5() {
     const double nearArea = UF::AIA(area, 1, 1, kNoUpperBound);
     UF::RandomSignDraw();
     const int further = AlgebraCompKestal::P().RSign * UF::GNum(2, 2, 1);
-    MultipleChoiceAnswers::SetMultAnsNum(K.x.DoubleValue(), nearArea * y, side, area, (area + further) * y, false);
+    MultipleChoiceAnswers::SetMultAnsNum(K.x.DoubleValue(), nearArea * y, side, area, (area + further) * y,
+                                         false);
     MultipleChoiceAnswers::AFA(UF::kMaskWhole);
     MultipleChoiceAnswers::CAAS(QString(), 12, K.SC);
 }
@@ -115,28 +119,28 @@ void AnswerAreasOfPlaneFigures5() {
             K.AP3 = fw::CStr(area);
             ObjectsModule::UpdateGraphicsStr(
                 ObjectsModule::ParamSquare(400, UF::SetYPos1L(K.L6), 75, fw::CStr(K.z), QString()));
-            UF::AddToQues(QStringLiteral("!iFor the area of the ") + K.AP2 + QStringLiteral(", !is!i = ") + K.AP8 +
-                          K.AP1 + QStringLiteral("!i@&") + QStringLiteral("!t!iArea!i = s") +
-                          QStringLiteral("^2^^") + QStringLiteral("& = ") + K.AP8 + QStringLiteral("#m") + K.AP8 +
-                          QStringLiteral("& = ") + fw::CStr(area));
+            UF::AddToQues(QStringLiteral("!iFor the area of the ") + K.AP2 + QStringLiteral(", !is!i = ") +
+                          K.AP8 + K.AP1 + QStringLiteral("!i@&") + QStringLiteral("!t!iArea!i = s") +
+                          QStringLiteral("^2^^") + QStringLiteral("& = ") + K.AP8 + QStringLiteral("#m") +
+                          K.AP8 + QStringLiteral("& = ") + fw::CStr(area));
         } else {
             K.AP3 = fw::CStr(double(K.u) * K.z);
             const int row = form == 1 ? K.L5 : K.L6;
             ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamRectangle(
                 400, UF::SetYPos1L(row), 66, Scaled(K.u, K.z, 66), fw::CStr(K.z), fw::CStr(K.u), QString()));
-            UF::AddToQues(QStringLiteral("!iFor the area of the ") + K.AP2 + QStringLiteral(", !il!i = ") + K.AP7 +
-                          QStringLiteral(" m, !iw!i = ") + K.AP8 + K.AP1 + QStringLiteral("!i@&") +
+            UF::AddToQues(QStringLiteral("!iFor the area of the ") + K.AP2 + QStringLiteral(", !il!i = ") +
+                          K.AP7 + QStringLiteral(" m, !iw!i = ") + K.AP8 + K.AP1 + QStringLiteral("!i@&") +
                           QStringLiteral("!t!iArea!i = lw& = ") + K.AP7 + QStringLiteral("#m") + K.AP8 +
                           QStringLiteral("& = ") + K.AP3);
         }
         const QString price = K.SC + fw::CStr(K.y);
         UF::AddToAns(QStringLiteral("@&!t!iArea of the ") + K.AP2 + QStringLiteral(" is ") + K.AP3 +
                      QStringLiteral(" m") + QStringLiteral("^2^^") + QStringLiteral("!i@&&") +
-                     QStringLiteral("!iThe cost of ") + K.AP4 + QStringLiteral(" to cover 1 m^2^^!i = ") + price +
-                     QStringLiteral("&!t!iCost of ") + K.AP4 + QStringLiteral(" to cover ") + K.AP3 +
-                     QStringLiteral(" m^2^^!i = ") + price + QStringLiteral("#m") + K.AP3 + QStringLiteral("& = ") +
-                     XText() + QStringLiteral("@&&!iSo, the cost of ") + K.AP5 + QStringLiteral(" is ") + XText() +
-                     QStringLiteral(".!i@&&"));
+                     QStringLiteral("!iThe cost of ") + K.AP4 + QStringLiteral(" to cover 1 m^2^^!i = ") +
+                     price + QStringLiteral("&!t!iCost of ") + K.AP4 + QStringLiteral(" to cover ") + K.AP3 +
+                     QStringLiteral(" m^2^^!i = ") + price + QStringLiteral("#m") + K.AP3 +
+                     QStringLiteral("& = ") + XText() + QStringLiteral("@&&!iSo, the cost of ") + K.AP5 +
+                     QStringLiteral(" is ") + XText() + QStringLiteral(".!i@&&"));
     }
     FormatModule::FormPER(form == 1 ? K.L16 : K.L17, 0);
 }
@@ -145,16 +149,17 @@ void AnswerAreasOfPlaneFigures7() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
         if (CoreContract::CodeIs("QAOP20"))
-            ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamAreaTriangle(400, UF::SetYPos1L(K.L9), 120, 25, 80,
-                                                                              fw::CStr(K.y), fw::CStr(K.z), QString()) +
+            ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamAreaTriangle(400, UF::SetYPos1L(K.L9), 120,
+                                                                              25, 80, fw::CStr(K.y),
+                                                                              fw::CStr(K.z), QString()) +
                                              ObjectsModule::MLInp(QStringLiteral("UnitStr"), K.AP1));
         const QString half = UF::FracNum(1, 2);
-        UF::AddToQues(QStringLiteral("!iFor the area of the triangle, !ib = ") + K.AP7 + K.AP1 + QStringLiteral(", h = ") +
-                      K.AP8 + K.AP1 + QStringLiteral(".@&") + QStringLiteral("A = ") + half + QStringLiteral("bh&") +
-                      QStringLiteral(" = ") + half + QStringLiteral("#m") + K.AP7 + QStringLiteral("#m") + K.AP8 +
-                      QStringLiteral("& = ") + NumText(double(K.y) * K.z / 2) +
-                      QStringLiteral("@&&!iSo, the area ") + QStringLiteral("is !i") + XText() +
-                      QStringLiteral(".@&&"));
+        UF::AddToQues(QStringLiteral("!iFor the area of the triangle, !ib = ") + K.AP7 + K.AP1 +
+                      QStringLiteral(", h = ") + K.AP8 + K.AP1 + QStringLiteral(".@&") +
+                      QStringLiteral("A = ") + half + QStringLiteral("bh&") + QStringLiteral(" = ") + half +
+                      QStringLiteral("#m") + K.AP7 + QStringLiteral("#m") + K.AP8 + QStringLiteral("& = ") +
+                      NumText(double(K.y) * K.z / 2) + QStringLiteral("@&&!iSo, the area ") +
+                      QStringLiteral("is !i") + XText() + QStringLiteral(".@&&"));
     }
     FormatModule::FormPER(K.L13, 0);
 }

@@ -63,8 +63,8 @@ double AngleConstant() {
 // k·RL = rhs, both sides divided by k, RL = answer: three lines with the note.
 QString DivideLines(int k, int rhs, int answer) {
     const QString none;
-    return UF::DivideEqFormat2(k, AlgebraCompKestal::P().RL, rhs, answer, QStringLiteral(" = "), none, none, none,
-                               none, none, none, true);
+    return UF::DivideEqFormat2(k, AlgebraCompKestal::P().RL, rhs, answer, QStringLiteral(" = "), none, none,
+                               none, none, none, none, true);
 }
 
 QString VertexNames() {
@@ -83,10 +83,10 @@ void QuestionGeometry25() {
     K.RL5 = QStringLiteral("!i cm!i");
     const bool kite = K.q >= 1 && K.q <= 3;
     const int yPos = UF::SetYPos1L(kite ? K.L5 : K.L7);
-    CoreContract::QuesF(QStringLiteral("!iWhat is the value of !i") + K.RL + QStringLiteral("!i in the given ") +
-                            (kite ? QStringLiteral("kite") : QStringLiteral("rhombus")) + QStringLiteral("?!i") +
-                            K.AP8,
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iWhat is the value of !i") + K.RL + QStringLiteral("!i in the given ") +
+            (kite ? QStringLiteral("kite") : QStringLiteral("rhombus")) + QStringLiteral("?!i") + K.AP8,
+        QString(), true);
 
     switch (K.q) {
     case 1: {
@@ -98,7 +98,8 @@ void QuestionGeometry25() {
         K.AP3 = UF::InvSignStr(c, true);
         K.GraphicsStr = ObjectsModule::ParamKite(
             550, yPos, 75, K.y, K.z,
-            MLInp(QStringLiteral("LabelLeftAngle"), QStringLiteral("(") + K.AP1 + K.AP2 + QStringLiteral(")!d")) +
+            MLInp(QStringLiteral("LabelLeftAngle"),
+                  QStringLiteral("(") + K.AP1 + K.AP2 + QStringLiteral(")!d")) +
                 MLInp(QStringLiteral("LabelRightAngle"), fw::CStr(double(K.y) + K.z) + QStringLiteral("!d")));
         break;
     }
@@ -121,8 +122,8 @@ void QuestionGeometry25() {
             550, yPos, 75, TripleAngle(K.s, K.t), 50,
             MLInp(QStringLiteral("TopLeftLength"), UF::FE(K.t, K.AP1)) +
                 MLInp(QStringLiteral("SideALength"), K.RL + K.AP1) +
-                MLInp(QStringLiteral("SideBLength"), UF::FE(K.s, K.AP1)) + MLInp(QStringLiteral("ShowDash"), true) +
-                MLInp(QStringLiteral("KiteAdjLbl"), 5));
+                MLInp(QStringLiteral("SideBLength"), UF::FE(K.s, K.AP1)) +
+                MLInp(QStringLiteral("ShowDash"), true) + MLInp(QStringLiteral("KiteAdjLbl"), 5));
         break;
     case 4:
         // The angle labelled RL (90 - y) is drawn at its own size, so the angle labelled
@@ -149,8 +150,8 @@ void QuestionGeometry25() {
             other = QStringLiteral("BotRightLength");
         QString extra = MLInp(QStringLiteral("TopLeftLength"), K.AP1 + K.RL5);
         if (!other.isEmpty()) extra += MLInp(other, UF::FE(Product(K.y, K.z), K.RL5));
-        K.GraphicsStr =
-            ObjectsModule::ParamRhombus(400, yPos, 75, 30, extra + MLInp(QStringLiteral("RhombusTicks"), true));
+        K.GraphicsStr = ObjectsModule::ParamRhombus(400, yPos, 75, 30,
+                                                    extra + MLInp(QStringLiteral("RhombusTicks"), true));
         break;
     }
     default: // 0
@@ -160,8 +161,9 @@ void QuestionGeometry25() {
             550, yPos, 75, TripleAngle(K.s, K.t),
             MLInp(QStringLiteral("SideALength"), K.RL + K.AP1) +
                 MLInp(QStringLiteral("SideBLength"), UF::FE(K.s, K.AP1)) +
-                MLInp(QStringLiteral("TopLeftLength"), UF::FE(K.t, K.AP1)) + MLInp(QStringLiteral("ShowDash"), true) +
-                MLInp(QStringLiteral("RhombusTicks"), true) + MLInp(QStringLiteral("KiteAdjLbl"), 5));
+                MLInp(QStringLiteral("TopLeftLength"), UF::FE(K.t, K.AP1)) +
+                MLInp(QStringLiteral("ShowDash"), true) + MLInp(QStringLiteral("RhombusTicks"), true) +
+                MLInp(QStringLiteral("KiteAdjLbl"), 5));
         break;
     }
 }
@@ -223,8 +225,8 @@ void AnswerGeometry25() {
         }
         const QString opposite = fw::CStr(double(K.y) + K.z);
         UF::AddToQues(K.AP1 + K.AP2 + QStringLiteral(" = ") + opposite +
-                      QStringLiteral("#{1!iOne pair of opposite angles are equal!i#}1&") + K.AP1 + K.AP2 + K.AP3 +
-                      QStringLiteral(" = ") + opposite + K.AP3 + UF::AddSubStr2(AngleConstant()) +
+                      QStringLiteral("#{1!iOne pair of opposite angles are equal!i#}1&") + K.AP1 + K.AP2 +
+                      K.AP3 + QStringLiteral(" = ") + opposite + K.AP3 + UF::AddSubStr2(AngleConstant()) +
                       DivideLines(K.v, Product(K.v, K.u), K.x.IntegerValue()));
         UF::Ans2L();
         FormatModule::FormPER(K.L11, 0);
@@ -232,7 +234,8 @@ void AnswerGeometry25() {
     }
     case 2:
     case 5:
-        if (working) UF::AddToQues(DivideLines(K.y, Product(K.y, K.z), K.x.IntegerValue()) + QStringLiteral("@&&"));
+        if (working)
+            UF::AddToQues(DivideLines(K.y, Product(K.y, K.z), K.x.IntegerValue()) + QStringLiteral("@&&"));
         FormatModule::FormPER(K.q == 2 && K.bWsh ? K.L10 : K.L9, 3);
         return;
     case 4:
@@ -242,16 +245,19 @@ void AnswerGeometry25() {
                 MLInp(QStringLiteral("LabelAngleA"), fw::CStr(K.y) + QStringLiteral("!d")) +
                     MLInp(QStringLiteral("LabelAngleB"), K.RL + QStringLiteral("!d")) +
                     MLInp(QStringLiteral("ShowDash"), true) + MLInp(QStringLiteral("RhombusTicks"), true) +
-                    MLInp(QStringLiteral("ShowRightAngle"), true) + MLInp(QStringLiteral("ShowVertLabels"), true)));
+                    MLInp(QStringLiteral("ShowRightAngle"), true) +
+                    MLInp(QStringLiteral("ShowVertLabels"), true)));
             K.AP2 = VertexNames();
             K.AP3 = fw::CStr(double(K.y) + 90);
-            UF::AddToQues(QStringLiteral("!a") + K.AP2 +
-                          QStringLiteral(" = 90!d!i as the diagonals of a rhombus intersect at right angles.!i@&&") +
-                          fw::CStr(K.y) + QStringLiteral(" + ") + K.RL + QStringLiteral(" + 90") +
-                          QStringLiteral(" = 180#{1!iAngle sum of a triangle is !i180!d#}1&") + K.RL +
-                          QStringLiteral(" + ") + K.AP3 + QStringLiteral(" = 180") + UF::AddSubStr2(double(K.y) + 90) + K.RL +
-                          QStringLiteral(" + ") + K.AP3 + QStringLiteral(" - ") + K.AP3 + QStringLiteral(" = 180 - ") +
-                          K.AP3 + QStringLiteral("&") + K.RL + QStringLiteral(" = ") + XText() + QStringLiteral("@&&"));
+            UF::AddToQues(
+                QStringLiteral("!a") + K.AP2 +
+                QStringLiteral(" = 90!d!i as the diagonals of a rhombus intersect at right angles.!i@&&") +
+                fw::CStr(K.y) + QStringLiteral(" + ") + K.RL + QStringLiteral(" + 90") +
+                QStringLiteral(" = 180#{1!iAngle sum of a triangle is !i180!d#}1&") + K.RL +
+                QStringLiteral(" + ") + K.AP3 + QStringLiteral(" = 180") + UF::AddSubStr2(double(K.y) + 90) +
+                K.RL + QStringLiteral(" + ") + K.AP3 + QStringLiteral(" - ") + K.AP3 +
+                QStringLiteral(" = 180 - ") + K.AP3 + QStringLiteral("&") + K.RL + QStringLiteral(" = ") +
+                XText() + QStringLiteral("@&&"));
         }
         FormatModule::FormPER(K.L11, 2);
         return;
@@ -261,9 +267,10 @@ void AnswerGeometry25() {
             ObjectsModule::UpdateGraphicsStr(K.GraphicsStr + MLInp(QStringLiteral("ShowRightAngle"), true) +
                                              MLInp(QStringLiteral("ShowVertLabels"), true));
             const QString figure = K.q == 3 ? QStringLiteral("kite") : QStringLiteral("rhombus");
-            UF::AddToQues(QStringLiteral("!a") + K.AP2 + QStringLiteral(" = 90!d!i as the diagonals of a ") + figure +
-                          QStringLiteral(" intersect at right angles.!i@&") +
-                          QStringLiteral("!iBy Pythagoras' Theorem and !3!i") + K.AP2 + QStringLiteral(",@&&"));
+            UF::AddToQues(QStringLiteral("!a") + K.AP2 + QStringLiteral(" = 90!d!i as the diagonals of a ") +
+                          figure + QStringLiteral(" intersect at right angles.!i@&") +
+                          QStringLiteral("!iBy Pythagoras' Theorem and !3!i") + K.AP2 +
+                          QStringLiteral(",@&&"));
         }
         PythagOut(K.L7);
         return;
@@ -281,12 +288,12 @@ void PythagOut(int rows) {
         K.AP5 = UF::InvSignStr(s2, true);
         K.AP6 = fw::CStr(K.t) + QStringLiteral("^2^^");
         K.AP7 = NumText(t2);
-        UF::AddToAns(square + QStringLiteral(" + ") + K.AP3 + QStringLiteral(" = ") + K.AP6 + QStringLiteral("&") +
-                     square + K.AP4 + QStringLiteral(" = ") + K.AP7 + QStringLiteral("&") + square + K.AP4 + K.AP5 +
-                     QStringLiteral(" = ") + K.AP7 + K.AP5 + QStringLiteral("&") + square + QStringLiteral(" = ") +
-                     NumText(t2 - s2) + QStringLiteral("&") + K.RL + QStringLiteral(" = ") +
-                     UF::Root(fw::ToInteger(t2 - s2)) + QStringLiteral("&") + QStringLiteral(" = ") + fw::CStr(K.r) +
-                     QStringLiteral("@&&"));
+        UF::AddToAns(square + QStringLiteral(" + ") + K.AP3 + QStringLiteral(" = ") + K.AP6 +
+                     QStringLiteral("&") + square + K.AP4 + QStringLiteral(" = ") + K.AP7 +
+                     QStringLiteral("&") + square + K.AP4 + K.AP5 + QStringLiteral(" = ") + K.AP7 + K.AP5 +
+                     QStringLiteral("&") + square + QStringLiteral(" = ") + NumText(t2 - s2) +
+                     QStringLiteral("&") + K.RL + QStringLiteral(" = ") + UF::Root(fw::ToInteger(t2 - s2)) +
+                     QStringLiteral("&") + QStringLiteral(" = ") + fw::CStr(K.r) + QStringLiteral("@&&"));
     }
     FormatModule::FormPER(rows + 7, 0);
 }

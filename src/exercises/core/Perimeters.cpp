@@ -56,9 +56,9 @@ void QuestionPerimeters2() {
     FormatModule::Format1();
     K.AP1 = fw::CStr(K.u);
     K.AP2 = fw::CStr(K.z);
-    CoreContract::AskQuestion(QStringLiteral("!iFind the perimeter of a rectangular ") + UF::SquareString(K.v) +
-                              QStringLiteral(" of length ") + K.AP1 + QStringLiteral(" m and width ") + K.AP2 +
-                              QStringLiteral(" m.!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iFind the perimeter of a rectangular ") +
+                              UF::SquareString(K.v) + QStringLiteral(" of length ") + K.AP1 +
+                              QStringLiteral(" m and width ") + K.AP2 + QStringLiteral(" m.!i"));
 }
 
 void QuestionPerimeters3() {
@@ -67,8 +67,8 @@ void QuestionPerimeters3() {
     const int row = UF::SetYPos1L(K.L7);
     // Only the worksheet shows the marks note here, with room for the triangle below it.
     K.AP8 = K.bWsh ? UF::ShowMarks(false) + QStringLiteral("&&&&&") : QString();
-    CoreContract::QuesF(QStringLiteral("!iFind the perimeter, !iP!i, of the given triangle.!i") + K.AP8, QString(),
-                        true);
+    CoreContract::QuesF(QStringLiteral("!iFind the perimeter, !iP!i, of the given triangle.!i") + K.AP8,
+                        QString(), true);
     K.UnitStr = UF::UnitString(K.v);
     // Side a is 110 units long and the other two in proportion to it.
     const double w = SecondSide();
@@ -118,7 +118,8 @@ namespace CoreAnswer {
 void AnswerPerimeters1() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamSquare(250, UF::SetYPos1L(K.L4), 75, fw::CStr(K.z), QString()));
+        ObjectsModule::UpdateGraphicsStr(
+            ObjectsModule::ParamSquare(250, UF::SetYPos1L(K.L4), 75, fw::CStr(K.z), QString()));
         UF::AddToQues(QStringLiteral("P = 4s& = 4#m") + K.AP1 + QStringLiteral("& = ") + fw::CStr(4.0 * K.z) +
                       SoThePerimeter());
     }
@@ -129,9 +130,9 @@ void AnswerPerimeters2() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
         // The side labelled with the width is 63 units long, the other in proportion.
-        ObjectsModule::UpdateGraphicsStr(ObjectsModule::ParamRectangle(250, UF::SetYPos1L(K.L5), 63,
-                                                                       fw::ToInteger(Scaled(K.u, K.z, 63)),
-                                                                       fw::CStr(K.z), fw::CStr(K.u), QString()));
+        ObjectsModule::UpdateGraphicsStr(
+            ObjectsModule::ParamRectangle(250, UF::SetYPos1L(K.L5), 63, fw::ToInteger(Scaled(K.u, K.z, 63)),
+                                          fw::CStr(K.z), fw::CStr(K.u), QString()));
         UF::AddToQues(QStringLiteral("P = 2(l + w)& = 2(") + K.AP1 + QStringLiteral(" + ") + K.AP2 +
                       QStringLiteral(")&") + QStringLiteral(" = 2#m") + fw::CStr(double(K.u) + K.z) +
                       QStringLiteral("& = ") + fw::CStr(2.0 * (double(K.u) + K.z)) + SoThePerimeter());
@@ -143,8 +144,8 @@ void AnswerPerimeters3() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet())
         UF::AddToQues(QStringLiteral("P = ") + fw::CStr(K.y) + QStringLiteral(" + ") + fw::CStr(K.z) +
-                      QStringLiteral(" + ") + fw::CStr(SecondSide()) + QStringLiteral("& = ") + fw::CStr(K.u) +
-                      SoThePerimeter());
+                      QStringLiteral(" + ") + fw::CStr(SecondSide()) + QStringLiteral("& = ") +
+                      fw::CStr(K.u) + SoThePerimeter());
     FormatModule::FormPer3(K.L9);
 }
 

@@ -42,9 +42,9 @@ Letters LettersOf(int first) {
 enum Type { Acute = 2, Right, Obtuse, Straight, Reflex, Perigon };
 
 const QString kTypeNames[] = {
-    QStringLiteral("!iacute angle!i"),    QStringLiteral("!iright angle!i"),
-    QStringLiteral("!iobtuse angle!i"),   QStringLiteral("!istraight angle!i"),
-    QStringLiteral("!ireflex angle!i"),   QStringLiteral("!iperigon or revolution!i"),
+    QStringLiteral("!iacute angle!i"),  QStringLiteral("!iright angle!i"),
+    QStringLiteral("!iobtuse angle!i"), QStringLiteral("!istraight angle!i"),
+    QStringLiteral("!ireflex angle!i"), QStringLiteral("!iperigon or revolution!i"),
 };
 
 QString TypeName(Type type) {
@@ -111,7 +111,8 @@ void QuestionGeometry27() {
     auto& k = K();
     FormatModule::Format1();
     k.AP8 = WorksheetRows();
-    CoreContract::QuesF(QStringLiteral("!iName the angle in the given diagram.!i") + UF::ShowMarks(true) + k.AP8,
+    CoreContract::QuesF(QStringLiteral("!iName the angle in the given diagram.!i") + UF::ShowMarks(true) +
+                            k.AP8,
                         QString(), true);
     QString name = kAngleSign + UF::LStr(QVector<int>{k.y, k.y + 1, k.y + 2});
     if (k.z > 180) name = kReflex + name;
@@ -131,8 +132,8 @@ void QuestionGeometry28() {
     k.AP7 = TypeName(Perigon);
     k.AP8 = WorksheetRows();
     k.s = k.L6;
-    CoreContract::QuesF(QStringLiteral("!iState the type of angle in the given diagram.!i") + UF::ShowMarks(true) +
-                            k.AP8,
+    CoreContract::QuesF(QStringLiteral("!iState the type of angle in the given diagram.!i") +
+                            UF::ShowMarks(true) + k.AP8,
                         QString(), true);
     const Type type = TypeOf(k.y);
     k.x = TypeName(type);
@@ -153,12 +154,13 @@ void CreateAnswersGeometry27() {
     const Letters l = LettersOf(k.y);
     const QString correct = CoreContract::XText();
     if (k.z > 180) {
-        MultipleChoiceAnswers::SetMultAnsStr(correct, kAngleSign + l.p + l.q + l.r,
-                                             kReflex + kAngleSign + l.r + l.p + l.q, kAngleSign + l.q + l.p + l.r,
-                                             kReflex + kAngleSign + l.q + l.p + l.r, 1);
+        MultipleChoiceAnswers::SetMultAnsStr(
+            correct, kAngleSign + l.p + l.q + l.r, kReflex + kAngleSign + l.r + l.p + l.q,
+            kAngleSign + l.q + l.p + l.r, kReflex + kAngleSign + l.q + l.p + l.r, 1);
     } else {
-        MultipleChoiceAnswers::SetMultAnsStr(correct, kAngleSign + l.p + l.r + l.q, kAngleSign + l.r + l.p + l.q,
-                                             kAngleSign + l.q + l.p + l.r, kAngleSign + l.q + l.r + l.p, 1);
+        MultipleChoiceAnswers::SetMultAnsStr(correct, kAngleSign + l.p + l.r + l.q,
+                                             kAngleSign + l.r + l.p + l.q, kAngleSign + l.q + l.p + l.r,
+                                             kAngleSign + l.q + l.r + l.p, 1);
     }
 }
 

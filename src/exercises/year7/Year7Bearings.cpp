@@ -50,11 +50,13 @@ bool FromWestEast(int sector) {
 // any line other than north: the cardinal point, the angle and the sum or difference.
 QString ReasoningFromCardinal(int angle, int sector) {
     return QStringLiteral("!iThe cardinal point ") + UF::Bearing2(angle, sector, 2) +
-           QStringLiteral(".  It is clear from the") + QStringLiteral("&diagram that the required angle is ") +
-           fw::CStr(angle) + QStringLiteral("!d ") + UF::Bearing2(angle, sector, 3) + QStringLiteral(".  So, the") +
+           QStringLiteral(".  It is clear from the") +
+           QStringLiteral("&diagram that the required angle is ") + fw::CStr(angle) + QStringLiteral("!d ") +
+           UF::Bearing2(angle, sector, 3) + QStringLiteral(".  So, the") +
            QStringLiteral("&angle between the north line and the line joining the centre of!i") +
            QStringLiteral("@&!ithe compass to point !iP!i is ") + UF::Bearing2(angle, sector, 4) +
-           QStringLiteral(" = ") + CoreContract::NumText(TrueBearing(angle, sector)) + QStringLiteral("!d.!i");
+           QStringLiteral(" = ") + CoreContract::NumText(TrueBearing(angle, sector)) +
+           QStringLiteral("!d.!i");
 }
 
 // The solution's compass: the bearing as a red arc from north, labelled with `label`.
@@ -80,11 +82,10 @@ void QuestionGeometry36() {
                         QString(), true);
     k.x = CoreContract::NumText(TrueBearing(k.y, k.z));
     k.w = TrueBearing(90 - k.y, k.z);
-    k.AP8 = ObjectsModule::ParamCompass(
-        500, UF::SetYPos1L(k.L3),
-        Pair("Direction", UF::CompDir(QuadrantOf(k.z), QStringLiteral("2"))) + Pair("DiagLabel", QString()));
-    k.GraphicsStr = k.AP8 + Pair(FromWestEast(k.z) ? "AngNearWE" : "AngNearNS", k.y) +
-                    Pair("BearAns", k.x);
+    k.AP8 = ObjectsModule::ParamCompass(500, UF::SetYPos1L(k.L3),
+                                        Pair("Direction", UF::CompDir(QuadrantOf(k.z), QStringLiteral("2"))) +
+                                            Pair("DiagLabel", QString()));
+    k.GraphicsStr = k.AP8 + Pair(FromWestEast(k.z) ? "AngNearWE" : "AngNearNS", k.y) + Pair("BearAns", k.x);
 }
 
 void QuestionGeometry37() {
@@ -132,8 +133,9 @@ void CreateAnswersGeometry37() {
     if (k.y == 45) {
         // Every quadrant at 45 degrees: the one that is the answer is replaced by the
         // duplicate check.
-        MultipleChoiceAnswers::SetMultAnsStr(CoreContract::XText(), UF::CompDir(1, k.AP3), UF::CompDir(2, k.AP3),
-                                             UF::CompDir(3, k.AP3), UF::CompDir(4, k.AP3), 1);
+        MultipleChoiceAnswers::SetMultAnsStr(CoreContract::XText(), UF::CompDir(1, k.AP3),
+                                             UF::CompDir(2, k.AP3), UF::CompDir(3, k.AP3),
+                                             UF::CompDir(4, k.AP3), 1);
         return;
     }
     k.AP4 = fw::CStr(90 - k.y);
@@ -158,8 +160,9 @@ void AnswerGeometry36() {
             UF::AddToQues(QStringLiteral("!iThe bearing of point !iP!i is ") + CoreContract::XText() +
                           QStringLiteral(".!i"));
         } else {
-            UF::AddToQues(ReasoningFromCardinal(k.y, k.z) + QStringLiteral("@&&!iSo, the bearing of point !iP!i is ") +
-                          CoreContract::XText() + QStringLiteral(".!i"));
+            UF::AddToQues(ReasoningFromCardinal(k.y, k.z) +
+                          QStringLiteral("@&&!iSo, the bearing of point !iP!i is ") + CoreContract::XText() +
+                          QStringLiteral(".!i"));
             k.Adjdown = 5;
         }
         UF::Ans2L();
@@ -174,12 +177,13 @@ void AnswerGeometry37() {
         ObjectsModule::UpdateGraphicsStr(
             AnsweredCompass(50, UF::SetYPos1L(k.L6) + 5, k.u, k.y, fw::CStr(bearing), k.AP1));
         k.AP2 = k.u == 1 ? QString() : QStringLiteral(" = ") + k.AP3 + QStringLiteral("!d");
-        UF::AddToQues(QStringLiteral("!iThe position of a point !iP!i on a bearing of ") + k.AP1 +
-                      QStringLiteral("!d is shown in the following diagram.!i@&&&&&&&&&&&") +
-                      QStringLiteral("!iThe position of the point !iP!i is ") + UF::Bearing2(bearing, k.z, 5) +
-                      k.AP2 + QStringLiteral(" ") + UF::CompDir(k.u, QStringLiteral("3")) + QStringLiteral(" of ") +
-                      UF::CompDir(k.u, QStringLiteral("4")) + QStringLiteral(".!i") +
-                      QStringLiteral("@&!iSo, the direction is !i") + CoreContract::XText() + QStringLiteral("."));
+        UF::AddToQues(
+            QStringLiteral("!iThe position of a point !iP!i on a bearing of ") + k.AP1 +
+            QStringLiteral("!d is shown in the following diagram.!i@&&&&&&&&&&&") +
+            QStringLiteral("!iThe position of the point !iP!i is ") + UF::Bearing2(bearing, k.z, 5) + k.AP2 +
+            QStringLiteral(" ") + UF::CompDir(k.u, QStringLiteral("3")) + QStringLiteral(" of ") +
+            UF::CompDir(k.u, QStringLiteral("4")) + QStringLiteral(".!i") +
+            QStringLiteral("@&!iSo, the direction is !i") + CoreContract::XText() + QStringLiteral("."));
         UF::Ans2L();
     }
     FormatModule::FormPER(k.L18, 0);
@@ -189,16 +193,16 @@ void AnswerGeometry38() {
     auto& k = K();
     k.Adjdown = 0;
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues(QStringLiteral("!iThe position of a point !iP!i on a conventional bearing of ") + k.AP1 +
-                      QStringLiteral("&is shown in the accompanying diagram.!i"));
+        UF::AddToQues(QStringLiteral("!iThe position of a point !iP!i on a conventional bearing of ") +
+                      k.AP1 + QStringLiteral("&is shown in the accompanying diagram.!i"));
         ObjectsModule::UpdateGraphicsStr(AnsweredCompass(500, UF::SetYPos2L(k.L3), k.u, k.y, k.AP6, k.AP6));
         if (k.z == 1) {
             UF::AddToAns(QStringLiteral("&!iThe true bearing of point !iP!i is ") + CoreContract::XText() +
                          QStringLiteral(".!i"));
         } else if (k.z == 4 || k.z == 5 || k.z == 8) {
             UF::AddToAns(QStringLiteral("&") + ReasoningFromCardinal(k.y, k.z) +
-                         QStringLiteral("@&&!iSo, the true bearing of point !iP!i is ") + CoreContract::XText() +
-                         QStringLiteral(".!i"));
+                         QStringLiteral("@&&!iSo, the true bearing of point !iP!i is ") +
+                         CoreContract::XText() + QStringLiteral(".!i"));
             k.Adjdown = 5;
         }
         UF::Ans2L();

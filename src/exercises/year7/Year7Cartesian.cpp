@@ -52,8 +52,8 @@ QString PatternPoints() {
         K.XYDataArray(k, 1) = px;
         K.XYDataArray(k, 2) = py;
         if (k > 1) list += QStringLiteral(", ");
-        list += QChar(QLatin1Char(char('A' + k - 1))) + QStringLiteral("(") + fw::CStr(px) + QStringLiteral(", ") +
-                fw::CStr(py) + QStringLiteral(")");
+        list += QChar(QLatin1Char(char('A' + k - 1))) + QStringLiteral("(") + fw::CStr(px) +
+                QStringLiteral(", ") + fw::CStr(py) + QStringLiteral(")");
     }
     return list;
 }
@@ -102,11 +102,12 @@ void QuestionStraightLineGraphs16() {
         K.XYDataArray(n, 1) = values[2 * n - 2];
         K.XYDataArray(n, 2) = values[2 * n - 1];
     }
-    CoreContract::QuesF(QStringLiteral("!iPlot the following points on graph paper:  !i") + K.AP1 +
-                            QStringLiteral("&!iJoin the points in alphabetical order to form a plane figure.  What is "
-                                           "the name of the figure?!i") +
-                            UF::ShowMarks(true),
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iPlot the following points on graph paper:  !i") + K.AP1 +
+            QStringLiteral("&!iJoin the points in alphabetical order to form a plane figure.  What is "
+                           "the name of the figure?!i") +
+            UF::ShowMarks(true),
+        QString(), true);
 }
 
 void QuestionStraightLineGraphs17() {
@@ -137,12 +138,13 @@ void QuestionStraightLineGraphs17() {
     const auto& M = MultipleChoiceAnswers::P();
     K.AP2 = M.ArAns(1, 1) + QStringLiteral(", ") + M.ArAns(2, 1) + QStringLiteral(", ") + M.ArAns(3, 1) +
             QStringLiteral(", ") + M.ArAns(4, 1) + QStringLiteral(" and ") + M.ArAns(5, 1);
-    CoreContract::QuesF(QStringLiteral("!iPlot the following points on a Cartesian plane:  !i") + K.AP1 +
-                            QStringLiteral("&!iUse a ruler to join the points !iA, B, C, D!i and !iE!i.  Describe the "
-                                           "linear pattern in words.!i") +
-                            QStringLiteral("&!iIf the linear pattern is extended, which of the points ") + K.AP2 +
-                            QStringLiteral(" lie on the line?!i") + UF::ShowMarks(true),
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iPlot the following points on a Cartesian plane:  !i") + K.AP1 +
+            QStringLiteral("&!iUse a ruler to join the points !iA, B, C, D!i and !iE!i.  Describe the "
+                           "linear pattern in words.!i") +
+            QStringLiteral("&!iIf the linear pattern is extended, which of the points ") + K.AP2 +
+            QStringLiteral(" lie on the line?!i") + UF::ShowMarks(true),
+        QString(), true);
 }
 
 } // namespace Year7Question
@@ -164,8 +166,8 @@ void CreateAnswersStraightLineGraphs15() {
     }
     K.AP7 = GraphPairs();
     const int xPos = K.bQues ? -370 : -495;
-    K.GraphicsStr = ObjectsModule::ParamGraph(xPos, UF::SetYPos1L(K.L3) + 12, 5, 2, UF::XYDataArrayToStr(5, 2),
-                                              QString()) +
+    K.GraphicsStr = ObjectsModule::ParamGraph(xPos, UF::SetYPos1L(K.L3) + 12, 5, 2,
+                                              UF::XYDataArrayToStr(5, 2), QString()) +
                     K.AP7;
     K.x = UF::CoordStr2(K.y, K.z);
     QString wrong[4];
@@ -199,8 +201,8 @@ void AnswerStraightLineGraphs17() {
                                          GraphPairs() + ObjectsModule::MLInp(QStringLiteral("PassU"), K.u));
         UF::AddToQues(QStringLiteral("&&&&&&&&&&&&") + K.AP4 +
                       QStringLiteral(".&!iIf the linear pattern is extended, then ") + K.x.StringValue() +
-                      QStringLiteral(" lies on the line as all!i") + QStringLiteral("&!ipoints on the line have ") +
-                      K.AP3 + QStringLiteral(".@&"));
+                      QStringLiteral(" lies on the line as all!i") +
+                      QStringLiteral("&!ipoints on the line have ") + K.AP3 + QStringLiteral(".@&"));
     }
     FormatModule::FormPER(K.L21, 0);
 }

@@ -93,8 +93,8 @@ void QuestionDec18() {
     K.AP2 = c.larger;
     K.AP1 = c.singular;
     K.x = double(K.y) / PowerOfTen(K.z);
-    CoreContract::AskQuestion(QStringLiteral("!iChange ") + NumText(K.y) + K.AP4 + QStringLiteral(" into") + K.AP2 +
-                              QStringLiteral(".  Note that there are ") +
+    CoreContract::AskQuestion(QStringLiteral("!iChange ") + NumText(K.y) + K.AP4 + QStringLiteral(" into") +
+                              K.AP2 + QStringLiteral(".  Note that there are ") +
                               UF::RoundF3(PowerOfTen(K.z), 3, UF::kMaskWhole, UF::kMaskDecimal) + K.AP4 +
                               QStringLiteral(" in 1") + K.AP1 + QStringLiteral(".!i"));
     // The choices and the working show the units in italics.
@@ -137,7 +137,8 @@ void CreateAnswersDec18() {
         wrong[k - 1] = double(K.y) / PowerOfTen(int(e));
     }
     if (ConversionOfItem().money) {
-        MultipleChoiceAnswers::SetMultAnsNum(K.x.DoubleValue(), wrong[0], wrong[1], wrong[2], wrong[3], false);
+        MultipleChoiceAnswers::SetMultAnsNum(K.x.DoubleValue(), wrong[0], wrong[1], wrong[2], wrong[3],
+                                             false);
         MultipleChoiceAnswers::AFA(QStringLiteral("#,##0.00######"));
         MultipleChoiceAnswers::CAAS(QString(), 12, K.SC);
     } else {
@@ -150,7 +151,8 @@ void CreateAnswersDec18() {
 
 void CreateAnswersDec19() {
     const auto& K = AlgebraCompKestal::P();
-    MultipleChoiceAnswers::CAAIA(K.x.DoubleValue(), QuotientStep(), 1, 1, 0, MultipleChoiceAnswers::kNoUpperBound);
+    MultipleChoiceAnswers::CAAIA(K.x.DoubleValue(), QuotientStep(), 1, 1, 0,
+                                 MultipleChoiceAnswers::kNoUpperBound);
     MultipleChoiceAnswers::AFA3(12);
 }
 
@@ -173,8 +175,8 @@ void AnswerDec17() {
                       UF::Brack(QStringLiteral("The divisor, ") + NumText(PowerOfTen(K.u)) +
                                 QStringLiteral(", has ") + K.AP3 + QStringLiteral(" zero") + K.AP2) +
                       QStringLiteral("& = ") + CoreContract::XText() +
-                      UF::Brack(QStringLiteral("Move the decimal point ") + K.AP3 + QStringLiteral(" place") + K.AP2 +
-                                QStringLiteral(" to the left")));
+                      UF::Brack(QStringLiteral("Move the decimal point ") + K.AP3 + QStringLiteral(" place") +
+                                K.AP2 + QStringLiteral(" to the left")));
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L7, 0);
@@ -189,8 +191,8 @@ void AnswerDec18() {
         K.AP8 = QStringLiteral("& = ") + CoreContract::XText() + K.AP5;
         if (ConversionOfItem().money) {
             K.AP4 = K.SmC;
-            UF::AddToQues(K.AP7 + K.AP4 + QStringLiteral("& = ") + K.SC + UF::FormatC(K.y, QStringLiteral("#0")) +
-                          K.AP6 + K.AP8);
+            UF::AddToQues(K.AP7 + K.AP4 + QStringLiteral("& = ") + K.SC +
+                          UF::FormatC(K.y, QStringLiteral("#0")) + K.AP6 + K.AP8);
         } else {
             UF::AddToQues(K.AP7 + K.AP4 + QStringLiteral("& = ") + K.AP7 + K.AP6 + K.AP2 + K.AP8);
         }
@@ -208,7 +210,8 @@ void AnswerDec19() {
                       UF::Frac(K.AP2, K.AP4) +
                       UF::Brack(QStringLiteral("To divide by ") + NumText(PowerOfTen(K.z)) +
                                 QStringLiteral(", move the decimal point ") + fw::CStr(K.z) +
-                                QStringLiteral(" place") + UF::PluralStr(K.z) + QStringLiteral(" to the left")) +
+                                QStringLiteral(" place") + UF::PluralStr(K.z) +
+                                QStringLiteral(" to the left")) +
                       QStringLiteral("& = ") + UF::Frac(NumText(quotient * K.y), fw::CStr(K.y)) +
                       UF::Brack(QStringLiteral("Divide by ") + fw::CStr(K.y)) + QStringLiteral("& = ") +
                       CoreContract::XText());

@@ -109,9 +109,10 @@ void QuestionDec6() {
     K.AP8 = QString::fromLatin1(kMasks[kind - 1]);
     K.AP7 = UserFunc7and8::LessThanStr(K.AP8, K.AP8, SortedNumbers());
     K.x = K.t == 1 ? SortedNumber(5) : SortedNumber(1);
-    CoreContract::AskQuestion(QStringLiteral("!iWhat is the ") + K.AP1 + QStringLiteral(" number out of ") + K.AP2 +
-                              QStringLiteral(", ") + K.AP3 + QStringLiteral(", ") + K.AP4 + QStringLiteral(", ") +
-                              K.AP5 + QStringLiteral(" and ") + K.AP6 + QStringLiteral("?!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iWhat is the ") + K.AP1 + QStringLiteral(" number out of ") +
+                              K.AP2 + QStringLiteral(", ") + K.AP3 + QStringLiteral(", ") + K.AP4 +
+                              QStringLiteral(", ") + K.AP5 + QStringLiteral(" and ") + K.AP6 +
+                              QStringLiteral("?!i"));
 }
 
 } // namespace Year7Question
@@ -130,11 +131,11 @@ void CreateAnswersDec6() {
     const auto& K = AlgebraCompKestal::P();
     const double x = K.x.DoubleValue();
     if (K.t == 1)
-        MultipleChoiceAnswers::SetMultAnsNum(x, SortedNumber(1), SortedNumber(2), SortedNumber(3), SortedNumber(4),
-                                             false);
+        MultipleChoiceAnswers::SetMultAnsNum(x, SortedNumber(1), SortedNumber(2), SortedNumber(3),
+                                             SortedNumber(4), false);
     else
-        MultipleChoiceAnswers::SetMultAnsNum(x, SortedNumber(2), SortedNumber(3), SortedNumber(4), SortedNumber(5),
-                                             false);
+        MultipleChoiceAnswers::SetMultAnsNum(x, SortedNumber(2), SortedNumber(3), SortedNumber(4),
+                                             SortedNumber(5), false);
     MultipleChoiceAnswers::AFA3(12);
 }
 
@@ -145,8 +146,8 @@ namespace Year7Answer {
 void AnswerDec5() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues2(QStringLiteral("&&&"),
-                       QStringLiteral("!iThe arrow points at ") + K.x.StringValue() + QStringLiteral(".!i@&&"));
+        UF::AddToQues2(QStringLiteral("&&&"), QStringLiteral("!iThe arrow points at ") + K.x.StringValue() +
+                                                  QStringLiteral(".!i@&&"));
         ObjectsModule::UpdateGraphicsStr(K.AP8);
     }
     FormatModule::FormPER(K.L9, 0);
@@ -157,15 +158,15 @@ void AnswerDec6() {
     K.Adjdown = 0;
     if (CoreContract::MarkUnlessWorksheet()) {
         // The chain with equal places, then, when it reads differently, the plain one.
-        const QString plain = UserFunc7and8::LessThanStr(QStringLiteral("#,##0"), QStringLiteral("#0.0###"),
-                                                         SortedNumbers());
+        const QString plain =
+            UserFunc7and8::LessThanStr(QStringLiteral("#,##0"), QStringLiteral("#0.0###"), SortedNumbers());
         UF::AddToQues(K.AP7);
         if (!fw::TextEquals(K.AP7, plain)) {
             UF::AddToAns(QStringLiteral("&!t") + plain);
             K.Adjdown = 1;
         }
-        UF::AddToAns(QStringLiteral("@&!t!iThe ") + K.AP1 + QStringLiteral(" number is ") + K.x.StringValue() +
-                     QStringLiteral(".!i@&&"));
+        UF::AddToAns(QStringLiteral("@&!t!iThe ") + K.AP1 + QStringLiteral(" number is ") +
+                     K.x.StringValue() + QStringLiteral(".!i@&&"));
     }
     FormatModule::FormPER(K.L7 + K.Adjdown, 0);
 }

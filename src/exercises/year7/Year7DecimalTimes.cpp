@@ -192,8 +192,8 @@ void AnswerDec11() {
     if (CoreContract::MarkUnlessWorksheet()) {
         K.AP4 = fw::CStr(K.z);
         UF::AddToQues(K.AP1 +
-                      UF::Brack(QStringLiteral("The multiplier, ") + K.AP3 + QStringLiteral(", has ") + K.AP4 +
-                                QStringLiteral(" zero") + K.AP2) +
+                      UF::Brack(QStringLiteral("The multiplier, ") + K.AP3 + QStringLiteral(", has ") +
+                                K.AP4 + QStringLiteral(" zero") + K.AP2) +
                       QStringLiteral("& = ") + K.x.StringValue() + MovePointNote(K.z));
         UF::Ans2L();
     }
@@ -203,8 +203,8 @@ void AnswerDec11() {
 void AnswerDec12() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues(QStringLiteral("!i") + K.AP4 + QStringLiteral("!i& = ") + K.AP1 + QStringLiteral("#m") + K.AP2 +
-                      QStringLiteral("& = ") + K.x.StringValue() + MovePointNote(K.z));
+        UF::AddToQues(QStringLiteral("!i") + K.AP4 + QStringLiteral("!i& = ") + K.AP1 + QStringLiteral("#m") +
+                      K.AP2 + QStringLiteral("& = ") + K.x.StringValue() + MovePointNote(K.z));
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L8, 0);
@@ -217,8 +217,8 @@ void AnswerDec13() {
         K.AP3 = fw::CStr(Shifted(K.y, -K.z)) + QStringLiteral("#m") + K.AP5;
         K.AP4 = NumText(TenTo(K.v));
         UF::AddToQues(K.AP1 + QStringLiteral(" = ") + K.AP3 + QStringLiteral("#m") + K.AP4 +
-                      UF::Brack(QStringLiteral("!b") + NumText(Shifted(K.u, K.v)) + QStringLiteral(" = ") + K.AP5 +
-                                QStringLiteral("#m") + K.AP4) +
+                      UF::Brack(QStringLiteral("!b") + NumText(Shifted(K.u, K.v)) + QStringLiteral(" = ") +
+                                K.AP5 + QStringLiteral("#m") + K.AP4) +
                       QStringLiteral("& = (") + K.AP3 + QStringLiteral(")#m") + K.AP4 +
                       UF::Brack(QStringLiteral("Associate Law for Multiplication")) + QStringLiteral("& = ") +
                       NumText(Shifted(double(K.y * K.u), -K.z)) + QStringLiteral("#m") + K.AP4 +

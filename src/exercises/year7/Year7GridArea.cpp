@@ -66,8 +66,9 @@ void QuestionAreasOfPlaneFigures15() {
     }
     K.AP8 = K.bWsh ? UF::ShowMarks(false) + QStringLiteral("&&&&&&") : QString();
     CoreContract::QuesF(QStringLiteral("!iAssume the following ") + K.AP1 +
-                            QStringLiteral(" has been drawn on centimetre grid paper.!i&!iFind the ") + K.AP2 +
-                            QStringLiteral("area of the ") + K.AP1 + K.AP4 + QStringLiteral(" cm^2^^.!i") + K.AP8,
+                            QStringLiteral(" has been drawn on centimetre grid paper.!i&!iFind the ") +
+                            K.AP2 + QStringLiteral("area of the ") + K.AP1 + K.AP4 +
+                            QStringLiteral(" cm^2^^.!i") + K.AP8,
                         QString(), true);
     K.GraphicsStr = Objects7and8::ParamPlaneFig(550, UF::SetYPos1L(K.L2), K.AP1, K.z, K.u, QString());
 }
@@ -122,7 +123,8 @@ namespace Year7Answer {
 void AnswerAreasOfPlaneFigures15() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues(QStringLiteral("!iThe area is ") + K.AP3 + QStringLiteral("!i") + XText() + QStringLiteral("."));
+        UF::AddToQues(QStringLiteral("!iThe area is ") + K.AP3 + QStringLiteral("!i") + XText() +
+                      QStringLiteral("."));
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L7, 0);

@@ -36,20 +36,20 @@ QString Italic(const QString& unit) {
 
 // The six stories of the conversion word problems, by item mod 6.
 struct Story {
-    const char* before; // the sentence up to the value
-    const char* after;  // the sentence after the value
-    const char* given;  // AP1
-    const char* asked;  // AP2
-    const char* via;    // AP3 (one-step division) or AP4 (two-step multiplication)
+    const char* before;  // the sentence up to the value
+    const char* after;   // the sentence after the value
+    const char* given;   // AP1
+    const char* asked;   // AP2
+    const char* via;     // AP3 (one-step division) or AP4 (two-step multiplication)
     const char* closing; // the closing sentence before the answer
     const char* end;     // the closing sentence after the answer
 };
 
 const Story kStories[6] = {
-    {"A tunnel is ", " m high.  What is its height in mm?", " m", " mm", " cm", "@&&!iSo, the tunnel's height is !i",
-     "."},
-    {"The Petronas Twin Towers in Kuala Lumpur, Malaysia, are ", " m high.  How high are the towers in km?", " m",
-     " km", " km", "@&&!iSo, the towers are !i", "!i high.!i"},
+    {"A tunnel is ", " m high.  What is its height in mm?", " m", " mm", " cm",
+     "@&&!iSo, the tunnel's height is !i", "."},
+    {"The Petronas Twin Towers in Kuala Lumpur, Malaysia, are ", " m high.  How high are the towers in km?",
+     " m", " km", " km", "@&&!iSo, the towers are !i", "!i high.!i"},
     {"Mt. Everest is ", " m high.  How high is Mt. Everest in km?", " m", " km", " km",
      "@&&!iSo, Mt. Everest is !i", "!i high.!i"},
     {"New York's Empire State Building is ", " km high.  How high is the building in m?", " km", " m", "",
@@ -94,7 +94,8 @@ void QuestionPerimeters17() {
     K.AP1 = QString::fromLatin1(story.given);
     K.AP2 = QString::fromLatin1(story.asked);
     K.AP8 = QString::fromLatin1(story.before) + value + QString::fromLatin1(story.after);
-    CoreContract::QuesF(QStringLiteral("!i") + K.AP8 + QStringLiteral("!i") + UF::ShowMarks(k == 1), QString(), true);
+    CoreContract::QuesF(QStringLiteral("!i") + K.AP8 + QStringLiteral("!i") + UF::ShowMarks(k == 1),
+                        QString(), true);
     K.AP1 = Italic(K.AP1);
     K.AP2 = Italic(K.AP2);
     if (GivenInMetres17()) K.AP3 = Italic(K.AP3);
@@ -106,9 +107,10 @@ void QuestionPerimeters18() {
     auto& K = AlgebraCompKestal::P();
     FormatModule::Format1();
     Year7and8Question::SetPer18Ques();
-    CoreContract::AskQuestion(QStringLiteral("!iWhat is the ") + K.AP1 + QStringLiteral(" length out of ") + K.AP2 +
-                              QStringLiteral(", ") + K.AP3 + QStringLiteral(", ") + K.AP4 + QStringLiteral(", ") +
-                              K.AP5 + QStringLiteral(" and ") + K.AP6 + QStringLiteral("?!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iWhat is the ") + K.AP1 + QStringLiteral(" length out of ") +
+                              K.AP2 + QStringLiteral(", ") + K.AP3 + QStringLiteral(", ") + K.AP4 +
+                              QStringLiteral(", ") + K.AP5 + QStringLiteral(" and ") + K.AP6 +
+                              QStringLiteral("?!i"));
 }
 
 } // namespace Year7Question
@@ -142,7 +144,8 @@ void AnswerPerimeters17() {
         } else if (k == 3 || k == 4) {
             K.AP5 = NumText(K.y / Pow10(K.s));
             K.AP6 = NumText(Pow10(K.z));
-            UF::AddToQues(K.AP5 + K.AP1 + QStringLiteral(" = ") + K.AP5 + QStringLiteral("#m") + K.AP6 + K.AP2 +
+            UF::AddToQues(K.AP5 + K.AP1 + QStringLiteral(" = ") + K.AP5 + QStringLiteral("#m") + K.AP6 +
+                          K.AP2 +
                           UF::Brack(QStringLiteral("!b!i1") + K.AP1 + QStringLiteral(" = ") + K.AP6 + K.AP2 +
                                     QStringLiteral("!i")) +
                           QStringLiteral("& = ") + NumText(Shift(K.y, K.z - K.s)) + K.AP2);
@@ -162,9 +165,9 @@ void AnswerPerimeters13() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
         const QString value = fw::CStr(K.y / Pow10(K.s));
-        UF::AddToQues(QStringLiteral("!i1") + K.AP1 + QStringLiteral(" = ") + K.AP3 + K.AP2 + QStringLiteral("&!t") +
-                      value + K.AP1 + QStringLiteral(" = ") + value + QStringLiteral("#m") + K.AP3 + K.AP2 +
-                      QStringLiteral("& = !i") + XText());
+        UF::AddToQues(QStringLiteral("!i1") + K.AP1 + QStringLiteral(" = ") + K.AP3 + K.AP2 +
+                      QStringLiteral("&!t") + value + K.AP1 + QStringLiteral(" = ") + value +
+                      QStringLiteral("#m") + K.AP3 + K.AP2 + QStringLiteral("& = !i") + XText());
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L8, 0);

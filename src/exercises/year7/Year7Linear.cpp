@@ -54,12 +54,14 @@ void QuestionStraightLineGraphs18() {
         ys(n) = (n + 1) * y;
     QString cells = QStringLiteral("#bx#b;1;2;3;4;#by#b;") + UF::TblNum(ys) + QStringLiteral(";#b(x, y)#b");
     for (int n = 1; n <= 4; ++n)
-        cells += QStringLiteral(";(") + fw::CStr(n) + QStringLiteral(", ") + fw::CStr(n * y) + QStringLiteral(")");
-    CoreContract::QuesF(QStringLiteral("!iConsider the following table:&&&&&Describe the relationship between the "
-                                       "!iy!i#-coordinate and the !ix!i#-coordinate in words.&What is the algebraic "
-                                       "relationship between !ix!i and !iy?") +
-                            UF::ShowMarks(false),
-                        QString(), true);
+        cells +=
+            QStringLiteral(";(") + fw::CStr(n) + QStringLiteral(", ") + fw::CStr(n * y) + QStringLiteral(")");
+    CoreContract::QuesF(
+        QStringLiteral("!iConsider the following table:&&&&&Describe the relationship between the "
+                       "!iy!i#-coordinate and the !ix!i#-coordinate in words.&What is the algebraic "
+                       "relationship between !ix!i and !iy?") +
+            UF::ShowMarks(false),
+        QString(), true);
     K.GraphicsStr = ObjectsModule::ParamTable(10, UF::SetYPos1L(K.L3) + 6, 3, 5, cells, K.iLoop, QString());
     K.x = Proportional(y);
 }
@@ -78,17 +80,18 @@ void QuestionStraightLineGraphs19() {
         K.XYDataArray(n, 1) = across;
         K.XYDataArray(n, 2) = up;
         if (n > 1) points += QStringLiteral(", ");
-        points += QChar(QLatin1Char(char('A' + n - 1))) + QStringLiteral("(") + fw::CStr(across) + QStringLiteral(", ") +
-                  fw::CStr(up) + QStringLiteral(")");
+        points += QChar(QLatin1Char(char('A' + n - 1))) + QStringLiteral("(") + fw::CStr(across) +
+                  QStringLiteral(", ") + fw::CStr(up) + QStringLiteral(")");
     }
     K.AP1 = points;
-    CoreContract::QuesF(QStringLiteral("!iPlot the following points on a Cartesian plane:  !i") + K.AP1 +
-                            QStringLiteral("&!iUse a ruler to join the points !iA, B, C, D, E !iand!i F.!i  Describe "
-                                           "the relationship between the !iy!i#-coordinate!i") +
-                            QStringLiteral("&!iand the !ix#-!icoordinate in words.  What is the algebraic "
-                                           "relationship between !ix!i and !iy?") +
-                            UF::ShowMarks(false),
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iPlot the following points on a Cartesian plane:  !i") + K.AP1 +
+            QStringLiteral("&!iUse a ruler to join the points !iA, B, C, D, E !iand!i F.!i  Describe "
+                           "the relationship between the !iy!i#-coordinate!i") +
+            QStringLiteral("&!iand the !ix#-!icoordinate in words.  What is the algebraic "
+                           "relationship between !ix!i and !iy?") +
+            UF::ShowMarks(false),
+        QString(), true);
 }
 
 } // namespace Year7Question
@@ -126,16 +129,18 @@ void AnswerStraightLineGraphs18() {
         const int y = K.y;
         K.AP1.clear();
         for (int n = 1; n <= 4; ++n)
-            K.AP1 += QStringLiteral("!iWhen !ix = ") + fw::CStr(n) + QStringLiteral(", y = ") + fw::CStr(n * y) +
-                     QStringLiteral(" = ") + fw::CStr(y) + QStringLiteral("#m") + fw::CStr(n) + QStringLiteral("@&");
-        UF::AddToQues(K.AP1 +
-                      QStringLiteral("&!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-coordinate "
-                                     "is &!i") +
-                      UF::NumWords(y) + QStringLiteral("!i times the !ix!i#-coordinate.!i") +
-                      QStringLiteral("@&&!iSo, the algebraic relationship between the !ix!i and !iy!i#-coordinate "
-                                     "is:!i") +
-                      QStringLiteral("@&y = ") + fw::CStr(y) + QStringLiteral("#mx") + QStringLiteral("&!t") +
-                      K.x.StringValue());
+            K.AP1 += QStringLiteral("!iWhen !ix = ") + fw::CStr(n) + QStringLiteral(", y = ") +
+                     fw::CStr(n * y) + QStringLiteral(" = ") + fw::CStr(y) + QStringLiteral("#m") +
+                     fw::CStr(n) + QStringLiteral("@&");
+        UF::AddToQues(
+            K.AP1 +
+            QStringLiteral("&!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-coordinate "
+                           "is &!i") +
+            UF::NumWords(y) + QStringLiteral("!i times the !ix!i#-coordinate.!i") +
+            QStringLiteral("@&&!iSo, the algebraic relationship between the !ix!i and !iy!i#-coordinate "
+                           "is:!i") +
+            QStringLiteral("@&y = ") + fw::CStr(y) + QStringLiteral("#mx") + QStringLiteral("&!t") +
+            K.x.StringValue());
         UF::Ans1L();
     }
     FormatModule::FormPER(K.L21, 0);
@@ -150,24 +155,27 @@ void AnswerStraightLineGraphs19() {
                                          GraphPairs(245));
         const QString rows = QStringLiteral("&&&&&&&&&&&");
         if (K.i <= 3) {
-            UF::AddToQues(rows +
-                          QStringLiteral("!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-"
-                                         "coordinate is !i") +
-                          UF::NumWords(K.y) + QStringLiteral("!i times the !ix#-!icoordinate.!i") +
-                          QStringLiteral("&!iSo, the algebraic relationship between the !ix!i and !iy!i#-coordinate "
-                                         "is:!i") +
-                          QStringLiteral("@&y = ") + fw::CStr(K.y) + QStringLiteral("#mx&!t") + K.x.StringValue());
+            UF::AddToQues(
+                rows +
+                QStringLiteral("!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-"
+                               "coordinate is !i") +
+                UF::NumWords(K.y) + QStringLiteral("!i times the !ix#-!icoordinate.!i") +
+                QStringLiteral("&!iSo, the algebraic relationship between the !ix!i and !iy!i#-coordinate "
+                               "is:!i") +
+                QStringLiteral("@&y = ") + fw::CStr(K.y) + QStringLiteral("#mx&!t") + K.x.StringValue());
             K.Adjdown = 1;
         } else {
-            K.AP2 = K.z < 0 ? UF::NumWords(std::abs(K.z)) + QStringLiteral("!i less than the !ix#-!icoordinate.!i")
+            K.AP2 = K.z < 0 ? UF::NumWords(std::abs(K.z)) +
+                                  QStringLiteral("!i less than the !ix#-!icoordinate.!i")
                             : UF::NumWords(K.z) + QStringLiteral("!i more than the !ix#-!icoordinate.!i");
-            UF::AddToQues(rows +
-                          QStringLiteral("!iIn words, the relationship between !ix!i and !iy!i is the !iy#-"
-                                         "!icoordinate is !i") +
-                          K.AP2 +
-                          QStringLiteral("&!iSo, the algebraic relationship between the !ix!i and !iy#-!icoordinate "
-                                         "is:!i@&   ") +
-                          K.x.StringValue());
+            UF::AddToQues(
+                rows +
+                QStringLiteral("!iIn words, the relationship between !ix!i and !iy!i is the !iy#-"
+                               "!icoordinate is !i") +
+                K.AP2 +
+                QStringLiteral("&!iSo, the algebraic relationship between the !ix!i and !iy#-!icoordinate "
+                               "is:!i@&   ") +
+                K.x.StringValue());
         }
         UF::Ans1L();
     }

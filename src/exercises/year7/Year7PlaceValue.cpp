@@ -116,7 +116,8 @@ void QuestionDec2() {
     auto& k = K();
     FormatModule::Format1();
     k.AP1 = UF::ExpFrac1(WholeAndFourDigits());
-    CoreContract::AskQuestion(QStringLiteral("!iWrite the sum ") + k.AP1 + QStringLiteral(" as a decimal number.!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iWrite the sum ") + k.AP1 +
+                              QStringLiteral(" as a decimal number.!i"));
     k.x = CoreContract::NumText(DecimalNumber());
 }
 
@@ -134,7 +135,8 @@ void QuestionDec4() {
     FormatModule::Format1();
     const double n = (10 * k.y + k.z) + k.u / 10.0 + k.v / 100.0 + k.w / 1000.0 + k.t / 10000.0;
     k.AP2 = CoreContract::NumText(n);
-    CoreContract::AskQuestion(QStringLiteral("!iExpress the decimal number ") + k.AP2 + QStringLiteral(" in words.!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iExpress the decimal number ") + k.AP2 +
+                              QStringLiteral(" in words.!i"));
     k.x = UserFunc7and8::DecWords(SixDigits());
 }
 
@@ -195,8 +197,8 @@ void CreateAnswersDec3() {
     QVector<int> w4 = WholeAndFourDigits();
     w4[2] = Moved(k.u, 0);
     w4[4] = Moved(k.w, 0);
-    MultipleChoiceAnswers::SetMultAnsStr(k.x.StringValue(), UF::ExpFrac1(w1), UF::ExpFrac1(w2), UF::ExpFrac1(w3),
-                                         UF::ExpFrac1(w4), 1);
+    MultipleChoiceAnswers::SetMultAnsStr(k.x.StringValue(), UF::ExpFrac1(w1), UF::ExpFrac1(w2),
+                                         UF::ExpFrac1(w3), UF::ExpFrac1(w4), 1);
 }
 
 // The words of the number with one decimal digit at a time moved one up or down.
@@ -218,11 +220,11 @@ void AnswerDec1() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet()) {
         // The place-value table: the headings, then 0, the point and the five digits.
-        const QString cells =
-            UF::BoldStr(QVector<QString>{QStringLiteral("Units"), QString(), QStringLiteral("Tenths"),
-                                         QStringLiteral("Hundredths"), QStringLiteral("Thousandths"),
-                                         QStringLiteral("Ten thousandths"), QStringLiteral("Hundred thousandths")}) +
-            QStringLiteral(";0;#b.#b;") + UF::TblNum(FiveDigits());
+        const QString cells = UF::BoldStr(QVector<QString>{
+                                  QStringLiteral("Units"), QString(), QStringLiteral("Tenths"),
+                                  QStringLiteral("Hundredths"), QStringLiteral("Thousandths"),
+                                  QStringLiteral("Ten thousandths"), QStringLiteral("Hundred thousandths")}) +
+                              QStringLiteral(";0;#b.#b;") + UF::TblNum(FiveDigits());
         ObjectsModule::UpdateGraphicsStr(
             ObjectsModule::ParamTable(10, UF::SetYPos1L(k.L5), 2, 7, cells, k.iLoop, QString()));
         UF::AddToQues(QStringLiteral("&&&!iThe value of the digit ") + k.AP2 + QStringLiteral(" is !i") +
@@ -250,8 +252,8 @@ void AnswerDec3() {
 void AnswerDec4() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet())
-        UF::AddToQues(QStringLiteral("!iIn words, ") + k.AP2 + QStringLiteral(" is:!i&") + CoreContract::XText() +
-                      QStringLiteral(".@&&"));
+        UF::AddToQues(QStringLiteral("!iIn words, ") + k.AP2 + QStringLiteral(" is:!i&") +
+                      CoreContract::XText() + QStringLiteral(".@&&"));
     FormatModule::FormPER(k.L7, 0);
 }
 

@@ -72,7 +72,8 @@ void QuestionRoots14() {
     FormatModule::Format1();
     k.AP2 = fw::CStr(k.y);
     k.x = k.AP2 + QStringLiteral("#m") + k.AP2;
-    CoreContract::AskQuestion(QStringLiteral("!iWrite ") + k.AP2 + QStringLiteral("^2^^ in expanded form.!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iWrite ") + k.AP2 +
+                              QStringLiteral("^2^^ in expanded form.!i"));
 }
 
 void QuestionRoots16() {
@@ -166,10 +167,11 @@ namespace Year7Answer {
 void AnswerRoots12() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues(QStringLiteral("!iThe ") + k.AP1 + QStringLiteral(" square number will form a square with ") +
-                      k.AP2 + QStringLiteral(" rows each containing ") + k.AP2 + QStringLiteral(" dots.!i") +
-                      QStringLiteral("@&!t") + k.AP2 + QStringLiteral("^2^^ = ") + k.AP2 + QStringLiteral("#m") +
-                      k.AP2 + QStringLiteral("& = ") + fw::CStr(Power(k.y, 2)));
+        UF::AddToQues(QStringLiteral("!iThe ") + k.AP1 +
+                      QStringLiteral(" square number will form a square with ") + k.AP2 +
+                      QStringLiteral(" rows each containing ") + k.AP2 + QStringLiteral(" dots.!i") +
+                      QStringLiteral("@&!t") + k.AP2 + QStringLiteral("^2^^ = ") + k.AP2 +
+                      QStringLiteral("#m") + k.AP2 + QStringLiteral("& = ") + fw::CStr(Power(k.y, 2)));
         UF::Ans2L();
     }
     FormatModule::FormPER(k.L8, 0);
@@ -188,8 +190,8 @@ void AnswerRoots16() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet()) {
         UF::AddToQues(k.AP4 + QStringLiteral(" = ") + k.AP1 + QStringLiteral("#m") + k.AP1 + k.AP3 + k.AP2 +
-                      QStringLiteral("#m") + k.AP2 + QStringLiteral("& = ") + fw::CStr(Power(k.y, 2)) + k.AP3 +
-                      fw::CStr(Power(k.z, 2)) + QStringLiteral("& = ") + CoreContract::XText());
+                      QStringLiteral("#m") + k.AP2 + QStringLiteral("& = ") + fw::CStr(Power(k.y, 2)) +
+                      k.AP3 + fw::CStr(Power(k.z, 2)) + QStringLiteral("& = ") + CoreContract::XText());
         UF::Ans2L();
     }
     FormatModule::FormPER(k.L8, 0);
@@ -228,8 +230,8 @@ void AnswerRoots21() {
                     QStringLiteral(" = ") + fw::CStr(Power(base, exponent)) + QStringLiteral("@&");
             working += k.AP4;
         }
-        working += QStringLiteral("&!iThe numbers arranged in ") + k.AP7 + QStringLiteral(" order are ") + k.AP6 +
-                   QStringLiteral(".&So, ") + k.AP3 + QStringLiteral(" are arranged in ") + k.AP7 +
+        working += QStringLiteral("&!iThe numbers arranged in ") + k.AP7 + QStringLiteral(" order are ") +
+                   k.AP6 + QStringLiteral(".&So, ") + k.AP3 + QStringLiteral(" are arranged in ") + k.AP7 +
                    QStringLiteral(" order.!i@&&");
         UF::AddToQues(working);
     }

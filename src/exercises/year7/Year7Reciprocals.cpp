@@ -105,7 +105,8 @@ void AnswerArithmetic14() {
 void AnswerArithmetic15() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet())
-        UF::AddToQues(QStringLiteral("!iThe ") + K.AP1 + QStringLiteral(" is ") + XText() + QStringLiteral(".!i@&"));
+        UF::AddToQues(QStringLiteral("!iThe ") + K.AP1 + QStringLiteral(" is ") + XText() +
+                      QStringLiteral(".!i@&"));
     FormatModule::FormPER(K.L8, 0);
 }
 

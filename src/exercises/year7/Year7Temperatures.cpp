@@ -36,7 +36,8 @@ namespace Year7Question {
 void QuestionStraightLineGraphs14() {
     auto& K = AlgebraCompKestal::P();
     FormatModule::Format1();
-    K.AP1 = K.bQues ? QStringLiteral(" and then identify it from the number&lines shown below.!i") : QStringLiteral(".!i");
+    K.AP1 = K.bQues ? QStringLiteral(" and then identify it from the number&lines shown below.!i")
+                    : QStringLiteral(".!i");
     K.AP2 = fw::CStr(K.y);
     K.AP3 = fw::CStr(K.z);
     K.AP4 = fw::CStr(K.u);
@@ -92,12 +93,14 @@ void AnswerStraightLineGraphs14() {
             K.x = QString();
             yPos = UF::SetYPos1L(K.L7) - 5;
         }
-        ObjectsModule::UpdateGraphicsStr(Objects7and8::ParamNumberLine3(30, yPos, K.x.StringValue(), CorrectData()));
+        ObjectsModule::UpdateGraphicsStr(
+            Objects7and8::ParamNumberLine3(30, yPos, K.x.StringValue(), CorrectData()));
         if (K.bEg || K.bSol) {
             K.Adjdown = -3;
             UF::AddToQues(QStringLiteral("@&&&&"));
         } else {
-            UF::AddToQues(QStringLiteral("@&&&&!iThe answer is !i") + K.x.StringValue() + QStringLiteral("."));
+            UF::AddToQues(QStringLiteral("@&&&&!iThe answer is !i") + K.x.StringValue() +
+                          QStringLiteral("."));
         }
         UF::Ans2L();
     }

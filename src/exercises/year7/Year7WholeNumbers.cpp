@@ -40,21 +40,30 @@ struct WordsBand {
 // The distances of the four wrong numbers, and the bounds they are kept within.
 WordsBand WordsChoiceBand(int digits) {
     switch (digits) {
-    case 2: return {{1, 2, 3, 4}, 10, 99};
-    case 3: return {{10, 20, 100, 110}, 1, 1000};
-    case 4: return {{10, 100, 110, 1020}, 1, 10000};
-    case 5: return {{100, 1000, 110, 1010}, 1, 100000};
-    case 6: return {{1000, 10000, 1100, 11000}, 1, 1000000};
-    default: return {{10000, 100000, 11000, 110000}, 1, 10000000};
+    case 2:
+        return {{1, 2, 3, 4}, 10, 99};
+    case 3:
+        return {{10, 20, 100, 110}, 1, 1000};
+    case 4:
+        return {{10, 100, 110, 1020}, 1, 10000};
+    case 5:
+        return {{100, 1000, 110, 1010}, 1, 100000};
+    case 6:
+        return {{1000, 10000, 1100, 11000}, 1, 1000000};
+    default:
+        return {{10000, 100000, 11000, 110000}, 1, 10000000};
     }
 }
 
 // The number of digits of a "QWHO2" number: five, six or seven by item number.
 int PlaceValueDigits(int i) {
     switch (i % 3) {
-    case 1: return 5;
-    case 2: return 6;
-    default: return 7;
+    case 1:
+        return 5;
+    case 2:
+        return 6;
+    default:
+        return 7;
     }
 }
 
@@ -80,7 +89,8 @@ void QuestionWhole1() {
     FormatModule::Format1();
     K.x = UF::NumWords(K.y);
     K.AP1 = NumText(K.y);
-    CoreContract::AskQuestion(QStringLiteral("!iExpress the number ") + K.AP1 + QStringLiteral(" in words.!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iExpress the number ") + K.AP1 +
+                              QStringLiteral(" in words.!i"));
 }
 
 void QuestionWhole2() {
@@ -124,8 +134,8 @@ void QuestionWhole11() {
     K.AP2 = fw::CStr(K.z);
     K.AP3 = fw::CStr(K.u);
     K.AP4 = K.AP1 + QStringLiteral("#m") + K.AP2 + QStringLiteral("#m") + K.AP3;
-    CoreContract::AskQuestion(QStringLiteral("!iUsing the Associate Law for Multiplication, calculate ") + K.AP4 +
-                              QStringLiteral(".!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iUsing the Associate Law for Multiplication, calculate ") +
+                              K.AP4 + QStringLiteral(".!i"));
     K.x = K.y * K.z * K.u;
 }
 
@@ -162,8 +172,9 @@ void CreateAnswersWhole2() {
             e = lowest;
         exponents[k] = e;
     }
-    MultipleChoiceAnswers::SetMultAnsNum(K.x.DoubleValue(), digit * TenTo(exponents[1]), digit * TenTo(exponents[2]),
-                                         digit * TenTo(exponents[3]), digit * TenTo(exponents[4]), false);
+    MultipleChoiceAnswers::SetMultAnsNum(K.x.DoubleValue(), digit * TenTo(exponents[1]),
+                                         digit * TenTo(exponents[2]), digit * TenTo(exponents[3]),
+                                         digit * TenTo(exponents[4]), false);
     MultipleChoiceAnswers::AFA2(QStringLiteral("-#,###,###,###,###,##0"));
 }
 
@@ -174,7 +185,8 @@ namespace Year7Answer {
 void AnswerWhole1() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues(QStringLiteral("!iThe number ") + K.AP1 + QStringLiteral(" expressed in words is:!i&") + XText());
+        UF::AddToQues(QStringLiteral("!iThe number ") + K.AP1 + QStringLiteral(" expressed in words is:!i&") +
+                      XText());
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L7, 0);
@@ -183,18 +195,25 @@ void AnswerWhole1() {
 void AnswerWhole2() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        QString cells = UF::BoldStr(QVector<QString>{
-            QStringLiteral("Million"), QStringLiteral("Hundred thousand"), QStringLiteral("Ten thousand"),
-            QStringLiteral("Thousand"), QStringLiteral("Hundred"), QStringLiteral("Tens"), QStringLiteral("Units")});
+        QString cells = UF::BoldStr(
+            QVector<QString>{QStringLiteral("Million"), QStringLiteral("Hundred thousand"),
+                             QStringLiteral("Ten thousand"), QStringLiteral("Thousand"),
+                             QStringLiteral("Hundred"), QStringLiteral("Tens"), QStringLiteral("Units")});
         switch (K.i % 3) {
-        case 1: cells += QStringLiteral(";;;") + UF::TblNum(QVector<int>{K.u, K.v, K.w, K.t, K.r}); break;
-        case 2: cells += QStringLiteral(";;") + UF::TblNum(QVector<int>{K.z, K.u, K.v, K.w, K.t, K.r}); break;
-        default: cells += QStringLiteral(";") + UF::TblNum(QVector<int>{K.y, K.z, K.u, K.v, K.w, K.t, K.r}); break;
+        case 1:
+            cells += QStringLiteral(";;;") + UF::TblNum(QVector<int>{K.u, K.v, K.w, K.t, K.r});
+            break;
+        case 2:
+            cells += QStringLiteral(";;") + UF::TblNum(QVector<int>{K.z, K.u, K.v, K.w, K.t, K.r});
+            break;
+        default:
+            cells += QStringLiteral(";") + UF::TblNum(QVector<int>{K.y, K.z, K.u, K.v, K.w, K.t, K.r});
+            break;
         }
         ObjectsModule::UpdateGraphicsStr(
             ObjectsModule::ParamTable(10, UF::SetYPos1L(K.L5), 2, 7, cells, K.iLoop, QString()));
-        UF::AddToQues(QStringLiteral("&&&!iThe number represented by the digit ") + K.AP2 + QStringLiteral(" is !i") +
-                      XText() + QStringLiteral(".@&&"));
+        UF::AddToQues(QStringLiteral("&&&!iThe number represented by the digit ") + K.AP2 +
+                      QStringLiteral(" is !i") + XText() + QStringLiteral(".@&&"));
     }
     FormatModule::FormPER(K.L9, 0);
 }
@@ -220,9 +239,10 @@ void AnswerWhole5() {
 void AnswerWhole11() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
-        UF::AddToQues(K.AP4 + QStringLiteral(" = (") + K.AP1 + QStringLiteral("#m") + K.AP2 + QStringLiteral(")#m") +
-                      K.AP3 + QStringLiteral("#{1!iAssociate Law for Multiplication!i#}1") + QStringLiteral("& = ") +
-                      fw::CStr(K.y * K.z) + QStringLiteral("#m") + fw::CStr(K.u) + QStringLiteral("& = ") + XText());
+        UF::AddToQues(
+            K.AP4 + QStringLiteral(" = (") + K.AP1 + QStringLiteral("#m") + K.AP2 + QStringLiteral(")#m") +
+            K.AP3 + QStringLiteral("#{1!iAssociate Law for Multiplication!i#}1") + QStringLiteral("& = ") +
+            fw::CStr(K.y * K.z) + QStringLiteral("#m") + fw::CStr(K.u) + QStringLiteral("& = ") + XText());
         UF::Ans2L();
     }
     FormatModule::FormPER(K.L8, 0);

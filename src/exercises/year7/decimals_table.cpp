@@ -1,6 +1,6 @@
 // The generators of this topic, one row per group of codes that share them.
-#include "Year7Decimals.h"
 #include "Year7DecimalDivision.h"
+#include "Year7Decimals.h"
 
 #include "GenericChoices.h"
 #include "Year7PlaceValue.h"

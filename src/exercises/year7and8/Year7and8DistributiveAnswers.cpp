@@ -32,7 +32,8 @@ void AnswerTheDistributiveLaw24() {
 
 void AnswerTheDistributiveLaw25() {
     auto& K = AlgebraCompKestal::P();
-    if (CoreContract::MarkUnlessWorksheet()) UF::AddToQues(K.AP1 + QStringLiteral(" = ") + XText() + QStringLiteral("@&"));
+    if (CoreContract::MarkUnlessWorksheet())
+        UF::AddToQues(K.AP1 + QStringLiteral(" = ") + XText() + QStringLiteral("@&"));
     FormatModule::FormPER(K.L6, 0);
 }
 
@@ -81,11 +82,12 @@ void AnswerTheDistributiveLaw37() {
             UF::AddToQues(K.AP1 + QStringLiteral(" = ") + XText());
         else if (layout == 2)
             UF::AddToQues(K.AP1 + QStringLiteral(" = ") + K.AP3 + times + K.AP2 + times + K.RL1 +
-                          QStringLiteral("& = ") + product + times + K.RL1 + QStringLiteral("& = ") + XText());
-        else
-            UF::AddToQues(K.AP1 + QStringLiteral(" = ") + K.AP3 + times + K.RL1 + times + K.AP2 + times + K.RL2 +
-                          QStringLiteral("& = ") + product + times + K.RL1 + times + K.RL2 + QStringLiteral("& = ") +
+                          QStringLiteral("& = ") + product + times + K.RL1 + QStringLiteral("& = ") +
                           XText());
+        else
+            UF::AddToQues(K.AP1 + QStringLiteral(" = ") + K.AP3 + times + K.RL1 + times + K.AP2 + times +
+                          K.RL2 + QStringLiteral("& = ") + product + times + K.RL1 + times + K.RL2 +
+                          QStringLiteral("& = ") + XText());
         UF::Ans2L();
     }
     FormatModule::FormPER(layout == 1 ? K.L6 : K.L8, 0);
@@ -123,7 +125,8 @@ void AnswerTheDistributiveLaw41() {
         AnswerTheDistributiveLaw40();
         return;
     }
-    if (CoreContract::MarkUnlessWorksheet()) UF::AddToQues(K.AP1 + QStringLiteral(" = ") + XText() + QStringLiteral("@&&"));
+    if (CoreContract::MarkUnlessWorksheet())
+        UF::AddToQues(K.AP1 + QStringLiteral(" = ") + XText() + QStringLiteral("@&&"));
     FormatModule::FormPER(K.L6, 0);
 }
 
@@ -143,9 +146,10 @@ void AnswerTheDistributiveLaw43() {
         if (DistributiveItems::WholeQuotient(K.i))
             UF::AddToQues(K.AP3 + QStringLiteral(" = ") + XText() + QStringLiteral("@&"));
         else
-            UF::AddToQues(K.AP3 + QStringLiteral(" = ") + UF::Frac(K.AP1, K.AP2) +
-                          UF::Brack(QStringLiteral("Divide the numerator and denominator by ") + fw::CStr(K.y)) +
-                          QStringLiteral("@&"));
+            UF::AddToQues(
+                K.AP3 + QStringLiteral(" = ") + UF::Frac(K.AP1, K.AP2) +
+                UF::Brack(QStringLiteral("Divide the numerator and denominator by ") + fw::CStr(K.y)) +
+                QStringLiteral("@&"));
     }
     FormatModule::FormPER(K.L8, 0);
 }

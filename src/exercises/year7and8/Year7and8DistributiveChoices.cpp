@@ -267,10 +267,18 @@ void CreateAnswersTheDistributiveLaw47() {
 void CreateAnswersTheDistributiveLaw48() {
     using DistributiveItems::Mixed;
     switch (DistributiveItems::MixedKind(AlgebraCompKestal::P().i)) {
-    case Mixed::TwoLetters35: CreateAnswersTheDistributiveLaw35(); break;
-    case Mixed::Three32: CreateAnswersTheDistributiveLaw30(); break;
-    case Mixed::Constant33: CreateAnswersTheDistributiveLaw33(); break;
-    case Mixed::Constants34: CreateAnswersTheDistributiveLaw34(); break;
+    case Mixed::TwoLetters35:
+        CreateAnswersTheDistributiveLaw35();
+        break;
+    case Mixed::Three32:
+        CreateAnswersTheDistributiveLaw30();
+        break;
+    case Mixed::Constant33:
+        CreateAnswersTheDistributiveLaw33();
+        break;
+    case Mixed::Constants34:
+        CreateAnswersTheDistributiveLaw34();
+        break;
     }
 }
 

@@ -86,7 +86,8 @@ void QuestionTheDistributiveLaw27() {
     auto& K = AlgebraCompKestal::P();
     FormatModule::Format1();
     K.AP8 = fw::CStr(K.y);
-    CoreContract::AskQuestion(QStringLiteral("!iState the coefficient of !ix!i in ") + K.AP8 + QStringLiteral("!ix."));
+    CoreContract::AskQuestion(QStringLiteral("!iState the coefficient of !ix!i in ") + K.AP8 +
+                              QStringLiteral("!ix."));
     K.x = K.y;
 }
 
@@ -203,8 +204,12 @@ void QuestionTheDistributiveLaw37() {
     K.AP2 = fw::CStr(K.z);
     K.AP3 = fw::CStr(K.y);
     switch (K.i % 3) {
-    case 1: K.AP1 = K.AP3 + QStringLiteral("#m") + K.AP2 + QStringLiteral("#m") + K.RL1; break;
-    case 2: K.AP1 = FE(K.y, K.RL1) + QStringLiteral("#m") + K.AP2; break;
+    case 1:
+        K.AP1 = K.AP3 + QStringLiteral("#m") + K.AP2 + QStringLiteral("#m") + K.RL1;
+        break;
+    case 2:
+        K.AP1 = FE(K.y, K.RL1) + QStringLiteral("#m") + K.AP2;
+        break;
     default:
         K.AP1 = FE(K.y, K.RL1) + QStringLiteral("#m") + FE(K.z, K.RL2);
         K.x = FE(K.y * K.z, K.RL1 + K.RL2);
@@ -313,10 +318,18 @@ void QuestionTheDistributiveLaw47() {
 void QuestionTheDistributiveLaw48() {
     using DistributiveItems::Mixed;
     switch (DistributiveItems::MixedKind(AlgebraCompKestal::P().i)) {
-    case Mixed::TwoLetters35: QuestionTheDistributiveLaw35(); break;
-    case Mixed::Three32: QuestionTheDistributiveLaw32(); break;
-    case Mixed::Constant33: QuestionTheDistributiveLaw33(); break;
-    case Mixed::Constants34: QuestionTheDistributiveLaw34(); break;
+    case Mixed::TwoLetters35:
+        QuestionTheDistributiveLaw35();
+        break;
+    case Mixed::Three32:
+        QuestionTheDistributiveLaw32();
+        break;
+    case Mixed::Constant33:
+        QuestionTheDistributiveLaw33();
+        break;
+    case Mixed::Constants34:
+        QuestionTheDistributiveLaw34();
+        break;
     }
 }
 

@@ -100,7 +100,8 @@ void CreateAnswersRoots23() {
         k.AP2 = IndexForm(k.w);
         k.AP3 = IndexForm(k.t);
         k.AP4 = IndexForm(k.r);
-        if (HasChoiceForm(k.AP1) && HasChoiceForm(k.AP2) && HasChoiceForm(k.AP3) && HasChoiceForm(k.AP4)) break;
+        if (HasChoiceForm(k.AP1) && HasChoiceForm(k.AP2) && HasChoiceForm(k.AP3) && HasChoiceForm(k.AP4))
+            break;
         UF::EventLoopTurn();
     }
     MultipleChoiceAnswers::SetMultAnsStr(k.x.StringValue(), k.AP1, k.AP2, k.AP3, k.AP4, 1);

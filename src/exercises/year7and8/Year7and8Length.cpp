@@ -156,8 +156,8 @@ void QuestionPerimeters16() {
     // A one-step conversion has no intermediate unit: the working divides into the target.
     if (k.v == 0) k.AP3 = k.AP2;
     k.x = NumText(Shift(k.y, -k.z));
-    CoreContract::AskQuestion(QStringLiteral("!iConvert ") + NumText(k.y) + k.AP1 + QStringLiteral(" to") + k.AP2 +
-                              QStringLiteral(".!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iConvert ") + NumText(k.y) + k.AP1 + QStringLiteral(" to") +
+                              k.AP2 + QStringLiteral(".!i"));
     k.AP1 = Italic(k.AP1);
     k.AP2 = Italic(k.AP2);
     k.AP3 = Italic(k.AP3);
@@ -236,9 +236,10 @@ void ConvMet2() {
     const QString p1 = NumText(Pow10(k.u)) + k.AP4;
     const QString product = NumText(Shift(k.y, k.u - k.s));
     const QString p2 = fw::CStr(Pow10(k.v));
-    UF::AddToQues(start + k.AP1 + QStringLiteral(" = ") + start + QStringLiteral("#m") + p1 +
-                  UF::Brack(QStringLiteral("!b1!i") + k.AP1 + QStringLiteral(" = ") + p1 + QStringLiteral("!i")) +
-                  QStringLiteral("& = ") + product + k.AP4);
+    UF::AddToQues(
+        start + k.AP1 + QStringLiteral(" = ") + start + QStringLiteral("#m") + p1 +
+        UF::Brack(QStringLiteral("!b1!i") + k.AP1 + QStringLiteral(" = ") + p1 + QStringLiteral("!i")) +
+        QStringLiteral("& = ") + product + k.AP4);
     if (k.w != 1) {
         UF::AddToAns(QStringLiteral("& = ") + product + QStringLiteral("#m") + p2 + k.AP2 +
                      UF::Brack(QStringLiteral("!i!b1") + k.AP4 + QStringLiteral(" = ") + p2 + k.AP2 +
@@ -247,12 +248,14 @@ void ConvMet2() {
         return;
     }
     const QString second = NumText(Shift(k.y, k.u + k.v - k.s));
-    UF::AddToAns(QStringLiteral("& = ") + product + QStringLiteral("#m") + p2 + k.AP5 +
-                 UF::Brack(QStringLiteral("!i!b1") + k.AP4 + QStringLiteral(" = ") + p2 + k.AP5 + QStringLiteral("!i")) +
-                 QStringLiteral("& = ") + second + k.AP5 + QStringLiteral("& = ") + second + QStringLiteral("#m10") +
-                 k.AP2 +
-                 UF::Brack(QStringLiteral("!b1!i") + k.AP5 + QStringLiteral(" = 10") + k.AP2 + QStringLiteral("!i")) +
-                 QStringLiteral("& = ") + XText());
+    UF::AddToAns(
+        QStringLiteral("& = ") + product + QStringLiteral("#m") + p2 + k.AP5 +
+        UF::Brack(QStringLiteral("!i!b1") + k.AP4 + QStringLiteral(" = ") + p2 + k.AP5 +
+                  QStringLiteral("!i")) +
+        QStringLiteral("& = ") + second + k.AP5 + QStringLiteral("& = ") + second + QStringLiteral("#m10") +
+        k.AP2 +
+        UF::Brack(QStringLiteral("!b1!i") + k.AP5 + QStringLiteral(" = 10") + k.AP2 + QStringLiteral("!i")) +
+        QStringLiteral("& = ") + XText());
     k.Adjdown = 2;
 }
 

@@ -81,43 +81,46 @@ void SetPer18Ques() {
     k.AP4 = NumText(k.u / ratio) + k.IStr1;
     k.AP5 = NumText(k.v) + k.AP8;
     k.AP6 = NumText(k.w / ratio) + k.IStr1;
-    k.AP7 = Shown(1) + QStringLiteral(" < ") + Shown(2) + QStringLiteral(" < ") + Shown(3) + QStringLiteral(" < ") +
-            Shown(4) + QStringLiteral(" < ") + Shown(5);
+    k.AP7 = Shown(1) + QStringLiteral(" < ") + Shown(2) + QStringLiteral(" < ") + Shown(3) +
+            QStringLiteral(" < ") + Shown(4) + QStringLiteral(" < ") + Shown(5);
     k.x = LargestAsked() ? Shown(5) : Shown(1);
-    k.IStr2 = QStringLiteral("!t!iThe ") + k.AP1 + QStringLiteral(" length is !i") + XText() + QStringLiteral(".");
+    k.IStr2 =
+        QStringLiteral("!t!iThe ") + k.AP1 + QStringLiteral(" length is !i") + XText() + QStringLiteral(".");
 }
 
 void QuestionPerimeters19() {
     auto& k = K();
     FormatModule::Format1();
     SetPer18Ques();
-    const QString lengths = k.AP2 + QStringLiteral(", ") + k.AP3 + QStringLiteral(", ") + k.AP4 + QStringLiteral(", ") +
-                            k.AP5;
+    const QString lengths =
+        k.AP2 + QStringLiteral(", ") + k.AP3 + QStringLiteral(", ") + k.AP4 + QStringLiteral(", ") + k.AP5;
     QString text;
     switch (k.i % 3) {
     case 1: // five screws
-        text = QStringLiteral("!iFive screws have slightly different lengths.  If the lengths are ") + lengths +
-               QStringLiteral(" and ") + k.AP6 + QStringLiteral(",") + QStringLiteral("&what is the ") + k.AP1 +
-               QStringLiteral(" screw length?!i");
+        text = QStringLiteral("!iFive screws have slightly different lengths.  If the lengths are ") +
+               lengths + QStringLiteral(" and ") + k.AP6 + QStringLiteral(",") +
+               QStringLiteral("&what is the ") + k.AP1 + QStringLiteral(" screw length?!i");
         k.IStr2 = QStringLiteral("!i!tThe ") + k.AP1 + QStringLiteral(" screw length is !i") + XText() +
                   QStringLiteral(".");
         break;
     case 2: // a long jump between five named competitors
         k.AP1 = LargestAsked() ? QStringLiteral("longest") : QStringLiteral("shortest");
         k.x = LargestAsked() ? Jumper(5) : Jumper(1);
-        text = QStringLiteral("!iIn a long jump competition, ") + Name(k.s) + QStringLiteral(", ") + Name(k.s + 1) +
-               QStringLiteral(", ") + Name(k.s + 2) + QStringLiteral(", ") + Name(k.s + 3) + QStringLiteral(" and ") +
-               Name(k.s + 4) + QStringLiteral(" jumped ") + lengths + QStringLiteral("&and ") + k.AP6 +
-               QStringLiteral(" respectively.  Who had the ") + k.AP1 + QStringLiteral(" jump?!i");
-        k.IStr2 = QStringLiteral("!t") + XText() + QStringLiteral("!i had the ") + k.AP1 + QStringLiteral(" jump.!i");
+        text = QStringLiteral("!iIn a long jump competition, ") + Name(k.s) + QStringLiteral(", ") +
+               Name(k.s + 1) + QStringLiteral(", ") + Name(k.s + 2) + QStringLiteral(", ") + Name(k.s + 3) +
+               QStringLiteral(" and ") + Name(k.s + 4) + QStringLiteral(" jumped ") + lengths +
+               QStringLiteral("&and ") + k.AP6 + QStringLiteral(" respectively.  Who had the ") + k.AP1 +
+               QStringLiteral(" jump?!i");
+        k.IStr2 = QStringLiteral("!t") + XText() + QStringLiteral("!i had the ") + k.AP1 +
+                  QStringLiteral(" jump.!i");
         break;
     default: // five birds
         k.AP1 = LargestAsked() ? QStringLiteral("furthest") : QStringLiteral("shortest");
         text = QStringLiteral("!iA flock of five birds took flight together and travelled ") + lengths +
                QStringLiteral(" and ") + k.AP6 + QStringLiteral("&respectively.  What was the ") + k.AP1 +
                QStringLiteral(" distance travelled?!i");
-        k.IStr2 = QStringLiteral("!i!tThe ") + k.AP1 + QStringLiteral(" distance travelled was !i") + XText() +
-                  QStringLiteral(".");
+        k.IStr2 = QStringLiteral("!i!tThe ") + k.AP1 + QStringLiteral(" distance travelled was !i") +
+                  XText() + QStringLiteral(".");
         break;
     }
     CoreContract::AskQuestion(text);
@@ -130,7 +133,8 @@ namespace Year7and8MultipleChoiceAnswers {
 // The five lengths of the question, each in the unit the question gives it in.
 void CreateAnswersPerimeters18() {
     const QVector<int> rows = WrongRows();
-    MultipleChoiceAnswers::SetMultAnsStr(XText(), Shown(rows[0]), Shown(rows[1]), Shown(rows[2]), Shown(rows[3]), 1);
+    MultipleChoiceAnswers::SetMultAnsStr(XText(), Shown(rows[0]), Shown(rows[1]), Shown(rows[2]),
+                                         Shown(rows[3]), 1);
 }
 
 // The lengths of the screws and the birds; the five competitors' names for the long jump.
@@ -138,8 +142,8 @@ void CreateAnswersPerimeters19() {
     CreateAnswersPerimeters18();
     if (K().i % 3 != 2) return;
     const QVector<int> rows = WrongRows();
-    MultipleChoiceAnswers::SetMultAnsStr(XText(), Jumper(rows[0]), Jumper(rows[1]), Jumper(rows[2]), Jumper(rows[3]),
-                                         1);
+    MultipleChoiceAnswers::SetMultAnsStr(XText(), Jumper(rows[0]), Jumper(rows[1]), Jumper(rows[2]),
+                                         Jumper(rows[3]), 1);
 }
 
 } // namespace Year7and8MultipleChoiceAnswers
@@ -152,19 +156,21 @@ void AnswerPerimeters18() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet()) {
         const QString factor = NumText(k.IntPart1) + k.AP8;
-        const QString because =
-            QStringLiteral("!i") + UF::Brack(QStringLiteral("!b1") + k.IStr1 + QStringLiteral(" = ") + factor);
+        const QString because = QStringLiteral("!i") +
+                                UF::Brack(QStringLiteral("!b1") + k.IStr1 + QStringLiteral(" = ") + factor);
         auto converted = [&](const QString& shown, int length) {
-            return shown + QStringLiteral(" = ") + NumText(length / double(k.IntPart1)) + QStringLiteral("#m") +
-                   factor + because + QStringLiteral("& = !i") + NumText(length) + k.AP8 + QStringLiteral("!i@&&!i");
+            return shown + QStringLiteral(" = ") + NumText(length / double(k.IntPart1)) +
+                   QStringLiteral("#m") + factor + because + QStringLiteral("& = !i") + NumText(length) +
+                   k.AP8 + QStringLiteral("!i@&&!i");
         };
         QString ascending;
         for (int row = 1; row <= 5; ++row) {
             if (row > 1) ascending += QStringLiteral(" < ");
             ascending += NumText(Sorted(row)) + k.AP8;
         }
-        UF::AddToQues(QStringLiteral("!i") + converted(k.AP2, k.y) + converted(k.AP4, k.u) + converted(k.AP6, k.w) +
-                      ascending + QStringLiteral("!i&!t") + k.AP7 + QStringLiteral("@&&") + k.IStr2);
+        UF::AddToQues(QStringLiteral("!i") + converted(k.AP2, k.y) + converted(k.AP4, k.u) +
+                      converted(k.AP6, k.w) + ascending + QStringLiteral("!i&!t") + k.AP7 +
+                      QStringLiteral("@&&") + k.IStr2);
         UF::Ans2L();
     }
     FormatModule::FormPER(CoreContract::CodeIs("QPER18") ? k.L18 : k.L19, 0);

@@ -36,35 +36,36 @@ const QString kBy = QStringLiteral("!i by !i");
 void BusStop() {
     auto& k = K();
     const QString difference = NumText(k.y - k.z) + k.AP2;
-    CoreContract::AskQuestion(QStringLiteral("!iThe nearest bus stop is !i") + NumText(Shift(k.y, -k.r)) + k.AP1 +
-                              QStringLiteral("!i away from !i") + k.AP7 + QStringLiteral("!i's home and !i") +
-                              NumText(k.z) + k.AP2 + QStringLiteral("!i away from !i") + k.AP8 +
-                              QStringLiteral("!i's home.!i") +
+    CoreContract::AskQuestion(QStringLiteral("!iThe nearest bus stop is !i") + NumText(Shift(k.y, -k.r)) +
+                              k.AP1 + QStringLiteral("!i away from !i") + k.AP7 +
+                              QStringLiteral("!i's home and !i") + NumText(k.z) + k.AP2 +
+                              QStringLiteral("!i away from !i") + k.AP8 + QStringLiteral("!i's home.!i") +
                               QStringLiteral("&!iWho lives closer to the bus stop and by how much?!i"));
     k.x = k.AP8 + kBy + difference;
-    k.AP3 = QStringLiteral("!iSo, !i") + k.AP8 + QStringLiteral("!i lives closer to the bus stop by !i") + difference +
-            QStringLiteral(".");
+    k.AP3 = QStringLiteral("!iSo, !i") + k.AP8 + QStringLiteral("!i lives closer to the bus stop by !i") +
+            difference + QStringLiteral(".");
 }
 
 void Growth() {
     auto& k = K();
-    CoreContract::AskQuestion(k.AP7 + QStringLiteral("!i was !i") + P(k.y) + k.AP2 +
-                              QStringLiteral("!i tall at the beginning of last year and !i") +
-                              NumText(Shift(k.y + k.z, -k.r)) + k.AP1 +
-                              QStringLiteral("!i tall at the end of last year.!i") +
-                              QStringLiteral("&!iBy how much did") + UF::NameString(k.s, QStringLiteral("heshe")) +
-                              QStringLiteral("grow over last year?!i"));
+    CoreContract::AskQuestion(
+        k.AP7 + QStringLiteral("!i was !i") + P(k.y) + k.AP2 +
+        QStringLiteral("!i tall at the beginning of last year and !i") + NumText(Shift(k.y + k.z, -k.r)) +
+        k.AP1 + QStringLiteral("!i tall at the end of last year.!i") + QStringLiteral("&!iBy how much did") +
+        UF::NameString(k.s, QStringLiteral("heshe")) + QStringLiteral("grow over last year?!i"));
     k.x = k.z;
-    k.AP3 = QStringLiteral("!iSo, !i") + k.AP7 + QStringLiteral("!i grew by !i") + P(k.z) + k.AP2 + QStringLiteral(".");
+    k.AP3 = QStringLiteral("!iSo, !i") + k.AP7 + QStringLiteral("!i grew by !i") + P(k.z) + k.AP2 +
+            QStringLiteral(".");
     k.u = k.y + k.z;
 }
 
 void Running() {
     auto& k = K();
     const QString difference = NumText(k.y - k.z) + k.AP2;
-    CoreContract::AskQuestion(k.AP7 + QStringLiteral("!i ran a distance of !i") + NumText(Shift(k.y, -k.r)) + k.AP1 +
-                              QStringLiteral("!i whilst !i") + k.AP8 + QStringLiteral("!i ran a distance of !i") +
-                              NumText(k.z) + k.AP2 + QStringLiteral(".&!iWho ran furthest and by how much?!i"));
+    CoreContract::AskQuestion(k.AP7 + QStringLiteral("!i ran a distance of !i") + NumText(Shift(k.y, -k.r)) +
+                              k.AP1 + QStringLiteral("!i whilst !i") + k.AP8 +
+                              QStringLiteral("!i ran a distance of !i") + NumText(k.z) + k.AP2 +
+                              QStringLiteral(".&!iWho ran furthest and by how much?!i"));
     k.x = k.AP7 + kBy + difference;
     k.AP3 = QStringLiteral("!iSo, !i") + k.AP7 + QStringLiteral("!i ran furthest by !i") + difference +
             QStringLiteral(".");
@@ -74,9 +75,10 @@ void WalkingSticks() {
     auto& k = K();
     k.AP5 = NumText(Shift(k.y, -k.r)) + k.AP1;
     k.AP6 = P(k.z) + k.AP2;
-    CoreContract::AskQuestion(k.AP7 + QStringLiteral("!i's walking stick is !i") + k.AP5 + QStringLiteral("!i long and !i") +
-                              k.AP8 + QStringLiteral("!i's walking stick is !i") + k.AP6 + QStringLiteral("!i long.!i") +
-                              QStringLiteral("&!iWho has the longest walking stick and by how much is it longer?!i"));
+    CoreContract::AskQuestion(
+        k.AP7 + QStringLiteral("!i's walking stick is !i") + k.AP5 + QStringLiteral("!i long and !i") +
+        k.AP8 + QStringLiteral("!i's walking stick is !i") + k.AP6 + QStringLiteral("!i long.!i") +
+        QStringLiteral("&!iWho has the longest walking stick and by how much is it longer?!i"));
     k.v = qMax(k.y, k.z);
     k.w = qMin(k.y, k.z);
     // From here s holds the difference in centimetres; the stored draw keeps the name index.
@@ -90,8 +92,8 @@ void WalkingSticks() {
         k.AP6 = k.AP5;
         k.AP5 = P(k.z) + k.AP2;
     }
-    k.AP3 = QStringLiteral("!iSo, !i") + k.AP4 + QStringLiteral("!i has the longest walking stick by !i") + P(k.s) +
-            k.AP2 + QStringLiteral(".");
+    k.AP3 = QStringLiteral("!iSo, !i") + k.AP4 + QStringLiteral("!i has the longest walking stick by !i") +
+            P(k.s) + k.AP2 + QStringLiteral(".");
     k.x = k.AP4 + kBy + P(k.s) + k.AP2;
 }
 
@@ -100,21 +102,23 @@ void BrickWall() {
     k.u = k.y * k.z;
     k.x = k.y;
     k.AP3 = QStringLiteral("!iSo, the number of layers is !i") + P(k.y) + QStringLiteral(".");
-    CoreContract::AskQuestion(QStringLiteral("!iA builder is contracted to build a !i") + P(Shift(k.u, -k.r)) + k.AP1 +
-                              QStringLiteral("!i high brick wall.  If each layer of bricks adds !i") + P(k.z) + k.AP2 +
-                              QStringLiteral("!i of height,!i") +
-                              QStringLiteral("&!ifind the number of brick layers which will form the wall.!i"));
+    CoreContract::AskQuestion(
+        QStringLiteral("!iA builder is contracted to build a !i") + P(Shift(k.u, -k.r)) + k.AP1 +
+        QStringLiteral("!i high brick wall.  If each layer of bricks adds !i") + P(k.z) + k.AP2 +
+        QStringLiteral("!i of height,!i") +
+        QStringLiteral("&!ifind the number of brick layers which will form the wall.!i"));
 }
 
 void Liquorice() {
     auto& k = K();
     k.u = k.y * k.z;
     k.x = k.y;
-    k.AP3 = QStringLiteral("!iSo, !i") + P(k.y) + QStringLiteral("!i smaller pieces of liquorice are produced.!i");
+    k.AP3 = QStringLiteral("!iSo, !i") + P(k.y) +
+            QStringLiteral("!i smaller pieces of liquorice are produced.!i");
     const QString strap = P(Shift(k.u, -k.r)) + k.AP1;
     CoreContract::AskQuestion(QStringLiteral("!iIf a liquorice strap machine takes !i") + strap +
-                              QStringLiteral("!i lengths of liquorice and cuts them into !i") + P(k.z) + k.AP2 +
-                              QStringLiteral("!i long pieces,!i") +
+                              QStringLiteral("!i lengths of liquorice and cuts them into !i") + P(k.z) +
+                              k.AP2 + QStringLiteral("!i long pieces,!i") +
                               QStringLiteral("&!ifind the number of smaller pieces that each !i") + strap +
                               QStringLiteral("!i piece will produce.!i"));
 }
@@ -123,10 +127,12 @@ void StackedCans() {
     auto& k = K();
     k.u = k.y * k.z;
     k.x = Shift(k.u, -1);
-    k.AP3 = QStringLiteral("!iSo, the stack would be !i") + NumText(Shift(k.u, -1)) + k.AP1 + QStringLiteral(".");
-    CoreContract::AskQuestion(QStringLiteral("!iA shopkeeper stacked identical cans of height !i") + P(k.y) + k.AP2 +
-                              QStringLiteral(".") + QStringLiteral("&!iHow high would the stack be if it contains !i") +
-                              P(k.z) + QStringLiteral("!i layers of cans?!i"));
+    k.AP3 =
+        QStringLiteral("!iSo, the stack would be !i") + NumText(Shift(k.u, -1)) + k.AP1 + QStringLiteral(".");
+    CoreContract::AskQuestion(QStringLiteral("!iA shopkeeper stacked identical cans of height !i") + P(k.y) +
+                              k.AP2 + QStringLiteral(".") +
+                              QStringLiteral("&!iHow high would the stack be if it contains !i") + P(k.z) +
+                              QStringLiteral("!i layers of cans?!i"));
 }
 
 void PileOfCds() {
@@ -134,10 +140,11 @@ void PileOfCds() {
     k.u = k.y * k.z;
     const double height = fw::Round(Shift(k.u, -2));
     k.x = height;
-    k.AP3 = QStringLiteral("!iSo, the height of the pile is !i") + NumText(height) + k.AP1 + QStringLiteral(".");
-    CoreContract::AskQuestion(QStringLiteral("!iIf a computer CD is 1.3 mm thick, find the height of a pile of !i") +
-                              P(k.y) + QStringLiteral("!i CDs.!i") +
-                              QStringLiteral("&!iRound your answer to the nearest centimetre.!i"));
+    k.AP3 =
+        QStringLiteral("!iSo, the height of the pile is !i") + NumText(height) + k.AP1 + QStringLiteral(".");
+    CoreContract::AskQuestion(
+        QStringLiteral("!iIf a computer CD is 1.3 mm thick, find the height of a pile of !i") + P(k.y) +
+        QStringLiteral("!i CDs.!i") + QStringLiteral("&!iRound your answer to the nearest centimetre.!i"));
 }
 
 void FenceSections() {
@@ -145,8 +152,9 @@ void FenceSections() {
     k.u = k.y * k.z;
     k.x = k.y;
     k.AP3 = QStringLiteral("!iSo, the length of each section is !i") + P(k.y) + k.AP1 + QStringLiteral(".");
-    CoreContract::AskQuestion(QStringLiteral("!iIf !i") + P(k.u) + k.AP1 + QStringLiteral("!i of fencing is divided into !i") +
-                              P(k.z) + QStringLiteral("!i sections, find the length of each section.!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iIf !i") + P(k.u) + k.AP1 +
+                              QStringLiteral("!i of fencing is divided into !i") + P(k.z) +
+                              QStringLiteral("!i sections, find the length of each section.!i"));
 }
 
 void SteelRods() {
@@ -155,10 +163,11 @@ void SteelRods() {
     k.x = Shift(k.u, -2);
     k.AP3 = QStringLiteral("!iSo, the total length of the rods is !i") + NumText(Shift(k.u, -2)) + k.AP1 +
             QStringLiteral(".");
-    CoreContract::AskQuestionMarksBelow(QStringLiteral("!i") + UF::Proper(UF::HunWords(k.z)) +
-                                        QStringLiteral(" steel rods of length !i") + P(k.y) + k.AP2 +
-                                        QStringLiteral("!i are placed end to end.  What is the total length of the "
-                                                       "rods in metres?!i"));
+    CoreContract::AskQuestionMarksBelow(
+        QStringLiteral("!i") + UF::Proper(UF::HunWords(k.z)) + QStringLiteral(" steel rods of length !i") +
+        P(k.y) + k.AP2 +
+        QStringLiteral("!i are placed end to end.  What is the total length of the "
+                       "rods in metres?!i"));
 }
 
 // The difference moved by `step` with a random sign, never below 1.
@@ -185,7 +194,7 @@ void QuestionPerimeters22() {
     k.AP1 = Italic(k.AP1);
     k.AP2 = Italic(k.AP2);
     k.u = k.y;
-    static void (*const kStories[10])() = {SteelRods, BusStop,     Growth,    Running,   WalkingSticks,
+    static void (*const kStories[10])() = {SteelRods, BusStop,   Growth,      Running,   WalkingSticks,
                                            BrickWall, Liquorice, StackedCans, PileOfCds, FenceSections};
     kStories[story]();
 }
@@ -249,33 +258,35 @@ void AnswerPerimeters22() {
             const QString c = NumText(Shift(k.u, -k.r));
             const QString d = NumText(Pow10(k.r)) + k.AP2;
             UF::AddToQues(c + k.AP1 + QStringLiteral(" = ") + c + QStringLiteral("#m") + d +
-                          UF::Brack(QStringLiteral("!i!b1") + k.AP1 + QStringLiteral(" = ") + d + QStringLiteral("!i")) +
+                          UF::Brack(QStringLiteral("!i!b1") + k.AP1 + QStringLiteral(" = ") + d +
+                                    QStringLiteral("!i")) +
                           QStringLiteral("& = ") + NumText(k.u) + k.AP2);
         }
         k.AP7 = P(k.y);
         k.AP8 = P(k.z);
-        const QString divideByTen =
-            QStringLiteral("#d10") + k.AP1 +
-            UF::Brack(QStringLiteral("!i!b10") + k.AP2 + QStringLiteral(" = 1") + k.AP1 + QStringLiteral("!i"));
+        const QString divideByTen = QStringLiteral("#d10") + k.AP1 +
+                                    UF::Brack(QStringLiteral("!i!b10") + k.AP2 + QStringLiteral(" = 1") +
+                                              k.AP1 + QStringLiteral("!i"));
         switch (story) {
         case 1:
         case 3:
             UF::AddToAns(QStringLiteral("@&&!iDifference between the distances!i = ") + NumText(k.y) +
-                         QStringLiteral(" - ") + NumText(k.z) + QStringLiteral("& = ") + NumText(k.y - k.z) + k.AP2 +
-                         QStringLiteral("@&&") + NumText(k.y) + k.AP2 + QStringLiteral("!i is greater than !i") +
-                         NumText(k.z) + k.AP2 + QStringLiteral("@&!t") + P(k.y / Pow10(k.r)) + k.AP1 +
-                         QStringLiteral(" > ") + NumText(k.z) + k.AP2);
+                         QStringLiteral(" - ") + NumText(k.z) + QStringLiteral("& = ") + NumText(k.y - k.z) +
+                         k.AP2 + QStringLiteral("@&&") + NumText(k.y) + k.AP2 +
+                         QStringLiteral("!i is greater than !i") + NumText(k.z) + k.AP2 +
+                         QStringLiteral("@&!t") + P(k.y / Pow10(k.r)) + k.AP1 + QStringLiteral(" > ") +
+                         NumText(k.z) + k.AP2);
             break;
         case 2:
-            UF::AddToAns(QStringLiteral("@&&!iDifference between heights!i = ") + P(k.y + k.z) + QStringLiteral(" - ") +
-                         k.AP7 + QStringLiteral("& = ") + XText());
+            UF::AddToAns(QStringLiteral("@&&!iDifference between heights!i = ") + P(k.y + k.z) +
+                         QStringLiteral(" - ") + k.AP7 + QStringLiteral("& = ") + XText());
             k.Adjdown = -3;
             break;
         case 4:
-            UF::AddToAns(QStringLiteral("@&&!iDifference between the lengths!i = ") + P(k.v) + QStringLiteral(" - ") +
-                         P(k.w) + QStringLiteral("& = ") + P(k.s) + k.AP2 + QStringLiteral("@&&") + P(k.v) + k.AP2 +
-                         QStringLiteral("!i is greater than !i") + P(k.w) + k.AP2 + QStringLiteral("@&!t") + k.AP5 +
-                         QStringLiteral(" > ") + k.AP6);
+            UF::AddToAns(QStringLiteral("@&&!iDifference between the lengths!i = ") + P(k.v) +
+                         QStringLiteral(" - ") + P(k.w) + QStringLiteral("& = ") + P(k.s) + k.AP2 +
+                         QStringLiteral("@&&") + P(k.v) + k.AP2 + QStringLiteral("!i is greater than !i") +
+                         P(k.w) + k.AP2 + QStringLiteral("@&!t") + k.AP5 + QStringLiteral(" > ") + k.AP6);
             break;
         case 5:
             UF::AddToAns(QStringLiteral("@&&!iNo. of layers = ") +
@@ -296,9 +307,9 @@ void AnswerPerimeters22() {
             break;
         case 8: {
             const QString tenths = P(k.u / 10.0);
-            UF::AddToQues(P(k.z / 10.0) + k.AP2 + QStringLiteral("#m") + k.AP7 + QStringLiteral(" = ") + tenths + k.AP2 +
-                          QStringLiteral("& = ") + tenths + divideByTen + QStringLiteral("& = ") + P(k.u / 100.0) +
-                          k.AP1 + QStringLiteral("& = ") + XText() +
+            UF::AddToQues(P(k.z / 10.0) + k.AP2 + QStringLiteral("#m") + k.AP7 + QStringLiteral(" = ") +
+                          tenths + k.AP2 + QStringLiteral("& = ") + tenths + divideByTen +
+                          QStringLiteral("& = ") + P(k.u / 100.0) + k.AP1 + QStringLiteral("& = ") + XText() +
                           UF::Brack(QStringLiteral("To the nearest centimetre")));
             k.Adjdown = -4;
             break;

@@ -38,7 +38,8 @@ void QuestionPerimeters20() {
     FormatModule::Format1();
     k.AP1 = UF::UnitString(k.w);
     const bool adds = k.t == 1;
-    k.AP2 = NumText(k.y) + k.AP1 + (adds ? QStringLiteral(" + ") : QStringLiteral(" - ")) + NumText(k.z) + k.AP1;
+    k.AP2 =
+        NumText(k.y) + k.AP1 + (adds ? QStringLiteral(" + ") : QStringLiteral(" - ")) + NumText(k.z) + k.AP1;
     k.x = adds ? k.y + k.z : k.y - k.z;
     k.AP4 = k.AP2 + QStringLiteral(" = ") + XText() + k.AP1;
     CoreContract::AskQuestion(QStringLiteral("!iCalculate !i") + k.AP2 + QStringLiteral("."));
@@ -92,8 +93,8 @@ void CreateAnswersPerimeters21() {
     k.w = e[0];
     k.t = e[1];
     k.s = e[3];
-    MultipleChoiceAnswers::SetMultAnsStr(XText(), BothUnits(e[0]), BothUnits(e[1]), BothUnits(e[2]), BothUnits(e[3]),
-                                         1);
+    MultipleChoiceAnswers::SetMultAnsStr(XText(), BothUnits(e[0]), BothUnits(e[1]), BothUnits(e[2]),
+                                         BothUnits(e[3]), 1);
 }
 
 } // namespace Year7and8MultipleChoiceAnswers

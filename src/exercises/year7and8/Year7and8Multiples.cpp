@@ -121,26 +121,28 @@ void AnswerFactors36() {
 void AnswerFactors37() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet())
-        UF::AddToQues(MultString2(k.y, k.z, 3, false) + MultString2(k.z, k.y, 3, false) + QStringLiteral("&") +
-                      MultString2(k.y, k.z, 3, true) + QStringLiteral("&"));
+        UF::AddToQues(MultString2(k.y, k.z, 3, false) + MultString2(k.z, k.y, 3, false) +
+                      QStringLiteral("&") + MultString2(k.y, k.z, 3, true) + QStringLiteral("&"));
     FormatModule::FormPER(k.L11, 0);
 }
 
 void AnswerFactors38() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet())
-        UF::AddToQues(MultString2(k.y, k.z, 1, false) + QStringLiteral("@") + MultString2(k.z, k.y, 1, false) +
-                      QStringLiteral("@&!t!iLCM of ") + k.AP1 + QStringLiteral(" and ") + k.AP2 +
-                      QStringLiteral(" = ") + CoreContract::XText() + QStringLiteral("!i@&&"));
+        UF::AddToQues(MultString2(k.y, k.z, 1, false) + QStringLiteral("@") +
+                      MultString2(k.z, k.y, 1, false) + QStringLiteral("@&!t!iLCM of ") + k.AP1 +
+                      QStringLiteral(" and ") + k.AP2 + QStringLiteral(" = ") + CoreContract::XText() +
+                      QStringLiteral("!i@&&"));
     FormatModule::FormPER(k.L11, 0);
 }
 
 void AnswerFactors39() {
     auto& k = K();
     if (CoreContract::MarkUnlessWorksheet())
-        UF::AddToQues(MultString2(k.y, k.w, 1, false) + QStringLiteral("@") + MultString2(k.z, k.w, 1, false) +
-                      QStringLiteral("@") + MultString2(k.u, k.w, 1, false) + QStringLiteral("@&!t!iLCM of ") +
-                      k.AP1 + QStringLiteral(" = ") + CoreContract::XText() + QStringLiteral("!i@&&"));
+        UF::AddToQues(MultString2(k.y, k.w, 1, false) + QStringLiteral("@") +
+                      MultString2(k.z, k.w, 1, false) + QStringLiteral("@") +
+                      MultString2(k.u, k.w, 1, false) + QStringLiteral("@&!t!iLCM of ") + k.AP1 +
+                      QStringLiteral(" = ") + CoreContract::XText() + QStringLiteral("!i@&&"));
     FormatModule::FormPER(k.L13, 0);
 }
 
@@ -176,8 +178,8 @@ void AnswerFactors42() {
         k.Adjdown = std::max(ofY, ofZ) / 2;
         for (k.p = 1; k.p <= ofZ; k.p += 2) {
             if (k.p == 1)
-                k.AP7 = (k.bSol ? QStringLiteral("&&") : QStringLiteral("&&&&")) + k.AP5 + QStringLiteral(" = ") +
-                        Pair(1);
+                k.AP7 = (k.bSol ? QStringLiteral("&&") : QStringLiteral("&&&&")) + k.AP5 +
+                        QStringLiteral(" = ") + Pair(1);
             else
                 k.AP7 += QStringLiteral("& = ") + Pair(int(k.p));
             if (k.p > ofY) UF::AddToAns(QStringLiteral("&"));

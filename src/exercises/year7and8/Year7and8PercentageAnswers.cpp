@@ -92,8 +92,9 @@ void AnswerPercentagesAndInterest31() {
         const int hundredOverV = 100 / K.v;
         K.w = UF::SimplifyYZ(hundredOverV, n);
         if (K.v > 1) {
-            UF::AddToAns(CancelNote(fw::CStr(p), QStringLiteral("100"), fw::CStr(K.v)) + QStringLiteral("& = ") +
-                         UF::FracNum(p / K.v, hundredOverV) + QStringLiteral("#m") + UF::FracNum(n, 1));
+            UF::AddToAns(CancelNote(fw::CStr(p), QStringLiteral("100"), fw::CStr(K.v)) +
+                         QStringLiteral("& = ") + UF::FracNum(p / K.v, hundredOverV) + QStringLiteral("#m") +
+                         UF::FracNum(n, 1));
             K.Adjdown = 2;
         }
         if (K.w > 1) {
@@ -123,14 +124,16 @@ void AnswerPercentagesAndInterest32() {
             switch (story) {
             case Story::Retirement:
                 K.AP7 = QStringLiteral("!iSo, ") + K.AP1 + QStringLiteral("'s employer paid ") + XText() +
-                        QStringLiteral(" towards") + K.AP2 + QStringLiteral("retirement savings this year.!i");
+                        QStringLiteral(" towards") + K.AP2 +
+                        QStringLiteral("retirement savings this year.!i");
                 break;
             case Story::Donation:
                 K.AP7 = QStringLiteral("!iSo, ") + K.AP1 + QStringLiteral(" will donate ") + XText() +
                         QStringLiteral(".!i");
                 break;
             default:
-                K.AP7 = QStringLiteral("!iSo, the amount of the deposit is ") + XText() + QStringLiteral(".!i");
+                K.AP7 =
+                    QStringLiteral("!iSo, the amount of the deposit is ") + XText() + QStringLiteral(".!i");
                 break;
             }
         } else {
@@ -153,9 +156,9 @@ void AnswerPercentagesAndInterest33() {
         if (ExactMarkTemplate(K.i)) {
             const QString z = fw::CStr(K.z);
             UF::AddToQues(opening + QStringLiteral("#m") + UF::FracNum(100, 1) + QStringLiteral("%") +
-                          CancelNote(z, QStringLiteral("100"), z) + QStringLiteral("& = ") + UF::FracNum(K.y, 1) +
-                          QStringLiteral("#m") + UF::FracNum(100.0 / K.z, 1) + QStringLiteral("%& = ") +
-                          fw::CStr(100.0 * K.y / K.z) + QStringLiteral("%"));
+                          CancelNote(z, QStringLiteral("100"), z) + QStringLiteral("& = ") +
+                          UF::FracNum(K.y, 1) + QStringLiteral("#m") + UF::FracNum(100.0 / K.z, 1) +
+                          QStringLiteral("%& = ") + fw::CStr(100.0 * K.y / K.z) + QStringLiteral("%"));
             K.Adjdown = 2;
         } else {
             UF::AddToQues(opening + QStringLiteral("#m100%"));
@@ -189,8 +192,9 @@ void AnswerPercentagesAndInterest34() {
         case Units::Time:
             UF::AddToQues(QStringLiteral("!i1 h = ") + K.AP8 + QStringLiteral(" min!i"));
             if (K.z > 1) {
-                UF::AddToAns(QStringLiteral("&!t!i") + K.AP7 + QStringLiteral(" h = ") + K.AP7 + QStringLiteral("#m") +
-                             K.AP8 + QStringLiteral(" min = ") + fw::CStr(n) + QStringLiteral(" min!i"));
+                UF::AddToAns(QStringLiteral("&!t!i") + K.AP7 + QStringLiteral(" h = ") + K.AP7 +
+                             QStringLiteral("#m") + K.AP8 + QStringLiteral(" min = ") + fw::CStr(n) +
+                             QStringLiteral(" min!i"));
                 K.Adjdown = 2;
             }
             UF::AddToAns(QStringLiteral("@&&!t!iRequired percentage = !i") + UF::FracNum(K.y, n) +

@@ -28,11 +28,16 @@ inline Units UnitsOf(int i) {
     if (i <= 20) return Units::Mass;
     if (i <= 25) return Units::Time;
     switch (i % 5) {
-    case 1: return Units::Money;
-    case 2: return Units::Degrees;
-    case 3: return Units::Length;
-    case 4: return Units::Mass;
-    default: return Units::Time;
+    case 1:
+        return Units::Money;
+    case 2:
+        return Units::Degrees;
+    case 3:
+        return Units::Length;
+    case 4:
+        return Units::Mass;
+    default:
+        return Units::Time;
     }
 }
 

@@ -62,34 +62,39 @@ void QuestionPercentagesAndInterest32() {
     case Story::Deposit:
         K.AP5 = QStringLiteral("!iLet !ix!i be the amount of the deposit.!i");
         K.AP8 = fw::CStr(K.y);
-        question = QStringLiteral("!i") + K.AP1 + QStringLiteral(" approached a bank for a home loan to buy a house for ") +
-                   K.AP4 + QStringLiteral(".  The bank requires a deposit&of ") + z +
-                   QStringLiteral("% of the price from ") + K.AP1 + QStringLiteral(".  How much is the deposit?!i");
+        question = QStringLiteral("!i") + K.AP1 +
+                   QStringLiteral(" approached a bank for a home loan to buy a house for ") + K.AP4 +
+                   QStringLiteral(".  The bank requires a deposit&of ") + z +
+                   QStringLiteral("% of the price from ") + K.AP1 +
+                   QStringLiteral(".  How much is the deposit?!i");
         break;
     case Story::Retirement:
         K.AP5 = QStringLiteral("!iLet!i x !ibe the amount of retirement savings paid this year.!i");
-        question = QStringLiteral("!i") + K.AP1 + QStringLiteral("'s annual salary is ") + K.AP4 +
-                   QStringLiteral(".  If ") + K.AP1 + QStringLiteral("'s employer contributes ") + z +
-                   QStringLiteral("% of salary towards") + K.AP2 +
-                   QStringLiteral("&retirement savings, find the amount of retirement savings paid this year.!i");
+        question =
+            QStringLiteral("!i") + K.AP1 + QStringLiteral("'s annual salary is ") + K.AP4 +
+            QStringLiteral(".  If ") + K.AP1 + QStringLiteral("'s employer contributes ") + z +
+            QStringLiteral("% of salary towards") + K.AP2 +
+            QStringLiteral("&retirement savings, find the amount of retirement savings paid this year.!i");
         break;
     case Story::Donation:
         K.AP5 = QStringLiteral("!iLet !ix!i be the amount ") + K.AP1 + QStringLiteral(" donates.!i");
         question = QStringLiteral("!i") + K.AP1 + QStringLiteral(" decides that") + K.AP3 +
                    QStringLiteral("will donate ") + z + QStringLiteral("% of") + K.AP2 +
-                   QStringLiteral("savings to charity.  How much will ") + K.AP1 + QStringLiteral(" donate if") +
-                   K.AP3 + QStringLiteral("&has saved ") + K.AP4 + QStringLiteral("?!i");
+                   QStringLiteral("savings to charity.  How much will ") + K.AP1 +
+                   QStringLiteral(" donate if") + K.AP3 + QStringLiteral("&has saved ") + K.AP4 +
+                   QStringLiteral("?!i");
         break;
     case Story::Library:
         K.AP1 = K.s <= 11 ? QStringLiteral("fiction") : QStringLiteral("non#-fiction");
         K.AP4 = UF::Fmt1(1000 * K.y);
         K.AP5 = QStringLiteral("!iLet !ix!i be the number of ") + K.AP1 + QStringLiteral(" books.!i");
-        K.AP7 = QStringLiteral("!iSo, there are ") + UF::Fmt1(K.x.IntegerValue()) + QStringLiteral(" ") + K.AP1 +
-                QStringLiteral(" books.!i");
+        K.AP7 = QStringLiteral("!iSo, there are ") + UF::Fmt1(K.x.IntegerValue()) + QStringLiteral(" ") +
+                K.AP1 + QStringLiteral(" books.!i");
         K.AP8 = UF::Fmt1(10 * K.y);
-        question = QStringLiteral("!iThere are ") + K.AP4 + QStringLiteral(" books in the local library.&If ") + z +
-                   QStringLiteral("% of the books are ") + K.AP1 + QStringLiteral(", how many books are ") + K.AP1 +
-                   QStringLiteral("?!i");
+        question = QStringLiteral("!iThere are ") + K.AP4 +
+                   QStringLiteral(" books in the local library.&If ") + z +
+                   QStringLiteral("% of the books are ") + K.AP1 + QStringLiteral(", how many books are ") +
+                   K.AP1 + QStringLiteral("?!i");
         break;
     case Story::Cinema:
         K.AP4 = UF::Fmt1(100 * K.y);
@@ -99,8 +104,9 @@ void QuestionPercentagesAndInterest32() {
         K.x = K.y * K.z;
         K.AP7 = QStringLiteral("!iSo, ") + UF::Fmt1(K.x.IntegerValue()) +
                 QStringLiteral(" people watched the movie.!i");
-        question = QStringLiteral("!iA new cinema's maximum seating capacity is !i") + UF::NumWords(100 * K.y) +
-                   QStringLiteral("!i.  If the cinema is ") + z + QStringLiteral("% full during a") +
+        question = QStringLiteral("!iA new cinema's maximum seating capacity is !i") +
+                   UF::NumWords(100 * K.y) + QStringLiteral("!i.  If the cinema is ") + z +
+                   QStringLiteral("% full during a") +
                    QStringLiteral("&particular movie screening, how many people watched the movie?!i");
         break;
     }
@@ -113,15 +119,16 @@ void QuestionPercentagesAndInterest33() {
     const QString y = fw::CStr(K.y);
     const QString z = fw::CStr(K.z);
     if (ExactMarkTemplate(K.i))
-        CoreContract::AskQuestionMarksBelow(QStringLiteral("!iIf a student obtained ") + y + QStringLiteral(" mark") +
-                                            UF::PluralStr(K.y) + QStringLiteral(" out of ") + z +
-                                            QStringLiteral(" in a test, calculate the student's test mark as a "
-                                                           "percentage.!i"));
+        CoreContract::AskQuestionMarksBelow(
+            QStringLiteral("!iIf a student obtained ") + y + QStringLiteral(" mark") + UF::PluralStr(K.y) +
+            QStringLiteral(" out of ") + z +
+            QStringLiteral(" in a test, calculate the student's test mark as a "
+                           "percentage.!i"));
     else
-        CoreContract::AskQuestionMarksBelow(QStringLiteral("!iConvert the test mark of ") + y +
-                                            QStringLiteral(" out of ") + z +
-                                            QStringLiteral(" to a percentage.  Use a calculator and round to the "
-                                                           "nearest per cent.!i"));
+        CoreContract::AskQuestionMarksBelow(
+            QStringLiteral("!iConvert the test mark of ") + y + QStringLiteral(" out of ") + z +
+            QStringLiteral(" to a percentage.  Use a calculator and round to the "
+                           "nearest per cent.!i"));
     const double quotient = double(K.y) / K.z;
     K.x = fw::Round(quotient * 100);
 }
@@ -135,7 +142,8 @@ void QuestionPercentagesAndInterest34() {
     K.AP8 = fw::CStr(K.u);
     // The whole written in the small unit: "z x u = zu".
     auto converted = [&K](const QString& unit) {
-        return K.AP7 + QStringLiteral("#m") + K.AP8 + unit + QStringLiteral(" = ") + fw::CStr(K.z * K.u) + unit;
+        return K.AP7 + QStringLiteral("#m") + K.AP8 + unit + QStringLiteral(" = ") + fw::CStr(K.z * K.u) +
+               unit;
     };
     switch (UnitsOf(K.i)) {
     case Units::Money:
@@ -172,8 +180,9 @@ void QuestionPercentagesAndInterest34() {
         K.AP2 = K.AP7 + QStringLiteral("!i h!i");
         break;
     }
-    CoreContract::AskQuestion(QStringLiteral("!iExpress !i") + K.AP1 + QStringLiteral("!i as a percentage of !i") +
-                              K.AP2 + QStringLiteral("!i rounded to the nearest per cent.!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iExpress !i") + K.AP1 +
+                              QStringLiteral("!i as a percentage of !i") + K.AP2 +
+                              QStringLiteral("!i rounded to the nearest per cent.!i"));
     const int hundredY = 100 * K.y;
     const int whole = K.z * K.u;
     K.x = fw::Round(double(hundredY) / whole);

@@ -63,10 +63,14 @@ Quantities QuantitiesOf(int i) {
 // quantity is stated in a larger unit.
 int UnitFactor(Quantities kind) {
     switch (kind) {
-    case Quantities::Money: return 100;
-    case Quantities::DaysToWeeks: return 7;
-    case Quantities::MonthsToYears: return 12;
-    default: return 1;
+    case Quantities::Money:
+        return 100;
+    case Quantities::DaysToWeeks:
+        return 7;
+    case Quantities::MonthsToYears:
+        return 12;
+    default:
+        return 1;
     }
 }
 
@@ -74,11 +78,19 @@ int UnitFactor(Quantities kind) {
 void LengthTerms(int& r, int& s) {
     const auto& K = AlgebraCompKestal::P();
     switch (LengthsOf(K.i)) {
-    case Lengths::CmToOneMetre: r = K.y / K.u, s = K.z / K.u; break;
-    case Lengths::CmToMetres: r = K.y / (10 * K.u), s = 10 * K.z / K.u; break;
+    case Lengths::CmToOneMetre:
+        r = K.y / K.u, s = K.z / K.u;
+        break;
+    case Lengths::CmToMetres:
+        r = K.y / (10 * K.u), s = 10 * K.z / K.u;
+        break;
     case Lengths::MetresToKm:
-    case Lengths::KmToMetres: r = K.v / K.u, s = K.w / K.u; break;
-    default: r = K.y / K.u, s = 10 * K.z / K.u; break;
+    case Lengths::KmToMetres:
+        r = K.v / K.u, s = K.w / K.u;
+        break;
+    default:
+        r = K.y / K.u, s = 10 * K.z / K.u;
+        break;
     }
 }
 
@@ -113,8 +125,9 @@ void WriteRatioAnswer(const RatioWorking& r) {
             UF::AddToQues(QStringLiteral("!i") + K.AP3 + QStringLiteral("!i"));
         else
             K.Adjdown = -2;
-        const QString working = UserFunc7and8::Rat2Quan(r.row, r.first, r.second, r.secondTerm, r.firstNumber,
-                                                        r.secondNumber, r.note, r.simplifiedFirst, r.firstTerm);
+        const QString working =
+            UserFunc7and8::Rat2Quan(r.row, r.first, r.second, r.secondTerm, r.firstNumber, r.secondNumber,
+                                    r.note, r.simplifiedFirst, r.firstTerm);
         if (r.conversionLine)
             UF::AddToAns(working);
         else
@@ -157,8 +170,8 @@ void QuestionRatioAndProportion22() {
     case Lengths::CmToOneMetre:
         K.AP2 = fw::CStr(K.z / 100.0) + QStringLiteral(" m");
         K.x = RatioText(K.y / K.u, K.z / K.u);
-        K.AP3 = K.AP2 + QStringLiteral(" = ") + fw::CStr(K.z / 100.0) + QStringLiteral("#m100 cm = ") + K.AP5 +
-                QStringLiteral(" cm");
+        K.AP3 = K.AP2 + QStringLiteral(" = ") + fw::CStr(K.z / 100.0) + QStringLiteral("#m100 cm = ") +
+                K.AP5 + QStringLiteral(" cm");
         break;
     case Lengths::CmToMetres:
         K.x = RatioText(K.y / (10 * K.u), 10 * K.z / K.u);
@@ -195,8 +208,8 @@ void QuestionRatioAndProportion22() {
                 QStringLiteral(" mm");
         break;
     }
-    CoreContract::AskQuestion(QStringLiteral("!iFind the ratio of ") + K.AP1 + QStringLiteral(" to ") + K.AP2 +
-                              QStringLiteral(".!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iFind the ratio of ") + K.AP1 + QStringLiteral(" to ") +
+                              K.AP2 + QStringLiteral(".!i"));
 }
 
 void QuestionRatioAndProportion23() {
@@ -232,8 +245,8 @@ void QuestionRatioAndProportion23() {
     case Quantities::MonthsToYears:
         K.AP1 = K.AP4 + QStringLiteral(" months");
         K.AP2 = K.AP5 + QStringLiteral(" years");
-        K.AP3 = K.AP2 + QStringLiteral(" = ") + K.AP5 + QStringLiteral("#m12 months = ") + fw::CStr(12 * K.z) +
-                QStringLiteral(" months");
+        K.AP3 = K.AP2 + QStringLiteral(" = ") + K.AP5 + QStringLiteral("#m12 months = ") +
+                fw::CStr(12 * K.z) + QStringLiteral(" months");
         break;
     case Quantities::Temperatures:
         K.AP1 = K.AP4 + QStringLiteral("!dC");
@@ -258,8 +271,8 @@ void QuestionRatioAndProportion23() {
         K.AP3 = QStringLiteral("1 day = 24 h");
         break;
     }
-    CoreContract::AskQuestion(QStringLiteral("!iFind the ratio of ") + K.AP1 + QStringLiteral(" to ") + K.AP2 +
-                              QStringLiteral(".!i"));
+    CoreContract::AskQuestion(QStringLiteral("!iFind the ratio of ") + K.AP1 + QStringLiteral(" to ") +
+                              K.AP2 + QStringLiteral(".!i"));
 }
 
 } // namespace Year7and8Question
@@ -312,9 +325,8 @@ void AnswerRatioAndProportion18() {
     auto& K = AlgebraCompKestal::P();
     if (CoreContract::MarkUnlessWorksheet()) {
         // Room under the question for the picture, which the solution shows again.
-        UF::AddToQues2(QStringLiteral("@&&&&&&&"),
-                       QStringLiteral("!i") + K.AP1 + QStringLiteral("s : ") + K.AP2 + QStringLiteral("s = !i") +
-                           XText());
+        UF::AddToQues2(QStringLiteral("@&&&&&&&"), QStringLiteral("!i") + K.AP1 + QStringLiteral("s : ") +
+                                                       K.AP2 + QStringLiteral("s = !i") + XText());
         UF::Ans2L();
         // On screen the stored question keeps the picture at the left, under the solution.
         if (K.bQues) ObjectsModule::UpdateGraphicsStr(K.AP7);

@@ -1,6 +1,6 @@
 // The generators of this topic, one row per group of codes that share them.
-#include "Year7and8Polygons.h"
 #include "Year7and8Angles.h"
+#include "Year7and8Polygons.h"
 
 #include "GenericChoices.h"
 

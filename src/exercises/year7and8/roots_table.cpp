@@ -1,6 +1,6 @@
 // The generators of this topic, one row per group of codes that share them.
-#include "Year7and8Roots.h"
 #include "Year7and8IndexForm.h"
+#include "Year7and8Roots.h"
 
 namespace Year7and8Generators {
 namespace {

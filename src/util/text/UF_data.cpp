@@ -145,7 +145,8 @@ void SortArray2(const fw::Array1<double>& values) {
     const int rowBound = std::max(mode.Ubound(1), n);
     const int questionBound = std::max(K.NumberOfQuestions, question);
     if (qsizetype(rowBound + 1) * (questionBound + 1) > fw::kMaxArrayElements) return;
-    if (rowBound != mode.Ubound(1) || questionBound != mode.Ubound(2)) mode.RedimPreserve(rowBound, questionBound);
+    if (rowBound != mode.Ubound(1) || questionBound != mode.Ubound(2))
+        mode.RedimPreserve(rowBound, questionBound);
 
     mode(0, question) = fw::Variant(n);
     for (int k = 0; k < n; ++k)

@@ -81,7 +81,8 @@ struct DrawnFields {
 
 // True when the draw repeats the stored row k of the set. A row outside the stored
 // arrays is never a repeat.
-bool RepeatsRow(const AlgebraCompKestal::Properties& K, int row, RepeatFields fields, const DrawnFields& drawn) {
+bool RepeatsRow(const AlgebraCompKestal::Properties& K, int row, RepeatFields fields,
+                const DrawnFields& drawn) {
     if (row > K.QuesAry.Ubound(1) || K.QuesAry.Ubound(2) < 1) return false;
     if (fields.values > 0 &&
         (row > K.QuestionAskedBefore.Ubound(1) || K.QuestionAskedBefore.Ubound(2) < fields.values))
@@ -106,14 +107,17 @@ std::size_t Mix(std::size_t seed, std::size_t value) {
 std::size_t FoldedHash(const QString& text, std::size_t seed) {
     const auto points = text.toUcs4();
     seed = Mix(seed, std::size_t(points.size()));
-    for (char32_t point : points) seed = Mix(seed, QChar::toCaseFolded(point));
+    for (char32_t point : points)
+        seed = Mix(seed, QChar::toCaseFolded(point));
     return seed;
 }
 
 std::size_t KeyOf(const QString& code, const int* values, const QString* letters, RepeatFields fields) {
     std::size_t key = FoldedHash(code, 0);
-    for (int column = 0; column < fields.values; ++column) key = Mix(key, std::size_t(unsigned(values[column])));
-    for (int column = 0; column < fields.letters; ++column) key = FoldedHash(letters[column], key);
+    for (int column = 0; column < fields.values; ++column)
+        key = Mix(key, std::size_t(unsigned(values[column])));
+    for (int column = 0; column < fields.letters; ++column)
+        key = FoldedHash(letters[column], key);
     return key;
 }
 
@@ -180,7 +184,8 @@ RowIndex& IndexFor(const AlgebraCompKestal::Properties& K, RepeatFields fields) 
 int FirstRepeatedRow(const AlgebraCompKestal::Properties& K, RepeatFields fields, const DrawnFields& drawn) {
     if (K.iLoop < 3 || !ColumnsHold(K, fields)) return 0;
     const RowIndex& index = IndexFor(K, fields);
-    const auto found = index.rows.find(KeyOf(K.SetQuestion, drawn.values.data(), drawn.letters.data(), fields));
+    const auto found =
+        index.rows.find(KeyOf(K.SetQuestion, drawn.values.data(), drawn.letters.data(), fields));
     if (found == index.rows.end()) return 0;
     for (int row : found->second) // ascending
         if (row <= K.iLoop - 1 && RepeatsRow(K, row, fields, drawn)) return row;
@@ -193,7 +198,8 @@ int FirstRepeatedRow(const AlgebraCompKestal::Properties& K, RepeatFields fields
 void EventLoopTurns(int count) {
     if (count <= 0) return;
     if (TurnFunction()) {
-        for (int turn = 0; turn < count; ++turn) TurnFunction()();
+        for (int turn = 0; turn < count; ++turn)
+            TurnFunction()();
     } else {
         UF::EventLoopTurn();
     }

@@ -44,7 +44,8 @@ TEST_F(GraphWriterTest, WritesThePairsInOrder) {
 }
 
 TEST_F(GraphWriterTest, ExtraStandsBeforeTheQuestionCode) {
-    const QString text = ObjectsModule::ParamGraph(0, 0, 1, 2, QStringLiteral("0;0"), QStringLiteral("<TickSize>1</TickSize>"));
+    const QString text = ObjectsModule::ParamGraph(0, 0, 1, 2, QStringLiteral("0;0"),
+                                                   QStringLiteral("<TickSize>1</TickSize>"));
     EXPECT_TRUE(text.contains(QStringLiteral("</QuesNum><TickSize>1</TickSize><LocalQues>")));
 }
 
@@ -62,7 +63,8 @@ TEST_F(GraphWriterTest, ReadsBackThroughThePaintersReader) {
     EXPECT_EQ(s.IntIChoice4, 3);
     EXPECT_TRUE(s.ShowCorrect);
     EXPECT_EQ(s.BoxLength, 250);
-    const ObjectsModule::GraphTable t = ObjectsModule::FillGraphTable(s.XYCoordDim1, s.XYCoordDim2, s.XYCoordinates);
+    const ObjectsModule::GraphTable t =
+        ObjectsModule::FillGraphTable(s.XYCoordDim1, s.XYCoordDim2, s.XYCoordinates);
     EXPECT_EQ(t.At(2, 1), 3);
     EXPECT_EQ(t.At(2, 2), 8);
 }

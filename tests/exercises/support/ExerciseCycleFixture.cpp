@@ -2,10 +2,10 @@
 
 #include "Catalogue.h"
 #include "ControlStructure.h"
-#include "FormatModule.h"
 #include "CoreContract.h"
 #include "EquationObjects.h"
 #include "ExChos.h"
+#include "FormatModule.h"
 #include "MultipleChoiceAnswers.h"
 #include "RandomVariables.h"
 
@@ -139,7 +139,8 @@ DrawnSetsSeen Fixture::ExpectSoundDrawnSets(const QString& code, const DrawnSetP
     for (const int start : plan.starts) {
         const int count = plan.count(start);
         for (const quint64 seed : plan.seeds(start)) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
             NewSession(seed);
             for (int row = 1; row <= count; ++row)
                 ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});

@@ -23,8 +23,8 @@ namespace {
 constexpr int kQuestions = 50;
 constexpr int kItems = 50;
 
-const char* const kCodes[] = {"QROO12", "QROO14", "QROO16", "QROO20", "QROO21", "QROO22",
-                              "QDEC1",  "QDEC2",  "QDEC3",  "QDEC4"};
+const char* const kCodes[] = {"QROO12", "QROO14", "QROO16", "QROO20", "QROO21",
+                              "QROO22", "QDEC1",  "QDEC2",  "QDEC3",  "QDEC4"};
 
 QStringList SweptCodes() {
     QStringList codes;
@@ -70,12 +70,15 @@ TEST_P(PowersPlaceValueSweepTest, SolutionsRepeatTheWorksheetQuestions) {
             << recording.messages.join(QLatin1Char('\n')).toStdString();
         ControlStructure::ScoresAndResults();
         CycleServices::SetUi(&ui);
-        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
+        ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+            << ControlStructure::P().LastError.toStdString();
         ExpectSolutionsRepeatWorksheet(recording, kQuestions);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, PowersPlaceValueSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace

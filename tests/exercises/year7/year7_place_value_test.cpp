@@ -74,8 +74,8 @@ TEST_F(Year7PlaceValueTest, WorkedExamplesThroughTheCycle) {
          {.y = 12, .z = 7},
          {kPlus, kMinus, kMinus, kPlus, kPlus, kMinus},
          "!iWrite the decimal number 12.7 in expanded fractional form.!i",
-         {"12 + !f[8]/[10]", "12 + !f[7]/[10] + !f[1]/[100]", "12 + !f[7]/[10]", "12 + !f[6]/[10] + !f[1]/[1000]",
-          "12 + !f[7]/[10] + !f[1]/[100] + !f[1]/[10000]"},
+         {"12 + !f[8]/[10]", "12 + !f[7]/[10] + !f[1]/[100]", "12 + !f[7]/[10]",
+          "12 + !f[6]/[10] + !f[1]/[1000]", "12 + !f[7]/[10] + !f[1]/[100] + !f[1]/[10000]"},
          "12.7 = 12 + !f[7]/[10]@&&",
          7},
         {"no whole part in expanded form begins with the hundredths",
@@ -84,8 +84,9 @@ TEST_F(Year7PlaceValueTest, WorkedExamplesThroughTheCycle) {
          {.y = 0, .z = 0, .u = 5, .v = 0, .w = 3},
          {kMinus, kPlus, kPlus, kMinus, kMinus, kMinus},
          "!iWrite the decimal number 0.0503 in expanded fractional form.!i",
-         {"!f[1]/[10] + !f[5]/[100] + !f[3]/[10000]", "!f[6]/[100] + !f[3]/[10000]", "!f[5]/[100] + !f[3]/[10000]",
-          "!f[1]/[10] + !f[5]/[100] + !f[1]/[1000] + !f[3]/[10000]", "!f[4]/[100] + !f[2]/[10000]"},
+         {"!f[1]/[10] + !f[5]/[100] + !f[3]/[10000]", "!f[6]/[100] + !f[3]/[10000]",
+          "!f[5]/[100] + !f[3]/[10000]", "!f[1]/[10] + !f[5]/[100] + !f[1]/[1000] + !f[3]/[10000]",
+          "!f[4]/[100] + !f[2]/[10000]"},
          "0.0503 = !f[5]/[100] + !f[3]/[10000]@&&",
          7},
         // A digit 1 moves up to 2; a zero after the last digit names a longer number.
@@ -151,7 +152,8 @@ TEST_F(Year7PlaceValueTest, TheDigitQuestionRunsWithoutStoredDigits) {
     AlgebraCompKestal::P().StatsArray = {};
     const Outcome o = Run(QStringLiteral("QDEC1"), 1, {.y = 4, .z = 0, .u = 7, .v = 0, .w = 0, .t = 3},
                           CycleTest::Kind::Interactive, {0.0, 0.2, 0.6, 0.8});
-    EXPECT_EQ(o.question, Framed(QStringLiteral("!iWhat is the value of the digit 7 in the number 0.407?!i")));
+    EXPECT_EQ(o.question,
+              Framed(QStringLiteral("!iWhat is the value of the digit 7 in the number 0.407?!i")));
     EXPECT_EQ(o.x, QStringLiteral("!f[7]/[1000]"));
     EXPECT_EQ(o.count, 1);
 }
@@ -173,7 +175,9 @@ TEST_F(Year7PlaceValueTest, WorksheetsWriteNoWorkingAndNoTable) {
         Values values;
         QVector<double> script;
     } cases[] = {
-        {"QDEC1", {.y = 4, .z = 0, .u = 7, .v = 0, .w = 0, .t = 3, .stats = {4, 0, 7, 0, 0}}, {0.0, 0.2, 0.6, 0.8}},
+        {"QDEC1",
+         {.y = 4, .z = 0, .u = 7, .v = 0, .w = 0, .t = 3, .stats = {4, 0, 7, 0, 0}},
+         {0.0, 0.2, 0.6, 0.8}},
         {"QDEC2", {.y = 12, .z = 7}, {kPlus, 0.0, kMinus, 0.0, kMinus, kPlus}},
         {"QDEC3", {.y = 12, .z = 7}, QVector<double>(6, kPlus)},
         {"QDEC4", {.y = 2, .z = 5, .u = 1, .v = 2, .w = 3}, QVector<double>(4, kPlus)},
@@ -181,8 +185,7 @@ TEST_F(Year7PlaceValueTest, WorksheetsWriteNoWorkingAndNoTable) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.code);
         NewSession();
-        const Outcome o =
-            Run(QString::fromLatin1(c.code), 1, c.values, CycleTest::Kind::Worksheet, c.script);
+        const Outcome o = Run(QString::fromLatin1(c.code), 1, c.values, CycleTest::Kind::Worksheet, c.script);
         EXPECT_EQ(o.count, 0);
         EXPECT_FALSE(o.solution.contains(QStringLiteral("Solution:"))) << o.solution.toStdString();
         EXPECT_FALSE(AlgebraCompKestal::P().GraphicsStr.contains(QStringLiteral("<o>Table</o>")));

@@ -142,9 +142,10 @@ TEST_F(Year7PowersTest, WorkedExamplesThroughTheCycle) {
          {"3^3^^, 2^5^^, 4^3^^, 7^2^^, 9^2^^", "2^5^^, 3^3^^, 4^3^^, 7^2^^, 9^2^^",
           "3^3^^, 2^5^^, 7^2^^, 4^3^^, 9^2^^", "2^5^^, 3^3^^, 7^2^^, 4^3^^, 9^2^^",
           "3^3^^, 2^5^^, 7^2^^, 9^2^^, 4^3^^"},
-         kFivePowersWorking + QStringLiteral("&!iThe numbers arranged in ascending order are 27, 32, 49, 64, 81."
-                                             "&So, 3^3^^, 2^5^^, 7^2^^, 4^3^^, 9^2^^ are arranged in ascending "
-                                             "order.!i@&&"),
+         kFivePowersWorking +
+             QStringLiteral("&!iThe numbers arranged in ascending order are 27, 32, 49, 64, 81."
+                            "&So, 3^3^^, 2^5^^, 7^2^^, 4^3^^, 9^2^^ are arranged in ascending "
+                            "order.!i@&&"),
          14},
         {"five powers in descending order",
          "QROO22",
@@ -155,9 +156,10 @@ TEST_F(Year7PowersTest, WorkedExamplesThroughTheCycle) {
          {"9^2^^, 4^3^^, 2^5^^, 7^2^^, 3^3^^", "4^3^^, 9^2^^, 2^5^^, 7^2^^, 3^3^^",
           "9^2^^, 4^3^^, 7^2^^, 2^5^^, 3^3^^", "4^3^^, 9^2^^, 7^2^^, 2^5^^, 3^3^^",
           "9^2^^, 4^3^^, 7^2^^, 3^3^^, 2^5^^"},
-         kFivePowersWorking + QStringLiteral("&!iThe numbers arranged in descending order are 81, 64, 49, 32, 27."
-                                             "&So, 9^2^^, 4^3^^, 7^2^^, 2^5^^, 3^3^^ are arranged in descending "
-                                             "order.!i@&&"),
+         kFivePowersWorking +
+             QStringLiteral("&!iThe numbers arranged in descending order are 81, 64, 49, 32, 27."
+                            "&So, 9^2^^, 4^3^^, 7^2^^, 2^5^^, 3^3^^ are arranged in descending "
+                            "order.!i@&&"),
          14},
     };
     for (const Example& e : examples) {
@@ -213,8 +215,8 @@ TEST_F(Year7PowersTest, WorksheetsWriteNoWorking) {
                              .correctDown;
         EXPECT_EQ(interactive[n], c.rows + 2);
         NewSession();
-        const Outcome o =
-            Run(QString::fromLatin1(c.code), c.item, c.values, CycleTest::Kind::Worksheet, QVector<double>(4, kPlus));
+        const Outcome o = Run(QString::fromLatin1(c.code), c.item, c.values, CycleTest::Kind::Worksheet,
+                              QVector<double>(4, kPlus));
         sheet[n] = o.correctDown;
         EXPECT_EQ(o.count, 0);
         EXPECT_FALSE(o.solution.contains(QStringLiteral("Solution:"))) << o.solution.toStdString();

@@ -9,8 +9,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
-#include <gtest/gtest.h>
 #include <grp.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -58,7 +58,8 @@ TEST(Durability, TheFolderIsSyncedAfterAFileIsPutInPlaceOrMade) {
         if (r.renamed) {
             from = -1;
             for (qsizetype i = 0; i < log.size(); ++i)
-                if (log[i].startsWith(QStringLiteral("rename ")) && log[i].endsWith(QLatin1Char(' ') + target))
+                if (log[i].startsWith(QStringLiteral("rename ")) &&
+                    log[i].endsWith(QLatin1Char(' ') + target))
                     from = i;
             ASSERT_GE(from, 0) << log.join(QLatin1Char('\n')).toStdString();
         }
@@ -125,11 +126,14 @@ TEST(Durability, ASaveThatLandedIsASaveWhateverTheFolderSyncSays) {
         dir.writeFile(QStringLiteral("folder/old.txt"), "the old text");
         const QString folder = dir.filePath(QStringLiteral("folder"));
         const QString target = folder + QLatin1Char('/') + QString::fromLatin1(r.file);
-        const ProbeRun run = runFaultyProbe(QString::fromLatin1(r.step), folder, QString::fromLatin1(r.fault), false);
+        const ProbeRun run =
+            runFaultyProbe(QString::fromLatin1(r.step), folder, QString::fromLatin1(r.fault), false);
         EXPECT_EQ(run.status, 0) << "a file in place was reported as not saved";
         const QByteArray written = dir.readFile(QStringLiteral("folder/") + QString::fromLatin1(r.file));
-        EXPECT_TRUE(written == "made" || written.startsWith("the new text")) << "the new file is not in place";
-        EXPECT_EQ(run.printed.contains(QStringLiteral("disk error ") + target), r.told) << run.printed.toStdString();
+        EXPECT_TRUE(written == "made" || written.startsWith("the new text"))
+            << "the new file is not in place";
+        EXPECT_EQ(run.printed.contains(QStringLiteral("disk error ") + target), r.told)
+            << run.printed.toStdString();
     }
 }
 

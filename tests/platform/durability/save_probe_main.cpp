@@ -22,13 +22,15 @@ int main(int argc, char* argv[]) {
     const QString step = QString::fromLocal8Bit(argv[1]);
     const fw::FolderItem folder(QString::fromLocal8Bit(argv[2]));
     if (step == QLatin1String("replace") || step == QLatin1String("create")) {
-        fw::TextOutputStream out =
-            fw::TextOutputStream::Create(folder.Child(step == QLatin1String("replace") ? "old.txt" : "new.txt"));
+        fw::TextOutputStream out = fw::TextOutputStream::Create(
+            folder.Child(step == QLatin1String("replace") ? "old.txt" : "new.txt"));
         out.Write(QStringLiteral("the new text"));
         return out.Close() ? 0 : 1;
     }
     if (step == QLatin1String("new-file"))
-        return fw::WriteNewFile(folder.Child(QStringLiteral("made.txt")), QByteArray("made")) == fw::kNoError ? 0 : 1;
+        return fw::WriteNewFile(folder.Child(QStringLiteral("made.txt")), QByteArray("made")) == fw::kNoError
+                   ? 0
+                   : 1;
     if (step == QLatin1String("append")) {
         fw::TextOutputStream out = fw::TextOutputStream::Append(folder.Child(QStringLiteral("scores.txt")));
         out.WriteLine(QStringLiteral("QWHO3,1,2,3,4,First"));

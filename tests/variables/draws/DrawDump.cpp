@@ -13,7 +13,8 @@ namespace DrawDump {
 using namespace AlgebraCompKestal;
 
 QStringList Editions() {
-    return {QStringLiteral("year7"), QStringLiteral("year8"), QStringLiteral("year9"), QStringLiteral("year10")};
+    return {QStringLiteral("year7"), QStringLiteral("year8"), QStringLiteral("year9"),
+            QStringLiteral("year10")};
 }
 
 namespace {
@@ -76,7 +77,8 @@ void AddSetEnd(QByteArray& out, bool finished) {
     for (int x = 0; x <= mode.Ubound(1); ++x)
         for (int y = 0; y <= mode.Ubound(2); ++y) {
             const QString text = mode(x, y).StringValue();
-            if (!text.isEmpty()) out += QByteArray::number(x) + ',' + QByteArray::number(y) + '=' + text.toUtf8() + ' ';
+            if (!text.isEmpty())
+                out += QByteArray::number(x) + ',' + QByteArray::number(y) + '=' + text.toUtf8() + ' ';
         }
     out += '\n';
 }

@@ -83,8 +83,8 @@ TEST_P(DrawSweep, FiftyQuestionsUnderEverySeed) {
         if (finished) continue;
         ++stopped;
         if (!mayStop) {
-            ADD_FAILURE() << "the set of seed " << seed << " stopped: "
-                          << LastDrawFailure().explanation.toStdString();
+            ADD_FAILURE() << "the set of seed " << seed
+                          << " stopped: " << LastDrawFailure().explanation.toStdString();
             break;
         }
     }
@@ -121,7 +121,8 @@ TEST(CodesThatStop, AreNeitherInTheContentsNorOffered) {
     for (const QString& code : contents)
         EXPECT_FALSE(listed.contains(code.toUpper())) << code.toStdString() << " is in the Year 7 contents";
     for (const QString& code : ExChos::RunnableCodes())
-        EXPECT_FALSE(listed.contains(code.toUpper())) << code.toStdString() << " is offered by the test driver";
+        EXPECT_FALSE(listed.contains(code.toUpper()))
+            << code.toStdString() << " is offered by the test driver";
 }
 
 } // namespace

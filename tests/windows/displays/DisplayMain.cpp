@@ -104,7 +104,8 @@ int RunTests(Kind kind, int argc, char** argv) {
     } else {
         x11 = std::make_unique<PrivateXServer>();
         const bool gnome = kind == Kind::X11Gnome;
-        if (x11->Start(gnome ? kGnomeScreenWidth : kScreenWidth, gnome ? kGnomeScreenHeight : kScreenHeight)) {
+        if (x11->Start(gnome ? kGnomeScreenWidth : kScreenWidth,
+                       gnome ? kGnomeScreenHeight : kScreenHeight)) {
             qputenv("DISPLAY", x11->Display().toLocal8Bit());
             xDisplay() = x11->Display();
             // As a GNOME session names its desktop to the programs it starts.

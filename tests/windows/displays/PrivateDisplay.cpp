@@ -348,17 +348,19 @@ bool PrivateWindowManager::startGnome(const QString& display) {
     QDir().mkpath(runtime);
     QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     const QString log = m_folder.filePath(QStringLiteral("mutter.log"));
-    const QStringList environment{QStringLiteral("DISPLAY=") + display,
-                                  QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + busAddress,
-                                  QStringLiteral("GSETTINGS_BACKEND=keyfile"),
-                                  QStringLiteral("XDG_CONFIG_HOME=") + config,
-                                  QStringLiteral("XDG_CACHE_HOME=") + m_folder.filePath(QStringLiteral("cache")),
-                                  QStringLiteral("XDG_DATA_HOME=") + m_folder.filePath(QStringLiteral("data")),
-                                  QStringLiteral("XDG_RUNTIME_DIR=") + runtime,
-                                  QStringLiteral("WAYLAND_DISPLAY"),
-                                  QStringLiteral("SESSION_MANAGER")};
-    if (!m_openbox.Start(mutter, {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")},
-                         log, environment)) {
+    const QStringList environment{
+        QStringLiteral("DISPLAY=") + display,
+        QStringLiteral("DBUS_SESSION_BUS_ADDRESS=") + busAddress,
+        QStringLiteral("GSETTINGS_BACKEND=keyfile"),
+        QStringLiteral("XDG_CONFIG_HOME=") + config,
+        QStringLiteral("XDG_CACHE_HOME=") + m_folder.filePath(QStringLiteral("cache")),
+        QStringLiteral("XDG_DATA_HOME=") + m_folder.filePath(QStringLiteral("data")),
+        QStringLiteral("XDG_RUNTIME_DIR=") + runtime,
+        QStringLiteral("WAYLAND_DISPLAY"),
+        QStringLiteral("SESSION_MANAGER")};
+    if (!m_openbox.Start(
+            mutter, {QStringLiteral("--x11"), QStringLiteral("--replace"), QStringLiteral("--sm-disable")},
+            log, environment)) {
         m_why = QStringLiteral("mutter could not be started");
         return false;
     }

@@ -124,7 +124,6 @@ class AnswerFormOnADesktop : public MainRoadFixture {
         return area.isNull() ? area : QRect(q->Canvas1->mapToGlobal(area.topLeft()), area.size());
     }
 
-
   private:
     QPointer<FirstPage> m_signIn;
 
@@ -175,11 +174,13 @@ TEST_F(DESKTOP_SUITE, NoFormCoversADiagramsGivenValues) {
                      ASSERT_TRUE(WaitFor([form] { return frameOf(form) != form->geometry(); }));
                      const QRect question = questionArea();
                      const QRect frame = frameOf(form);
-                     if (k == 1) displaytest::Look(QStringLiteral("diagram_") + QString::fromLatin1(title).left(2).trimmed());
+                     if (k == 1)
+                         displaytest::Look(QStringLiteral("diagram_") +
+                                           QString::fromLatin1(title).left(2).trimmed());
                      ASSERT_FALSE(question.isEmpty()) << "the question window shows nothing";
                      EXPECT_FALSE(frame.intersects(question))
-                         << "the form's frame " << frame.x() << "," << frame.y() << " " << frame.width() << "x"
-                         << frame.height() << " covers the question's drawing " << question.x() << ","
+                         << "the form's frame " << frame.x() << "," << frame.y() << " " << frame.width()
+                         << "x" << frame.height() << " covers the question's drawing " << question.x() << ","
                          << question.y() << " " << question.width() << "x" << question.height();
                      ++checked;
                  });
@@ -193,7 +194,8 @@ QList<WId> stacking() {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), displaytest::XDisplay());
     xprop.setProcessEnvironment(environment);
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.start(QStringLiteral("xprop"),
+                {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
     xprop.waitForFinished(10000);
     QList<WId> windows;
     const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
@@ -225,8 +227,8 @@ TEST_F(DESKTOP_SUITE, TheFormStaysAboveItsQuestionAndMovesAlone) {
 
         const QRect questionBefore = frameOf(questions);
         const QPoint to = frameOf(form).topLeft() - QPoint(200, 150);
-        EXPECT_TRUE(displaytest::OnTheXServer({QStringLiteral("windowmove"), QString::number(formId), QString::number(to.x()),
-                                 QString::number(to.y())}));
+        EXPECT_TRUE(displaytest::OnTheXServer({QStringLiteral("windowmove"), QString::number(formId),
+                                               QString::number(to.x()), QString::number(to.y())}));
         EXPECT_TRUE(WaitFor([&] { return (frameOf(form).topLeft() - to).manhattanLength() <= 40; }))
             << "the form did not move: " << frameOf(form).x() << "," << frameOf(form).y();
         EXPECT_EQ(frameOf(questions), questionBefore) << "the question window moved with its form";

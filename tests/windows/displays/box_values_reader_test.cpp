@@ -47,7 +47,8 @@ class BoxValuesHeard : public WindowsFixture {
             GTEST_SKIP() << "no X display: " << displaytest::WhyNoDisplay().toStdString();
         if (!displaytest::WhyNoReaderBus().isEmpty())
             GTEST_SKIP() << displaytest::WhyNoReaderBus().toStdString();
-        ASSERT_TRUE(WaitFor([] { return QAccessible::isActive(); })) << "the accessibility bridge is not active";
+        ASSERT_TRUE(WaitFor([] { return QAccessible::isActive(); }))
+            << "the accessibility bridge is not active";
         QAccessible::installUpdateHandler(&catchEvent);
     }
     void TearDown() override {

@@ -200,7 +200,6 @@ class ClosingWindows : public MainRoadFixture {
 
     template <typename T> static T* topModal() { return qobject_cast<T*>(QApplication::activeModalWidget()); }
 
-
   private:
     WidgetMessagePresenter m_boxes;
     ResultsFileDialogs m_fileDialogs;

@@ -128,7 +128,8 @@ bool TestSessionManager::Start() {
         m->why = QStringLiteral("libSM cannot start a session manager: ") + QString::fromLocal8Bit(error);
         return false;
     }
-    if (!IceListenForConnections(&m->listenCount, &m->listenObjs, sizeof error, error) || m->listenCount == 0) {
+    if (!IceListenForConnections(&m->listenCount, &m->listenObjs, sizeof error, error) ||
+        m->listenCount == 0) {
         m->why = QStringLiteral("libICE cannot listen: ") + QString::fromLocal8Bit(error);
         return false;
     }

@@ -52,8 +52,8 @@ class AskingMessages : public RecordingMessages {
     std::function<void(const ChangePresentation1::Message&)> whileAsking;
     bool answer = true;
     QList<QPointer<QObject>> askedOn;
-    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&, const QString&,
-                  bool) override {
+    std::optional<bool> AskYesNo(QObject* sheetOn, const ChangePresentation1::Message& m, const QString&,
+                                 const QString&, bool) override {
         shown << m;
         askedOn << QPointer<QObject>(sheetOn);
         if (whileAsking) whileAsking(m);
@@ -259,8 +259,8 @@ class AnalysisRoadTest : public MainRoadFixture {
 
     // Works the first question of an exercise of one chapter and leaves the set at the
     // second, so that it is saved as the student's unfinished set.
-    void leaveAfterTheFirstQuestion(TopicsScreen* contents, const QString& chapterButton, const QString& exercise,
-                                    int count) {
+    void leaveAfterTheFirstQuestion(TopicsScreen* contents, const QString& chapterButton,
+                                    const QString& exercise, int count) {
         int forms = 0;
         pilot->actions[QStringLiteral("Exercise")] = [exercise, count](QWidget* w) {
             chooseExercise(w, exercise, count);
@@ -280,7 +280,8 @@ class AnalysisRoadTest : public MainRoadFixture {
     // Chapter 3's "8.  Prime Numbers", two questions: the first answered, the set left
     // at the second and saved as the student's unfinished set. Returns its file.
     QString leaveSetAfterItsFirstQuestion(TopicsScreen* contents) {
-        leaveAfterTheFirstQuestion(contents, QStringLiteral("PushChapter3"), QStringLiteral("8.  Prime Numbers"), 2);
+        leaveAfterTheFirstQuestion(contents, QStringLiteral("PushChapter3"),
+                                   QStringLiteral("8.  Prime Numbers"), 2);
         return AlgebraCompKestal::P().UserExerDir.Path() +
                QStringLiteral("/yr7Class7BStudentLee_SamChapter_3_Exercise_8.vq7");
     }
@@ -566,7 +567,8 @@ TEST_F(AnalysisRoadTest, ALeftRevisionExerciseResumesAndKeepsItsChaptersCode) {
     writeTermReview();
     TopicsScreen* contents = signInAs(QStringLiteral("Sam"), QStringLiteral("Lee"));
     ASSERT_NE(contents, nullptr);
-    leaveAfterTheFirstQuestion(contents, QStringLiteral("PushChapter16"), QStringLiteral("1.  Term 4 Review"), 0);
+    leaveAfterTheFirstQuestion(contents, QStringLiteral("PushChapter16"), QStringLiteral("1.  Term 4 Review"),
+                               0);
     ASSERT_EQ(scores().size(), 1);
     EXPECT_EQ(scores()[0].code, QStringLiteral("QMIS"));
 

@@ -5,9 +5,9 @@
 #include "MainRoadFixture.h"
 
 #include "AlgebraCompKestal.h"
-#include "ClassCopy.h"
 #include "AnsResponse2.h"
 #include "ButtonAnswerForm.h"
+#include "ClassCopy.h"
 #include "ControlStructure.h"
 #include "Controls.h"
 #include "ExChos.h"

@@ -56,8 +56,8 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPointer>
-#include <QTableWidget>
 #include <QSocketNotifier>
+#include <QTableWidget>
 #include <QTimer>
 #include <cstdio>
 #include <optional>

@@ -4,10 +4,10 @@
 // to die. Whatever the program was showing, it quits with status 0 within a few seconds,
 // this period's score line is in the scores file, and the set is saved so that it
 // resumes with every answer, its own file updated and never erased.
+#include "DriverProcessTest.h"
 #include "ExerciseDataFile.h"
 #include "PrivateDisplay.h"
 #include "ScoresFile.h"
-#include "DriverProcessTest.h"
 #include "TempDir.h"
 #include "TestSessionManager.h"
 
@@ -68,16 +68,16 @@ struct DriverRun {
 
 class SessionEndTest : public DriverProcessTest {
   protected:
-
     // Runs the driver to its stop, ends the session there and waits for it to quit.
     void endSessionDuring(const DriverRun& run) {
         QProcess driver;
         driver.setProgram(QStringLiteral(SESSION_DRIVER));
-        QStringList args{QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
-                         QStringLiteral("--questions"), QString::number(run.questions),
-                         QStringLiteral("--answers"), QString::number(run.answers),
-                         QStringLiteral("--stop"), QString::fromLatin1(run.stop),
-                         QStringLiteral("--save-qanda"), run.saveQandA ? QStringLiteral("on") : QStringLiteral("off")};
+        QStringList args{
+            QStringLiteral("--program"),    home->filePath(QStringLiteral("prog/velquin")),
+            QStringLiteral("--questions"),  QString::number(run.questions),
+            QStringLiteral("--answers"),    QString::number(run.answers),
+            QStringLiteral("--stop"),       QString::fromLatin1(run.stop),
+            QStringLiteral("--save-qanda"), run.saveQandA ? QStringLiteral("on") : QStringLiteral("off")};
         if (!run.resume.isEmpty()) args << QStringLiteral("--resume") << run.resume;
         if (run.revision) args << QStringLiteral("--revision") << QString::fromLatin1(run.revision);
         if (run.fromScores) args << QStringLiteral("--from-scores");
@@ -101,13 +101,16 @@ class SessionEndTest : public DriverProcessTest {
             // xsm starts the commands of ~/.xsmstartup with SESSION_MANAGER set: the one
             // command here writes it down, for the driver.
             const QString address = home->filePath(QStringLiteral("xsm-address"));
-            home->writeFile(QStringLiteral(".xsmstartup"),
-                            "sh -c 'printf %s \"$SESSION_MANAGER\" > " + QFile::encodeName(address) + ".part && mv " +
-                                QFile::encodeName(address) + ".part " + QFile::encodeName(address) + "'\n");
+            home->writeFile(QStringLiteral(".xsmstartup"), "sh -c 'printf %s \"$SESSION_MANAGER\" > " +
+                                                               QFile::encodeName(address) + ".part && mv " +
+                                                               QFile::encodeName(address) + ".part " +
+                                                               QFile::encodeName(address) + "'\n");
             // Its account of what it sent, line by line (stdbuf), for a failure to show.
-            ASSERT_TRUE(xsm.Start(QStringLiteral("/usr/bin/stdbuf"),
-                                  {QStringLiteral("-oL"), xsmProgram, QStringLiteral("-verbose")}, home->filePath(QStringLiteral("xsm.log")),
-                                  {QStringLiteral("HOME=") + home->path(), QStringLiteral("DISPLAY=") + display}));
+            ASSERT_TRUE(
+                xsm.Start(QStringLiteral("/usr/bin/stdbuf"),
+                          {QStringLiteral("-oL"), xsmProgram, QStringLiteral("-verbose")},
+                          home->filePath(QStringLiteral("xsm.log")),
+                          {QStringLiteral("HOME=") + home->path(), QStringLiteral("DISPLAY=") + display}));
             QElapsedTimer waited;
             waited.start();
             while (!QFile::exists(address) && xsm.Running() && waited.elapsed() < 15000)
@@ -133,7 +136,8 @@ class SessionEndTest : public DriverProcessTest {
         QByteArray out;
         QElapsedTimer clock;
         clock.start();
-        while (!out.contains("ready\n") && driver.state() != QProcess::NotRunning && clock.elapsed() < 60000) {
+        while (!out.contains("ready\n") && driver.state() != QProcess::NotRunning &&
+               clock.elapsed() < 60000) {
             serve(10);
             driver.waitForReadyRead(10);
             out += driver.readAllStandardOutput();
@@ -223,7 +227,8 @@ class SessionEndTest : public DriverProcessTest {
                 out.clear();
                 driver.write("where\n");
                 clock.restart();
-                while (!out.contains('\n') && driver.state() == QProcess::Running && clock.elapsed() < 10000) {
+                while (!out.contains('\n') && driver.state() == QProcess::Running &&
+                       clock.elapsed() < 10000) {
                     serve(10);
                     driver.waitForReadyRead(10);
                     out += driver.readAllStandardOutput();
@@ -248,7 +253,9 @@ class SessionEndTest : public DriverProcessTest {
             driver.waitForFinished(5000);
         }
         ASSERT_TRUE(finished) << "still running after the end of the session"
-                              << (realXsm ? "; xsm: " + home->readFile(QStringLiteral("xsm.log")).toStdString() : "");
+                              << (realXsm
+                                      ? "; xsm: " + home->readFile(QStringLiteral("xsm.log")).toStdString()
+                                      : "");
         EXPECT_EQ(driver.exitStatus(), QProcess::NormalExit) << "ended by its signal, or crashed";
         // Without its display the program is ended by Qt, with Qt's status.
         if (run.ending != Ending::DisplayLost) {
@@ -332,18 +339,36 @@ TEST_F(SessionEndTest, WhereverTheSetIsTheScoreAndTheSetAreKept) {
     };
     const Row rows[] = {
         {"SIGTERM at the answer form, saving on", {5, 2, "answer", true, {}, nullptr, Ending::Term}, 2, true},
-        {"SIGTERM at the answer form, saving off", {5, 2, "answer", false, {}, nullptr, Ending::Term}, 2, true},
+        {"SIGTERM at the answer form, saving off",
+         {5, 2, "answer", false, {}, nullptr, Ending::Term},
+         2,
+         true},
         {"SIGHUP at the response", {5, 2, "response", false, {}, nullptr, Ending::Hangup}, 2, true},
-        {"SIGHUP at the answer form, saving on", {5, 2, "answer", true, {}, nullptr, Ending::Hangup}, 2, true},
+        {"SIGHUP at the answer form, saving on",
+         {5, 2, "answer", true, {}, nullptr, Ending::Hangup},
+         2,
+         true},
         {"SIGINT at the answer form", {5, 2, "answer", true, {}, nullptr, Ending::Interrupt}, 2, true},
-        {"SIGINT at the response, saving off", {5, 2, "response", false, {}, nullptr, Ending::Interrupt}, 2, true},
+        {"SIGINT at the response, saving off",
+         {5, 2, "response", false, {}, nullptr, Ending::Interrupt},
+         2,
+         true},
         {"the session manager at the answer form",
          {5, 3, "answer", false, {}, nullptr, Ending::SessionManager},
          3,
          true},
-        {"SIGTERM with the unfinished-set question up", {5, 2, "question", false, {}, nullptr, Ending::Term}, 2, true},
-        {"SIGTERM at the scorecard, saving on", {4, 4, "scorecard", true, {}, nullptr, Ending::Term}, 4, true},
-        {"SIGTERM at the scorecard, saving off", {4, 4, "scorecard", false, {}, nullptr, Ending::Term}, 4, false},
+        {"SIGTERM with the unfinished-set question up",
+         {5, 2, "question", false, {}, nullptr, Ending::Term},
+         2,
+         true},
+        {"SIGTERM at the scorecard, saving on",
+         {4, 4, "scorecard", true, {}, nullptr, Ending::Term},
+         4,
+         true},
+        {"SIGTERM at the scorecard, saving off",
+         {4, 4, "scorecard", false, {}, nullptr, Ending::Term},
+         4,
+         false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -4,10 +4,10 @@
 // the set is there to resume with every answer that had been marked, and the scores file
 // counts each marked answer exactly once. A set whose save fails (its file cannot be
 // written, or every file is cut at a size limit) never has its answers counted twice.
+#include "DriverProcessTest.h"
 #include "ExerciseDataFile.h"
 #include "PrivateDisplay.h"
 #include "ScoresFile.h"
-#include "DriverProcessTest.h"
 #include "TempDir.h"
 
 #include <QCoreApplication>
@@ -39,14 +39,14 @@ struct Run {
 
 class SetKillTest : public DriverProcessTest {
   protected:
-
     QStringList args(int questions, int answers, const char* stop, bool saveQandA,
                      const QString& resume = {}) const {
-        QStringList a{QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
-                      QStringLiteral("--questions"), QString::number(questions),
-                      QStringLiteral("--answers"), QString::number(answers),
-                      QStringLiteral("--stop"), QString::fromLatin1(stop),
-                      QStringLiteral("--save-qanda"), saveQandA ? QStringLiteral("on") : QStringLiteral("off")};
+        QStringList a{
+            QStringLiteral("--program"),    home->filePath(QStringLiteral("prog/velquin")),
+            QStringLiteral("--questions"),  QString::number(questions),
+            QStringLiteral("--answers"),    QString::number(answers),
+            QStringLiteral("--stop"),       QString::fromLatin1(stop),
+            QStringLiteral("--save-qanda"), saveQandA ? QStringLiteral("on") : QStringLiteral("off")};
         if (!resume.isEmpty()) a << QStringLiteral("--resume") << resume;
         return a;
     }
@@ -151,7 +151,6 @@ class SetKillTest : public DriverProcessTest {
         EXPECT_EQ(set->Count, set->Completed) << "every answer given was correct";
         EXPECT_TRUE(found(QStringLiteral("*.open-set")).isEmpty()) << "the record of the open set stayed";
     }
-
 };
 
 // SIGKILL at fixed places of a set: at the answer form, at a response, with the
@@ -196,7 +195,8 @@ TEST_F(SetKillTest, AKillAtAnyPlaceOfASetLosesNoMarkedAnswer) {
     ASSERT_TRUE(waitFor(driver, out, "ready\n")) << out.toStdString();
     finish(driver, out, SIGKILL);
     const QByteArray resumed = signInAgain();
-    SCOPED_TRACE("the resumed run: " + out.toStdString() + "; the sign-in after it: " + resumed.toStdString());
+    SCOPED_TRACE("the resumed run: " + out.toStdString() +
+                 "; the sign-in after it: " + resumed.toStdString());
     expectKept(4);
     ASSERT_TRUE(savedSet().has_value());
     EXPECT_EQ(savedSet()->Completed, 4);

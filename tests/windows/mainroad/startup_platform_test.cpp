@@ -300,10 +300,12 @@ TEST_F(StartupPlatformTest, TheProgramsItStartsSeeThePlatformVariableAsTheUserLe
     const QString bin = home->filePath(QStringLiteral("bin"));
     ASSERT_TRUE(QDir().mkpath(bin));
     const auto writeReporter = [this](const QString& file, const QString& report) {
-        const QByteArray script = "#!/bin/sh\n/usr/bin/env > '" + QFile::encodeName(report) + ".part' && mv '" +
-                                  QFile::encodeName(report) + ".part' '" + QFile::encodeName(report) + "'\n";
+        const QByteArray script = "#!/bin/sh\n/usr/bin/env > '" + QFile::encodeName(report) +
+                                  ".part' && mv '" + QFile::encodeName(report) + ".part' '" +
+                                  QFile::encodeName(report) + "'\n";
         home->writeFile(file, script);
-        return QFile::setPermissions(home->filePath(file), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return QFile::setPermissions(home->filePath(file),
+                                     QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     };
     const QString helperReport = home->filePath(QStringLiteral("helper.env"));
     const QString openerReport = home->filePath(QStringLiteral("opener.env"));
@@ -317,12 +319,13 @@ TEST_F(StartupPlatformTest, TheProgramsItStartsSeeThePlatformVariableAsTheUserLe
         QStringList env = environmentOf(start);
         env << QStringLiteral("PATH=") + bin + QLatin1Char(':') + qEnvironmentVariable("PATH");
         displaytest::ServerProcess driver;
-        ASSERT_TRUE(driver.Start(QStringLiteral(SESSION_DRIVER),
-                                 {QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
-                                  QStringLiteral("--stop"), QStringLiteral("started"), QStringLiteral("--helper"),
-                                  home->filePath(QStringLiteral("helper-program")), QStringLiteral("--open"),
-                                  QStringLiteral("https://example.invalid/")},
-                                 home->filePath(QStringLiteral("driver.log")), env));
+        ASSERT_TRUE(
+            driver.Start(QStringLiteral(SESSION_DRIVER),
+                         {QStringLiteral("--program"), home->filePath(QStringLiteral("prog/velquin")),
+                          QStringLiteral("--stop"), QStringLiteral("started"), QStringLiteral("--helper"),
+                          home->filePath(QStringLiteral("helper-program")), QStringLiteral("--open"),
+                          QStringLiteral("https://example.invalid/")},
+                         home->filePath(QStringLiteral("driver.log")), env));
         const QDeadlineTimer deadline(kRunMs);
         while (!(QFile::exists(helperReport) && QFile::exists(openerReport)) && driver.Running() &&
                !deadline.hasExpired())

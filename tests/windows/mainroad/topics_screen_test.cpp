@@ -113,7 +113,9 @@ TEST_F(ContentsWindowTest, AnImportedRevisionExerciseEnablesItsChapterAtOnce) {
         explicit ChosenFolder(QString path) : m_path(std::move(path)) {}
         fw::FolderItem ChooseSaveFile(const Results::SaveFileRequest&) override { return {}; }
         fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest&) override { return {}; }
-        fw::FolderItem SelectFolder(const Results::SelectFolderRequest&) override { return fw::FolderItem(m_path); }
+        fw::FolderItem SelectFolder(const Results::SelectFolderRequest&) override {
+            return fw::FolderItem(m_path);
+        }
 
       private:
         QString m_path;

@@ -74,5 +74,4 @@ Outcome Fixture::Capture() const {
     return ExerciseCycle::CaptureOutcome();
 }
 
-
 } // namespace Measure

@@ -101,7 +101,8 @@ TEST_F(AreaVolumeTest, WorkedExamplesThroughTheCycle) {
         SCOPED_TRACE(e.name);
         NewSession();
         AlgebraCompKestal::P().SC = e.currency;
-        const Outcome o = Run(QString::fromLatin1(e.code), e.item, e.values, CycleTest::Kind::Interactive, e.script);
+        const Outcome o =
+            Run(QString::fromLatin1(e.code), e.item, e.values, CycleTest::Kind::Interactive, e.script);
         EXPECT_EQ(o.question, Framed(e.question, e.item));
         EXPECT_TRUE(o.graphics.isEmpty()) << "neither question has a diagram";
         EXPECT_EQ(o.storedGraphics, e.solutionGraphics);
@@ -121,8 +122,10 @@ TEST_F(AreaVolumeTest, WordingFollowsTheItemNumber) {
     for (int item = 1; item <= 5; ++item) {
         NewSession();
         const int v = item % 4 == 0 ? 4 : item % 4;
-        const Outcome o = Run(QStringLiteral("QVOL2"), item, {.y = 9, .z = 6, .u = 4, .v = v}, CycleTest::Kind::Example);
-        EXPECT_TRUE(o.question.contains(QStringLiteral("volume of a %1 with").arg(QLatin1String(objects[item - 1]))))
+        const Outcome o =
+            Run(QStringLiteral("QVOL2"), item, {.y = 9, .z = 6, .u = 4, .v = v}, CycleTest::Kind::Example);
+        EXPECT_TRUE(
+            o.question.contains(QStringLiteral("volume of a %1 with").arg(QLatin1String(objects[item - 1]))))
             << o.question.toStdString();
     }
     for (int item : {1, 4, 7}) {
@@ -158,7 +161,8 @@ TEST_F(AreaVolumeTest, RowsOnEveryOutput) {
         EXPECT_EQ(sheet.correctDown, c.worksheet);
         EXPECT_TRUE(sheet.graphics.isEmpty()) << "a worksheet draws no solution figure";
         NewSession();
-        EXPECT_EQ(Run(code, c.item, c.values, CycleTest::Kind::WorksheetWithSolutions).correctDown, c.solutions);
+        EXPECT_EQ(Run(code, c.item, c.values, CycleTest::Kind::WorksheetWithSolutions).correctDown,
+                  c.solutions);
     }
 }
 
@@ -193,8 +197,9 @@ TEST_F(AreaVolumeTest, TriangleAreaKeepsItsHalfAndDrawsItsOwnFigure) {
         const Outcome o = Run(c, 1, {.y = 7, .z = 5}, CycleTest::Kind::Interactive);
         EXPECT_EQ(o.x, QStringLiteral("17.5!i cm!i^2^^"));
         EXPECT_EQ(Working(o),
-                  QStringLiteral("!iFor the area of the triangle, !ib = 7!i cm!i, h = 5!i cm!i.@&A = !f[1]/[2]bh& = "
-                                 "!f[1]/[2]#m7#m5& = 17.5@&&!iSo, the area is !i17.5!i cm!i^2^^.@&&"));
+                  QStringLiteral(
+                      "!iFor the area of the triangle, !ib = 7!i cm!i, h = 5!i cm!i.@&A = !f[1]/[2]bh& = "
+                      "!f[1]/[2]#m7#m5& = 17.5@&&!iSo, the area is !i17.5!i cm!i^2^^.@&&"));
         EXPECT_EQ(o.correctDown, 15);
         if (c == QStringLiteral("QAOP20"))
             EXPECT_EQ(o.storedGraphics,

@@ -17,9 +17,21 @@ TEST_F(OutsideValuesTest, EveryCodeStillAsksAndMarks) {
     const Values odd[] = {
         {},
         {.y = -5, .z = -7, .u = -3, .v = -2, .w = -1, .t = -4, .r = -6, .s = -8},
-        {.y = INT_MAX, .z = INT_MAX, .u = INT_MAX, .v = INT_MAX, .w = INT_MAX, .t = INT_MAX, .r = INT_MAX,
+        {.y = INT_MAX,
+         .z = INT_MAX,
+         .u = INT_MAX,
+         .v = INT_MAX,
+         .w = INT_MAX,
+         .t = INT_MAX,
+         .r = INT_MAX,
          .s = INT_MAX},
-        {.y = INT_MIN, .z = INT_MIN, .u = INT_MIN, .v = INT_MIN, .w = INT_MIN, .t = INT_MIN, .r = INT_MIN,
+        {.y = INT_MIN,
+         .z = INT_MIN,
+         .u = INT_MIN,
+         .v = INT_MIN,
+         .w = INT_MIN,
+         .t = INT_MIN,
+         .r = INT_MIN,
          .s = INT_MIN},
         {.y = 3, .z = 0, .u = 5, .v = 0, .t = 5, .r = 4, .s = 3},
     };
@@ -27,7 +39,11 @@ TEST_F(OutsideValuesTest, EveryCodeStillAsksAndMarks) {
         for (int item : {-1, 0, 1, 2, 3, 4, 5, 6}) {
             int n = 0;
             for (const Values& values : odd) {
-                SCOPED_TRACE(QStringLiteral("%1 item %2 values %3").arg(QLatin1String(code)).arg(item).arg(n++).toStdString());
+                SCOPED_TRACE(QStringLiteral("%1 item %2 values %3")
+                                 .arg(QLatin1String(code))
+                                 .arg(item)
+                                 .arg(n++)
+                                 .toStdString());
                 NewSession();
                 const Outcome o = Run(QString::fromLatin1(code), item, values, CycleTest::Kind::Interactive);
                 EXPECT_EQ(o.count, 1) << o.x.toStdString() << " | " << o.choices.join(" | ").toStdString();

@@ -99,7 +99,8 @@ TEST_F(PerimetersTest, WorkedExamplesThroughTheCycle) {
         SCOPED_TRACE(e.name);
         NewSession();
         AlgebraCompKestal::P().sComma = e.comma;
-        const Outcome o = Run(QString::fromLatin1(e.code), 1, e.values, CycleTest::Kind::Interactive, e.script);
+        const Outcome o =
+            Run(QString::fromLatin1(e.code), 1, e.values, CycleTest::Kind::Interactive, e.script);
         EXPECT_EQ(o.question, Framed(e.question));
         EXPECT_EQ(o.graphics, e.graphics);
         EXPECT_EQ(o.storedGraphics, e.solutionGraphics);
@@ -116,7 +117,8 @@ TEST_F(PerimetersTest, WorkedExamplesThroughTheCycle) {
 // A wrong answer is marked wrong and the solution still shows the correct perimeter.
 TEST_F(PerimetersTest, AWrongChoiceIsMarkedWrong) {
     ui.script = {Step::Wrong};
-    const Outcome o = Run(QStringLiteral("QPER1"), 1, {.y = 1, .z = 57, .u = 2}, CycleTest::Kind::Interactive, {0.5});
+    const Outcome o =
+        Run(QStringLiteral("QPER1"), 1, {.y = 1, .z = 57, .u = 2}, CycleTest::Kind::Interactive, {0.5});
     EXPECT_EQ(o.count, 0);
     EXPECT_EQ(o.marking, QStringLiteral("!iYour answer, !i3249!i m!i!i, is incorrect.!i"));
     EXPECT_TRUE(o.solution.contains(QStringLiteral("!iSo, the perimeter is !i228!i m!i.@&&")));
@@ -153,8 +155,10 @@ TEST_F(PerimetersTest, RowsOnEveryOutput) {
 // Only the worksheet shows the marks note of the triangle question, with five empty rows
 // for the figure; the diagram stands higher there.
 TEST_F(PerimetersTest, TriangleOnAWorksheet) {
-    const Outcome o = Run(QStringLiteral("QPER3"), 1, {.y = 12, .z = 7, .u = 31, .v = 2}, CycleTest::Kind::Worksheet);
-    EXPECT_TRUE(o.question.endsWith(QStringLiteral("of the given triangle.!i&&&&&"))) << o.question.toStdString();
+    const Outcome o =
+        Run(QStringLiteral("QPER3"), 1, {.y = 12, .z = 7, .u = 31, .v = 2}, CycleTest::Kind::Worksheet);
+    EXPECT_TRUE(o.question.endsWith(QStringLiteral("of the given triangle.!i&&&&&")))
+        << o.question.toStdString();
     EXPECT_TRUE(o.graphics.startsWith(
         QStringLiteral("<o>DrawTriangle</o><XPos>267</XPos><YPos>124</YPos><SideA>110</SideA>")))
         << o.graphics.toStdString();

@@ -27,7 +27,8 @@ TEST_F(RefusedCodesTest, NeverOfferedAndExplained) {
         const QString c = QString::fromLatin1(code);
         EXPECT_FALSE(offered.contains(c));
         EXPECT_FALSE(runnable.contains(c));
-        EXPECT_EQ(ExChos::WhyUnavailable(c), QStringLiteral("Question %1 has no question generator in this edition.").arg(c));
+        EXPECT_EQ(ExChos::WhyUnavailable(c),
+                  QStringLiteral("Question %1 has no question generator in this edition.").arg(c));
     }
     // Their other pieces are there: the Pythagoras choices and the triangle's area.
     EXPECT_NE(ExChos::Resolve(ExChos::Kind::Choices, QStringLiteral("CAPT1")), nullptr);
@@ -63,7 +64,8 @@ TEST_F(RefusedCodesTest, ASetNamingOneIsRefusedBeforeItsFirstQuestion) {
 // A saved set resumed after its first question stops at the same check, before the
 // unanswered row is generated.
 TEST_F(RefusedCodesTest, AResumedSetNamingOneIsRefused) {
-    CycleTest::MakeSet(QStringList{QStringLiteral("QPER1"), QStringLiteral("QPTH1")}, CycleTest::Kind::Interactive);
+    CycleTest::MakeSet(QStringList{QStringLiteral("QPER1"), QStringLiteral("QPTH1")},
+                       CycleTest::Kind::Interactive);
     auto& K = AlgebraCompKestal::P();
     K.iCompleted = 1;
     K.QuesAry(1, 2) = QStringLiteral("the first question, answered before");

@@ -55,7 +55,8 @@ TEST_P(MeasureSweepTest, InteractiveSetsFromEveryStartingItem) {
     QSet<QString> questions;
     for (int start = 1; start <= kItems; ++start) {
         for (quint64 seed : {quint64(start), quint64(kItems + start)}) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
             NewSession(seed);
             for (int row = 1; row <= kQuestions; ++row)
                 ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
@@ -111,6 +112,8 @@ TEST_P(MeasureSweepTest, SolutionsRepeatTheWorksheetQuestions) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, MeasureSweepTest, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace

@@ -37,7 +37,8 @@ TEST_P(AnglesSweepTest, EverySetAnswersEveryQuestionWithFiveDistinctChoices) {
         for (int q = 0; q < ui.choiceSets.size(); ++q) {
             const QStringList& choices = ui.choiceSets[q];
             const QSet<QString> distinct(choices.begin(), choices.end());
-            ASSERT_EQ(distinct.size(), 5) << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
+            ASSERT_EQ(distinct.size(), 5)
+                << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
             ASSERT_FALSE(distinct.contains(QString())) << "question " << q + 1;
             ++questions;
         }
@@ -57,13 +58,17 @@ TEST_P(AnglesSweepTest, WorksheetsAndExampleSheetsFinishEveryRow) {
         SetUp();
         ui = AnsweringUi();
         AlgebraCompKestal::P().StartRan.SetSeed(5);
-        ASSERT_TRUE(RunDrawnSet(code, kQuestions, 1, kind)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(RunDrawnSet(code, kQuestions, 1, kind))
+            << ui.messages.join(QLatin1Char('\n')).toStdString();
         EXPECT_EQ(AlgebraCompKestal::P().iLoop, kQuestions + 1);
         EXPECT_EQ(ui.answerForms, 0);
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Year7, AnglesSweepTest, ::testing::Values("QGEO27", "QGEO28", "QGEO36", "QGEO37", "QGEO38"),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Year7, AnglesSweepTest,
+                         ::testing::Values("QGEO27", "QGEO28", "QGEO36", "QGEO37", "QGEO38"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

@@ -47,10 +47,12 @@ struct Example {
 
 const QString kNameQuestion = QStringLiteral("!iName the angle in the given diagram.!i");
 const QString kTypeQuestion = QStringLiteral("!iState the type of angle in the given diagram.!i");
-const QString kBearingQuestion = QStringLiteral("!iState the bearing of point !iP!i in the following diagram.!i");
+const QString kBearingQuestion =
+    QStringLiteral("!iState the bearing of point !iP!i in the following diagram.!i");
 
 QString AngleType(int yPos, int angle, int index) {
-    return QStringLiteral("<o>AngleType</o><XPos>%1</XPos><YPos>%2</YPos><AngleB>%3</AngleB><GetIndex>%4</GetIndex>")
+    return QStringLiteral(
+               "<o>AngleType</o><XPos>%1</XPos><YPos>%2</YPos><AngleB>%3</AngleB><GetIndex>%4</GetIndex>")
         .arg(yPos == 144 ? 400 : 450)
         .arg(yPos)
         .arg(angle)
@@ -58,14 +60,18 @@ QString AngleType(int yPos, int angle, int index) {
 }
 
 QString Passed(int y, int z, int u) {
-    return QStringLiteral("<PassY>%1</PassY><PassZ>%2</PassZ><PassU>%3</PassU><PassV>0</PassV>").arg(y).arg(z).arg(u);
+    return QStringLiteral("<PassY>%1</PassY><PassZ>%2</PassZ><PassU>%3</PassU><PassV>0</PassV>")
+        .arg(y)
+        .arg(z)
+        .arg(u);
 }
 
 // The reasoning from a cardinal point to the true bearing.
 QString FromCardinal(const QString& cardinal, int angle, const QString& relation, const QString& working,
                      int bearing) {
-    return QStringLiteral("!iThe cardinal point ") + cardinal + QStringLiteral(".  It is clear from the&diagram that "
-                                                                              "the required angle is ") +
+    return QStringLiteral("!iThe cardinal point ") + cardinal +
+           QStringLiteral(".  It is clear from the&diagram that "
+                          "the required angle is ") +
            QString::number(angle) + QStringLiteral("!d ") + relation +
            QStringLiteral(".  So, the&angle between the north line and the line joining the centre "
                           "of!i@&!ithe compass to point !iP!i is ") +
@@ -305,7 +311,8 @@ TEST_P(WorkedExampleTest, RunsThroughTheCycleAsWorked) {
     const Example& e = GetParam();
     auto& K = AlgebraCompKestal::P();
     K.StartRan.Script(SlotScript(e.letter) + e.builder);
-    ASSERT_TRUE(RunSet({e.row}, CycleTest::Kind::Interactive)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+    ASSERT_TRUE(RunSet({e.row}, CycleTest::Kind::Interactive))
+        << ui.messages.join(QLatin1Char('\n')).toStdString();
 
     const QString question = Framed(e.question, e.row.item);
     EXPECT_EQ(K.QuesStr, question);
@@ -320,14 +327,16 @@ TEST_P(WorkedExampleTest, RunsThroughTheCycleAsWorked) {
     EXPECT_EQ(K.x.StringValue(), e.choices[0]);
     EXPECT_EQ(K.Count, 1);
     EXPECT_EQ(K.QuesAry(1, 4), e.graphics);
-    EXPECT_EQ(K.QuesAry(1, 2), question + QStringLiteral("@&&") + kHeading + e.working + kCorrectLine + e.tail);
+    EXPECT_EQ(K.QuesAry(1, 2),
+              question + QStringLiteral("@&&") + kHeading + e.working + kCorrectLine + e.tail);
     EXPECT_EQ(K.CorrectDown - 2, e.rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(Angles, WorkedExampleTest, ::testing::ValuesIn(Examples()),
                          [](const ::testing::TestParamInfo<Example>& info) {
                              QString name = QString::fromLatin1(info.param.name);
-                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_"));
+                             name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")),
+                                          QStringLiteral("_"));
                              return name.toStdString();
                          });
 
@@ -338,8 +347,9 @@ class AnglesMarkingTest : public Fixture {};
 // Every wrong choice, the non-reflex name of a reflex angle among them, is marked
 // incorrect and named in the response.
 TEST_F(AnglesMarkingTest, AWrongChoiceIsMarkedIncorrect) {
-    for (const Row& row : {Row{"QGEO27", 1, V(1, 300)}, Row{"QGEO28", 1, V(135, 0)}, Row{"QGEO36", 2, V(40, 2)},
-                           Row{"QGEO37", 2, V(40, 4, 2)}, Row{"QGEO38", 3, V(40, 5, 3)}}) {
+    for (const Row& row :
+         {Row{"QGEO27", 1, V(1, 300)}, Row{"QGEO28", 1, V(135, 0)}, Row{"QGEO36", 2, V(40, 2)},
+          Row{"QGEO37", 2, V(40, 4, 2)}, Row{"QGEO38", 3, V(40, 5, 3)}}) {
         SCOPED_TRACE(row.code.toStdString());
         SetUp();
         ui = AnsweringUi();
@@ -402,7 +412,9 @@ const RowCase kRowCases[] = {
 // clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Angles, RowsTest, ::testing::ValuesIn(kRowCases),
-                         [](const ::testing::TestParamInfo<RowCase>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<RowCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // --- Sheets ------------------------------------------------------------------------------------
 
@@ -427,7 +439,8 @@ TEST_F(AnglesSheetTest, WorksheetsLeaveRoomAndSolutionsWriteTheWorking) {
         SCOPED_TRACE(c.row.code.toStdString());
         SetUp();
         ui = AnsweringUi();
-        ASSERT_TRUE(RunSet({c.row}, CycleTest::Kind::Solutions)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(RunSet({c.row}, CycleTest::Kind::Solutions))
+            << ui.messages.join(QLatin1Char('\n')).toStdString();
         auto& K = AlgebraCompKestal::P();
         EXPECT_EQ(ui.answerForms, 0);
         EXPECT_EQ(K.Count, 0);

@@ -49,8 +49,9 @@ TEST_P(NumberLineTest, ArrowDecimalWithTheOtherMarksAsChoices) {
     }
     EXPECT_TRUE(o.choices.contains(c.answer));
     EXPECT_EQ(o.letter, LetterOf(o.choices, c.answer));
-    EXPECT_EQ(o.solution, o.question + QStringLiteral("@&&&&&") + kHeading + QStringLiteral("!iThe arrow points at ") +
-                              c.answer + QStringLiteral(".!i@&&") + o.marking);
+    EXPECT_EQ(o.solution, o.question + QStringLiteral("@&&&&&") + kHeading +
+                              QStringLiteral("!iThe arrow points at ") + c.answer + QStringLiteral(".!i@&&") +
+                              o.marking);
     EXPECT_EQ(o.count, 1);
     EXPECT_EQ(o.correctDown, AlgebraCompKestal::P().L9 + 2);
     // The question draws the line at 200; the solution moves it to 10.
@@ -83,7 +84,8 @@ TEST_F(Fixture, WrongMarksLieOnTheLineOneToFourStepsAway) {
         seen.removeDuplicates();
         EXPECT_EQ(seen.size(), 5) << steps.join(' ').toStdString();
         for (int k = 1; k <= 4; ++k) {
-            const bool below = steps.contains(QString::number(z - k)), above = steps.contains(QString::number(z + k));
+            const bool below = steps.contains(QString::number(z - k)),
+                       above = steps.contains(QString::number(z + k));
             EXPECT_TRUE(below != above) << "step " << k << ": " << steps.join(' ').toStdString();
         }
         for (const QString& s : steps)
@@ -102,7 +104,8 @@ const QString kMarksOf5 = QStringLiteral("5.31 < 5.37 < 5.40 < 5.43 < 5.49");
 
 TEST_F(Fixture, LargestOfFiveWithBothChains) {
     const Outcome o = Make({QStringLiteral("QDEC6"), 1, {540, 537, 543, 549, 531, 1}});
-    EXPECT_EQ(o.question, Framed(QStringLiteral("!iWhat is the largest number out of 5.4, 5.37, 5.43, 5.49 and 5.31?!i")));
+    EXPECT_EQ(o.question, Framed(QStringLiteral(
+                              "!iWhat is the largest number out of 5.4, 5.37, 5.43, 5.49 and 5.31?!i")));
     EXPECT_EQ(o.correct, QStringLiteral("5.49"));
     EXPECT_EQ(o.x, QStringLiteral("5.49"));
     EXPECT_EQ(Sorted(o.choices), Sorted({"5.31", "5.37", "5.4", "5.43", "5.49"}));
@@ -115,8 +118,10 @@ TEST_F(Fixture, LargestOfFiveWithBothChains) {
 
 TEST_F(Fixture, SmallestOfFiveIsTheFirstInOrder) {
     const Outcome o = Make({QStringLiteral("QDEC6"), 5, {5430, 5437, 5424, 5431, 5429, -1}});
-    EXPECT_EQ(o.question,
-              Framed(QStringLiteral("!iWhat is the smallest number out of 5.43, 5.437, 5.424, 5.431 and 5.429?!i"), 5));
+    EXPECT_EQ(
+        o.question,
+        Framed(QStringLiteral("!iWhat is the smallest number out of 5.43, 5.437, 5.424, 5.431 and 5.429?!i"),
+               5));
     EXPECT_EQ(o.correct, QStringLiteral("5.424"));
     EXPECT_EQ(Sorted(o.choices), Sorted({"5.424", "5.429", "5.43", "5.431", "5.437"}));
     EXPECT_GT(fw::InStr(o.solution, QStringLiteral("5.424 < 5.429 < 5.430 < 5.431 < 5.437&!t")), 0);
@@ -125,9 +130,12 @@ TEST_F(Fixture, SmallestOfFiveIsTheFirstInOrder) {
 
 TEST_F(Fixture, WholeFirstNumberShowsWithoutPoint) {
     const Outcome o = Make({QStringLiteral("QDEC6"), 9, {30000, 29997, 30002, 30005, 30009, 1}});
-    EXPECT_EQ(o.question,
-              Framed(QStringLiteral("!iWhat is the largest number out of 3, 2.9997, 3.0002, 3.0005 and 3.0009?!i"), 9));
-    EXPECT_GT(fw::InStr(o.solution, QStringLiteral("2.9997 < 3.0000 < 3.0002 < 3.0005 < 3.0009&!t2.9997 < 3 < 3.0002")),
+    EXPECT_EQ(
+        o.question,
+        Framed(QStringLiteral("!iWhat is the largest number out of 3, 2.9997, 3.0002, 3.0005 and 3.0009?!i"),
+               9));
+    EXPECT_GT(fw::InStr(o.solution,
+                        QStringLiteral("2.9997 < 3.0000 < 3.0002 < 3.0005 < 3.0009&!t2.9997 < 3 < 3.0002")),
               0)
         << o.solution.toStdString();
     EXPECT_EQ(o.correct, QStringLiteral("3.0009"));
@@ -135,10 +143,12 @@ TEST_F(Fixture, WholeFirstNumberShowsWithoutPoint) {
 
 // A worksheet passes the plain row count, as a question of seven rows does.
 TEST_F(Fixture, WorksheetPassesTheRowsWithoutTheExtraLine) {
-    const int compared = Make({QStringLiteral("QDEC6"), 1, {540, 537, 543, 549, 531, 1}}, CycleTest::Kind::Worksheet)
-                             .correctDown;
+    const int compared =
+        Make({QStringLiteral("QDEC6"), 1, {540, 537, 543, 549, 531, 1}}, CycleTest::Kind::Worksheet)
+            .correctDown;
     SetUp();
-    const int sevenRows = Make({QStringLiteral("QDEC11"), 1, {47, 1, 1}}, CycleTest::Kind::Worksheet).correctDown;
+    const int sevenRows =
+        Make({QStringLiteral("QDEC11"), 1, {47, 1, 1}}, CycleTest::Kind::Worksheet).correctDown;
     EXPECT_EQ(compared, sevenRows);
     SetUp();
     const int answered = Make({QStringLiteral("QDEC11"), 1, {47, 1, 1}}).correctDown;

@@ -53,7 +53,8 @@ TEST_F(Fixture, DecimalTimesOneDigitIsWorkedByShortMultiplication) {
         const double away = std::abs(choice.toDouble() - 14.1);
         EXPECT_TRUE(std::abs(away - qRound(away)) < 1e-9 && away <= 4.0 + 1e-9) << choice.toStdString();
     }
-    EXPECT_TRUE(o.solution.startsWith(o.question + QStringLiteral("@&&") + kHeading)) << o.solution.toStdString();
+    EXPECT_TRUE(o.solution.startsWith(o.question + QStringLiteral("@&&") + kHeading))
+        << o.solution.toStdString();
     EXPECT_GT(fw::InStr(o.solution, QStringLiteral("1 4 . 1")), 0) << o.solution.toStdString();
     EXPECT_EQ(o.correctDown, AlgebraCompKestal::P().L8 + 2);
 }
@@ -68,7 +69,8 @@ class TimesWholeTest : public Fixture, public ::testing::WithParamInterface<Time
 TEST_P(TimesWholeTest, KindFollowsTheItem) {
     const TimesWholeCase& c = GetParam();
     const Outcome o = Make({QStringLiteral("QDEC10"), c.item, {c.y, c.z}});
-    EXPECT_EQ(o.question, Framed(QStringLiteral("!iCalculate ") + c.question + QStringLiteral(".!i"), c.item));
+    EXPECT_EQ(o.question,
+              Framed(QStringLiteral("!iCalculate ") + c.question + QStringLiteral(".!i"), c.item));
     EXPECT_EQ(o.correct, c.answer);
     EXPECT_GT(fw::InStr(o.solution, QStringLiteral("Solution:")), 0);
     // Long multiplications pass a row for each digit of the multiplier.
@@ -96,14 +98,16 @@ class PowerOfTenTest : public Fixture, public ::testing::WithParamInterface<Powe
 TEST_P(PowerOfTenTest, PointMovesByTheZerosOfTheMultiplier) {
     const PowerCase& c = GetParam();
     const Outcome o = Make({QStringLiteral("QDEC11"), c.item, {c.y, c.z, c.u}});
-    EXPECT_EQ(o.question, Framed(QStringLiteral("!iCalculate ") + c.question + QStringLiteral(".!i"), c.item));
+    EXPECT_EQ(o.question,
+              Framed(QStringLiteral("!iCalculate ") + c.question + QStringLiteral(".!i"), c.item));
     EXPECT_EQ(o.correct, c.answer);
     EXPECT_EQ(o.x, c.answer);
     EXPECT_EQ(Letter(o), o.letter);
     ExpectPointMovedOnce(o, QString(c.answer).remove(',').toDouble());
     const QString multiplier = c.question.mid(c.question.indexOf(QStringLiteral("#m")) + 2);
-    EXPECT_EQ(o.solution, Working(o, c.question + Note(QStringLiteral("The multiplier, ") + multiplier +
-                                                            QStringLiteral(", has ") + c.zeros) +
+    EXPECT_EQ(o.solution, Working(o, c.question +
+                                         Note(QStringLiteral("The multiplier, ") + multiplier +
+                                              QStringLiteral(", has ") + c.zeros) +
                                          QStringLiteral("& = ") + c.answer +
                                          Note(QStringLiteral("Move the decimal point ") + c.places +
                                               QStringLiteral(" to the right")) +
@@ -124,14 +128,16 @@ INSTANTIATE_TEST_SUITE_P(Kinds, PowerOfTenTest, ::testing::Values(
 TEST_F(Fixture, MetresToCentimetres) {
     const Outcome o = Make({QStringLiteral("QDEC12"), 1, {345}});
     EXPECT_EQ(o.question,
-              Framed(QStringLiteral("!iChange 3.45 m into cm.  Note that there are 100 centimetres in 1 metre.!i")));
+              Framed(QStringLiteral(
+                  "!iChange 3.45 m into cm.  Note that there are 100 centimetres in 1 metre.!i")));
     EXPECT_EQ(o.correct, QStringLiteral("345!i cm!i"));
     EXPECT_EQ(o.x, o.correct);
     EXPECT_EQ(Letter(o), o.letter);
     ExpectPointMovedOnce(o, 345, QStringLiteral("!i cm!i"));
-    EXPECT_EQ(o.solution, Working(o, QStringLiteral("!i3.45 m!i& = 3.45#m100!i cm!i& = 345!i cm!i") +
-                                         Note(QStringLiteral("Move the decimal point 2 places to the right")) +
-                                         QStringLiteral("@&&") + o.marking));
+    EXPECT_EQ(o.solution,
+              Working(o, QStringLiteral("!i3.45 m!i& = 3.45#m100!i cm!i& = 345!i cm!i") +
+                             Note(QStringLiteral("Move the decimal point 2 places to the right")) +
+                             QStringLiteral("@&&") + o.marking));
     EXPECT_EQ(o.correctDown, AlgebraCompKestal::P().L8 + 2);
 }
 
@@ -182,7 +188,8 @@ TEST_F(Fixture, MultipleOfPowerOfTenByTheAssociativeLaw) {
     ExpectPointMovedOnce(o, 2350);
     EXPECT_EQ(o.solution,
               Working(o, QStringLiteral("4.7#m500 = 4.7#m5#m100") + Note(QStringLiteral("!b500 = 5#m100")) +
-                             QStringLiteral("& = (4.7#m5)#m100") + Note(QStringLiteral("Associate Law for Multiplication")) +
+                             QStringLiteral("& = (4.7#m5)#m100") +
+                             Note(QStringLiteral("Associate Law for Multiplication")) +
                              QStringLiteral("& = 23.5#m100") +
                              Note(QStringLiteral("Move the decimal point 2 places to the right")) +
                              QStringLiteral("& = 2350@&&") + o.marking));

@@ -34,7 +34,8 @@ TEST_P(SweepTest, InteractiveSetsFromEveryStartingItem) {
                 << ui.messages.join(QLatin1Char('\n')).toStdString();
             ASSERT_EQ(ui.answerForms, kQuestions);
             EXPECT_EQ(Capture().count, kQuestions);
-            EXPECT_TRUE(ui.contractBreaks.isEmpty()) << ui.contractBreaks.join(QLatin1Char('\n')).toStdString();
+            EXPECT_TRUE(ui.contractBreaks.isEmpty())
+                << ui.contractBreaks.join(QLatin1Char('\n')).toStdString();
             QSet<QString> asked;
             for (int row = 1; row <= kQuestions; ++row)
                 asked.insert(AlgebraCompKestal::P().QuesAry(row, 2));
@@ -42,7 +43,8 @@ TEST_P(SweepTest, InteractiveSetsFromEveryStartingItem) {
             for (int q = 0; q < ui.choiceSets.size(); ++q) {
                 const QStringList& choices = ui.choiceSets[q];
                 const QSet<QString> distinct(choices.begin(), choices.end());
-                EXPECT_EQ(distinct.size(), 5) << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
+                EXPECT_EQ(distinct.size(), 5)
+                    << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
                 EXPECT_FALSE(distinct.contains(QString())) << "question " << q + 1;
                 ++questions;
             }
@@ -57,10 +59,12 @@ TEST_P(SweepTest, WorksheetWithSolutionsAndExampleSheets) {
         SetUp();
         ui = AnsweringUi();
         AlgebraCompKestal::P().StartRan.SetSeed(5);
-        ASSERT_TRUE(RunDrawnSet(code, kQuestions, 1, kind)) << ui.messages.join(QLatin1Char('\n')).toStdString();
+        ASSERT_TRUE(RunDrawnSet(code, kQuestions, 1, kind))
+            << ui.messages.join(QLatin1Char('\n')).toStdString();
         if (kind == CycleTest::Kind::WorksheetWithSolutions) {
             ControlStructure::ScoresAndResults();
-            ASSERT_TRUE(ControlStructure::P().LastError.isEmpty()) << ControlStructure::P().LastError.toStdString();
+            ASSERT_TRUE(ControlStructure::P().LastError.isEmpty())
+                << ControlStructure::P().LastError.toStdString();
         }
         const auto& K = AlgebraCompKestal::P();
         EXPECT_EQ(K.iLoop, kQuestions + 1);
@@ -70,9 +74,9 @@ TEST_P(SweepTest, WorksheetWithSolutionsAndExampleSheets) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, SweepTest,
-                         ::testing::Values(QStringLiteral("QDEC5"), QStringLiteral("QDEC6"), QStringLiteral("QDEC10"),
-                                           QStringLiteral("QDEC11"), QStringLiteral("QDEC12"),
-                                           QStringLiteral("QDEC13")),
+                         ::testing::Values(QStringLiteral("QDEC5"), QStringLiteral("QDEC6"),
+                                           QStringLiteral("QDEC10"), QStringLiteral("QDEC11"),
+                                           QStringLiteral("QDEC12"), QStringLiteral("QDEC13")),
                          [](const auto& info) { return info.param.toStdString(); });
 
 } // namespace

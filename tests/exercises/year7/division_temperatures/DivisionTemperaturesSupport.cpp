@@ -106,5 +106,4 @@ Outcome Fixture::Capture() const {
     return o;
 }
 
-
 } // namespace DivTemp

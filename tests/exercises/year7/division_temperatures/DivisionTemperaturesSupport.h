@@ -34,7 +34,7 @@ struct Outcome : ExerciseCycle::Outcome {
 class SlotUi : public ScriptedUi {
   public:
     int answerSlot = 0;
-    QStringList graphics; // GraphicsStr when each answer form opened
+    QStringList graphics;     // GraphicsStr when each answer form opened
     QStringList correctTexts; // the correct slot's text (or label) at each answer form
     std::optional<fw::Variant> AskAnswer() override;
 };

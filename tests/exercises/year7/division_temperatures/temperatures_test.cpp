@@ -25,9 +25,10 @@ class Temperatures : public Fixture {};
 
 TEST_F(Temperatures, InteractiveQuestionDrawsFiveLines) {
     const Outcome o = Run("QSLG14", 1, kCities, Kind::Interactive);
-    EXPECT_EQ(o.question, Framed(QStringLiteral("!iDraw the number line for the temperatures of the cities given "
-                                                "below and then identify it from the number&lines shown below.!i") +
-                                 kListed + UF::ShowMarks(true)));
+    EXPECT_EQ(o.question,
+              Framed(QStringLiteral("!iDraw the number line for the temperatures of the cities given "
+                                    "below and then identify it from the number&lines shown below.!i") +
+                     kListed + UF::ShowMarks(true)));
     // Slots: the correct line at C, wrong lines 1 to 4 at A, B, D and E.
     const QStringList lines = {
         Line(154, QStringLiteral("!iNumber Line A!i"), QStringLiteral("D;27;L;8;P;33;T;4")),
@@ -37,7 +38,8 @@ TEST_F(Temperatures, InteractiveQuestionDrawsFiveLines) {
         Line(474, QStringLiteral("!iNumber Line E!i"), QStringLiteral("L;27;P;8;T;33;D;4")),
     };
     EXPECT_EQ(o.graphics, lines.join(QLatin1Char('@')));
-    EXPECT_TRUE(o.graphics.contains(QStringLiteral("<LocalQues>QSLG14</LocalQues>"))) << o.graphics.toStdString();
+    EXPECT_TRUE(o.graphics.contains(QStringLiteral("<LocalQues>QSLG14</LocalQues>")))
+        << o.graphics.toStdString();
     EXPECT_EQ(o.x, QStringLiteral("!iNumber Line C!i"));
     EXPECT_EQ(o.choices, QStringList(5, QString()));
     EXPECT_EQ(o.count, 1);
@@ -77,13 +79,15 @@ TEST_F(Temperatures, SheetsShowTheUntitledLine) {
         int yPos;
         int rows; // 12 less 3 on sheets, less 1 more on the solution sheet
     };
-    const Case cases[] = {{"example sheet", Kind::Example, 149, 9}, {"solution sheet", Kind::Solutions, 119, 8}};
+    const Case cases[] = {{"example sheet", Kind::Example, 149, 9},
+                          {"solution sheet", Kind::Solutions, 119, 8}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         NewSession();
         const Outcome o = Run("QSLG14", 1, kCities, c.kind);
         EXPECT_EQ(o.graphics, Line(c.yPos, QString(), kCorrect));
-        EXPECT_TRUE(o.solution.endsWith(QStringLiteral("Solution:#b#g000000000@&@&&&&@&&"))) << o.solution.toStdString();
+        EXPECT_TRUE(o.solution.endsWith(QStringLiteral("Solution:#b#g000000000@&@&&&&@&&")))
+            << o.solution.toStdString();
         EXPECT_FALSE(o.solution.contains(QStringLiteral("The answer is")));
         EXPECT_EQ(o.x, QString());
         EXPECT_EQ(o.correctDown, c.rows);

@@ -29,17 +29,17 @@ struct Row {
 
 // What the last question of a set left.
 struct Outcome {
-    QString question;       // QuesStr
-    QStringList choices;    // slots 1 to 5
-    QString correct;        // the correct slot's text
-    QStringList wrong;      // IChoice1 to IChoice4's texts, in that order
-    QString x;              // x as the marking compares it
-    QString solution;       // AnsStr
-    QString marking;        // AnsResString
-    QString graphics;       // the stored diagram of the row
-    int correctDown = 0;    // rows passed to FormPER, + 2
-    int count = 0;          // correct answers of the set
-    int points = 0;         // rows of XYDataArray
+    QString question;                // QuesStr
+    QStringList choices;             // slots 1 to 5
+    QString correct;                 // the correct slot's text
+    QStringList wrong;               // IChoice1 to IChoice4's texts, in that order
+    QString x;                       // x as the marking compares it
+    QString solution;                // AnsStr
+    QString marking;                 // AnsResString
+    QString graphics;                // the stored diagram of the row
+    int correctDown = 0;             // rows passed to FormPER, + 2
+    int count = 0;                   // correct answers of the set
+    int points = 0;                  // rows of XYDataArray
     QList<QPair<double, double>> xy; // its points
 };
 

@@ -34,7 +34,8 @@ TEST_P(GraphsSweep, EveryStartingItemAnswersEveryQuestionCorrectly) {
         for (int q = 0; q < ui.choiceSets.size(); ++q) {
             const QStringList& choices = ui.choiceSets[q];
             const QSet<QString> distinct(choices.begin(), choices.end());
-            EXPECT_EQ(distinct.size(), 5) << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
+            EXPECT_EQ(distinct.size(), 5)
+                << "question " << q + 1 << ": " << choices.join(" | ").toStdString();
             EXPECT_FALSE(distinct.contains(QString())) << "question " << q + 1;
         }
     }

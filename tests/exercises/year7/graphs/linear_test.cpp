@@ -20,9 +20,13 @@ QString TableWorking(int y, const QString& words, const QString& x) {
     QString w;
     for (int n = 1; n <= 4; ++n)
         w += QStringLiteral("!iWhen !ix = %1, y = %2 = %3#m%1@&").arg(n).arg(n * y).arg(y);
-    return w + QStringLiteral("&!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-coordinate is &!i!i") +
-           words + QStringLiteral("!i!i times the !ix!i#-coordinate.!i@&&!iSo, the algebraic relationship between the "
-                                  "!ix!i and !iy!i#-coordinate is:!i@&y = ") +
+    return w +
+           QStringLiteral(
+               "&!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-coordinate is &!i!i") +
+           words +
+           QStringLiteral(
+               "!i!i times the !ix!i#-coordinate.!i@&&!iSo, the algebraic relationship between the "
+               "!ix!i and !iy!i#-coordinate is:!i@&y = ") +
            QString::number(y) + QStringLiteral("#mx&!t") + x + QStringLiteral("@&");
 }
 
@@ -37,9 +41,11 @@ TEST_F(Linear, TableOfAMultiplierAndItsWorking) {
         << o.graphics.toStdString();
     EXPECT_EQ(o.solution, Solved(o, TableWorking(3, QStringLiteral("three"), QStringLiteral("y = 3x"))));
     // Wrong multipliers 1 to 4 away, to either side.
-    const QString allowed[4][2] = {{"y = 2x", "y = 4x"}, {"y = x", "y = 5x"}, {"y = 6x", "y = 6x"}, {"y = 7x", "y = 7x"}};
+    const QString allowed[4][2] = {
+        {"y = 2x", "y = 4x"}, {"y = x", "y = 5x"}, {"y = 6x", "y = 6x"}, {"y = 7x", "y = 7x"}};
     for (int k = 0; k < 4; ++k)
-        EXPECT_TRUE(o.wrong[k] == allowed[k][0] || o.wrong[k] == allowed[k][1]) << k << o.wrong[k].toStdString();
+        EXPECT_TRUE(o.wrong[k] == allowed[k][0] || o.wrong[k] == allowed[k][1])
+            << k << o.wrong[k].toStdString();
     EXPECT_EQ(o.count, 1);
 }
 
@@ -58,7 +64,8 @@ TEST_F(Linear, MultiplierEightStaysWithinItsSteps) {
         AlgebraCompKestal::P().StartRan.SetSeed(seed);
         const Outcome o = Ask({QStringLiteral("QSLG18"), 1, {8}});
         for (int k = 1; k <= 4; ++k) {
-            const QString low = QStringLiteral("y = %1x").arg(8 - k), high = QStringLiteral("y = %1x").arg(8 + k);
+            const QString low = QStringLiteral("y = %1x").arg(8 - k),
+                          high = QStringLiteral("y = %1x").arg(8 + k);
             EXPECT_TRUE(o.wrong[k - 1] == low || o.wrong[k - 1] == high) << o.wrong[k - 1].toStdString();
         }
     }
@@ -66,26 +73,34 @@ TEST_F(Linear, MultiplierEightStaysWithinItsSteps) {
 
 QString GraphQuestion(const QString& points) {
     return QStringLiteral("!iPlot the following points on a Cartesian plane:  !i") + points +
-           QStringLiteral("&!iUse a ruler to join the points !iA, B, C, D, E !iand!i F.!i  Describe the relationship "
-                          "between the !iy!i#-coordinate!i&!iand the !ix#-!icoordinate in words.  What is the "
-                          "algebraic relationship between !ix!i and !iy?");
+           QStringLiteral(
+               "&!iUse a ruler to join the points !iA, B, C, D, E !iand!i F.!i  Describe the relationship "
+               "between the !iy!i#-coordinate!i&!iand the !ix#-!icoordinate in words.  What is the "
+               "algebraic relationship between !ix!i and !iy?");
 }
 
 TEST_F(Linear, GraphOfAMultiplier) {
     const Outcome o = Ask({QStringLiteral("QSLG19"), 2, {5, 0}});
-    EXPECT_EQ(o.question, Framed(GraphQuestion(QStringLiteral("A(1, 5), B(2, 10), C(3, 15), D(4, 20), E(5, 25), F(6, 30)")), 2));
+    EXPECT_EQ(
+        o.question,
+        Framed(GraphQuestion(QStringLiteral("A(1, 5), B(2, 10), C(3, 15), D(4, 20), E(5, 25), F(6, 30)")),
+               2));
     EXPECT_EQ(o.x, QStringLiteral("y = 5x"));
-    EXPECT_TRUE(o.graphics.contains(QStringLiteral("<XPos>-495</XPos><YPos>135</YPos><XYCoordDim1>6</XYCoordDim1>"
-                                                   "<XYCoordDim2>2</XYCoordDim2><XYCoordinates>1;5;2;10;3;15;4;20;5;25;"
-                                                   "6;30</XYCoordinates>")))
+    EXPECT_TRUE(o.graphics.contains(
+        QStringLiteral("<XPos>-495</XPos><YPos>135</YPos><XYCoordDim1>6</XYCoordDim1>"
+                       "<XYCoordDim2>2</XYCoordDim2><XYCoordinates>1;5;2;10;3;15;4;20;5;25;"
+                       "6;30</XYCoordinates>")))
         << o.graphics.toStdString();
-    EXPECT_TRUE(o.graphics.endsWith(QStringLiteral("<BoxLength>245</BoxLength><ShowCorrect>True</ShowCorrect>"
-                                                   "<HorVer>False</HorVer><TickSize>1</TickSize><OneGraph>True</OneGraph>"
-                                                   "<ShowArrows>False</ShowArrows><TitleGap>5</TitleGap>")));
-    EXPECT_EQ(o.solution,
-              Solved(o, QStringLiteral("&&&&&&&&&&&!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-"
-                                       "coordinate is !i!ifive!i!i times the !ix#-!icoordinate.!i&!iSo, the algebraic "
-                                       "relationship between the !ix!i and !iy!i#-coordinate is:!i@&y = 5#mx&!ty = 5x@&")));
+    EXPECT_TRUE(o.graphics.endsWith(
+        QStringLiteral("<BoxLength>245</BoxLength><ShowCorrect>True</ShowCorrect>"
+                       "<HorVer>False</HorVer><TickSize>1</TickSize><OneGraph>True</OneGraph>"
+                       "<ShowArrows>False</ShowArrows><TitleGap>5</TitleGap>")));
+    EXPECT_EQ(
+        o.solution,
+        Solved(o, QStringLiteral(
+                      "&&&&&&&&&&&!iIn words, the relationship between !ix!i and !iy!i is the !iy!i#-"
+                      "coordinate is !i!ifive!i!i times the !ix#-!icoordinate.!i&!iSo, the algebraic "
+                      "relationship between the !ix!i and !iy!i#-coordinate is:!i@&y = 5#mx&!ty = 5x@&")));
     const QSet<QString> wrong(o.wrong.begin(), o.wrong.end());
     EXPECT_EQ(wrong.size(), 4);
     EXPECT_FALSE(wrong.contains(o.x));
@@ -94,14 +109,17 @@ TEST_F(Linear, GraphOfAMultiplier) {
 
 TEST_F(Linear, GraphOfAConstantStartsPastItsShift) {
     const Outcome withConstant = Ask({QStringLiteral("QSLG19"), 4, {1, -3}});
-    EXPECT_EQ(withConstant.question,
-              Framed(GraphQuestion(QStringLiteral("A(4, 1), B(5, 2), C(6, 3), D(7, 4), E(8, 5), F(9, 6)")), 4));
+    EXPECT_EQ(
+        withConstant.question,
+        Framed(GraphQuestion(QStringLiteral("A(4, 1), B(5, 2), C(6, 3), D(7, 4), E(8, 5), F(9, 6)")), 4));
     EXPECT_EQ(withConstant.x, QStringLiteral("y = x - 3"));
-    EXPECT_EQ(withConstant.solution,
-              Solved(withConstant,
-                     QStringLiteral("&&&&&&&&&&&!iIn words, the relationship between !ix!i and !iy!i is the !iy#-"
-                                    "!icoordinate is !i!ithree!i!i less than the !ix#-!icoordinate.!i&!iSo, the "
-                                    "algebraic relationship between the !ix!i and !iy#-!icoordinate is:!i@&   y = x - 3@&")));
+    EXPECT_EQ(
+        withConstant.solution,
+        Solved(withConstant,
+               QStringLiteral(
+                   "&&&&&&&&&&&!iIn words, the relationship between !ix!i and !iy!i is the !iy#-"
+                   "!icoordinate is !i!ithree!i!i less than the !ix#-!icoordinate.!i&!iSo, the "
+                   "algebraic relationship between the !ix!i and !iy#-!icoordinate is:!i@&   y = x - 3@&")));
     EXPECT_EQ(AlgebraCompKestal::P().AP2, QStringLiteral("!ithree!i!i less than the !ix#-!icoordinate.!i"));
     // The multiplier's working holds one row more than the constant's.
     SetUp();

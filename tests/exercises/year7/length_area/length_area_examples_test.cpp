@@ -103,9 +103,9 @@ TEST_F(LengthAreaExamples, WorkedExamplesThroughTheCycle) {
          false,
          "",
          {"46 000" + mm, "460 000" + mm, "4600" + mm, "4 600 000" + mm, "46 000 000" + mm},
-         "4.6" + m + " = 4.6#m100" + cm + "#{1!i!b1!i" + m + " = 100" + cm + "!i!i#}1& = 460" + cm + "& = 460#m10" +
-             mm + "#{1!i!i!b1" + cm + " = 10" + mm + "!i!i#}1& = 4600" + mm + "@&&!iSo, the tunnel's height is !i4600" +
-             mm + ".",
+         "4.6" + m + " = 4.6#m100" + cm + "#{1!i!b1!i" + m + " = 100" + cm + "!i!i#}1& = 460" + cm +
+             "& = 460#m10" + mm + "#{1!i!i!b1" + cm + " = 10" + mm + "!i!i#}1& = 4600" + mm +
+             "@&&!iSo, the tunnel's height is !i4600" + mm + ".",
          13},
         {"triangle 4 by 4 on the grid: 8 - 8 would be 0, so 8 + 8",
          "QAOP15",
@@ -168,8 +168,8 @@ TEST_F(LengthAreaExamples, WorkedExamplesThroughTheCycle) {
          false,
          "",
          {"6" + sq, "1.5" + sq, "3" + sq, "1" + sq, "4.5" + sq},
-         "!iFor the area of the triangle, !ib = 3" + cm + ", h = 2" + cm + ".@&A = " + half + "bh& = " + half +
-             "#m3#m2& = 3@&&!iSo, the area is !i3" + sq + ".",
+         "!iFor the area of the triangle, !ib = 3" + cm + ", h = 2" + cm + ".@&A = " + half +
+             "bh& = " + half + "#m3#m2& = 3@&&!iSo, the area is !i3" + sq + ".",
          0},
         {"triangle of base 5 m and height 3 m: a half in the answer",
          "QAOP20",
@@ -188,7 +188,8 @@ TEST_F(LengthAreaExamples, WorkedExamplesThroughTheCycle) {
         SCOPED_TRACE(e.name);
         NewSession();
         ui.script = {Step::Correct, Step::Continue};
-        const Outcome o = Run(QString::fromLatin1(e.code), e.item, e.values, CycleTest::Kind::Interactive, e.script);
+        const Outcome o =
+            Run(QString::fromLatin1(e.code), e.item, e.values, CycleTest::Kind::Interactive, e.script);
         const bool grid = QString::fromLatin1(e.code) == QStringLiteral("QAOP15");
         // The grid questions carry no marks note outside worksheets.
         EXPECT_EQ(o.question, Framed(e.question + (grid ? QString() : Marks(e.marksBelow)), e.item));
@@ -201,7 +202,8 @@ TEST_F(LengthAreaExamples, WorkedExamplesThroughTheCycle) {
         EXPECT_EQ(o.marking, kCorrectLine);
         EXPECT_EQ(o.count, 1);
         // The grid code keeps two more empty rows under its solution.
-        EXPECT_EQ(Working(o), e.working + (grid ? QStringLiteral("@&&&&") : QStringLiteral("@&&"))) << Working(o).toStdString();
+        EXPECT_EQ(Working(o), e.working + (grid ? QStringLiteral("@&&&&") : QStringLiteral("@&&")))
+            << Working(o).toStdString();
         if (e.rows) {
             EXPECT_EQ(o.correctDown, e.rows);
         }
@@ -212,7 +214,8 @@ TEST_F(LengthAreaExamples, WorkedExamplesThroughTheCycle) {
 // A wrong choice is marked wrong and named in the marking line.
 TEST_F(LengthAreaExamples, AWrongChoiceIsMarkedWrong) {
     ui.script = {Step::Wrong, Step::Continue};
-    const Outcome o = Run(QStringLiteral("QAOP20"), 1, {.y = 10, .z = 7, .u = 2}, CycleTest::Kind::Interactive, {0.5});
+    const Outcome o =
+        Run(QStringLiteral("QAOP20"), 1, {.y = 10, .z = 7, .u = 2}, CycleTest::Kind::Interactive, {0.5});
     EXPECT_EQ(o.count, 0);
     EXPECT_TRUE(o.marking.startsWith(QStringLiteral("!iYour answer, !i"))) << o.marking.toStdString();
     EXPECT_EQ(o.x, QStringLiteral("35!i cm!i^2^^"));
@@ -222,7 +225,8 @@ TEST_F(LengthAreaExamples, AWrongChoiceIsMarkedWrong) {
 // draws give up and the smallest free height (3, since 2 is the height) is taken.
 TEST_F(LengthAreaExamples, FifthTriangleChoiceEndsOnValuesFromOutside) {
     ui.script = {Step::Correct, Step::Continue};
-    const Outcome o = Run(QStringLiteral("QAOP20"), 1, {.y = -4, .z = 2, .u = 2}, CycleTest::Kind::Interactive);
+    const Outcome o =
+        Run(QStringLiteral("QAOP20"), 1, {.y = -4, .z = 2, .u = 2}, CycleTest::Kind::Interactive);
     EXPECT_EQ(o.choices[4], QStringLiteral("-6!i cm!i^2^^"));
     EXPECT_EQ(o.x, QStringLiteral("-4!i cm!i^2^^"));
 }
@@ -230,10 +234,10 @@ TEST_F(LengthAreaExamples, FifthTriangleChoiceEndsOnValuesFromOutside) {
 // On a worksheet the grid question ends with the marks note and six empty rows, and the
 // worked solutions write nothing.
 TEST_F(LengthAreaExamples, WorksheetForms) {
-    const Outcome grid = Run(QStringLiteral("QAOP15"), 3, {.y = 3, .z = 4, .u = 8}, CycleTest::Kind::Worksheet,
-                             {kPlus, kPlus, kPlus, kPlus});
-    EXPECT_TRUE(grid.question.endsWith(
-        QStringLiteral("!iFind the area of the rectangle in cm^2^^.!i") + Marks(false) + QStringLiteral("&&&&&&")))
+    const Outcome grid = Run(QStringLiteral("QAOP15"), 3, {.y = 3, .z = 4, .u = 8},
+                             CycleTest::Kind::Worksheet, {kPlus, kPlus, kPlus, kPlus});
+    EXPECT_TRUE(grid.question.endsWith(QStringLiteral("!iFind the area of the rectangle in cm^2^^.!i") +
+                                       Marks(false) + QStringLiteral("&&&&&&")))
         << grid.question.toStdString();
     EXPECT_EQ(grid.x, QStringLiteral("32!i cm!i^2^^"));
     EXPECT_FALSE(grid.solution.contains(QStringLiteral("The area is")));
@@ -254,8 +258,8 @@ void ConversionQuestion() {
     K.AP2 = QStringLiteral(" mm");
     K.AP3 = QStringLiteral("10");
     K.x = QString::number(K.y * 10);
-    EquationObjects::QuesF(QStringLiteral("!iConvert ") + QString::number(K.y) + K.AP1 + QStringLiteral(" to") + K.AP2 +
-                               QStringLiteral(".!i"),
+    EquationObjects::QuesF(QStringLiteral("!iConvert ") + QString::number(K.y) + K.AP1 +
+                               QStringLiteral(" to") + K.AP2 + QStringLiteral(".!i"),
                            QString(), true);
 }
 

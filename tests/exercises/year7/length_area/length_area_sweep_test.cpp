@@ -36,7 +36,8 @@ TEST_P(LengthAreaSweep, InteractiveSetsFromEveryStartingItem) {
     int sets = 0;
     for (int start = 1; start <= kItems; ++start) {
         for (quint64 seed : {quint64(start), quint64(kItems + start), quint64(7 * kItems + start)}) {
-            SCOPED_TRACE(QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
+            SCOPED_TRACE(
+                QStringLiteral("%1 from item %2, seed %3").arg(code).arg(start).arg(seed).toStdString());
             NewSession(seed);
             for (int row = 1; row <= kQuestions; ++row)
                 ui.script.insert(ui.script.end(), {row % 2 ? Step::Correct : Step::Wrong, Step::Continue});
@@ -50,14 +51,15 @@ TEST_P(LengthAreaSweep, InteractiveSetsFromEveryStartingItem) {
                     EXPECT_FALSE(text.trimmed().isEmpty()) << "row " << row + 1;
                     distinct.insert(text);
                 }
-                EXPECT_EQ(distinct.size(), 5) << "row " << row + 1 << ": "
-                                              << ui.choiceSets[row].join(" | ").toStdString();
+                EXPECT_EQ(distinct.size(), 5)
+                    << "row " << row + 1 << ": " << ui.choiceSets[row].join(" | ").toStdString();
             }
             const auto& K = AlgebraCompKestal::P();
             EXPECT_EQ(K.Count, kQuestions / 2);
             ASSERT_EQ(ui.responses.size(), kQuestions);
             for (int row = 0; row < kQuestions; ++row)
-                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0) << "row " << row + 1;
+                EXPECT_EQ(ui.responses[row].contains(QStringLiteral("Well done")), row % 2 == 0)
+                    << "row " << row + 1;
             for (int row = 1; row <= kQuestions; ++row) {
                 EXPECT_GT(fw::InStr(K.QuesAry(row, 2), QStringLiteral("#bSolution:#b")), 0) << "row " << row;
                 questions.insert(K.QuesAry(row, 2));
@@ -81,6 +83,8 @@ TEST_P(LengthAreaSweep, WorksheetWithSolutionsRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, LengthAreaSweep, ::testing::ValuesIn(kCodes),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace

@@ -7,8 +7,8 @@ using namespace ExerciseCycle;
 
 namespace {
 
-const char* const kCodes[] = {"QGEO31", "QGEO33", "QGEO34", "QGEO35", "QPOL1", "QGEO39", "QPOL2", "QGEO40",
-                              "QPOL4",  "QGEO41", "QPOL5",  "QGEO42", "QPOL8", "QGEO43"};
+const char* const kCodes[] = {"QGEO31", "QGEO33", "QGEO34", "QGEO35", "QPOL1",  "QGEO39", "QPOL2",
+                              "QGEO40", "QPOL4",  "QGEO41", "QPOL5",  "QGEO42", "QPOL8",  "QGEO43"};
 
 class AnglesSweepTest : public Fixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -22,6 +22,8 @@ TEST_P(AnglesSweepTest, DrawnSetsAreSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, AnglesSweepTest, ::testing::ValuesIn(kCodes),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

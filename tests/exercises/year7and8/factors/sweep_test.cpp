@@ -7,9 +7,9 @@ using namespace ExerciseCycle;
 
 namespace {
 
-const char* const kCodes[] = {"QROO18", "QIND30", "QROO23", "QIND32", "QROO24", "QIND33", "QFAC36", "QWHO18",
-                              "QFAC37", "QWHO19", "QFAC38", "QWHO20", "QFAC39", "QWHO21", "QFAC42", "QWHO23",
-                              "QTDL54"};
+const char* const kCodes[] = {"QROO18", "QIND30", "QROO23", "QIND32", "QROO24", "QIND33",
+                              "QFAC36", "QWHO18", "QFAC37", "QWHO19", "QFAC38", "QWHO20",
+                              "QFAC39", "QWHO21", "QFAC42", "QWHO23", "QTDL54"};
 
 class IndexMultiplesSweepTest : public Fixture, public ::testing::WithParamInterface<const char*> {};
 
@@ -20,6 +20,8 @@ TEST_P(IndexMultiplesSweepTest, DrawnSetsAreSound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, IndexMultiplesSweepTest, ::testing::ValuesIn(kCodes),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
 
 } // namespace

@@ -64,7 +64,8 @@ class Examples : public ExerciseCycle::Fixture {
             } else {
                 // The column working between the lines around it: one block of cells.
                 const QString before = e.working.left(grid) + QStringLiteral("#e");
-                const QString after = QStringLiteral("#e@&") + e.working.mid(grid + kGrid.size()) + QStringLiteral("@&&");
+                const QString after =
+                    QStringLiteral("#e@&") + e.working.mid(grid + kGrid.size()) + QStringLiteral("@&&");
                 EXPECT_TRUE(working.startsWith(before)) << working.toStdString();
                 EXPECT_TRUE(working.endsWith(after)) << working.toStdString();
                 EXPECT_GT(working.size(), before.size() + after.size()) << working.toStdString();

@@ -19,9 +19,9 @@ struct Swept {
 };
 
 const Swept kCodes[] = {
-    {"QPER13", 50, true}, {"QPER23", 50, false}, {"QPER14", 24, true}, {"QPER15", 50, true}, {"QPER16", 50, true},
-    {"QPER18", 50, true}, {"QPER19", 50, true}, {"QPER20", 50, true}, {"QPER21", 50, true},
-    {"QPER22", 50, true},
+    {"QPER13", 50, true}, {"QPER23", 50, false}, {"QPER14", 24, true}, {"QPER15", 50, true},
+    {"QPER16", 50, true}, {"QPER18", 50, true},  {"QPER19", 50, true}, {"QPER20", 50, true},
+    {"QPER21", 50, true}, {"QPER22", 50, true},
 };
 
 QStringList SweptCodes() {
@@ -71,6 +71,8 @@ TEST_P(LengthSweep, WorksheetWithSolutionsRuns) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCode, LengthSweep, ::testing::ValuesIn(SweptCodes()),
-                         [](const ::testing::TestParamInfo<QString>& info) { return info.param.toStdString(); });
+                         [](const ::testing::TestParamInfo<QString>& info) {
+                             return info.param.toStdString();
+                         });
 
 } // namespace
