@@ -73,15 +73,6 @@ bool IsOwnResultsFile(int fd) {
     return fd >= 0 && ::fstat(fd, &st) == 0 && fromStat(st, QString()).kind == AtNameKind::Own;
 }
 
-QString AccountName(uid_t uid) {
-    std::vector<char> buffer(16384);
-    struct passwd entry {};
-    struct passwd* found = nullptr;
-    if (::getpwuid_r(uid, &entry, buffer.data(), buffer.size(), &found) == 0 && found && found->pw_name)
-        return QString::fromLocal8Bit(found->pw_name);
-    return QString::number(uid);
-}
-
 QString KindText(const AtName& at) {
     switch (at.kind) {
     case AtNameKind::Nothing:

@@ -7,6 +7,7 @@
 // name that is not theirs is told so at sign-in, and nothing is read or written through
 // what stands there. The account is the file's owner: the files themselves stay as
 // other computers and older versions read them.
+#include "ClassFolderSetUp.h"
 #include "fw_folderitem.h"
 
 #include <QString>
@@ -45,7 +46,7 @@ AtName LookAtPath(const QString& path);
 bool IsOwnResultsFile(int fd);
 
 // The login name of an account, or its number when it has none.
-QString AccountName(uid_t uid);
+using AppFolders::AccountName;
 // What a kind is, in words a student understands ("a named pipe").
 QString KindText(const AtName& at);
 

@@ -769,24 +769,7 @@ void KeepMarkedAnswer() {
 
 bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line) {
-    try {
-        if (!ensureBegun()) return false;
-        const auto& K = AlgebraCompKestal::P();
-        EntryRequest req;
-        req.periodEnd = true;
-        req.keepSet = keepSet;
-        req.finished = data.Completed == data.NumberOfQuestions;
-        req.chapter = K.ChapterHeading;
-        req.exercise = K.SubTopicHeading;
-        if (line) req.scoreLine = Results::ScoreLineText(*line);
-        hand(data, req, false);
-        const bool written = OpenSetWriter::Instance().Flush();
-        // Before the box at the exit: an answer lost on the way is told first.
-        tellIfNotKept();
-        return written;
-    } catch (const std::exception&) {
-        return false;
-    }
+    return RecordPeriodEndBehind(data, keepSet, line) && AwaitPeriodEndRecorded();
 }
 
 bool AwaitPeriodEndRecorded() {

@@ -19,13 +19,7 @@
 
 namespace AppFolders {
 
-namespace {
-
-QByteArray native(const QString& path) {
-    return QFile::encodeName(path);
-}
-
-QString accountName(uid_t uid) {
+QString AccountName(uid_t uid) {
     std::vector<char> buffer(16384);
     struct passwd entry {};
     struct passwd* found = nullptr;
@@ -34,7 +28,7 @@ QString accountName(uid_t uid) {
     return QString::number(uid);
 }
 
-QString groupName(gid_t gid) {
+QString GroupName(gid_t gid) {
     std::vector<char> buffer(16384);
     struct group entry {};
     struct group* found = nullptr;
@@ -43,13 +37,19 @@ QString groupName(gid_t gid) {
     return QString::number(gid);
 }
 
-QString modeText(mode_t mode) {
-    return QString::number(mode & 07777, 8);
-}
-
-QString shellQuoted(QString path) {
+QString ShellQuoted(QString path) {
     path.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
     return QLatin1Char('\'') + path + QLatin1Char('\'');
+}
+
+namespace {
+
+QByteArray native(const QString& path) {
+    return QFile::encodeName(path);
+}
+
+QString modeText(mode_t mode) {
+    return QString::number(mode & 07777, 8);
 }
 
 QString edition() {
@@ -70,7 +70,7 @@ bool shape(int fd, gid_t gid, mode_t mode) {
 bool prepareOne(const QString& path, gid_t gid, mode_t mode, QStringList& done, QString& error) {
     const QByteArray p = native(path);
     const QString owned =
-        QStringLiteral(" (root:") + groupName(gid) + QLatin1Char(' ') + modeText(mode) + QLatin1Char(')');
+        QStringLiteral(" (root:") + GroupName(gid) + QLatin1Char(' ') + modeText(mode) + QLatin1Char(')');
     for (int tries = 0; tries < 10; ++tries) {
         struct stat st {};
         if (::lstat(p.constData(), &st) != 0) {
@@ -94,7 +94,7 @@ bool prepareOne(const QString& path, gid_t gid, mode_t mode, QStringList& done, 
             if (::rename(p.constData(), native(aside).constData()) != 0) break;
             done << QStringLiteral("moved ") +
                         (S_ISLNK(st.st_mode) ? QStringLiteral("a link") : QStringLiteral("a file")) +
-                        QStringLiteral(" of ") + accountName(st.st_uid) + QStringLiteral(" at ") + path +
+                        QStringLiteral(" of ") + AccountName(st.st_uid) + QStringLiteral(" at ") + path +
                         QStringLiteral(" aside to ") + aside;
             continue;
         }
@@ -114,7 +114,7 @@ bool prepareOne(const QString& path, gid_t gid, mode_t mode, QStringList& done, 
         ::close(fd);
         if (!ok) break;
         done << QStringLiteral("took back ") + path + owned + QStringLiteral(", which was ") +
-                    accountName(now.st_uid) + QStringLiteral("'s, ") + groupName(now.st_gid) +
+                    AccountName(now.st_uid) + QStringLiteral("'s, ") + GroupName(now.st_gid) +
                     QLatin1Char(' ') + modeText(now.st_mode);
         return true;
     }
@@ -154,7 +154,7 @@ PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optiona
             return out;
         }
         out.done << QStringLiteral("made ") + root + QStringLiteral(" (root:") +
-                        groupName(group.value_or(0)) + QLatin1Char(' ') + modeText(mode) + QLatin1Char(')');
+                        GroupName(group.value_or(0)) + QLatin1Char(' ') + modeText(mode) + QLatin1Char(')');
     } else if (!S_ISDIR(st.st_mode)) {
         out.error = root + QStringLiteral(" is not a folder");
         return out;
@@ -174,8 +174,8 @@ PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optiona
             return out;
         }
         out.done << (mode != before || regroup ? QStringLiteral("shaped ") : QStringLiteral("kept ")) + root +
-                        QStringLiteral(" (") + accountName(st.st_uid) + QLatin1Char(':') +
-                        groupName(group.value_or(st.st_gid)) + QLatin1Char(' ') + modeText(mode) +
+                        QStringLiteral(" (") + AccountName(st.st_uid) + QLatin1Char(':') +
+                        GroupName(group.value_or(st.st_gid)) + QLatin1Char(' ') + modeText(mode) +
                         QLatin1Char(')');
     }
     if (::stat(r.constData(), &st) != 0) {
@@ -235,12 +235,12 @@ bool IsClassKeepersFolder(const QString& folder, const QString& classFolder) {
 }
 
 QString PrepareCommandFor(const QString& classFolder) {
-    QString command = QStringLiteral("sudo velquin --prepare-class-folder ") + shellQuoted(classFolder);
+    QString command = QStringLiteral("sudo velquin --prepare-class-folder ") + ShellQuoted(classFolder);
     struct stat st {};
     // A folder of the class group's (written by its group, not by all) names its group.
     if (::stat(native(classFolder).constData(), &st) == 0 && (st.st_mode & S_IWGRP) &&
         !(st.st_mode & S_IWOTH))
-        command += QStringLiteral(" --group ") + groupName(st.st_gid);
+        command += QStringLiteral(" --group ") + GroupName(st.st_gid);
     return command;
 }
 

@@ -16,6 +16,12 @@
 
 namespace AppFolders {
 
+// The login name of an account, or its number when it has none; the same for a group.
+QString AccountName(uid_t uid);
+QString GroupName(gid_t gid);
+// A path as a shell command takes it, in single quotes.
+QString ShellQuoted(QString path);
+
 // The class's folders under the class folder, from the top: the edition's folder,
 // "results", "scores", "exercises", "files", "revision".
 QStringList ClassFolderPaths(const QString& classFolder);

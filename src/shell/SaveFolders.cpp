@@ -127,7 +127,7 @@ class ClassFolders {
             struct stat st {};
             const bool there = ::lstat(QFile::encodeName(path).constData(), &st) == 0;
             named << QLatin1Char('"') + path + QLatin1Char('"') +
-                         (there ? QStringLiteral(" was made by another account (") + accountName(st.st_uid) +
+                         (there ? QStringLiteral(" was made by another account (") + AccountName(st.st_uid) +
                                       QLatin1Char(')')
                                 : QStringLiteral(" is missing"));
         }
@@ -151,7 +151,7 @@ class ClassFolders {
         if (blockedPaths.isEmpty()) return;
         QStringList quoted;
         for (const QString& path : blockedPaths)
-            quoted << shellQuoted(path);
+            quoted << ShellQuoted(path);
         const bool one = blockedPaths.size() == 1;
         // The class's own folders are shaped by the administrator's command, which gives
         // each the class's permissions and the sticky bit; only another folder gets chmod.
@@ -164,7 +164,7 @@ class ClassFolders {
             command = PrepareCommandFor(m_root.Path());
         } else {
             if (m_wanted.groupWrong)
-                command = QStringLiteral("sudo chgrp ") + groupName(m_wanted.group) + QLatin1Char(' ') +
+                command = QStringLiteral("sudo chgrp ") + GroupName(m_wanted.group) + QLatin1Char(' ') +
                           quoted.join(QLatin1Char(' ')) + QStringLiteral(" && ");
             command += QStringLiteral("sudo chmod ") + QString::number(m_wanted.wanted, 8) +
                        QLatin1Char(' ') + quoted.join(QLatin1Char(' '));
@@ -189,27 +189,7 @@ class ClassFolders {
     }
 
   private:
-    static QString shellQuoted(QString path) {
-        path.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
-        return QLatin1Char('\'') + path + QLatin1Char('\'');
-    }
-    static QString groupName(gid_t gid) {
-        char buffer[4096];
-        struct group entry {};
-        struct group* found = nullptr;
-        if (::getgrgid_r(gid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->gr_name)
-            return QString::fromLocal8Bit(found->gr_name);
-        return QString::number(gid);
-    }
 
-    static QString accountName(uid_t uid) {
-        char buffer[16384];
-        struct passwd entry {};
-        struct passwd* found = nullptr;
-        if (::getpwuid_r(uid, &entry, buffer, sizeof buffer, &found) == 0 && found && found->pw_name)
-            return QString::fromLocal8Bit(found->pw_name);
-        return QString::number(uid);
-    }
 
     fw::FolderItem m_root;
     bool m_keeper = false;

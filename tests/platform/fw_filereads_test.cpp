@@ -1,5 +1,6 @@
 // Whole-file reads: any line ends, a cap on the size, and nothing but a regular file read,
 // never waiting on one.
+#include "FileLines.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
 #include "fw_filereads.h"
@@ -11,23 +12,12 @@
 
 using namespace fw;
 using velquin::test::FinishesWithin;
+using velquin::test::ReadLines;
 using velquin::test::kSpecialKinds;
 using velquin::test::MakeSpecial;
 using velquin::test::SpecialKind;
 using velquin::test::SpecialKindName;
 using velquin::test::TempDir;
-
-namespace {
-
-QStringList readLines(const FolderItem& f) {
-    TextInputStream in = TextInputStream::Open(f);
-    QStringList lines;
-    for (int guard = 0; guard < 1000 && !in.EndOfFile(); ++guard)
-        lines.append(in.ReadLine());
-    return lines;
-}
-
-} // namespace
 
 TEST(FwTextInputStream, AcceptsEveryLineEnd) {
     struct Row {
@@ -48,7 +38,7 @@ TEST(FwTextInputStream, AcceptsEveryLineEnd) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const FolderItem f(tmp.writeFile("in.txt", row.bytes));
-        EXPECT_EQ(readLines(f), row.lines);
+        EXPECT_EQ(ReadLines(f), row.lines);
     }
 
     const FolderItem f(tmp.writeFile("all.txt", "first\r\nrest\r\nmore"));

@@ -1,6 +1,7 @@
 // Safe writes: whole files replaced only once the new one is whole, flushed appends that
 // never leave half a line, new files that never replace anything, and the failures of
 // each reported with the framework's error codes.
+#include "FileLines.h"
 #include "FullDisk.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
@@ -22,24 +23,13 @@
 
 using namespace fw;
 using velquin::test::FileSizeLimit;
+using velquin::test::ReadLines;
 using velquin::test::FullDisk;
 using velquin::test::kSpecialKinds;
 using velquin::test::MakeSpecial;
 using velquin::test::SpecialKind;
 using velquin::test::SpecialKindName;
 using velquin::test::TempDir;
-
-namespace {
-
-QStringList readLines(const FolderItem& f) {
-    TextInputStream in = TextInputStream::Open(f);
-    QStringList lines;
-    for (int guard = 0; guard < 1000 && !in.EndOfFile(); ++guard)
-        lines.append(in.ReadLine());
-    return lines;
-}
-
-} // namespace
 
 TEST(FwTextOutputStream, CreateReplacesTheFileOnlyOnASuccessfulClose) {
     TempDir tmp;
@@ -309,7 +299,7 @@ TEST(FwTextOutputStream, AFailedAppendLeavesTheFileAsItWas) {
     TextOutputStream next = TextOutputStream::Append(f);
     next.WriteLine("second");
     EXPECT_TRUE(next.Close());
-    EXPECT_EQ(readLines(f), QStringList({"first", "second"}));
+    EXPECT_EQ(ReadLines(f), QStringList({"first", "second"}));
 }
 
 TEST(FwTextOutputStream, AppendFirstEndsALastLineThatHasNoLineEnd) {
