@@ -189,8 +189,6 @@ class ClassFolders {
     }
 
   private:
-
-
     fw::FolderItem m_root;
     bool m_keeper = false;
     QStringList m_unprepared;

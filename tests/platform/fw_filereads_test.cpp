@@ -12,9 +12,9 @@
 
 using namespace fw;
 using velquin::test::FinishesWithin;
-using velquin::test::ReadLines;
 using velquin::test::kSpecialKinds;
 using velquin::test::MakeSpecial;
+using velquin::test::ReadLines;
 using velquin::test::SpecialKind;
 using velquin::test::SpecialKindName;
 using velquin::test::TempDir;

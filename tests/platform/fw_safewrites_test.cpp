@@ -23,10 +23,10 @@
 
 using namespace fw;
 using velquin::test::FileSizeLimit;
-using velquin::test::ReadLines;
 using velquin::test::FullDisk;
 using velquin::test::kSpecialKinds;
 using velquin::test::MakeSpecial;
+using velquin::test::ReadLines;
 using velquin::test::SpecialKind;
 using velquin::test::SpecialKindName;
 using velquin::test::TempDir;
