@@ -4,28 +4,24 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QList>
-#include <QTimer>
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
-#include <condition_variable>
 #include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
+#include <functional>
 #include <linux/sockios.h>
-#include <mutex>
 #include <netdb.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <system_error>
 #include <thread>
-#include <time.h>
 #include <unistd.h>
 
 namespace ChangePresentation1 {
@@ -40,7 +36,6 @@ struct Cups {
     decltype(&::cupsLastErrorString) lastErrorString;
     decltype(&::cupsLastError) lastError;
     decltype(&::httpAddrGetList) addrGetList;
-    decltype(&::httpAddrLength) addrLength;
     decltype(&::httpAddrFreeList) addrFreeList;
     decltype(&::httpSetTimeout) setTimeout;
     decltype(&::cupsGetDests2) getDests2;
@@ -97,7 +92,6 @@ std::optional<Cups> load() {
     const bool all =
         found(library, "cupsLastErrorString", c.lastErrorString) &&
         found(library, "cupsLastError", c.lastError) && found(library, "httpAddrGetList", c.addrGetList) &&
-        found(library, "httpAddrLength", c.addrLength) &&
         found(library, "httpAddrFreeList", c.addrFreeList) &&
         found(library, "httpSetTimeout", c.setTimeout) && found(library, "cupsGetDests2", c.getDests2) &&
         found(library, "cupsGetNamedDest", c.getNamedDest) &&
@@ -141,12 +135,6 @@ constexpr int kServerWaitMs = 3000;
 
 // Never a socket: a connection to it is refused at once.
 constexpr const char* kNoServer = "/dev/null";
-
-// The bound on the action's own answers, as they come: what the window's thread may wait on
-// the print server's answers in one print action, all told, before the server counts as
-// too slow. A server some tenths of a second away (a school's, over a VPN or a wide link)
-// answers Qt's 20 to 30 questions of an action well within it.
-constexpr int kActionAnswersMs = 15000;
 
 // Statuses below this are successes of one kind or another (RFC 8011, 4.1.6).
 bool failed(ipp_status_t status) {
@@ -202,7 +190,6 @@ struct PrintServerQuestion::State {
     std::atomic<bool> done{false};
     std::atomic<int> answer{0};
     // Written by the asking thread before done, read only once done.
-    std::vector<fw::SocketPeer> peers;
     std::vector<QueueOffer> queues;
 };
 
@@ -288,18 +275,14 @@ void useServer(const Cups& c, const PrintServerName& name) {
 // A connection to the server, the name lookup, the connection and an encrypted start all
 // bounded by the deadline (libcups's own bound is half a minute, then a minute); nothing
 // where it could not be made, with `late` set where the deadline ran out rather than the
-// server being refused or not found. `peers`, when given, gets the server's addresses.
-http_t* connected(const Cups& c, const PrintServerName& name, const QDeadlineTimer& deadline, bool& late,
-                  std::vector<fw::SocketPeer>* peers) {
+// server being refused or not found.
+http_t* connected(const Cups& c, const PrintServerName& name, const QDeadlineTimer& deadline, bool& late) {
     late = false;
     http_addrlist_t* addresses = serverAddresses(c, name.server, name.port);
     if (!addresses) {
         late = deadline.hasExpired();
         return nullptr;
     }
-    if (peers)
-        for (const http_addrlist_t* at = addresses; at; at = at->next)
-            peers->emplace_back(&at->addr.addr, socklen_t(c.addrLength(&at->addr)));
     const auto encryption = http_encryption_t(name.encryption);
     // Made without connecting, so that the connection is bounded by the deadline too.
     http_t* http =
@@ -325,7 +308,7 @@ int askServer(const Cups& c, PrintServerQuestion::State& state, const Questions&
     const QDeadlineTimer& deadline = state.deadline;
     useServer(c, state.name);
     bool late = false;
-    http_t* http = connected(c, state.name, deadline, late, &state.peers);
+    http_t* http = connected(c, state.name, deadline, late);
     if (!http) return late ? silent : missing;
     const int answer = questions(c, http, deadline);
     c.close(http);
@@ -449,11 +432,6 @@ PrintServerAnswer PrintServerQuestion::Answer() const {
 
 int PrintServerQuestion::MsLeft() const {
     return int(qMax<qint64>(m_state->deadline.remainingTime(), 0));
-}
-
-std::vector<fw::SocketPeer> PrintServerQuestion::Peers() const {
-    if (!m_state->done.load()) return {};
-    return m_state->peers;
 }
 
 std::vector<QueueOffer> PrintServerQuestion::Queues() const {
@@ -621,7 +599,7 @@ struct QueueJob::State {
     std::optional<JobStatus> askAboutTheJob() {
         const QDeadlineTimer deadline(kJobAnswerMs);
         bool late = false;
-        http_t* http = connected(*c, server, deadline, late, nullptr);
+        http_t* http = connected(*c, server, deadline, late);
         if (!http) return std::nullopt;
         c->setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
         std::optional<JobStatus> status = askedStatus(*c, http, uri, jobId, deadline);
@@ -633,7 +611,7 @@ struct QueueJob::State {
     bool cancelTheJob() {
         const QDeadlineTimer deadline(kJobAnswerMs);
         bool late = false;
-        http_t* http = connected(*c, server, deadline, late, nullptr);
+        http_t* http = connected(*c, server, deadline, late);
         if (!http) return false;
         c->setTimeout(http, kWaitStepS, keepWaiting, const_cast<QDeadlineTimer*>(&deadline));
         const bool gone = cancelled(*c, http, uri, jobId, deadline);
@@ -697,7 +675,7 @@ struct QueueJob::State {
         uri = queueUri(*c, queue);
         answerBy = QDeadlineTimer(kJobAnswerMs);
         bool late = false;
-        http_t* http = connected(*c, server, answerBy, late, nullptr);
+        http_t* http = connected(*c, server, answerBy, late);
         if (!http) {
             if (late) return finish(JobOutcome::NotAnswering);
             return finish(JobOutcome::Refused, QStringLiteral("the print server could not be reached"));
@@ -903,147 +881,6 @@ JobOutcome QueueJob::Outcome() const {
 
 QString QueueJob::Reason() const {
     return m_state->done.load() ? m_state->reason : QString();
-}
-
-namespace {
-
-// How often the watchdog reads what the watched thread waits on, and, from the silence
-// until libcups on that thread is set aside, how often it cuts what it waits on.
-constexpr std::chrono::milliseconds kLook(100);
-constexpr std::chrono::milliseconds kLookAfterTheSilence(20);
-// How often the watched thread's event loop looks whether the server went silent.
-constexpr std::chrono::milliseconds kTurn(100);
-
-qint64 steadyNs() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch())
-        .count();
-}
-
-qint64 cpuNs(clockid_t clock) {
-    timespec now{};
-    if (::clock_gettime(clock, &now) != 0) return 0;
-    return qint64(now.tv_sec) * 1000000000 + now.tv_nsec;
-}
-
-// What moved, as far as the watchdog can see: the call the thread waits in, the traffic of
-// the server's connections it waits on, and the thread's own processor time (a thread that
-// took bytes from a local socket and waits again has used some; one that waits uses none).
-struct Movement {
-    QByteArray call;
-    std::vector<fw::SocketTraffic> traffic;
-    qint64 cpu = 0;
-    bool operator==(const Movement&) const = default;
-};
-
-} // namespace
-
-struct PrintServerWatch::State {
-    std::vector<fw::SocketPeer> peers;
-    pid_t watched = 0;
-    clockid_t watchedCpu{};
-    bool cpuKnown = false;
-    std::atomic<bool> silent{false};
-    std::atomic<bool> setAside{false}; // libcups on the watched thread points at no server
-    bool told = false;                 // the watched thread's own
-    std::mutex mutex;
-    std::condition_variable wake;
-    bool ended = false;
-    std::thread watchdog;
-
-    void Watch() {
-        constexpr qint64 silenceNs = qint64(kServerWaitMs) * 1000000;
-        constexpr qint64 answersNs = qint64(kActionAnswersMs) * 1000000;
-        qint64 lastLook = steadyNs();
-        qint64 lastMove = 0;   // 0: not waiting on the server at the last look
-        qint64 answerWait = 0; // the action's waits for answers, all told
-        Movement last;
-        std::unique_lock<std::mutex> lock(mutex);
-        while (!ended) {
-            wake.wait_for(lock, silent && !setAside ? kLookAfterTheSilence : kLook);
-            if (ended) break;
-            const qint64 now = steadyNs();
-            const fw::ThreadWait wait = fw::WaitOf(watched);
-            if (silent) {
-                // Whatever it waits on of the server now fails at once.
-                for (const int fd : wait.fds)
-                    fw::CutConnection(fd, peers);
-                continue;
-            }
-            Movement seen;
-            bool onTheServer = false, sending = false;
-            if (wait.kind == fw::ThreadWait::Kind::Reading || wait.kind == fw::ThreadWait::Kind::Writing)
-                for (const int fd : wait.fds)
-                    if (const std::optional<fw::SocketTraffic> traffic = fw::TrafficTo(fd, peers)) {
-                        onTheServer = true;
-                        sending = sending || traffic->unsent > 0;
-                        seen.traffic.push_back(*traffic);
-                    }
-            if (!onTheServer) {
-                lastMove = 0;
-                lastLook = now;
-                continue;
-            }
-            seen.call = wait.call;
-            seen.cpu = cpuKnown ? cpuNs(watchedCpu) : 0;
-            const bool waitedBefore = lastMove != 0;
-            if (!waitedBefore || !(seen == last)) lastMove = now;
-            // Waiting for an answer: every byte of the request taken, none of the answer
-            // to hand on.
-            if (waitedBefore && wait.kind == fw::ThreadWait::Kind::Reading && !sending)
-                answerWait += now - lastLook;
-            last = std::move(seen);
-            lastLook = now;
-            if (now - lastMove > silenceNs || answerWait > answersNs) {
-                silent = true;
-                fw::CutConnectionsTo(peers);
-            }
-        }
-    }
-};
-
-PrintServerWatch::PrintServerWatch(std::vector<fw::SocketPeer> peers, std::function<void()> backAfterASilence)
-    : m_state(std::make_shared<State>()), m_turns(std::make_unique<QTimer>()) {
-    m_state->peers = std::move(peers);
-    m_state->watched = pid_t(::syscall(SYS_gettid));
-    m_state->cpuKnown = ::pthread_getcpuclockid(::pthread_self(), &m_state->watchedCpu) == 0;
-    m_turns->setInterval(kTurn);
-    QObject::connect(m_turns.get(), &QTimer::timeout, m_turns.get(),
-                     [state = m_state.get(), timer = m_turns.get(), back = std::move(backAfterASilence)] {
-                         if (!state->silent.load() || state->told) return;
-                         state->told = true;
-                         if (const Cups* c = cups()) {
-                             c->setServer(kNoServer);
-                             state->setAside = true;
-                         }
-                         // Called from a turn of its own, so that a window it opens does
-                         // not hold this timer.
-                         if (back) QTimer::singleShot(0, timer, back);
-                     });
-    m_turns->start();
-    if (m_state->peers.empty()) return; // nothing to watch
-    try {
-        m_state->watchdog = std::thread([state = m_state.get()] { state->Watch(); });
-    } catch (const std::system_error&) {
-        // No thread to watch on: the action goes on unwatched.
-    }
-}
-
-PrintServerWatch::~PrintServerWatch() {
-    m_turns.reset();
-    {
-        const std::lock_guard<std::mutex> lock(m_state->mutex);
-        m_state->ended = true;
-    }
-    m_state->wake.notify_all();
-    if (m_state->watchdog.joinable()) m_state->watchdog.join();
-    // Back to the server of CUPS_SERVER or client.conf, read again.
-    if (m_state->setAside)
-        if (const Cups* c = cups()) c->setServer(nullptr);
-}
-
-bool PrintServerWatch::WentSilent() const {
-    return m_state->silent.load();
 }
 
 PrintServerAnswer AskPrintServer() {

@@ -6,20 +6,16 @@
 // server answers at all, asked with a short time-out before a print action makes its first
 // print object, so that a server that is silent, slow, or stops answering part-way cannot
 // hold the program.
-#include "fw_sockets.h"
-
+#include <QByteArray>
 #include <QList>
 #include <QMarginsF>
 #include <QPair>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
-
-class QTimer;
 
 namespace ChangePresentation1 {
 
@@ -65,10 +61,9 @@ enum class PrintServerAnswer {
 // the Page Setup and Print windows (the list of queues, the default one, and the details
 // of the default queue), all under one deadline of a few seconds: the name lookup, the
 // connection and every answer together. A server that answers them in time is used, however
-// slowly it answers each; the action's watch bounds the rest of its answers as they come.
-// The asker does not wait on it: it looks at Done() (from an event loop of its own) and
-// goes on at the deadline, which Done() keeps to; a thread still waiting on the server
-// then ends on its own shortly after, its answer unused.
+// slowly it answers each. The asker does not wait on it: it looks at Done() (from an event
+// loop of its own) and goes on at the deadline, which Done() keeps to; a thread still
+// waiting on the server then ends on its own shortly after, its answer unused.
 class PrintServerQuestion {
   public:
     // The server as this thread's settings name it now.
@@ -84,9 +79,6 @@ class PrintServerQuestion {
     PrintServerAnswer Answer() const;
     // Milliseconds until the deadline (0 once passed).
     int MsLeft() const;
-    // Where the print server was reached: the addresses of the connection once the answer
-    // is in (empty before, and where it was not reached).
-    std::vector<fw::SocketPeer> Peers() const;
     // The server asked.
     PrintServerName Server() const;
     // The queues the server offers, by name; empty unless it answered in time.
@@ -172,36 +164,6 @@ PrintServerAnswer AskPrintServer();
 // Whether the print library could be loaded: it is loaded at the first print action, not
 // at start. Without it nothing can be asked of a print server, and Qt prints only to files.
 bool PrintLibraryLoaded();
-
-// For the life of a print action whose print server answered at its start: this thread
-// (the program's own, where Qt's print support asks the server, each answer waited for up
-// to a minute) is watched from a thread of the action's own, which reads what it waits on
-// in the system and how the connection's bytes move. The server is silent when this thread
-// waits on a connection to it (`peers`) and no byte moved on it for a few seconds, or when
-// its waits for the action's answers, counted as they come, together pass a bound of some
-// seconds; bytes that move, however slowly, are no silence, and a wait on anything else (a
-// file, a lock, a sleep) is never one. Then the watch cuts the connections to the server,
-// so that the wait ends at once with no answer, and every later one this thread waits on;
-// at the next turn of this thread's event loop libcups on it is pointed at no print server
-// for the rest of the action, so that each further question fails at once, and
-// `backAfterASilence` is called, once. Made and ended on the thread it watches, which
-// needs an event loop.
-class PrintServerWatch {
-  public:
-    PrintServerWatch(std::vector<fw::SocketPeer> peers, std::function<void()> backAfterASilence);
-    ~PrintServerWatch();
-    PrintServerWatch(const PrintServerWatch&) = delete;
-    PrintServerWatch& operator=(const PrintServerWatch&) = delete;
-
-    // The print server went silent during the action and its connections are cut.
-    bool WentSilent() const;
-
-    struct State;
-
-  private:
-    std::shared_ptr<State> m_state;
-    std::unique_ptr<QTimer> m_turns;
-};
 
 // While one lives, libcups on this thread, and so Qt's print support, is pointed at no
 // print server: every question to the print server fails at once, so Qt lists no queue
