@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 
 namespace UF {
@@ -298,6 +299,8 @@ fw::FolderItem CrossPlatDocFolder() {
         QString path;
     };
     static Known known;
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
     const QByteArray account = qgetenv("HOME") + '\0' + qgetenv("XDG_CONFIG_HOME") + '\0' +
                                (QStandardPaths::isTestModeEnabled() ? "test" : "");
     if (known.path.isNull() || known.account != account) {
