@@ -35,7 +35,12 @@
 //                  home served per sign-in are printed after the runs, those of the window's
 //                  opening, of Start and of the settle
 //
-// HomeKeep and SignIn mount the delayed folder through FUSE and skip, saying why, where
+//   Start/MS       the program's start to the contents window painted, on that home: the
+//                  session restored, the sign-in window opened, the name typed, Start
+//                  pressed; home_ops counts the operations the home served per start
+//                  (aim: about 20 of the program's own)
+//
+// HomeKeep, SignIn and Start mount the delayed folder through FUSE and skip, saying why, where
 // that cannot be done; run them alone with --benchmark_filter='HomeKeep|SignIn'.
 //
 // After the runs a summary prints per code and the median, p99 and slowest five.
@@ -523,6 +528,23 @@ void BM_KeepOnHome(benchmark::State& state, QString code) {
     }
 }
 
+// The program's own folder, on the local disk as installed, made the running program's.
+void InstallProgram(const QTemporaryDir& program) {
+    QDir(program.path()).mkpath(QStringLiteral("resources/settings"));
+    QDir(program.path()).mkpath(QStringLiteral("resources/revision"));
+    QDir(program.path()).mkpath(QStringLiteral("resources/book"));
+    auto write = [&program](const QString& name, const QByteArray& text) {
+        QFile f(program.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    write(QStringLiteral("velquin"), "program");
+    write(QStringLiteral("resources/settings/YR7StandardSave.txt"), "<bStandardSave>True</bStandardSave>\n");
+    write(QStringLiteral("resources/settings/YR7networksettings.txt"),
+          "<SaveInDirectory>Nil</SaveInDirectory>\n");
+    write(QStringLiteral("resources/book/index.html"), "<html></html>");
+    UF::SetExecutableFileForTesting(program.filePath(QStringLiteral("velquin")));
+}
+
 // The sign-in as the student makes it: the sign-in window opened as at a program's start,
 // the name typed and Start pressed, with or without a set left by a kill to settle.
 void BM_SignInOnHome(benchmark::State& state, QString code) {
@@ -534,22 +556,7 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
         return;
     }
     QTemporaryDir program; // the program's own folder, on the local disk as installed
-    {
-        QDir(program.path()).mkpath(QStringLiteral("resources/settings"));
-        QDir(program.path()).mkpath(QStringLiteral("resources/revision"));
-        QDir(program.path()).mkpath(QStringLiteral("resources/book"));
-        auto write = [&program](const QString& name, const QByteArray& text) {
-            QFile f(program.filePath(name));
-            return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
-        };
-        write(QStringLiteral("velquin"), "program");
-        write(QStringLiteral("resources/settings/YR7StandardSave.txt"),
-              "<bStandardSave>True</bStandardSave>\n");
-        write(QStringLiteral("resources/settings/YR7networksettings.txt"),
-              "<SaveInDirectory>Nil</SaveInDirectory>\n");
-        write(QStringLiteral("resources/book/index.html"), "<html></html>");
-    }
-    UF::SetExecutableFileForTesting(program.filePath(QStringLiteral("velquin")));
+    InstallProgram(program);
     SilentPresenter silent;
     ChangePresentation1::SetMessagePresenter(&silent);
     {
@@ -648,6 +655,80 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
             counts += op + QStringLiteral(" %1\n").arg(n);
         ServedOperations()["SignIn/" + std::to_string(delay) + "/" + std::to_string(int(leftByKill))] =
             PerRun(counts, double(state.iterations())) + " per sign-in";
+    }
+    ChangePresentation1::SetMessagePresenter(nullptr);
+    UF::SetExecutableFileForTesting(QString());
+}
+
+// The start of the program as the student waits for it, on that home: the session
+// restored (the preferences read, the remembered folders), the sign-in window opened,
+// the name typed, Start pressed, and the contents window painted. The operations the
+// home served from the start to the painted contents are counted beside the row
+// (home_ops, per start); the first start, which makes the student's folders and writes
+// the preferences' defaults, is not timed.
+void BM_StartToContentsOnHome(benchmark::State& state) {
+    const int delay = int(state.range(0));
+    DelayedHome home(delay);
+    if (!home.Failure().isEmpty()) {
+        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+        return;
+    }
+    QTemporaryDir program;
+    InstallProgram(program);
+    SilentPresenter silent;
+    ChangePresentation1::SetMessagePresenter(&silent);
+    {
+        HomeFolders folders(home.Path());
+        auto start = [] {
+            AlgebraCompKestal::ResetProperties();
+            auto& K = AlgebraCompKestal::P();
+            K.Version = QStringLiteral("year7");
+            K.YrStr = QStringLiteral("7");
+            AppStart::RestoreSession();
+            QPointer<FirstPage> page = new FirstPage();
+            page->show();
+            page->EditFirstName->setText(QStringLiteral("Sam"));
+            page->EditSurname->setText(QStringLiteral("Lee"));
+            page->ComboClass->setEditText(QStringLiteral("7B"));
+            page->StartButton->click();
+            QCoreApplication::processEvents();
+            TopicsScreen* t = TopicsScreen::Existing();
+            const bool started = t && t->isVisible();
+            if (started) benchmark::DoNotOptimize(t->grab());
+            if (t) t->close();
+            delete page;
+            return started;
+        };
+        if (!start()) {
+            state.SkipWithError("the start did not reach the contents");
+        } else {
+            ChangePresentation1::FinishOpenSetRecovery();
+            home.Served();
+            std::map<QString, double> served;
+            for (auto _ : state) {
+                const bool started = start();
+                state.PauseTiming();
+                ChangePresentation1::FinishOpenSetRecovery();
+                for (const QString& line : home.Served().split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+                    served[line.section(QLatin1Char(' '), 0, 0)] +=
+                        line.section(QLatin1Char(' '), 1, 1).toDouble();
+                state.ResumeTiming();
+                if (!started) {
+                    state.SkipWithError("the start did not reach the contents");
+                    break;
+                }
+            }
+            double ops = 0;
+            QString counts;
+            for (const auto& [op, n] : served) {
+                ops += n;
+                counts += op + QStringLiteral(" %1\n").arg(n);
+            }
+            state.counters["home_ops"] = ops / double(state.iterations());
+            ServedOperations()["Start/" + std::to_string(delay)] =
+                PerRun(counts, double(state.iterations())) + " per start";
+        }
+        home.Finish();
     }
     ChangePresentation1::SetMessagePresenter(nullptr);
     UF::SetExecutableFileForTesting(QString());
@@ -954,6 +1035,12 @@ int main(int argc, char** argv) {
             ->MinTime(0.2);
     }
 
+    benchmark::RegisterBenchmark("Start", BM_StartToContentsOnHome)
+        ->Arg(0)
+        ->Arg(20)
+        ->Arg(100)
+        ->Iterations(2)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("StartSettings", BM_StartSettingsOnHome)
         ->Arg(0)
         ->Arg(20)

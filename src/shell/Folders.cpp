@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QMutex>
 #include <QStandardPaths>
 
 namespace UF {
@@ -215,6 +216,16 @@ fw::FolderItem PreferencesFolder() {
 }
 
 fw::FolderItem SetMacPrefDir() {
+    // Once the folder is there, one look-up finds it: on a network home every look-up is
+    // a round trip, and the start asks for this folder once per preference.
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (!config.isEmpty()) {
+        const fw::FolderItem made =
+            fw::FolderItem(config)
+                .Child(MakerFolderName())
+                .Child(QStringLiteral("Year ") + AlgebraCompKestal::P().YrStr + QStringLiteral(" Velquin"));
+        if (made.Exists()) return made;
+    }
     fw::FolderItem f = PreferencesFolder();
     f = CheckCreateChildFold2(f, MakerFolderName());
     return CheckCreateChildFold2(f, QStringLiteral("Year ") + AlgebraCompKestal::P().YrStr +
@@ -280,9 +291,25 @@ fw::FolderItem GetRevisionFolder() {
 }
 
 fw::FolderItem CrossPlatDocFolder() {
-    const QString path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (path.isEmpty()) return {};
-    return fw::FolderItem(path);
+    // The documents folder is looked up (user-dirs.dirs read) once for the account the
+    // program runs in, not once per remembered folder: on a network home each read is a
+    // round trip.
+    struct Known {
+        QByteArray account;
+        QString path;
+    };
+    static Known known;
+    static QMutex guard;
+    const QMutexLocker lock(&guard);
+    const QByteArray account = qgetenv("HOME") + '\0' + qgetenv("XDG_CONFIG_HOME") + '\0' +
+                               (QStandardPaths::isTestModeEnabled() ? "test" : "");
+    if (known.path.isNull() || known.account != account) {
+        known.account = account;
+        known.path = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        if (known.path.isNull()) known.path = QStringLiteral("");
+    }
+    if (known.path.isEmpty()) return {};
+    return fw::FolderItem(known.path);
 }
 
 fw::FolderItem SetSaveFolderItem(const QString& storedSetting) {

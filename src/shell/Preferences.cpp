@@ -139,10 +139,12 @@ void DispProbPrefRead(const QString& key, const QString& fileName) {
 
 fw::Variant GetPreference(const QString& key, const QString& fileName, const fw::Variant& defaultValue,
                           const QString& type) {
+    // The folder as found or made just now; the file looked up once (a missing one, the
+    // usual case at a first start, costs one round trip on a network home).
     const fw::FolderItem folder = UF::SetMacPrefDir();
-    if (folder.IsNull() || !folder.Exists() || !folder.IsReadable()) return defaultValue;
-    const fw::FolderItem file = UF::GetChild(folder, {fileName});
-    if (file.IsNull() || !file.Exists() || !file.IsReadable() || file.Directory()) return defaultValue;
+    if (folder.IsNull() || !folder.IsReadable()) return defaultValue;
+    const fw::FolderItem file = folder.Child(fileName);
+    if (file.IsNull() || !file.Exists() || file.Directory() || !file.IsReadable()) return defaultValue;
     // A file that is there but cannot be read (too large, a read error) or holds no
     // value of the key is damaged: the default holds, and the user is told.
     fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxPreferenceBytes);

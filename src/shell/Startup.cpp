@@ -8,6 +8,11 @@
 #include "Preferences.h"
 #include "UF_numbers.h"
 
+#include <QFile>
+#include <QSet>
+#include <dirent.h>
+#include <optional>
+
 namespace AppStart {
 
 namespace {
@@ -39,6 +44,28 @@ bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file,
                                                    defaultValue);
 }
 
+// The names in the preferences folder, read in one listing, case-folded; none when it
+// cannot be listed. A stored preference that is not among them has its default without
+// a look-up of its own: on a network home every look-up, found or not, is a round trip.
+std::optional<QSet<QString>> listedPreferences() {
+    const fw::FolderItem prefs = UF::SetMacPrefDir();
+    if (prefs.IsNull()) return std::nullopt;
+    DIR* dir = ::opendir(QFile::encodeName(prefs.Path()).constData());
+    if (!dir) return std::nullopt;
+    QSet<QString> names;
+    while (const dirent* entry = ::readdir(dir))
+        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
+    ::closedir(dir);
+    return names;
+}
+
+// A stored text preference, empty by default, its file "KEYPref".
+QString storedPreference(const std::optional<QSet<QString>>& listed, const QString& key) {
+    const QString file = key + QStringLiteral("Pref");
+    if (listed && !listed->contains(file.toCaseFolded())) return QString();
+    return sGetPreference(key, file, QString());
+}
+
 void yieldToEventLoop() {
     UF::EventLoopTurn(UF::Turn::Now);
 }
@@ -60,9 +87,10 @@ void RestoreSettings() {
 
 void RestoreHelperSlots() {
     auto& K = AlgebraCompKestal::P();
+    const auto listed = listedPreferences();
     for (int n = 1; n <= kHelperSlots; ++n) {
         const QString key = QStringLiteral("LaunchProg") + QString::number(n);
-        const QString value = sGetPreference(key, key + QStringLiteral("Pref"), QString());
+        const QString value = storedPreference(listed, key);
         if (!value.isEmpty()) {
             const QString info =
                 UF::DecWrapper(ObjectsModule::MLExtractStr(value, QStringLiteral("GetSaveInfo")));
@@ -96,10 +124,10 @@ void RestoreHelperSlots() {
 
 void RestoreRememberedFolders() {
     auto& K = AlgebraCompKestal::P();
+    const auto listed = listedPreferences();
     for (std::size_t k = 0; k < std::size(kRememberedFolders); ++k) {
         const QString key = QString::fromLatin1(kRememberedFolderKeys[k]);
-        K.*kRememberedFolders[k] =
-            UF::SetSaveFolderItem(sGetPreference(key, key + QStringLiteral("Pref"), QString()));
+        K.*kRememberedFolders[k] = UF::SetSaveFolderItem(storedPreference(listed, key));
     }
 }
 
