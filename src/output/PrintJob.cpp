@@ -157,6 +157,23 @@ bool toQueue(const QPrinter& printer) {
     return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
 }
 
+// Draws the pages on a device with one painter, which is ended also when the drawing fails.
+template <typename Device, typename Draw>
+PrintReport drawOn(Device& device, Draw& draw, const char* notOpened, const char* notFinished) {
+    QPainter painter;
+    if (!painter.begin(&device)) throw PrintFailure(notOpened);
+    PainterTarget target(device, painter);
+    PrintReport report;
+    try {
+        report = draw(target);
+    } catch (...) {
+        painter.end();
+        throw;
+    }
+    if (!painter.end()) throw PrintFailure(notFinished);
+    return report;
+}
+
 template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
     PdfSwap pdf(printer);
     // The queue is asked before any page is drawn (it may have been removed, or set to
@@ -166,17 +183,8 @@ template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
     if (queued)
         if (const auto refusal = QueueRefusal(printer.printerName()))
             throw PrintFailure("the print queue cannot take the job: " + refusal->toStdString());
-    QPainter painter;
-    if (!painter.begin(&printer)) throw PrintFailure("the printer could not be opened");
-    PainterTarget target(printer, painter);
-    PrintReport report;
-    try {
-        report = draw(target);
-    } catch (...) {
-        painter.end();
-        throw;
-    }
-    if (!painter.end()) throw PrintFailure("the print job could not be finished");
+    const PrintReport report =
+        drawOn(printer, draw, "the printer could not be opened", "the print job could not be finished");
     if (queued)
         if (const auto refusal = SubmissionRefusal())
             throw PrintFailure("the print queue did not take the job: " + refusal->toStdString());
@@ -186,18 +194,7 @@ template <typename Draw> PrintReport paint(QPrinter& printer, Draw draw) {
 
 // Draws into a PDF file of the program's own, a job for a print queue.
 template <typename Draw> PrintReport paintPdf(QPdfWriter& pdf, Draw draw) {
-    QPainter painter;
-    if (!painter.begin(&pdf)) throw PrintFailure("the print file could not be opened");
-    PainterTarget target(pdf, painter);
-    PrintReport report;
-    try {
-        report = draw(target);
-    } catch (...) {
-        painter.end();
-        throw;
-    }
-    if (!painter.end()) throw PrintFailure("the print file could not be finished");
-    return report;
+    return drawOn(pdf, draw, "the print file could not be opened", "the print file could not be finished");
 }
 
 } // namespace

@@ -491,20 +491,13 @@ bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineTe
     return saveLineReported(home, lineText);
 }
 
-void SaveScoreLineBehind(const Results::HomeSettled&, const Results::ScoreLine& line,
+void SaveScoreLineBehind(const Results::HomeSettled& home, const Results::ScoreLine& line,
                          std::function<void()> first) {
     try {
-        const LocalSave s = localSaveOf(Results::ScoreLineText(line));
-        Results::OpenSetWriter::Instance().Run([s, first = std::move(first)] {
+        std::function<bool()> append = ScoreLineAppendStep(home, line);
+        Results::OpenSetWriter::Instance().Run([append = std::move(append), first = std::move(first)] {
             if (first) first();
-            fw::FolderItem localFile;
-            LocalOutcome outcome = LocalOutcome::Failed;
-            try {
-                outcome = appendLocal(s, &localFile);
-            } catch (const std::exception&) {
-            }
-            if (outcome == LocalOutcome::Landed) Results::PeriodWriteDone(2);
-            Results::TellLater([s, outcome, localFile] { afterLocal(s, outcome, localFile); });
+            append();
         });
     } catch (const std::exception&) {
         UnexpectedScoreError();
