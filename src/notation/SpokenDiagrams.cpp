@@ -282,6 +282,44 @@ std::optional<Facts> CrossingLines(const TagReader& t, const QString&) {
     return f;
 }
 
+// ---- One angle on its own -----------------------------------------------------------
+
+// The figure of a single angle, as its painter draws it: a right angle with its square,
+// a straight line with its half-turn arc, a full turn, or two arms meeting at a lettered
+// vertex with the angle between them marked by an arc. The size is said where a sighted
+// student sees it drawn to scale; the kind of angle is never named.
+std::optional<Facts> SingleAngle(const TagReader& t, const QString&) {
+    const int angle = t.Int(u"AngleB", 0);
+    Facts f;
+    f.allLabels = true;
+    if (angle == 90) {
+        f.sentences = QStringLiteral("It shows arms BA and BC meeting at B, with a small square in the corner "
+                                     "at B.");
+        f.covered = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        return f;
+    }
+    if (angle == 180) {
+        f.sentences = QStringLiteral("It shows a straight line from A through O to B, with an arc over O from "
+                                     "one side of the line to the other.");
+        f.covered = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O")};
+        return f;
+    }
+    if (angle == 360) {
+        f.sentences = QStringLiteral("It shows a line from O to A, with an arc all the way round O, back to "
+                                     "the line.");
+        f.covered = {QStringLiteral("A"), QStringLiteral("O")};
+        return f;
+    }
+    const int first = t.Int(u"GetIndex", 1);
+    const QString arm1 = Letter(first), vertex = Letter(first + 1), arm2 = Letter(first + 2);
+    if (arm1.isEmpty() || arm2.isEmpty()) return std::nullopt;
+    f.sentences = QStringLiteral("It shows arms %1%2 and %1%3 meeting at %1, with an arc at %1 marking the "
+                                 "angle between them: %4 degrees.")
+                      .arg(vertex, arm1, arm2, fw::CStr(std::abs(angle)));
+    f.covered = {vertex, arm2, arm1};
+    return f;
+}
+
 // ---- Quadrilaterals ---------------------------------------------------------------
 
 std::optional<Facts> Quadrilateral(const TagReader& t, const QString&) {
@@ -385,6 +423,7 @@ const Reader kReaders[] = {
     {u"Graph", &LetteredPoints},
     {u"GeometricLines", &ParallelLines},
     {u"VertOppAngles", &CrossingLines},
+    {u"AngleType", &SingleAngle},
     {u"Quadrilateral2", &Quadrilateral},
     {u"Trapezium", &Trapezium},
     {u"Kite", &Kite},

@@ -653,6 +653,23 @@ TEST_F(ReadingTest, TheFactsOfADiagramAreHeardWordForWord) {
          "Diagram: a trapezium. Marked: 6x centimetres, 48 centimetres. It shows angle 9s degrees at G, "
          "angle "
          "108 degrees at J. GH is marked parallel to IJ. GI is marked parallel to HJ."},
+        {"an angle to be named: its vertex, its arms and the way its arc goes",
+         "<o>AngleType</o><XPos>400</XPos><YPos>144</YPos><AngleB>225</AngleB><GetIndex>11</GetIndex>",
+         "Name the angle in the given diagram.",
+         "Diagram: an angle. It shows arms LK and LM meeting at L, with an arc at L marking the angle between "
+         "them: 225 degrees."},
+        {"an acute angle", "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>30</AngleB><GetIndex>6</GetIndex>",
+         "State the type of angle in the given diagram.",
+         "Diagram: an angle. It shows arms GF and GH meeting at G, with an arc at G marking the angle between "
+         "them: 30 degrees."},
+        {"a right angle: its square", "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>90</AngleB><GetIndex>6</GetIndex>",
+         "", "Diagram: an angle. It shows arms BA and BC meeting at B, with a small square in the corner at B."},
+        {"a straight angle", "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>180</AngleB><GetIndex>4</GetIndex>",
+         "",
+         "Diagram: an angle. It shows a straight line from A through O to B, with an arc over O from one side "
+         "of the line to the other."},
+        {"a full turn", "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>360</AngleB><GetIndex>4</GetIndex>",
+         "", "Diagram: an angle. It shows a line from O to A, with an arc all the way round O, back to the line."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
