@@ -320,7 +320,58 @@ std::optional<Facts> SingleAngle(const TagReader& t, const QString&) {
     return f;
 }
 
+// Three lines from one point, one of them straight down: the angles between them, which
+// go all the way round the point.
+std::optional<Facts> AnglesAtAPoint(const TagReader& t, const QString&) {
+    Facts f;
+    QStringList said;
+    AddMark(f, said, t.Str(u"LabelAngleA"), QStringLiteral("at the top between the two upper lines"));
+    AddMark(f, said, t.Str(u"LabelAngleC"), QStringLiteral("at the left"));
+    AddMark(f, said, t.Str(u"LabelAngleB"), QStringLiteral("at the right"));
+    if (said.isEmpty()) return std::nullopt;
+    f.sentences = QStringLiteral("It shows three lines from one point, one of them going straight down, with "
+                                 "the angles between them all the way round the point: ") +
+                  said.join(QStringLiteral(", ")) + u'.';
+    return f;
+}
+
 // ---- Quadrilaterals ---------------------------------------------------------------
+
+// A rectangle with its sides' labels where they stand, its corners' letters, and the marks
+// its painter always draws: a square in each corner and ticks on opposite sides alike.
+std::optional<Facts> RectangleSides(const TagReader& t, const QString&) {
+    const QString unit = t.Str(u"UnitStr", QStringLiteral("!i m!i"));
+    QString right = t.Str(u"Label4");
+    if (right.isEmpty()) right = QStringLiteral("w = ") + t.Str(u"SideLength") + unit;
+    QString bottom = t.Str(u"Label3");
+    if (bottom.isEmpty()) bottom = QStringLiteral("l = ") + t.Str(u"SideWidth") + unit;
+    Facts f;
+    QStringList sides;
+    const auto side = [&](const QString& label, const char* where) {
+        const QString spoken = Said(label);
+        if (spoken.isEmpty()) return;
+        sides << QStringLiteral("the %1 side marked %2").arg(QLatin1String(where), spoken);
+        f.covered << spoken;
+    };
+    side(t.Str(u"Label2"), "top");
+    side(bottom, "bottom");
+    side(t.Str(u"Label1"), "left");
+    side(right, "right");
+    QString sentences;
+    if (!sides.isEmpty()) sentences = QStringLiteral("It shows ") + sides.join(QStringLiteral(", ")) + u'.';
+    const int first = t.Int(u"GetIndex", 0);
+    if (first > 0 && !Letter(first).isEmpty() && !Letter(first + 3).isEmpty()) {
+        sentences += QStringLiteral(" The corners are %1 at the bottom left, %2 at the bottom right, %3 at the "
+                                    "top right and %4 at the top left.")
+                         .arg(Letter(first), Letter(first + 1), Letter(first + 2), Letter(first + 3));
+        for (int k = 0; k < 4; ++k)
+            f.covered << Letter(first + k);
+    }
+    sentences += QStringLiteral(" Each corner is marked as a right angle; the top and bottom sides are "
+                                "marked equal, and so are the left and right sides.");
+    f.sentences = sentences.trimmed();
+    return f;
+}
 
 std::optional<Facts> Quadrilateral(const TagReader& t, const QString&) {
     Facts f;
@@ -424,6 +475,8 @@ const Reader kReaders[] = {
     {u"GeometricLines", &ParallelLines},
     {u"VertOppAngles", &CrossingLines},
     {u"AngleType", &SingleAngle},
+    {u"PointAngles", &AnglesAtAPoint},
+    {u"Rectangle", &RectangleSides},
     {u"Quadrilateral2", &Quadrilateral},
     {u"Trapezium", &Trapezium},
     {u"Kite", &Kite},
