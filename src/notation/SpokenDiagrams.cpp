@@ -293,14 +293,16 @@ std::optional<Facts> SingleAngle(const TagReader& t, const QString&) {
     Facts f;
     f.allLabels = true;
     if (angle == 90) {
-        f.sentences = QStringLiteral("It shows arms BA and BC meeting at B, with a small square in the corner "
-                                     "at B.");
+        f.sentences =
+            QStringLiteral("It shows arms BA and BC meeting at B, with a small square in the corner "
+                           "at B.");
         f.covered = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
         return f;
     }
     if (angle == 180) {
-        f.sentences = QStringLiteral("It shows a straight line from A through O to B, with an arc over O from "
-                                     "one side of the line to the other.");
+        f.sentences =
+            QStringLiteral("It shows a straight line from A through O to B, with an arc over O from "
+                           "one side of the line to the other.");
         f.covered = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O")};
         return f;
     }
@@ -361,9 +363,10 @@ std::optional<Facts> RectangleSides(const TagReader& t, const QString&) {
     if (!sides.isEmpty()) sentences = QStringLiteral("It shows ") + sides.join(QStringLiteral(", ")) + u'.';
     const int first = t.Int(u"GetIndex", 0);
     if (first > 0 && !Letter(first).isEmpty() && !Letter(first + 3).isEmpty()) {
-        sentences += QStringLiteral(" The corners are %1 at the bottom left, %2 at the bottom right, %3 at the "
-                                    "top right and %4 at the top left.")
-                         .arg(Letter(first), Letter(first + 1), Letter(first + 2), Letter(first + 3));
+        sentences +=
+            QStringLiteral(" The corners are %1 at the bottom left, %2 at the bottom right, %3 at the "
+                           "top right and %4 at the top left.")
+                .arg(Letter(first), Letter(first + 1), Letter(first + 2), Letter(first + 3));
         for (int k = 0; k < 4; ++k)
             f.covered << Letter(first + k);
     }

@@ -658,18 +658,21 @@ TEST_F(ReadingTest, TheFactsOfADiagramAreHeardWordForWord) {
          "Name the angle in the given diagram.",
          "Diagram: an angle. It shows arms LK and LM meeting at L, with an arc at L marking the angle between "
          "them: 225 degrees."},
-        {"an acute angle", "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>30</AngleB><GetIndex>6</GetIndex>",
+        {"an acute angle",
+         "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>30</AngleB><GetIndex>6</GetIndex>",
          "State the type of angle in the given diagram.",
          "Diagram: an angle. It shows arms GF and GH meeting at G, with an arc at G marking the angle between "
          "them: 30 degrees."},
-        {"a right angle: its square", "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>90</AngleB><GetIndex>6</GetIndex>",
-         "", "Diagram: an angle. It shows arms BA and BC meeting at B, with a small square in the corner at B."},
-        {"a straight angle", "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>180</AngleB><GetIndex>4</GetIndex>",
-         "",
+        {"a right angle: its square",
+         "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>90</AngleB><GetIndex>6</GetIndex>", "",
+         "Diagram: an angle. It shows arms BA and BC meeting at B, with a small square in the corner at B."},
+        {"a straight angle",
+         "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>180</AngleB><GetIndex>4</GetIndex>", "",
          "Diagram: an angle. It shows a straight line from A through O to B, with an arc over O from one side "
          "of the line to the other."},
-        {"a full turn", "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>360</AngleB><GetIndex>4</GetIndex>",
-         "", "Diagram: an angle. It shows a line from O to A, with an arc all the way round O, back to the line."},
+        {"a full turn",
+         "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>360</AngleB><GetIndex>4</GetIndex>", "",
+         "Diagram: an angle. It shows a line from O to A, with an arc all the way round O, back to the line."},
         {"angles at a point, each where it stands",
          "<o>PointAngles</o><XPos>450</XPos><YPos>132</YPos><SideA>65</SideA><AngleB>49</AngleB><AngleC>43</"
          "AngleC><LabelAngleA>88!d</LabelAngleA><LabelAngleB>n!d</LabelAngleB><LabelAngleC>133!d</"
