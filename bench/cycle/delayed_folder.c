@@ -359,10 +359,17 @@ static int df_fallocate(const char* path, int mode, off_t offset, off_t length, 
     return result(fallocate((int)fi->fh, mode, offset, length));
 }
 
-// --shared: a lock is the source's, so that it holds against every mount of it.
+// --shared: a lock is the source's, so that it holds against every mount of it. A wait
+// for another's lock is made in short turns, each a point where the thread may be
+// cancelled, so that the server still ends while a caller waits.
 static int df_flock(const char* path, struct fuse_file_info* fi, int op) {
     served(OP_FLOCK, path);
-    return result(flock((int)fi->fh, op));
+    for (;;) {
+        if (flock((int)fi->fh, op | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK || (op & LOCK_NB)) return -errno;
+        const struct timespec turn = {0, 2000000L};
+        nanosleep(&turn, NULL);
+    }
 }
 
 static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
@@ -476,10 +483,9 @@ int main(int argc, char** argv) {
     report.sa_flags = SA_RESTART;
     sigemptyset(&report.sa_mask);
     sigaction(SIGUSR1, &report, NULL);
-    // Unless shared, the mount is the starter's alone (it runs as the same user); it
-    // answers on one thread per request, as a network file system answers several
-    // callers at once.
-    // Shared, every user may use it, with the same checks of the files' modes.
+    // Unless shared, the mount is the starter's alone (it runs as the same user); shared,
+    // every user may use it, with the same checks of the files' modes. It answers on one
+    // thread per request, as a network file system answers several callers at once.
     char options[] = "fsname=velquin-delayed,default_permissions,allow_other";
     if (!g_shared) options[strlen(options) - strlen(",allow_other")] = '\0';
     char* fuseArgv[] = {(char*)program, "-o", options, NULL};
