@@ -12,16 +12,17 @@ class DelayedHome {
   public:
     // How the folder is served beyond its delay.
     struct Share {
-        // As a school's file server shares it: every user may use it (the test runs as
-        // root), what a user makes is hers, and a lock holds against every mount of the
-        // folder, as between two computers.
+        // As a school's file server shares it: every user may use it (only root may
+        // mount it so), what a user makes is hers, and a lock holds against every mount
+        // of the folder, as between two computers.
         bool forEveryUser = false;
         // Seconds for which the kernel keeps what it saw of names and attributes, and the
         // pages of a file while it is unchanged, looked at again at each open, as a
         // network file system client does; 0 keeps the FUSE defaults.
         int cacheSeconds = 0;
         // The folder shown, when it is another DelayedHome's Source() (a second computer
-        // mounting the same share); empty: a folder of its own.
+        // mounting the same share), which must outlive this one; empty: a folder of its
+        // own.
         QString source;
     };
     explicit DelayedHome(int delayMs);

@@ -12,6 +12,7 @@
 #include "MLMarkup.h"
 #include "PasswordHash.h"
 #include "ScoresFile.h"
+#include "fw_descriptor.h"
 #include "fw_strings.h"
 
 #include <QDir>
@@ -27,6 +28,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <poll.h>
+#include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -280,4 +282,50 @@ TEST(TwoComputersTest, ANewStudentOnTwoComputersOfACachingShareKeepsOnePasswordA
         EXPECT_EQ(answeredIn(own), QList<int>({2, 3})) << "her sets' lines in her scores file";
         EXPECT_EQ(copy.scores, own.scores) << "the teacher's copy holds her lines otherwise";
     }
+}
+
+// The share of the test above behaves as a caching client's: on the second computer a
+// descriptor opened before the first computer's append still sees the file as it was,
+// one opened after sees the append, and a lock taken through one mount holds against the
+// other. Without the first, the test above would pass whatever the program reads under
+// its lock; without the others it could not pass at all.
+TEST(TwoComputersTest, TheCachingShareShowsTheOtherComputersAppendOnlyToAnOpenAfterIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the share is mounted for every user";
+    DelayedHome::Share caching;
+    caching.forEveryUser = true;
+    caching.cacheSeconds = kCacheSeconds;
+    DelayedHome computerA(0, caching);
+    if (!computerA.Failure().isEmpty()) GTEST_SKIP() << computerA.Failure().toStdString();
+    caching.source = computerA.Source();
+    DelayedHome computerB(0, caching);
+    if (!computerB.Failure().isEmpty()) GTEST_SKIP() << computerB.Failure().toStdString();
+    const QByteArray onA = QFile::encodeName(computerA.Path() + QStringLiteral("/copy.txt"));
+    const QByteArray onB = QFile::encodeName(computerB.Path() + QStringLiteral("/copy.txt"));
+    const fw::Descriptor first(
+        ::open(onA.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    ASSERT_GE(first.get(), 0);
+    ASSERT_EQ(::write(first.get(), "one\r\n", 5), 5);
+    const fw::Descriptor early(::open(onB.constData(), O_RDWR | O_APPEND | O_CLOEXEC));
+    ASSERT_GE(early.get(), 0);
+    struct stat seen {};
+    ASSERT_EQ(::fstat(early.get(), &seen), 0);
+    EXPECT_EQ(seen.st_size, 5);
+
+    ASSERT_EQ(::flock(first.get(), LOCK_EX), 0);
+    EXPECT_NE(::flock(early.get(), LOCK_EX | LOCK_NB), 0) << "both computers held the lock at once";
+    ASSERT_EQ(::write(first.get(), "two\r\n", 5), 5);
+    ASSERT_EQ(::flock(first.get(), LOCK_UN), 0);
+    ASSERT_EQ(::flock(early.get(), LOCK_EX), 0);
+    ASSERT_EQ(::fstat(early.get(), &seen), 0);
+    EXPECT_EQ(seen.st_size, 5)
+        << "the earlier open saw the other computer's append: the share caches nothing";
+
+    const fw::Descriptor late(::open(onB.constData(), O_RDONLY | O_CLOEXEC));
+    ASSERT_GE(late.get(), 0);
+    ASSERT_EQ(::fstat(late.get(), &seen), 0);
+    ASSERT_EQ(seen.st_size, 10) << "an open after the append did not see it";
+    char text[16] = {};
+    EXPECT_EQ(::pread(late.get(), text, 10, 0), 10);
+    EXPECT_STREQ(text, "one\r\ntwo\r\n");
+    ::flock(early.get(), LOCK_UN);
 }
