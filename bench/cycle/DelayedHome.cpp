@@ -134,7 +134,25 @@ void DelayedHome::Stop() {
         ::kill(server, SIGCONT);
         ::_exit(0);
     }
-    if (m_keeper > 0) ::kill(m_pid, SIGSTOP);
+    if (m_keeper <= 0) return;
+    ::kill(m_pid, SIGSTOP);
+    // The signal is taken some time after it is sent: until every thread of the server has
+    // stopped, one of them may still read a request, whose caller the kernel then keeps
+    // waiting (not even a kill ends it) until the server goes on. Each stopped thread
+    // shows "T" in its status.
+    const QString tasks = QStringLiteral("/proc/%1/task").arg(m_pid);
+    for (int turn = 0; turn < 500; ++turn) {
+        bool all = true;
+        for (const QString& task : QDir(tasks).entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            QFile stat(tasks + u'/' + task + QStringLiteral("/stat"));
+            if (!stat.open(QIODevice::ReadOnly)) continue; // a thread that ended
+            const QByteArray line = stat.readAll();
+            const qsizetype close = line.lastIndexOf(')');
+            if (close < 0 || close + 2 >= line.size() || line[close + 2] != 'T') all = false;
+        }
+        if (all) return;
+        ::usleep(2000);
+    }
 }
 
 void DelayedHome::Resume() {
