@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <chrono>
 #include <grp.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -434,6 +435,7 @@ TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderSaves
             std::vector<pid_t> students;
             for (int k = 0; k < kClass; ++k) {
                 const velquin::test::TestUser user{uid_t(61750 + k), gid_t(61750 + k), {kClassGroup}};
+                const pid_t parent = ::getpid();
                 const pid_t pid = ::fork();
                 ASSERT_GE(pid, 0);
                 if (pid == 0) {
@@ -443,6 +445,9 @@ TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderSaves
                         ::setresgid(user.gid, user.gid, user.gid) != 0 ||
                         ::setresuid(user.uid, user.uid, user.uid) != 0)
                         ::_exit(3);
+                    // Dies with the test: set once the user is changed, which clears it.
+                    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                    if (::getppid() != parent) ::_exit(3);
                     velquin::test::RecordingPresenter seen;
                     ChangePresentation1::SetMessagePresenter(&seen);
                     char byte = 0;

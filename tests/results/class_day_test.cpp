@@ -102,12 +102,15 @@ void signIn(const Student& s, const QString& classFolder) {
 // `work`, works sets of 10 until it is killed, telling the test through `out`.
 [[noreturn]] void program(const Student& s, const QString& classFolder, int out, unsigned seed, bool work,
                           int id) {
-    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    const pid_t parent = ::getppid();
     ::umask(022);
     if (::setgroups(s.user.groups.size(), s.user.groups.data()) != 0 ||
         ::setresgid(s.user.gid, s.user.gid, s.user.gid) != 0 ||
         ::setresuid(s.user.uid, s.user.uid, s.user.uid) != 0)
         ::_exit(3);
+    // Dies with the test: set once the user is changed, which clears it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (::getppid() != parent) ::_exit(3);
     const QByteArray home = QFile::encodeName(s.home);
     ::setenv("HOME", home.constData(), 1);
     ::setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);

@@ -33,6 +33,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -627,6 +628,7 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
             const int log =
                 ::open(path8(logs.back()).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             ASSERT_GE(log, 0);
+            const pid_t parent = ::getpid();
             const pid_t pid = ::fork();
             ASSERT_GE(pid, 0);
             if (pid == 0) {
@@ -636,6 +638,9 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
                 if (::setgroups(u.groups.size(), u.groups.data()) != 0 ||
                     ::setresgid(u.gid, u.gid, u.gid) != 0 || ::setresuid(u.uid, u.uid, u.uid) != 0)
                     ::_exit(3);
+                // Dies with the test: set once the user is changed, which clears it.
+                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+                if (::getppid() != parent) ::_exit(3);
                 ::umask(022);
                 ::setenv("LD_PRELOAD", NO_RENAME_FLAGS_LIBRARY, 1);
                 ::setenv("VELQUIN_AT_ONCE_CLASS", path8(root).constData(), 1);

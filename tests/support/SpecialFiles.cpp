@@ -14,6 +14,7 @@
 #include <mutex>
 #include <poll.h>
 #include <stdexcept>
+#include <sys/prctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -106,11 +107,16 @@ ChildRun runChild(std::chrono::milliseconds limit, const std::function<bool()>& 
                   const std::function<QByteArray()>& body) {
     int channel[2];
     if (::pipe2(channel, O_CLOEXEC) != 0) throw std::runtime_error("cannot make a pipe");
+    const pid_t parent = ::getpid();
     const pid_t pid = ::fork();
     if (pid < 0) throw std::runtime_error("cannot fork");
     if (pid == 0) {
         ::close(channel[0]);
         if (!become()) ::_exit(3);
+        // Ends with the test, also when the test is killed: set once the user is changed,
+        // which clears it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+        if (::getppid() != parent) ::_exit(3);
         const QByteArray output = body();
         qsizetype done = 0;
         while (done < output.size()) {
