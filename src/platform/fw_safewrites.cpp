@@ -431,16 +431,23 @@ class AppendLock {
 // it, so that half a line never joins onto the next good one.
 int appendLocked(int fd, QByteArray bytes, const QByteArray* lineEnd) {
     AppendLock lock(fd);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) return ErrorCodeFromErrno(errno);
-    const off_t before = st.st_size;
+    // The end as the file's server has it: a file share's client checks the size again
+    // for a seek to the end, where the size it shows may still be from before another
+    // computer's append.
+    const off_t before = ::lseek(fd, 0, SEEK_END);
+    if (before < 0) return ErrorCodeFromErrno(errno);
     char last = 0;
     if (lineEnd && before > 0 && ::pread(fd, &last, 1, before - 1) == 1 && last != '\n' && last != '\r')
         bytes.prepend(*lineEnd);
     qsizetype done = 0;
     const int err = writeAll(fd, bytes, &done);
     if (err != kNoError && done > 0) {
-        for (int tries = 0; tries < 100 && ::ftruncate(fd, before) != 0 && errno == EINTR; ++tries) {
+        // Cut back only what this write put in: its bytes end where the append left the
+        // descriptor, whatever the file held before them.
+        const off_t after = ::lseek(fd, 0, SEEK_CUR);
+        const off_t start = after >= done ? after - done : -1;
+        for (int tries = 0; start >= 0 && tries < 100 && ::ftruncate(fd, start) != 0 && errno == EINTR;
+             ++tries) {
         }
     }
     return err;
