@@ -260,3 +260,67 @@ TEST_F(ClassShareTest, TheEndOfASetWhoseOwnFileIsOnAStoppedShareWaitsOnlyItsBoun
         K.gExportFoldItem = fw::FolderItem();
     }
 }
+
+// A set left early whose student's exercises folder lies on a share that stops answering:
+// whether the folder is there is looked at once, off the window's thread, which waits at
+// most its bound with the wait cursor shown; kept ("Yes") or erased ("No"), the set's writes
+// go behind the window and are made once the share answers again.
+TEST_F(ClassShareTest, LeavingASetWhoseExercisesFolderIsOnAStoppedShareWaitsOnlyItsBound) {
+    for (const bool keep : {true, false}) {
+        SCOPED_TRACE(keep ? "kept" : "erased");
+        DelayedHome share(0);
+        if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+        auto& K = AlgebraCompKestal::P();
+        // Made beside the share's program, not through the mount: the kernel has cached
+        // nothing of it, so the first look at it must ask the share.
+        ASSERT_TRUE(QDir(share.Path() + QStringLiteral("/../source")).mkpath(QStringLiteral("exercises")));
+        const QString exercises = share.Path() + QStringLiteral("/exercises");
+        K.UserExerDir = fw::FolderItem();
+        MakeInteractiveSet(10);
+        const QString saved = exercises + QStringLiteral("/") + Results::SuggestedFileName();
+        K.bQues = true;
+        K.bSaveQandA = false;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 1; row <= 4; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+        K.iLoop = 5;
+        int waits = 0;
+        Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
+        messages.shown.clear();
+        messages.answers = {keep}; // "Save Unfinished Exercise."
+        share.Stop();
+        K.UserExerDir = fw::FolderItem(exercises);
+        std::chrono::steady_clock::duration took{};
+        bool rescued = false;
+        {
+            Rescue rescue(share);
+            const auto from = std::chrono::steady_clock::now();
+            ChangePresentation1::KeepLeftExercise();
+            took = std::chrono::steady_clock::now() - from;
+            rescued = rescue.done();
+        }
+        Results::SetSettleWaitShown(nullptr);
+        EXPECT_FALSE(rescued) << "the window waited for the stopped share";
+        EXPECT_LT(took, std::chrono::seconds(10)) << "the window's wait";
+        EXPECT_LE(waits, 1);
+        EXPECT_TRUE(messages.saw(QStringLiteral("Save Unfinished Exercise.")));
+        EXPECT_TRUE(dialogs.saves.isEmpty()) << "a save dialog over a folder that does not answer";
+        share.Resume();
+        Results::FinishWritesBehind();
+        if (keep) {
+            QFile in(saved);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            const auto set = Results::ParseExerciseFile(QString::fromUtf8(in.readAll())).data;
+            ASSERT_TRUE(set.has_value());
+            EXPECT_EQ(set->Completed, 4);
+        } else {
+            EXPECT_FALSE(QFile::exists(saved));
+        }
+        EXPECT_EQ(lines(dir->userScores().Child(kScoresName).Path()).size(), 1);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        QFile::remove(dir->userScores().Child(kScoresName).Path());
+    }
+}
