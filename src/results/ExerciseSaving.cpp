@@ -309,7 +309,7 @@ void exportQandABehind(const Results::HomeSettled&) {
     if (!K.gExportFoldItem.IsNull()) {
         target = K.gExportFoldItem;
         ownFile = true;
-    } else if (Results::IsUsableFolder(K.UserExerDir)) {
+    } else if (exercisesFolderUsableBounded()) {
         target = K.UserExerDir.Child(Results::SuggestedFileName());
         if (target.IsNull()) saveErrorMessage();
     } else if (!networkCopy) {

@@ -10,6 +10,7 @@
 #include "ExerciseDataFile.h"
 #include "ExerciseSaving.h"
 #include "OpenSet.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
@@ -261,13 +262,25 @@ TEST_F(ClassShareTest, TheEndOfASetWhoseOwnFileIsOnAStoppedShareWaitsOnlyItsBoun
     }
 }
 
-// A set left early whose student's exercises folder lies on a share that stops answering:
-// whether the folder is there is looked at once, off the window's thread, which waits at
-// most its bound with the wait cursor shown; kept ("Yes") or erased ("No"), the set's writes
-// go behind the window and are made once the share answers again.
-TEST_F(ClassShareTest, LeavingASetWhoseExercisesFolderIsOnAStoppedShareWaitsOnlyItsBound) {
-    for (const bool keep : {true, false}) {
-        SCOPED_TRACE(keep ? "kept" : "erased");
+// A set that ends, or is left early, while the student's exercises folder lies on a share
+// that stops answering: whether the folder is there is looked at once, off the window's
+// thread, which waits at most its bound with the wait cursor shown and opens no save dialog
+// over it; kept or erased, the set's writes go behind the window and are made once the
+// share answers again.
+TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOnlyItsBound) {
+    const struct {
+        const char* name;
+        int answered;
+        bool saveQandA;             // the preference; off: the leaving asks
+        std::optional<bool> answer; // to "Save Unfinished Exercise."
+        bool kept;
+    } rows[] = {
+        {"left early, kept by Yes", 4, false, true, true},
+        {"left early, erased by No", 4, false, false, false},
+        {"finished, saving on", 10, true, std::nullopt, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
         DelayedHome share(0);
         if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
         auto& K = AlgebraCompKestal::P();
@@ -279,18 +292,18 @@ TEST_F(ClassShareTest, LeavingASetWhoseExercisesFolderIsOnAStoppedShareWaitsOnly
         MakeInteractiveSet(10);
         const QString saved = exercises + QStringLiteral("/") + Results::SuggestedFileName();
         K.bQues = true;
-        K.bSaveQandA = false;
+        K.bSaveQandA = r.saveQandA;
         K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
-        for (int row = 1; row <= 4; ++row) {
+        for (int row = 1; row <= r.answered; ++row) {
             K.iLoop = row;
             K.Count = row;
             ChangePresentation1::KeepMarkedAnswer();
         }
-        K.iLoop = 5;
+        K.iLoop = r.answered + 1;
         int waits = 0;
         Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
         messages.shown.clear();
-        messages.answers = {keep}; // "Save Unfinished Exercise."
+        messages.answers = {r.answer};
         share.Stop();
         K.UserExerDir = fw::FolderItem(exercises);
         std::chrono::steady_clock::duration took{};
@@ -298,7 +311,13 @@ TEST_F(ClassShareTest, LeavingASetWhoseExercisesFolderIsOnAStoppedShareWaitsOnly
         {
             Rescue rescue(share);
             const auto from = std::chrono::steady_clock::now();
-            ChangePresentation1::KeepLeftExercise();
+            if (r.answered == 10) {
+                K.TimeTaken = fw::Date::FromTotalSeconds(40);
+                ChangePresentation1::SaveScore();
+                ChangePresentation1::AutoSaveQandA();
+            } else {
+                ChangePresentation1::KeepLeftExercise();
+            }
             took = std::chrono::steady_clock::now() - from;
             rescued = rescue.done();
         }
@@ -306,16 +325,16 @@ TEST_F(ClassShareTest, LeavingASetWhoseExercisesFolderIsOnAStoppedShareWaitsOnly
         EXPECT_FALSE(rescued) << "the window waited for the stopped share";
         EXPECT_LT(took, std::chrono::seconds(10)) << "the window's wait";
         EXPECT_LE(waits, 1);
-        EXPECT_TRUE(messages.saw(QStringLiteral("Save Unfinished Exercise.")));
+        EXPECT_EQ(messages.saw(QStringLiteral("Save Unfinished Exercise.")), !r.saveQandA);
         EXPECT_TRUE(dialogs.saves.isEmpty()) << "a save dialog over a folder that does not answer";
         share.Resume();
         Results::FinishWritesBehind();
-        if (keep) {
+        if (r.kept) {
             QFile in(saved);
             ASSERT_TRUE(in.open(QIODevice::ReadOnly));
             const auto set = Results::ParseExerciseFile(QString::fromUtf8(in.readAll())).data;
             ASSERT_TRUE(set.has_value());
-            EXPECT_EQ(set->Completed, 4);
+            EXPECT_EQ(set->Completed, r.answered);
         } else {
             EXPECT_FALSE(QFile::exists(saved));
         }
