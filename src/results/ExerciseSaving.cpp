@@ -198,6 +198,16 @@ bool exercisesFolderUsableBounded() {
     return lookBounded([folder] { return Results::IsUsableFolder(folder); }, true);
 }
 
+// The set's own file erased on the record's writer thread, in order after what was handed
+// to it before.
+void eraseOwnFileBehind(const fw::FolderItem& own) {
+    if (own.IsNull()) return;
+    Results::OpenSetWriter::Instance().Run([file = own]() mutable {
+        if (file.Exists() && !file.Directory() && file.IsWriteable() && file.Delete())
+            Results::PeriodWriteDone(3);
+    });
+}
+
 } // namespace
 
 bool ExportWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& folder, bool ask) {
@@ -365,13 +375,11 @@ void AutoSaveQandA() {
     if (update.value_or(true)) {
         exportQandABehind(home);
     } else {
-        // The record goes first, on the writer's thread: once the set's file is erased
-        // nothing may bring it back.
+        // The file goes first, on the writer's thread, while the record still keeps the set
+        // with its answers: a death between the two brings the set back whole, never the
+        // older file, which would ask the answers the period's line has counted again.
+        eraseOwnFileBehind(K.gExportFoldItem);
         DropOpenSetRecordBehind();
-        fw::FolderItem own = K.gExportFoldItem;
-        Results::OpenSetWriter::Instance().Run([own]() mutable {
-            if (own.Exists() && !own.Directory() && own.IsWriteable()) own.Delete();
-        });
     }
 }
 
@@ -534,12 +542,7 @@ void eraseLeftBehind(const Results::HomeSettled& home, const std::optional<Resul
     const bool hasLine = line.has_value();
     const bool toldLosses = AnswersNotKeptTold();
     auto& writer = Results::OpenSetWriter::Instance();
-    if (!K.gExportFoldItem.IsNull()) {
-        writer.Run([own = K.gExportFoldItem]() mutable {
-            if (own.Exists() && !own.Directory() && own.IsWriteable() && own.Delete())
-                Results::PeriodWriteDone(3);
-        });
-    }
+    eraseOwnFileBehind(K.gExportFoldItem);
     const bool handed = begun && RecordPeriodEndBehind(Results::CaptureExerciseData(), false, line);
     writer.Run([=] {
         auto& writer = Results::OpenSetWriter::Instance();

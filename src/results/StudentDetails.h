@@ -3,7 +3,8 @@
 // class, which renames the student's scores file and saved question sets, or resets
 // the student's password. The stored password is a hash and is never shown: the
 // password field starts empty, and a text typed into it becomes the new password.
-// Messages go to the window as sheets (`window`) once it is open.
+// Messages go to the window as sheets (`window`) once it is open. The files of a change are
+// written behind the window, on the record's writer thread, and told when done.
 #include "StudentFilesPass.h"
 #include "fw_folderitem.h"
 
@@ -68,8 +69,6 @@ class StudentDetails {
     void PushOK_Action(QObject* window);
     // Run on the window's thread once a change handed behind it is told.
     std::function<void()> Changed;
-    // Whether a change is being made behind the window.
-    bool ChangeUnderWay() const { return m_underWay; }
     // Names and class back to their initial values (not the password).
     void RestoreNameDetails();
 

@@ -815,7 +815,7 @@ TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
 } // namespace
 
 // The ways a set ends whose writes go behind the window: finished (the period's entry, the
-// score line, the set, the record's removal); left early and kept, without a question
+// score line, the set or its erasure, the record's removal); left early and kept, without a question
 // (Save Questions & Answers on) or by "Yes" (the period's entry, the set, the score line, the
 // record's removal), or where the student chooses in the save dialog (no exercises folder);
 // left early and erased by "No" (the period's entry as the question found it, the set's own
@@ -851,6 +851,35 @@ std::vector<SetEnd> setEnds(const SetEndTools& t) {
              ChangePresentation1::AutoSaveQandA();
          },
          true, kSavedRel, keptAlways, 10, false, false},
+        // Resumed after question 2 from its own file and erased at its end by "No": the
+        // file goes before the record, so that no death leaves the older set to ask the
+        // answers the period's line has counted again.
+        {"a resumed set finished, erased by No",
+         8,
+         [t] {
+             MakeInteractiveSet(10);
+             auto& K = AlgebraCompKestal::P();
+             K.iLoop = 3;
+             K.Count = 2;
+             QFile out(t.path(kSavedRel));
+             if (out.open(QIODevice::WriteOnly))
+                 out.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
+             out.close();
+             K.gExportFoldItem = fw::FolderItem(t.path(kSavedRel));
+             K.iCompleted = 2;
+             K.gCount = 2;
+             t.mark(8, 3);
+             K.iLoop = 11;
+             K.TimeTaken = fw::Date::FromTotalSeconds(40);
+             ChangePresentation1::SaveScore();
+             ChangePresentation1::AutoSaveQandA();
+         },
+         false,
+         kSavedRel,
+         {true, true, true, false},
+         10,
+         true,
+         false},
         {"a set left early and saved at once", 6,
          [mark] {
              MakeInteractiveSet(10);
