@@ -13,10 +13,14 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <vector>
 
-DelayedHome::DelayedHome(int delayMs) {
+DelayedHome::DelayedHome(int delayMs) : DelayedHome(delayMs, Share{}) {}
+
+DelayedHome::DelayedHome(int delayMs, const Share& share) {
 #ifndef VELQUIN_DELAYED_FOLDER
     (void)delayMs;
+    (void)share;
     m_failure = QStringLiteral("built without libfuse3 (libfuse3-dev), so there is no delayed folder");
 #else
     if (::access("/dev/fuse", R_OK | W_OK) != 0) {
@@ -24,9 +28,20 @@ DelayedHome::DelayedHome(int delayMs) {
             "/dev/fuse is missing or cannot be opened here, so no folder can be mounted through FUSE");
         return;
     }
-    if (!m_folder.isValid() || !QDir(m_folder.path()).mkpath(QStringLiteral("source")) ||
-        !QDir(m_folder.path()).mkpath(QStringLiteral("home"))) {
+    if (!m_folder.isValid()) {
         m_failure = QStringLiteral("no temporary folder");
+        return;
+    }
+    m_source = share.source.isEmpty() ? m_folder.filePath(QStringLiteral("source")) : share.source;
+    if (!QDir().mkpath(m_source) || !QDir(m_folder.path()).mkpath(QStringLiteral("home"))) {
+        m_failure = QStringLiteral("no temporary folder");
+        return;
+    }
+    // Every user reaches the mount through the folders on its way.
+    if (share.forEveryUser &&
+        (::chmod(QFile::encodeName(m_folder.path()).constData(), 0755) != 0 ||
+         (share.source.isEmpty() && ::chmod(QFile::encodeName(m_source).constData(), 0755) != 0))) {
+        m_failure = QStringLiteral("the temporary folder cannot be opened to every user");
         return;
     }
     m_mount = m_folder.filePath(QStringLiteral("home"));
@@ -35,11 +50,15 @@ DelayedHome::DelayedHome(int delayMs) {
         m_failure = QStringLiteral("no pipe");
         return;
     }
-    const QByteArray program = VELQUIN_DELAYED_FOLDER;
-    const QByteArray source = QFile::encodeName(m_folder.filePath(QStringLiteral("source")));
-    const QByteArray mount = QFile::encodeName(m_mount);
-    const QByteArray delay = QByteArray::number(delayMs);
-    const QByteArray base = QFile::encodeName(m_folder.path());
+    QList<QByteArray> arguments{VELQUIN_DELAYED_FOLDER};
+    if (share.forEveryUser) arguments << "--shared";
+    if (share.cacheSeconds > 0) arguments << "--cache" << QByteArray::number(share.cacheSeconds);
+    arguments << QFile::encodeName(m_source) << QFile::encodeName(m_mount) << QByteArray::number(delayMs)
+              << QFile::encodeName(m_folder.path());
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
     const pid_t parent = ::getpid();
     m_pid = ::fork();
     if (m_pid == 0) {
@@ -48,8 +67,7 @@ DelayedHome::DelayedHome(int delayMs) {
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (::getppid() != parent) ::_exit(1);
         ::dup2(pipeFds[1], STDOUT_FILENO);
-        ::execl(program.constData(), program.constData(), source.constData(), mount.constData(),
-                delay.constData(), base.constData(), static_cast<char*>(nullptr));
+        ::execv(argv[0], argv.data());
         ::_exit(127);
     }
     ::close(pipeFds[1]);

@@ -10,7 +10,23 @@
 
 class DelayedHome {
   public:
+    // How the folder is served beyond its delay.
+    struct Share {
+        // As a school's file server shares it: every user may use it (only root may
+        // mount it so), what a user makes is hers, and a lock holds against every mount
+        // of the folder, as between two computers.
+        bool forEveryUser = false;
+        // Seconds for which the kernel keeps what it saw of names and attributes, and the
+        // pages of a file while it is unchanged, looked at again at each open, as a
+        // network file system client does; 0 keeps the FUSE defaults.
+        int cacheSeconds = 0;
+        // The folder shown, when it is another DelayedHome's Source() (a second computer
+        // mounting the same share), which must outlive this one; empty: a folder of its
+        // own.
+        QString source;
+    };
     explicit DelayedHome(int delayMs);
+    DelayedHome(int delayMs, const Share& share);
     ~DelayedHome();
     DelayedHome(const DelayedHome&) = delete;
     DelayedHome& operator=(const DelayedHome&) = delete;
@@ -20,6 +36,8 @@ class DelayedHome {
     QString Failure() const { return m_failure; }
     // The mounted home.
     QString Path() const { return m_mount; }
+    // The folder it shows, as it stands on the server's own disk.
+    QString Source() const { return m_source; }
     // How many of each operation the home served since the last call ("getattr 12\n
     // fsync 3\n..."); empty when it is not mounted.
     QString Served();
@@ -35,6 +53,7 @@ class DelayedHome {
     bool mounted() const;
     QTemporaryDir m_folder;
     QString m_mount;
+    QString m_source;
     QString m_failure;
     pid_t m_pid = -1;
     pid_t m_keeper = -1;

@@ -2,7 +2,17 @@
 // a home on a network file system adds a round trip to each: the benchmarks put a
 // student's home on it to see what the window and the sign-in wait for.
 //
-//   velquin-delayed-folder SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]
+//   velquin-delayed-folder [--shared] [--cache SECONDS] SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]
+//
+// --shared serves the folder as a school's file server shares one: every user may use the
+// mount (root mounts it for all), what a user makes is hers (her uid; the group is the
+// folder's where it hands its group on, hers elsewhere), and a lock (flock) is taken on
+// the source, so that two mounts of one source, two computers, see each other's locks.
+// --cache keeps what the mount's kernel has seen as a network file system client does:
+// names and attributes for SECONDS, a file's pages for as long as it is unchanged, and a
+// file is looked at again when it is opened (close-to-open): where its size, times or
+// inode differ from what this mount saw at its last open, the kernel's attributes and
+// pages of it are dropped. A descriptor opened earlier goes on seeing what its mount held.
 //
 // Runs in the foreground until unmounted or sent SIGTERM (its starter sets the signal
 // to come when it dies), then unmounts and removes REMOVE_FOLDER (the starter's
@@ -18,8 +28,10 @@
 #include <dirent.h>
 #include <errno.h>
 #include <fcntl.h>
-#include <signal.h>
 #include <ftw.h>
+#include <limits.h>
+#include <pthread.h>
+#include <signal.h>
 #include <stdatomic.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -36,18 +48,22 @@ static long g_delay_ms = 0;
 // VELQUIN_DELAYED_FOLDER_TRACE set: every operation is written to the error output with
 // its path, to see which files a step of the program touches.
 static int g_trace = 0;
+static int g_shared = 0;
+static double g_cache_seconds = 0;
 
+// clang-format off
 enum Op {
     OP_GETATTR, OP_ACCESS, OP_READLINK, OP_OPENDIR, OP_READDIR, OP_RELEASEDIR, OP_FSYNCDIR,
     OP_MKNOD, OP_MKDIR, OP_UNLINK, OP_RMDIR, OP_SYMLINK, OP_RENAME, OP_LINK, OP_CHMOD, OP_CHOWN,
     OP_TRUNCATE, OP_UTIMENS, OP_CREATE, OP_OPEN, OP_READ, OP_WRITE, OP_STATFS, OP_FLUSH,
-    OP_RELEASE, OP_FSYNC, OP_FALLOCATE, OP_COUNT
+    OP_RELEASE, OP_FSYNC, OP_FALLOCATE, OP_FLOCK, OP_COUNT
 };
 static const char* const g_names[OP_COUNT] = {
     "getattr", "access", "readlink", "opendir", "readdir", "releasedir", "fsyncdir",
     "mknod", "mkdir", "unlink", "rmdir", "symlink", "rename", "link", "chmod", "chown",
     "truncate", "utimens", "create", "open", "read", "write", "statfs", "flush",
-    "release", "fsync", "fallocate"};
+    "release", "fsync", "fallocate", "flock"};
+// clang-format on
 static atomic_long g_counts[OP_COUNT];
 
 // Every operation waits as long as a round trip would, then does the work on the source.
@@ -67,6 +83,82 @@ static const char* rel(const char* path) {
 }
 
 static int result(int rc) { return rc < 0 ? -errno : 0; }
+
+// --shared: a name just made is the caller's, as a file server makes it for the user who
+// asked; in a folder that hands its group on (set-group-ID) it keeps the group it was given.
+static void ownedByCaller(const char* path) {
+    if (!g_shared) return;
+    const struct fuse_context* caller = fuse_get_context();
+    char folder[PATH_MAX];
+    snprintf(folder, sizeof folder, "%s", rel(path));
+    char* slash = strrchr(folder, '/');
+    if (slash)
+        *slash = '\0';
+    else
+        snprintf(folder, sizeof folder, ".");
+    struct stat st;
+    const int handsOn = fstatat(g_source, folder, &st, 0) == 0 && (st.st_mode & S_ISGID) != 0;
+    (void)fchownat(g_source, rel(path), caller->uid, handsOn ? (gid_t)-1 : caller->gid, AT_SYMLINK_NOFOLLOW);
+}
+
+// --cache: what this mount saw of each file at its last open, by the mount's path.
+struct Seen {
+    char* path;
+    dev_t dev;
+    ino_t ino;
+    off_t size;
+    struct timespec mtime, ctime;
+    struct Seen* next;
+};
+#define SEEN_BUCKETS 1024
+static struct Seen* g_seen[SEEN_BUCKETS];
+static pthread_mutex_t g_seen_lock = PTHREAD_MUTEX_INITIALIZER;
+
+static int sameTime(struct timespec a, struct timespec b) {
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+// Notes the file at `path` as it is now; true when it is not what was noted at its last
+// open (or nothing was).
+static int changedSinceSeen(const char* path, const struct stat* now) {
+    unsigned hash = 2166136261u;
+    for (const char* c = path; *c; ++c)
+        hash = (hash ^ (unsigned char)*c) * 16777619u;
+    pthread_mutex_lock(&g_seen_lock);
+    struct Seen** at = &g_seen[hash % SEEN_BUCKETS];
+    while (*at && strcmp((*at)->path, path) != 0)
+        at = &(*at)->next;
+    struct Seen* seen = *at;
+    const int changed = !seen || seen->dev != now->st_dev || seen->ino != now->st_ino ||
+                        seen->size != now->st_size || !sameTime(seen->mtime, now->st_mtim) ||
+                        !sameTime(seen->ctime, now->st_ctim);
+    if (!seen && (seen = calloc(1, sizeof *seen)) != NULL && (seen->path = strdup(path)) == NULL) {
+        free(seen);
+        seen = NULL;
+    } else if (seen && !*at) {
+        *at = seen;
+    }
+    if (seen) {
+        seen->dev = now->st_dev;
+        seen->ino = now->st_ino;
+        seen->size = now->st_size;
+        seen->mtime = now->st_mtim;
+        seen->ctime = now->st_ctim;
+    }
+    pthread_mutex_unlock(&g_seen_lock);
+    return changed;
+}
+
+// --cache: the look at a file that its open makes. Its pages are kept across opens while
+// it is unchanged; a file changed since (by any mount) has what the kernel holds of it,
+// attributes and pages, dropped before the open is answered.
+static void revalidateAtOpen(const char* path, int fd, struct fuse_file_info* fi) {
+    if (g_cache_seconds <= 0) return;
+    struct stat now;
+    if (fstat(fd, &now) != 0 || changedSinceSeen(path, &now))
+        (void)fuse_invalidate_path(fuse_get_context()->fuse, path);
+    fi->keep_cache = 1;
+}
 
 static int df_getattr(const char* path, struct stat* st, struct fuse_file_info* fi) {
     served(OP_GETATTR, path);
@@ -132,12 +224,16 @@ static int df_fsyncdir(const char* path, int datasync, struct fuse_file_info* fi
 
 static int df_mknod(const char* path, mode_t mode, dev_t dev) {
     served(OP_MKNOD, path);
-    return result(mknodat(g_source, rel(path), mode, dev));
+    if (mknodat(g_source, rel(path), mode, dev) != 0) return -errno;
+    ownedByCaller(path);
+    return 0;
 }
 
 static int df_mkdir(const char* path, mode_t mode) {
     served(OP_MKDIR, path);
-    return result(mkdirat(g_source, rel(path), mode));
+    if (mkdirat(g_source, rel(path), mode) != 0) return -errno;
+    ownedByCaller(path);
+    return 0;
 }
 
 static int df_unlink(const char* path) {
@@ -152,7 +248,9 @@ static int df_rmdir(const char* path) {
 
 static int df_symlink(const char* target, const char* path) {
     served(OP_SYMLINK, path);
-    return result(symlinkat(target, g_source, rel(path)));
+    if (symlinkat(target, g_source, rel(path)) != 0) return -errno;
+    ownedByCaller(path);
+    return 0;
 }
 
 static int df_rename(const char* from, const char* to, unsigned int flags) {
@@ -195,9 +293,16 @@ static int df_utimens(const char* path, const struct timespec tv[2], struct fuse
 
 static int df_create(const char* path, mode_t mode, struct fuse_file_info* fi) {
     served(OP_CREATE, path);
-    const int fd = openat(g_source, rel(path), fi->flags | O_CREAT, mode);
+    // Shared, only a file this call made becomes the caller's: another computer may have
+    // made the name meanwhile.
+    int fd = openat(g_source, rel(path), fi->flags | O_CREAT | (g_shared ? O_EXCL : 0), mode);
+    const int made = fd >= 0;
+    if (fd < 0 && g_shared && errno == EEXIST && !(fi->flags & O_EXCL))
+        fd = openat(g_source, rel(path), fi->flags & ~O_CREAT);
     if (fd < 0) return -errno;
+    if (made && g_shared) ownedByCaller(path);
     fi->fh = (uint64_t)fd;
+    revalidateAtOpen(path, fd, fi);
     return 0;
 }
 
@@ -206,6 +311,7 @@ static int df_open(const char* path, struct fuse_file_info* fi) {
     const int fd = openat(g_source, rel(path), fi->flags);
     if (fd < 0) return -errno;
     fi->fh = (uint64_t)fd;
+    revalidateAtOpen(path, fd, fi);
     return 0;
 }
 
@@ -253,12 +359,32 @@ static int df_fallocate(const char* path, int mode, off_t offset, off_t length, 
     return result(fallocate((int)fi->fh, mode, offset, length));
 }
 
+// --shared: a lock is the source's, so that it holds against every mount of it. A wait
+// for another's lock is made in short turns, each a point where the thread may be
+// cancelled, so that the server still ends while a caller waits.
+static int df_flock(const char* path, struct fuse_file_info* fi, int op) {
+    served(OP_FLOCK, path);
+    for (;;) {
+        if (flock((int)fi->fh, op | LOCK_NB) == 0) return 0;
+        if (errno != EWOULDBLOCK || (op & LOCK_NB)) return -errno;
+        const struct timespec turn = {0, 2000000L};
+        nanosleep(&turn, NULL);
+    }
+}
+
 static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
     (void)conn;
     // The paths given to the operations are those of the mount, and the files' own
     // numbers are the source's, as a network file system shows them.
     cfg->use_ino = 1;
     cfg->nullpath_ok = 0;
+    if (g_cache_seconds > 0) {
+        // A name looked up and a file's attributes are kept; a name found missing is
+        // asked again each time, as a client asks again in a folder that changed.
+        cfg->entry_timeout = g_cache_seconds;
+        cfg->attr_timeout = g_cache_seconds;
+        cfg->negative_timeout = 0;
+    }
     return NULL;
 }
 
@@ -324,8 +450,22 @@ static int removeEntry(const char* path, const struct stat* st, int type, struct
 }
 
 int main(int argc, char** argv) {
+    const char* const program = argv[0];
+    for (; argc > 1 && strncmp(argv[1], "--", 2) == 0; --argc, ++argv) {
+        if (strcmp(argv[1], "--shared") == 0) {
+            g_shared = 1;
+        } else if (strcmp(argv[1], "--cache") == 0 && argc > 2 && strtod(argv[2], NULL) > 0) {
+            g_cache_seconds = strtod(argv[2], NULL);
+            --argc;
+            ++argv;
+        } else {
+            argc = 0;
+            break;
+        }
+    }
     if (argc < 4) {
-        fprintf(stderr, "usage: %s SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]\n", argv[0]);
+        fprintf(stderr, "usage: %s [--shared] [--cache SECONDS] SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]\n",
+                program);
         return 2;
     }
     g_source = open(argv[1], O_RDONLY | O_DIRECTORY);
@@ -334,6 +474,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     g_delay_ms = strtol(argv[3], NULL, 10);
+    // Shared, the modes asked for are the callers' own, their umask already taken off.
+    if (g_shared) umask(0);
     g_trace = getenv("VELQUIN_DELAYED_FOLDER_TRACE") != NULL;
     struct sigaction report;
     memset(&report, 0, sizeof report);
@@ -341,11 +483,16 @@ int main(int argc, char** argv) {
     report.sa_flags = SA_RESTART;
     sigemptyset(&report.sa_mask);
     sigaction(SIGUSR1, &report, NULL);
-    // The mount is the starter's alone (it runs as the same user), on one thread per
-    // request, as a network file system answers several callers at once.
-    char* fuseArgv[] = {argv[0], "-o", "fsname=velquin-delayed,default_permissions", NULL};
+    // Unless shared, the mount is the starter's alone (it runs as the same user); shared,
+    // every user may use it, with the same checks of the files' modes. It answers on one
+    // thread per request, as a network file system answers several callers at once.
+    char options[] = "fsname=velquin-delayed,default_permissions,allow_other";
+    if (!g_shared) options[strlen(options) - strlen(",allow_other")] = '\0';
+    char* fuseArgv[] = {(char*)program, "-o", options, NULL};
     struct fuse_args args = FUSE_ARGS_INIT(3, fuseArgv);
-    struct fuse* fuse = fuse_new(&args, &g_operations, sizeof g_operations, NULL);
+    struct fuse_operations operations = g_operations;
+    if (g_shared) operations.flock = df_flock;
+    struct fuse* fuse = fuse_new(&args, &operations, sizeof operations, NULL);
     int rc = 1;
     if (fuse && fuse_mount(fuse, argv[2]) == 0) {
         struct fuse_session* session = fuse_get_session(fuse);

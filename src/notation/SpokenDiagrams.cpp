@@ -282,7 +282,99 @@ std::optional<Facts> CrossingLines(const TagReader& t, const QString&) {
     return f;
 }
 
+// ---- One angle on its own -----------------------------------------------------------
+
+// The figure of a single angle, as its painter draws it: a right angle with its square,
+// a straight line with its half-turn arc, a full turn, or two arms meeting at a lettered
+// vertex with the angle between them marked by an arc. The size is said where a sighted
+// student sees it drawn to scale; the kind of angle is never named.
+std::optional<Facts> SingleAngle(const TagReader& t, const QString&) {
+    const int angle = t.Int(u"AngleB", 0);
+    Facts f;
+    f.allLabels = true;
+    if (angle == 90) {
+        f.sentences =
+            QStringLiteral("It shows arms BA and BC meeting at B, with a small square in the corner "
+                           "at B.");
+        f.covered = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")};
+        return f;
+    }
+    if (angle == 180) {
+        f.sentences =
+            QStringLiteral("It shows a straight line from A through O to B, with an arc over O from "
+                           "one side of the line to the other.");
+        f.covered = {QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("O")};
+        return f;
+    }
+    if (angle == 360) {
+        f.sentences = QStringLiteral("It shows a line from O to A, with an arc all the way round O, back to "
+                                     "the line.");
+        f.covered = {QStringLiteral("A"), QStringLiteral("O")};
+        return f;
+    }
+    const int first = t.Int(u"GetIndex", 1);
+    const QString arm1 = Letter(first), vertex = Letter(first + 1), arm2 = Letter(first + 2);
+    if (arm1.isEmpty() || arm2.isEmpty()) return std::nullopt;
+    f.sentences = QStringLiteral("It shows arms %1%2 and %1%3 meeting at %1, with an arc at %1 marking the "
+                                 "angle between them: %4 degrees.")
+                      .arg(vertex, arm1, arm2, fw::CStr(std::abs(angle)));
+    f.covered = {vertex, arm2, arm1};
+    return f;
+}
+
+// Three lines from one point, one of them straight down: the angles between them, which
+// go all the way round the point.
+std::optional<Facts> AnglesAtAPoint(const TagReader& t, const QString&) {
+    Facts f;
+    QStringList said;
+    AddMark(f, said, t.Str(u"LabelAngleA"), QStringLiteral("at the top between the two upper lines"));
+    AddMark(f, said, t.Str(u"LabelAngleC"), QStringLiteral("at the left"));
+    AddMark(f, said, t.Str(u"LabelAngleB"), QStringLiteral("at the right"));
+    if (said.isEmpty()) return std::nullopt;
+    f.sentences = QStringLiteral("It shows three lines from one point, one of them going straight down, with "
+                                 "the angles between them all the way round the point: ") +
+                  said.join(QStringLiteral(", ")) + u'.';
+    return f;
+}
+
 // ---- Quadrilaterals ---------------------------------------------------------------
+
+// A rectangle with its sides' labels where they stand, its corners' letters, and the marks
+// its painter always draws: a square in each corner and ticks on opposite sides alike.
+std::optional<Facts> RectangleSides(const TagReader& t, const QString&) {
+    const QString unit = t.Str(u"UnitStr", QStringLiteral("!i m!i"));
+    QString right = t.Str(u"Label4");
+    if (right.isEmpty()) right = QStringLiteral("w = ") + t.Str(u"SideLength") + unit;
+    QString bottom = t.Str(u"Label3");
+    if (bottom.isEmpty()) bottom = QStringLiteral("l = ") + t.Str(u"SideWidth") + unit;
+    Facts f;
+    QStringList sides;
+    const auto side = [&](const QString& label, const char* where) {
+        const QString spoken = Said(label);
+        if (spoken.isEmpty()) return;
+        sides << QStringLiteral("the %1 side marked %2").arg(QLatin1String(where), spoken);
+        f.covered << spoken;
+    };
+    side(t.Str(u"Label2"), "top");
+    side(bottom, "bottom");
+    side(t.Str(u"Label1"), "left");
+    side(right, "right");
+    QString sentences;
+    if (!sides.isEmpty()) sentences = QStringLiteral("It shows ") + sides.join(QStringLiteral(", ")) + u'.';
+    const int first = t.Int(u"GetIndex", 0);
+    if (first > 0 && !Letter(first).isEmpty() && !Letter(first + 3).isEmpty()) {
+        sentences +=
+            QStringLiteral(" The corners are %1 at the bottom left, %2 at the bottom right, %3 at the "
+                           "top right and %4 at the top left.")
+                .arg(Letter(first), Letter(first + 1), Letter(first + 2), Letter(first + 3));
+        for (int k = 0; k < 4; ++k)
+            f.covered << Letter(first + k);
+    }
+    sentences += QStringLiteral(" Each corner is marked as a right angle; the top and bottom sides are "
+                                "marked equal, and so are the left and right sides.");
+    f.sentences = sentences.trimmed();
+    return f;
+}
 
 std::optional<Facts> Quadrilateral(const TagReader& t, const QString&) {
     Facts f;
@@ -385,6 +477,9 @@ const Reader kReaders[] = {
     {u"Graph", &LetteredPoints},
     {u"GeometricLines", &ParallelLines},
     {u"VertOppAngles", &CrossingLines},
+    {u"AngleType", &SingleAngle},
+    {u"PointAngles", &AnglesAtAPoint},
+    {u"Rectangle", &RectangleSides},
     {u"Quadrilateral2", &Quadrilateral},
     {u"Trapezium", &Trapezium},
     {u"Kite", &Kite},

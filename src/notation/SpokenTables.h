@@ -24,7 +24,8 @@ struct DiagramKindWord {
 
 // What a drawing gives without writing it as a label, told from its tags: each "{Tag}"
 // stands for the tag's value, each "{Tag;pairs}" for a list "name;value;..." said
-// "name at value, ...".
+// "name at value, ...", and each "{Tag;cube|cubes}" for the number with its noun,
+// singular for 1.
 struct DiagramFactWords {
     QStringView objectName;
     QStringView facts;

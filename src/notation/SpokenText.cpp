@@ -723,6 +723,15 @@ QString FactsOf(const QString& name, const QString& parameters) {
             // "{Tag;pairs}": a list "name;value;name;value" said "name at value, ...".
             const bool pairs = tag.endsWith(u";pairs");
             if (pairs) tag.chop(6);
+            // "{Tag;cube|cubes}": the number with its noun, "1 cube", "3 cubes".
+            QStringView one, many;
+            if (const qsizetype semi = tag.indexOf(QLatin1Char(';')); !pairs && semi >= 0) {
+                const QStringView nouns = tag.mid(semi + 1);
+                const qsizetype bar = nouns.indexOf(QLatin1Char('|'));
+                one = nouns.left(bar);
+                many = bar < 0 ? one : nouns.mid(bar + 1);
+                tag = tag.left(semi);
+            }
             if (!tags.Has(tag)) return QString();
             QString value;
             if (pairs) {
@@ -734,6 +743,9 @@ QString FactsOf(const QString& name, const QString& parameters) {
                 value = said.join(QStringLiteral(", "));
             } else {
                 value = Read(tags.Str(tag)).simplified();
+                if (!value.isEmpty() && !many.isEmpty())
+                    value += QLatin1Char(' ') +
+                             (tags.Str(tag).trimmed() == QLatin1String("1") ? one : many).toString();
             }
             if (value.isEmpty()) return QString();
             facts += value;

@@ -135,12 +135,12 @@ const DiagramKindWord kDiagramKinds[] = {
 };
 
 const DiagramFactWords kDiagramFacts[] = {
-    {u"CountCube", u"a block {Length} cubes long, {Width} cubes deep and {Height} cubes high"},
-    {u"CompQuan", u"a row of {NumQuan1} shapes with {Quan1} sides above a row of {NumQuan2} shapes with "
-                  u"{Quan2} sides"},
+    {u"CountCube", u"a block {Length;cube|cubes} long, {Width;cube|cubes} deep and {Height;cube|cubes} high"},
+    {u"CompQuan", u"a row of {NumQuan1;shape|shapes} with {Quan1;side|sides} above a row of "
+                  u"{NumQuan2;shape|shapes} with {Quan2;side|sides}"},
     {u"NumberLine3", u"{TempCity;pairs}"},
-    {u"PlaneFig", u"a {PolyName} {Length} squares across and {Width} squares high on a grid of 10 by 10 "
-                  u"squares"},
+    {u"PlaneFig", u"a {PolyName} {Length;square|squares} across and {Width;square|squares} high on a grid of "
+                  u"10 by 10 squares"},
 };
 
 } // namespace

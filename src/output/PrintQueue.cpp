@@ -4,18 +4,15 @@
 #include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QList>
-#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
-#include <cstdlib>
 #include <cstring>
 #include <cups/cups.h>
 #include <dlfcn.h>
 #include <functional>
 #include <linux/sockios.h>
-#include <netdb.h>
 #include <pthread.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
@@ -23,6 +20,7 @@
 #include <system_error>
 #include <thread>
 #include <unistd.h>
+#include <utility>
 
 namespace ChangePresentation1 {
 

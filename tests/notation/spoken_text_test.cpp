@@ -169,6 +169,8 @@ TEST_F(SpokenDiagramTest, ADiagramSaysWhatItShowsAndTheFactsItGives) {
          "Diagram: a pie chart and a triangle. Marked: angle 90 degrees, 3 centimetres, A."},
         {"facts told from the tags", "<o>CountCube</o><Length>5</Length><Width>2</Width><Height>4</Height>",
          "Diagram: a stack of cubes. It shows a block 5 cubes long, 2 cubes deep and 4 cubes high."},
+        {"a count of one takes the singular", "<o>CountCube</o><Length>1</Length><Width>1</Width><Height>10</Height>",
+         "Diagram: a stack of cubes. It shows a block 1 cube long, 1 cube deep and 10 cubes high."},
         {"a fact's tag missing: what it shows only", "<o>CountCube</o><Length>5</Length><Width>2</Width>",
          "Diagram: a stack of cubes."},
         {"a list of points told from the tags", "<o>NumberLine3</o><TempCity>D;32;T;-7</TempCity>",

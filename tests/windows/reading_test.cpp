@@ -653,6 +653,51 @@ TEST_F(ReadingTest, TheFactsOfADiagramAreHeardWordForWord) {
          "Diagram: a trapezium. Marked: 6x centimetres, 48 centimetres. It shows angle 9s degrees at G, "
          "angle "
          "108 degrees at J. GH is marked parallel to IJ. GI is marked parallel to HJ."},
+        {"an angle to be named: its vertex, its arms and the way its arc goes",
+         "<o>AngleType</o><XPos>400</XPos><YPos>144</YPos><AngleB>225</AngleB><GetIndex>11</GetIndex>",
+         "Name the angle in the given diagram.",
+         "Diagram: an angle. It shows arms LK and LM meeting at L, with an arc at L marking the angle between "
+         "them: 225 degrees."},
+        {"an acute angle",
+         "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>30</AngleB><GetIndex>6</GetIndex>",
+         "State the type of angle in the given diagram.",
+         "Diagram: an angle. It shows arms GF and GH meeting at G, with an arc at G marking the angle between "
+         "them: 30 degrees."},
+        {"a right angle: its square",
+         "<o>AngleType</o><XPos>450</XPos><YPos>132</YPos><AngleB>90</AngleB><GetIndex>6</GetIndex>", "",
+         "Diagram: an angle. It shows arms BA and BC meeting at B, with a small square in the corner at B."},
+        {"a straight angle",
+         "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>180</AngleB><GetIndex>4</GetIndex>", "",
+         "Diagram: an angle. It shows a straight line from A through O to B, with an arc over O from one side "
+         "of the line to the other."},
+        {"a full turn",
+         "<o>AngleType</o><XPos>450</XPos><YPos>88</YPos><AngleB>360</AngleB><GetIndex>4</GetIndex>", "",
+         "Diagram: an angle. It shows a line from O to A, with an arc all the way round O, back to the line."},
+        {"angles at a point, each where it stands",
+         "<o>PointAngles</o><XPos>450</XPos><YPos>132</YPos><SideA>65</SideA><AngleB>49</AngleB><AngleC>43</"
+         "AngleC><LabelAngleA>88!d</LabelAngleA><LabelAngleB>n!d</LabelAngleB><LabelAngleC>133!d</"
+         "LabelAngleC><QuesNum>1</QuesNum>",
+         "What is the value of n in the given diagram?",
+         "Diagram: angles at a point. It shows three lines from one point, one of them going straight down, "
+         "with the angles between them all the way round the point: angle 88 degrees at the top between the "
+         "two upper lines, angle 133 degrees at the left, angle n at the right."},
+        {"a rectangle's sides, each where it stands",
+         "<o>Rectangle</o><XPos>400</XPos><YPos>110</YPos><Length>66</Length><Width>98</Width><SideLength>10</"
+         "SideLength><SideWidth>8</SideWidth><Label1>7u!i m!i</Label1><Label2>104!i m!i</Label2><Label3>8d!i "
+         "m!i</Label3><Label4>70!i m!i</Label4>",
+         "Find the value of each of the pronumerals in the given diagram.",
+         "Diagram: a rectangle. It shows the top side marked 104 metres, the bottom side marked 8d metres, the "
+         "left side marked 7u metres, the right side marked 70 metres. Each corner is marked as a right angle; "
+         "the top and bottom sides are marked equal, and so are the left and right sides."},
+        {"a rectangle's lettered corners and its diagonal's angle",
+         "<o>Rectangle</o><XPos>400</XPos><YPos>110</YPos><Length>66</Length><Width>98</Width><SideLength>4</"
+         "SideLength><SideWidth>7</SideWidth><UnitStr>!i cm!i</UnitStr><GetIndex>16</GetIndex><DrawDiagonal>"
+         "True</DrawDiagonal><LabelAngleB>x!d</LabelAngleB>",
+         "",
+         "Diagram: a rectangle. Marked: angle x degrees. It shows the bottom side marked l equals 7 "
+         "centimetres, the right side marked w equals 4 centimetres. The corners are Q at the bottom left, R "
+         "at the bottom right, S at the top right and T at the top left. Each corner is marked as a right "
+         "angle; the top and bottom sides are marked equal, and so are the left and right sides."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

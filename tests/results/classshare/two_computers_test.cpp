@@ -1,0 +1,331 @@
+// One new student on two computers at once, her home and the class folder on one share
+// whose clients cache what they read, as a school's network file system does. The share
+// is the benchmarks' FUSE folder mounted twice from one folder of the server (one mount a
+// computer), each mount keeping names, attributes and pages and looking at a file again
+// only when it is opened, its locks held on the server. Each computer is a program of its
+// own, run as the student's uid; the two take each step at nearly the same moment (0 to
+// 0.35 s apart): the sign-in with her first password, a set and its end, a sign-in once
+// more. Her scores file and the teacher's copy of it then hold one password and each
+// score line once.
+#include "ClassFolderSetUp.h"
+#include "DelayedHome.h"
+#include "MLMarkup.h"
+#include "PasswordHash.h"
+#include "ScoresFile.h"
+#include "fw_descriptor.h"
+#include "fw_strings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QList>
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <grp.h>
+#include <gtest/gtest.h>
+#include <memory>
+#include <poll.h>
+#include <sys/file.h>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Every operation of the share a round trip late, as on a school's network.
+constexpr int kDelayMs = 20;
+// Longer than the test: what a mount saw is looked at again only at an open.
+constexpr int kCacheSeconds = 60;
+
+// Each student's second computer takes each step this much after her first.
+struct Student {
+    const char* first;
+    int lagMs;
+    uid_t uid;
+};
+const Student kStudents[] = {
+    {"Ada", 0, 61781}, {"Ben", 20, 61782}, {"Cleo", 100, 61783}, {"Dev", 350, 61784}};
+
+// One program of the student on one computer: a child process as her uid, which ends with
+// the test however the test ends.
+class Computer {
+  public:
+    Computer(const std::vector<QByteArray>& arguments, const std::vector<QByteArray>& environment,
+             uid_t uid) {
+        std::vector<char*> argv, envp;
+        for (const QByteArray& a : arguments)
+            argv.push_back(const_cast<char*>(a.constData()));
+        argv.push_back(nullptr);
+        for (const QByteArray& e : environment)
+            envp.push_back(const_cast<char*>(e.constData()));
+        envp.push_back(nullptr);
+        int in[2], out[2];
+        if (::pipe2(in, O_CLOEXEC) != 0) return;
+        if (::pipe2(out, O_CLOEXEC) != 0) {
+            ::close(in[0]);
+            ::close(in[1]);
+            return;
+        }
+        const pid_t parent = ::getpid();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            // Only calls that are safe between a fork and an exec in a process of threads.
+            if (::dup2(in[0], STDIN_FILENO) < 0 || ::dup2(out[1], STDOUT_FILENO) < 0) ::_exit(120);
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 ||
+                ::setresuid(uid, uid, uid) != 0)
+                ::_exit(121);
+            // Set once the user is changed, which clears it.
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(122);
+            ::execve(argv[0], argv.data(), envp.data());
+            ::_exit(127);
+        }
+        ::close(in[0]);
+        ::close(out[1]);
+        m_in = in[1];
+        m_out = out[0];
+        if (m_pid < 0) m_pid = -1;
+    }
+    ~Computer() {
+        if (m_pid > 0) {
+            ::kill(m_pid, SIGKILL);
+            int status = 0;
+            while (::waitpid(m_pid, &status, 0) < 0 && errno == EINTR) {
+            }
+        }
+        for (const int fd : {m_in, m_out})
+            if (fd >= 0) ::close(fd);
+    }
+    Computer(const Computer&) = delete;
+    Computer& operator=(const Computer&) = delete;
+
+    bool Started() const { return m_pid > 0; }
+    void Take(char step) {
+        if (m_in >= 0 && ::write(m_in, &step, 1) != 1) {
+            ::close(m_in);
+            m_in = -1;
+        }
+    }
+    // The next line it prints, by `deadline`; empty when none came.
+    QByteArray NextLine(Clock::time_point deadline) {
+        while (!m_buffer.contains('\n')) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+            if (left.count() <= 0 || m_out < 0) return {};
+            pollfd p{m_out, POLLIN, 0};
+            if (::poll(&p, 1, int(left.count())) <= 0) continue;
+            char bytes[256];
+            const ssize_t n = ::read(m_out, bytes, sizeof bytes);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) return {};
+            m_buffer.append(bytes, n);
+        }
+        const qsizetype end = m_buffer.indexOf('\n');
+        const QByteArray line = m_buffer.left(end);
+        m_buffer.remove(0, end + 1);
+        return line;
+    }
+    // Its exit status once it has ended, by `deadline`; -1 when it has not.
+    int Ended(Clock::time_point deadline) {
+        while (m_pid > 0) {
+            int status = 0;
+            const pid_t got = ::waitpid(m_pid, &status, WNOHANG);
+            if (got == m_pid) {
+                m_pid = -1;
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            if (Clock::now() > deadline) return -1;
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return -1;
+    }
+
+  private:
+    pid_t m_pid = -1;
+    int m_in = -1;
+    int m_out = -1;
+    QByteArray m_buffer;
+};
+
+// What a scores file holds: its password lines and its score lines, decoded.
+struct Held {
+    int passwords = 0;
+    QStringList scores;
+};
+
+Held heldIn(const QString& path) {
+    Held held;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return held;
+    for (const QString& raw : fw::SplitLines(QString::fromLatin1(file.readAll()))) {
+        if (raw.trimmed().isEmpty()) continue;
+        const QString decoded = UF::DecWrapper(raw.trimmed());
+        if (PasswordHash::IsPasswordLine(decoded))
+            ++held.passwords;
+        else if (Results::ParseScoreLine(decoded))
+            held.scores << decoded;
+    }
+    held.scores.sort();
+    return held;
+}
+
+QList<int> answeredIn(const Held& held) {
+    QList<int> answered;
+    for (const QString& line : held.scores)
+        answered << Results::ParseScoreLine(line)->answered;
+    std::sort(answered.begin(), answered.end());
+    return answered;
+}
+
+} // namespace
+
+TEST(TwoComputersTest, ANewStudentOnTwoComputersOfACachingShareKeepsOnePasswordAndEachLineOnce) {
+    if (::geteuid() != 0)
+        GTEST_SKIP()
+            << "needs root: the share is mounted for every user, and each student is a uid of her own";
+    DelayedHome::Share caching;
+    caching.forEveryUser = true;
+    caching.cacheSeconds = kCacheSeconds;
+    DelayedHome computerA(kDelayMs, caching);
+    if (!computerA.Failure().isEmpty()) GTEST_SKIP() << computerA.Failure().toStdString();
+    caching.source = computerA.Source();
+    DelayedHome computerB(kDelayMs, caching);
+    if (!computerB.Failure().isEmpty()) GTEST_SKIP() << computerB.Failure().toStdString();
+    const QString server = computerA.Source();
+
+    // The class folder as the administrator makes it, and each student's home.
+    const QString classFolder = server + QStringLiteral("/class");
+    ASSERT_TRUE(QDir().mkpath(classFolder));
+    ASSERT_EQ(::chmod(QFile::encodeName(classFolder).constData(), 01777), 0);
+    ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
+    for (const Student& s : kStudents) {
+        const QByteArray home = QFile::encodeName(server + QStringLiteral("/home-") + QLatin1String(s.first));
+        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(home)));
+        ASSERT_EQ(::chown(home.constData(), s.uid, s.uid), 0);
+        ASSERT_EQ(::chmod(home.constData(), 0700), 0);
+    }
+
+    // Each student's first computer ([2k]) and second ([2k + 1]).
+    std::vector<std::unique_ptr<Computer>> computers;
+    for (const Student& s : kStudents) {
+        for (const DelayedHome* mount : {&computerA, &computerB}) {
+            const bool first = mount == &computerA;
+            const QByteArray home =
+                QFile::encodeName(mount->Path() + QStringLiteral("/home-") + QLatin1String(s.first));
+            std::vector<QByteArray> environment{"HOME=" + home,
+                                                "XDG_DATA_HOME=" + home + "/.local/share",
+                                                "XDG_CONFIG_HOME=" + home + "/.config",
+                                                "XDG_CACHE_HOME=" + home + "/.cache",
+                                                "PATH=/usr/bin:/bin",
+                                                "LANG=C.UTF-8"};
+            if (const char* zone = std::getenv("TZ")) environment.push_back(QByteArray("TZ=") + zone);
+            computers.push_back(std::make_unique<Computer>(
+                std::vector<QByteArray>{COMPUTER_PROBE, home,
+                                        QFile::encodeName(mount->Path() + QStringLiteral("/class")), s.first,
+                                        "Lee", first ? "A" : "B", first ? "2" : "3"},
+                environment, s.uid));
+            ASSERT_TRUE(computers.back()->Started());
+        }
+    }
+    // A bound for the whole day, so that a fault fails the test instead of holding it.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
+    for (const auto& computer : computers)
+        ASSERT_EQ(computer->NextLine(deadline), QByteArray("ready"));
+
+    struct Step {
+        char step;
+        const char* told;
+    };
+    const Step steps[] = {{'p', "signed"}, {'e', "ended"}, {'s', "done"}};
+    QByteArray passwords(int(computers.size()), ' ');
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.told);
+        const Clock::time_point start = Clock::now();
+        for (size_t k = 0; k < std::size(kStudents); ++k)
+            computers[2 * k]->Take(step.step);
+        for (size_t k = 0; k < std::size(kStudents); ++k) {
+            std::this_thread::sleep_until(start + std::chrono::milliseconds(kStudents[k].lagMs));
+            computers[2 * k + 1]->Take(step.step);
+        }
+        for (size_t c = 0; c < computers.size(); ++c) {
+            const QByteArray line = computers[c]->NextLine(deadline);
+            ASSERT_TRUE(line.startsWith(step.told))
+                << kStudents[c / 2].first
+                << (c % 2 == 0 ? " on her first computer" : " on her second computer") << " told \""
+                << line.constData() << '"';
+            if (step.step == 'p') passwords[int(c)] = line.back();
+        }
+    }
+    for (const auto& computer : computers)
+        EXPECT_EQ(computer->Ended(deadline), 0);
+
+    for (size_t k = 0; k < std::size(kStudents); ++k) {
+        const Student& s = kStudents[k];
+        SCOPED_TRACE(std::string(s.first) + ", her second computer " + std::to_string(s.lagMs) + " ms after");
+        const QString name = QStringLiteral("yr7Class7BStudentLee_%1.txt").arg(QLatin1String(s.first));
+        const Held own =
+            heldIn(server + QStringLiteral("/home-%1/results/scores/").arg(QLatin1String(s.first)) + name);
+        const Held copy = heldIn(classFolder + QStringLiteral("/Year 7 Velquin/results/scores/") + name);
+        // One computer stored her password; the other was given it (or found it there).
+        const QByteArray told = passwords.mid(int(2 * k), 2);
+        EXPECT_EQ(told.count('S'), 1) << "passwords stored: " << told.constData();
+        EXPECT_EQ(told.count('F'), 0) << told.constData();
+        EXPECT_EQ(own.passwords, 1) << "password lines in her scores file";
+        EXPECT_EQ(copy.passwords, 1) << "password lines in the teacher's copy";
+        EXPECT_EQ(answeredIn(own), QList<int>({2, 3})) << "her sets' lines in her scores file";
+        EXPECT_EQ(copy.scores, own.scores) << "the teacher's copy holds her lines otherwise";
+    }
+}
+
+// The share of the test above behaves as a caching client's: on the second computer a
+// descriptor opened before the first computer's append still sees the file as it was,
+// one opened after sees the append, and a lock taken through one mount holds against the
+// other. Without the first, the test above would pass whatever the program reads under
+// its lock; without the others it could not pass at all.
+TEST(TwoComputersTest, TheCachingShareShowsTheOtherComputersAppendOnlyToAnOpenAfterIt) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the share is mounted for every user";
+    DelayedHome::Share caching;
+    caching.forEveryUser = true;
+    caching.cacheSeconds = kCacheSeconds;
+    DelayedHome computerA(0, caching);
+    if (!computerA.Failure().isEmpty()) GTEST_SKIP() << computerA.Failure().toStdString();
+    caching.source = computerA.Source();
+    DelayedHome computerB(0, caching);
+    if (!computerB.Failure().isEmpty()) GTEST_SKIP() << computerB.Failure().toStdString();
+    const QByteArray onA = QFile::encodeName(computerA.Path() + QStringLiteral("/copy.txt"));
+    const QByteArray onB = QFile::encodeName(computerB.Path() + QStringLiteral("/copy.txt"));
+    const fw::Descriptor first(
+        ::open(onA.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    ASSERT_GE(first.get(), 0);
+    ASSERT_EQ(::write(first.get(), "one\r\n", 5), 5);
+    const fw::Descriptor early(::open(onB.constData(), O_RDWR | O_APPEND | O_CLOEXEC));
+    ASSERT_GE(early.get(), 0);
+    struct stat seen {};
+    ASSERT_EQ(::fstat(early.get(), &seen), 0);
+    EXPECT_EQ(seen.st_size, 5);
+
+    ASSERT_EQ(::flock(first.get(), LOCK_EX), 0);
+    EXPECT_NE(::flock(early.get(), LOCK_EX | LOCK_NB), 0) << "both computers held the lock at once";
+    ASSERT_EQ(::write(first.get(), "two\r\n", 5), 5);
+    ASSERT_EQ(::flock(first.get(), LOCK_UN), 0);
+    ASSERT_EQ(::flock(early.get(), LOCK_EX), 0);
+    ASSERT_EQ(::fstat(early.get(), &seen), 0);
+    EXPECT_EQ(seen.st_size, 5)
+        << "the earlier open saw the other computer's append: the share caches nothing";
+
+    const fw::Descriptor late(::open(onB.constData(), O_RDONLY | O_CLOEXEC));
+    ASSERT_GE(late.get(), 0);
+    ASSERT_EQ(::fstat(late.get(), &seen), 0);
+    ASSERT_EQ(seen.st_size, 10) << "an open after the append did not see it";
+    char text[16] = {};
+    EXPECT_EQ(::pread(late.get(), text, 10, 0), 10);
+    EXPECT_STREQ(text, "one\r\ntwo\r\n");
+    ::flock(early.get(), LOCK_UN);
+}
