@@ -15,6 +15,7 @@
 #include "SignInSettle.h"
 #include "fw_strings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -147,6 +148,9 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
 // window, and told should it fail).
 constexpr std::chrono::milliseconds kLookBound{2000};
 
+// Set while the session ends: a look then waits no longer than the exit's one bound.
+bool exiting = false;
+
 bool lookBounded(std::function<bool()> look, bool unanswered) {
     struct Look {
         std::mutex mutex;
@@ -174,7 +178,9 @@ bool lookBounded(std::function<bool()> look, bool unanswered) {
     lock.unlock();
     Results::ShowWindowWait(true);
     lock.lock();
-    const bool answered = state->changed.wait_for(lock, kLookBound, done);
+    auto until = std::chrono::steady_clock::now() + kLookBound;
+    if (exiting) until = std::min(until, Results::ProgramExitDeadline());
+    const bool answered = state->changed.wait_until(lock, until, done);
     const bool answer = state->answer;
     lock.unlock();
     Results::ShowWindowWait(false);
@@ -633,6 +639,9 @@ void KeepLeftExercise() {
 }
 
 void KeepLeftExerciseAtExit() {
+    // The exit's bound starts here: the look at the exercises folder is within it too.
+    (void)Results::ProgramExitDeadline();
+    exiting = true;
     KeepLeftExercise();
     Results::OpenSetWriter::Instance().FlushUntil(Results::ProgramExitDeadline());
 }

@@ -23,8 +23,12 @@
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
+#include <poll.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -342,4 +346,60 @@ TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOn
         EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
         QFile::remove(dir->userScores().Child(kScoresName).Path());
     }
+}
+
+// A set left as the session ends while the student's exercises folder lies on a share that
+// stops answering: the look at the folder is within the exit's one bound, so that the
+// leaving with its writes ends within 3 s in all (in a program of its own, whose exit's bound
+// starts there).
+TEST_F(ClassShareTest, ASetLeftAtTheExitOnAStoppedShareEndsWithinTheExitsBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    ASSERT_TRUE(QDir(share.Path() + QStringLiteral("/../source")).mkpath(QStringLiteral("exercises")));
+    const QString exercises = share.Path() + QStringLiteral("/exercises");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    share.Stop();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        auto& K = AlgebraCompKestal::P();
+        K.UserExerDir = fw::FolderItem();
+        MakeInteractiveSet(10);
+        K.bSaveQandA = false;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 1; row <= 4; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+        K.iLoop = 5;
+        K.UserExerDir = fw::FolderItem(exercises);
+        messages.answers = {std::nullopt}; // the question cannot be asked as the session ends
+        const auto from = std::chrono::steady_clock::now();
+        ChangePresentation1::KeepLeftExerciseAtExit();
+        const qint64 took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from)
+                .count();
+        (void)!::write(out[1], &took, sizeof took);
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    qint64 took = -1;
+    {
+        Rescue rescue(share);
+        // The child's writes hang on the share until it answers: what it says is read with
+        // a bound, and the child ended by its id however it went.
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 20000) == 1 && ::read(out[0], &took, sizeof took) != sizeof took) took = -1;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_FALSE(rescue.done());
+    }
+    ::close(out[0]);
+    share.Resume();
+    ASSERT_GE(took, 0) << "the leaving never ended";
+    // The exit's bound is 3 s in all, whatever waits.
+    EXPECT_LT(took, 4500) << "the leaving at the exit took " << took << " ms";
 }
