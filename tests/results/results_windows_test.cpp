@@ -43,6 +43,12 @@ bool waitFor(const std::function<bool()>& condition) {
     return condition();
 }
 
+// A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
+void savePicture(QWidget* w, const char* png) {
+    const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+    if (!shots.isEmpty()) w->grab().toImage().save(shots + QLatin1Char('/') + QString::fromLatin1(png));
+}
+
 template <typename T> T* control(QWidget* window, const char* name) {
     T* c = window->findChild<T*>(QString::fromLatin1(name));
     EXPECT_NE(c, nullptr) << name;
@@ -142,9 +148,11 @@ TEST_F(ResultsWindowsTest, StudentDetailsAnswersWhileAChangeIsWrittenAndShowsWha
     }
     EXPECT_FALSE(change->isEnabled());
     EXPECT_EQ(firstName->text(), QStringLiteral("Annie"));
+    savePicture(w, "student-details-change-under-way.png");
     hold->changed.notify_all();
     EXPECT_TRUE(waitFor([&] { return change->isEnabled(); }));
     EXPECT_EQ(firstName->text(), QStringLiteral("Anna"));
+    savePicture(w, "student-details-change-told.png");
     EXPECT_TRUE(
         messages.saw(QStringLiteral("The software was unable to rename the student's scores file so the "
                                     "student's details remain unchanged.")));
