@@ -215,7 +215,8 @@ struct StudentDetails::Outcome {
     QString names; // the change list of the names, for the message
     QString firstName, surname, className;
     int renameCode = fw::kNoError;
-    fw::FolderItem renamed; // the scores file under its new name
+    fw::FolderItem scoresFile; // as the change found it
+    fw::FolderItem renamed;    // the scores file under its new name
     bool exercisesUnreadable = false;
     int listed = 0, matched = 0, successes = 0, failures = 0;
     bool unexpected = false; // the rest of the steps skipped
@@ -344,12 +345,11 @@ void StudentDetails::handChange(const HomeSettled&, QObject* window, const QStri
     work.newStem = StudentStem(K.YrStr, EditClass, UF::RenameStudFileName(EditFirstName, EditSurname));
     work.exercises = K.UserExerDir;
     Outcome told;
+    told.scoresFile = FoldUser1;
     told.names = names;
     told.firstName = EditFirstName;
     told.surname = EditSurname;
     told.className = EditClass;
-    m_underWay = true;
-    ChangeEnabled = false;
     const std::shared_ptr<StudentDetails*> to = m_handle.Of(this);
     const QPointer<QObject> at(window);
     // On a network save folder every look and rename is a round trip: made on the writer's
@@ -374,10 +374,14 @@ void StudentDetails::handChange(const HomeSettled&, QObject* window, const QStri
             } else {
                 // The window closed meanwhile: what the change came to is told all the same.
                 StudentDetails gone;
+                gone.FoldUser1 = o.scoresFile;
                 gone.tell(o, nullptr);
             }
         });
     });
+    // Its news comes through the window's event loop, after this.
+    m_underWay = true;
+    ChangeEnabled = false;
 }
 
 void StudentDetails::tell(const Outcome& o, QObject* window) {
