@@ -15,9 +15,11 @@
 #include "SignInSettle.h"
 #include "fw_strings.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -130,12 +132,6 @@ bool answeredThisPeriod() {
     return K.iCompleted < K.iLoop - 1;
 }
 
-bool ownFileWritable() {
-    const auto& K = AlgebraCompKestal::P();
-    return !K.gExportFoldItem.IsNull() && K.gExportFoldItem.Exists() && !K.gExportFoldItem.Directory() &&
-           K.gExportFoldItem.IsWriteable();
-}
-
 // Whether the network copy names the very file the save before it wrote or tried to
 // write: the same name in the same folder, the folder perhaps reached under another name.
 // The folders are compared by device and inode, as the files cannot be: a save that
@@ -146,51 +142,76 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
 }
 
-// Whether the set's own file may be updated, looked at on a thread of its own: on a home
-// or share that does not answer, the window waits a moment, then shows the wait, and
-// after kOwnFileLookBound takes the file as one it may update (its save is then made
-// behind the window, and told should it fail).
-constexpr std::chrono::milliseconds kOwnFileLookBound{2000};
+// A look at the disk made on a thread of its own, for the window's thread to wait on: on a
+// home or share that does not answer, the window waits a moment, then shows the wait, and
+// after kLookBound takes the answer `unanswered` (what is then done is done behind the
+// window, and told should it fail).
+constexpr std::chrono::milliseconds kLookBound{2000};
 
-bool ownFileWritableBounded() {
-    const fw::FolderItem own = AlgebraCompKestal::P().gExportFoldItem;
-    if (own.IsNull()) return false;
+// Set while the session ends: a look then waits no longer than the exit's one bound.
+bool exiting = false;
+
+bool lookBounded(std::function<bool()> look, bool unanswered) {
     struct Look {
         std::mutex mutex;
         std::condition_variable changed;
         bool done = false;
-        bool writable = false;
+        bool answer = false;
     };
-    const auto look = std::make_shared<Look>();
-    std::thread([look, own] {
-        bool writable = false;
+    const auto state = std::make_shared<Look>();
+    std::thread([state, look = std::move(look)] {
+        bool answer = false;
         try {
-            writable = own.Exists() && !own.Directory() && own.IsWriteable();
+            answer = look();
         } catch (const std::exception&) {
         }
         {
-            const std::lock_guard lock(look->mutex);
-            look->done = true;
-            look->writable = writable;
+            const std::lock_guard lock(state->mutex);
+            state->done = true;
+            state->answer = answer;
         }
-        look->changed.notify_all();
+        state->changed.notify_all();
     }).detach();
-    std::unique_lock lock(look->mutex);
-    const auto done = [&look] { return look->done; };
-    if (look->changed.wait_for(lock, std::chrono::milliseconds(50), done)) return look->writable;
+    std::unique_lock lock(state->mutex);
+    const auto done = [&state] { return state->done; };
+    if (state->changed.wait_for(lock, std::chrono::milliseconds(50), done)) return state->answer;
     lock.unlock();
     Results::ShowWindowWait(true);
     lock.lock();
-    const bool answered = look->changed.wait_for(lock, kOwnFileLookBound, done);
-    const bool writable = look->writable;
+    auto until = std::chrono::steady_clock::now() + kLookBound;
+    if (exiting) until = std::min(until, Results::ProgramExitDeadline());
+    const bool answered = state->changed.wait_until(lock, until, done);
+    const bool answer = state->answer;
     lock.unlock();
     Results::ShowWindowWait(false);
-    return answered ? writable : true;
+    return answered ? answer : unanswered;
 }
 
-void deleteOwnFile(const Results::HomeSettled&) {
-    auto& K = AlgebraCompKestal::P();
-    if (ownFileWritable()) K.gExportFoldItem.Delete();
+// Whether the set's own file may be updated; one that does not answer is taken as one it
+// may update.
+bool ownFileWritableBounded() {
+    const fw::FolderItem own = AlgebraCompKestal::P().gExportFoldItem;
+    if (own.IsNull()) return false;
+    return lookBounded([own] { return own.Exists() && !own.Directory() && own.IsWriteable(); }, true);
+}
+
+// Whether the student's exercises folder is there to save in; one that does not answer is
+// taken as there (the save goes behind the window and tells should it fail), never as a
+// reason to open a save dialog on a folder that does not answer either.
+bool exercisesFolderUsableBounded() {
+    const fw::FolderItem folder = AlgebraCompKestal::P().UserExerDir;
+    if (folder.IsNull()) return false;
+    return lookBounded([folder] { return Results::IsUsableFolder(folder); }, true);
+}
+
+// The set's own file erased on the record's writer thread, in order after what was handed
+// to it before.
+void eraseOwnFileBehind(const fw::FolderItem& own) {
+    if (own.IsNull()) return;
+    Results::OpenSetWriter::Instance().Run([file = own]() mutable {
+        if (file.Exists() && !file.Directory() && file.IsWriteable() && file.Delete())
+            Results::PeriodWriteDone(3);
+    });
 }
 
 } // namespace
@@ -304,7 +325,7 @@ void exportQandABehind(const Results::HomeSettled&) {
     if (!K.gExportFoldItem.IsNull()) {
         target = K.gExportFoldItem;
         ownFile = true;
-    } else if (Results::IsUsableFolder(K.UserExerDir)) {
+    } else if (exercisesFolderUsableBounded()) {
         target = K.UserExerDir.Child(Results::SuggestedFileName());
         if (target.IsNull()) saveErrorMessage();
     } else if (!networkCopy) {
@@ -360,13 +381,11 @@ void AutoSaveQandA() {
     if (update.value_or(true)) {
         exportQandABehind(home);
     } else {
-        // The record goes first, on the writer's thread: once the set's file is erased
-        // nothing may bring it back.
+        // The file goes first, on the writer's thread, while the record still keeps the set
+        // with its answers: a death between the two brings the set back whole, never the
+        // older file, which would ask the answers the period's line has counted again.
+        eraseOwnFileBehind(K.gExportFoldItem);
         DropOpenSetRecordBehind();
-        fw::FolderItem own = K.gExportFoldItem;
-        Results::OpenSetWriter::Instance().Run([own]() mutable {
-            if (own.Exists() && !own.Directory() && own.IsWriteable()) own.Delete();
-        });
     }
 }
 
@@ -408,34 +427,42 @@ void tellNotSaved(bool hadFile, bool recorded, bool earlierRecord, int keptCompl
                explanation);
 }
 
-// Where a kept set goes without asking: its own file, or the exercises folder under the
-// name the program makes (a null item when a dialog would have to choose), and whether
-// that name's link is followed.
-fw::FolderItem keptSetTarget(fw::AtLink* link) {
+// Where a kept set goes: its own file or the exercises folder under the name the program
+// makes, without asking; the save dialog; or nowhere, as no folder is there or the name
+// cannot be made.
+struct KeptTarget {
+    enum class Place { File, Dialog, NoFolder, BadName } place = Place::Dialog;
+    fw::FolderItem file;
+    // Whether that name's link is followed; nothing: the set's own file, asked on the
+    // writer's thread (it looks at the folders on the disk).
+    std::optional<fw::AtLink> link;
+};
+
+KeptTarget keptSetTarget(bool exercisesUsable) {
+    using Place = KeptTarget::Place;
     const auto& K = AlgebraCompKestal::P();
     if (!K.gExportFoldItem.IsNull()) {
-        if (!K.bQues) return {};
-        *link = inExercisesFolder(K.gExportFoldItem) ? fw::AtLink::Refuse : fw::AtLink::Follow;
-        return K.gExportFoldItem;
+        if (!K.bQues) return {Place::Dialog, {}, fw::AtLink::Follow};
+        return {Place::File, K.gExportFoldItem, std::nullopt};
     }
-    if (!Results::IsUsableFolder(K.UserExerDir)) return {};
-    *link = fw::AtLink::Refuse;
-    return K.UserExerDir.Child(Results::SuggestedFileName());
+    if (!exercisesUsable) return {Place::NoFolder, {}, fw::AtLink::Refuse};
+    const fw::FolderItem file = K.UserExerDir.Child(Results::SuggestedFileName());
+    if (file.IsNull()) return {Place::BadName, {}, fw::AtLink::Refuse};
+    return {Place::File, file, fw::AtLink::Refuse};
 }
 
 // A set left early and kept, behind the window: on the record's writer thread, after the
-// period's entry handed before, the set's file, then the score line (only once the set
-// holds its answers, or with no set to ask them again), then the record removed or let
-// go, each synced; what became of it told on the window's thread later. The writer's
-// thread alone knows whether the period's entry is on disk, so it makes the choices the
-// window's thread made before; a death at any of these writes leaves the next sign-in a
-// record that counts each answer once.
-void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& target, fw::AtLink link,
-                    const std::optional<Results::ScoreLine>& line, bool begun) {
+// period's entry handed before, the set's file (none when `target` is null: nowhere to go,
+// or the dialog cancelled), then the score line (only once the set holds its answers, or
+// with no set to ask them again), then the record removed or let go, each synced; what
+// became of it told on the window's thread later, after `tellFirst`. The writer's thread
+// alone knows whether the period's entry is on disk, so it makes the choices the window's
+// thread made before; a death at any of these writes leaves the next sign-in a record that
+// counts each answer once.
+void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& target,
+                    std::optional<fw::AtLink> link, const std::optional<Results::ScoreLine>& line, bool begun,
+                    bool tellResume, std::function<void()> tellFirst) {
     const auto& K = AlgebraCompKestal::P();
-    const bool networkCopy =
-        K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
-    if (networkCopy) handSetCopyToClass(target, false);
     std::function<bool()> appendLine;
     if (line) {
         try {
@@ -446,11 +473,11 @@ void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& targ
     }
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     const bool hasLine = line.has_value();
-    const bool tellResume = !K.bSaveQandA;
     const bool toldLosses = AnswersNotKeptTold();
     const QString chapter = K.ChapterHeading, exercise = K.SubTopicHeading;
     const int completedBefore = K.iCompleted;
     const fw::FolderItem ownFile = K.gExportFoldItem;
+    const fw::FolderItem userExer = K.UserExerDir, networkExer = K.NetworkExerDir;
     Results::OpenSetWriter::Instance().Run([=] {
         auto& writer = Results::OpenSetWriter::Instance();
         const bool recorded = begun && writer.LastEntryKept();
@@ -464,7 +491,15 @@ void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& targ
         const bool hadFile = !ownFile.IsNull() && ownFile.Exists() && !ownFile.Directory();
         SetWrite w;
         try {
-            w = writeSetFile(target, link, text);
+            // The set's own file in an exercises folder never follows a link there; its own
+            // file elsewhere is the one the student chose.
+            if (!target.IsNull()) {
+                const fw::AtLink at =
+                    link ? *link
+                         : (Results::LiesInFolders(target, userExer, networkExer) ? fw::AtLink::Refuse
+                                                                                  : fw::AtLink::Follow);
+                w = writeSetFile(target, at, text);
+            }
         } catch (const std::exception&) {
         }
         if (w.written) Results::PeriodWriteDone(3);
@@ -482,12 +517,50 @@ void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& targ
             writer.ReleaseHere();
         Results::TellLater([=] {
             if (lossesUntold) TellAnswersNotKept();
-            if (tellSetWrite(target, w)) {
+            if (tellFirst) tellFirst();
+            if (!target.IsNull() && tellSetWrite(target, w)) {
                 if (tellResume) tellResuming(chapter, exercise);
             } else {
                 tellNotSaved(hadFile, recorded, earlierRecord, keptCompleted, completedBefore);
             }
         });
+    });
+    ForgetOpenSetRecord();
+}
+
+// A set left early and erased ("No"), behind the window, on the record's writer thread after
+// the period's entry handed before (which keeps the set, as the question found it): the
+// set's own file erased, the record told the end without the set, the score line, the
+// record removed. The file goes first: a death after it brings the set back whole from the
+// record, never the older file, which would ask this period's answers again once they are
+// counted; once the entry without the set is on disk nothing brings it back.
+void eraseLeftBehind(const Results::HomeSettled& home, const std::optional<Results::ScoreLine>& line,
+                     bool begun) {
+    const auto& K = AlgebraCompKestal::P();
+    std::function<bool()> appendLine;
+    if (line) {
+        try {
+            appendLine = ScoreLineAppendStep(home, *line);
+        } catch (const std::exception&) {
+            UnexpectedScoreError();
+        }
+    }
+    const bool hasLine = line.has_value();
+    const bool toldLosses = AnswersNotKeptTold();
+    auto& writer = Results::OpenSetWriter::Instance();
+    eraseOwnFileBehind(K.gExportFoldItem);
+    const bool handed = begun && RecordPeriodEndBehind(Results::CaptureExerciseData(), false, line);
+    writer.Run([=] {
+        auto& writer = Results::OpenSetWriter::Instance();
+        // A record that could not take the end would keep the set: it goes before the line.
+        if (!handed || !writer.LastEntryKept()) writer.RemoveHere();
+        const bool lineSaved = !hasLine || (appendLine && appendLine());
+        if (lineSaved)
+            writer.RemoveHere();
+        else
+            writer.ReleaseHere();
+        if (!toldLosses && begun && writer.AnswerLosses() > 0)
+            Results::TellLater([] { TellAnswersNotKept(); });
     });
     ForgetOpenSetRecord();
 }
@@ -527,61 +600,48 @@ void KeepLeftExercise() {
                            "be erased."),
             QStringLiteral("Save Exercise"), QStringLiteral("Yes"), QStringLiteral("No"), true, nullptr)
             .value_or(true);
-    // Saved where View Scores finds it (its own file or the exercises folder), or, without
-    // an exercises folder, wherever the student chooses.
-    const bool findable = K.bSaveQandA || Results::IsUsableFolder(K.UserExerDir);
-    if (keep && findable) {
-        fw::AtLink link = fw::AtLink::Refuse;
-        const fw::FolderItem target = keptSetTarget(&link);
-        if (!target.IsNull()) {
-            keepLeftBehind(home, target, link, line, begun);
-            return;
-        }
-    }
-    // What follows asks the student (a save dialog) or erases her set: the writer's work
-    // handed before is done first.
-    const bool recorded = handed && AwaitPeriodEndRecorded();
-    const bool earlierRecord = !recorded && HasOpenSetRecord();
-    const bool hadFile = OwnSetFileExists();
     if (!keep) {
-        // The record goes first: once the set's file is erased nothing may bring it back.
-        if (!RecordPeriodEnd(Results::CaptureExerciseData(), false, line)) DropOpenSetRecord();
-        deleteOwnFile(home);
-        if (!line || SaveScoreLine(home, *line))
-            DropOpenSetRecord();
-        else
-            ReleaseOpenSetRecord();
+        eraseLeftBehind(home, line, begun);
         return;
     }
-    bool saved = false;
-    if (findable)
-        saved = ExportQandA(home);
-    else
-        saved = ExportWindowOutput(home, fw::FolderItem(), false);
-    // The score line goes in once the set holds its answers. A set that was not saved is
-    // resumed, if at all, at its earlier state, which asks them again: they are counted
-    // then. Without an earlier set the answers cannot be asked again, and are counted now.
-    // A set that was saved holds every answer, whatever the record could take: the record
-    // goes, so that no sign-in puts the set back to the record's older state.
-    if (saved) {
-        if (!line || SaveScoreLine(home, *line) || !recorded)
-            DropOpenSetRecord();
+    // Saved where View Scores finds it (its own file or the exercises folder), or, without
+    // an exercises folder, wherever the student chooses. The folder is looked at once, off
+    // the window's thread.
+    const bool exercisesUsable =
+        (!K.bSaveQandA || K.gExportFoldItem.IsNull()) && exercisesFolderUsableBounded();
+    const bool findable = K.bSaveQandA || exercisesUsable;
+    KeptTarget t = findable ? keptSetTarget(exercisesUsable) : KeptTarget{};
+    const bool networkCopy =
+        K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
+    std::function<void()> tellFirst;
+    switch (t.place) {
+    case KeptTarget::Place::File:
+        if (networkCopy) handSetCopyToClass(t.file, false);
+        break;
+    case KeptTarget::Place::Dialog:
+        // The student chooses on the window's thread; the writer's work goes on meanwhile.
+        t.file = saveDialog(UF::CrossPlatDocFolder());
+        t.link = fw::AtLink::Follow;
+        if (findable && networkCopy) handSetCopyToClass(fw::FolderItem(), false);
+        break;
+    case KeptTarget::Place::NoFolder:
+        if (networkCopy)
+            handSetCopyToClass(fw::FolderItem(), true);
         else
-            ReleaseOpenSetRecord();
-    } else if (!earlierRecord && !hadFile) {
-        if ((!line || SaveScoreLine(home, *line)) && !recorded) DropOpenSetRecord();
+            tellFirst = tellNoFolder;
+        break;
+    case KeptTarget::Place::BadName:
+        tellFirst = saveErrorMessage;
+        if (networkCopy) handSetCopyToClass(fw::FolderItem(), false);
+        break;
     }
-    // A record left to settle at the next sign-in is let go: no later set writes into it.
-    const int keptCompleted = OpenSetRecordCompleted();
-    ReleaseOpenSetRecord();
-    if (saved) {
-        if (!K.bSaveQandA && findable) tellResuming(K.ChapterHeading, K.SubTopicHeading);
-        return;
-    }
-    tellNotSaved(hadFile, recorded, earlierRecord, keptCompleted, K.iCompleted);
+    keepLeftBehind(home, t.file, t.link, line, begun, !K.bSaveQandA && findable, tellFirst);
 }
 
 void KeepLeftExerciseAtExit() {
+    // The exit's bound starts here: the look at the exercises folder is within it too.
+    (void)Results::ProgramExitDeadline();
+    exiting = true;
     KeepLeftExercise();
     Results::OpenSetWriter::Instance().FlushUntil(Results::ProgramExitDeadline());
 }

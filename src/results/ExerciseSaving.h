@@ -24,7 +24,10 @@ void AutoSaveQandA();
 // set, then the score of this working period (only once the set holding its answers is
 // saved, or when there is no earlier set to resume), then the question window closes.
 // Only a set that was saved is told how to resume; a failed save says that the earlier
-// save stands, or that none is kept.
+// save stands, or that none is kept. The window's thread asks the questions (and the save
+// dialog, where there is no exercises folder) and waits on the disk only for one bounded
+// look at that folder; the writes follow on the record's writer thread, what they came to
+// told later (Results::TellLater).
 void ExitExerciseAndSave();
 // The same without closing the question window (the end of the session, while a window
 // of the set is still open over it).

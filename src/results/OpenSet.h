@@ -110,7 +110,8 @@ void KeepMarkedAnswer();
 // The end of a working period, before its writes: the record takes `data`, the set as
 // the save is about to write it (`keepSet` false when no set is to be kept), and `line`,
 // the score line about to be appended (nothing when none is), with the scores file's
-// size. Waits for every entry before it. False when it could not be written.
+// size. Waits for every entry before it (for what must know before it goes on, off the
+// window's thread: a probe, a test). False when it could not be written.
 bool RecordPeriodEnd(const Results::ExerciseData& data, bool keepSet,
                      const std::optional<Results::ScoreLine>& line);
 // The same without waiting: the entry is handed to the writer, and whatever is handed to

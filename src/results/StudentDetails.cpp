@@ -1,10 +1,12 @@
 #include "StudentDetails.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ErrorReports.h"
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
+#include "OpenSetWriter.h"
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
@@ -15,6 +17,7 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QPointer>
 #include <exception>
 
 namespace Results {
@@ -35,6 +38,14 @@ void sheet(QObject* window, const QString& text, const QString& title = kTeacher
 // appending to it.
 fw::TextInputStream openScoresFile(const HomeSettled&, const fw::FolderItem& file) {
     return fw::TextInputStream::Open(file, kMaxResultsFileBytes);
+}
+
+void unexpectedChangeError(QObject* window) {
+    ChangePresentation1::ResComWithin(
+        window, QStringLiteral("Unexpected Error Updating Details"), QStringLiteral("Update Error"),
+        QStringLiteral("An error has occurred in attempting to update the student's details.  This may have "
+                       "been due to either a read or write access error related to a file or folder in the "
+                       "Network Save Folder."));
 }
 
 } // namespace
@@ -137,8 +148,11 @@ void StudentDetails::RestoreNameDetails() {
 }
 
 void StudentDetails::PushOK_Action(QObject* window) {
+    // One change at a time: the next one starts from what the last one came to.
+    if (m_underWay) return;
     // The sign-in's settles of sets left open are over first: they write these files too.
-    const HomeSettled& home = AwaitHomeWritten();
+    // What the record's writer still has to write comes before this change on its thread.
+    const HomeSettled& home = AwaitHomeSettled();
     try {
         // Names are compared and stored in one spelling (normal form C).
         EditFirstName = EditFirstName.normalized(QString::NormalizationForm_C);
@@ -181,99 +195,110 @@ void StudentDetails::PushOK_Action(QObject* window) {
             EditPassword.clear();
             return;
         }
-        if (!EditPassword.isEmpty()) passwordStep(home, window);
         QString names = CheckChanges(sInitialClass, EditClass, QStringLiteral("class name"), QString());
         names = CheckChanges(sInitialSurname, EditSurname, QStringLiteral("surname"), names);
         names = CheckChanges(sInitialFirstName, EditFirstName, QStringLiteral("first name"), names);
-        if (!names.isEmpty()) renameStep(home, window, names);
+        handChange(home, window, names);
     } catch (const std::exception&) {
-        ChangePresentation1::ResComWithin(
-            window, QStringLiteral("Unexpected Error Updating Details"), QStringLiteral("Update Error"),
-            QStringLiteral(
-                "An error has occurred in attempting to update the student's details.  This may have "
-                "been due to either a read or write access error related to a file or folder in the "
-                "Network Save Folder."));
+        unexpectedChangeError(window);
     }
 }
 
-void StudentDetails::passwordStep(const HomeSettled& home, QObject* window) {
+struct StudentDetails::Outcome {
+    enum class Password { Unchanged, Denied, OpenFailed, CloseFailed, Written };
+    enum class Rename { Unchanged, Denied, Failed, Renamed };
+    Password password = Password::Unchanged;
+    bool passwordLineMade = false;
+    int passwordCode = fw::kNoError;
+    QString storedHash;
+    Rename rename = Rename::Unchanged;
+    QString names; // the change list of the names, for the message
+    QString firstName, surname, className;
+    int renameCode = fw::kNoError;
+    fw::FolderItem scoresFile; // as the change found it
+    fw::FolderItem renamed;    // the scores file under its new name
+    bool exercisesUnreadable = false;
+    int listed = 0, matched = 0, successes = 0, failures = 0;
+    bool unexpected = false; // the rest of the steps skipped
+};
+
+namespace {
+
+using Outcome = StudentDetails::Outcome;
+
+// What a change asks of the files, taken from the window on its thread.
+struct ChangeWork {
+    fw::FolderItem scoresFile;
+    QString password; // empty: none to set
+    bool rename = false;
+    QString oldStem, newStem;
+    fw::FolderItem exercises;
+};
+
+// The new password line appended to the scores file under its old name.
+void passwordWork(const ChangeWork& w, Outcome& o) {
     // The scores file is named by the program in a folder that students write: a link
     // put at its name is not written through with the teacher's rights.
-    if (!CanWriteFile(FoldUser1, fw::AtLink::Refuse) || !FoldUser1.Exists()) {
-        EditPassword.clear();
-        sheet(window,
-              QStringLiteral("You don't have write permission to update the student's password in the "
-                             "Network Save Folder or the file is currently in use by another user.  Please "
-                             "check that the IT administrator has granted you write permission to the "
-                             "Network Save Folder."));
+    if (!CanWriteFile(w.scoresFile, fw::AtLink::Refuse) || !w.scoresFile.Exists()) {
+        o.password = Outcome::Password::Denied;
         return;
     }
-    const auto line = PasswordHash::PasswordLineText(EditPassword);
+    const auto line = PasswordHash::PasswordLineText(w.password);
+    o.passwordLineMade = line.has_value();
     fw::TextOutputStream out;
-    if (line) out = fw::TextOutputStream::Append(FoldUser1);
+    if (line) out = fw::TextOutputStream::Append(w.scoresFile);
     if (!line || out.LastErrorCode() != fw::kNoError || !out.IsOpen()) {
-        EditPassword.clear();
-        sheet(window,
-              QStringLiteral("Unable to update the student's password in the student's scores file so the "
-                             "software will use continue to use the current password."));
-        if (line) UF::CheckFileLastErrorCode(FoldUser1, out.LastErrorCode());
+        o.password = Outcome::Password::OpenFailed;
+        o.passwordCode = out.LastErrorCode();
         return;
     }
     out.SetDelimiter(fw::kCRLF);
     out.WriteLine(UF::EncWrapper(*line));
     if (!out.Close()) {
-        const int code = out.LastErrorCode();
-        EditPassword.clear();
-        sheet(window,
-              QStringLiteral("Unable to update the student's password in the student's scores file so the "
-                             "software will use continue to use the current password."));
-        UF::CheckFileLastErrorCode(FoldUser1, code);
+        o.password = Outcome::Password::CloseFailed;
+        o.passwordCode = out.LastErrorCode();
         return;
     }
-    sheet(window, QStringLiteral("The student's password has been successfuly updated."));
-    sInitialPassword = ObjectsModule::MLExtractStr(*line, QStringLiteral("Password"));
-    HasStoredPassword = true;
-    EditPassword.clear();
+    o.password = Outcome::Password::Written;
+    o.storedHash = ObjectsModule::MLExtractStr(*line, QStringLiteral("Password"));
 }
 
-void StudentDetails::renameStep(const HomeSettled& home, QObject* window, const QString& list) {
-    const auto& K = AlgebraCompKestal::P();
-    if (!CanWriteFile(FoldUser1) || !FoldUser1.Exists()) {
-        RestoreNameDetails();
-        sheet(window,
-              QStringLiteral("You don't have write permission to change the student's file details in the "
-                             "Network Save Folder or the file is currently in use by another user.  Please "
-                             "check that the IT administrator has granted you write permission to the "
-                             "Network Save Folder."));
+// The scores file renamed, then every exercise data file of the old stem: all the names
+// listed before any is renamed, a failure passed over, nothing undone.
+void renameWork(const ChangeWork& w, Outcome& o) {
+    fw::FolderItem file = w.scoresFile;
+    if (!CanWriteFile(file) || !file.Exists()) {
+        o.rename = Outcome::Rename::Denied;
         return;
     }
-    const QString oldStem =
-        StudentStem(K.YrStr, sInitialClass, UF::RenameStudFileName(sInitialFirstName, sInitialSurname));
-    const QString newStem =
-        StudentStem(K.YrStr, EditClass, UF::RenameStudFileName(EditFirstName, EditSurname));
-    int code = fw::kNoError;
-    if (!RenameNoReplace(&FoldUser1, newStem + QStringLiteral(".txt"), &code)) {
-        RestoreNameDetails();
-        sheet(window,
-              QStringLiteral("The software was unable to rename the student's scores file so the student's "
-                             "details remain unchanged."));
-        UF::CheckFileLastErrorCode(FoldUser1, code);
+    if (!RenameNoReplace(&file, w.newStem + QStringLiteral(".txt"), &o.renameCode)) {
+        o.rename = Outcome::Rename::Failed;
         return;
     }
-    sheet(window,
-          QStringLiteral("The student's scores file has been successfuly updated to reflect the changed ") +
-              list + QStringLiteral("."));
-    sInitialFirstName = EditFirstName;
-    sInitialSurname = EditSurname;
-    sInitialClass = EditClass;
-    CallResetAnalysisChoices();
-    renameExerciseFiles(home, window, oldStem, newStem);
+    o.rename = Outcome::Rename::Renamed;
+    o.renamed = file;
+    if (!IsUsableFolder(w.exercises) || !w.exercises.IsReadable()) {
+        o.exercisesUnreadable = true;
+        return;
+    }
+    const QStringList names = w.exercises.EntryNames();
+    o.listed = int(names.size());
+    for (const QString& name : names) {
+        fw::FolderItem item = w.exercises.Child(name);
+        if (item.IsNull() || !item.Exists() || item.Directory() || !item.IsWriteable()) continue;
+        if (!IsStudentExerciseFile(name, w.oldStem)) continue;
+        ++o.matched;
+        int code = fw::kNoError;
+        if (RenameNoReplace(&item, w.newStem + name.mid(w.oldStem.size()), &code))
+            ++o.successes;
+        else
+            ++o.failures;
+    }
 }
 
-void StudentDetails::renameExerciseFiles(const HomeSettled&, QObject* window, const QString& oldStem,
-                                         const QString& newStem) {
-    const auto& K = AlgebraCompKestal::P();
-    if (!IsUsableFolder(K.UserExerDir) || !K.UserExerDir.IsReadable()) {
+// The search of the exercise folder as it went, and the counts of what was renamed.
+void tellExerciseRenames(const Outcome& o, QObject* window) {
+    if (o.exercisesUnreadable) {
         sheet(window,
               QStringLiteral(
                   "Unable to read the results folder containing exercises to change stored Q & A file "
@@ -281,38 +306,142 @@ void StudentDetails::renameExerciseFiles(const HomeSettled&, QObject* window, co
               QStringLiteral("Read Error"));
         return;
     }
-    // Every name is listed before any is renamed.
-    const QStringList names = K.UserExerDir.EntryNames();
-    if (names.isEmpty()) return;
-    for (int i = 1; i <= names.size(); ++i) {
+    if (o.listed == 0) return;
+    for (int i = 1; i <= o.listed; ++i)
         ChangePresentation1::InformWinMsg(QStringLiteral("Q & A file search ") + fw::CStr(i));
-        UF::EventLoopTurn();
-    }
     CallCloseProgressWindow();
-    int matched = 0, successes = 0, failures = 0;
-    for (const QString& name : names) {
-        fw::FolderItem item = K.UserExerDir.Child(name);
-        if (item.IsNull() || !item.Exists() || item.Directory() || !item.IsWriteable()) continue;
-        if (!IsStudentExerciseFile(name, oldStem)) continue;
-        ++matched;
-        int code = fw::kNoError;
-        if (RenameNoReplace(&item, newStem + name.mid(oldStem.size()), &code))
-            ++successes;
-        else
-            ++failures;
-        UF::EventLoopTurn();
-    }
-    if (matched == 0) return;
+    if (o.matched == 0) return;
     QString text;
-    if (successes > 0)
-        text = QStringLiteral("Successfully renamed ") + fw::CStr(successes) + QStringLiteral(" Q & A file") +
-               UF::PluralStr(successes) + QStringLiteral(".");
-    if (failures > 0) {
+    if (o.successes > 0)
+        text = QStringLiteral("Successfully renamed ") + fw::CStr(o.successes) +
+               QStringLiteral(" Q & A file") + UF::PluralStr(o.successes) + QStringLiteral(".");
+    if (o.failures > 0) {
         if (!text.isEmpty()) text += QStringLiteral("  ");
-        text += QStringLiteral("Failed to rename ") + fw::CStr(failures) + QStringLiteral(" Q & A file") +
-                UF::PluralStr(failures) + QStringLiteral(".");
+        text += QStringLiteral("Failed to rename ") + fw::CStr(o.failures) + QStringLiteral(" Q & A file") +
+                UF::PluralStr(o.failures) + QStringLiteral(".");
     }
     sheet(window, text);
+}
+
+} // namespace
+
+StudentDetailsHandle::~StudentDetailsHandle() {
+    if (m_to) *m_to = nullptr;
+}
+
+std::shared_ptr<StudentDetails*> StudentDetailsHandle::Of(StudentDetails* details) {
+    if (!m_to) m_to = std::make_shared<StudentDetails*>(details);
+    return m_to;
+}
+
+void StudentDetails::handChange(const HomeSettled&, QObject* window, const QString& names) {
+    const auto& K = AlgebraCompKestal::P();
+    ChangeWork work;
+    work.scoresFile = FoldUser1;
+    work.password = EditPassword;
+    work.rename = !names.isEmpty();
+    work.oldStem =
+        StudentStem(K.YrStr, sInitialClass, UF::RenameStudFileName(sInitialFirstName, sInitialSurname));
+    work.newStem = StudentStem(K.YrStr, EditClass, UF::RenameStudFileName(EditFirstName, EditSurname));
+    work.exercises = K.UserExerDir;
+    Outcome told;
+    told.scoresFile = FoldUser1;
+    told.names = names;
+    told.firstName = EditFirstName;
+    told.surname = EditSurname;
+    told.className = EditClass;
+    const std::shared_ptr<StudentDetails*> to = m_handle.Of(this);
+    const QPointer<QObject> at(window);
+    // On a network save folder every look and rename is a round trip: made on the writer's
+    // thread, in order after the sets and score lines handed to it before, so that what reads
+    // these files after it (View Scores, the analysis, this window opened again) waits for it
+    // (AwaitHomeWritten) and sees them renamed.
+    OpenSetWriter::Instance().Run([work, told, to, at] {
+        Outcome o = told;
+        try {
+            // The password line goes first, to the file under its old name.
+            if (!work.password.isEmpty()) passwordWork(work, o);
+            if (work.rename) renameWork(work, o);
+        } catch (const std::exception&) {
+            o.unexpected = true;
+        }
+        TellLater([o, to, at] {
+            if (StudentDetails* details = *to) {
+                details->tell(o, at.data());
+                details->m_underWay = false;
+                details->ChangeEnabled = true;
+                if (details->Changed) details->Changed();
+            } else {
+                // The window closed meanwhile: what the change came to is told all the same.
+                StudentDetails gone;
+                gone.FoldUser1 = o.scoresFile;
+                gone.tell(o, nullptr);
+            }
+        });
+    });
+    // Its news comes through the window's event loop, after this.
+    m_underWay = true;
+    ChangeEnabled = false;
+}
+
+void StudentDetails::tell(const Outcome& o, QObject* window) {
+    switch (o.password) {
+    case Outcome::Password::Unchanged:
+        break;
+    case Outcome::Password::Denied:
+        EditPassword.clear();
+        sheet(window,
+              QStringLiteral("You don't have write permission to update the student's password in the "
+                             "Network Save Folder or the file is currently in use by another user.  Please "
+                             "check that the IT administrator has granted you write permission to the "
+                             "Network Save Folder."));
+        break;
+    case Outcome::Password::OpenFailed:
+    case Outcome::Password::CloseFailed:
+        EditPassword.clear();
+        sheet(window,
+              QStringLiteral("Unable to update the student's password in the student's scores file so the "
+                             "software will use continue to use the current password."));
+        if (o.passwordLineMade) UF::CheckFileLastErrorCode(FoldUser1, o.passwordCode);
+        break;
+    case Outcome::Password::Written:
+        sheet(window, QStringLiteral("The student's password has been successfuly updated."));
+        sInitialPassword = o.storedHash;
+        HasStoredPassword = true;
+        EditPassword.clear();
+        break;
+    }
+    switch (o.rename) {
+    case Outcome::Rename::Unchanged:
+        break;
+    case Outcome::Rename::Denied:
+        RestoreNameDetails();
+        sheet(window,
+              QStringLiteral("You don't have write permission to change the student's file details in the "
+                             "Network Save Folder or the file is currently in use by another user.  Please "
+                             "check that the IT administrator has granted you write permission to the "
+                             "Network Save Folder."));
+        break;
+    case Outcome::Rename::Failed:
+        RestoreNameDetails();
+        sheet(window,
+              QStringLiteral("The software was unable to rename the student's scores file so the student's "
+                             "details remain unchanged."));
+        UF::CheckFileLastErrorCode(FoldUser1, o.renameCode);
+        break;
+    case Outcome::Rename::Renamed:
+        sheet(window, QStringLiteral(
+                          "The student's scores file has been successfuly updated to reflect the changed ") +
+                          o.names + QStringLiteral("."));
+        EditFirstName = sInitialFirstName = o.firstName;
+        EditSurname = sInitialSurname = o.surname;
+        EditClass = sInitialClass = o.className;
+        FoldUser1 = o.renamed;
+        CallResetAnalysisChoices();
+        tellExerciseRenames(o, window);
+        break;
+    }
+    if (o.unexpected) unexpectedChangeError(window);
 }
 
 } // namespace Results

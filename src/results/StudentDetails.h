@@ -3,14 +3,33 @@
 // class, which renames the student's scores file and saved question sets, or resets
 // the student's password. The stored password is a hash and is never shown: the
 // password field starts empty, and a text typed into it becomes the new password.
-// Messages go to the window as sheets (`window`) once it is open.
+// Messages go to the window as sheets (`window`) once it is open. The files of a change are
+// written behind the window, on the record's writer thread, and told when done.
 #include "StudentFilesPass.h"
 #include "fw_folderitem.h"
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <memory>
 
 namespace Results {
+
+class StudentDetails;
+
+// Where the news of a change made behind the window finds its window's details: nothing once
+// they are gone. A copy of the details gets a handle of its own.
+class StudentDetailsHandle {
+  public:
+    StudentDetailsHandle() = default;
+    StudentDetailsHandle(const StudentDetailsHandle&) {}
+    StudentDetailsHandle& operator=(const StudentDetailsHandle&) { return *this; }
+    ~StudentDetailsHandle();
+    std::shared_ptr<StudentDetails*> Of(StudentDetails* details);
+
+  private:
+    std::shared_ptr<StudentDetails*> m_to;
+};
 
 class StudentDetails {
   public:
@@ -42,16 +61,26 @@ class StudentDetails {
     // The change list of the password field: "password" when a new one was typed.
     static QString CheckPasswordChange(const QString& newPassword, const QString& list);
 
-    // "Change": asks, then resets the password and renames the files.
+    // "Change": asks, then resets the password and renames the files. The files are
+    // written on the record's writer thread, in order after what was handed to it before,
+    // and the window goes on at once: Change stays disabled until what they came to is
+    // told (on the window's thread, through Results::TellLater), the fields as it leaves
+    // them, and Changed run.
     void PushOK_Action(QObject* window);
+    // Run on the window's thread once a change handed behind it is told.
+    std::function<void()> Changed;
     // Names and class back to their initial values (not the password).
     void RestoreNameDetails();
 
+    // What a change came to, made on the writer's thread, told on the window's.
+    struct Outcome;
+
   private:
-    void passwordStep(const HomeSettled& home, QObject* window);
-    void renameStep(const HomeSettled& home, QObject* window, const QString& list);
-    void renameExerciseFiles(const HomeSettled& home, QObject* window, const QString& oldStem,
-                             const QString& newStem);
+    void handChange(const HomeSettled& home, QObject* window, const QString& names);
+    void tell(const Outcome& outcome, QObject* window);
+
+    bool m_underWay = false;
+    StudentDetailsHandle m_handle;
 };
 
 // An exercise data file of the student of `stem`: its name begins with the stem and

@@ -95,6 +95,11 @@ void RetrieveWindow::Open(const QString& classEntry, const QString& studentEntry
     ChangePresentation1::PushButCancelPos(PushCancel, this);
     if (analysisWindow) PositionObjects::CenterUserForm(this, analysisWindow);
     PushOK->setEnabled(false);
+    // A change is written behind the window: once told, the fields show what it came to.
+    m_details.Changed = [this] {
+        toFields();
+        PushOK->setEnabled(m_details.ChangeEnabled);
+    };
     m_details.Open(classEntry, studentEntry);
     toFields();
     PushOK->setEnabled(m_details.ChangeEnabled);
@@ -119,6 +124,7 @@ void RetrieveWindow::PushOK_Action() {
     fromFields();
     m_details.PushOK_Action(this);
     toFields();
+    PushOK->setEnabled(m_details.ChangeEnabled);
 }
 
 void RetrieveWindow::PushCancel_Action() {

@@ -575,6 +575,8 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
                   details.EditPassword = kGoodPassword;
                   recorder.yesNoAnswer = true;
                   details.PushOK_Action(nullptr);
+                  // The change is written behind the window; its news is told after.
+                  Results::FinishWritesBehind();
               }
               return QStringLiteral("Stored ") + yesNo(details.HasStoredPassword);
           },

@@ -3,6 +3,7 @@
 #include "OpenSet.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "fw_strings.h"
@@ -110,6 +111,9 @@ void ResultsTest::SetUp() {
 }
 
 void ResultsTest::TearDown() {
+    // What the test handed behind the window is done and told to its own recorder, never to
+    // the next test's.
+    Results::FinishWritesBehind();
     // A record a test left open goes with its home, as a program's lock goes with it.
     ChangePresentation1::ReleaseOpenSetRecord();
     Results::SetHooks({});

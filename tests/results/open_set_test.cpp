@@ -60,8 +60,24 @@ int reap(pid_t pid, int seconds = 30) {
     return status;
 }
 
+// What the ways a set ends need of the test: the answers marked, paths in its home, the
+// save dialog's answer.
+struct SetEndTools {
+    std::function<void(int answers, int from)> mark;
+    std::function<QString(const QString& rel)> path; // in the test's home
+    std::function<void(const QString& path)> chooseInSaveDialog;
+};
+
+const QString kChosenRel = QStringLiteral("user/chosen/left.vq7");
+
 class OpenSetTest : public ResultsTest {
   protected:
+    SetEndTools tools() {
+        return {[this](int answers, int from) { markAnswers(answers, from); },
+                [this](const QString& rel) { return dir->filePath(rel); },
+                [this](const QString& path) { dialogs.saveAnswer = fw::FolderItem(path); }};
+    }
+
     // Rows 1 to `answers` of a set of 10 marked, each answer changing its row's cells as
     // the cycle does, every answer correct; the program then killed (its lock let go).
     void markAnswers(int answers, int from = 1) {
@@ -799,44 +815,152 @@ TEST_F(OpenSetTest, ASettleThatFindsNoRoomCountsNothingUntilItCanFinish) {
 } // namespace
 
 // The ways a set ends whose writes go behind the window: finished (the period's entry, the
-// score line, the set, the record's removal), and left early and kept, without a question
+// score line, the set or its erasure, the record's removal); left early and kept, without a question
 // (Save Questions & Answers on) or by "Yes" (the period's entry, the set, the score line, the
-// record's removal). `end` marks what the set holds, then ends it as the window does.
+// record's removal), or where the student chooses in the save dialog (no exercises folder);
+// left early and erased by "No" (the period's entry as the question found it, the set's own
+// file erased, the entry without the set, the score line, the record's removal). `end`
+// marks what the set holds, then ends it as the window does.
 struct SetEnd {
     const char* name;
-    int answered;              // what the set and the scores hold once it is settled
+    int answered;              // what the scores hold once it is settled
     std::function<void()> end; // on the window's thread, after the answers are marked
+    std::optional<bool> answer; // to the question of the leaving, if one is asked
+    QString setRel;             // where the set is kept
+    // Whether the set is kept there, holding every answer (`setCompleted` done), after a
+    // death at each of the period's writes in turn; the last is the end without a death.
+    std::vector<bool> keptAfterDeathAt;
+    int setCompleted;
+    bool setBefore;   // the set has a file of its own before its end
+    bool tellsResume; // the student is told how to resume it
 };
 
-std::vector<SetEnd> setEnds(std::function<void(int answers)> mark) {
+std::vector<SetEnd> setEnds(const SetEndTools& t) {
+    const auto mark = t.mark;
+    const std::vector<bool> keptAlways = {true, true, true, true};
     return {
         {"a finished set", 10,
          [mark] {
              MakeInteractiveSet(10);
-             mark(10);
+             mark(10, 1);
              auto& K = AlgebraCompKestal::P();
              K.iLoop = 11;
              K.bSaveQandA = true;
              K.TimeTaken = fw::Date::FromTotalSeconds(40);
              ChangePresentation1::SaveScore();
              ChangePresentation1::AutoSaveQandA();
-         }},
+         },
+         true, kSavedRel, keptAlways, 10, false, false},
+        // Resumed after question 2 from its own file and erased at its end by "No": the
+        // file goes before the record, so that no death leaves the older set to ask the
+        // answers the period's line has counted again.
+        {"a resumed set finished, erased by No",
+         8,
+         [t] {
+             MakeInteractiveSet(10);
+             auto& K = AlgebraCompKestal::P();
+             K.iLoop = 3;
+             K.Count = 2;
+             QFile out(t.path(kSavedRel));
+             if (out.open(QIODevice::WriteOnly))
+                 out.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
+             out.close();
+             K.gExportFoldItem = fw::FolderItem(t.path(kSavedRel));
+             K.iCompleted = 2;
+             K.gCount = 2;
+             t.mark(8, 3);
+             K.iLoop = 11;
+             K.TimeTaken = fw::Date::FromTotalSeconds(40);
+             ChangePresentation1::SaveScore();
+             ChangePresentation1::AutoSaveQandA();
+         },
+         false,
+         kSavedRel,
+         {true, true, true, false},
+         10,
+         true,
+         false},
         {"a set left early and saved at once", 6,
          [mark] {
              MakeInteractiveSet(10);
-             mark(6);
+             mark(6, 1);
              auto& K = AlgebraCompKestal::P();
              K.iLoop = 7;
              K.bSaveQandA = true;
              ChangePresentation1::KeepLeftExercise();
-         }},
+         },
+         true, kSavedRel, keptAlways, 6, false, false},
         {"a set left early, kept by Yes", 4,
          [mark] {
              MakeInteractiveSet(10);
-             mark(4);
+             mark(4, 1);
              AlgebraCompKestal::P().iLoop = 5;
              ChangePresentation1::KeepLeftExercise();
-         }},
+         },
+         true, kSavedRel, keptAlways, 4, false, true},
+        // The record knows no place for the set before the dialog's answer: a death at its
+        // entry counts the answers, with no set to ask them again.
+        {"a set left early, saved where the dialog chose",
+         4,
+         [t] {
+             MakeInteractiveSet(10);
+             auto& K = AlgebraCompKestal::P();
+             K.UserExerDir = fw::FolderItem(t.path(QStringLiteral("gone")));
+             QDir().mkpath(QFileInfo(t.path(kChosenRel)).path());
+             t.chooseInSaveDialog(t.path(kChosenRel));
+             t.mark(4, 1);
+             K.iLoop = 5;
+             ChangePresentation1::KeepLeftExercise();
+         },
+         true,
+         kChosenRel,
+         {false, true, true, true},
+         4,
+         false,
+         false},
+        // A death at the period's first entry keeps the set, as a leaving that was never
+        // answered keeps it; once the entry without the set is on disk nothing brings it back.
+        {"a set left early, erased by No",
+         4,
+         [mark] {
+             MakeInteractiveSet(10);
+             mark(4, 1);
+             AlgebraCompKestal::P().iLoop = 5;
+             ChangePresentation1::KeepLeftExercise();
+         },
+         false,
+         kSavedRel,
+         {true, false, false, false},
+         4,
+         false,
+         false},
+        // Resumed after question 2 from its own file: the file goes before the record lets
+        // the set go, so that no death leaves the older set to ask questions 3 and 4 again
+        // after they were counted.
+        {"a resumed set left early, erased by No",
+         2,
+         [t] {
+             MakeInteractiveSet(10);
+             auto& K = AlgebraCompKestal::P();
+             K.iLoop = 3;
+             K.Count = 2;
+             QFile out(t.path(kSavedRel));
+             if (out.open(QIODevice::WriteOnly))
+                 out.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
+             out.close();
+             K.gExportFoldItem = fw::FolderItem(t.path(kSavedRel));
+             K.iCompleted = 2;
+             K.gCount = 2;
+             t.mark(2, 3);
+             K.iLoop = 5;
+             ChangePresentation1::KeepLeftExercise();
+         },
+         false,
+         kSavedRel,
+         {true, true, false, false, false},
+         4,
+         true,
+         false},
     };
 }
 
@@ -844,18 +968,19 @@ std::vector<SetEnd> setEnds(std::function<void(int answers)> mark) {
 // thread in order: a death after each of them leaves the next sign-in to finish, and the
 // scores file counts each answer once.
 TEST_F(OpenSetTest, ADeathAtEachOfThePeriodsWritesCountsNothingTwice) {
-    for (const SetEnd& e : setEnds([this](int answers) { markAnswers(answers); })) {
-        for (int write = 1; write <= 4; ++write) {
+    for (const SetEnd& e : setEnds(tools())) {
+        for (size_t write = 1; write <= e.keptAfterDeathAt.size(); ++write) {
             SCOPED_TRACE(std::string(e.name) + ", killed after the period's write " + std::to_string(write));
             freshStart();
-            messages.answers = {true}; // "Save Unfinished Exercise.": Yes
+            messages.answers = {e.answer}; // "Save Unfinished Exercise."
             // The whole set in a program of its own (a forked process has no writer thread
             // of its parent's).
             const pid_t child = ::fork();
             ASSERT_GE(child, 0);
             if (child == 0) {
-                Results::SetPeriodWriteHook([write](int done) {
-                    if (done == write) ::_exit(0);
+                size_t made = 0;
+                Results::SetPeriodWriteHook([write, &made](int) {
+                    if (++made == write) ::_exit(0);
                 });
                 e.end();
                 Results::FinishWritesBehind();
@@ -866,8 +991,12 @@ TEST_F(OpenSetTest, ADeathAtEachOfThePeriodsWritesCountsNothingTwice) {
             EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was never made";
             ChangePresentation1::RecoverOpenSet();
             ChangePresentation1::RecoverOpenSet();
-            ASSERT_TRUE(savedSet().has_value());
-            EXPECT_EQ(savedSet()->Completed, e.answered);
+            if (e.keptAfterDeathAt[write - 1]) {
+                ASSERT_TRUE(savedSet(e.setRel).has_value());
+                EXPECT_EQ(savedSet(e.setRel)->Completed, e.setCompleted);
+            } else {
+                EXPECT_FALSE(QFile::exists(dir->filePath(e.setRel))) << "a set that asks its answers again";
+            }
             EXPECT_EQ(answeredInScores(), e.answered);
             EXPECT_EQ(dir->scoresLines(kScoresRel).size(), 1);
             EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
@@ -879,17 +1008,18 @@ TEST_F(OpenSetTest, ADeathAtEachOfThePeriodsWritesCountsNothingTwice) {
 // entry (a home that answers late), the end returns, and once the writer goes on
 // everything is on disk, counted once, and what the leaving tells is told.
 TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
-    for (const SetEnd& e : setEnds([this](int answers) { markAnswers(answers); })) {
+    for (const SetEnd& e : setEnds(tools())) {
         SCOPED_TRACE(e.name);
         freshStart();
         messages.shown.clear();
-        messages.answers = {true}; // "Save Unfinished Exercise.": Yes
+        messages.answers = {e.answer}; // "Save Unfinished Exercise."
         std::mutex mutex;
         std::condition_variable changed;
         bool held = false, go = false, timedOut = false;
         Results::SetPeriodWriteHook([&](int done) {
             if (done != 1) return;
             std::unique_lock lock(mutex);
+            if (held) return;
             held = true;
             changed.notify_all();
             timedOut = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
@@ -900,7 +1030,7 @@ TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
             // The writer stands at the entry, or has not reached it yet: nothing is counted.
             EXPECT_FALSE(timedOut);
             EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
-            EXPECT_FALSE(QFile::exists(dir->filePath(kSavedRel)));
+            EXPECT_EQ(QFile::exists(dir->filePath(e.setRel)), e.setBefore);
             go = true;
         }
         changed.notify_all();
@@ -909,12 +1039,16 @@ TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
         EXPECT_FALSE(timedOut) << "the end of the set waited for its writes";
         EXPECT_TRUE(held);
         EXPECT_EQ(answeredInScores(), e.answered);
-        ASSERT_TRUE(savedSet().has_value());
-        EXPECT_EQ(savedSet()->Completed, e.answered);
+        if (e.keptAfterDeathAt.back()) {
+            ASSERT_TRUE(savedSet(e.setRel).has_value());
+            EXPECT_EQ(savedSet(e.setRel)->Completed, e.setCompleted);
+        } else {
+            EXPECT_FALSE(QFile::exists(dir->filePath(e.setRel)));
+        }
         EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
         EXPECT_FALSE(told().contains(QStringLiteral("The Unfinished Exercise Was Not Saved.")));
         // Left by "Yes", the student is told, once the set is on disk, how to resume it.
-        EXPECT_EQ(told().contains(QStringLiteral("Resuming the Saved Exercise.")), e.answered == 4)
+        EXPECT_EQ(told().contains(QStringLiteral("Resuming the Saved Exercise.")), e.tellsResume)
             << told().join(QStringLiteral(", ")).toStdString();
     }
 }

@@ -2,8 +2,10 @@
 // found by its name in a fresh window.
 #include "AlgebraCompKestal.h"
 #include "App.h"
+#include "ClassCopy.h"
 #include "Folders.h"
 #include "MLMarkup.h"
+#include "OpenSetWriter.h"
 #include "PasswordHash.h"
 #include "ResultsFixture.h"
 #include "RetrieveWindow.h"
@@ -22,7 +24,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 
 using namespace velquin::test;
 
@@ -37,6 +41,12 @@ bool waitFor(const std::function<bool()>& condition) {
         QCoreApplication::processEvents();
     }
     return condition();
+}
+
+// A picture for a look, only when asked for: into the folder VELQUIN_SCREENSHOTS names.
+void savePicture(QWidget* w, const char* png) {
+    const QString shots = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+    if (!shots.isEmpty()) w->grab().toImage().save(shots + QLatin1Char('/') + QString::fromLatin1(png));
 }
 
 template <typename T> T* control(QWidget* window, const char* name) {
@@ -87,6 +97,7 @@ TEST_F(ResultsWindowsTest, StudentDetailsOffersAResetInsteadOfShowingThePassword
     password->setText(QStringLiteral("NewOne"));
     messages.answers = {true};
     change->click();
+    Results::FinishWritesBehind();
     EXPECT_TRUE(messages.saw(QStringLiteral("The student's password has been successfuly updated.")));
     const QStringList lines = dir->scoresLines(rel);
     ASSERT_EQ(lines.size(), 2);
@@ -95,6 +106,56 @@ TEST_F(ResultsWindowsTest, StudentDetailsOffersAResetInsteadOfShowingThePassword
     EXPECT_TRUE(password->text().isEmpty());
 
     w->show();
+    control<QPushButton>(w, "PushCancel")->click();
+    EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
+}
+
+// A change is written behind the window: while the writer is held (a network save folder
+// that answers late) the window answers with Change disabled, the fields as typed; once its
+// news comes through the event loop Change is enabled again and the fields show what it
+// came to (a name another student holds: the names put back).
+TEST_F(ResultsWindowsTest, StudentDetailsAnswersWhileAChangeIsWrittenAndShowsWhatItCameTo) {
+    auto& K = AlgebraCompKestal::P();
+    K.bStandardSave = false;
+    K.UserScoresDir = K.NetworkScoresDir;
+    K.UserExerDir = K.NetworkExerDir;
+    const QString scores = QStringLiteral("share/Year 7 Velquin/results/scores/");
+    dir->writeFile(scores + QStringLiteral("yr7Class7BStudentSmith_Anna.txt"), "");
+    dir->writeFile(scores + QStringLiteral("yr7Class7BStudentSmith_Annie.txt"), "");
+    QPointer<RetrieveWindow> w =
+        RetrieveWindow::Instance(QStringLiteral("7B"), QStringLiteral("Smith, Anna"), nullptr);
+    w->show();
+    auto* change = control<QPushButton>(w, "PushOK");
+    auto* firstName = control<QLineEdit>(w, "EditFirstName");
+    ASSERT_TRUE(change->isEnabled());
+    struct Hold {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool go = false, timedOut = false;
+    };
+    const auto hold = std::make_shared<Hold>();
+    Results::OpenSetWriter::Instance().Run([hold] {
+        std::unique_lock lock(hold->mutex);
+        hold->timedOut = !hold->changed.wait_for(lock, std::chrono::seconds(10), [&] { return hold->go; });
+    });
+    firstName->setText(QStringLiteral("Annie"));
+    messages.answers = {true};
+    change->click();
+    {
+        const std::lock_guard lock(hold->mutex);
+        EXPECT_FALSE(hold->timedOut) << "Change waited for the writer";
+        hold->go = true;
+    }
+    EXPECT_FALSE(change->isEnabled());
+    EXPECT_EQ(firstName->text(), QStringLiteral("Annie"));
+    savePicture(w, "student-details-change-under-way.png");
+    hold->changed.notify_all();
+    EXPECT_TRUE(waitFor([&] { return change->isEnabled(); }));
+    EXPECT_EQ(firstName->text(), QStringLiteral("Anna"));
+    savePicture(w, "student-details-change-told.png");
+    EXPECT_TRUE(
+        messages.saw(QStringLiteral("The software was unable to rename the student's scores file so the "
+                                    "student's details remain unchanged.")));
     control<QPushButton>(w, "PushCancel")->click();
     EXPECT_TRUE(waitFor([&] { return w.isNull(); }));
 }

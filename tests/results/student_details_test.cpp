@@ -2,13 +2,20 @@
 // password (stored as a hash, never shown), and renaming a student's scores file and
 // saved question sets when a teacher corrects the names or the class.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "MLMarkup.h"
+#include "OpenSetWriter.h"
 #include "PasswordHash.h"
 #include "ResultsFixture.h"
 #include "StudentDetails.h"
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 
 using namespace velquin::test;
 
@@ -135,6 +142,7 @@ TEST_F(StudentDetailsTest, ResettingThePasswordAppendsOneHashedLine) {
     d.EditPassword = QStringLiteral("NewPass9");
     messages.answers = {true};
     d.PushOK_Action(&window);
+    Results::FinishWritesBehind();
     ASSERT_EQ(messages.shown.size(), 2);
     EXPECT_EQ(messages.shown[0].m.explanation,
               QStringLiteral("Do you wish to change the student's password?"));
@@ -161,6 +169,7 @@ TEST_F(StudentDetailsTest, CorrectingTheNamesRenamesTheScoresFileAndOnlyThisStud
     d.EditSurname = QStringLiteral("smyth");
     messages.answers = {true};
     d.PushOK_Action(&window);
+    Results::FinishWritesBehind();
     EXPECT_EQ(
         messages.headlines(),
         (QStringList{
@@ -185,6 +194,7 @@ TEST_F(StudentDetailsTest, ATakenNameRenamesNothingAndPutsTheFieldsBack) {
     d.EditFirstName = QStringLiteral("Annie");
     messages.answers = {true};
     d.PushOK_Action(&window);
+    Results::FinishWritesBehind();
     EXPECT_TRUE(
         messages.saw(QStringLiteral("The software was unable to rename the student's scores file so the "
                                     "student's details remain unchanged.")));
@@ -229,6 +239,7 @@ TEST_F(StudentDetailsTest, NoChangeAnswerNoAndUncheckedNamesChangeNothing) {
         d.EditFirstName = QString::fromUtf8(r.first);
         d.EditClass = QString::fromUtf8(r.cls);
         d.PushOK_Action(&window);
+        Results::FinishWritesBehind();
         ASSERT_EQ(messages.shown.size(), 1);
         EXPECT_EQ(messages.shown[0].m.message, QString::fromUtf8(r.headline));
         EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
@@ -254,6 +265,7 @@ TEST_F(StudentDetailsTest, AConfirmationEndedWithoutAnAnswerKeepsWhatWasTyped) {
         d.EditFirstName = QStringLiteral("Ann");
         d.EditPassword = QStringLiteral("NewPass9");
         d.PushOK_Action(&window);
+        Results::FinishWritesBehind();
         EXPECT_EQ(d.EditFirstName, QString::fromUtf8(r.firstNameAfter));
         EXPECT_EQ(d.EditPassword.isEmpty(), r.answer.has_value());
         EXPECT_EQ(dir->scoresLines(scoresRel(QStringLiteral("Smith_Anna"))).size(), 2) << "nothing changed";
@@ -266,9 +278,131 @@ TEST_F(StudentDetailsTest, ANameTypedWithACombiningAccentIsStoredPrecomposed) {
     d.EditFirstName = QStringLiteral("Jose\u0301");
     messages.answers = {true};
     d.PushOK_Action(&window);
+    Results::FinishWritesBehind();
     EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Jos\u00e9")))));
     EXPECT_FALSE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
     EXPECT_EQ(d.sInitialFirstName, QStringLiteral("Jos\u00e9"));
 }
 
 } // namespace
+
+namespace {
+
+// Holds the record's writer thread, as a network save folder that answers late holds it,
+// until let go (or a generous limit passes: then the window waited for it).
+class HeldWriter {
+  public:
+    HeldWriter() {
+        Results::OpenSetWriter::Instance().Run([s = m_state] {
+            std::unique_lock lock(s->mutex);
+            s->timedOut = !s->changed.wait_for(lock, std::chrono::seconds(10), [&s] { return s->go; });
+        });
+    }
+    ~HeldWriter() { letGo(); }
+    void letGo() {
+        {
+            const std::lock_guard lock(m_state->mutex);
+            m_state->go = true;
+        }
+        m_state->changed.notify_all();
+    }
+    bool timedOut() {
+        const std::lock_guard lock(m_state->mutex);
+        return m_state->timedOut;
+    }
+
+  private:
+    // Shared with the task, which outlives the holder.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool go = false;
+        bool timedOut = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
+};
+
+} // namespace
+
+// A change is made behind the window: with the writer held (a network save folder that
+// answers late), Change returns at once, asks nothing more and renames nothing yet; a
+// second Change waits for the first one's news. What reads the student's files right after
+// it (the window opened again on the new names) waits for the writer and finds them
+// renamed, the new password in them; then the change's news is told in order.
+TEST_F(StudentDetailsTest, AChangeGoesOnBehindTheWindowAndAReaderAfterItSeesTheFilesRenamed) {
+    const QString mine = QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+    dir->writeFile(exerRel(mine), "mine");
+    Results::StudentDetails d = opened();
+    int changed = 0;
+    d.Changed = [&changed] { ++changed; };
+    d.EditFirstName = QStringLiteral("Hannah");
+    d.EditPassword = QStringLiteral("NewPass9");
+    messages.answers = {true};
+    auto held = std::make_unique<HeldWriter>();
+    d.PushOK_Action(&window);
+    EXPECT_FALSE(held->timedOut()) << "Change waited for the writer";
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Confirm Changes to Student Details.")});
+    EXPECT_FALSE(d.ChangeEnabled);
+    EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
+    d.PushOK_Action(&window);
+    EXPECT_EQ(messages.shown.size(), 1) << "a second change while the first is written";
+
+    // The writer goes on as the reader starts.
+    std::mutex mutex;
+    std::condition_variable reading;
+    bool started = false;
+    std::thread release([&] {
+        std::unique_lock lock(mutex);
+        reading.wait(lock, [&] { return started; });
+        held->letGo();
+    });
+    {
+        const std::lock_guard lock(mutex);
+        started = true;
+    }
+    reading.notify_all();
+    Results::StudentDetails again;
+    again.Open(QStringLiteral("7B"), QStringLiteral("Smith, Hannah"));
+    release.join();
+    EXPECT_FALSE(held->timedOut());
+    EXPECT_TRUE(again.ChangeEnabled) << "the reader read before the rename";
+    EXPECT_TRUE(PasswordHash::Verify(again.sInitialPassword, QStringLiteral("NewPass9")));
+
+    messages.shown.clear();
+    Results::FinishWritesBehind();
+    EXPECT_EQ(
+        messages.headlines(),
+        (QStringList{
+            QStringLiteral("The student's password has been successfuly updated."),
+            QStringLiteral("The student's scores file has been successfuly updated to reflect the changed "
+                           "first name."),
+            QStringLiteral("Successfully renamed 1 Q & A file.")}));
+    EXPECT_TRUE(messages.shown[0].sheet);
+    EXPECT_EQ(changed, 1);
+    EXPECT_TRUE(d.ChangeEnabled);
+    EXPECT_EQ(d.sInitialFirstName, QStringLiteral("Hannah"));
+    EXPECT_TRUE(d.EditPassword.isEmpty());
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(dir->readFile(exerRel(QStringLiteral("yr7Class7BStudentSmith_HannahChapter_1_Exercise_3.vq7"))),
+              "mine");
+}
+
+// News of a change that reaches a window already closed is told all the same.
+TEST_F(StudentDetailsTest, AChangeWhoseWindowClosedMeanwhileIsToldAllTheSame) {
+    writeNetworkScores(QStringLiteral("Smith_Annie"), {QStringLiteral("QB,1,2,3,4,Other")});
+    {
+        auto d = std::make_unique<Results::StudentDetails>(opened());
+        auto held = std::make_unique<HeldWriter>();
+        d->EditFirstName = QStringLiteral("Annie");
+        messages.answers = {true};
+        d->PushOK_Action(&window);
+        d.reset();
+        EXPECT_FALSE(held->timedOut());
+    }
+    Results::FinishWritesBehind();
+    EXPECT_TRUE(
+        messages.saw(QStringLiteral("The software was unable to rename the student's scores file so the "
+                                    "student's details remain unchanged.")));
+    EXPECT_TRUE(QFile::exists(dir->filePath(scoresRel(QStringLiteral("Smith_Anna")))));
+    EXPECT_EQ(resets, 0);
+}

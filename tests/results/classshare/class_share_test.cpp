@@ -10,6 +10,7 @@
 #include "ExerciseDataFile.h"
 #include "ExerciseSaving.h"
 #include "OpenSet.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
@@ -22,8 +23,12 @@
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
+#include <csignal>
 #include <mutex>
+#include <poll.h>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -259,4 +264,142 @@ TEST_F(ClassShareTest, TheEndOfASetWhoseOwnFileIsOnAStoppedShareWaitsOnlyItsBoun
         EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
         K.gExportFoldItem = fw::FolderItem();
     }
+}
+
+// A set that ends, or is left early, while the student's exercises folder lies on a share
+// that stops answering: whether the folder is there is looked at once, off the window's
+// thread, which waits at most its bound with the wait cursor shown and opens no save dialog
+// over it; kept or erased, the set's writes go behind the window and are made once the
+// share answers again.
+TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOnlyItsBound) {
+    const struct {
+        const char* name;
+        int answered;
+        bool saveQandA;             // the preference; off: the leaving asks
+        std::optional<bool> answer; // to "Save Unfinished Exercise."
+        bool kept;
+    } rows[] = {
+        {"left early, kept by Yes", 4, false, true, true},
+        {"left early, erased by No", 4, false, false, false},
+        {"finished, saving on", 10, true, std::nullopt, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        DelayedHome share(0);
+        if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+        auto& K = AlgebraCompKestal::P();
+        // Made beside the share's program, not through the mount: the kernel has cached
+        // nothing of it, so the first look at it must ask the share.
+        ASSERT_TRUE(QDir(share.Path() + QStringLiteral("/../source")).mkpath(QStringLiteral("exercises")));
+        const QString exercises = share.Path() + QStringLiteral("/exercises");
+        K.UserExerDir = fw::FolderItem();
+        MakeInteractiveSet(10);
+        const QString saved = exercises + QStringLiteral("/") + Results::SuggestedFileName();
+        K.bQues = true;
+        K.bSaveQandA = r.saveQandA;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 1; row <= r.answered; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+        K.iLoop = r.answered + 1;
+        int waits = 0;
+        Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
+        messages.shown.clear();
+        messages.answers = {r.answer};
+        share.Stop();
+        K.UserExerDir = fw::FolderItem(exercises);
+        std::chrono::steady_clock::duration took{};
+        bool rescued = false;
+        {
+            Rescue rescue(share);
+            const auto from = std::chrono::steady_clock::now();
+            if (r.answered == 10) {
+                K.TimeTaken = fw::Date::FromTotalSeconds(40);
+                ChangePresentation1::SaveScore();
+                ChangePresentation1::AutoSaveQandA();
+            } else {
+                ChangePresentation1::KeepLeftExercise();
+            }
+            took = std::chrono::steady_clock::now() - from;
+            rescued = rescue.done();
+        }
+        Results::SetSettleWaitShown(nullptr);
+        EXPECT_FALSE(rescued) << "the window waited for the stopped share";
+        EXPECT_LT(took, std::chrono::seconds(10)) << "the window's wait";
+        EXPECT_LE(waits, 1);
+        EXPECT_EQ(messages.saw(QStringLiteral("Save Unfinished Exercise.")), !r.saveQandA);
+        EXPECT_TRUE(dialogs.saves.isEmpty()) << "a save dialog over a folder that does not answer";
+        share.Resume();
+        Results::FinishWritesBehind();
+        if (r.kept) {
+            QFile in(saved);
+            ASSERT_TRUE(in.open(QIODevice::ReadOnly));
+            const auto set = Results::ParseExerciseFile(QString::fromUtf8(in.readAll())).data;
+            ASSERT_TRUE(set.has_value());
+            EXPECT_EQ(set->Completed, r.answered);
+        } else {
+            EXPECT_FALSE(QFile::exists(saved));
+        }
+        EXPECT_EQ(lines(dir->userScores().Child(kScoresName).Path()).size(), 1);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        QFile::remove(dir->userScores().Child(kScoresName).Path());
+    }
+}
+
+// A set left as the session ends while the student's exercises folder lies on a share that
+// stops answering: the look at the folder is within the exit's one bound, so that the
+// leaving with its writes ends within 3 s in all (in a program of its own, whose exit's bound
+// starts there).
+TEST_F(ClassShareTest, ASetLeftAtTheExitOnAStoppedShareEndsWithinTheExitsBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    ASSERT_TRUE(QDir(share.Path() + QStringLiteral("/../source")).mkpath(QStringLiteral("exercises")));
+    const QString exercises = share.Path() + QStringLiteral("/exercises");
+    int out[2];
+    ASSERT_EQ(::pipe(out), 0);
+    share.Stop();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(out[0]);
+        auto& K = AlgebraCompKestal::P();
+        K.UserExerDir = fw::FolderItem();
+        MakeInteractiveSet(10);
+        K.bSaveQandA = false;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 1; row <= 4; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+        K.iLoop = 5;
+        K.UserExerDir = fw::FolderItem(exercises);
+        messages.answers = {std::nullopt}; // the question cannot be asked as the session ends
+        const auto from = std::chrono::steady_clock::now();
+        ChangePresentation1::KeepLeftExerciseAtExit();
+        const qint64 took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - from)
+                .count();
+        (void)!::write(out[1], &took, sizeof took);
+        ::_exit(0);
+    }
+    ::close(out[1]);
+    qint64 took = -1;
+    {
+        Rescue rescue(share);
+        // The child's writes hang on the share until it answers: what it says is read with
+        // a bound, and the child ended by its id however it went.
+        pollfd p{out[0], POLLIN, 0};
+        if (::poll(&p, 1, 20000) == 1 && ::read(out[0], &took, sizeof took) != sizeof took) took = -1;
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        EXPECT_FALSE(rescue.done());
+    }
+    ::close(out[0]);
+    share.Resume();
+    ASSERT_GE(took, 0) << "the leaving never ended";
+    // The exit's bound is 3 s in all, whatever waits.
+    EXPECT_LT(took, 4500) << "the leaving at the exit took " << took << " ms";
 }
