@@ -835,6 +835,21 @@ struct SetEnd {
     bool tellsResume; // the student is told how to resume it
 };
 
+// A set of 10 resumed after question 2 from its own file in the exercises folder.
+void resumedAfterQuestion2(const SetEndTools& t) {
+    MakeInteractiveSet(10);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 3;
+    K.Count = 2;
+    QFile out(t.path(kSavedRel));
+    if (out.open(QIODevice::WriteOnly))
+        out.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
+    out.close();
+    K.gExportFoldItem = fw::FolderItem(t.path(kSavedRel));
+    K.iCompleted = 2;
+    K.gCount = 2;
+}
+
 std::vector<SetEnd> setEnds(const SetEndTools& t) {
     const auto mark = t.mark;
     const std::vector<bool> keptAlways = {true, true, true, true};
@@ -857,17 +872,8 @@ std::vector<SetEnd> setEnds(const SetEndTools& t) {
         {"a resumed set finished, erased by No",
          8,
          [t] {
-             MakeInteractiveSet(10);
+             resumedAfterQuestion2(t);
              auto& K = AlgebraCompKestal::P();
-             K.iLoop = 3;
-             K.Count = 2;
-             QFile out(t.path(kSavedRel));
-             if (out.open(QIODevice::WriteOnly))
-                 out.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
-             out.close();
-             K.gExportFoldItem = fw::FolderItem(t.path(kSavedRel));
-             K.iCompleted = 2;
-             K.gCount = 2;
              t.mark(8, 3);
              K.iLoop = 11;
              K.TimeTaken = fw::Date::FromTotalSeconds(40);
@@ -940,17 +946,8 @@ std::vector<SetEnd> setEnds(const SetEndTools& t) {
         {"a resumed set left early, erased by No",
          2,
          [t] {
-             MakeInteractiveSet(10);
+             resumedAfterQuestion2(t);
              auto& K = AlgebraCompKestal::P();
-             K.iLoop = 3;
-             K.Count = 2;
-             QFile out(t.path(kSavedRel));
-             if (out.open(QIODevice::WriteOnly))
-                 out.write(Results::ExerciseFileText(Results::CaptureExerciseData()).toUtf8());
-             out.close();
-             K.gExportFoldItem = fw::FolderItem(t.path(kSavedRel));
-             K.iCompleted = 2;
-             K.gCount = 2;
              t.mark(2, 3);
              K.iLoop = 5;
              ChangePresentation1::KeepLeftExercise();
