@@ -24,6 +24,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <csignal>
+#include <functional>
 #include <mutex>
 #include <poll.h>
 #include <sys/wait.h>
@@ -68,6 +69,22 @@ class Rescue {
     bool m_rescued = false;
     std::thread m_thread;
 };
+
+// A step of the window's thread run while the share is stopped: how long it took, and
+// whether the share had to be let go for it to end.
+struct StoppedStep {
+    std::chrono::steady_clock::duration took{};
+    bool rescued = false;
+};
+StoppedStep RunWhileStopped(DelayedHome& share, const std::function<void()>& step) {
+    StoppedStep out;
+    Rescue rescue(share);
+    const auto from = std::chrono::steady_clock::now();
+    step();
+    out.took = std::chrono::steady_clock::now() - from;
+    out.rescued = rescue.done();
+    return out;
+}
 
 class ClassShareTest : public ResultsTest {
   protected:
@@ -234,18 +251,10 @@ TEST_F(ClassShareTest, TheEndOfASetWhoseOwnFileIsOnAStoppedShareWaitsOnlyItsBoun
         messages.shown.clear();
         messages.answers = {update}; // "Save Questions & Answers.": update the saved set?
         share.Stop();
-        std::chrono::steady_clock::duration took{};
-        bool rescued = false;
-        {
-            Rescue rescue(share);
-            const auto from = std::chrono::steady_clock::now();
-            ChangePresentation1::AutoSaveQandA();
-            took = std::chrono::steady_clock::now() - from;
-            rescued = rescue.done();
-        }
+        const StoppedStep step = RunWhileStopped(share, [] { ChangePresentation1::AutoSaveQandA(); });
         Results::SetSettleWaitShown(nullptr);
-        EXPECT_FALSE(rescued) << "the window waited for the stopped share";
-        EXPECT_LT(took, std::chrono::seconds(10)) << "the window's wait";
+        EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+        EXPECT_LT(step.took, std::chrono::seconds(10)) << "the window's wait";
         // Shown once when the look had to be waited for (the kernel may answer it from
         // what it cached of the file, and then nothing is waited for).
         EXPECT_LE(waits, 1);
@@ -310,11 +319,7 @@ TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOn
         messages.answers = {r.answer};
         share.Stop();
         K.UserExerDir = fw::FolderItem(exercises);
-        std::chrono::steady_clock::duration took{};
-        bool rescued = false;
-        {
-            Rescue rescue(share);
-            const auto from = std::chrono::steady_clock::now();
+        const StoppedStep step = RunWhileStopped(share, [&] {
             if (r.answered == 10) {
                 K.TimeTaken = fw::Date::FromTotalSeconds(40);
                 ChangePresentation1::SaveScore();
@@ -322,12 +327,10 @@ TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOn
             } else {
                 ChangePresentation1::KeepLeftExercise();
             }
-            took = std::chrono::steady_clock::now() - from;
-            rescued = rescue.done();
-        }
+        });
         Results::SetSettleWaitShown(nullptr);
-        EXPECT_FALSE(rescued) << "the window waited for the stopped share";
-        EXPECT_LT(took, std::chrono::seconds(10)) << "the window's wait";
+        EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+        EXPECT_LT(step.took, std::chrono::seconds(10)) << "the window's wait";
         EXPECT_LE(waits, 1);
         EXPECT_EQ(messages.saw(QStringLiteral("Save Unfinished Exercise.")), !r.saveQandA);
         EXPECT_TRUE(dialogs.saves.isEmpty()) << "a save dialog over a folder that does not answer";
