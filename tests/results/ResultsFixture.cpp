@@ -1,6 +1,7 @@
 #include "ResultsFixture.h"
 
 #include "OpenSet.h"
+#include "SaveFolders.h"
 
 #include "AlgebraCompKestal.h"
 #include "ClassCopy.h"
@@ -157,6 +158,28 @@ void MakeInteractiveSet(int n) {
     K.dPastTime = 0;
     K.iLoop = 1;
     K.Count = 0;
+}
+
+void SignInWithClassFolder(const QString& home, const QString& classFolder, const QString& first,
+                           const QString& last) {
+    AlgebraCompKestal::ResetProperties();
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7");
+    K.YrStr = QStringLiteral("7");
+    K.sFileExt = QStringLiteral(".vq7");
+    for (const char* folder : {"results/scores", "results/exercises"})
+        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(folder));
+    K.UserResultsDir = fw::FolderItem(home + QStringLiteral("/results"));
+    K.UserScoresDir = fw::FolderItem(home + QStringLiteral("/results/scores"));
+    K.UserExerDir = fw::FolderItem(home + QStringLiteral("/results/exercises"));
+    K.bStandardSave = true;
+    K.bSaveScores = true;
+    K.bSaveQandA = false;
+    K.FirstNameStr = first;
+    K.LastNameStr = last;
+    K.gStudentName = last + QLatin1Char('_') + first;
+    K.gClassName = QStringLiteral("7B");
+    AppFolders::EstablishNetworkDir(fw::FolderItem(classFolder));
 }
 
 } // namespace velquin::test

@@ -127,4 +127,9 @@ class ResultsTest : public ::testing::Test {
 // that name their row, so a restored row can be told apart from another.
 void MakeInteractiveSet(int n);
 
+// The session as a sign-in leaves it for a student of class 7B: her own results folders in
+// `home` (made when missing), the class folder as the network save folder.
+void SignInWithClassFolder(const QString& home, const QString& classFolder, const QString& first,
+                           const QString& last);
+
 } // namespace velquin::test

@@ -75,29 +75,6 @@ struct Told {
     int uncertain() const { return marking > current ? marking - current : 0; }
 };
 
-// The session as a sign-in leaves it for the student: the student's own results folders
-// in the home, the class folder as the network save folder.
-void signIn(const Student& s, const QString& classFolder) {
-    AlgebraCompKestal::ResetProperties();
-    auto& K = AlgebraCompKestal::P();
-    K.Version = QStringLiteral("year7");
-    K.YrStr = QStringLiteral("7");
-    K.sFileExt = QStringLiteral(".vq7");
-    for (const char* folder : {"results/scores", "results/exercises"})
-        QDir().mkpath(s.home + QLatin1Char('/') + QLatin1String(folder));
-    K.UserResultsDir = fw::FolderItem(s.home + QStringLiteral("/results"));
-    K.UserScoresDir = fw::FolderItem(s.home + QStringLiteral("/results/scores"));
-    K.UserExerDir = fw::FolderItem(s.home + QStringLiteral("/results/exercises"));
-    K.bStandardSave = true;
-    K.bSaveScores = true;
-    K.bSaveQandA = false;
-    K.FirstNameStr = s.first;
-    K.LastNameStr = s.last;
-    K.gStudentName = s.last + QLatin1Char('_') + s.first;
-    K.gClassName = QStringLiteral("7B");
-    AppFolders::EstablishNetworkDir(fw::FolderItem(classFolder));
-}
-
 // One program of the student, in a child: signs in (settling what a kill left) and, when
 // `work`, works sets of 10 until it is killed, telling the test through `out`.
 [[noreturn]] void program(const Student& s, const QString& classFolder, int out, unsigned seed, bool work,
@@ -117,7 +94,7 @@ void signIn(const Student& s, const QString& classFolder) {
     ::setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
     MessageRecorder messages;
     ChangePresentation1::SetMessagePresenter(&messages);
-    signIn(s, classFolder);
+    SignInWithClassFolder(s.home, classFolder, s.first, s.last);
     if (!AlgebraCompKestal::P().bSaveToNetwork) ::_exit(4);
     ChangePresentation1::RecoverOpenSet();
     auto tell = [out](char c) {

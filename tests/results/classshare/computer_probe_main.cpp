@@ -45,30 +45,6 @@ void say(const char* line) {
     std::fflush(stdout);
 }
 
-// The session as Start leaves it for the student: her own results folders in the home,
-// the class folder as the network save folder.
-void setUpSession(const QString& home, const QString& classFolder, const QString& first,
-                  const QString& last) {
-    AlgebraCompKestal::ResetProperties();
-    auto& K = AlgebraCompKestal::P();
-    K.Version = QStringLiteral("year7");
-    K.YrStr = QStringLiteral("7");
-    K.sFileExt = QStringLiteral(".vq7");
-    for (const char* folder : {"results/scores", "results/exercises"})
-        QDir().mkpath(home + QLatin1Char('/') + QLatin1String(folder));
-    K.UserResultsDir = fw::FolderItem(home + QStringLiteral("/results"));
-    K.UserScoresDir = fw::FolderItem(home + QStringLiteral("/results/scores"));
-    K.UserExerDir = fw::FolderItem(home + QStringLiteral("/results/exercises"));
-    K.bStandardSave = true;
-    K.bSaveScores = true;
-    K.bSaveQandA = false;
-    K.FirstNameStr = first;
-    K.LastNameStr = last;
-    K.gStudentName = last + QLatin1Char('_') + first;
-    K.gClassName = QStringLiteral("7B");
-    AppFolders::EstablishNetworkDir(fw::FolderItem(classFolder));
-}
-
 // Her password as the sign-in asks for it: read from her scores file, and where there is
 // none, the one she chose stored (here a text naming the computer that stored it).
 char password(const QString& computer) {
@@ -104,7 +80,8 @@ int main(int argc, char* argv[]) {
     const int answers = std::atoi(argv[6]);
     MessageRecorder messages;
     ChangePresentation1::SetMessagePresenter(&messages);
-    setUpSession(home, classFolder, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]));
+    SignInWithClassFolder(home, classFolder, QString::fromLocal8Bit(argv[3]),
+                          QString::fromLocal8Bit(argv[4]));
     auto& K = AlgebraCompKestal::P();
     if (!K.bSaveToNetwork) return 4;
     say("ready");
