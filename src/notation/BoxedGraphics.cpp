@@ -81,14 +81,32 @@ double BoxedGraphics::StringWidth(const QString& text) {
     return m_target.StringWidth(text);
 }
 
-double BoxedGraphics::TextHeight() {
+BoxedGraphics::TextMetrics& BoxedGraphics::metrics() {
+    TextMetrics& m = m_metrics;
+    const bool same = m.known && m.size == TextSize && m.bold == Bold && m.italic == Italic &&
+                      m.underline == Underline && m.antiAlias == AntiAlias &&
+                      ((m.font.constData() == TextFont.constData() && m.font.size() == TextFont.size()) ||
+                       m.font == TextFont);
+    if (same) return m;
     sync();
-    return m_target.TextHeight();
+    m.known = true;
+    m.font = TextFont;
+    m.size = TextSize;
+    m.bold = Bold;
+    m.italic = Italic;
+    m.underline = Underline;
+    m.antiAlias = AntiAlias;
+    m.height = m_target.TextHeight();
+    m.ascent = m_target.TextAscent();
+    return m;
+}
+
+double BoxedGraphics::TextHeight() {
+    return metrics().height;
 }
 
 double BoxedGraphics::TextAscent() {
-    sync();
-    return m_target.TextAscent();
+    return metrics().ascent;
 }
 
 void BoxedGraphics::DrawString(const QString& text, double x, double y) {

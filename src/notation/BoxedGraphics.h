@@ -58,8 +58,20 @@ class BoxedGraphics : public fw::Graphics {
     // The device area a shape covers, its outline's width included; false when it
     // cannot be told (the shape then counts as touching).
     bool extent(const fw::Object2D& shape, double dx, double dy, QRectF& out);
+    // The text state the height and ascent were last measured in, and what they were:
+    // the renderer asks for the height at every character, nearly always in the state
+    // it asked in before.
+    struct TextMetrics {
+        bool known = false;
+        QString font;
+        double size = 0;
+        bool bold = false, italic = false, underline = false, antiAlias = false;
+        double height = 0, ascent = 0;
+    };
+    TextMetrics& metrics();
     fw::Graphics& m_target;
     QRectF m_box;
+    TextMetrics m_metrics;
 };
 
 } // namespace NotationDraw
