@@ -64,8 +64,8 @@ TEST(BoxedGraphics, DropsWhatLiesOutsideAndReturnsTheState) {
     EXPECT_TRUE(target.Bold);
 }
 
-// The height and ascent are those of the state asked in, however the state goes back and
-// forth between the questions: each as the wrapped surface gives it for that state.
+// The height, ascent and widths are those of the state asked in, however the state goes
+// back and forth between the questions: each as the wrapped surface gives it for that state.
 TEST(BoxedGraphics, MeasuresInTheStateOfEachQuestion) {
     QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
@@ -87,12 +87,17 @@ TEST(BoxedGraphics, MeasuresInTheStateOfEachQuestion) {
         g.Bold = s.bold;
         g.Italic = s.italic;
         const double height = g.TextHeight(), ascent = g.TextAscent();
+        const double widths[] = {g.StringWidth(QStringLiteral("W")), g.StringWidth(QStringLiteral("1")),
+                                 g.StringWidth(QStringLiteral("W1"))};
         target.TextFont = g.TextFont;
         target.TextSize = s.size;
         target.Bold = s.bold;
         target.Italic = s.italic;
         EXPECT_EQ(height, target.TextHeight());
         EXPECT_EQ(ascent, target.TextAscent());
+        EXPECT_EQ(widths[0], target.StringWidth(QStringLiteral("W")));
+        EXPECT_EQ(widths[1], target.StringWidth(QStringLiteral("1")));
+        EXPECT_EQ(widths[2], target.StringWidth(QStringLiteral("W1")));
     }
     g.TextSize = 11;
     const double small = g.TextHeight();
