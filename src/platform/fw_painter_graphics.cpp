@@ -268,6 +268,10 @@ void PainterGraphics::flushText() const {
         m_heldRun.setGlyphIndexes(m_heldGlyphs);
         m_heldRun.setPositions(m_heldPositions);
         m_painter->drawGlyphRun(QPointF(0, 0), m_heldRun);
+        // The run lets its copies go, so that the lists are emptied in place and keep
+        // their room for the next text held.
+        m_heldRun.setGlyphIndexes({});
+        m_heldRun.setPositions({});
     }
     m_heldGlyphs.clear();
     m_heldPositions.clear();
