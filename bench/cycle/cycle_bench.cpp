@@ -919,7 +919,8 @@ class SummaryReporter final : public benchmark::ConsoleReporter {
         for (const Run& run : runs) {
             if (run.error_occurred) continue;
             std::string name = run.benchmark_name();
-            if (const auto cut = name.find("/min_time:"); cut != std::string::npos) name.erase(cut);
+            for (const char* option : {"/min_time:", "/iterations:"})
+                if (const auto cut = name.find(option); cut != std::string::npos) name.erase(cut);
             double us = run.GetAdjustedRealTime();
             us *= run.time_unit == benchmark::kMillisecond  ? 1000.0
                   : run.time_unit == benchmark::kNanosecond ? 0.001
@@ -1015,9 +1016,14 @@ int main(int argc, char** argv) {
     Questions::Instance();
 
     const QStringList codes = ExChos::RunnableCodes();
+    // Two builds compared side by side draw the very same sets when each runs as many of
+    // them (the seed goes up by one a set): VELQUIN_BENCH_SETS fixes how many.
+    const int sets = qEnvironmentVariableIntValue("VELQUIN_BENCH_SETS");
     for (const QString& code : codes) {
         const std::string c = code.toStdString();
-        benchmark::RegisterBenchmark(("Set20/" + c).c_str(), BM_Set20, code)->Unit(benchmark::kMillisecond);
+        auto* set20 = benchmark::RegisterBenchmark(("Set20/" + c).c_str(), BM_Set20, code);
+        set20->Unit(benchmark::kMillisecond);
+        if (sets > 0) set20->Iterations(sets);
         benchmark::RegisterBenchmark(("Screen/" + c).c_str(), BM_Screen, code)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Floor/" + c).c_str(), BM_Floor, code)->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark(("Solution/" + c).c_str(), BM_Solution, code)

@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -107,13 +108,14 @@ class InkGraphics final : public fw::PainterGraphics {
   public:
     InkGraphics(QPainter* painter, double width, double height) : PainterGraphics(painter, width, height) {}
 
-    // The box drawn on, in whole pixels; the whole canvas where a call's reach is unknown.
-    QRect Ink() const {
-        if (m_unknown) return QRect(0, 0, int(std::ceil(Width())), int(std::ceil(Height())));
-        if (!m_any) return QRect();
-        const QRectF r = m_ink.adjusted(-kSmoothingReach, -kSmoothingReach, kSmoothingReach, kSmoothingReach);
-        return QRect(QPoint(int(std::floor(r.left())), int(std::floor(r.top()))),
-                     QPoint(int(std::ceil(r.right())), int(std::ceil(r.bottom()))));
+    // What was drawn on, in whole pixels: the boxes of its bands (see note); the whole
+    // canvas where a call's reach is unknown.
+    QRegion Ink() const {
+        if (m_unknown) return QRegion(0, 0, int(std::ceil(Width())), int(std::ceil(Height())));
+        QRegion ink;
+        for (const QRectF& band : m_bands)
+            ink |= pixelsOf(band);
+        return ink;
     }
 
     void DrawString(const QString& text, double x, double y) override {
@@ -190,14 +192,30 @@ class InkGraphics final : public fw::PainterGraphics {
     }
 
   private:
+    static QRect pixelsOf(const QRectF& box) {
+        const QRectF r = box.adjusted(-kSmoothingReach, -kSmoothingReach, kSmoothingReach, kSmoothingReach);
+        return QRect(QPoint(int(std::floor(r.left())), int(std::floor(r.top()))),
+                     QPoint(int(std::ceil(r.right())), int(std::ceil(r.bottom()))));
+    }
+    // A screen is lines of text one under another: what a call draws joins the band of
+    // the call before when it lies across the same rows (the characters of one line), or
+    // begins a band of its own. Between the bands, and beside the short lines, nothing
+    // was drawn, so nothing there needs clearing.
     void note(const QRectF& r) {
         if (!std::isfinite(r.left()) || !std::isfinite(r.top()) || !std::isfinite(r.right()) ||
             !std::isfinite(r.bottom())) {
             m_unknown = true;
             return;
         }
-        m_ink = m_any ? spanning(m_ink, r) : r;
-        m_any = true;
+        if (!m_bands.empty()) {
+            QRectF& last = m_bands.back();
+            const double shared = std::min(last.bottom(), r.bottom()) - std::max(last.top(), r.top());
+            if (shared >= 0.5 * std::min(last.height(), r.height()) || m_bands.size() >= kMostBands) {
+                last = spanning(last, r);
+                return;
+            }
+        }
+        m_bands.push_back(r);
     }
     void notePen(const QRectF& box) {
         const double m = kMiterReach * std::max({PenWidth, PenHeight, 1.0});
@@ -214,8 +232,9 @@ class InkGraphics final : public fw::PainterGraphics {
         }
         notePen(QRectF(QPointF(l, t), QPointF(r, b)));
     }
-    QRectF m_ink;
-    bool m_any = false; // m_ink holds a box
+    // Past this many bands the last one takes in the rest.
+    static constexpr size_t kMostBands = 64;
+    std::vector<QRectF> m_bands;
     bool m_unknown = false;
 };
 
@@ -271,10 +290,10 @@ void DoubleBufferCanvas::KeepFrame() {
 
 void DoubleBufferCanvas::FrameLost() {
     m_frameKept = false;
-    m_ink = QRect();
+    m_ink = QRegion();
 }
 
-void DoubleBufferCanvas::paintFrame(QPainter& painter, const QRect& area, QRect* ink) {
+void DoubleBufferCanvas::paintFrame(QPainter& painter, const QRect& area, QRegion* ink) {
     if (area != rect()) {
         painter.save();
         painter.setClipRect(area, Qt::IntersectClip);
@@ -283,7 +302,7 @@ void DoubleBufferCanvas::paintFrame(QPainter& painter, const QRect& area, QRect*
         InkGraphics g(&painter, width(), height());
         g.ForeColor = QColor(0, 0, 0);
         emit Paint(&g);
-        *ink = g.Ink().intersected(rect());
+        *ink = g.Ink() & rect();
     } else {
         fw::PainterGraphics g(&painter, width(), height());
         g.ForeColor = QColor(0, 0, 0);
@@ -302,9 +321,10 @@ void DoubleBufferCanvas::PaintOnKeptFrame(QPainter& painter, const QRegion& area
     // the last frame, all of the part.
     // A canvas resized while hidden is told of it only when shown.
     if (m_frameKept && m_frameSize != size()) FrameLost();
-    const QRect clear = m_frameKept ? m_ink.intersected(part) : part;
-    if (!clear.isEmpty()) painter.fillRect(clear, Color1);
-    QRect ink;
+    const QRegion clear = m_frameKept ? m_ink & part : QRegion(part);
+    for (const QRect& r : clear)
+        painter.fillRect(r, Color1);
+    QRegion ink;
     paintFrame(painter, part, &ink);
     if (whole) {
         m_frameKept = true;
@@ -312,7 +332,7 @@ void DoubleBufferCanvas::PaintOnKeptFrame(QPainter& painter, const QRegion& area
         m_ink = ink;
     } else {
         // The old frame's drawing outside the part is still there.
-        m_ink = m_ink.united(ink);
+        m_ink |= ink;
     }
 }
 

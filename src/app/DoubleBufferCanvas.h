@@ -45,9 +45,10 @@ class DoubleBufferCanvas : public QWidget {
     // The device's pixels under the canvas are no longer its last frame: the next paint
     // clears its whole area. Sizes, showings and screens of the canvas call it themselves.
     void FrameLost();
-    // Where the last frame drew, in the canvas's coordinates (empty after FrameLost):
-    // every pixel outside it is Color1.
-    QRect FrameInk() const { return m_frameKept ? m_ink : QRect(); }
+    // The box of where the last frame drew, in the canvas's coordinates (empty after
+    // FrameLost): every pixel outside it is Color1. A repaint clears less: only the boxes
+    // of the bands of rows the frame drew in, where a screen's lines are.
+    QRect FrameInk() const { return m_frameKept ? m_ink.boundingRect() : QRect(); }
 
     // The system version the canvas asks for when it opens ("sysv"); none where the
     // system has no such call. Tests set one to exercise the buffered path.
@@ -68,11 +69,11 @@ class DoubleBufferCanvas : public QWidget {
 
   private:
     void CheckBackBuffer();
-    void paintFrame(QPainter& painter, const QRect& area, QRect* ink);
+    void paintFrame(QPainter& painter, const QRect& area, QRegion* ink);
     fw::Picture mBackBuffer;
     bool m_opened = false;
     bool m_keepFrame = false;
     bool m_frameKept = false; // the device holds the last frame; outside m_ink all Color1
-    QRect m_ink;
+    QRegion m_ink;
     QSize m_frameSize; // the canvas's size when its frame was kept
 };

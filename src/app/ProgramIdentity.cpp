@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
+#include <QImageReader>
+#include <QPixmap>
 
 namespace ProgramIdentity {
 
@@ -17,9 +20,16 @@ constexpr int kWindowIconSizes[] = {16, 24, 32, 48};
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : kWindowIconSizes)
-        icon.addFile(QStringLiteral(":/velquin/icons/%1-%2.png").arg(QLatin1String(kDesktopId)).arg(size),
-                     QSize(size, size));
+    for (int size : kWindowIconSizes) {
+        // Read as the PNG pictures they are: a reader left to find the format out asks
+        // every image plugin first, loading each one (and its libraries) before the
+        // first window is drawn.
+        QImageReader reader(
+            QStringLiteral(":/velquin/icons/%1-%2.png").arg(QLatin1String(kDesktopId)).arg(size), "png");
+        reader.setAutoDetectImageFormat(false);
+        const QImage picture = reader.read();
+        if (!picture.isNull()) icon.addPixmap(QPixmap::fromImage(picture));
+    }
     return icon;
 }
 

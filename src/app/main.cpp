@@ -28,12 +28,13 @@ int main(int argc, char* argv[]) {
         QTextStream in(stdin), out(stdout), err(stderr);
         return TeacherPassword::RunSetCommand(in, out, err);
     }
+    // The fonts are loaded beside the look for a display and the application object's
+    // start (the first frame waits for them), and waited for at the end.
+    const FontsAhead::Loading fonts;
     // On a Wayland desktop that also runs an X server: X11 first, Wayland should it fail;
     // an X server that does not answer counts as none, and with no display at all the
     // program says so and ends.
     if (!AppStart::AskForPlatform(argc, argv)) return 1;
-    // The fonts are loaded beside the application object's start, and waited for at the end.
-    const FontsAhead::Loading fonts;
     QApplication framework(argc, argv);
     AppStart::PlatformStarted();
     // The sign-in window's picture is drawn beside the rest of the start: it is the first

@@ -2,7 +2,9 @@
 
 #include <QTransform>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace NotationDraw {
 
@@ -77,18 +79,56 @@ bool BoxedGraphics::ClipSegment(const QRectF& box, double& x1, double& y1, doubl
 }
 
 double BoxedGraphics::StringWidth(const QString& text) {
+    if (text.size() == 1 && text.at(0).unicode() < 0x80) {
+        TextMetrics& m = metrics();
+        double& w = m.widths[text.at(0).unicode()];
+        if (std::isnan(w)) {
+            sync();
+            w = m_target.StringWidth(text);
+        }
+        return w;
+    }
     sync();
     return m_target.StringWidth(text);
 }
 
-double BoxedGraphics::TextHeight() {
+BoxedGraphics::TextMetrics& BoxedGraphics::metrics() {
+    auto same = [this](const TextMetrics& m) {
+        return m.known && m.size == TextSize && m.bold == Bold && m.italic == Italic &&
+               m.underline == Underline && m.antiAlias == AntiAlias &&
+               ((m.font.constData() == TextFont.constData() && m.font.size() == TextFont.size()) ||
+                m.font == TextFont);
+    };
+    if (same(m_metrics[m_current])) return m_metrics[m_current];
+    for (size_t k = 0; k < std::size(m_metrics); ++k)
+        if (same(m_metrics[k])) {
+            m_current = k;
+            return m_metrics[k];
+        }
+    // A new state: it takes the place of the one measured longest ago.
+    m_current = m_oldest;
+    m_oldest = (m_oldest + 1) % std::size(m_metrics);
+    TextMetrics& m = m_metrics[m_current];
     sync();
-    return m_target.TextHeight();
+    m.known = true;
+    m.font = TextFont;
+    m.size = TextSize;
+    m.bold = Bold;
+    m.italic = Italic;
+    m.underline = Underline;
+    m.antiAlias = AntiAlias;
+    m.height = m_target.TextHeight();
+    m.ascent = m_target.TextAscent();
+    std::fill(std::begin(m.widths), std::end(m.widths), std::nan(""));
+    return m;
+}
+
+double BoxedGraphics::TextHeight() {
+    return metrics().height;
 }
 
 double BoxedGraphics::TextAscent() {
-    sync();
-    return m_target.TextAscent();
+    return metrics().ascent;
 }
 
 void BoxedGraphics::DrawString(const QString& text, double x, double y) {

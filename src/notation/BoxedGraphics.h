@@ -58,8 +58,25 @@ class BoxedGraphics : public fw::Graphics {
     // The device area a shape covers, its outline's width included; false when it
     // cannot be told (the shape then counts as touching).
     bool extent(const fw::Object2D& shape, double dx, double dy, QRectF& out);
+    // What was measured in a text state: its height and ascent, and the widths of the
+    // ASCII characters asked for (NaN until asked). The renderer asks for the height and
+    // a character's width at every character, going back and forth between a few states
+    // (a letter in italics, a digit upright, a raised one smaller).
+    struct TextMetrics {
+        bool known = false;
+        QString font;
+        double size = 0;
+        bool bold = false, italic = false, underline = false, antiAlias = false;
+        double height = 0, ascent = 0;
+        double widths[0x80];
+    };
+    // The measures of the current state, measured now where none of the kept ones is.
+    TextMetrics& metrics();
     fw::Graphics& m_target;
     QRectF m_box;
+    // The states measured last: the current one, and the one a new state replaces.
+    TextMetrics m_metrics[4];
+    size_t m_current = 0, m_oldest = 0;
 };
 
 } // namespace NotationDraw

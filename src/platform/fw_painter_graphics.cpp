@@ -12,6 +12,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QRawFont>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -38,6 +39,18 @@ int sixteenths(double degrees) {
 // starts again (surfaces keep the entry they use alive).
 
 struct PainterGraphics::FontEntry {
+    // A run of a shaped text, with what drawing it held needs taken out once: its font,
+    // flags, glyphs and their places from the text's start.
+    struct ShapedRun {
+        QGlyphRun run;
+        QRawFont font;
+        QGlyphRun::GlyphRunFlags flags;
+        QList<quint32> glyphs;
+        QList<QPointF> positions;
+        qsizetype count = 0;
+    };
+    using ShapedText = std::vector<ShapedRun>;
+
     QString family;
     double size = 0;
     bool bold = false, italic = false, underline = false, antiAlias = true;
@@ -98,7 +111,7 @@ struct PainterGraphics::FontEntry {
     // the text's start on its baseline; empty when the text is not kept (long, or with
     // a control character, which drawText lays out apart). Shaping costs far more than
     // drawing the glyphs, and the renderer draws the same characters again and again.
-    const QList<QGlyphRun>* Shaped(const QString& text, QPaintDevice* device) {
+    const ShapedText* Shaped(const QString& text, QPaintDevice* device) {
         constexpr int kLongestKept = 16;
         constexpr int kMostKept = 4096;
         if (text.isEmpty() || text.size() > kLongestKept) return nullptr;
@@ -109,16 +122,16 @@ struct PainterGraphics::FontEntry {
                 kept.runs = shape(text, device);
                 kept.made = true;
             }
-            return kept.runs.isEmpty() ? nullptr : &kept.runs;
+            return kept.runs.empty() ? nullptr : &kept.runs;
         }
         const auto found = shaped.constFind(text);
-        if (found != shaped.constEnd()) return found->isEmpty() ? nullptr : &*found;
+        if (found != shaped.constEnd()) return found->empty() ? nullptr : &*found;
         if (shaped.size() >= kMostKept) shaped.clear();
         const auto kept = shaped.insert(text, shape(text, device));
-        return kept->isEmpty() ? nullptr : &*kept;
+        return kept->empty() ? nullptr : &*kept;
     }
-    QList<QGlyphRun> shape(const QString& text, QPaintDevice* device) const {
-        QList<QGlyphRun> runs;
+    ShapedText shape(const QString& text, QPaintDevice* device) const {
+        ShapedText runs;
         bool plain = true;
         for (QChar ch : text)
             if (ch.unicode() < 0x20 || ch.unicode() == 0x7f || ch.direction() == QChar::DirR ||
@@ -134,21 +147,28 @@ struct PainterGraphics::FontEntry {
             layout.endLayout();
             if (line.isValid() && layout.lineCount() == 1) {
                 const QPointF origin(line.x(), line.y() + line.ascent());
-                runs = line.glyphRuns();
-                for (QGlyphRun& run : runs) {
+                for (QGlyphRun& run : line.glyphRuns()) {
                     QList<QPointF> at = run.positions();
                     for (QPointF& p : at)
                         p -= origin;
                     run.setPositions(at);
+                    ShapedRun kept;
+                    kept.font = run.rawFont();
+                    kept.flags = run.flags();
+                    kept.glyphs = run.glyphIndexes();
+                    kept.positions = at;
+                    kept.count = std::min(kept.glyphs.size(), kept.positions.size());
+                    kept.run = std::move(run);
+                    runs.push_back(std::move(kept));
                 }
             }
         }
         return runs;
     }
-    QHash<QString, QList<QGlyphRun>> shaped;
+    QHash<QString, ShapedText> shaped;
     struct AsciiRuns {
         bool made = false;
-        QList<QGlyphRun> runs;
+        ShapedText runs;
     };
     AsciiRuns asciiShaped[0x80];
     double asciiWidths[0x80];
@@ -243,9 +263,15 @@ void PainterGraphics::ReleaseText() {
 void PainterGraphics::flushText() const {
     if (m_heldGlyphs.isEmpty()) return;
     if (m_painter && m_painter->isActive()) {
+        m_heldRun.setRawFont(m_heldFont);
+        m_heldRun.setFlags(m_heldFlags);
         m_heldRun.setGlyphIndexes(m_heldGlyphs);
         m_heldRun.setPositions(m_heldPositions);
         m_painter->drawGlyphRun(QPointF(0, 0), m_heldRun);
+        // The run lets its copies go, so that the lists are emptied in place and keep
+        // their room for the next text held.
+        m_heldRun.setGlyphIndexes({});
+        m_heldRun.setPositions({});
     }
     m_heldGlyphs.clear();
     m_heldPositions.clear();
@@ -338,25 +364,23 @@ void PainterGraphics::DrawString(const QString& drawnText, double x, double y) {
         const QTransform& m = m_painter->deviceTransform();
         if (m.type() <= QTransform::TxTranslate && onGlyphGrid(x + m.dx()) && onGlyphGrid(y + m.dy()) &&
             onGlyphGrid(x) && onGlyphGrid(y)) {
-            if (const QList<QGlyphRun>* runs = m_font->Shaped(text, m_painter->device())) {
+            if (const FontEntry::ShapedText* runs = m_font->Shaped(text, m_painter->device())) {
                 if (m_holding == 0) {
-                    for (const QGlyphRun& run : *runs)
-                        m_painter->drawGlyphRun(QPointF(x, y), run);
+                    for (const FontEntry::ShapedRun& run : *runs)
+                        m_painter->drawGlyphRun(QPointF(x, y), run.run);
                     return;
                 }
                 const QPointF at(x, y);
-                for (const QGlyphRun& run : *runs) {
-                    if (!m_heldGlyphs.isEmpty() &&
-                        (run.rawFont() != m_heldRun.rawFont() || run.flags() != m_heldRun.flags()))
+                for (const FontEntry::ShapedRun& run : *runs) {
+                    if (!m_heldGlyphs.isEmpty() && (run.font != m_heldFont || run.flags != m_heldFlags))
                         flushText();
                     if (m_heldGlyphs.isEmpty()) {
-                        m_heldRun.setRawFont(run.rawFont());
-                        m_heldRun.setFlags(run.flags());
+                        m_heldFont = run.font;
+                        m_heldFlags = run.flags;
                     }
-                    const QList<quint32> glyphs = run.glyphIndexes();
-                    const QList<QPointF> positions = run.positions();
-                    const qsizetype count = std::min(glyphs.size(), positions.size());
-                    for (qsizetype i = 0; i < count; ++i) {
+                    const quint32* glyphs = run.glyphs.constData();
+                    const QPointF* positions = run.positions.constData();
+                    for (qsizetype i = 0; i < run.count; ++i) {
                         m_heldGlyphs.append(glyphs[i]);
                         m_heldPositions.append(at + positions[i]);
                     }

@@ -4,6 +4,7 @@
 
 #include <QGlyphRun>
 #include <QPen>
+#include <QRawFont>
 #include <QRectF>
 #include <memory>
 
@@ -90,6 +91,8 @@ class PainterGraphics : public Graphics {
     // The text held back (HoldText): glyphs of one font, placed on the device.
     int m_holding = 0;
     mutable QGlyphRun m_heldRun;
+    QRawFont m_heldFont;
+    QGlyphRun::GlyphRunFlags m_heldFlags;
     mutable QList<quint32> m_heldGlyphs;
     mutable QList<QPointF> m_heldPositions;
 };

@@ -242,6 +242,43 @@ TEST_F(KeptFrame, ARepaintClearsOnlyWhatTheLastFrameDrewOnUntilTheFrameIsLost) {
     }
 }
 
+// A screen is lines one under another; what lies between its lines, and beside its
+// shorter lines, was never drawn on, and a repaint leaves it as it is.
+TEST_F(KeptFrame, ARepaintLeavesWhatNoLineOfTheLastFrameCrossed) {
+    frame = [](fw::Graphics& g) {
+        g.TextSize = 12;
+        g.DrawString(QStringLiteral("A long first line of the question, with more"), 5, 30);
+        g.DrawString(QStringLiteral("B"), 5, 200);
+    };
+    PaintKept();
+    // Marks where the device still holds what it held: between the lines, and beside the
+    // short second line under the long first one.
+    const QPoint between(20, 110), beside(300, 198);
+    kept.setPixel(between, QColor(Qt::magenta).rgba());
+    kept.setPixel(beside, QColor(Qt::magenta).rgba());
+    frame = nullptr;
+    PaintKept();
+    EXPECT_EQ(QColor(kept.pixel(between)), QColor(Qt::magenta)) << "cleared between the lines";
+    EXPECT_EQ(QColor(kept.pixel(beside)), QColor(Qt::magenta)) << "cleared beside the short line";
+    EXPECT_EQ(QColor(kept.pixel(8, 26)), ground) << "the first line was not cleared";
+    EXPECT_EQ(QColor(kept.pixel(8, 196)), ground) << "the second line was not cleared";
+    // Lines that overlap, and a turned text that reaches across both, are cleared whole.
+    frame = [](fw::Graphics& g) {
+        g.TextSize = 30;
+        g.DrawString(QStringLiteral("Wg"), 100, 60);
+        g.TextSize = 12;
+        g.DrawString(QStringLiteral("x"), 100, 75);
+        g.DrawRotatedString(QStringLiteral("turned"), 200, 150, 90);
+    };
+    PaintKept();
+    EXPECT_EQ(Differing(kept, PaintedWhole()) & QRect(0, 0, kWidth, 100), QRect());
+    frame = [](fw::Graphics& g) { g.DrawLine(0, 299, 399, 299); };
+    PaintKept();
+    kept.setPixel(between, QColor(ground).rgba());
+    kept.setPixel(beside, QColor(ground).rgba());
+    EXPECT_EQ(Differing(kept, PaintedWhole()), QRect());
+}
+
 TEST_F(KeptFrame, TheCanvasPaintsItsWholeAreaOnTheWindowAndAGrabIsClearedWhole) {
     EXPECT_TRUE(canvas.KeepsFrame());
     EXPECT_FALSE(canvas.EraseBackground()) << "the window clears nothing under the canvas";

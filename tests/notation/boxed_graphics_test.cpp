@@ -3,7 +3,12 @@
 #include "BoxedGraphics.h"
 #include "NotationTestSupport.h"
 
+#include "fw_painter_graphics.h"
+
+#include <QImage>
 #include <QLineF>
+#include <QPainter>
+#include <string>
 
 using namespace notation_test;
 using NotationDraw::BoxedGraphics;
@@ -57,6 +62,47 @@ TEST(BoxedGraphics, DropsWhatLiesOutsideAndReturnsTheState) {
     EXPECT_EQ(drawn, QStringList({"in", "edge", "fillrect"}));
     EXPECT_EQ(target.first("in").state.ForeColor, QColor(255, 0, 0));
     EXPECT_TRUE(target.Bold);
+}
+
+// The height, ascent and widths are those of the state asked in, however the state goes
+// back and forth between the questions: each as the wrapped surface gives it for that state.
+TEST(BoxedGraphics, MeasuresInTheStateOfEachQuestion) {
+    QImage image(200, 100, QImage::Format_ARGB32_Premultiplied);
+    QPainter painter(&image);
+    fw::PainterGraphics target(&painter, 200, 100);
+    BoxedGraphics g(target);
+    struct State {
+        const char* font;
+        double size;
+        bool bold, italic;
+    };
+    const State states[] = {{"Times New Roman", 15, false, false}, {"Times New Roman", 11, false, false},
+                            {"Times New Roman", 15, false, true},  {"Times New Roman", 15, true, false},
+                            {"System", 15, false, false},          {"Times New Roman", 40, false, false},
+                            {"Times New Roman", 15, false, false}, {"Times New Roman", 11, false, false}};
+    for (const State& s : states) {
+        SCOPED_TRACE(std::string(s.font) + " " + std::to_string(s.size));
+        g.TextFont = QString::fromLatin1(s.font);
+        g.TextSize = s.size;
+        g.Bold = s.bold;
+        g.Italic = s.italic;
+        const double height = g.TextHeight(), ascent = g.TextAscent();
+        const double widths[] = {g.StringWidth(QStringLiteral("W")), g.StringWidth(QStringLiteral("1")),
+                                 g.StringWidth(QStringLiteral("W1"))};
+        target.TextFont = g.TextFont;
+        target.TextSize = s.size;
+        target.Bold = s.bold;
+        target.Italic = s.italic;
+        EXPECT_EQ(height, target.TextHeight());
+        EXPECT_EQ(ascent, target.TextAscent());
+        EXPECT_EQ(widths[0], target.StringWidth(QStringLiteral("W")));
+        EXPECT_EQ(widths[1], target.StringWidth(QStringLiteral("1")));
+        EXPECT_EQ(widths[2], target.StringWidth(QStringLiteral("W1")));
+    }
+    g.TextSize = 11;
+    const double small = g.TextHeight();
+    g.TextSize = 40;
+    EXPECT_GT(g.TextHeight(), small);
 }
 
 TEST(BoxedGraphics, ASurfaceOfNoSizeIsNotBoxed) {
