@@ -646,9 +646,43 @@ void KeepLeftExerciseAtExit() {
     Results::OpenSetWriter::Instance().FlushUntil(Results::ProgramExitDeadline());
 }
 
+namespace {
+
+// "Save As..." behind the window: the dialog asked at once on the window's thread, in the
+// remembered folder when a look at it answers in time (otherwise in the documents folder),
+// the file written on the record's writer thread after what was handed to it before (a
+// set's end still being written), and what the save came to told later. The folder is
+// remembered once the file could be written there, as the write found it.
+void saveAsBehind(const fw::FolderItem& folder) {
+    const auto& K = AlgebraCompKestal::P();
+    const bool usable =
+        !folder.IsNull() && lookBounded([folder] { return Results::IsUsableFolder(folder); }, false);
+    const fw::FolderItem target = saveDialog(usable ? folder : UF::CrossPlatDocFolder());
+    if (target.IsNull()) return;
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    const QString kind = K.sWhichFolder;
+    Results::OpenSetWriter::Instance().Run([folder, usable, target, text, kind] {
+        SetWrite w;
+        try {
+            // The name was chosen in the dialog: its link is followed, as the student chose it.
+            w = writeSetFile(target, fw::AtLink::Follow, text);
+        } catch (const std::exception&) {
+        }
+        Results::TellLater([folder, usable, target, kind, w] {
+            // Another kind of output chosen meanwhile remembers its own folder.
+            if (usable && !w.denied && fw::TextEquals(AlgebraCompKestal::P().sWhichFolder, kind))
+                UpdateDefaultFolder(folder, target.Parent());
+            tellSetWrite(target, w);
+        });
+    });
+}
+
+} // namespace
+
 void ManualSaveQandA() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    const Results::HomeSettled& home = Results::AwaitHomeWritten();
+    // What the record's writer still has to write comes before this save on its thread.
+    (void)Results::AwaitHomeSettled();
     auto& K = AlgebraCompKestal::P();
     if (K.bQues && K.bHaveSavedQandA &&
         !DialogYesNo(
@@ -675,7 +709,7 @@ void ManualSaveQandA() {
     } else {
         folder = UF::RetrieveRightUserFold();
     }
-    ExportWindowOutput(home, folder, true);
+    saveAsBehind(folder);
 }
 
 } // namespace ChangePresentation1
