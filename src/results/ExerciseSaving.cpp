@@ -144,9 +144,8 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
 
 // A look at the disk made on a thread of its own, for the window's thread to wait on: on a
 // home or share that does not answer, the window waits a moment, then shows the wait, and
-// after kLookBound takes the answer `unanswered` (what is then done is done behind the
-// window, and told should it fail).
-constexpr std::chrono::milliseconds kLookBound{2000};
+// after the window's bound (Results::WindowWaitBound) takes the answer `unanswered` (what is
+// then done is done behind the window, and told should it fail).
 
 // Set while the session ends: a look then waits no longer than the exit's one bound.
 bool exiting = false;
@@ -174,11 +173,11 @@ bool lookBounded(std::function<bool()> look, bool unanswered) {
     }).detach();
     std::unique_lock lock(state->mutex);
     const auto done = [&state] { return state->done; };
-    if (state->changed.wait_for(lock, std::chrono::milliseconds(50), done)) return state->answer;
+    if (state->changed.wait_for(lock, Results::kWindowWaitQuiet, done)) return state->answer;
     lock.unlock();
     Results::ShowWindowWait(true);
     lock.lock();
-    auto until = std::chrono::steady_clock::now() + kLookBound;
+    auto until = std::chrono::steady_clock::now() + Results::WindowWaitBound();
     if (exiting) until = std::min(until, Results::ProgramExitDeadline());
     const bool answered = state->changed.wait_until(lock, until, done);
     const bool answer = state->answer;
