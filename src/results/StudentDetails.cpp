@@ -364,7 +364,7 @@ void StudentDetails::handChange(const HomeSettled&, QObject* window, const QStri
     // On a network save folder every look and rename is a round trip: made on the writer's
     // thread, in order after the sets and score lines handed to it before, so that what reads
     // these files after it (View Scores, the analysis, this window opened again) waits for it
-    // (AwaitHomeWritten) and sees them renamed.
+    // (AwaitHomeWrittenBounded) and sees them renamed.
     OpenSetWriter::Instance().Run([work, told, to, at] {
         Outcome o = told;
         try {
