@@ -128,10 +128,9 @@ void runSet() {
 
 } // namespace
 
-void ImportWindowOutput(const fw::FolderItem& handedIn) {
-    // The sign-in's settles of sets left open are over first: they write these files too
-    // (a set resumed before its record is settled would ask its kept answers again).
-    const Results::HomeSettled& home = Results::AwaitHomeWritten();
+namespace {
+
+void importWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& handedIn) {
     auto& K = AlgebraCompKestal::P();
     const bool fromDialog = handedIn.IsNull();
     fw::FolderItem file = handedIn;
@@ -245,6 +244,18 @@ void ImportWindowOutput(const fw::FolderItem& handedIn) {
     }
     // A set from a file handed in ran under the file's student; the signed-in student
     // is put back by `kept` on leaving, whatever happened.
+}
+
+} // namespace
+
+void ImportWindowOutput(const fw::FolderItem& handedIn) {
+    // The sign-in's settles of sets left open, and a set's end the record's writer still
+    // makes, are over first: they write these files too (a set resumed before its record
+    // is settled would ask its kept answers again). A home that does not answer in time is
+    // told, and nothing is opened.
+    if (!Results::AwaitHomeWrittenBounded(
+            [&handedIn](const Results::HomeSettled& home) { importWindowOutput(home, handedIn); }))
+        TellHomeNotAnswering();
 }
 
 } // namespace ChangePresentation1

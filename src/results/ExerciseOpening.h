@@ -9,7 +9,9 @@ namespace ChangePresentation1 {
 // or empty to ask for it with the open dialog. The file is read and checked whole
 // before the session changes; the signed-in student and class are put back on every
 // path on which the set does not run, and after a set from a file handed in has run.
-// Returns when the set is over, left, declined or refused.
+// Returns when the set is over, left, declined or refused. It waits for the writes before
+// it within the window's bound; a home that does not answer by then is told, and nothing
+// is opened.
 void ImportWindowOutput(const fw::FolderItem& file);
 
 } // namespace ChangePresentation1

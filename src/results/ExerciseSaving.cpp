@@ -144,9 +144,8 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
 
 // A look at the disk made on a thread of its own, for the window's thread to wait on: on a
 // home or share that does not answer, the window waits a moment, then shows the wait, and
-// after kLookBound takes the answer `unanswered` (what is then done is done behind the
-// window, and told should it fail).
-constexpr std::chrono::milliseconds kLookBound{2000};
+// after the window's bound (Results::WindowWaitBound) takes the answer `unanswered` (what is
+// then done is done behind the window, and told should it fail).
 
 // Set while the session ends: a look then waits no longer than the exit's one bound.
 bool exiting = false;
@@ -174,11 +173,11 @@ bool lookBounded(std::function<bool()> look, bool unanswered) {
     }).detach();
     std::unique_lock lock(state->mutex);
     const auto done = [&state] { return state->done; };
-    if (state->changed.wait_for(lock, std::chrono::milliseconds(50), done)) return state->answer;
+    if (state->changed.wait_for(lock, Results::kWindowWaitQuiet, done)) return state->answer;
     lock.unlock();
     Results::ShowWindowWait(true);
     lock.lock();
-    auto until = std::chrono::steady_clock::now() + kLookBound;
+    auto until = std::chrono::steady_clock::now() + Results::WindowWaitBound();
     if (exiting) until = std::min(until, Results::ProgramExitDeadline());
     const bool answered = state->changed.wait_until(lock, until, done);
     const bool answer = state->answer;
@@ -646,9 +645,43 @@ void KeepLeftExerciseAtExit() {
     Results::OpenSetWriter::Instance().FlushUntil(Results::ProgramExitDeadline());
 }
 
+namespace {
+
+// "Save As..." behind the window: the dialog asked at once on the window's thread, in the
+// remembered folder when a look at it answers in time (otherwise in the documents folder),
+// the file written on the record's writer thread after what was handed to it before (a
+// set's end still being written), and what the save came to told later. The folder is
+// remembered once the file could be written there, as the write found it.
+void saveAsBehind(const fw::FolderItem& folder) {
+    const auto& K = AlgebraCompKestal::P();
+    const bool usable =
+        !folder.IsNull() && lookBounded([folder] { return Results::IsUsableFolder(folder); }, false);
+    const fw::FolderItem target = saveDialog(usable ? folder : UF::CrossPlatDocFolder());
+    if (target.IsNull()) return;
+    const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
+    const QString kind = K.sWhichFolder;
+    Results::OpenSetWriter::Instance().Run([folder, usable, target, text, kind] {
+        SetWrite w;
+        try {
+            // The name was chosen in the dialog: its link is followed, as the student chose it.
+            w = writeSetFile(target, fw::AtLink::Follow, text);
+        } catch (const std::exception&) {
+        }
+        Results::TellLater([folder, usable, target, kind, w] {
+            // Another kind of output chosen meanwhile remembers its own folder.
+            if (usable && !w.denied && fw::TextEquals(AlgebraCompKestal::P().sWhichFolder, kind))
+                UpdateDefaultFolder(folder, target.Parent());
+            tellSetWrite(target, w);
+        });
+    });
+}
+
+} // namespace
+
 void ManualSaveQandA() {
     // The sign-in's settles of sets left open are over first: they write these files too.
-    const Results::HomeSettled& home = Results::AwaitHomeWritten();
+    // What the record's writer still has to write comes before this save on its thread.
+    (void)Results::AwaitHomeSettled();
     auto& K = AlgebraCompKestal::P();
     if (K.bQues && K.bHaveSavedQandA &&
         !DialogYesNo(
@@ -675,7 +708,7 @@ void ManualSaveQandA() {
     } else {
         folder = UF::RetrieveRightUserFold();
     }
-    ExportWindowOutput(home, folder, true);
+    saveAsBehind(folder);
 }
 
 } // namespace ChangePresentation1

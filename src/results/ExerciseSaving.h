@@ -36,7 +36,9 @@ void KeepLeftExercise();
 // within the exit's one bound (ProgramExitDeadline); what is left then is settled at the
 // next sign-in.
 void KeepLeftExerciseAtExit();
-// "Save As..." of the question window and of the scorecard.
+// "Save As..." of the question window and of the scorecard. The questions and the save
+// dialog are asked at once; the file is written on the record's writer thread, in order
+// after what was handed to it before, and what it came to told later (Results::TellLater).
 void ManualSaveQandA();
 
 } // namespace ChangePresentation1

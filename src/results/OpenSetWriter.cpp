@@ -66,21 +66,32 @@ OpenSetWriter& OpenSetWriter::Instance() {
 
 void OpenSetWriter::Begin(const QString& folder, const QString& name) {
     std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
+    start();
+    m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
+    // The record before may still be ending on the writer's thread (its score line, its set,
+    // its removal, each asking what its own entries came to): the new record takes the
+    // writer's side in order after that, and the window's thread goes on at once.
+    m_begun = name;
+    m_keptSoFar = 0;
+    m_queue.push_back(Job{[this, folder, name] { beginHere(folder, name); }, {}, 0, false});
+    m_changed.notify_all();
+}
+
+void OpenSetWriter::beginHere(const QString& folder, const QString& name) {
+    const std::lock_guard lock(m_mutex);
     closeFiles();
     m_folder = folder;
     m_name = name;
     m_needWhole = false;
     m_broken = false;
     m_keptCompleted = 0;
-    m_keptSoFar = 0;
     m_failures = 0;
     m_answerLosses = 0;
 }
 
 void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool answer) {
     std::unique_lock lock(m_mutex);
-    if (m_name.isEmpty()) return;
+    if (m_begun.isEmpty()) return;
     start();
     m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
     m_queue.push_back(Job{{}, std::move(make), completed, answer});
@@ -111,7 +122,7 @@ void OpenSetWriter::RemoveHere() {
     {
         const std::lock_guard lock(m_mutex);
         closeFiles();
-        m_name.clear();
+        forgetHere();
     }
     if (had) PeriodWriteDone(4);
 }
@@ -119,6 +130,12 @@ void OpenSetWriter::RemoveHere() {
 void OpenSetWriter::ReleaseHere() {
     const std::lock_guard lock(m_mutex);
     closeFiles();
+    forgetHere();
+}
+
+void OpenSetWriter::forgetHere() {
+    // A record begun since, behind this one, stays begun.
+    if (m_begun == m_name) m_begun.clear();
     m_name.clear();
 }
 
@@ -145,6 +162,12 @@ int OpenSetWriter::KeptCompleted() {
     return m_fd >= 0 ? m_keptCompleted : 0;
 }
 
+int OpenSetWriter::AnswerLosses() {
+    if (OnWriterThread()) return m_answerLosses.load();
+    std::lock_guard lock(m_mutex);
+    return m_name == m_begun ? m_answerLosses.load() : 0;
+}
+
 int OpenSetWriter::KeptCompletedSoFar() {
     std::lock_guard lock(m_mutex);
     return m_keptSoFar;
@@ -152,7 +175,8 @@ int OpenSetWriter::KeptCompletedSoFar() {
 
 QString OpenSetWriter::Name() {
     std::lock_guard lock(m_mutex);
-    return m_fd >= 0 || !m_queue.empty() || m_busy ? m_name : QString();
+    // The newest record begun: the one the window's thread hands entries to.
+    return m_fd >= 0 || !m_queue.empty() || m_busy ? m_begun : QString();
 }
 
 void OpenSetWriter::Remove() {
@@ -164,6 +188,7 @@ void OpenSetWriter::Remove() {
     }
     closeFiles();
     m_name.clear();
+    m_begun.clear();
 }
 
 void OpenSetWriter::Release() {
@@ -171,6 +196,7 @@ void OpenSetWriter::Release() {
     m_changed.wait(lock, [this] { return m_queue.empty() && !m_busy; });
     closeFiles();
     m_name.clear();
+    m_begun.clear();
 }
 
 void OpenSetWriter::closeFiles() {
@@ -200,7 +226,8 @@ void OpenSetWriter::run() {
         write(job);
         lock.lock();
         m_busy = false;
-        m_keptSoFar = m_fd >= 0 ? m_keptCompleted : 0;
+        // Only the newest record's: one still ending behind it keeps its count to itself.
+        if (m_name == m_begun) m_keptSoFar = m_fd >= 0 ? m_keptCompleted : 0;
         m_changed.notify_all();
     }
 }

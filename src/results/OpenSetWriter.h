@@ -37,7 +37,9 @@ class OpenSetWriter {
     // Whether the caller runs on the writer's own thread (a task handed to Run).
     static bool OnWriterThread();
 
-    // A new record: its folder and name; nothing is made before the first entry.
+    // A new record: its folder and name; nothing is made before the first entry. The
+    // window's thread goes on at once: the record before it may still be ending on the
+    // writer's thread, and the new one follows it there in order.
     void Begin(const QString& folder, const QString& name);
     // An entry as its maker builds it on the writer's thread, with whether it holds the
     // whole set.
@@ -76,8 +78,10 @@ class OpenSetWriter {
     bool HasFile();
     // Whether an entry was lost since the record began (read once the writer is idle).
     int Failures() const { return m_failures.load(); }
-    // Of those, the entries of marked answers.
-    int AnswerLosses() const { return m_answerLosses.load(); }
+    // Of those, the entries of marked answers: on the writer's thread, of the record it
+    // writes; elsewhere, of the newest record begun (none while it waits behind the one
+    // before it).
+    int AnswerLosses();
     // The questions done that the entries on disk hold.
     int KeptCompleted();
     // The same without waiting for the entries still to be written.
@@ -100,6 +104,10 @@ class OpenSetWriter {
         bool answer = false;
     };
     void start(); // under the lock
+    // On the writer's thread: the record begun takes the writer's side.
+    void beginHere(const QString& folder, const QString& name);
+    // Under the lock, on the writer's thread: the record written no more.
+    void forgetHere();
     void run();
     // At the program's exit: a bounded wait for the entries still to be written, so that
     // the writer is idle, touching nothing of the program's, while its statics go.
@@ -116,6 +124,9 @@ class OpenSetWriter {
     // Written by the writer thread only while m_busy, read by others once idle.
     QString m_folder;
     QString m_name;
+    // The newest record begun, which entries are handed to: set by Begin at once, under the
+    // lock, while m_name is the record the writer's thread has reached.
+    QString m_begun;
     int m_folderFd = -1;
     int m_fd = -1;
     bool m_needWhole = false;

@@ -152,9 +152,9 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
 
 } // namespace
 
-AnalysisResult LoadAnalysis(const AnalysisInput& input) {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    const HomeSettled& home = AwaitHomeWritten();
+namespace {
+
+AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input) {
     AnalysisResult result;
     const fw::FolderItem& folder = input.scoresFolder;
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) {
@@ -290,6 +290,17 @@ AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     }
     if (input.progress) input.progress(QStringLiteral("Displaying data"));
     result.status = LoadStatus::Loaded;
+    return result;
+}
+
+} // namespace
+
+AnalysisResult LoadAnalysis(const AnalysisInput& input) {
+    // The sign-in's settles of sets left open, and a set's end the record's writer still
+    // makes, are over first: they write these files too.
+    AnalysisResult result;
+    result.status = LoadStatus::HomeNotAnswering;
+    AwaitHomeWrittenBounded([&](const HomeSettled& home) { result = loadAnalysis(home, input); });
     return result;
 }
 

@@ -45,7 +45,9 @@ struct AnalysisInput {
     ProgressFn progress;
 };
 
-enum class LoadStatus { Loaded, FolderMissing, FolderUnreadable, NoMatch, NoRecords };
+// HomeNotAnswering: the writes before the load (a set's end, the sign-in's settle) were not
+// done within the window's bound; nothing was read.
+enum class LoadStatus { Loaded, FolderMissing, FolderUnreadable, NoMatch, NoRecords, HomeNotAnswering };
 
 struct FileFailure {
     fw::FolderItem item;

@@ -666,3 +666,65 @@ void SetSettleStepHook(std::function<void(int step)> hook) {
 }
 
 } // namespace Results
+
+namespace Results {
+
+namespace {
+
+std::chrono::milliseconds& windowWaitBound() {
+    static std::chrono::milliseconds bound{0};
+    return bound;
+}
+
+} // namespace
+
+std::chrono::milliseconds WindowWaitBound() {
+    constexpr std::chrono::milliseconds kUsual{2000};
+    return windowWaitBound() > std::chrono::milliseconds::zero() ? windowWaitBound() : kUsual;
+}
+
+void SetWindowWaitBound(std::chrono::milliseconds bound) {
+    windowWaitBound() = bound;
+}
+
+bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline = Clock::now() + WindowWaitBound();
+    // Waits until `over` gives true: quietly for a moment, then with the wait shown until
+    // the bound. Each wait ends its own showing, so the settle's news is never told under it.
+    const auto within = [deadline](const std::function<bool(Clock::time_point)>& over) {
+        if (over(std::min(Clock::now() + kWindowWaitQuiet, deadline))) return true;
+        ShowWindowWait(true);
+        const bool done = over(deadline);
+        ShowWindowWait(false);
+        return done;
+    };
+    const bool settled = ChangePresentation1::onSettlingThread || within([](Clock::time_point until) {
+                             auto& r = ChangePresentation1::recovery();
+                             std::unique_lock lock(r.mutex);
+                             return r.over.wait_until(lock, until, [&r] { return !r.settlingHome; });
+                         });
+    if (!settled) return false;
+    // At once now: what the settle left to the window's thread, and its news.
+    (void)AwaitHomeSettled();
+    if (!OpenSetWriter::OnWriterThread() &&
+        !within([](Clock::time_point until) { return OpenSetWriter::Instance().FlushUntil(until); }))
+        return false;
+    read(HomeSettled());
+    return true;
+}
+
+} // namespace Results
+
+namespace ChangePresentation1 {
+
+void TellHomeNotAnswering(QObject* window) {
+    ResComWithin(
+        window, QStringLiteral("Your Home Folder Is Not Answering."),
+        QStringLiteral("Home Folder Not Answering"),
+        QStringLiteral("Your folder on the network is not answering at the moment, so this cannot be done "
+                       "yet.  Nothing of your work is lost: what was saved before stays saved.  Please try "
+                       "again in a moment, and tell your teacher if this goes on."));
+}
+
+} // namespace ChangePresentation1

@@ -16,7 +16,10 @@
 // never waits on the class share.
 #include "StudentFilesPass.h"
 
+#include <chrono>
 #include <functional>
+
+class QObject;
 
 namespace Results {
 
@@ -46,6 +49,19 @@ void ShowWindowWait(bool waiting);
 // and with 7 once every record is settled, before the class copy is brought up.
 void SetSettleStepHook(std::function<void(int step)> hook);
 
+// For the window's thread: waits as AwaitHomeWritten does, but no longer than
+// WindowWaitBound (quietly for kWindowWaitQuiet, then with the wait shown), and runs `read`
+// past the gate. A home that has not answered by then runs nothing and gives false: the
+// caller tells so (ChangePresentation1::TellHomeNotAnswering) and loses nothing, as the
+// settle and the writer go on behind it.
+bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
+// How long the window's thread waits on the student's files at most, and how long before it
+// shows that it waits.
+std::chrono::milliseconds WindowWaitBound();
+inline constexpr std::chrono::milliseconds kWindowWaitQuiet{50};
+// For tests: another bound (zero or less: the usual one again).
+void SetWindowWaitBound(std::chrono::milliseconds bound);
+
 } // namespace Results
 
 namespace ChangePresentation1 {
@@ -69,5 +85,8 @@ void SetOpenSetRecoveryNotice(std::function<void()> notice);
 void FinishOpenSetRecovery();
 // The settles begun and finished.
 void RecoverOpenSet();
+// The student's home did not answer within the window's bound: nothing was done, nothing is
+// lost. Told on `window` when there is one.
+void TellHomeNotAnswering(QObject* window = nullptr);
 
 } // namespace ChangePresentation1

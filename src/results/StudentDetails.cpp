@@ -25,6 +25,9 @@ namespace Results {
 namespace {
 
 const QString kTeacher = QStringLiteral("Teacher");
+const QString kFolderNotReached = QStringLiteral(
+    "The software was unable to access the Network Save Folder to retrieve the password.  Please try again "
+    "later");
 
 void openingMessage(const QString& text) {
     ChangePresentation1::ResComment(text, kTeacher, QString());
@@ -58,9 +61,6 @@ bool IsStudentExerciseFile(const QString& fileName, const QString& stem) {
 }
 
 void StudentDetails::Open(const QString& classEntry, const QString& studentEntry) {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    const HomeSettled& home = AwaitHomeWritten();
-    const auto& K = AlgebraCompKestal::P();
     sInitialClass = classEntry;
     const int p = fw::InStr(studentEntry, QStringLiteral(","));
     if (p > 0) {
@@ -75,11 +75,20 @@ void StudentDetails::Open(const QString& classEntry, const QString& studentEntry
     EditSurname = sInitialSurname;
     EditPassword.clear();
     ChangeEnabled = false;
+    // The sign-in's settles of sets left open, and the writes handed to the record's writer
+    // (a change made a moment ago), are over first: they write these files too. A folder that
+    // does not answer in time is told as one that cannot be reached; Change stays disabled.
+    if (!AwaitHomeWrittenBounded(
+            [&](const HomeSettled& home) { readStoredPassword(home, classEntry, studentEntry); }))
+        openingMessage(kFolderNotReached);
+}
+
+void StudentDetails::readStoredPassword(const HomeSettled& home, const QString& classEntry,
+                                        const QString& studentEntry) {
+    const auto& K = AlgebraCompKestal::P();
     try {
         if (!IsUsableFolder(K.UserScoresDir)) {
-            openingMessage(
-                QStringLiteral("The software was unable to access the Network Save Folder to retrieve the "
-                               "password.  Please try again later"));
+            openingMessage(kFolderNotReached);
             return;
         }
         if (!K.UserScoresDir.IsReadable()) {
@@ -355,7 +364,7 @@ void StudentDetails::handChange(const HomeSettled&, QObject* window, const QStri
     // On a network save folder every look and rename is a round trip: made on the writer's
     // thread, in order after the sets and score lines handed to it before, so that what reads
     // these files after it (View Scores, the analysis, this window opened again) waits for it
-    // (AwaitHomeWritten) and sees them renamed.
+    // (AwaitHomeWrittenBounded) and sees them renamed.
     OpenSetWriter::Instance().Run([work, told, to, at] {
         Outcome o = told;
         try {

@@ -50,8 +50,9 @@ class StudentDetails {
     bool HasStoredPassword = false;
 
     // Opening: the class and the student entry ("Surname, First name") chosen in the
-    // analysis window; reads the password line of the scores file. Messages are modal
-    // boxes. Change stays disabled when the file cannot be read.
+    // analysis window; reads the password line of the scores file once the writes before it
+    // are done, waiting within the window's bound. Messages are modal boxes. Change stays
+    // disabled when the file cannot be read, or its folder does not answer in time.
     void Open(const QString& classEntry, const QString& studentEntry);
 
     // The change list extended by one field (labels "first name", "surname", "class
@@ -76,6 +77,8 @@ class StudentDetails {
     struct Outcome;
 
   private:
+    // The password line of the student's scores file, once past the gate.
+    void readStoredPassword(const HomeSettled& home, const QString& classEntry, const QString& studentEntry);
     void handChange(const HomeSettled& home, QObject* window, const QString& names);
     void tell(const Outcome& outcome, QObject* window);
 

@@ -14,6 +14,8 @@
 //   copy may be written.
 // A pass is neither copied nor kept: it is taken where the work starts and handed down
 // by reference, so the work that holds one has passed the gate in this very call.
+#include <functional>
+
 namespace Results {
 
 class HomeSettled;
@@ -22,6 +24,7 @@ class ClassCopyCaughtUp;
 // The gate itself (defined with the settle): the only makers of passes.
 HomeSettled AwaitHomeSettled();
 HomeSettled AwaitHomeWritten();
+bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 ClassCopyCaughtUp AwaitClassCopyCaughtUp();
 
 class HomeSettled {
@@ -33,6 +36,7 @@ class HomeSettled {
     HomeSettled() = default;
     friend HomeSettled AwaitHomeSettled();
     friend HomeSettled AwaitHomeWritten();
+    friend bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 };
 
 class ClassCopyCaughtUp {

@@ -8,6 +8,7 @@
 #include "Folders.h"
 #include "InformWindow.h"
 #include "ResultsFiles.h"
+#include "SignInSettle.h"
 #include "UF_numbers.h"
 #include "fw_strings.h"
 
@@ -339,6 +340,9 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     case Results::LoadStatus::NoRecords:
         message(this, kNoScoresInChapter, kSavedScores);
         LastLoad.reset();
+        return;
+    case Results::LoadStatus::HomeNotAnswering:
+        ChangePresentation1::TellHomeNotAnswering(this);
         return;
     case Results::LoadStatus::Loaded:
         break;

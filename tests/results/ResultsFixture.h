@@ -3,16 +3,20 @@
 // network save folder, a recorder of messages and questions with scripted answers,
 // scripted file dialogs and a session with one student signed in.
 #include "Messages.h"
+#include "OpenSetWriter.h"
 #include "ResultsHooks.h"
 #include "TempDir.h"
 #include "fw_folderitem.h"
 
 #include <QStringList>
 #include <QVector>
+#include <chrono>
+#include <condition_variable>
 #include <deque>
 #include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
 #include <ostream>
 
 // Readable texts in failure output.
@@ -121,6 +125,40 @@ class ResultsTest : public ::testing::Test {
     MessageRecorder messages;
     ScriptedDialogs dialogs;
     std::unique_ptr<TempResultsDir> dir;
+};
+
+// Holds the record's writer thread, as a network save folder that answers late holds it,
+// until let go (or a generous limit passes: then the window waited for it).
+class HeldWriter {
+  public:
+    HeldWriter() {
+        Results::OpenSetWriter::Instance().Run([s = m_state] {
+            std::unique_lock lock(s->mutex);
+            s->timedOut = !s->changed.wait_for(lock, std::chrono::seconds(10), [&s] { return s->go; });
+        });
+    }
+    ~HeldWriter() { letGo(); }
+    void letGo() {
+        {
+            const std::lock_guard lock(m_state->mutex);
+            m_state->go = true;
+        }
+        m_state->changed.notify_all();
+    }
+    bool timedOut() {
+        const std::lock_guard lock(m_state->mutex);
+        return m_state->timedOut;
+    }
+
+  private:
+    // Shared with the task, which outlives the holder.
+    struct State {
+        std::mutex mutex;
+        std::condition_variable changed;
+        bool go = false;
+        bool timedOut = false;
+    };
+    std::shared_ptr<State> m_state = std::make_shared<State>();
 };
 
 // An interactive set of n questions in the session: codes, texts and drawn values

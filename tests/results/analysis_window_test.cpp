@@ -2,6 +2,7 @@
 // name: a teacher's class analysis filtered by class and date, sorted and exported as
 // CSV; a student's own table with a new attempt; a class table leading to a student.
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "ClassNames.h"
 #include "CsvReader.h"
 #include "MLMarkup.h"
@@ -13,6 +14,7 @@
 #include "RetrieveWindow.h"
 #include "SaveOptions.h"
 #include "Scores.h"
+#include "SignInSettle.h"
 #include "WindowServices.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
@@ -34,6 +36,7 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTest>
+#include <chrono>
 #include <functional>
 #include <unistd.h>
 
@@ -475,6 +478,32 @@ TEST_F(AnalysisWindow, EmptyScoresFolderAndMissingNetworkFolder) {
               (QStringList{QStringLiteral("Network Directory Can't Be Established"),
                            QStringLiteral("No scores have been saved in the selected Chapter.")}));
     EXPECT_EQ(history->rowCount(), 0);
+}
+
+// A load whose home does not answer within the window's bound (the record's writer held, as
+// by a network home that stops answering) is told on the window, and the next choice, once
+// the home answers, loads as before.
+TEST_F(AnalysisWindow, AHomeThatDoesNotAnswerInTimeIsToldAndTheNextChoiceLoads) {
+    Scores* w = openJohnsChapterOne();
+    auto* history = control<QTableWidget>(w, "History");
+    auto* chapters = control<QComboBox>(w, "PopChapters");
+    const int rows = history->rowCount();
+    ASSERT_GT(rows, 0);
+    messages.shown.clear();
+    Results::SetWindowWaitBound(std::chrono::milliseconds(200));
+    {
+        HeldWriter held;
+        chapters->setCurrentIndex(1);
+        EXPECT_FALSE(held.timedOut()) << "the load waited for the writer past its bound";
+    }
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Your Home Folder Is Not Answering.")});
+    EXPECT_TRUE(!messages.shown.isEmpty() && messages.shown[0].sheet) << "told on the window";
+    Results::FinishWritesBehind();
+    messages.shown.clear();
+    chapters->setCurrentIndex(0);
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    EXPECT_TRUE(messages.shown.isEmpty());
+    EXPECT_EQ(history->rowCount(), rows);
 }
 
 TEST_F(AnalysisWindow, CsvToAFolderThatCannotTakeItLeavesNoFile) {

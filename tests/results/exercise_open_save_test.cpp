@@ -523,6 +523,7 @@ TEST_F(OpenSaveTest, SaveAsAsksAgainAndKeepsTheOwnFileOnNo) {
     dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("sheets/mine.vq7")));
     messages.answers = {false}; // "User Folder"
     ChangePresentation1::ManualSaveQandA();
+    Results::FinishWritesBehind();
     EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Location.")});
     EXPECT_TRUE(K.gExportFoldItem.IsNull());
     EXPECT_TRUE(QFile::exists(dir->filePath(QStringLiteral("sheets/mine.vq7"))));
@@ -531,6 +532,55 @@ TEST_F(OpenSaveTest, SaveAsAsksAgainAndKeepsTheOwnFileOnNo) {
     EXPECT_EQ(ChangePresentation1::sGetPreference(QStringLiteral("UserWShDir"),
                                                   QStringLiteral("UserWShDirPref"), QString()),
               Results::RememberedFolderValue(K.UserWShDir));
+}
+
+// "Save As..." goes behind the window: with the record's writer held (a home that answers
+// late, or a set's end still being written) the question and the dialog come at once and
+// nothing is written yet; once the writer goes on, the file is written after what was
+// handed to it before, the folder remembered, and what the save came to told.
+TEST_F(OpenSaveTest, SaveAsAsksAtOnceAndWritesBehindTheWindow) {
+    struct Row {
+        const char* name;
+        const char* chosen;
+        bool written;
+        QStringList toldAfter;
+    };
+    const Row rows[] = {
+        {"a new file", "sheets/mine.vq7", true, {}},
+        {"a folder at the chosen name",
+         "sheets/taken.vq7",
+         false,
+         {QStringLiteral("Write Permission is Denied under this User Login")}},
+    };
+    QDir().mkpath(dir->filePath(QStringLiteral("sheets/taken.vq7")));
+    const QString sheets = dir->filePath(QStringLiteral("sheets"));
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        MakeInteractiveSet(3);
+        auto& K = AlgebraCompKestal::P();
+        K.bQues = false;
+        K.bWsh = true;
+        K.UserWShDir = K.UserExerDir;
+        K.bHaveSavedQandA = false;
+        messages.shown.clear();
+        dialogs.saves.clear();
+        dialogs.saveAnswer = fw::FolderItem(dir->filePath(QString::fromUtf8(r.chosen)));
+        messages.answers = {false}; // "User Folder"
+        {
+            HeldWriter held;
+            ChangePresentation1::ManualSaveQandA();
+            EXPECT_FALSE(held.timedOut()) << "Save As waited for the writer";
+            EXPECT_EQ(dialogs.saves.size(), 1);
+            EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Location.")});
+            EXPECT_FALSE(QFileInfo(dir->filePath(QString::fromUtf8(r.chosen))).isFile());
+            EXPECT_FALSE(K.bHaveSavedQandA);
+        }
+        Results::FinishWritesBehind();
+        EXPECT_EQ(QFileInfo(dir->filePath(QString::fromUtf8(r.chosen))).isFile(), r.written);
+        EXPECT_EQ(K.bHaveSavedQandA, r.written);
+        EXPECT_EQ(K.UserWShDir.Path() == sheets, r.written) << "the folder remembered";
+        EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Location.")} + r.toldAfter);
+    }
 }
 
 TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {

@@ -16,6 +16,7 @@
 #include "ScoresFile.h"
 #include "SignInSettle.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -1047,6 +1048,161 @@ TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
         // Left by "Yes", the student is told, once the set is on disk, how to resume it.
         EXPECT_EQ(told().contains(QStringLiteral("Resuming the Saved Exercise.")), e.tellsResume)
             << told().join(QStringLiteral(", ")).toStdString();
+    }
+}
+
+// The next set of the same sign-in: its exercise and where it is kept.
+const QString kNextSetRel =
+    QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_4.vq7");
+
+// A finished set of 10 ended as the scorecard ends it, then the next set begun and its first
+// answer marked, as a student who goes on at once does.
+void finishASetAndAnswerTheNextOnesFirst(const std::function<void(int answers, int from)>& mark) {
+    MakeInteractiveSet(10);
+    mark(10, 1);
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 11;
+    K.bSaveQandA = true;
+    K.TimeTaken = fw::Date::FromTotalSeconds(40);
+    ChangePresentation1::SaveScore();
+    ChangePresentation1::AutoSaveQandA();
+    MakeInteractiveSet(10);
+    K.SubTopicHeading = QStringLiteral("4.  Subtraction");
+    mark(1, 1);
+}
+
+// The first answer of the next set does not wait for the end of the set before it: with the
+// writer held at that end's first write (a home that answers late), the answer is handed
+// at once; once the writer goes on, the ended set is counted once, the new record holds
+// the new answer, and the sign-in after a death counts it once.
+TEST_F(OpenSetTest, TheNextSetsFirstAnswerGoesOnWhileTheLastSetsEndIsWritten) {
+    freshStart();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool go = false, timedOut = false;
+    Results::SetPeriodWriteHook([&](int done) {
+        if (done != 1) return;
+        std::unique_lock lock(mutex);
+        timedOut = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
+    });
+    finishASetAndAnswerTheNextOnesFirst([this](int answers, int from) { markAnswers(answers, from); });
+    {
+        const std::lock_guard lock(mutex);
+        EXPECT_FALSE(timedOut) << "the next set's first answer waited for the last set's end";
+        EXPECT_TRUE(dir->scoresLines(kScoresRel).isEmpty());
+        go = true;
+    }
+    changed.notify_all();
+    Results::FinishWritesBehind();
+    Results::SetPeriodWriteHook(nullptr);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(answeredInScores(), 10);
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 10);
+    EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 1) << "the new record lacks its answer";
+    EXPECT_EQ(Results::OpenSetRecordNames().size(), 1);
+    EXPECT_FALSE(told().contains(kNotKept));
+
+    ChangePresentation1::ReleaseOpenSetRecord(); // the program dies
+    ChangePresentation1::RecoverOpenSet();
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(answeredInScores(), 11);
+    ASSERT_TRUE(savedSet(kNextSetRel).has_value());
+    EXPECT_EQ(savedSet(kNextSetRel)->Completed, 1);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
+// The next set's first answer lost while the last set's end is still being written (its
+// record cannot be made): the student is told once, for the set it belongs to, and the
+// last set's end is counted as if nothing had followed it.
+TEST_F(OpenSetTest, TheNextSetsFirstAnswerLostBehindTheLastSetsEndIsToldOnce) {
+    freshStart();
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool held = false, go = false, timedOut = false;
+    Results::SetPeriodWriteHook([&](int done) {
+        if (done != 1) return;
+        std::unique_lock lock(mutex);
+        held = true;
+        changed.notify_all();
+        timedOut = !changed.wait_for(lock, std::chrono::seconds(10), [&] { return go; });
+    });
+    finishASetAndAnswerTheNextOnesFirst([this](int answers, int from) { markAnswers(answers, from); });
+    // The writer stands at the last set's end: its record stays open where it is, and no
+    // folder can be opened for the next one.
+    const QString folder = Results::OpenSetFolder();
+    bool moved = false;
+    {
+        std::unique_lock lock(mutex);
+        if (changed.wait_for(lock, std::chrono::seconds(10), [&] { return held; }))
+            moved = QDir().rename(folder, folder + QStringLiteral(".away"));
+        if (moved) dir->writeFile(QDir(dir->path()).relativeFilePath(folder), "not a folder");
+        go = true;
+    }
+    changed.notify_all();
+    Results::FinishWritesBehind();
+    Results::SetPeriodWriteHook(nullptr);
+    ASSERT_TRUE(moved);
+    EXPECT_FALSE(timedOut);
+    EXPECT_EQ(answeredInScores(), 10);
+    EXPECT_FALSE(told().contains(kNotKept)) << "told before the student goes on";
+    auto& K = AlgebraCompKestal::P();
+    K.iLoop = 2;
+    messages.answers = {true}; // "Save Unfinished Exercise."
+    ChangePresentation1::KeepLeftExercise();
+    Results::FinishWritesBehind();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(told().count(kNotKept), 1) << told().join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(answeredInScores(), 11);
+    QFile::remove(folder);
+    QDir().rename(folder + QStringLiteral(".away"), folder);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
+// A death at each of the last set's end writes, with the next set's first answer handed
+// behind them, and once every one of them and the answer are written: the next sign-in
+// counts each answer once, the new answer only once its entry was on disk.
+TEST_F(OpenSetTest, ADeathWhileTheNextSetBeginsBehindTheLastOnesEndCountsNothingTwice) {
+    struct Row {
+        const char* name;
+        int killedAfterWrite; // 0: once everything handed over is written
+        int answered;
+        bool nextSetKept;
+    };
+    const Row rows[] = {
+        {"killed after the period's entry", 1, 10, false},
+        {"killed after the score line", 2, 10, false},
+        {"killed after the set", 3, 10, false},
+        {"killed after the record's removal", 4, 10, false},
+        {"killed after the next set's first answer", 0, 11, true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        freshStart();
+        QFile::remove(dir->filePath(kNextSetRel));
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int made = 0;
+            Results::SetPeriodWriteHook([&r, &made](int) {
+                if (++made == r.killedAfterWrite) ::_exit(0);
+            });
+            finishASetAndAnswerTheNextOnesFirst(
+                [this](int answers, int from) { markAnswers(answers, from); });
+            Results::FinishWritesBehind();
+            ::_exit(r.killedAfterWrite == 0 ? 0 : 1);
+        }
+        const int status = reap(child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "the write was never made";
+        ChangePresentation1::RecoverOpenSet();
+        ChangePresentation1::RecoverOpenSet();
+        ASSERT_TRUE(savedSet().has_value());
+        EXPECT_EQ(savedSet()->Completed, 10);
+        EXPECT_EQ(answeredInScores(), r.answered);
+        EXPECT_EQ(dir->scoresLines(kScoresRel).size(), r.nextSetKept ? 2 : 1);
+        EXPECT_EQ(savedSet(kNextSetRel).has_value(), r.nextSetKept);
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
     }
 }
 

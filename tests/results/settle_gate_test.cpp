@@ -84,6 +84,7 @@ class SettleGateTest : public ResultsTest {
         Results::SetHooks(hooks);
     }
     void TearDown() override {
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
         Results::SetSettleStepHook(nullptr);
         Results::SetSettleWaitShown(nullptr);
         ResultsTest::TearDown();
@@ -138,7 +139,7 @@ class SettleGateTest : public ResultsTest {
 
     // View Scores of the student's chapter: the questions answered that it shows for the
     // exercise (its first row).
-    int answeredInViewScores() const {
+    int answeredInViewScores() {
         Results::AnalysisInput in;
         in.request.level = Results::AnalysisLevel::Student;
         in.request.className = QStringLiteral("7B");
@@ -155,11 +156,13 @@ class SettleGateTest : public ResultsTest {
         in.fileExt = QStringLiteral(".vq7");
         in.chapterPopText = QStringLiteral("1.  Whole Numbers");
         const Results::AnalysisResult r = Results::LoadAnalysis(in);
+        lastLoad = r.status;
         if (r.status != Results::LoadStatus::Loaded) return -1;
         return r.grid.Cell(0, Results::kColAttempts).toInt();
     }
 
     int resumedAfter = -1;
+    Results::LoadStatus lastLoad = Results::LoadStatus::Loaded;
     QObject window;
 };
 
@@ -226,10 +229,109 @@ TEST_F(SettleGateTest, WhatReadsTheStudentsFilesWaitsForTheSettleAndNotForTheCla
                 EXPECT_EQ(waits, 1) << "it did not wait for the settle";
             }
             ChangePresentation1::FinishOpenSetRecovery();
+            // A change of the student's details is written behind the window.
+            Results::FinishWritesBehind();
             Results::SetSettleStepHook(nullptr);
             Results::SetSettleWaitShown(nullptr);
             EXPECT_FALSE(hold.timedOut());
             r.check();
+            EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+        }
+    }
+}
+
+// What reads the student's files on the window's thread waits for her home only within its
+// bound: with the sign-in's settle, or the record's writer, held past it (a home that stops
+// answering), View Scores, a resume and the student's details each show the wait, give up,
+// say so and read nothing; once the home answers, the same action reads everything, each
+// answer counted once.
+TEST_F(SettleGateTest, WhatReadsTheStudentsFilesWaitsForTheHomeOnlyWithinItsBound) {
+    struct Row {
+        const char* name;
+        std::function<void()> action; // on the window's thread
+        std::function<void()> gaveUp; // what it did with the home not answering
+        std::function<void()> read;   // what it did once the home answered
+    };
+    const QString notAnswering = QStringLiteral("Your Home Folder Is Not Answering.");
+    int viewed = -1;
+    bool detailsOpened = false;
+    const Row rows[] = {
+        {"View Scores", [&] { viewed = answeredInViewScores(); },
+         [&] {
+             EXPECT_EQ(lastLoad, Results::LoadStatus::HomeNotAnswering);
+             EXPECT_TRUE(messages.shown.isEmpty()) << "the analysis window tells it";
+         },
+         [&] { EXPECT_EQ(viewed, 6); }},
+        {"a resume from View Scores",
+         [&] {
+             resumedAfter = -1;
+             messages.answers = {true}; // "Complete Unfinished Exercise."
+             ChangePresentation1::ImportWindowOutput(fw::FolderItem(dir->filePath(kSavedRel)));
+         },
+         [&] {
+             EXPECT_EQ(resumedAfter, -1);
+             EXPECT_EQ(messages.headlines(), QStringList{notAnswering});
+             messages.answers.clear();
+         },
+         [&] {
+             EXPECT_EQ(resumedAfter, 6) << "the resume asks questions 4 to 6 again";
+             EXPECT_EQ(answeredInScores(), 6);
+         }},
+        {"the student's details",
+         [&] {
+             Results::StudentDetails d;
+             d.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
+             detailsOpened = d.ChangeEnabled;
+         },
+         [&] {
+             EXPECT_FALSE(detailsOpened);
+             EXPECT_EQ(
+                 messages.headlines(),
+                 QStringList{QStringLiteral("The software was unable to access the Network Save Folder to "
+                                            "retrieve the password.  Please try again later")});
+         },
+         [&] {
+             EXPECT_TRUE(detailsOpened);
+             EXPECT_TRUE(messages.shown.isEmpty());
+         }},
+    };
+    for (const bool holdWriter : {false, true}) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string(r.name) + (holdWriter ? ", the writer held" : ", the settle held"));
+            freshHome();
+            leaveASetOpenAtQuestionSix();
+            Hold hold(1); // the settle at its first record
+            std::unique_ptr<HeldWriter> writer;
+            if (holdWriter) {
+                ChangePresentation1::RecoverOpenSet();
+                writer = std::make_unique<HeldWriter>();
+            } else {
+                Results::SetSettleStepHook([&hold](int step) { hold.at(step); });
+                ChangePresentation1::BeginRecoverOpenSet();
+            }
+            ASSERT_TRUE(holdWriter || hold.reached());
+            messages.shown.clear();
+            QVector<bool> waitShown;
+            Results::SetSettleWaitShown([&waitShown](bool waiting) { waitShown << waiting; });
+            Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+            r.action();
+            EXPECT_EQ(waitShown, (QVector<bool>{true, false})) << "the wait shown, then ended";
+            EXPECT_FALSE(hold.timedOut()) << "it waited for the settle past its bound";
+            EXPECT_FALSE(writer && writer->timedOut()) << "it waited for the writer past its bound";
+            r.gaveUp();
+
+            hold.letGo();
+            if (writer) writer->letGo();
+            ChangePresentation1::FinishOpenSetRecovery();
+            Results::FinishWritesBehind();
+            Results::SetSettleStepHook(nullptr);
+            messages.shown.clear();
+            waitShown.clear();
+            r.action();
+            Results::FinishWritesBehind();
+            EXPECT_TRUE(waitShown.isEmpty()) << "it waited with nothing held";
+            Results::SetSettleWaitShown(nullptr);
+            r.read();
             EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
         }
     }

@@ -286,44 +286,6 @@ TEST_F(StudentDetailsTest, ANameTypedWithACombiningAccentIsStoredPrecomposed) {
 
 } // namespace
 
-namespace {
-
-// Holds the record's writer thread, as a network save folder that answers late holds it,
-// until let go (or a generous limit passes: then the window waited for it).
-class HeldWriter {
-  public:
-    HeldWriter() {
-        Results::OpenSetWriter::Instance().Run([s = m_state] {
-            std::unique_lock lock(s->mutex);
-            s->timedOut = !s->changed.wait_for(lock, std::chrono::seconds(10), [&s] { return s->go; });
-        });
-    }
-    ~HeldWriter() { letGo(); }
-    void letGo() {
-        {
-            const std::lock_guard lock(m_state->mutex);
-            m_state->go = true;
-        }
-        m_state->changed.notify_all();
-    }
-    bool timedOut() {
-        const std::lock_guard lock(m_state->mutex);
-        return m_state->timedOut;
-    }
-
-  private:
-    // Shared with the task, which outlives the holder.
-    struct State {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool go = false;
-        bool timedOut = false;
-    };
-    std::shared_ptr<State> m_state = std::make_shared<State>();
-};
-
-} // namespace
-
 // A change is made behind the window: with the writer held (a network save folder that
 // answers late), Change returns at once, asks nothing more and renames nothing yet; a
 // second Change waits for the first one's news. What reads the student's files right after

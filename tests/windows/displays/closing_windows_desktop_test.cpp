@@ -13,6 +13,7 @@
 #include "MainRoadFixture.h"
 
 #include "AlgebraCompKestal.h"
+#include "ClassCopy.h"
 #include "MessageBoxes.h"
 #include "Messages.h"
 #include "PrintDialogs.h"
@@ -345,6 +346,8 @@ TEST_F(DESKTOP_SUITE, TheWorksheetCreatorsSaveWindowCloses) {
                    });
                });
         ResultsWindow::ShowResult();
+        // The file chosen is written behind the window.
+        Results::FinishWritesBehind();
         EXPECT_TRUE(asked) << "Save... never asked where to save";
         EXPECT_TRUE(saveWindowUp) << "\"Save Worksheet As...\" never came up";
         EXPECT_TRUE(saveWindowClosed) << "the save window did not close";
