@@ -450,6 +450,19 @@ KeptTarget keptSetTarget(bool exercisesUsable) {
     return {Place::File, file, fw::AtLink::Refuse};
 }
 
+// The step that appends a left set's score line on the writer's thread; none without a
+// line, or when it cannot be made (told as the unexpected error it is).
+std::function<bool()> scoreLineStep(const Results::HomeSettled& home,
+                                    const std::optional<Results::ScoreLine>& line) {
+    if (!line) return {};
+    try {
+        return ScoreLineAppendStep(home, *line);
+    } catch (const std::exception&) {
+        UnexpectedScoreError();
+    }
+    return {};
+}
+
 // A set left early and kept, behind the window: on the record's writer thread, after the
 // period's entry handed before, the set's file (none when `target` is null: nowhere to go,
 // or the dialog cancelled), then the score line (only once the set holds its answers, or
@@ -462,14 +475,7 @@ void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& targ
                     std::optional<fw::AtLink> link, const std::optional<Results::ScoreLine>& line, bool begun,
                     bool tellResume, std::function<void()> tellFirst) {
     const auto& K = AlgebraCompKestal::P();
-    std::function<bool()> appendLine;
-    if (line) {
-        try {
-            appendLine = ScoreLineAppendStep(home, *line);
-        } catch (const std::exception&) {
-            UnexpectedScoreError();
-        }
-    }
+    const std::function<bool()> appendLine = scoreLineStep(home, line);
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     const bool hasLine = line.has_value();
     const bool toldLosses = AnswersNotKeptTold();
@@ -536,14 +542,7 @@ void keepLeftBehind(const Results::HomeSettled& home, const fw::FolderItem& targ
 void eraseLeftBehind(const Results::HomeSettled& home, const std::optional<Results::ScoreLine>& line,
                      bool begun) {
     const auto& K = AlgebraCompKestal::P();
-    std::function<bool()> appendLine;
-    if (line) {
-        try {
-            appendLine = ScoreLineAppendStep(home, *line);
-        } catch (const std::exception&) {
-            UnexpectedScoreError();
-        }
-    }
+    const std::function<bool()> appendLine = scoreLineStep(home, line);
     const bool hasLine = line.has_value();
     const bool toldLosses = AnswersNotKeptTold();
     auto& writer = Results::OpenSetWriter::Instance();
