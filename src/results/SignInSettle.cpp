@@ -394,11 +394,12 @@ void settleRecords(Settling& s) {
 // The teacher's copy of the scores file brought up to the student's own, which also takes
 // any line whose copy a death cut off before (the settle's own lines among them). Whether
 // the whole file went there for the first time.
-bool catchUpClassCopy(const fw::FolderItem& scores, const fw::FolderItem& networkScores) {
+bool catchUpClassCopy(const fw::FolderItem& scores, const fw::FolderItem& networkScores,
+                      const fw::FileSnapshot* scoresRead) {
     try {
         // A copy that cannot be brought up now is by the next score save, which tells why.
         return !scores.IsNull() && !networkScores.IsNull() &&
-               CatchUpNetworkCopy(scores, networkScores) == NetworkCatchUp::FirstCopy;
+               CatchUpNetworkCopy(scores, networkScores, scoresRead) == NetworkCatchUp::FirstCopy;
     } catch (const std::exception&) {
         return false;
     }
@@ -508,7 +509,7 @@ void tellFirstCopyIfOver() {
 
 } // namespace
 
-void BeginRecoverOpenSet() {
+void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
     // One sign-in's settles are over, and told, before the next one's begin.
     (void)Results::AwaitHomeSettled();
     tellFirstCopyIfOver();
@@ -541,7 +542,7 @@ void BeginRecoverOpenSet() {
         return true;
     }();
     (void)exitWait;
-    std::thread([s, scores = s->scores, networkScores] {
+    std::thread([s, scores = s->scores, networkScores, scoresRead = std::move(scoresRead)] {
         ::pthread_setname_np(::pthread_self(), "velquin-settle");
         onSettlingThread = true;
         settleRecords(*s);
@@ -557,7 +558,7 @@ void BeginRecoverOpenSet() {
         bool firstCopy = false;
         {
             const std::lock_guard turn(r.catchUpTurn);
-            firstCopy = catchUpClassCopy(scores, networkScores);
+            firstCopy = catchUpClassCopy(scores, networkScores, scoresRead.get());
         }
         {
             const std::lock_guard lock(r.mutex);
@@ -635,6 +636,31 @@ HomeSettled AwaitHomeSettled() {
         finishSettling(*s, pass);
     }
     return HomeSettled();
+}
+
+namespace {
+std::chrono::milliseconds& homeAnswerBound() {
+    static std::chrono::milliseconds bound{0};
+    return bound;
+}
+} // namespace
+
+bool HomeSettlesWithin(std::chrono::milliseconds bound) {
+    using namespace ChangePresentation1;
+    if (onSettlingThread) return true;
+    auto& r = recovery();
+    std::unique_lock lock(r.mutex);
+    awaitLatch(lock, settlingHome, std::chrono::steady_clock::now() + bound, true);
+    return !r.settlingHome;
+}
+
+std::chrono::milliseconds HomeAnswerBound() {
+    constexpr std::chrono::milliseconds kUsual{5000};
+    return homeAnswerBound() > std::chrono::milliseconds::zero() ? homeAnswerBound() : kUsual;
+}
+
+void SetHomeAnswerBound(std::chrono::milliseconds bound) {
+    homeAnswerBound() = bound;
 }
 
 HomeSettled AwaitHomeWritten() {
