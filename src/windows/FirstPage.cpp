@@ -71,6 +71,7 @@ template <typename T> T* place(T* control, const char* name, int left, int top, 
 struct ScoresRead {
     bool folderThere = false;
     int code = fw::kNotFound;
+    bool nameTaken = false; // not found, yet something stands at the name (a broken link)
     std::shared_ptr<fw::FileSnapshot> read;
 };
 
@@ -91,6 +92,8 @@ std::optional<ScoresRead> readScoresWithin(const fw::FolderItem& folder, const f
         if (r.folderThere && !file.IsNull()) {
             r.read = std::make_shared<fw::FileSnapshot>();
             r.code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, r.read.get());
+            // Looked at again only where the read found nothing: a new student's case.
+            r.nameTaken = r.code == fw::kNotFound && file.Exists();
         }
         const std::lock_guard lock(reading->mutex);
         reading->answer = std::move(r);
@@ -347,9 +350,10 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
     QString stored;
     const int code = answer->code;
     const std::shared_ptr<fw::FileSnapshot> read = answer->read;
-    if (code != fw::kNoError && code != fw::kNotFound) {
-        // The error reports know only some codes; any other failure is told as an
-        // unreadable scores file, so the sign-in never stops without a word.
+    if ((code != fw::kNoError && code != fw::kNotFound) || answer->nameTaken) {
+        // The error reports know only some codes; any other failure (a link whose target
+        // is gone reads as not found) is told as an unreadable scores file, so the
+        // sign-in never stops without a word.
         if (UF::FileErrorReport(code, file.Path()))
             UF::CheckFileLastErrorCode(file, code);
         else
