@@ -1,6 +1,6 @@
 // Loaded into the program (LD_PRELOAD) by the sign-in benchmark: it signs a student in as
-// she would, and tells on standard error when the contents window's first frame is
-// painted. Once the first window paints, a timer of the window's thread looks at the
+// she would, and tells on standard error when the first frame of any window
+// ("velquin-first-frame") and the contents window's first frame are painted. Once the first window paints, a timer of the window's thread looks at the
 // windows every few milliseconds: the sign-in window gets the student's name and class
 // (VELQUIN_PROBE_STUDENT: "First Surname Class") and its Start pressed; the password
 // window gets VELQUIN_PROBE_PASSWORD, typed twice where a new one is asked for; a message
@@ -100,6 +100,9 @@ void QBackingStore::endPaint() {
         QObject::connect(timer, &QTimer::timeout, qApp, [] { drive(); });
         timer->start(5);
     }
+    // The first frame of any window: the sign-in window's, or a bare window's.
+    static std::atomic<bool> toldFirst{false};
+    if (!toldFirst.exchange(true)) tell("velquin-first-frame");
     static std::atomic<bool> toldContents{false};
     if (toldContents) return;
     for (QWidget* w : QApplication::topLevelWidgets())

@@ -11,8 +11,12 @@
 //       home_ops counts the operations the home served per sign-in, fonts_ops those
 //       of them on fontconfig's files and caches (.cache/fontconfig, .fontconfig,
 //       .config/fontconfig, .fonts*, .local/share/fonts), program_ops the rest; after the
-//       runs the operations of each row are printed by kind. (Aim: program_ops about 20,
-//       and at 20 ms per operation the whole sign-in again under 1.5 s.)
+//       runs the operations of each row are printed by kind; window_ms is when the sign-in
+//       window's first frame was painted. (Aim: program_ops about 20, and at 20 ms per
+//       operation the whole sign-in again under 1.5 s.)
+//   BareWindowFromTheStart/MS
+//       a bare Qt window started the same way on that home, until its first frame: what
+//       any Qt program pays there (fontconfig's own look-ups among it).
 //
 // VELQUIN_BENCH_PROGRAM names another build of the program to time in its place. Without
 // FUSE the rows skip and say why.
@@ -66,13 +70,15 @@ bool installProgram(const QString& at, const QString& classFolder) {
 // What one start told and cost.
 struct Run {
     double seconds = -1;
+    double firstFrame = -1; // the first window's first frame
     QString served;
     qint64 traced = 0; // how much of the folder's trace the sign-in made
     QStringList messages;
 };
 
+// Until the contents are painted, or with `firstFrameOnly` until any window's first frame.
 Run signIn(const QString& program, const QProcessEnvironment& environment, DelayedHome& home,
-           const QString& trace = QString()) {
+           const QString& trace = QString(), bool firstFrameOnly = false) {
     Run run;
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -87,6 +93,12 @@ Run signIn(const QString& program, const QProcessEnvironment& environment, Delay
         while (clock.elapsed() < 30000) {
             process.waitForReadyRead(50);
             said += process.readAllStandardError();
+            if (run.firstFrame < 0 && said.contains("velquin-first-frame\n"))
+                run.firstFrame = double(clock.nsecsElapsed()) / 1e9;
+            if (firstFrameOnly && run.firstFrame >= 0) {
+                run.seconds = run.firstFrame;
+                break;
+            }
             if (said.contains("velquin-contents-painted\n")) {
                 run.seconds = double(clock.nsecsElapsed()) / 1e9;
                 break;
@@ -154,7 +166,7 @@ void BM_SignInFromTheStart(benchmark::State& state) {
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELQUIN_SIGNIN_PROBE));
 
     std::map<QString, double> kinds;
-    double ops = 0, fonts = 0;
+    double ops = 0, fonts = 0, window = 0;
     QStringList told;
     for (auto _ : state) {
         state.PauseTiming();
@@ -185,6 +197,7 @@ void BM_SignInFromTheStart(benchmark::State& state) {
             return;
         }
         state.SetIterationTime(run.seconds);
+        window += run.firstFrame;
         for (const QString& line : run.served.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             kinds[line.section(QLatin1Char(' '), 0, 0)] += line.section(QLatin1Char(' '), 1, 1).toDouble();
             ops += line.section(QLatin1Char(' '), 1, 1).toDouble();
@@ -205,6 +218,7 @@ void BM_SignInFromTheStart(benchmark::State& state) {
     state.counters["home_ops"] = ops / runs;
     state.counters["fonts_ops"] = fonts / runs;
     state.counters["program_ops"] = (ops - fonts) / runs;
+    state.counters["window_ms"] = window / runs * 1e3;
     QStringList kindText;
     for (const auto& [kind, n] : kinds)
         kindText << kind + QStringLiteral(" %1").arg(n / runs, 0, 'f', 1);
@@ -214,6 +228,51 @@ void BM_SignInFromTheStart(benchmark::State& state) {
         (told.isEmpty() ? QString() : QStringLiteral("; told: ") + told.join(QStringLiteral(" | ")));
     home.Finish();
 }
+
+// The floor any Qt program pays on that home: a bare Qt window started as the program is,
+// on a home its first start left, until its first frame.
+void BM_BareWindowFromTheStart(benchmark::State& state) {
+    const int delay = int(state.range(0));
+    DelayedHome home(delay);
+    if (!home.Failure().isEmpty()) {
+        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+        return;
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, sub] : {std::pair{"HOME", ""},
+                                    {"XDG_CONFIG_HOME", "/.config"},
+                                    {"XDG_CACHE_HOME", "/.cache"},
+                                    {"XDG_DATA_HOME", "/.local/share"}})
+        environment.insert(QString::fromLatin1(name), home.Path() + QString::fromLatin1(sub));
+    environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELQUIN_SIGNIN_PROBE));
+    const QString program = QStringLiteral(VELQUIN_BARE_WINDOW);
+    if (signIn(program, environment, home, QString(), true).seconds < 0) {
+        state.SkipWithError("the bare window painted nothing");
+        return;
+    }
+    double ops = 0;
+    for (auto _ : state) {
+        const Run run = signIn(program, environment, home, QString(), true);
+        if (run.seconds < 0) {
+            state.SkipWithError("the bare window painted nothing");
+            return;
+        }
+        state.SetIterationTime(run.seconds);
+        for (const QString& line : run.served.split(QLatin1Char('\n'), Qt::SkipEmptyParts))
+            ops += line.section(QLatin1Char(' '), 1, 1).toDouble();
+    }
+    state.counters["home_ops"] = ops / double(state.iterations());
+    home.Finish();
+}
+BENCHMARK(BM_BareWindowFromTheStart)
+    ->ArgNames({"ms"})
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 
 // MS by again by class.
 BENCHMARK(BM_SignInFromTheStart)

@@ -62,9 +62,11 @@ qint64 sizeOf(const fw::FolderItem& file) {
     return qint64(st.st_size);
 }
 
+// The student's scores file as the session names it, before its folder is looked at (the
+// settling thread looks: on a network home each look is a round trip).
 fw::FolderItem scoresFile() {
     const auto& K = AlgebraCompKestal::P();
-    if (!K.bSaveScores || !Results::IsUsableFolder(K.UserScoresDir)) return {};
+    if (!K.bSaveScores || K.UserScoresDir.IsNull()) return {};
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
         return {};
     return K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
@@ -542,9 +544,12 @@ void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
         return true;
     }();
     (void)exitWait;
-    std::thread([s, scores = s->scores, networkScores, scoresRead = std::move(scoresRead)] {
+    std::thread([s, networkScores, scoresRead = std::move(scoresRead)] {
         ::pthread_setname_np(::pthread_self(), "velquin-settle");
         onSettlingThread = true;
+        // A scores folder that is not there keeps no score.
+        if (!s->scores.IsNull() && !Results::IsUsableFolder(s->scores.Parent())) s->scores = fw::FolderItem();
+        const fw::FolderItem scores = s->scores;
         settleRecords(*s);
         auto& r = recovery();
         {
