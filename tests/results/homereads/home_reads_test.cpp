@@ -150,7 +150,8 @@ TEST_F(HomeReads, CatchUpTakesTheSignInsReadWhileTheFileIsUnchanged) {
     }
 }
 
-// A start after the first reads the preferences and writes nothing: each Boolean file
+// A first start leaves the five Boolean defaults, looking for what killed writers left in
+// the folder once. A start after it reads the preferences and writes nothing: each Boolean file
 // opened once (an open, a read, the close's flush and release: FUSE sends a flush at every
 // close, read-only or not), the folder listed once for the text preferences, and a text
 // preference that is not there never looked up.
@@ -166,10 +167,19 @@ TEST_F(HomeReads, StartReadsEachPreferenceOnceAndWritesNothing) {
         MenuBar1::ResetShared();
         AppStart::RestoreSession();
     };
+    traced->restart();
     restart(); // the first start leaves the Boolean files with their defaults
     const QString prefs = UF::SetMacPrefDir().Path();
     ASSERT_TRUE(prefs.startsWith(config)) << prefs.toStdString();
     const QString prefsRel = prefs.mid(traced->path().size() + 1);
+    // Its five writes look for what killed writers left in the folder once, and the text
+    // preferences are read from one listing.
+    EXPECT_EQ(traced->count(QStringLiteral("readdir"), prefsRel), 2)
+        << traced->logged().join('\n').toStdString();
+    int renames = 0;
+    for (const QString& op : traced->logged())
+        if (op.startsWith(QStringLiteral("rename /") + prefsRel + QLatin1Char('/'))) ++renames;
+    EXPECT_EQ(renames, 5) << "the first start did not leave the five defaults";
     traced->restart();
     restart();
     const QStringList logged = traced->logged();
