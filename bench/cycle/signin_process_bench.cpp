@@ -14,9 +14,10 @@
 //       runs the operations of each row are printed by kind; window_ms is when the sign-in
 //       window's first frame was painted. (Aim: program_ops about 20, and at 20 ms per
 //       operation the whole sign-in again under 1.5 s.)
-//   BareWindowFromTheStart/MS
-//       a bare Qt window started the same way on that home, until its first frame: what
-//       any Qt program pays there (fontconfig's own look-ups among it).
+//   BareWindowFromTheStart/MS, LabelledWindowFromTheStart/MS
+//       a bare Qt window, and one showing a line of text, started the same way on that
+//       home, until the first frame: what any Qt program pays there, and what one that
+//       draws a word pays (fontconfig's own look-ups in the home among it).
 //
 // VELQUIN_BENCH_PROGRAM names another build of the program to time in its place. Without
 // FUSE the rows skip and say why.
@@ -231,7 +232,7 @@ void BM_SignInFromTheStart(benchmark::State& state) {
 
 // The floor any Qt program pays on that home: a bare Qt window started as the program is,
 // on a home its first start left, until its first frame.
-void BM_BareWindowFromTheStart(benchmark::State& state) {
+void firstFrameOnHome(benchmark::State& state, const QString& program) {
     const int delay = int(state.range(0));
     DelayedHome home(delay);
     if (!home.Failure().isEmpty()) {
@@ -246,7 +247,6 @@ void BM_BareWindowFromTheStart(benchmark::State& state) {
                                     {"XDG_DATA_HOME", "/.local/share"}})
         environment.insert(QString::fromLatin1(name), home.Path() + QString::fromLatin1(sub));
     environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(VELQUIN_SIGNIN_PROBE));
-    const QString program = QStringLiteral(VELQUIN_BARE_WINDOW);
     if (signIn(program, environment, home, QString(), true).seconds < 0) {
         state.SkipWithError("the bare window painted nothing");
         return;
@@ -265,7 +265,22 @@ void BM_BareWindowFromTheStart(benchmark::State& state) {
     state.counters["home_ops"] = ops / double(state.iterations());
     home.Finish();
 }
+
+void BM_BareWindowFromTheStart(benchmark::State& state) {
+    firstFrameOnHome(state, QStringLiteral(VELQUIN_BARE_WINDOW));
+}
+void BM_LabelledWindowFromTheStart(benchmark::State& state) {
+    firstFrameOnHome(state, QStringLiteral(VELQUIN_LABELLED_WINDOW));
+}
 BENCHMARK(BM_BareWindowFromTheStart)
+    ->ArgNames({"ms"})
+    ->Arg(0)
+    ->Arg(20)
+    ->Arg(100)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
+BENCHMARK(BM_LabelledWindowFromTheStart)
     ->ArgNames({"ms"})
     ->Arg(0)
     ->Arg(20)
