@@ -20,6 +20,9 @@ class DelayedHome {
     QString Failure() const { return m_failure; }
     // The mounted home.
     QString Path() const { return m_mount; }
+    // The folder the home mirrors: what is made there is not yet known to the kernel's
+    // caches of the mount, so a first look through the mount is a round trip.
+    QString Source() const { return m_folder.filePath(QStringLiteral("source")); }
     // How many of each operation the home served since the last call ("getattr 12\n
     // fsync 3\n..."); empty when it is not mounted.
     QString Served();

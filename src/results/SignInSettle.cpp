@@ -330,6 +330,7 @@ void moveOldRecord(const Settling& s) {
     if (::fstatat(AT_FDCWD, QFile::encodeName(old.Path()).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
         errno == ENOENT)
         return;
+    if (!Results::IsUsableFolder(old.Parent())) return;
     const Descriptor results(
         ::open(QFile::encodeName(old.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (results.get() < 0) return;
@@ -521,7 +522,8 @@ void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
     if (s->stem.isEmpty() || s->folder.isEmpty()) return;
     const auto& K = AlgebraCompKestal::P();
     s->own = OpenSetWriter::Instance().Name();
-    s->oldRecord = Results::OldOpenSetRecordFile();
+    // Its folder is looked at on the settling thread, only where something is at the name.
+    s->oldRecord = Results::OldOpenSetRecordName();
     s->scores = scoresFile();
     fw::FolderItem networkScores;
     if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) networkScores = K.NetworkScoresDir;

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <chrono>
 #include <map>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -51,6 +52,12 @@ class TracedHome {
             if (at >= 0) out << QString::fromUtf8(line.mid(at + 8));
         }
         return out;
+    }
+    // The operations one thread asked for ("[TID] delayed folder: ..." in the log).
+    int countBy(pid_t thread) const {
+        QFile log(m_trace);
+        if (!log.open(QIODevice::ReadOnly)) return -1;
+        return int(log.readAll().count("[" + QByteArray::number(thread) + "] delayed folder: "));
     }
     int count(const QString& op, const QString& relative) const {
         return int(logged().count(op + QStringLiteral(" /") + relative));
@@ -217,5 +224,25 @@ TEST_F(HomeReads, ASignInsWaitForAHomeThatDoesNotAnswerIsBounded) {
     traced->home().Resume();
     EXPECT_TRUE(Results::HomeSettlesWithin(std::chrono::seconds(60)));
     Results::SetSettleWaitShown(nullptr);
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
+// Start hands the settle every look at the home: the window's thread asks the home nothing
+// when it begins it (on a network home each look is a round trip the student waits for).
+TEST_F(HomeReads, BeginningTheSettleAsksTheHomeNothingOnTheWindowsThread) {
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(traced->path(QStringLiteral(".local/share"))));
+    // Made beside the mount, so that the kernel knows none of the names yet.
+    ASSERT_TRUE(QDir().mkpath(traced->home().Source() + QStringLiteral("/results/scores")));
+    auto& K = AlgebraCompKestal::P();
+    K.UserResultsDir = fw::FolderItem(traced->path(QStringLiteral("results")));
+    K.UserScoresDir = fw::FolderItem(traced->path(QStringLiteral("results/scores")));
+    K.bSaveToNetwork = false;
+    traced->restart();
+    ChangePresentation1::BeginRecoverOpenSet();
+    const int asked = traced->countBy(::gettid());
+    ChangePresentation1::FinishOpenSetRecovery();
+    EXPECT_EQ(asked, 0) << traced->logged().join('\n').toStdString();
+    EXPECT_GT(traced->logged().size(), 0) << "the settle looked at nothing";
     qputenv("XDG_DATA_HOME", oldData);
 }
