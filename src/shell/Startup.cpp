@@ -38,10 +38,16 @@ constexpr int kMaxIconOffset = 16;
 constexpr int kLastIconIndex = 35;
 
 // A Boolean setting read with its default, from the preferences folder looked up once;
-// on a first start its file is written with that default.
-bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file, bool defaultValue) {
-    return ChangePresentation1::ReadSettingAtStart(prefs, QString::fromLatin1(key), QString::fromLatin1(file),
-                                                   defaultValue);
+// on a first start its file is written with that default (with `missing`, later, beside
+// the others).
+bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file, bool defaultValue,
+                 QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
+    bool notThere = false;
+    const bool value =
+        ChangePresentation1::ReadSettingAtStart(prefs, QString::fromLatin1(key), QString::fromLatin1(file),
+                                                defaultValue, missing ? &notThere : nullptr);
+    if (notThere) missing->append({QString::fromLatin1(key), QString::fromLatin1(file), defaultValue});
+    return value;
 }
 
 // The names in the preferences folder, read in one listing, case-folded; none when it
@@ -68,14 +74,15 @@ QString storedPreference(const Listing& listed, const QString& key, QString file
     return sGetPreference(key, file, QString());
 }
 
-// The Boolean settings after the smooth text, then the separator.
-void restoreSwitches() {
+// The Boolean settings after the smooth text, then the separator; the defaults of those
+// not there are added to `missing`, or written at once without it.
+void restoreSwitches(QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
     auto& K = AlgebraCompKestal::P();
     const fw::FolderItem prefs = UF::SetMacPrefDir();
-    K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true);
-    K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true);
-    K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true);
-    K.bComma = readSetting(prefs, "Comma", "CommaPref", false);
+    K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true, missing);
+    K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true, missing);
+    K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true, missing);
+    K.bComma = readSetting(prefs, "Comma", "CommaPref", false, missing);
     ChangePresentation1::SetComma();
 }
 
@@ -167,9 +174,12 @@ void RestoreSession() {
         about->SetText(QStringLiteral("&About Velquin"));
     if (MenuItem* manual = bar.Child(QStringLiteral("HelpManual")))
         manual->SetText(QStringLiteral("Velquin &Help"));
-    K.bSmoothText = readSetting(UF::SetMacPrefDir(), "SmoothText", "SmoothPref", true);
+    // A first start's defaults are written side by side once all five are read.
+    QList<ChangePresentation1::SettingDefault> missing;
+    K.bSmoothText = readSetting(UF::SetMacPrefDir(), "SmoothText", "SmoothPref", true, &missing);
     if (MenuItem* dash = HelpDash2()) bar.Remove(dash);
-    restoreSwitches();
+    restoreSwitches(&missing);
+    ChangePresentation1::WriteDefaultsAtStart(UF::SetMacPrefDir(), missing);
     // The text preferences are read from one listing of the folder, made once the switches'
     // files are there: a file it does not name is not looked up.
     const Listing listed = listedPreferences();
