@@ -45,9 +45,10 @@
 
 static int g_source = -1;
 static long g_delay_ms = 0;
-// VELQUIN_DELAYED_FOLDER_TRACE set: every operation is written to the error output with
-// its path, to see which files a step of the program touches.
-static int g_trace = 0;
+// VELQUIN_DELAYED_FOLDER_TRACE set: every operation is written with its path, to see
+// which files a step of the program touches: to the file it names when that is a path
+// ("/..."), appended, else to the error output.
+static FILE* g_trace = NULL;
 static int g_shared = 0;
 static double g_cache_seconds = 0;
 
@@ -69,7 +70,15 @@ static atomic_long g_counts[OP_COUNT];
 // Every operation waits as long as a round trip would, then does the work on the source.
 static void served(enum Op op, const char* path) {
     atomic_fetch_add(&g_counts[op], 1);
-    if (g_trace) fprintf(stderr, "delayed folder: %s %s\n", g_names[op], path);
+    if (g_trace) {
+        // When it was asked, in ms of the monotonic clock, and by which thread.
+        struct timespec now;
+        clock_gettime(CLOCK_MONOTONIC, &now);
+        fprintf(g_trace, "%lld.%03ld [%d] delayed folder: %s %s\n",
+                (long long)now.tv_sec * 1000 + now.tv_nsec / 1000000, (now.tv_nsec / 1000) % 1000,
+                (int)fuse_get_context()->pid, g_names[op], path);
+        fflush(g_trace);
+    }
     if (g_delay_ms <= 0) return;
     struct timespec wait = {g_delay_ms / 1000, (g_delay_ms % 1000) * 1000000L};
     while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
@@ -476,7 +485,8 @@ int main(int argc, char** argv) {
     g_delay_ms = strtol(argv[3], NULL, 10);
     // Shared, the modes asked for are the callers' own, their umask already taken off.
     if (g_shared) umask(0);
-    g_trace = getenv("VELQUIN_DELAYED_FOLDER_TRACE") != NULL;
+    const char* trace = getenv("VELQUIN_DELAYED_FOLDER_TRACE");
+    if (trace) g_trace = trace[0] == '/' ? fopen(trace, "ae") : stderr;
     struct sigaction report;
     memset(&report, 0, sizeof report);
     report.sa_handler = reportCounts;

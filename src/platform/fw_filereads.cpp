@@ -2,6 +2,7 @@
 
 #include "fw_files_internal.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -10,7 +11,48 @@
 
 namespace fw {
 
+namespace {
+
+qint64 changedNsOf(const struct stat& st) {
+    const qint64 modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    const qint64 status = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    return std::max(modified, status);
+}
+
+int readWhole(const FolderItem& file, qint64 maxBytes, QByteArray* bytes, struct stat* seen);
+
+} // namespace
+
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {
+    struct stat seen {};
+    return readWhole(file, maxBytes, bytes, &seen);
+}
+
+int ReadWholeFile(const FolderItem& file, qint64 maxBytes, FileSnapshot* snapshot) {
+    *snapshot = FileSnapshot();
+    struct stat seen {};
+    const int code = readWhole(file, maxBytes, &snapshot->bytes, &seen);
+    if (code != kNoError) return code;
+    snapshot->device = quint64(seen.st_dev);
+    snapshot->inode = quint64(seen.st_ino);
+    // The size read; a file that changed while it was read has a later change time than
+    // the one noted before the read, and no longer matches.
+    snapshot->size = snapshot->bytes.size();
+    snapshot->changedNs = changedNsOf(seen);
+    return kNoError;
+}
+
+bool FileSnapshot::StillHolds(const FolderItem& file) const {
+    if (size < 0 || file.IsNull()) return false;
+    struct stat st {};
+    return ::stat(nativePath(file.Path()).constData(), &st) == 0 && S_ISREG(st.st_mode) &&
+           quint64(st.st_dev) == device && quint64(st.st_ino) == inode && qint64(st.st_size) == size &&
+           changedNsOf(st) == changedNs;
+}
+
+namespace {
+
+int readWhole(const FolderItem& file, qint64 maxBytes, QByteArray* bytes, struct stat* seen) {
     bytes->clear();
     if (file.IsNull()) return kInvalidName;
     // Never blocks: a named pipe put in place of a file would otherwise hold the open
@@ -18,7 +60,7 @@ int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {
     // device or a folder is refused as a folder always was.
     const int fd = ::open(nativePath(file.Path()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);
-    struct stat st {};
+    struct stat& st = *seen;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         return kAccessDenied;
@@ -52,6 +94,8 @@ int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {
     *bytes = std::move(read);
     return kNoError;
 }
+
+} // namespace
 
 QString TextOfFileBytes(QByteArray bytes) {
     if (bytes.startsWith("\xEF\xBB\xBF")) bytes.remove(0, 3);

@@ -36,6 +36,22 @@ class TextInputStream {
 // cap). Never blocks on a named pipe.
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes);
 
+// A file's bytes as read once, with what its descriptor said of the file then (which file
+// it was, its size, when it last changed): one later look at the name, without opening
+// it, tells whether the bytes are still what the file holds. On a network home an open,
+// a read and a close are round trips each, a look is one.
+struct FileSnapshot {
+    QByteArray bytes;
+    quint64 device = 0;
+    quint64 inode = 0;
+    qint64 size = -1;
+    qint64 changedNs = -1; // the later of the file's modification and status change
+    // The file at `file` is still this regular file, unchanged since it was read.
+    bool StillHolds(const FolderItem& file) const;
+};
+// As ReadWholeFile, keeping the bytes with what the file was when they were read.
+int ReadWholeFile(const FolderItem& file, qint64 maxBytes, FileSnapshot* snapshot);
+
 // The text of a file's bytes as a text stream reads it: UTF-8, a leading byte-order
 // mark dropped.
 QString TextOfFileBytes(QByteArray bytes);

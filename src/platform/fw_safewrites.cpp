@@ -6,12 +6,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QSet>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
 #include <ctime>
 #include <fcntl.h>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -95,11 +97,40 @@ int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mo
     return -1;
 }
 
+namespace {
+
+// The folders (with the writers' prefix) a listing of this run found with nothing of the
+// writers' left in them: a killed writer leaves its file only by dying, so a later writer
+// of this run need not list them again (on a network home a listing is several round
+// trips). A folder where a file was left, young or held, is listed again next time.
+struct CleanFolders {
+    std::mutex lock;
+    QSet<QString> names;
+};
+
+CleanFolders& cleanFolders() {
+    static CleanFolders* folders = new CleanFolders;
+    return *folders;
+}
+
+} // namespace
+
 void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
+    const QString key = prefix + QLatin1Char('\n') + folder;
+    {
+        const std::lock_guard held(cleanFolders().lock);
+        if (cleanFolders().names.contains(key)) return;
+    }
     // A writer holds a lock on its temporary file while it writes it, so a file that can
     // be locked, and is old, has no writer left.
-    const QStringList names = QDir(folder).entryList({prefix + QLatin1Char('*') + QLatin1String(kTempSuffix)},
-                                                     QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    QDir dir(folder);
+    const QStringList names = dir.entryList({prefix + QLatin1Char('*') + QLatin1String(kTempSuffix)},
+                                            QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
+    // Nothing of the writers' there, in a folder that could be listed.
+    if (names.isEmpty() && dir.exists()) {
+        const std::lock_guard held(cleanFolders().lock);
+        cleanFolders().names.insert(key);
+    }
     int removed = 0;
     for (const QString& name : names) {
         if (removed >= kMaxStaleRemovals) break;

@@ -158,7 +158,9 @@ int WriteNewFile(const FolderItem& file, const QByteArray& bytes);
 
 // Removes the temporary files of that prefix in the folder that a writer killed
 // half-way left behind: only regular files older than ten minutes on which no writer
-// holds its lock. A bounded number per call; anything else in the folder stays.
+// holds its lock. A bounded number per call; anything else in the folder stays. A folder
+// found with none of them is not listed again in this run: what a writer killed later
+// leaves is removed by the next run's writers.
 void RemoveStaleTempFiles(const QString& folder, const QString& prefix);
 
 // Under a limit on the size of files (ulimit -f), a write past it raises SIGXFSZ, whose

@@ -459,8 +459,13 @@ fw::FolderItem CurrentOpenSetRecordFile() {
 }
 
 fw::FolderItem OldOpenSetRecordFile() {
+    if (!IsUsableFolder(AlgebraCompKestal::P().UserResultsDir)) return {};
+    return OldOpenSetRecordName();
+}
+
+fw::FolderItem OldOpenSetRecordName() {
     const auto& K = AlgebraCompKestal::P();
-    if (!IsUsableFolder(K.UserResultsDir)) return {};
+    if (K.UserResultsDir.IsNull()) return {};
     const QString stem = OpenSetRecordStem();
     if (stem.isEmpty()) return {};
     return K.UserResultsDir.Child(QStringLiteral(".") + stem + QLatin1String(kRecordSuffix));

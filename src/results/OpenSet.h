@@ -79,6 +79,8 @@ fw::FolderItem CurrentOpenSetRecordFile();
 // which a class may share. Read once, only when the student's own regular file (not a
 // link), and moved into the private folder.
 fw::FolderItem OldOpenSetRecordFile();
+// Where that record would be, its folder not looked at (no round trip).
+fw::FolderItem OldOpenSetRecordName();
 // The text the program wrote there.
 QString OldOpenSetRecordText(const OpenSetRecord& record);
 

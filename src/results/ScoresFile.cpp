@@ -111,10 +111,13 @@ enum class FirstCopy { Copied, AlreadyThere, Failed };
 // and then given the network file's name only while that name is free, so it never
 // replaces a copy that another computer made in the meantime (that one is appended to
 // instead), and a half-written copy never stands as the network file.
-FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to) {
+FirstCopy copyWholeFile(const fw::FolderItem& from, const fw::FolderItem& to,
+                        const QByteArray* read = nullptr) {
     // Read as every file is read: never waiting on a named pipe, only a regular file.
     QByteArray bytes;
-    if (fw::ReadWholeFile(from, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
+    if (read)
+        bytes = *read;
+    else if (fw::ReadWholeFile(from, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError)
         return FirstCopy::Failed;
     // Written under a hidden name without ".txt", which no reader of the scores folder
     // takes for a file, and locked while written, so a later save in the folder leaves it
@@ -180,30 +183,39 @@ constexpr qint64 kCompareFromEnd = 4096;
 // file (only this student's programs wrote it, and none missed a line). The lines it lacks
 // are then those of the local file after the copy's length. Nothing when the ends do not
 // show that (another computer's line, a line a teacher took out): every line is compared.
-std::optional<QStringList> missingFromEnd(int copyFd, const fw::FolderItem& localFile) {
+std::optional<QStringList> missingFromEnd(int copyFd, const fw::FolderItem& localFile,
+                                          const QByteArray* localRead) {
     struct stat copyStat {
     }, localStat{};
     if (::fstat(copyFd, &copyStat) != 0) return std::nullopt;
-    const fw::Descriptor local(::open(QFile::encodeName(localFile.Path()).constData(),
-                                      O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
-    if (local.get() < 0 || ::fstat(local.get(), &localStat) != 0 || !S_ISREG(localStat.st_mode))
+    // The student's own file as read a moment ago, or opened now.
+    const fw::Descriptor local(localRead ? -1
+                                         : ::open(QFile::encodeName(localFile.Path()).constData(),
+                                                  O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (!localRead &&
+        (local.get() < 0 || ::fstat(local.get(), &localStat) != 0 || !S_ISREG(localStat.st_mode)))
         return std::nullopt;
-    const qint64 copySize = copyStat.st_size, localSize = localStat.st_size;
+    const qint64 copySize = copyStat.st_size, localSize = localRead ? localRead->size() : localStat.st_size;
     if (copySize <= 0 || copySize > localSize || localSize > Results::kMaxResultsFileBytes)
         return std::nullopt;
     const qint64 compared = std::min(copySize, kCompareFromEnd);
     QByteArray copyEnd, localAt;
-    if (!preadAll(copyFd, copySize - compared, compared, &copyEnd) ||
-        !preadAll(local.get(), copySize - compared, compared, &localAt) || copyEnd != localAt ||
-        !copyEnd.endsWith('\n'))
+    if (!preadAll(copyFd, copySize - compared, compared, &copyEnd)) return std::nullopt;
+    if (localRead)
+        localAt = localRead->mid(copySize - compared, compared);
+    else if (!preadAll(local.get(), copySize - compared, compared, &localAt))
         return std::nullopt;
+    if (copyEnd != localAt || !copyEnd.endsWith('\n')) return std::nullopt;
     QByteArray rest;
-    if (!preadAll(local.get(), copySize, localSize - copySize, &rest)) return std::nullopt;
+    if (localRead)
+        rest = localRead->mid(copySize);
+    else if (!preadAll(local.get(), copySize, localSize - copySize, &rest))
+        return std::nullopt;
     return encodedScoreLines(rest);
 }
 
 bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile,
-                        const std::optional<QString>& encoded) {
+                        const std::optional<QString>& encoded, const QByteArray* localRead = nullptr) {
     const fw::Descriptor folder(
         ::open(QFile::encodeName(netFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     bool made = false;
@@ -223,12 +235,14 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     const bool locked = ::flock(fd, LOCK_EX) == 0;
     const fw::Descriptor current(locked ? ReopenAfterLock(folder.get(), netFile.Name(), fd) : -1);
     const std::optional<QStringList> fromEnd =
-        current.get() >= 0 ? missingFromEnd(current.get(), localFile) : std::nullopt;
+        current.get() >= 0 ? missingFromEnd(current.get(), localFile, localRead) : std::nullopt;
     if (fromEnd) {
         read = true;
         missing = *fromEnd;
     } else if (current.get() >= 0 && fw::ReadAllFromFd(current.get(), Results::kMaxResultsFileBytes, &copy) &&
-               fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) {
+               (localRead
+                    ? (local = *localRead, true)
+                    : fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError)) {
         read = true;
         QHash<QString, int> held;
         const QStringList copied = encodedScoreLines(copy);
@@ -424,20 +438,23 @@ void TellFirstNetworkCopy() {
                               "Network for the first time for teacher analysis."));
 }
 
-NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores) {
-    if (localFile.IsNull() || !localFile.IsRegularFile() || !Results::IsUsableFolder(networkScores))
+NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores,
+                                  const fw::FileSnapshot* localRead) {
+    // The file as the sign-in read it, while it is unchanged: one look in place of a read.
+    const QByteArray* read = localRead && localRead->StillHolds(localFile) ? &localRead->bytes : nullptr;
+    if (localFile.IsNull() || !(read || localFile.IsRegularFile()) || !Results::IsUsableFolder(networkScores))
         return NetworkCatchUp::Nothing;
     const fw::FolderItem netFile = networkScores.Child(localFile.Name());
     if (fw::SameFile(localFile, netFile)) return NetworkCatchUp::Nothing;
     if (!Results::LookAtName(networkScores, netFile.Name()).MayUse()) return NetworkCatchUp::Nothing;
     if (!Results::CanWriteFile(netFile, fw::AtLink::Refuse)) return NetworkCatchUp::Failed;
     if (!netFile.Exists()) {
-        const FirstCopy copy = copyWholeFile(localFile, netFile);
+        const FirstCopy copy = copyWholeFile(localFile, netFile, read);
         if (copy == FirstCopy::Copied) return NetworkCatchUp::FirstCopy;
         if (copy == FirstCopy::Failed) return NetworkCatchUp::Failed;
     }
-    return catchUpNetworkCopy(netFile, localFile, std::nullopt) ? NetworkCatchUp::Caught
-                                                                : NetworkCatchUp::Failed;
+    return catchUpNetworkCopy(netFile, localFile, std::nullopt, read) ? NetworkCatchUp::Caught
+                                                                      : NetworkCatchUp::Failed;
 }
 
 void NoNetworkWriteAccess(const QString& extra) {

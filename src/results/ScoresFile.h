@@ -6,6 +6,7 @@
 // "Password" around a password hash. Lines are only ever appended.
 #include "StudentFilesPass.h"
 #include "fw_date.h"
+#include "fw_filereads.h"
 #include "fw_folderitem.h"
 
 #include <QString>
@@ -120,8 +121,11 @@ void TellFirstNetworkCopy();
 // line of the local file that the copy in `networkScores` lacks is appended to it once,
 // under its lock, or the whole file copied when there is none yet. It touches nothing of
 // the session and tells nothing, so it may run off the window's thread (the sign-in's).
+// `localRead`, the local file as read a moment before, stands for it while the file is
+// unchanged (one look at it in place of an open and a read).
 enum class NetworkCatchUp { Nothing, FirstCopy, Caught, Failed };
-NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores);
+NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores,
+                                  const fw::FileSnapshot* localRead = nullptr);
 
 // Reports a failed network write and switches network saving off for the run.
 void NoNetworkWriteAccess(const QString& extra);

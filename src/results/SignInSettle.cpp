@@ -62,9 +62,11 @@ qint64 sizeOf(const fw::FolderItem& file) {
     return qint64(st.st_size);
 }
 
+// The student's scores file as the session names it, before its folder is looked at (the
+// settling thread looks: on a network home each look is a round trip).
 fw::FolderItem scoresFile() {
     const auto& K = AlgebraCompKestal::P();
-    if (!K.bSaveScores || !Results::IsUsableFolder(K.UserScoresDir)) return {};
+    if (!K.bSaveScores || K.UserScoresDir.IsNull()) return {};
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
         return {};
     return K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
@@ -328,6 +330,7 @@ void moveOldRecord(const Settling& s) {
     if (::fstatat(AT_FDCWD, QFile::encodeName(old.Path()).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 &&
         errno == ENOENT)
         return;
+    if (!Results::IsUsableFolder(old.Parent())) return;
     const Descriptor results(
         ::open(QFile::encodeName(old.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (results.get() < 0) return;
@@ -394,11 +397,12 @@ void settleRecords(Settling& s) {
 // The teacher's copy of the scores file brought up to the student's own, which also takes
 // any line whose copy a death cut off before (the settle's own lines among them). Whether
 // the whole file went there for the first time.
-bool catchUpClassCopy(const fw::FolderItem& scores, const fw::FolderItem& networkScores) {
+bool catchUpClassCopy(const fw::FolderItem& scores, const fw::FolderItem& networkScores,
+                      const fw::FileSnapshot* scoresRead) {
     try {
         // A copy that cannot be brought up now is by the next score save, which tells why.
         return !scores.IsNull() && !networkScores.IsNull() &&
-               CatchUpNetworkCopy(scores, networkScores) == NetworkCatchUp::FirstCopy;
+               CatchUpNetworkCopy(scores, networkScores, scoresRead) == NetworkCatchUp::FirstCopy;
     } catch (const std::exception&) {
         return false;
     }
@@ -508,7 +512,7 @@ void tellFirstCopyIfOver() {
 
 } // namespace
 
-void BeginRecoverOpenSet() {
+void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
     // One sign-in's settles are over, and told, before the next one's begin.
     (void)Results::AwaitHomeSettled();
     tellFirstCopyIfOver();
@@ -518,7 +522,8 @@ void BeginRecoverOpenSet() {
     if (s->stem.isEmpty() || s->folder.isEmpty()) return;
     const auto& K = AlgebraCompKestal::P();
     s->own = OpenSetWriter::Instance().Name();
-    s->oldRecord = Results::OldOpenSetRecordFile();
+    // Its folder is looked at on the settling thread, only where something is at the name.
+    s->oldRecord = Results::OldOpenSetRecordName();
     s->scores = scoresFile();
     fw::FolderItem networkScores;
     if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) networkScores = K.NetworkScoresDir;
@@ -541,9 +546,12 @@ void BeginRecoverOpenSet() {
         return true;
     }();
     (void)exitWait;
-    std::thread([s, scores = s->scores, networkScores] {
+    std::thread([s, networkScores, scoresRead = std::move(scoresRead)] {
         ::pthread_setname_np(::pthread_self(), "velquin-settle");
         onSettlingThread = true;
+        // A scores folder that is not there keeps no score.
+        if (!s->scores.IsNull() && !Results::IsUsableFolder(s->scores.Parent())) s->scores = fw::FolderItem();
+        const fw::FolderItem scores = s->scores;
         settleRecords(*s);
         auto& r = recovery();
         {
@@ -557,7 +565,7 @@ void BeginRecoverOpenSet() {
         bool firstCopy = false;
         {
             const std::lock_guard turn(r.catchUpTurn);
-            firstCopy = catchUpClassCopy(scores, networkScores);
+            firstCopy = catchUpClassCopy(scores, networkScores, scoresRead.get());
         }
         {
             const std::lock_guard lock(r.mutex);
@@ -635,6 +643,31 @@ HomeSettled AwaitHomeSettled() {
         finishSettling(*s, pass);
     }
     return HomeSettled();
+}
+
+namespace {
+std::chrono::milliseconds& homeAnswerBound() {
+    static std::chrono::milliseconds bound{0};
+    return bound;
+}
+} // namespace
+
+bool HomeSettlesWithin(std::chrono::milliseconds bound) {
+    using namespace ChangePresentation1;
+    if (onSettlingThread) return true;
+    auto& r = recovery();
+    std::unique_lock lock(r.mutex);
+    awaitLatch(lock, settlingHome, std::chrono::steady_clock::now() + bound, true);
+    return !r.settlingHome;
+}
+
+std::chrono::milliseconds HomeAnswerBound() {
+    constexpr std::chrono::milliseconds kUsual{5000};
+    return homeAnswerBound() > std::chrono::milliseconds::zero() ? homeAnswerBound() : kUsual;
+}
+
+void SetHomeAnswerBound(std::chrono::milliseconds bound) {
+    homeAnswerBound() = bound;
 }
 
 HomeSettled AwaitHomeWritten() {

@@ -16,8 +16,11 @@
 // never waits on the class share.
 #include "StudentFilesPass.h"
 
+#include "fw_filereads.h"
+
 #include <chrono>
 #include <functional>
+#include <memory>
 
 class QObject;
 
@@ -27,6 +30,14 @@ namespace Results {
 // when none is running), then settles there what needs the session (a scores file that
 // only the shared append may refuse and tell) and tells the records' news.
 HomeSettled AwaitHomeSettled();
+// Whether the records of the last sign-in are settled, waiting at most `bound` (the wait
+// cursor shown while it waits): a home that does not answer for that long is told, and
+// the caller leaves what it was to do for later, losing nothing.
+bool HomeSettlesWithin(std::chrono::milliseconds bound);
+// How long a sign-in waits for the student's home: a few seconds.
+std::chrono::milliseconds HomeAnswerBound();
+// For tests: another bound (zero or less: the usual one again).
+void SetHomeAnswerBound(std::chrono::milliseconds bound);
 // The same, and then waits for what the record's writer still has to write to the home (a
 // finished set's score line and set, handed to it at the set's end): for whatever reads the
 // student's scores and sets, or writes them on the caller's thread, so that it sees, and
@@ -66,8 +77,10 @@ void SetWindowWaitBound(std::chrono::milliseconds bound);
 
 namespace ChangePresentation1 {
 
-// At sign-in: the settle begun (once the one before is over and told).
-void BeginRecoverOpenSet();
+// At sign-in: the settle begun (once the one before is over and told). `scoresRead` is the
+// student's scores file as the sign-in read it, when it did: the class copy's catch-up
+// takes its lines from it while the file is unchanged, instead of reading it again.
+void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead = nullptr);
 // Tells what the settles of the last sign-in found, as far as they are over, without
 // waiting for the class copy: what runs on the window's thread when the settling thread is
 // done with a part (see SetOpenSetRecoveryNotice).

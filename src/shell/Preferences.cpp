@@ -9,6 +9,9 @@
 #include "fw_strings.h"
 
 #include <QRegularExpression>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 namespace ChangePresentation1 {
 
@@ -60,8 +63,7 @@ void DispProbPrefSave(const QString& key) {
 }
 
 namespace {
-bool writePreference(const QString& key, const QString& fileName, const fw::Variant& value,
-                     bool onlyIfMissing) {
+QString preferenceLine(const QString& key, const fw::Variant& value) {
     QString line;
     if (fw::TextEquals(key, kLastDate))
         line = QStringLiteral("<LastDate>") +
@@ -69,8 +71,11 @@ bool writePreference(const QString& key, const QString& fileName, const fw::Vari
                QStringLiteral("</LastDate>");
     else
         line = ObjectsModule::MLInp(key, value);
+    return line;
+}
 
-    const fw::FolderItem folder = UF::SetMacPrefDir();
+bool writePreferenceIn(const fw::FolderItem& folder, const QString& fileName, const QString& line,
+                       bool onlyIfMissing) {
     const fw::FolderItem file = folder.IsNull() ? fw::FolderItem() : folder.Child(fileName);
     if (onlyIfMissing && (file.IsNull() || file.Exists())) return false;
     if (!file.IsNull()) {
@@ -82,6 +87,11 @@ bool writePreference(const QString& key, const QString& fileName, const fw::Vari
         }
     }
     return false;
+}
+
+bool writePreference(const QString& key, const QString& fileName, const fw::Variant& value,
+                     bool onlyIfMissing) {
+    return writePreferenceIn(UF::SetMacPrefDir(), fileName, preferenceLine(key, value), onlyIfMissing);
 }
 } // namespace
 
@@ -162,7 +172,7 @@ fw::Variant GetPreference(const QString& key, const QString& fileName, const fw:
 }
 
 bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const QString& fileName,
-                        bool defaultValue) {
+                        bool defaultValue, bool* missing) {
     if (folder.IsNull()) return defaultValue;
     const fw::FolderItem file = folder.Child(fileName);
     QByteArray bytes;
@@ -170,7 +180,10 @@ bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const 
     const int code = fw::ReadWholeFile(file, kMaxPreferenceBytes, &bytes);
     if (code == fw::kNotFound) {
         // A first start leaves the default on disk for the user to see and keep.
-        writePreference(key, fileName, fw::Variant(defaultValue), false);
+        if (missing)
+            *missing = true;
+        else
+            writePreference(key, fileName, fw::Variant(defaultValue), false);
         return defaultValue;
     }
     // A folder or a file that may not be read at the name gives the default silently, as
@@ -188,6 +201,26 @@ bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const 
         return defaultValue;
     }
     return ObjectsModule::MLExtractBool(text, key);
+}
+
+void WriteDefaultsAtStart(const fw::FolderItem& folder, const QList<SettingDefault>& defaults) {
+    if (folder.IsNull() || defaults.isEmpty()) return;
+    // What killed writers left is looked for once, before the writers see each other's
+    // files in the folder.
+    fw::RemoveStaleTempFiles(folder.Path(), QLatin1String(fw::kSaveTempPrefix));
+    std::vector<std::thread> writers;
+    for (const SettingDefault& d : defaults) {
+        const QString line = preferenceLine(d.key, fw::Variant(d.value));
+        try {
+            writers.emplace_back(
+                [folder, name = d.fileName, line] { writePreferenceIn(folder, name, line, false); });
+        } catch (const std::system_error&) {
+            // No thread to be had: written here.
+            writePreferenceIn(folder, d.fileName, line, false);
+        }
+    }
+    for (std::thread& t : writers)
+        t.join();
 }
 
 bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue) {

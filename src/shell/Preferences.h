@@ -26,8 +26,21 @@ fw::Variant ExtractPref(const QString& type, const QString& text, const QString&
 // the caller: its file opened once, with no look before the open (on a network home each
 // is a round trip), its default when missing (the file then written with it, for the user
 // to see and keep) or damaged (reported).
+// With `missing`, a missing file is not written but told there (*missing set), for the
+// caller to write the defaults of several at once (WriteDefaultsAtStart).
 bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const QString& fileName,
-                        bool defaultValue);
+                        bool defaultValue, bool* missing = nullptr);
+// A Boolean setting's default to be left on disk.
+struct SettingDefault {
+    QString key;
+    QString fileName;
+    bool value = false;
+};
+// Writes those defaults into the preferences folder, each on a thread of its own, and
+// returns once all are written (or failed, which is not reported: the defaults hold for the
+// run, and the next start writes them again). On a network home a whole-file save is
+// several round trips; side by side they cost about one file's.
+void WriteDefaultsAtStart(const fw::FolderItem& folder, const QList<SettingDefault>& defaults);
 // Writes the preference only when its file does not exist yet, without reporting a
 // failure: the first start leaves the defaults on disk for the user to see and keep.
 bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value);

@@ -38,10 +38,16 @@ constexpr int kMaxIconOffset = 16;
 constexpr int kLastIconIndex = 35;
 
 // A Boolean setting read with its default, from the preferences folder looked up once;
-// on a first start its file is written with that default.
-bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file, bool defaultValue) {
-    return ChangePresentation1::ReadSettingAtStart(prefs, QString::fromLatin1(key), QString::fromLatin1(file),
-                                                   defaultValue);
+// on a first start its file is written with that default (with `missing`, later, beside
+// the others).
+bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file, bool defaultValue,
+                 QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
+    bool notThere = false;
+    const bool value =
+        ChangePresentation1::ReadSettingAtStart(prefs, QString::fromLatin1(key), QString::fromLatin1(file),
+                                                defaultValue, missing ? &notThere : nullptr);
+    if (notThere) missing->append({QString::fromLatin1(key), QString::fromLatin1(file), defaultValue});
+    return value;
 }
 
 // The names in the preferences folder, read in one listing, case-folded; none when it
@@ -59,12 +65,36 @@ std::optional<QSet<QString>> listedPreferences() {
     return names;
 }
 
-// A stored text preference, empty by default, its file "KEYPref".
-QString storedPreference(const std::optional<QSet<QString>>& listed, const QString& key) {
-    const QString file = key + QStringLiteral("Pref");
+using Listing = std::optional<QSet<QString>>;
+
+// A stored text preference, empty by default, its file "KEYPref" unless named.
+QString storedPreference(const Listing& listed, const QString& key, QString file = QString()) {
+    if (file.isEmpty()) file = key + QStringLiteral("Pref");
     if (listed && !listed->contains(file.toCaseFolded())) return QString();
     return sGetPreference(key, file, QString());
 }
+
+// The Boolean settings after the smooth text, then the separator; the defaults of those
+// not there are added to `missing`, or written at once without it.
+void restoreSwitches(QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
+    auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem prefs = UF::SetMacPrefDir();
+    K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true, missing);
+    K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true, missing);
+    K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true, missing);
+    K.bComma = readSetting(prefs, "Comma", "CommaPref", false, missing);
+    ChangePresentation1::SetComma();
+}
+
+void restorePageSetup(const Listing& listed) {
+    auto& K = AlgebraCompKestal::P();
+    K.sPageSetup =
+        storedPreference(listed, QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"));
+    if (!K.sPageSetup.isEmpty()) K.sPageSetup = UF::DecWrapper(K.sPageSetup);
+}
+
+void restoreHelperSlots(const Listing& listed);
+void restoreRememberedFolders(const Listing& listed);
 
 void yieldToEventLoop() {
     UF::EventLoopTurn(UF::Turn::Now);
@@ -73,21 +103,22 @@ void yieldToEventLoop() {
 } // namespace
 
 void RestoreSettings() {
-    auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem prefs = UF::SetMacPrefDir();
-    K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true);
-    K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true);
-    K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true);
-    K.bComma = readSetting(prefs, "Comma", "CommaPref", false);
-    ChangePresentation1::SetComma();
-    K.sPageSetup =
-        sGetPreference(QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"), QString());
-    if (!K.sPageSetup.isEmpty()) K.sPageSetup = UF::DecWrapper(K.sPageSetup);
+    restoreSwitches();
+    restorePageSetup(listedPreferences());
 }
 
 void RestoreHelperSlots() {
+    restoreHelperSlots(listedPreferences());
+}
+
+void RestoreRememberedFolders() {
+    restoreRememberedFolders(listedPreferences());
+}
+
+namespace {
+
+void restoreHelperSlots(const Listing& listed) {
     auto& K = AlgebraCompKestal::P();
-    const auto listed = listedPreferences();
     for (int n = 1; n <= kHelperSlots; ++n) {
         const QString key = QStringLiteral("LaunchProg") + QString::number(n);
         const QString value = storedPreference(listed, key);
@@ -122,14 +153,15 @@ void RestoreHelperSlots() {
     }
 }
 
-void RestoreRememberedFolders() {
+void restoreRememberedFolders(const Listing& listed) {
     auto& K = AlgebraCompKestal::P();
-    const auto listed = listedPreferences();
     for (std::size_t k = 0; k < std::size(kRememberedFolders); ++k) {
         const QString key = QString::fromLatin1(kRememberedFolderKeys[k]);
         K.*kRememberedFolders[k] = UF::SetSaveFolderItem(storedPreference(listed, key));
     }
 }
+
+} // namespace
 
 void RestoreSession() {
     auto& K = AlgebraCompKestal::P();
@@ -142,11 +174,18 @@ void RestoreSession() {
         about->SetText(QStringLiteral("&About Velquin"));
     if (MenuItem* manual = bar.Child(QStringLiteral("HelpManual")))
         manual->SetText(QStringLiteral("Velquin &Help"));
-    K.bSmoothText = readSetting(UF::SetMacPrefDir(), "SmoothText", "SmoothPref", true);
+    // A first start's defaults are written side by side once all five are read.
+    QList<ChangePresentation1::SettingDefault> missing;
+    K.bSmoothText = readSetting(UF::SetMacPrefDir(), "SmoothText", "SmoothPref", true, &missing);
     if (MenuItem* dash = HelpDash2()) bar.Remove(dash);
-    RestoreSettings();
-    RestoreHelperSlots();
-    RestoreRememberedFolders();
+    restoreSwitches(&missing);
+    ChangePresentation1::WriteDefaultsAtStart(UF::SetMacPrefDir(), missing);
+    // The text preferences are read from one listing of the folder, made once the switches'
+    // files are there: a file it does not name is not looked up.
+    const Listing listed = listedPreferences();
+    restorePageSetup(listed);
+    restoreHelperSlots(listed);
+    restoreRememberedFolders(listed);
     K.sCopyright = Edition::CopyrightLine(K.Version);
 }
 

@@ -22,6 +22,12 @@
 
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <utility>
 
 namespace {
 
@@ -60,9 +66,74 @@ template <typename T> T* place(T* control, const char* name, int left, int top, 
     return control;
 }
 
+// The scores file read for the password: whether its folder is there, the read's code
+// and what it read.
+struct ScoresRead {
+    bool folderThere = false;
+    int code = fw::kNotFound;
+    bool nameTaken = false; // not found, yet something stands at the name (a broken link)
+    std::shared_ptr<fw::FileSnapshot> read;
+};
+
+// The read made on a thread of its own and waited for at most `bound`, the wait cursor
+// shown after a moment: a home that does not answer is told, never waited on for ever. A
+// read still going then ends by itself, and what it read is let go.
+std::optional<ScoresRead> readScoresWithin(const fw::FolderItem& folder, const fw::FolderItem& file,
+                                           std::chrono::milliseconds bound) {
+    struct Reading {
+        std::mutex mutex;
+        std::condition_variable over;
+        std::optional<ScoresRead> answer;
+    };
+    auto reading = std::make_shared<Reading>();
+    std::thread([reading, folder, file] {
+        ScoresRead r;
+        r.folderThere = !folder.IsNull() && folder.Exists();
+        if (r.folderThere && !file.IsNull()) {
+            r.read = std::make_shared<fw::FileSnapshot>();
+            r.code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, r.read.get());
+            // Looked at again only where the read found nothing: a new student's case.
+            r.nameTaken = r.code == fw::kNotFound && file.Exists();
+        }
+        const std::lock_guard lock(reading->mutex);
+        reading->answer = std::move(r);
+        reading->over.notify_all();
+    }).detach();
+    constexpr std::chrono::milliseconds kQuietWait{50};
+    const auto until = std::chrono::steady_clock::now() + bound;
+    std::unique_lock lock(reading->mutex);
+    const auto answered = [&reading] { return reading->answer.has_value(); };
+    if (!reading->over.wait_for(lock, std::min(kQuietWait, bound), answered)) {
+        lock.unlock();
+        Results::ShowWindowWait(true);
+        lock.lock();
+        reading->over.wait_until(lock, until, answered);
+        lock.unlock();
+        Results::ShowWindowWait(false);
+        lock.lock();
+    }
+    return reading->answer;
+}
+
 } // namespace
 
-FirstPage::FirstPage(QWidget* parent) : QMainWindow(parent) {
+FirstPage::OpeningFolders FirstPage::FindOpeningFolders() {
+    // The results folders and saving switches are worked out afresh at every opening,
+    // before the controls are filled.
+    AppFolders::SetSaveFolders();
+    OpeningFolders found;
+    const auto& K = AlgebraCompKestal::P();
+    const fw::FolderItem scores = K.UserScoresDir;
+    // A shared scores folder lists only the user's own names (every name for whoever
+    // keeps the class folder): a name a classmate used is no past student of this user.
+    if (!scores.IsNull() && scores.Exists() && scores.Directory() && scores.IsReadable())
+        found.scoresNames = Results::OwnEntryNames(scores, K.NetworkRootDir);
+    return found;
+}
+
+FirstPage::FirstPage(QWidget* parent) : FirstPage(FindOpeningFolders(), parent) {}
+
+FirstPage::FirstPage(const OpeningFolders& found, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FirstPage"));
     buildControls();
     if (App* app = App::Instance()) {
@@ -70,7 +141,7 @@ FirstPage::FirstPage(QWidget* parent) : QMainWindow(parent) {
         app->Menus().SetWindowHandler(this, QStringLiteral("MenuWindowMinimise"),
                                       [this] { _MenuWindowMinimise_Action(); });
     }
-    Open();
+    Open(found);
 }
 
 void FirstPage::buildControls() {
@@ -97,7 +168,12 @@ void FirstPage::buildControls() {
     StartButton->setDefault(true);
     connect(StartButton, &QPushButton::clicked, this, [this] {
         // A sign-in before settles the sets it found left open before this one reads the
-        // students' files.
+        // students' files; a home that does not answer meanwhile is told, and Start
+        // pressed again later goes on from here.
+        if (!Results::HomeSettlesWithin(Results::HomeAnswerBound())) {
+            TellHomeNotAnswering();
+            return;
+        }
         const Results::HomeSettled& home = Results::AwaitHomeSettled();
         if (!StartButton_Action()) return;
         // Whose her name is in the class folder is told before her password is asked.
@@ -106,7 +182,7 @@ void FirstPage::buildControls() {
         // A set the program was ended in, without being told, is saved and counted on a
         // thread of its own: the contents open at once, and whatever reads or writes the
         // student's sets or scores waits for it.
-        ChangePresentation1::BeginRecoverOpenSet();
+        ChangePresentation1::BeginRecoverOpenSet(std::exchange(m_scoresRead, nullptr));
         emit Started();
         ShowContents();
     });
@@ -161,11 +237,7 @@ void FirstPage::buildControls() {
         }
 }
 
-void FirstPage::Open() {
-    // The results folders and saving switches are worked out afresh at every opening,
-    // before the controls are filled.
-    AppFolders::SetSaveFolders();
-
+void FirstPage::Open(const OpeningFolders& found) {
     const QString title = Edition::FullTitle();
     setWindowTitle(title);
     StaticTitle->setText(title);
@@ -181,7 +253,7 @@ void FirstPage::Open() {
     ComboClass->setCurrentIndex(-1);
     ComboClass->setEditText(QString());
 
-    fillPastStudents();
+    fillPastStudents(found.scoresNames);
 
     ChangePresentation1::SetWin800by600(this, false);
     ChangePresentation1::CheckAvailableHeightWidth();
@@ -220,15 +292,9 @@ QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresF
     return students;
 }
 
-void FirstPage::fillPastStudents() {
+void FirstPage::fillPastStudents(const QStringList& scoresNames) {
     ListPastStudents->clear();
-    const fw::FolderItem scores = AlgebraCompKestal::P().UserScoresDir;
-    QStringList names;
-    // A shared scores folder lists only the user's own names (every name for whoever
-    // keeps the class folder): a name a classmate used is no past student of this user.
-    if (!scores.IsNull() && scores.Exists() && scores.Directory() && scores.IsReadable())
-        names = Results::OwnEntryNames(scores, AlgebraCompKestal::P().NetworkRootDir);
-    m_past = PastStudents(names, AlgebraCompKestal::P().YrStr);
+    m_past = PastStudents(scoresNames, AlgebraCompKestal::P().YrStr);
     for (const PastStudent& p : m_past)
         ListPastStudents->addItem(
             p.firstName + QStringLiteral(" ") + p.surname +
@@ -259,10 +325,21 @@ void FirstPage::SetNameNote(const QString& text) {
 }
 
 bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
+    m_scoresRead.reset();
     const auto& K = AlgebraCompKestal::P();
     if (!K.bSaveToNetwork) return true;
     const fw::FolderItem folder = K.UserScoresDir;
-    if (folder.IsNull() || !folder.Exists()) {
+    const fw::FolderItem file = folder.IsNull()
+                                    ? fw::FolderItem()
+                                    : folder.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
+    // Read once: the class copy's catch-up after the sign-in takes its lines from this
+    // read while the file is unchanged. A file not there is a new student's.
+    const std::optional<ScoresRead> answer = readScoresWithin(folder, file, Results::HomeAnswerBound());
+    if (!answer) {
+        TellHomeNotAnswering();
+        return false;
+    }
+    if (!answer->folderThere) {
         ChangePresentation1::ResComment(
             QStringLiteral("Unable to Check Your Password."), kPasswordTitle,
             QStringLiteral(
@@ -270,26 +347,27 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
                 "tell your teacher about this problem."));
         return false;
     }
-    const fw::FolderItem file = folder.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
     QString stored;
-    if (!file.IsNull() && file.Exists()) {
-        fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
-        if (!in.IsOpen() || in.LastErrorCode() != fw::kNoError) {
-            // The error reports know only some codes; any other failure (a link whose
-            // target is gone reads as not found) is told as an unreadable scores file, so
-            // the sign-in never stops without a word.
-            if (UF::FileErrorReport(in.LastErrorCode(), file.Path()))
-                UF::CheckFileLastErrorCode(file, in.LastErrorCode());
-            else
-                ChangePresentation1::ResComment(
-                    QStringLiteral("You do not have permission to read the Student's save scores file to "
-                                   "obtain the password.  You may have insufficient read access rights or "
-                                   "the file is currently in use."),
-                    kPasswordTitle, QString());
-            return false;
-        }
-        const Results::ScoresFileContents contents = Results::ReadScoresText(in.ReadAll());
-        in.Close();
+    const int code = answer->code;
+    const std::shared_ptr<fw::FileSnapshot> read = answer->read;
+    if ((code != fw::kNoError && code != fw::kNotFound) || answer->nameTaken) {
+        // The error reports know only some codes; any other failure (a link whose target
+        // is gone reads as not found) is told as an unreadable scores file, so the
+        // sign-in never stops without a word.
+        if (UF::FileErrorReport(code, file.Path()))
+            UF::CheckFileLastErrorCode(file, code);
+        else
+            ChangePresentation1::ResComment(
+                QStringLiteral("You do not have permission to read the Student's save scores file to "
+                               "obtain the password.  You may have insufficient read access rights or "
+                               "the file is currently in use."),
+                kPasswordTitle, QString());
+        return false;
+    }
+    if (code == fw::kNoError) {
+        m_scoresRead = read;
+        const Results::ScoresFileContents contents =
+            Results::ReadScoresText(fw::TextOfFileBytes(read->bytes));
         if (contents.hasPassword) {
             stored = contents.password;
             // A password kept in an older form cannot be checked safely; only a reset
@@ -305,7 +383,18 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
         }
     }
     VerifyPassword window(file.Path(), stored, this);
-    return window.exec() == QDialog::Accepted;
+    const bool accepted = window.exec() == QDialog::Accepted;
+    // A password stored just now changed the file: what was read is read again.
+    if (stored.isEmpty()) m_scoresRead.reset();
+    return accepted;
+}
+
+void FirstPage::TellHomeNotAnswering() {
+    ChangePresentation1::ResComment(
+        QStringLiteral("Your Home Folder Is Not Answering."), QStringLiteral("Home Folder Not Answering"),
+        QStringLiteral("Your folder on the network is not answering at the moment, so you cannot start yet.  "
+                       "Nothing of your work is lost: what was saved before stays saved.  Please press "
+                       "Start again in a moment, and tell your teacher if this goes on."));
 }
 
 void FirstPage::ShowContents() {

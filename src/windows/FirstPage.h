@@ -6,10 +6,12 @@
 // characters can be typed. Where results go to a network folder the student's password
 // is checked (or recorded the first time) before the contents window takes over.
 #include "StudentFilesPass.h"
+#include "fw_filereads.h"
 
 #include <QDialog>
 #include <QMainWindow>
 #include <QStringList>
+#include <memory>
 
 class BackdropCanvas;
 class CrossPlatformCombo;
@@ -44,7 +46,18 @@ class VerifyPassword : public QDialog {
 class FirstPage : public QMainWindow {
     Q_OBJECT
   public:
+    // What the window's opening reads from the student's home: the results folders set
+    // up and the names in the scores folder. The start finds them while fontconfig loads
+    // on its own thread, before the window is made: on a network home each look is a
+    // round trip, and the window's texts wait for the fonts anyway.
+    struct OpeningFolders {
+        QStringList scoresNames;
+    };
+    static OpeningFolders FindOpeningFolders();
+
     explicit FirstPage(QWidget* parent = nullptr);
+    // Opens on the folders found just before (`FindOpeningFolders`), without looking again.
+    explicit FirstPage(const OpeningFolders& found, QWidget* parent = nullptr);
 
     BackdropCanvas* Canvas1 = nullptr;
     QLabel* StaticTitle = nullptr;
@@ -68,6 +81,8 @@ class FirstPage : public QMainWindow {
     bool CheckStudentPassword(const Results::HomeSettled& home);
     // The sign-in is done: the sign-in window closes and the contents window shows.
     void ShowContents();
+    // The student's home did not answer within the sign-in's bound.
+    static void TellHomeNotAnswering();
     // A past student chosen in the list fills in the names and the class.
     void ListPastStudents_Change();
 
@@ -87,11 +102,13 @@ class FirstPage : public QMainWindow {
     void Started();
 
   private:
-    void Open();
+    void Open(const OpeningFolders& found);
     void buildControls();
-    void fillPastStudents();
+    void fillPastStudents(const QStringList& scoresNames);
     // The note under the fields, on its light patch while it says something.
     void SetNameNote(const QString& text);
     void _MenuWindowMinimise_Action();
     QList<PastStudent> m_past;
+    // The scores file as the password's check read it, for the class copy's catch-up.
+    std::shared_ptr<const fw::FileSnapshot> m_scoresRead;
 };

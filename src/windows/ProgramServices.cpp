@@ -211,10 +211,13 @@ void StartProgram(const QStringList& documents) {
 
     AppHooks hooks;
     hooks.showSignInWindow = [] {
+        // The home's folders are looked at while fontconfig loads: on a network home both
+        // are round trips, and the window waits for the fonts.
+        const FirstPage::OpeningFolders found = FirstPage::FindOpeningFolders();
         // Its texts are the first this thread draws: fontconfig, begun at the start, is
         // loaded once, not again here beside it.
         FontsAhead::Wait();
-        auto* signIn = new FirstPage();
+        auto* signIn = new FirstPage(found);
         signIn->show();
         return static_cast<QWidget*>(signIn);
     };

@@ -1,0 +1,95 @@
+// The sign-in on a home that stops answering (the benchmarks' FUSE folder with its program
+// stopped, as a network home whose server went away): the password's read of the scores
+// file is waited for within the sign-in's bound, the student is told plainly, and once the
+// home answers again Start goes on from the file as it stands. Without FUSE the test skips.
+#include "AlgebraCompKestal.h"
+#include "DelayedHome.h"
+#include "FirstPage.h"
+#include "ResultsFiles.h"
+#include "ShellFixture.h"
+#include "SignInSettle.h"
+
+#include <QDir>
+#include <QFile>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+using velquin::test::ShellFixture;
+
+namespace {
+
+const QString kNotAnswering = QStringLiteral("Your Home Folder Is Not Answering.");
+
+// Lets the home go on should the sign-in hang on it, so that a fault fails the test instead
+// of holding it for good.
+class Rescue {
+  public:
+    explicit Rescue(DelayedHome& home)
+        : m_thread([this, &home] {
+              std::unique_lock lock(m_mutex);
+              if (!m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; }))
+                  home.Resume();
+          }) {}
+    ~Rescue() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        m_thread.join();
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+class HomeAnswer : public ShellFixture {
+  protected:
+    void SetUp() override {
+        ShellFixture::SetUp();
+        writeResource(QStringLiteral("settings/YR7networksettings.txt"),
+                      "<SaveInDirectory>Nil</SaveInDirectory>");
+        Results::SetHomeAnswerBound(std::chrono::milliseconds(300));
+    }
+    void TearDown() override {
+        Results::SetHomeAnswerBound(std::chrono::milliseconds(0));
+        ShellFixture::TearDown();
+    }
+};
+
+TEST_F(HomeAnswer, APasswordsReadOnAHomeThatDoesNotAnswerIsToldAndStartWorksOnceItAnswers) {
+    DelayedHome home(0);
+    if (!home.Failure().isEmpty()) GTEST_SKIP() << home.Failure().toStdString();
+    const QString scores = home.Path() + QStringLiteral("/results/scores");
+    ASSERT_TRUE(QDir().mkpath(scores));
+    // A password in the old clear form: once read, the sign-in stops with its own message
+    // and no password window.
+    QFile file(scores + QLatin1Char('/') + Results::ScoresFileName("7B", "Smith_Anna"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("PFBhc3N3b3JkPmtpd2k8L1Bhc3N3b3JkPg==\r\n");
+    file.close();
+    FirstPage page;
+    auto& K = AlgebraCompKestal::P();
+    K.bSaveToNetwork = true;
+    K.UserScoresDir = fw::FolderItem(scores);
+    K.gClassName = QStringLiteral("7B");
+    K.gStudentName = QStringLiteral("Smith_Anna");
+    recorder.shown.clear();
+    home.Stop();
+    {
+        const Rescue rescue(home);
+        EXPECT_FALSE(page.CheckStudentPassword(Results::AwaitHomeSettled()));
+        EXPECT_EQ(recorder.headlines(), QStringList{kNotAnswering});
+        home.Resume();
+    }
+    recorder.shown.clear();
+    EXPECT_FALSE(page.CheckStudentPassword(Results::AwaitHomeSettled()));
+    EXPECT_EQ(recorder.headlines(), QStringList{QStringLiteral("Your Password Must Be Reset.")});
+}
+
+} // namespace
