@@ -670,12 +670,6 @@ void SetHomeAnswerBound(std::chrono::milliseconds bound) {
     homeAnswerBound() = bound;
 }
 
-HomeSettled AwaitHomeWritten() {
-    AwaitHomeSettled();
-    if (!OpenSetWriter::OnWriterThread()) OpenSetWriter::Instance().Flush();
-    return HomeSettled();
-}
-
 ClassCopyCaughtUp AwaitClassCopyCaughtUp() {
     using namespace ChangePresentation1;
     if (!onSettlingThread) {
@@ -751,13 +745,15 @@ bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read
 
 namespace ChangePresentation1 {
 
-void TellHomeNotAnswering(QObject* window) {
-    ResComWithin(
-        window, QStringLiteral("Your Home Folder Is Not Answering."),
-        QStringLiteral("Home Folder Not Answering"),
-        QStringLiteral("Your folder on the network is not answering at the moment, so this cannot be done "
-                       "yet.  Nothing of your work is lost: what was saved before stays saved.  Please try "
-                       "again in a moment, and tell your teacher if this goes on."));
+void TellHomeNotAnswering(QObject* window, HomeWaitOf what) {
+    const bool signIn = what == HomeWaitOf::SignIn;
+    ResComWithin(window, QStringLiteral("Your Home Folder Is Not Answering."),
+                 QStringLiteral("Home Folder Not Answering"),
+                 QStringLiteral("Your folder on the network is not answering at the moment, so %1 yet.  "
+                                "Nothing of your work is lost: what was saved before stays saved.  Please %2 "
+                                "in a moment, and tell your teacher if this goes on.")
+                     .arg(signIn ? QStringLiteral("you cannot start") : QStringLiteral("this cannot be done"),
+                          signIn ? QStringLiteral("press Start again") : QStringLiteral("try again")));
 }
 
 } // namespace ChangePresentation1

@@ -38,11 +38,6 @@ bool HomeSettlesWithin(std::chrono::milliseconds bound);
 std::chrono::milliseconds HomeAnswerBound();
 // For tests: another bound (zero or less: the usual one again).
 void SetHomeAnswerBound(std::chrono::milliseconds bound);
-// The same, and then waits for what the record's writer still has to write to the home (a
-// finished set's score line and set, handed to it at the set's end): for whatever reads the
-// student's scores and sets, or writes them on the caller's thread, so that it sees, and
-// comes after, every set that has ended.
-HomeSettled AwaitHomeWritten();
 // Waits for the class copy's catch-up (on the class-copy thread: the window's thread never
 // waits on the class share).
 ClassCopyCaughtUp AwaitClassCopyCaughtUp();
@@ -60,11 +55,13 @@ void ShowWindowWait(bool waiting);
 // and with 7 once every record is settled, before the class copy is brought up.
 void SetSettleStepHook(std::function<void(int step)> hook);
 
-// For the window's thread: waits as AwaitHomeWritten does, but no longer than
-// WindowWaitBound (quietly for kWindowWaitQuiet, then with the wait shown), and runs `read`
-// past the gate. A home that has not answered by then runs nothing and gives false: the
-// caller tells so (ChangePresentation1::TellHomeNotAnswering) and loses nothing, as the
-// settle and the writer go on behind it.
+// For the window's thread: waits for the records' settle of the last sign-in and then for
+// what the record's writer still has to write to the home (a finished set's score line and
+// set, handed to it at the set's end), so that what reads the student's scores and sets sees
+// every set that has ended; but no longer than WindowWaitBound (quietly for kWindowWaitQuiet,
+// then with the wait shown). Then runs `read` past the gate. A home that has not answered by then runs
+// nothing and gives false: the caller tells so (ChangePresentation1::TellHomeNotAnswering) and loses nothing,
+// as the settle and the writer go on behind it.
 bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 // How long the window's thread waits on the student's files at most, and how long before it
 // shows that it waits.
@@ -98,8 +95,9 @@ void SetOpenSetRecoveryNotice(std::function<void()> notice);
 void FinishOpenSetRecovery();
 // The settles begun and finished.
 void RecoverOpenSet();
-// The student's home did not answer within the window's bound: nothing was done, nothing is
-// lost. Told on `window` when there is one.
-void TellHomeNotAnswering(QObject* window = nullptr);
+// The student's home did not answer within its bound: nothing was done, nothing is lost.
+// Told on `window` when there is one; at the sign-in, she is asked to press Start again.
+enum class HomeWaitOf { ATask, SignIn };
+void TellHomeNotAnswering(QObject* window = nullptr, HomeWaitOf what = HomeWaitOf::ATask);
 
 } // namespace ChangePresentation1

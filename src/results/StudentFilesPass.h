@@ -23,7 +23,6 @@ class ClassCopyCaughtUp;
 
 // The gate itself (defined with the settle): the only makers of passes.
 HomeSettled AwaitHomeSettled();
-HomeSettled AwaitHomeWritten();
 bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 ClassCopyCaughtUp AwaitClassCopyCaughtUp();
 
@@ -35,7 +34,6 @@ class HomeSettled {
   private:
     HomeSettled() = default;
     friend HomeSettled AwaitHomeSettled();
-    friend HomeSettled AwaitHomeWritten();
     friend bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 };
 

@@ -171,7 +171,7 @@ void FirstPage::buildControls() {
         // students' files; a home that does not answer meanwhile is told, and Start
         // pressed again later goes on from here.
         if (!Results::HomeSettlesWithin(Results::HomeAnswerBound())) {
-            TellHomeNotAnswering();
+            ChangePresentation1::TellHomeNotAnswering(nullptr, ChangePresentation1::HomeWaitOf::SignIn);
             return;
         }
         const Results::HomeSettled& home = Results::AwaitHomeSettled();
@@ -336,7 +336,7 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
     // read while the file is unchanged. A file not there is a new student's.
     const std::optional<ScoresRead> answer = readScoresWithin(folder, file, Results::HomeAnswerBound());
     if (!answer) {
-        TellHomeNotAnswering();
+        ChangePresentation1::TellHomeNotAnswering(nullptr, ChangePresentation1::HomeWaitOf::SignIn);
         return false;
     }
     if (!answer->folderThere) {
@@ -387,14 +387,6 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
     // A password stored just now changed the file: what was read is read again.
     if (stored.isEmpty()) m_scoresRead.reset();
     return accepted;
-}
-
-void FirstPage::TellHomeNotAnswering() {
-    ChangePresentation1::ResComment(
-        QStringLiteral("Your Home Folder Is Not Answering."), QStringLiteral("Home Folder Not Answering"),
-        QStringLiteral("Your folder on the network is not answering at the moment, so you cannot start yet.  "
-                       "Nothing of your work is lost: what was saved before stays saved.  Please press "
-                       "Start again in a moment, and tell your teacher if this goes on."));
 }
 
 void FirstPage::ShowContents() {

@@ -81,8 +81,6 @@ class FirstPage : public QMainWindow {
     bool CheckStudentPassword(const Results::HomeSettled& home);
     // The sign-in is done: the sign-in window closes and the contents window shows.
     void ShowContents();
-    // The student's home did not answer within the sign-in's bound.
-    static void TellHomeNotAnswering();
     // A past student chosen in the list fills in the names and the class.
     void ListPastStudents_Change();
 
