@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -75,45 +76,63 @@ struct ScoresRead {
     std::shared_ptr<fw::FileSnapshot> read;
 };
 
-// The read made on a thread of its own and waited for at most `bound`, the wait cursor
-// shown after a moment: a home that does not answer is told, never waited on for ever. A
-// read still going then ends by itself, and what it read is let go.
-std::optional<ScoresRead> readScoresWithin(const fw::FolderItem& folder, const fw::FolderItem& file,
-                                           std::chrono::milliseconds bound) {
-    struct Reading {
+// `work` done on a thread of its own and waited for at most `bound`, the wait cursor shown
+// after a moment: a home that does not answer is told, never waited on for ever. Work still
+// going then ends by itself, and what it came to is let go.
+template <typename T>
+std::optional<T> answerWithin(std::function<T()> work, std::chrono::milliseconds bound) {
+    struct Answering {
         std::mutex mutex;
         std::condition_variable over;
-        std::optional<ScoresRead> answer;
+        std::optional<T> answer;
     };
-    auto reading = std::make_shared<Reading>();
-    std::thread([reading, folder, file] {
-        ScoresRead r;
-        r.folderThere = !folder.IsNull() && folder.Exists();
-        if (r.folderThere && !file.IsNull()) {
-            r.read = std::make_shared<fw::FileSnapshot>();
-            r.code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, r.read.get());
-            // Looked at again only where the read found nothing: a new student's case.
-            r.nameTaken = r.code == fw::kNotFound && file.Exists();
-        }
-        const std::lock_guard lock(reading->mutex);
-        reading->answer = std::move(r);
-        reading->over.notify_all();
+    auto answering = std::make_shared<Answering>();
+    std::thread([answering, work = std::move(work)] {
+        T answer = work();
+        const std::lock_guard lock(answering->mutex);
+        answering->answer = std::move(answer);
+        answering->over.notify_all();
     }).detach();
     constexpr std::chrono::milliseconds kQuietWait{50};
     const auto until = std::chrono::steady_clock::now() + bound;
-    std::unique_lock lock(reading->mutex);
-    const auto answered = [&reading] { return reading->answer.has_value(); };
-    if (!reading->over.wait_for(lock, std::min(kQuietWait, bound), answered)) {
+    std::unique_lock lock(answering->mutex);
+    const auto answered = [&answering] { return answering->answer.has_value(); };
+    if (!answering->over.wait_for(lock, std::min(kQuietWait, bound), answered)) {
         lock.unlock();
         Results::ShowWindowWait(true);
         lock.lock();
-        reading->over.wait_until(lock, until, answered);
+        answering->over.wait_until(lock, until, answered);
         lock.unlock();
         Results::ShowWindowWait(false);
         lock.lock();
     }
-    return reading->answer;
+    return answering->answer;
 }
+
+// The scores file read for the password, within `bound`.
+std::optional<ScoresRead> readScoresWithin(const fw::FolderItem& folder, const fw::FolderItem& file,
+                                           std::chrono::milliseconds bound) {
+    return answerWithin<ScoresRead>(
+        [folder, file] {
+            ScoresRead r;
+            r.folderThere = !folder.IsNull() && folder.Exists();
+            if (r.folderThere && !file.IsNull()) {
+                r.read = std::make_shared<fw::FileSnapshot>();
+                r.code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, r.read.get());
+                // Looked at again only where the read found nothing: a new student's case.
+                r.nameTaken = r.code == fw::kNotFound && file.Exists();
+            }
+            return r;
+        },
+        bound);
+}
+
+// A new student's first password as stored, or found stored by another computer.
+struct PasswordKept {
+    Results::FirstPassword kept = Results::FirstPassword::Failed;
+    QString stored;
+    int code = fw::kNoError;
+};
 
 } // namespace
 
@@ -456,10 +475,22 @@ void VerifyPassword::PushOK_Action() {
     }
     const auto line = PasswordHash::PasswordLineText(typed);
     const fw::FolderItem file(m_scoresFile);
-    QString stored;
-    int code = fw::kNoError;
-    const Results::FirstPassword kept =
-        line ? Results::StoreFirstPassword(file, *line, &stored, &code) : Results::FirstPassword::Failed;
+    // Stored within the sign-in's bound: a home that does not answer is told, and the window
+    // stays for OK again. A store still going then ends by itself; the next finds its line.
+    const std::optional<PasswordKept> answer = answerWithin<PasswordKept>(
+        [file, line] {
+            PasswordKept k;
+            if (line) k.kept = Results::StoreFirstPassword(file, *line, &k.stored, &k.code);
+            return k;
+        },
+        Results::HomeAnswerBound());
+    if (!answer) {
+        ChangePresentation1::TellHomeNotAnswering(this);
+        return;
+    }
+    const Results::FirstPassword kept = answer->kept;
+    const QString& stored = answer->stored;
+    const int code = answer->code;
     if (kept == Results::FirstPassword::Stored) {
         ChangePresentation1::ResComment(QStringLiteral("Your password has been successfully stored."),
                                         kPasswordTitle, QString());

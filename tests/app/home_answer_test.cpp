@@ -3,6 +3,7 @@
 // file is waited for within the sign-in's bound, the student is told plainly, and once the
 // home answers again Start goes on from the file as it stands. Without FUSE the test skips.
 #include "AlgebraCompKestal.h"
+#include "Controls.h"
 #include "DelayedHome.h"
 #include "FirstPage.h"
 #include "ResultsFiles.h"
@@ -11,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
@@ -90,6 +92,39 @@ TEST_F(HomeAnswer, APasswordsReadOnAHomeThatDoesNotAnswerIsToldAndStartWorksOnce
     recorder.shown.clear();
     EXPECT_FALSE(page.CheckStudentPassword(Results::AwaitHomeSettled()));
     EXPECT_EQ(recorder.headlines(), QStringList{QStringLiteral("Your Password Must Be Reset.")});
+}
+
+// A new student's first password is stored on a home that stops answering: the store is
+// waited for within the sign-in's bound and told, the password window stays; once the home
+// answers, OK goes on, and the file holds the one password whichever store wrote it.
+TEST_F(HomeAnswer, ANewPasswordStoredOnAHomeThatDoesNotAnswerIsToldAndStoredOnceItAnswers) {
+    DelayedHome home(0);
+    if (!home.Failure().isEmpty()) GTEST_SKIP() << home.Failure().toStdString();
+    const QString scores = home.Path() + QStringLiteral("/results/scores");
+    ASSERT_TRUE(QDir().mkpath(scores));
+    const QString path = scores + QLatin1Char('/') + Results::ScoresFileName("7B", "Smith_Anna");
+    VerifyPassword window(path, QString());
+    window.EditPassword->setText(QStringLiteral("kiwi fruit"));
+    window.EditPassword2->setText(QStringLiteral("kiwi fruit"));
+    recorder.shown.clear();
+    home.Stop();
+    {
+        const Rescue rescue(home);
+        window.PushOK_Action();
+        EXPECT_EQ(recorder.headlines(), QStringList{kNotAnswering});
+        EXPECT_NE(window.result(), int(QDialog::Accepted));
+        home.Resume();
+    }
+    recorder.shown.clear();
+    window.PushOK_Action();
+    EXPECT_EQ(window.result(), int(QDialog::Accepted));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QList<QByteArray> lines = file.readAll().split('\n');
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(), [](const QByteArray& l) { return !l.trimmed().isEmpty(); }),
+        1)
+        << "one password line";
 }
 
 } // namespace
