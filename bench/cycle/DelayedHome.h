@@ -6,7 +6,11 @@
 // folder itself), and is ended by its id when this object goes.
 #include <QString>
 #include <QTemporaryDir>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <sys/types.h>
+#include <thread>
 
 class DelayedHome {
   public:
@@ -58,4 +62,38 @@ class DelayedHome {
     pid_t m_pid = -1;
     pid_t m_keeper = -1;
     int m_output = -1;
+};
+
+// While it lives, lets a stopped home go on should the caller hang on it past `after`, so
+// that a fault fails a test instead of holding it for good.
+class HomeRescue {
+  public:
+    explicit HomeRescue(DelayedHome& home, std::chrono::seconds after = std::chrono::seconds(30))
+        : m_thread([this, &home, after] {
+              std::unique_lock lock(m_mutex);
+              if (!m_changed.wait_for(lock, after, [this] { return m_done; })) {
+                  m_rescued = true;
+                  home.Resume();
+              }
+          }) {}
+    ~HomeRescue() { done(); }
+    HomeRescue(const HomeRescue&) = delete;
+    HomeRescue& operator=(const HomeRescue&) = delete;
+    // Ends the watch: whether the home had to be let go.
+    bool done() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_changed.notify_all();
+        if (m_thread.joinable()) m_thread.join();
+        return m_rescued;
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_done = false;
+    bool m_rescued = false;
+    std::thread m_thread;
 };

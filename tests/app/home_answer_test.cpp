@@ -24,32 +24,6 @@ namespace {
 
 const QString kNotAnswering = QStringLiteral("Your Home Folder Is Not Answering.");
 
-// Lets the home go on should the sign-in hang on it, so that a fault fails the test instead
-// of holding it for good.
-class Rescue {
-  public:
-    explicit Rescue(DelayedHome& home)
-        : m_thread([this, &home] {
-              std::unique_lock lock(m_mutex);
-              if (!m_changed.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; }))
-                  home.Resume();
-          }) {}
-    ~Rescue() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_changed.notify_all();
-        m_thread.join();
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_done = false;
-    std::thread m_thread;
-};
-
 class HomeAnswer : public ShellFixture {
   protected:
     void SetUp() override {
@@ -84,7 +58,7 @@ TEST_F(HomeAnswer, APasswordsReadOnAHomeThatDoesNotAnswerIsToldAndStartWorksOnce
     recorder.shown.clear();
     home.Stop();
     {
-        const Rescue rescue(home);
+        const HomeRescue rescue(home, std::chrono::seconds(20));
         EXPECT_FALSE(page.CheckStudentPassword(Results::AwaitHomeSettled()));
         EXPECT_EQ(recorder.headlines(), QStringList{kNotAnswering});
         home.Resume();
@@ -109,7 +83,7 @@ TEST_F(HomeAnswer, ANewPasswordStoredOnAHomeThatDoesNotAnswerIsToldAndStoredOnce
     recorder.shown.clear();
     home.Stop();
     {
-        const Rescue rescue(home);
+        const HomeRescue rescue(home, std::chrono::seconds(20));
         window.PushOK_Action();
         EXPECT_EQ(recorder.headlines(), QStringList{kNotAnswering});
         EXPECT_NE(window.result(), int(QDialog::Accepted));

@@ -38,38 +38,6 @@ namespace {
 const QString kNotAnswering = QStringLiteral("The Class Folder Is Not Answering.");
 const QString kScoresName = QStringLiteral("yr7Class7BStudentSmith_Anna.txt");
 
-// Lets the share go on should the test hang on it, so that a fault fails the test instead
-// of holding it for good.
-class Rescue {
-  public:
-    explicit Rescue(DelayedHome& share)
-        : m_thread([this, &share] {
-              std::unique_lock lock(m_mutex);
-              if (!m_changed.wait_for(lock, std::chrono::seconds(30), [this] { return m_done; })) {
-                  m_rescued = true;
-                  share.Resume();
-              }
-          }) {}
-    ~Rescue() { done(); }
-    // Whether the share had to be let go.
-    bool done() {
-        {
-            const std::lock_guard lock(m_mutex);
-            m_done = true;
-        }
-        m_changed.notify_all();
-        if (m_thread.joinable()) m_thread.join();
-        return m_rescued;
-    }
-
-  private:
-    std::mutex m_mutex;
-    std::condition_variable m_changed;
-    bool m_done = false;
-    bool m_rescued = false;
-    std::thread m_thread;
-};
-
 // A step of the window's thread run while the share is stopped: how long it took, and
 // whether the share had to be let go for it to end.
 struct StoppedStep {
@@ -78,7 +46,7 @@ struct StoppedStep {
 };
 StoppedStep RunWhileStopped(DelayedHome& share, const std::function<void()>& step) {
     StoppedStep out;
-    Rescue rescue(share);
+    HomeRescue rescue(share);
     const auto from = std::chrono::steady_clock::now();
     step();
     out.took = std::chrono::steady_clock::now() - from;
@@ -148,7 +116,7 @@ TEST_F(ClassShareTest, AStoppedClassFolderNeverHoldsTheWindowAndGetsEveryLineOnc
         longest = std::max(longest, std::chrono::steady_clock::now() - from);
     };
     {
-        Rescue rescue(share);
+        HomeRescue rescue(share);
         // A set answered and finished with the share stopped: its answers kept, its score
         // saved, the finished set saved with its copy for the class.
         MakeInteractiveSet(10);
@@ -199,7 +167,7 @@ TEST_F(ClassShareTest, TheExitWithEveryWriterHeldByAStoppedShareEndsWithinItsBou
     };
     ASSERT_EQ(readLine(), QByteArray("ready"));
     share.Stop();
-    Rescue rescue(share);
+    HomeRescue rescue(share);
     probe.write("g");
     probe.waitForBytesWritten(1000);
     ASSERT_EQ(readLine(), QByteArray("exit"));
@@ -391,7 +359,7 @@ TEST_F(ClassShareTest, ASetLeftAtTheExitOnAStoppedShareEndsWithinTheExitsBound) 
     ::close(out[1]);
     qint64 took = -1;
     {
-        Rescue rescue(share);
+        HomeRescue rescue(share);
         // The child's writes hang on the share until it answers: what it says is read with
         // a bound, and the child ended by its id however it went.
         pollfd p{out[0], POLLIN, 0};
