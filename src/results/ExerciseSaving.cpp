@@ -359,8 +359,9 @@ void exportQandABehind(const Results::HomeSettled&) {
 } // namespace
 
 void AutoSaveQandA() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    const Results::HomeSettled& home = Results::AwaitHomeSettled();
+    // The sign-in's settles of sets left open come first, on the writer's thread if they are
+    // not over: they write these files too. The window never waits for them here.
+    const Results::HomeSettled& home = Results::HomeSettledBehind();
     const auto& K = AlgebraCompKestal::P();
     if (K.bSaveQandA) {
         exportQandABehind(home);
@@ -566,9 +567,10 @@ void eraseLeftBehind(const Results::HomeSettled& home, const std::optional<Resul
 } // namespace
 
 void KeepLeftExercise() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
+    // The sign-in's settles of sets left open come first, on the writer's thread if they are
+    // not over: they write these files too. The window never waits for them here.
     // A set's end the writer still makes is before this one's writes on its thread.
-    const Results::HomeSettled& home = Results::AwaitHomeSettled();
+    const Results::HomeSettled& home = Results::HomeSettledBehind();
     auto& K = AlgebraCompKestal::P();
     K.Date1 = fw::Date();
     K.TimeTaken = fw::Date::FromTotalSeconds(AlgebraCompKestal::PeriodSeconds());
@@ -678,9 +680,10 @@ void saveAsBehind(const fw::FolderItem& folder) {
 } // namespace
 
 void ManualSaveQandA() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
+    // The sign-in's settles of sets left open come first, on the writer's thread if they are
+    // not over: they write these files too. The window never waits for them here.
     // What the record's writer still has to write comes before this save on its thread.
-    (void)Results::AwaitHomeSettled();
+    (void)Results::HomeSettledBehind();
     auto& K = AlgebraCompKestal::P();
     if (K.bQues && K.bHaveSavedQandA &&
         !DialogYesNo(

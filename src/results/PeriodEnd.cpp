@@ -12,8 +12,9 @@
 namespace ChangePresentation1 {
 
 void SaveScore() {
-    // The sign-in's settles of sets left open are over first: they write these files too.
-    const Results::HomeSettled& home = Results::AwaitHomeSettled();
+    // The sign-in's settles of sets left open come first, on the writer's thread if they are
+    // not over: they write these files too. The window never waits for them here.
+    const Results::HomeSettled& home = Results::HomeSettledBehind();
     auto& K = AlgebraCompKestal::P();
     if (K.bSaveScores) {
         try {

@@ -645,6 +645,26 @@ HomeSettled AwaitHomeSettled() {
     return HomeSettled();
 }
 
+HomeSettled HomeSettledBehind() {
+    using namespace ChangePresentation1;
+    if (onSettlingThread || OpenSetWriter::OnWriterThread()) return HomeSettled();
+    bool running = false;
+    {
+        auto& r = recovery();
+        const std::lock_guard lock(r.mutex);
+        running = r.settlingHome;
+    }
+    if (!running) return AwaitHomeSettled();
+    // A settle over meanwhile lets the writer straight on; its rest is done on the window's
+    // thread with its news, as for any settle.
+    OpenSetWriter::Instance().Run([] {
+        auto& r = recovery();
+        std::unique_lock lock(r.mutex);
+        r.over.wait(lock, [&r] { return !r.settlingHome; });
+    });
+    return HomeSettled();
+}
+
 namespace {
 std::chrono::milliseconds& homeAnswerBound() {
     static std::chrono::milliseconds bound{0};

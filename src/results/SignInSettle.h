@@ -30,6 +30,13 @@ namespace Results {
 // when none is running), then settles there what needs the session (a scores file that
 // only the shared append may refuse and tell) and tells the records' news.
 HomeSettled AwaitHomeSettled();
+// The pass for work the window's thread hands to the record's writer (a period's end, a
+// set's save, a change of the student's details), which then runs after the settle on the
+// writer's thread: a settle that is over is finished here as AwaitHomeSettled finishes it;
+// one still running holds the window not at all, as the writer waits for it before what
+// is handed to it next, and its news comes when it is over. The pass holds for what is
+// handed to the writer after it, never for a read on the window's thread.
+HomeSettled HomeSettledBehind();
 // Whether the records of the last sign-in are settled, waiting at most `bound` (the wait
 // cursor shown while it waits): a home that does not answer for that long is told, and
 // the caller leaves what it was to do for later, losing nothing.

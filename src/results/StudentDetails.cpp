@@ -159,9 +159,10 @@ void StudentDetails::RestoreNameDetails() {
 void StudentDetails::PushOK_Action(QObject* window) {
     // One change at a time: the next one starts from what the last one came to.
     if (m_underWay) return;
-    // The sign-in's settles of sets left open are over first: they write these files too.
+    // The sign-in's settles of sets left open come first, on the writer's thread if they are
+    // not over: they write these files too. The window never waits for them here.
     // What the record's writer still has to write comes before this change on its thread.
-    const HomeSettled& home = AwaitHomeSettled();
+    const HomeSettled& home = HomeSettledBehind();
     try {
         // Names are compared and stored in one spelling (normal form C).
         EditFirstName = EditFirstName.normalized(QString::NormalizationForm_C);

@@ -23,6 +23,7 @@ class ClassCopyCaughtUp;
 
 // The gate itself (defined with the settle): the only makers of passes.
 HomeSettled AwaitHomeSettled();
+HomeSettled HomeSettledBehind();
 bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 ClassCopyCaughtUp AwaitClassCopyCaughtUp();
 
@@ -34,6 +35,7 @@ class HomeSettled {
   private:
     HomeSettled() = default;
     friend HomeSettled AwaitHomeSettled();
+    friend HomeSettled HomeSettledBehind();
     friend bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 };
 

@@ -8,6 +8,7 @@
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "OpenSet.h"
+#include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "ScoresAnalysis.h"
 #include "ScoresFile.h"
@@ -20,6 +21,7 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
+#include <optional>
 
 using namespace velquin::test;
 
@@ -137,6 +139,18 @@ class SettleGateTest : public ResultsTest {
         return sum;
     }
 
+    // The questions answered of each line of the scores file, in its order.
+    QList<int> answeredLines() const {
+        QList<int> answered;
+        for (const QString& text : dir->scoresLines(kScoresRel))
+            if (const auto line = Results::ParseScoreLine(text)) answered << line->answered;
+        return answered;
+    }
+
+    int savedCompleted() const {
+        return Results::ParseExerciseFile(QString::fromUtf8(dir->readFile(kSavedRel))).data->Completed;
+    }
+
     // View Scores of the student's chapter: the questions answered that it shows for the
     // exercise (its first row).
     int answeredInViewScores() {
@@ -187,18 +201,6 @@ TEST_F(SettleGateTest, WhatReadsTheStudentsFilesWaitsForTheSettleAndNotForTheCla
              EXPECT_EQ(resumedAfter, 6) << "the resume asks questions 4 to 6 again";
              EXPECT_EQ(answeredInScores(), 6);
          }},
-        {"the student's details, renaming the student",
-         [&] {
-             Results::StudentDetails d;
-             d.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
-             d.EditFirstName = QStringLiteral("Hannah");
-             messages.answers = {true}; // "Confirm Changes to Student Details."
-             d.PushOK_Action(&window);
-         },
-         [&] {
-             EXPECT_EQ(answeredInScores(kRenamedScoresRel), 6) << "the settled line went elsewhere";
-             EXPECT_FALSE(QFile::exists(dir->filePath(kScoresRel))) << "a second scores file at the old name";
-         }},
     };
     for (const bool holdCatchUp : {false, true}) {
         for (const Row& r : rows) {
@@ -229,14 +231,99 @@ TEST_F(SettleGateTest, WhatReadsTheStudentsFilesWaitsForTheSettleAndNotForTheCla
                 EXPECT_EQ(waits, 1) << "it did not wait for the settle";
             }
             ChangePresentation1::FinishOpenSetRecovery();
-            // A change of the student's details is written behind the window.
-            Results::FinishWritesBehind();
             Results::SetSettleStepHook(nullptr);
             Results::SetSettleWaitShown(nullptr);
             EXPECT_FALSE(hold.timedOut());
             r.check();
             EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
         }
+    }
+}
+
+// What writes the student's files at the window's word (a set's end, a set saved or kept
+// when left, a change of her details) never waits there for the sign-in's settle: with the
+// settle held, each returns at once without the wait shown, and its writes follow the
+// settle's on the writer's thread, as if the settle had been waited for: the settled line
+// before this one, the set as this save leaves it, every answer counted once.
+TEST_F(SettleGateTest, WhatWritesTheStudentsFilesGoesBehindTheSettleAndNeverHoldsTheWindow) {
+    struct Row {
+        const char* name;
+        std::function<void()> action;           // on the window's thread, the settle held
+        std::function<void()> check;            // once the settle and the writes are over
+        std::function<void()> before = nullptr; // before the sign-in's settle begins
+    };
+    // The window open before the sign-in's settle: opening it reads the files, and waits.
+    std::optional<Results::StudentDetails> details;
+    auto& K = AlgebraCompKestal::P();
+    // A new working period of the same exercise, `answered` questions in.
+    const auto work = [&K](int answered) {
+        MakeInteractiveSet(10);
+        K.iLoop = answered + 1;
+        K.Count = answered - 1;
+        K.bCallAnswer = false;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 20);
+    };
+    const Row rows[] = {
+        {"the end of a set", [&] { work(10), ChangePresentation1::SaveScore(); },
+         [&] {
+             EXPECT_EQ(answeredLines(), (QList<int>{3, 3, 10}));
+         }},
+        {"a finished set saved",
+         [&] {
+             work(10);
+             K.bSaveQandA = true;
+             ChangePresentation1::AutoSaveQandA();
+         },
+         [&] { EXPECT_EQ(savedCompleted(), 10); }},
+        {"a set kept when left",
+         [&] {
+             work(2);
+             K.bSaveQandA = true;
+             ChangePresentation1::KeepLeftExercise();
+         },
+         [&] {
+             EXPECT_EQ(answeredLines(), (QList<int>{3, 3, 2}));
+             EXPECT_EQ(savedCompleted(), 2) << "the settle wrote its set over this one";
+         }},
+        {"the student's details, renaming the student",
+         [&] {
+             details->EditFirstName = QStringLiteral("Hannah");
+             messages.answers = {true}; // "Confirm Changes to Student Details."
+             details->PushOK_Action(&window);
+         },
+         [&] {
+             EXPECT_EQ(answeredInScores(kRenamedScoresRel), 6) << "the settled line went elsewhere";
+             EXPECT_FALSE(QFile::exists(dir->filePath(kScoresRel))) << "a second scores file at the old name";
+         },
+         [&] {
+             details.emplace();
+             details->Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
+             ASSERT_TRUE(details->ChangeEnabled);
+         }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        freshHome();
+        leaveASetOpenAtQuestionSix();
+        if (r.before) r.before();
+        Hold hold(1); // the settle at its first record
+        Results::SetSettleStepHook([&hold](int step) { hold.at(step); });
+        int waits = 0;
+        Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
+        ChangePresentation1::BeginRecoverOpenSet();
+        ASSERT_TRUE(hold.reached());
+        r.action();
+        EXPECT_TRUE(hold.held()) << "the window's thread waited for the settle";
+        EXPECT_EQ(waits, 0) << "the wait was shown";
+        hold.letGo();
+        ChangePresentation1::FinishOpenSetRecovery();
+        Results::FinishWritesBehind();
+        Results::SetSettleStepHook(nullptr);
+        Results::SetSettleWaitShown(nullptr);
+        EXPECT_FALSE(hold.timedOut());
+        r.check();
+        details.reset();
+        EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
     }
 }
 
