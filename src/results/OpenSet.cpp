@@ -743,11 +743,9 @@ void KeepMarkedAnswer() {
             data.RememberRow(row + 1) = data.ArrayRange(row + 1, 1);
         auto& j = journal();
         // An answer of another period or set than the record's: that record is left to its
-        // own end, never written over.
-        if (j.begun && j.haveLast && (row <= j.last.Completed || !Results::sameFrame(data, j.last))) {
-            OpenSetWriter::Instance().Release();
-            forget();
-        }
+        // own end, never written over, let go behind what the writer still has of it.
+        if (j.begun && j.haveLast && (row <= j.last.Completed || !Results::sameFrame(data, j.last)))
+            ReleaseOpenSetRecordBehind();
         if (!ensureBegun()) return;
         EntryRequest req;
         req.unfinished = row < N;

@@ -1112,6 +1112,33 @@ TEST_F(OpenSetTest, TheNextSetsFirstAnswerGoesOnWhileTheLastSetsEndIsWritten) {
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
 }
 
+// An answer of another set than the record's, with no end between them (the record's set
+// left without its end being told), goes on while the writer is still busy: the old record
+// is let go behind it and kept for the next sign-in, the new one begun after it.
+TEST_F(OpenSetTest, AnAnswerOfAnotherSetGoesOnWhileTheWriterIsBusy) {
+    freshStart();
+    MakeInteractiveSet(10);
+    markAnswers(3, 1);
+    auto writer = std::make_unique<HeldWriter>();
+    MakeInteractiveSet(10);
+    AlgebraCompKestal::P().SubTopicHeading = QStringLiteral("4.  Subtraction");
+    markAnswers(1, 1);
+    EXPECT_FALSE(writer->timedOut()) << "the answer waited for the writer";
+    writer.reset();
+    Results::FinishWritesBehind();
+    EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 1) << "the new record lacks its answer";
+    EXPECT_EQ(Results::OpenSetRecordNames().size(), 2) << "the first set's record went";
+
+    ChangePresentation1::ReleaseOpenSetRecord(); // the program dies
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(answeredInScores(), 4);
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 3);
+    ASSERT_TRUE(savedSet(kNextSetRel).has_value());
+    EXPECT_EQ(savedSet(kNextSetRel)->Completed, 1);
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
 // The next set's first answer lost while the last set's end is still being written (its
 // record cannot be made): the student is told once, for the set it belongs to, and the
 // last set's end is counted as if nothing had followed it.
