@@ -224,6 +224,8 @@ bool PrivateXServer::Start(int width, int height) {
         return false;
     }
     // Xvfb picks a free display number and writes it into the pipe once it takes clients.
+    // It never resets when its last client goes: a reset refuses the next program that
+    // connects meanwhile, as one case's program ends and the next one's starts.
     int ready[2];
     if (::pipe2(ready, O_CLOEXEC) != 0) {
         m_why = QStringLiteral("no pipe for the X server's display number");
@@ -234,7 +236,7 @@ bool PrivateXServer::Start(int width, int height) {
         m_xvfb.Start(xvfb,
                      {QStringLiteral("-displayfd"), QString::number(ready[1]), QStringLiteral("-screen"),
                       QStringLiteral("0"), QStringLiteral("%1x%2x24").arg(width).arg(height),
-                      QStringLiteral("-nolisten"), QStringLiteral("tcp")},
+                      QStringLiteral("-nolisten"), QStringLiteral("tcp"), QStringLiteral("-noreset")},
                      log, {}, ready[1]);
     ::close(ready[1]);
     QByteArray number;
