@@ -93,6 +93,14 @@ void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool ans
     std::unique_lock lock(m_mutex);
     if (m_begun.isEmpty()) return;
     start();
+    // A home that does not answer holds the writer: once it is this far behind, the newest
+    // answer takes the place of the answer waiting last (an entry adds what changed since
+    // the entry written before it), so marking answers never waits for the home.
+    if (answer && m_queue.size() >= kMaxBehind && m_queue.back().make && m_queue.back().answer) {
+        m_queue.back() = Job{{}, std::move(make), completed, answer};
+        m_changed.notify_all();
+        return;
+    }
     m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
     m_queue.push_back(Job{{}, std::move(make), completed, answer});
     m_changed.notify_all();

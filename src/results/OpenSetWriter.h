@@ -51,7 +51,9 @@ class OpenSetWriter {
     // looks at the disk that it needs are made): told whether the entry must hold the
     // whole set (the first one, and after a write failed, since entries of single
     // answers build on the one before). `completed` is what the set holds done once the
-    // entry is in; `answer` tells a marked answer's entry from a period's end.
+    // entry is in; `answer` tells a marked answer's entry from a period's end. It never
+    // waits for a writer held by the home: far behind, an answer takes the place of the
+    // answer waiting last.
     void Hand(std::function<Made(bool wholeNeeded)> make, int completed, bool answer);
     // Hands over work on the student's files that must follow the entries before it (the
     // end of a period: its score line, its set, the record's removal), run on the

@@ -1139,6 +1139,29 @@ TEST_F(OpenSetTest, AnAnswerOfAnotherSetGoesOnWhileTheWriterIsBusy) {
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
 }
 
+// A home that does not answer for a whole set holds the writer, not the answers: marked
+// far past what the writer keeps waiting, every answer goes on, and once the home answers
+// the record holds the set as the last answer left it, counted once.
+TEST_F(OpenSetTest, AnswersMarkedWhileTheHomeDoesNotAnswerNeverWaitForIt) {
+    freshStart();
+    MakeInteractiveSet(50);
+    auto writer = std::make_unique<HeldWriter>();
+    markAnswers(45, 1);
+    EXPECT_FALSE(writer->timedOut()) << "an answer waited for the writer";
+    writer.reset();
+    Results::FinishWritesBehind();
+    EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 45);
+
+    ChangePresentation1::ReleaseOpenSetRecord(); // the program dies
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(answeredInScores(), 45);
+    ASSERT_TRUE(savedSet().has_value());
+    EXPECT_EQ(savedSet()->Completed, 45);
+    for (int row = 1; row <= 45; ++row)
+        EXPECT_EQ(savedSet()->QuesAry(row, 6), QStringLiteral("answer %1").arg(row)) << "row " << row;
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
+}
+
 // The next set's first answer lost while the last set's end is still being written (its
 // record cannot be made): the student is told once, for the set it belongs to, and the
 // last set's end is counted as if nothing had followed it.
