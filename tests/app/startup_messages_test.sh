@@ -15,15 +15,8 @@ trap 'kill "$app" "$xserver" 2>/dev/null; rm -rf "$work"' EXIT
 mkdir -p "$work/home"
 : > "$work/blocker"
 
-display=""
-for n in $(seq 91 140); do
-    [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-    xserver=$!
-    sleep 1
-    if kill -0 "$xserver" 2>/dev/null; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "SKIPPED: no virtual display could be started"; exit 77; }
+. "$(dirname "$0")/../support/private_xvfb.sh"
+start_private_xvfb "$work" 90 || { echo "SKIPPED: no virtual display could be started"; exit 77; }
 
 DISPLAY="$display" HOME="$work/home" XDG_CONFIG_HOME="$work/blocker/config" \
     XDG_DATA_HOME="$work/blocker/data" XDG_RUNTIME_DIR="$work/runtime" QT_QPA_PLATFORM=xcb \

@@ -102,15 +102,8 @@ snapshot > "$work/before.txt"
 # The installed program itself, started through its bin link on a virtual X server,
 # shows its sign-in window and ends cleanly with the session (skipped without Xvfb).
 if command -v Xvfb >/dev/null 2>&1 && command -v xdotool >/dev/null 2>&1; then
-    display=""
-    for n in $(seq 141 190); do
-        [ -e "/tmp/.X$n-lock" ] && continue
-        timeout 200 Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-        xserver=$!
-        sleep 1
-        if kill -0 "$xserver" 2>/dev/null; then display=":$n"; break; fi
-    done
-    [ -n "$display" ] || fail "no virtual X server could be started"
+    . "$(dirname "$0")/../support/private_xvfb.sh"
+    start_private_xvfb "$work" || fail "no virtual X server could be started"
     trap 'kill "$xserver" 2>/dev/null' EXIT
     as_user student nobody env DISPLAY="$display" QT_QPA_PLATFORM=xcb timeout --foreground 60 "$velquin" \
         > "$work/program.txt" 2>&1 &
