@@ -18,9 +18,10 @@ namespace Results {
 
 namespace {
 
-// How far the writer may fall behind: a student answers every few seconds, a write
-// takes milliseconds even on a slow network home, so this is met only by a disk that
-// stalls; the window then waits rather than holding answers that may never land.
+// How far the writer may fall behind before answers waiting take each other's place: a
+// student answers every few seconds, a write takes milliseconds even on a slow network
+// home, so this is met only by a home that stalls. The window never waits for it: what
+// waits beside the answers (a set's end, a save, a new record) is a few tasks a set.
 constexpr size_t kMaxBehind = 32;
 
 // How long the program's exit waits in all: a disk that takes longer is stalled.
@@ -67,7 +68,6 @@ OpenSetWriter& OpenSetWriter::Instance() {
 void OpenSetWriter::Begin(const QString& folder, const QString& name) {
     std::unique_lock lock(m_mutex);
     start();
-    m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
     // The record before may still be ending on the writer's thread (its score line, its set,
     // its removal, each asking what its own entries came to): the new record takes the
     // writer's side in order after that, and the window's thread goes on at once.
@@ -101,7 +101,6 @@ void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool ans
         m_changed.notify_all();
         return;
     }
-    m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
     m_queue.push_back(Job{{}, std::move(make), completed, answer});
     m_changed.notify_all();
 }
@@ -109,7 +108,6 @@ void OpenSetWriter::Hand(std::function<Made(bool)> make, int completed, bool ans
 void OpenSetWriter::Run(std::function<void()> task) {
     std::unique_lock lock(m_mutex);
     start();
-    m_changed.wait(lock, [this] { return m_queue.size() < kMaxBehind; });
     m_queue.push_back(Job{std::move(task), {}, 0, false});
     m_changed.notify_all();
 }

@@ -1055,13 +1055,14 @@ TEST_F(OpenSetTest, TheEndOfASetGoesOnWhileItsWritesAreUnderWay) {
 const QString kNextSetRel =
     QStringLiteral("user/results/exercises/yr7Class7BStudentSmith_AnnaChapter_1_Exercise_4.vq7");
 
-// A finished set of 10 ended as the scorecard ends it, then the next set begun and its first
-// answer marked, as a student who goes on at once does.
-void finishASetAndAnswerTheNextOnesFirst(const std::function<void(int answers, int from)>& mark) {
-    MakeInteractiveSet(10);
-    mark(10, 1);
+// A finished set of `size` ended as the scorecard ends it, then the next set begun and its
+// first answer marked, as a student who goes on at once does.
+void finishASetAndAnswerTheNextOnesFirst(const std::function<void(int answers, int from)>& mark,
+                                         int size = 10) {
+    MakeInteractiveSet(size);
+    mark(size, 1);
     auto& K = AlgebraCompKestal::P();
-    K.iLoop = 11;
+    K.iLoop = size + 1;
     K.bSaveQandA = true;
     K.TimeTaken = fw::Date::FromTotalSeconds(40);
     ChangePresentation1::SaveScore();
@@ -1139,26 +1140,29 @@ TEST_F(OpenSetTest, AnAnswerOfAnotherSetGoesOnWhileTheWriterIsBusy) {
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
 }
 
-// A home that does not answer for a whole set holds the writer, not the answers: marked
-// far past what the writer keeps waiting, every answer goes on, and once the home answers
-// the record holds the set as the last answer left it, counted once.
-TEST_F(OpenSetTest, AnswersMarkedWhileTheHomeDoesNotAnswerNeverWaitForIt) {
+// A home that does not answer for a whole set holds the writer, not the window: answers
+// marked far past what the writer keeps waiting, the set's end and the next set's first
+// answer all go on, and once the home answers each set is kept as its last answer left it,
+// counted once.
+TEST_F(OpenSetTest, ASetWorkedWhileTheHomeDoesNotAnswerNeverWaitsForIt) {
     freshStart();
-    MakeInteractiveSet(50);
     auto writer = std::make_unique<HeldWriter>();
-    markAnswers(45, 1);
-    EXPECT_FALSE(writer->timedOut()) << "an answer waited for the writer";
+    finishASetAndAnswerTheNextOnesFirst([this](int answers, int from) { markAnswers(answers, from); }, 45);
+    EXPECT_FALSE(writer->timedOut()) << "the window's thread waited for the writer";
     writer.reset();
     Results::FinishWritesBehind();
-    EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 45);
-
-    ChangePresentation1::ReleaseOpenSetRecord(); // the program dies
-    ChangePresentation1::RecoverOpenSet();
     EXPECT_EQ(answeredInScores(), 45);
     ASSERT_TRUE(savedSet().has_value());
     EXPECT_EQ(savedSet()->Completed, 45);
     for (int row = 1; row <= 45; ++row)
         EXPECT_EQ(savedSet()->QuesAry(row, 6), QStringLiteral("answer %1").arg(row)) << "row " << row;
+    EXPECT_EQ(ChangePresentation1::OpenSetRecordCompleted(), 1) << "the new record lacks its answer";
+
+    ChangePresentation1::ReleaseOpenSetRecord(); // the program dies
+    ChangePresentation1::RecoverOpenSet();
+    EXPECT_EQ(answeredInScores(), 46);
+    ASSERT_TRUE(savedSet(kNextSetRel).has_value());
+    EXPECT_EQ(savedSet(kNextSetRel)->Completed, 1);
     EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty());
 }
 
