@@ -1,0 +1,173 @@
+#include "SignInProcess.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QProcess>
+#include <csignal>
+#include <sys/prctl.h>
+
+namespace SignInProcess {
+
+bool InstallProgram(const QString& program, const QString& at, const QString& classFolder) {
+    const QString resources = QFileInfo(program).absolutePath() + QStringLiteral("/resources");
+    QDir dir(at);
+    if (!dir.mkpath(QStringLiteral(".")) || !QFile::copy(program, dir.filePath(QStringLiteral("velquin"))) ||
+        !dir.mkpath(QStringLiteral("resources/settings")) ||
+        !dir.mkpath(QStringLiteral("resources/revision")))
+        return false;
+    QFile::setPermissions(dir.filePath(QStringLiteral("velquin")),
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    for (const QString& name : QDir(resources).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
+        if (name != QLatin1String("settings") && name != QLatin1String("revision"))
+            QFile::link(resources + QLatin1Char('/') + name,
+                        dir.filePath(QStringLiteral("resources/") + name));
+    auto write = [&dir](const QString& name, const QByteArray& text) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
+    };
+    const QByteArray network =
+        classFolder.isEmpty() ? QByteArray("Nil") : QFile::encodeName(classFolder).toBase64();
+    return write(QStringLiteral("resources/settings/YR7StandardSave.txt"),
+                 "<bStandardSave>True</bStandardSave>\n") &&
+           write(QStringLiteral("resources/settings/YR7networksettings.txt"),
+                 "<SaveInDirectory>" + network + "</SaveInDirectory>\n");
+}
+
+QProcessEnvironment HomeEnvironment(const QString& home, const QString& probe, const QString& student,
+                                    const QString& password) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    for (const auto& [name, sub] : {std::pair{"HOME", ""},
+                                    {"XDG_CONFIG_HOME", "/.config"},
+                                    {"XDG_CACHE_HOME", "/.cache"},
+                                    {"XDG_DATA_HOME", "/.local/share"}})
+        environment.insert(QString::fromLatin1(name), home + QString::fromLatin1(sub));
+    environment.remove(QStringLiteral("FONTCONFIG_FILE"));
+    environment.remove(QStringLiteral("FONTCONFIG_PATH"));
+    environment.insert(QStringLiteral("LD_PRELOAD"), probe);
+    if (!student.isEmpty()) environment.insert(QStringLiteral("VELQUIN_PROBE_STUDENT"), student);
+    if (!password.isEmpty()) environment.insert(QStringLiteral("VELQUIN_PROBE_PASSWORD"), password);
+    return environment;
+}
+
+Run SignIn(const QString& program, const QProcessEnvironment& environment, DelayedHome& home,
+           bool firstFrameOnly, const QString& trace) {
+    Run run;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setReadChannel(QProcess::StandardError);
+    process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGKILL); });
+    home.Served();
+    QElapsedTimer clock;
+    clock.start();
+    process.start(program, {});
+    QByteArray said;
+    if (process.waitForStarted(10000)) {
+        while (clock.elapsed() < 30000) {
+            process.waitForReadyRead(50);
+            said += process.readAllStandardError();
+            if (run.firstFrame < 0 && said.contains("velquin-first-frame\n"))
+                run.firstFrame = double(clock.nsecsElapsed()) / 1e9;
+            if (firstFrameOnly && run.firstFrame >= 0) {
+                run.seconds = run.firstFrame;
+                break;
+            }
+            if (said.contains("velquin-contents-painted\n")) {
+                run.seconds = double(clock.nsecsElapsed()) / 1e9;
+                break;
+            }
+            if (process.state() == QProcess::NotRunning) break;
+        }
+    }
+    // Counted before the end, which the program's own exit does not reach.
+    run.served = home.Served();
+    if (!trace.isEmpty()) run.traced = QFileInfo(trace).size();
+    for (const QByteArray& line : said.split('\n'))
+        if (line.startsWith("velquin-message ")) run.messages << QString::fromUtf8(line.mid(16));
+    process.kill();
+    process.waitForFinished(10000);
+    return run;
+}
+
+namespace {
+
+// The places of the libraries' own files in a home; a missing cache folder is looked up
+// by its own name.
+bool isLibraryPath(const QString& path) {
+    static const char* const kPlaces[] = {"/.cache/fontconfig",  "/.fontconfig",
+                                          "/.config/fontconfig", "/.fonts",
+                                          "/.local/share/fonts", "/.config/QtProject"};
+    for (const char* place : kPlaces)
+        if (path.startsWith(QLatin1String(place))) return true;
+    return path == QLatin1String("/.cache");
+}
+
+// A folder on the way to the libraries' places, which a missing one ends (and is then
+// traced by its own name).
+bool onTheLibrariesWay(const QString& path) {
+    for (const char* folder : {"/", "/.config", "/.cache", "/.local", "/.local/share"})
+        if (path == QLatin1String(folder)) return true;
+    return false;
+}
+
+// A folder on the way to `to`.
+bool onTheWay(const QString& folder, const QString& to) {
+    return folder == QLatin1String("/") || to.startsWith(folder + QLatin1Char('/'));
+}
+
+} // namespace
+
+QList<TracedOperation> ReadTrace(const QByteArray& trace) {
+    QList<TracedOperation> out;
+    for (const QByteArray& line : trace.split('\n')) {
+        // "TIME [THREAD] delayed folder: OP PATH"
+        const qsizetype open = line.indexOf('['), close = line.indexOf(']');
+        const qsizetype at = line.indexOf("folder: ");
+        if (open < 0 || close < open || at < 0) continue;
+        const qsizetype space = line.indexOf(' ', at + 8);
+        if (space < 0) continue;
+        TracedOperation t;
+        t.thread = line.mid(open + 1, close - open - 1).toLongLong();
+        t.op = QString::fromUtf8(line.mid(at + 8, space - at - 8));
+        t.path = QString::fromUtf8(line.mid(space + 1));
+        out << t;
+    }
+    // From the last: a look-up of a folder on the way to what the same thread asks next is
+    // part of that walk, and is whose that is.
+    QHash<qint64, qsizetype> next;
+    for (qsizetype i = out.size() - 1; i >= 0; --i) {
+        TracedOperation& t = out[i];
+        const auto later = next.constFind(t.thread);
+        if (t.op == QLatin1String("getattr") && later != next.cend() && onTheWay(t.path, out[*later].path))
+            t.library = out[*later].library;
+        else
+            t.library = isLibraryPath(t.path);
+        next[t.thread] = i;
+    }
+    // A thread that asks only for the libraries' places and the folders on their way (the
+    // one that loads the fonts) is the libraries', also where a walk ended at a missing folder.
+    QHash<qint64, bool> libraryThread;
+    for (const TracedOperation& t : out) {
+        const bool theirs = t.library || (t.op == QLatin1String("getattr") && onTheLibrariesWay(t.path));
+        const auto seen = libraryThread.find(t.thread);
+        if (seen == libraryThread.end())
+            libraryThread.insert(t.thread, theirs);
+        else
+            *seen = *seen && theirs;
+    }
+    for (TracedOperation& t : out)
+        if (libraryThread.value(t.thread)) t.library = true;
+    return out;
+}
+
+QStringList Described(const QList<TracedOperation>& operations) {
+    QStringList out;
+    for (const TracedOperation& t : operations)
+        out << t.op + QLatin1Char(' ') + t.path;
+    return out;
+}
+
+} // namespace SignInProcess
