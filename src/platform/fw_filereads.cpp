@@ -20,12 +20,24 @@ qint64 changedNsOf(const struct stat& st) {
 }
 
 int readWhole(const FolderItem& file, qint64 maxBytes, QByteArray* bytes, struct stat* seen);
+int readWholeAt(int folder, const QByteArray& path, qint64 maxBytes, QByteArray* bytes, struct stat* seen);
 
 } // namespace
 
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes) {
     struct stat seen {};
     return readWhole(file, maxBytes, bytes, &seen);
+}
+
+int ReadWholeFileAt(int folder, const QString& name, qint64 maxBytes, QByteArray* bytes) {
+    bytes->clear();
+    if (folder < 0) return kNotFound;
+    // One name in the folder, never a path that leaves it.
+    if (name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String(".."))
+        return kInvalidName;
+    struct stat seen {};
+    return readWholeAt(folder, nativePath(name), maxBytes, bytes, &seen);
 }
 
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, FileSnapshot* snapshot) {
@@ -55,10 +67,14 @@ namespace {
 int readWhole(const FolderItem& file, qint64 maxBytes, QByteArray* bytes, struct stat* seen) {
     bytes->clear();
     if (file.IsNull()) return kInvalidName;
+    return readWholeAt(AT_FDCWD, nativePath(file.Path()), maxBytes, bytes, seen);
+}
+
+int readWholeAt(int folder, const QByteArray& path, qint64 maxBytes, QByteArray* bytes, struct stat* seen) {
     // Never blocks: a named pipe put in place of a file would otherwise hold the open
     // until someone writes to it. Only a regular file is read; a pipe, a socket, a
     // device or a folder is refused as a folder always was.
-    const int fd = ::open(nativePath(file.Path()).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::openat(folder, path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);
     struct stat& st = *seen;
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {

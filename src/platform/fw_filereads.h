@@ -35,6 +35,10 @@ class TextInputStream {
 // failure (kAccessDenied for anything that is not a regular file, kDiskFull beyond the
 // cap). Never blocks on a named pipe.
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, QByteArray* bytes);
+// As ReadWholeFile, the file named `name` in the folder open at `folder` (a descriptor):
+// only that name is looked up, not the folder's path from the top again (on a network
+// home each name of a path looked up afresh is a round trip).
+int ReadWholeFileAt(int folder, const QString& name, qint64 maxBytes, QByteArray* bytes);
 
 // A file's bytes as read once, with what its descriptor said of the file then (which file
 // it was, its size, when it last changed): one later look at the name, without opening

@@ -8,9 +8,14 @@
 #include "fw_safewrites.h"
 #include "fw_strings.h"
 
+#include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace ChangePresentation1 {
@@ -133,6 +138,12 @@ bool holdsValue(const QString& text, const QString& key, const QString& type) {
     return true;
 }
 
+// The text up to its first line end.
+QString firstLine(const QString& text) {
+    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+    return end < 0 ? text : text.left(end);
+}
+
 } // namespace
 
 void DispProbPrefRead(const QString& key, const QString& fileName) {
@@ -171,19 +182,68 @@ fw::Variant GetPreference(const QString& key, const QString& fileName, const fw:
     return ExtractPref(type, text, key);
 }
 
-bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const QString& fileName,
+PreferencesAtStart::PreferencesAtStart(const fw::FolderItem& folder) : m_folder(folder) {
+    if (folder.IsNull()) return;
+    do
+        m_fd = ::open(QFile::encodeName(folder.Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0) return;
+    // Listed through a descriptor of its own, which the listing closes; the folder's stays
+    // open for the files' opens.
+    const int listing = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
+    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
+    if (!dir) {
+        if (listing >= 0) ::close(listing);
+        return;
+    }
+    QSet<QString> names;
+    errno = 0;
+    while (const dirent* entry = ::readdir(dir))
+        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
+    // A listing cut short by an error names too little: every file is then opened.
+    if (errno == 0) m_names = std::move(names);
+    ::closedir(dir);
+}
+
+PreferencesAtStart::~PreferencesAtStart() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+bool PreferencesAtStart::MayHold(const QString& fileName) const {
+    return !m_names || m_names->contains(fileName.toCaseFolded());
+}
+
+bool PreferencesAtStart::MayHoldNameStartingWith(const QString& prefix) const {
+    if (!m_names) return true;
+    const QString folded = prefix.toCaseFolded();
+    for (const QString& name : *m_names)
+        if (name.startsWith(folded)) return true;
+    return false;
+}
+
+int PreferencesAtStart::Read(const QString& fileName, qint64 maxBytes, QByteArray* bytes) const {
+    bytes->clear();
+    if (m_folder.IsNull()) return fw::kNotFound;
+    if (!MayHold(fileName)) return fw::kNotFound;
+    // A folder that could not be opened (one that may be searched but not read) still
+    // gives its files by their paths.
+    if (m_fd < 0) return fw::ReadWholeFile(m_folder.Child(fileName), maxBytes, bytes);
+    return fw::ReadWholeFileAt(m_fd, fileName, maxBytes, bytes);
+}
+
+bool ReadSettingAtStart(const PreferencesAtStart& folder, const QString& key, const QString& fileName,
                         bool defaultValue, bool* missing) {
-    if (folder.IsNull()) return defaultValue;
-    const fw::FolderItem file = folder.Child(fileName);
+    if (folder.Folder().IsNull()) return defaultValue;
     QByteArray bytes;
     // One open, no look before it: on a network home every look is a round trip.
-    const int code = fw::ReadWholeFile(file, kMaxPreferenceBytes, &bytes);
+    const int code = folder.Read(fileName, kMaxPreferenceBytes, &bytes);
     if (code == fw::kNotFound) {
         // A first start leaves the default on disk for the user to see and keep.
         if (missing)
             *missing = true;
         else
-            writePreference(key, fileName, fw::Variant(defaultValue), false);
+            writePreferenceIn(folder.Folder(), fileName, preferenceLine(key, fw::Variant(defaultValue)),
+                              false);
         return defaultValue;
     }
     // A folder or a file that may not be read at the name gives the default silently, as
@@ -193,9 +253,7 @@ bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const 
         DispProbPrefRead(key, fileName);
         return defaultValue;
     }
-    QString text = fw::TextOfFileBytes(bytes);
-    const qsizetype end = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-    if (end >= 0) text.truncate(end);
+    const QString text = firstLine(fw::TextOfFileBytes(bytes));
     if (!holdsValue(text, key, QStringLiteral("Boolean"))) {
         DispProbPrefRead(key, fileName);
         return defaultValue;
@@ -203,11 +261,33 @@ bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const 
     return ObjectsModule::MLExtractBool(text, key);
 }
 
-void WriteDefaultsAtStart(const fw::FolderItem& folder, const QList<SettingDefault>& defaults) {
+QString ReadTextAtStart(const PreferencesAtStart& folder, const QString& key, const QString& fileName) {
+    if (folder.Folder().IsNull()) return {};
+    QByteArray bytes;
+    const int code = folder.Read(fileName, kMaxPreferenceBytes, &bytes);
+    // Missing, or not a file that may be read (a folder at the name): the default, silently.
+    if (code == fw::kNotFound || code == fw::kAccessDenied) return {};
+    if (code != fw::kNoError) {
+        DispProbPrefRead(key, fileName);
+        return {};
+    }
+    const QString all = fw::TextOfFileBytes(bytes);
+    const QString text = fw::TextEquals(key, kPrinterSetup) ? all : firstLine(all);
+    if (!holdsValue(text, key, QStringLiteral("String"))) {
+        DispProbPrefRead(key, fileName);
+        return {};
+    }
+    return ExtractPref(QStringLiteral("String"), text, key).StringValue();
+}
+
+void WriteDefaultsAtStart(const PreferencesAtStart& start, const QList<SettingDefault>& defaults) {
+    const fw::FolderItem& folder = start.Folder();
     if (folder.IsNull() || defaults.isEmpty()) return;
     // What killed writers left is looked for once, before the writers see each other's
-    // files in the folder.
-    fw::RemoveStaleTempFiles(folder.Path(), QLatin1String(fw::kSaveTempPrefix));
+    // files in the folder: a listing of the start that named none of theirs is that look.
+    const QString prefix = QLatin1String(fw::kSaveTempPrefix);
+    if (!start.MayHoldNameStartingWith(prefix)) fw::NoteNoTempFilesIn(folder.Path(), prefix);
+    fw::RemoveStaleTempFiles(folder.Path(), prefix);
     std::vector<std::thread> writers;
     for (const SettingDefault& d : defaults) {
         const QString line = preferenceLine(d.key, fw::Variant(d.value));

@@ -8,7 +8,9 @@
 #include "fw_folderitem.h"
 #include "fw_variant.h"
 
+#include <QSet>
 #include <QString>
+#include <optional>
 
 namespace ChangePresentation1 {
 
@@ -22,14 +24,41 @@ fw::Variant GetPreference(const QString& key, const QString& fileName, const fw:
 bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue);
 QString sGetPreference(const QString& key, const QString& fileName, const QString& defaultValue);
 fw::Variant ExtractPref(const QString& type, const QString& text, const QString& key);
-// A Boolean setting as the start reads it, from the preferences folder looked up once by
-// the caller: its file opened once, with no look before the open (on a network home each
-// is a round trip), its default when missing (the file then written with it, for the user
-// to see and keep) or damaged (reported).
+// The preferences folder as the start reads it: opened once (its path looked up once) and
+// listed once through that descriptor; the files the listing names are then opened by name
+// in it, and a file it does not name is not looked up. On a network home every name looked
+// up, found or not, is a round trip, and a path is looked up afresh from the top of the
+// home once what the computer saw of it is old.
+class PreferencesAtStart {
+  public:
+    explicit PreferencesAtStart(const fw::FolderItem& folder);
+    ~PreferencesAtStart();
+    PreferencesAtStart(const PreferencesAtStart&) = delete;
+    PreferencesAtStart& operator=(const PreferencesAtStart&) = delete;
+    const fw::FolderItem& Folder() const { return m_folder; }
+    // The listing names the file (in letters of any case), or the folder could not be listed.
+    bool MayHold(const QString& fileName) const;
+    // The listing names a file whose name begins so, or the folder could not be listed.
+    bool MayHoldNameStartingWith(const QString& prefix) const;
+    // As fw::ReadWholeFile, the file in the folder; kNotFound, without a look-up, for a file
+    // the listing does not name.
+    int Read(const QString& fileName, qint64 maxBytes, QByteArray* bytes) const;
+
+  private:
+    fw::FolderItem m_folder;
+    int m_fd = -1;
+    std::optional<QSet<QString>> m_names; // case-folded
+};
+// A Boolean setting as the start reads it from that folder: its file opened once, with no
+// look before the open, its default when missing (the file then written with it, for the
+// user to see and keep) or damaged (reported).
 // With `missing`, a missing file is not written but told there (*missing set), for the
 // caller to write the defaults of several at once (WriteDefaultsAtStart).
-bool ReadSettingAtStart(const fw::FolderItem& folder, const QString& key, const QString& fileName,
+bool ReadSettingAtStart(const PreferencesAtStart& folder, const QString& key, const QString& fileName,
                         bool defaultValue, bool* missing = nullptr);
+// A text preference as the start reads it from that folder, as sGetPreference reads it:
+// empty when missing, or damaged (reported).
+QString ReadTextAtStart(const PreferencesAtStart& folder, const QString& key, const QString& fileName);
 // A Boolean setting's default to be left on disk.
 struct SettingDefault {
     QString key;
@@ -39,8 +68,9 @@ struct SettingDefault {
 // Writes those defaults into the preferences folder, each on a thread of its own, and
 // returns once all are written (or failed, which is not reported: the defaults hold for the
 // run, and the next start writes them again). On a network home a whole-file save is
-// several round trips; side by side they cost about one file's.
-void WriteDefaultsAtStart(const fw::FolderItem& folder, const QList<SettingDefault>& defaults);
+// several round trips; side by side they cost about one file's. A folder whose listing
+// named nothing of the writers' is not listed again for what killed writers left.
+void WriteDefaultsAtStart(const PreferencesAtStart& folder, const QList<SettingDefault>& defaults);
 // Writes the preference only when its file does not exist yet, without reporting a
 // failure: the first start leaves the defaults on disk for the user to see and keep.
 bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value);

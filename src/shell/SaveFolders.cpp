@@ -10,6 +10,7 @@
 #include "fw_strings.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <exception>
 #include <grp.h>
 #include <pwd.h>
@@ -241,6 +242,24 @@ void RetrieveBStandardSave() {
 
 void SetUserDirectories() {
     auto& K = AlgebraCompKestal::P();
+    // Once made, the folders are all there: the two deepest are looked at first, and the
+    // folders above them, which they show to be there, are not looked at again (on a network
+    // home every look is a round trip, and a folder just listed is looked at afresh).
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (K.bStandardSave && !config.isEmpty()) {
+        const fw::FolderItem results = fw::FolderItem(config)
+                                           .Child(UF::MakerFolderName())
+                                           .Child(EditionFolderName())
+                                           .Child(QStringLiteral("results"));
+        const fw::FolderItem scores = results.Child(QStringLiteral("scores"));
+        const fw::FolderItem exercises = results.Child(QStringLiteral("exercises"));
+        if (usable(scores) && scores.Directory() && usable(exercises) && exercises.Directory()) {
+            K.UserResultsDir = results;
+            K.UserScoresDir = scores;
+            K.UserExerDir = exercises;
+            return;
+        }
+    }
     const fw::FolderItem prefs = UF::PreferencesFolder();
     if (prefs.IsNull()) {
         if (K.bStandardSave) {

@@ -8,17 +8,11 @@
 #include "Preferences.h"
 #include "UF_numbers.h"
 
-#include <QFile>
-#include <QSet>
-#include <dirent.h>
-#include <optional>
-
 namespace AppStart {
 
 namespace {
 
-using ChangePresentation1::bGetPreference;
-using ChangePresentation1::sGetPreference;
+using ChangePresentation1::PreferencesAtStart;
 
 // The remembered saved-file folders, restored in this order.
 fw::FolderItem AlgebraCompKestal::Properties::*const kRememberedFolders[] = {
@@ -37,10 +31,10 @@ constexpr int kHelperSlots = 5;
 constexpr int kMaxIconOffset = 16;
 constexpr int kLastIconIndex = 35;
 
-// A Boolean setting read with its default, from the preferences folder looked up once;
-// on a first start its file is written with that default (with `missing`, later, beside
+// A Boolean setting read with its default from the preferences folder as the start opened
+// it; on a first start its file is written with that default (with `missing`, later, beside
 // the others).
-bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file, bool defaultValue,
+bool readSetting(const PreferencesAtStart& prefs, const char* key, const char* file, bool defaultValue,
                  QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
     bool notThere = false;
     const bool value =
@@ -50,35 +44,19 @@ bool readSetting(const fw::FolderItem& prefs, const char* key, const char* file,
     return value;
 }
 
-// The names in the preferences folder, read in one listing, case-folded; none when it
-// cannot be listed. A stored preference that is not among them has its default without
-// a look-up of its own: on a network home every look-up, found or not, is a round trip.
-std::optional<QSet<QString>> listedPreferences() {
-    const fw::FolderItem prefs = UF::SetMacPrefDir();
-    if (prefs.IsNull()) return std::nullopt;
-    DIR* dir = ::opendir(QFile::encodeName(prefs.Path()).constData());
-    if (!dir) return std::nullopt;
-    QSet<QString> names;
-    while (const dirent* entry = ::readdir(dir))
-        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
-    ::closedir(dir);
-    return names;
-}
-
-using Listing = std::optional<QSet<QString>>;
-
-// A stored text preference, empty by default, its file "KEYPref" unless named.
-QString storedPreference(const Listing& listed, const QString& key, QString file = QString()) {
+// A stored text preference, empty by default, its file "KEYPref" unless named. A file the
+// folder's listing does not name is not looked up: on a network home every look-up, found
+// or not, is a round trip.
+QString storedPreference(const PreferencesAtStart& prefs, const QString& key, QString file = QString()) {
     if (file.isEmpty()) file = key + QStringLiteral("Pref");
-    if (listed && !listed->contains(file.toCaseFolded())) return QString();
-    return sGetPreference(key, file, QString());
+    return ChangePresentation1::ReadTextAtStart(prefs, key, file);
 }
 
 // The Boolean settings after the smooth text, then the separator; the defaults of those
 // not there are added to `missing`, or written at once without it.
-void restoreSwitches(QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
+void restoreSwitches(const PreferencesAtStart& prefs,
+                     QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
     auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem prefs = UF::SetMacPrefDir();
     K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true, missing);
     K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true, missing);
     K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true, missing);
@@ -86,15 +64,15 @@ void restoreSwitches(QList<ChangePresentation1::SettingDefault>* missing = nullp
     ChangePresentation1::SetComma();
 }
 
-void restorePageSetup(const Listing& listed) {
+void restorePageSetup(const PreferencesAtStart& prefs) {
     auto& K = AlgebraCompKestal::P();
     K.sPageSetup =
-        storedPreference(listed, QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"));
+        storedPreference(prefs, QStringLiteral("PrinterSetup2"), QStringLiteral("PrinterSetupPref2"));
     if (!K.sPageSetup.isEmpty()) K.sPageSetup = UF::DecWrapper(K.sPageSetup);
 }
 
-void restoreHelperSlots(const Listing& listed);
-void restoreRememberedFolders(const Listing& listed);
+void restoreHelperSlots(const PreferencesAtStart& prefs);
+void restoreRememberedFolders(const PreferencesAtStart& prefs);
 
 void yieldToEventLoop() {
     UF::EventLoopTurn(UF::Turn::Now);
@@ -103,25 +81,26 @@ void yieldToEventLoop() {
 } // namespace
 
 void RestoreSettings() {
-    restoreSwitches();
-    restorePageSetup(listedPreferences());
+    const PreferencesAtStart prefs(UF::SetMacPrefDir());
+    restoreSwitches(prefs);
+    restorePageSetup(prefs);
 }
 
 void RestoreHelperSlots() {
-    restoreHelperSlots(listedPreferences());
+    restoreHelperSlots(PreferencesAtStart(UF::SetMacPrefDir()));
 }
 
 void RestoreRememberedFolders() {
-    restoreRememberedFolders(listedPreferences());
+    restoreRememberedFolders(PreferencesAtStart(UF::SetMacPrefDir()));
 }
 
 namespace {
 
-void restoreHelperSlots(const Listing& listed) {
+void restoreHelperSlots(const PreferencesAtStart& prefs) {
     auto& K = AlgebraCompKestal::P();
     for (int n = 1; n <= kHelperSlots; ++n) {
         const QString key = QStringLiteral("LaunchProg") + QString::number(n);
-        const QString value = storedPreference(listed, key);
+        const QString value = storedPreference(prefs, key);
         if (!value.isEmpty()) {
             const QString info =
                 UF::DecWrapper(ObjectsModule::MLExtractStr(value, QStringLiteral("GetSaveInfo")));
@@ -153,11 +132,11 @@ void restoreHelperSlots(const Listing& listed) {
     }
 }
 
-void restoreRememberedFolders(const Listing& listed) {
+void restoreRememberedFolders(const PreferencesAtStart& prefs) {
     auto& K = AlgebraCompKestal::P();
     for (std::size_t k = 0; k < std::size(kRememberedFolders); ++k) {
         const QString key = QString::fromLatin1(kRememberedFolderKeys[k]);
-        K.*kRememberedFolders[k] = UF::SetSaveFolderItem(storedPreference(listed, key));
+        K.*kRememberedFolders[k] = UF::SetSaveFolderItem(storedPreference(prefs, key));
     }
 }
 
@@ -174,18 +153,18 @@ void RestoreSession() {
         about->SetText(QStringLiteral("&About Velquin"));
     if (MenuItem* manual = bar.Child(QStringLiteral("HelpManual")))
         manual->SetText(QStringLiteral("Velquin &Help"));
-    // A first start's defaults are written side by side once all five are read.
+    // The preferences folder is looked up (made on a first start), opened and listed once;
+    // every preference is read from it, a file the listing does not name without a look-up
+    // (a first start's Boolean files, whose defaults are then written side by side).
+    const PreferencesAtStart prefs(UF::SetMacPrefDir());
     QList<ChangePresentation1::SettingDefault> missing;
-    K.bSmoothText = readSetting(UF::SetMacPrefDir(), "SmoothText", "SmoothPref", true, &missing);
+    K.bSmoothText = readSetting(prefs, "SmoothText", "SmoothPref", true, &missing);
     if (MenuItem* dash = HelpDash2()) bar.Remove(dash);
-    restoreSwitches(&missing);
-    ChangePresentation1::WriteDefaultsAtStart(UF::SetMacPrefDir(), missing);
-    // The text preferences are read from one listing of the folder, made once the switches'
-    // files are there: a file it does not name is not looked up.
-    const Listing listed = listedPreferences();
-    restorePageSetup(listed);
-    restoreHelperSlots(listed);
-    restoreRememberedFolders(listed);
+    restoreSwitches(prefs, &missing);
+    ChangePresentation1::WriteDefaultsAtStart(prefs, missing);
+    restorePageSetup(prefs);
+    restoreHelperSlots(prefs);
+    restoreRememberedFolders(prefs);
     K.sCopyright = Edition::CopyrightLine(K.Version);
 }
 

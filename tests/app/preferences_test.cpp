@@ -1,6 +1,7 @@
 // Preference files: names, contents, defaults, round trips and the report of a failed
 // write.
 #include "AlgebraCompKestal.h"
+#include "Folders.h"
 #include "Preferences.h"
 #include "ShellFixture.h"
 
@@ -115,6 +116,63 @@ TEST_F(PreferenceFiles, OnlyThePageSetupReadsPastTheFirstLine) {
     store(QStringLiteral("ShowOnFilePref"),
           "<ShowOnFile>False</ShowOnFile>\r\n<ShowOnFile>True</ShowOnFile>\r\n");
     EXPECT_FALSE(bGetPreference(QStringLiteral("ShowOnFile"), QStringLiteral("ShowOnFilePref"), true));
+}
+
+// The start reads its text preferences through the folder it opened and listed once: what
+// it gets, and what it tells, is what a read of the file by its path gives.
+TEST_F(PreferenceFiles, TheStartReadsATextPreferenceAsAReadByItsPathDoes) {
+    struct Row {
+        const char* name;
+        const char* key;
+        const char* file;
+        QByteArray bytes; // empty: no file
+        bool folder;      // a folder stands at the file's name
+    };
+    const Row rows[] = {
+        {"a value", "UserEgDir", "UserEgDirPref", "<UserEgDir>QUJD</UserEgDir>\r\n", false},
+        {"the page setup over two lines", "PrinterSetup2", "PrinterSetupPref2",
+         "<PrinterSetup2>QUJD\r\nREVG</PrinterSetup2>\r\n", false},
+        {"past the first line", "LaunchProg2", "LaunchProg2Pref", "<LaunchProg2>a\n</LaunchProg2>\n", false},
+        {"an empty value", "UserEgDir", "UserEgDirPref", "<UserEgDir></UserEgDir>\n", false},
+        {"another key", "LaunchProg1", "LaunchProg1Pref", "<Other>x</Other>\n", false},
+        {"too large", "LaunchProg1", "LaunchProg1Pref", QByteArray(2 * 1024 * 1024, 'x'), false},
+        {"missing", "UserSolDir", "UserSolDirPref", QByteArray(), false},
+        {"a folder at its name", "UserSolDir", "UserSolDirPref", QByteArray(), true},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString key = QString::fromLatin1(r.key), file = QString::fromLatin1(r.file);
+        QDir(prefsPath(QString())).removeRecursively();
+        if (!r.bytes.isEmpty()) store(file, r.bytes);
+        if (r.folder) ASSERT_TRUE(QDir().mkpath(prefsPath(file)));
+        recorder.shown.clear();
+        const QString byPath = sGetPreference(key, file, QString());
+        const std::size_t toldByPath = recorder.shown.size();
+        recorder.shown.clear();
+        const PreferencesAtStart start(UF::SetMacPrefDir());
+        EXPECT_EQ(ReadTextAtStart(start, key, file), byPath);
+        EXPECT_EQ(recorder.shown.size(), toldByPath);
+    }
+}
+
+// A Boolean file the start's listing does not name is not there for it: its default holds,
+// and the file is written with it.
+TEST_F(PreferenceFiles, TheStartGivesTheDefaultOfAFileItsListingDoesNotName) {
+    QDir(prefsPath(QString())).removeRecursively();
+    const PreferencesAtStart start(UF::SetMacPrefDir());
+    // Written after the listing, as by another computer of the student's a moment later.
+    store(QStringLiteral("CommaPref"), "<Comma>True</Comma>\n");
+    bool missing = false;
+    EXPECT_FALSE(
+        ReadSettingAtStart(start, QStringLiteral("Comma"), QStringLiteral("CommaPref"), false, &missing));
+    EXPECT_TRUE(missing);
+    EXPECT_TRUE(recorder.shown.empty());
+    // Read through a listing that names it.
+    const PreferencesAtStart again(UF::SetMacPrefDir());
+    missing = false;
+    EXPECT_TRUE(
+        ReadSettingAtStart(again, QStringLiteral("Comma"), QStringLiteral("CommaPref"), false, &missing));
+    EXPECT_FALSE(missing);
 }
 
 TEST_F(PreferenceFiles, LastDateIsAWholeNumberOfSeconds) {

@@ -157,11 +157,11 @@ TEST_F(HomeReads, CatchUpTakesTheSignInsReadWhileTheFileIsUnchanged) {
     }
 }
 
-// A first start leaves the five Boolean defaults, looking for what killed writers left in
-// the folder once. A start after it reads the preferences and writes nothing: each Boolean file
-// opened once (an open, a read, the close's flush and release: FUSE sends a flush at every
-// close, read-only or not), the folder listed once for the text preferences, and a text
-// preference that is not there never looked up.
+// A first start leaves the five Boolean defaults, listing the folder once: that listing
+// names no file to read and nothing killed writers left. A start after it reads the
+// preferences and writes nothing: the folder listed once, each Boolean file opened once (an
+// open, a read, the close's flush and release: FUSE sends a flush at every close, read-only
+// or not), and a text preference that is not there never looked up.
 TEST_F(HomeReads, StartReadsEachPreferenceOnceAndWritesNothing) {
     const QString config = traced->path(QStringLiteral(".config"));
     const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
@@ -179,9 +179,8 @@ TEST_F(HomeReads, StartReadsEachPreferenceOnceAndWritesNothing) {
     const QString prefs = UF::SetMacPrefDir().Path();
     ASSERT_TRUE(prefs.startsWith(config)) << prefs.toStdString();
     const QString prefsRel = prefs.mid(traced->path().size() + 1);
-    // Its five writes look for what killed writers left in the folder once, and the text
-    // preferences are read from one listing.
-    EXPECT_EQ(traced->count(QStringLiteral("readdir"), prefsRel), 2)
+    // One listing serves its reads and its five writes.
+    EXPECT_EQ(traced->count(QStringLiteral("readdir"), prefsRel), 1)
         << traced->logged().join('\n').toStdString();
     int renames = 0;
     for (const QString& op : traced->logged())
