@@ -4,6 +4,7 @@
 #include "AlgebraCompKestal.h"
 #include "Folders.h"
 #include "MLMarkup.h"
+#include "PreferenceWriter.h"
 #include "Preferences.h"
 #include "PrintQueue.h"
 #include "fw_safewrites.h"
@@ -301,7 +302,8 @@ bool StorePageSetup(const QString& setup) {
     auto& K = AlgebraCompKestal::P();
     if (setup == K.sPageSetup) return false;
     K.sPageSetup = setup;
-    return SetPreference(kSetupKey, kSetupFile, fw::Variant(UF::EncWrapper(setup)));
+    KeepPreference(kSetupKey, kSetupFile, fw::Variant(UF::EncWrapper(setup)));
+    return true;
 }
 
 QPageSize::PageSizeId LocalePaper(const QLocale& locale) {

@@ -37,8 +37,8 @@ std::optional<QPageLayout> ParsePageSetup(const QString& text);
 bool ApplyPageLayout(QPrinter& printer, const QPageLayout& layout);
 // Puts the stored page setup on the printer; false when the text names none.
 bool ApplyPageSetup(QPrinter& printer, const QString& text);
-// Keeps a confirmed page setup: in sPageSetup and in its preference file, written only
-// when the text changed. Returns true when the preference was written.
+// Keeps a confirmed page setup: in sPageSetup and in its preference file, written behind
+// the window only when the text changed. Returns true when it changed.
 bool StorePageSetup(const QString& setup);
 
 // The paper of the system locale where no print queue says which: Letter where the

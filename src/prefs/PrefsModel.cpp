@@ -3,6 +3,7 @@
 #include "AlgebraCompKestal.h"
 #include "MLMarkup.h"
 #include "OutputModes.h"
+#include "PreferenceWriter.h"
 #include "Preferences.h"
 #include "UF_numbers.h"
 
@@ -115,14 +116,14 @@ void PrefsModel::Apply(const Switches& checks) {
         if (value == K.*row.property) continue;
         K.*row.property = value;
         if (row.property == &AlgebraCompKestal::Properties::bComma) ChangePresentation1::SetComma();
-        ChangePresentation1::SetPreference(QString::fromLatin1(row.key), QString::fromLatin1(row.fileName),
-                                           fw::Variant(value));
+        ChangePresentation1::KeepPreference(QString::fromLatin1(row.key), QString::fromLatin1(row.fileName),
+                                            fw::Variant(value));
     }
     for (int n = 0; n < kSlots; ++n) {
         if (SlotChanged(n)) {
             const QString key = SlotKey(n);
-            ChangePresentation1::SetPreference(key, ChangePresentation1::PreferenceFileName(key),
-                                               fw::Variant(SlotValue(n)));
+            ChangePresentation1::KeepPreference(key, ChangePresentation1::PreferenceFileName(key),
+                                                fw::Variant(SlotValue(n)));
         }
         yieldToEventLoop();
     }

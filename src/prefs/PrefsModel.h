@@ -47,7 +47,8 @@ class PrefsModel {
     // change even when it names the same file).
     bool SlotChanged(int n) const;
 
-    // OK: each switch that differs from the session is set and stored, in the order
+    // OK: each switch that differs from the session is set and kept (its file written
+    // behind the window, PreferenceWriter.h), in the order
     // smooth text, save scores, save questions and answers, show on file, comma (with
     // the thousands separator following the comma); then each changed slot is stored.
     // A failed write is reported by the preference files and OK goes on.

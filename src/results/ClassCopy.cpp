@@ -2,6 +2,8 @@
 
 #include "Messages.h"
 #include "OpenSetWriter.h"
+#include "PreferenceWriter.h"
+#include "ProgramExit.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -109,7 +111,7 @@ void HandClassCopy(ClassCopyWork work) {
         if (!c.started) {
             c.started = true;
             std::thread(run).detach();
-            std::atexit([] { AwaitClassCopies(ProgramExitDeadline()); });
+            std::atexit([] { AwaitClassCopies(AppStart::ProgramExitDeadline()); });
         }
         c.queue.push_back(std::move(work));
         number = ++c.handed;
@@ -150,6 +152,7 @@ void TellLater(std::function<void()> tell) {
 }
 
 void FinishWritesBehind() {
+    ChangePresentation1::AwaitPreferenceWrites(std::chrono::steady_clock::time_point::max());
     // The writer's news may hand copies over, and a copy's news nothing more.
     OpenSetWriter::Instance().Flush();
     TellClassCopyNews();

@@ -25,7 +25,8 @@ bool AwaitClassCopies(std::chrono::steady_clock::time_point deadline);
 // News from work done behind the window (the record's writer, the class-copy thread),
 // told on the window's thread with the class copies' news, in order.
 void TellLater(std::function<void()> tell);
-// Waits for everything handed to the record's writer and to the class-copy thread, telling
+// Waits for the preferences kept and everything handed to the record's writer and to the
+// class-copy thread, telling
 // their news as it comes (tests; the session driver).
 void FinishWritesBehind();
 

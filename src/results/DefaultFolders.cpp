@@ -3,6 +3,7 @@
 #include "AlgebraCompKestal.h"
 #include "Folders.h"
 #include "MLMarkup.h"
+#include "PreferenceWriter.h"
 #include "Preferences.h"
 #include "fw_strings.h"
 
@@ -59,8 +60,8 @@ void UpdateDefaultFolder(const fw::FolderItem& oldFolder, const fw::FolderItem& 
     // The preference file is named by the table's spelling of the kind.
     for (const QString& k : Results::RememberedFolderKinds())
         if (fw::TextEquals(k, kind)) {
-            SetPreference(k, k + QStringLiteral("Pref"),
-                          fw::Variant(Results::RememberedFolderValue(newFolder)));
+            KeepPreference(k, k + QStringLiteral("Pref"),
+                           fw::Variant(Results::RememberedFolderValue(newFolder)));
             break;
         }
 }

@@ -9,6 +9,7 @@
 #include "Messages.h"
 #include "OpenSet.h"
 #include "OpenSetWriter.h"
+#include "ProgramExit.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
@@ -178,7 +179,7 @@ bool lookBounded(std::function<bool()> look, bool unanswered) {
     Results::ShowWindowWait(true);
     lock.lock();
     auto until = std::chrono::steady_clock::now() + Results::WindowWaitBound();
-    if (exiting) until = std::min(until, Results::ProgramExitDeadline());
+    if (exiting) until = std::min(until, AppStart::ProgramExitDeadline());
     const bool answered = state->changed.wait_until(lock, until, done);
     const bool answer = state->answer;
     lock.unlock();
@@ -640,10 +641,10 @@ void KeepLeftExercise() {
 
 void KeepLeftExerciseAtExit() {
     // The exit's bound starts here: the look at the exercises folder is within it too.
-    (void)Results::ProgramExitDeadline();
+    (void)AppStart::ProgramExitDeadline();
     exiting = true;
     KeepLeftExercise();
-    Results::OpenSetWriter::Instance().FlushUntil(Results::ProgramExitDeadline());
+    Results::OpenSetWriter::Instance().FlushUntil(AppStart::ProgramExitDeadline());
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "OpenSetWriter.h"
 
+#include "ProgramExit.h"
 #include "fw_privatefiles.h"
 
 #include <QCoreApplication>
@@ -24,9 +25,6 @@ namespace {
 // waits beside the answers (a set's end, a save, a new record) is a few tasks a set.
 constexpr size_t kMaxBehind = 32;
 
-// How long the program's exit waits in all: a disk that takes longer is stalled.
-constexpr auto kExitWait = std::chrono::seconds(3);
-
 constexpr char kFirstLine[] = "Velquin open set 2\n";
 
 } // namespace
@@ -44,12 +42,6 @@ void SetPeriodWriteHook(std::function<void(int write)> hook) {
 
 void PeriodWriteDone(int write) {
     if (periodWriteHook()) periodWriteHook()(write);
-}
-
-std::chrono::steady_clock::time_point ProgramExitDeadline() {
-    static const std::chrono::steady_clock::time_point deadline =
-        std::chrono::steady_clock::now() + kExitWait;
-    return deadline;
 }
 
 OpenSetWriter& OpenSetWriter::Instance() {
@@ -240,7 +232,8 @@ void OpenSetWriter::run() {
 
 void OpenSetWriter::waitAtExit() {
     std::unique_lock lock(m_mutex);
-    m_changed.wait_until(lock, ProgramExitDeadline(), [this] { return m_queue.empty() && !m_busy; });
+    m_changed.wait_until(lock, AppStart::ProgramExitDeadline(),
+                         [this] { return m_queue.empty() && !m_busy; });
 }
 
 void OpenSetWriter::SetLossReport(std::function<void()> report) {

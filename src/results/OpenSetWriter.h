@@ -20,11 +20,6 @@
 
 namespace Results {
 
-// The one bound of the program's exit on what it still waits for (the record's writer, the
-// sign-in's settle): fixed by the first wait of the exit, 3 s after it, and shared by every
-// wait after that, so that a stalled disk keeps the program from ending for 3 s in all.
-std::chrono::steady_clock::time_point ProgramExitDeadline();
-
 // For tests of a death at each of a period's writes: called on the writer's thread with
 // the write just done (1 the period's entry, 2 the score line, 3 the set, 4 the record
 // removed).

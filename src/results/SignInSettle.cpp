@@ -6,6 +6,7 @@
 #include "Messages.h"
 #include "OpenSet.h"
 #include "OpenSetWriter.h"
+#include "ProgramExit.h"
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
 #include "ScoresFile.h"
@@ -540,8 +541,8 @@ void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
         std::atexit([] {
             auto& r = recovery();
             std::unique_lock lock(r.mutex);
-            awaitLatch(lock, settlingHome, Results::ProgramExitDeadline());
-            awaitLatch(lock, catchingUp, Results::ProgramExitDeadline());
+            awaitLatch(lock, settlingHome, AppStart::ProgramExitDeadline());
+            awaitLatch(lock, catchingUp, AppStart::ProgramExitDeadline());
         });
         return true;
     }();
@@ -593,10 +594,10 @@ void EndOpenSetRecovery() {
     if (onSettlingThread) return;
     auto& r = recovery();
     std::unique_lock lock(r.mutex);
-    awaitLatch(lock, settlingHome, Results::ProgramExitDeadline());
-    awaitLatch(lock, catchingUp, Results::ProgramExitDeadline());
+    awaitLatch(lock, settlingHome, AppStart::ProgramExitDeadline());
+    awaitLatch(lock, catchingUp, AppStart::ProgramExitDeadline());
     lock.unlock();
-    Results::AwaitClassCopies(Results::ProgramExitDeadline());
+    Results::AwaitClassCopies(AppStart::ProgramExitDeadline());
     lock.lock();
     // A settle still running past the bound leaves the application object alone. Nothing
     // is told at the exit, and a record left to the window's thread stays for the next

@@ -3,6 +3,7 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
+#include "PreferenceWriter.h"
 #include "fw_filereads.h"
 #include "fw_numbers.h"
 #include "fw_safewrites.h"
@@ -67,8 +68,7 @@ void DispProbPrefSave(const QString& key) {
                                   "previous setting when you next use the software."));
 }
 
-namespace {
-QString preferenceLine(const QString& key, const fw::Variant& value) {
+QString PreferenceLine(const QString& key, const fw::Variant& value) {
     QString line;
     if (fw::TextEquals(key, kLastDate))
         line = QStringLiteral("<LastDate>") +
@@ -79,6 +79,7 @@ QString preferenceLine(const QString& key, const fw::Variant& value) {
     return line;
 }
 
+namespace {
 bool writePreferenceIn(const fw::FolderItem& folder, const QString& fileName, const QString& line,
                        bool onlyIfMissing) {
     const fw::FolderItem file = folder.IsNull() ? fw::FolderItem() : folder.Child(fileName);
@@ -96,9 +97,13 @@ bool writePreferenceIn(const fw::FolderItem& folder, const QString& fileName, co
 
 bool writePreference(const QString& key, const QString& fileName, const fw::Variant& value,
                      bool onlyIfMissing) {
-    return writePreferenceIn(UF::SetMacPrefDir(), fileName, preferenceLine(key, value), onlyIfMissing);
+    return writePreferenceIn(UF::SetMacPrefDir(), fileName, PreferenceLine(key, value), onlyIfMissing);
 }
 } // namespace
+
+bool WritePreferenceLine(const fw::FolderItem& folder, const QString& fileName, const QString& line) {
+    return writePreferenceIn(folder, fileName, line, false);
+}
 
 bool SetPreference(const QString& key, const QString& fileName, const fw::Variant& value) {
     if (writePreference(key, fileName, value, false)) return true;
@@ -160,6 +165,11 @@ void DispProbPrefRead(const QString& key, const QString& fileName) {
 
 fw::Variant GetPreference(const QString& key, const QString& fileName, const fw::Variant& defaultValue,
                           const QString& type) {
+    // A value kept whose file is still being written is the preference now.
+    if (const std::optional<QString> waiting = PreferenceLineWaiting(fileName)) {
+        const QString text = fw::TextEquals(key, kPrinterSetup) ? *waiting : firstLine(*waiting);
+        return holdsValue(text, key, type) ? ExtractPref(type, text, key) : defaultValue;
+    }
     // The folder as found or made just now; the file looked up once (a missing one, the
     // usual case at a first start, costs one round trip on a network home).
     const fw::FolderItem folder = UF::SetMacPrefDir();
@@ -242,7 +252,7 @@ bool ReadSettingAtStart(const PreferencesAtStart& folder, const QString& key, co
         if (missing)
             *missing = true;
         else
-            writePreferenceIn(folder.Folder(), fileName, preferenceLine(key, fw::Variant(defaultValue)),
+            writePreferenceIn(folder.Folder(), fileName, PreferenceLine(key, fw::Variant(defaultValue)),
                               false);
         return defaultValue;
     }
@@ -290,7 +300,7 @@ void WriteDefaultsAtStart(const PreferencesAtStart& start, const QList<SettingDe
     fw::RemoveStaleTempFiles(folder.Path(), prefix);
     std::vector<std::thread> writers;
     for (const SettingDefault& d : defaults) {
-        const QString line = preferenceLine(d.key, fw::Variant(d.value));
+        const QString line = PreferenceLine(d.key, fw::Variant(d.value));
         try {
             writers.emplace_back(
                 [folder, name = d.fileName, line] { writePreferenceIn(folder, name, line, false); });

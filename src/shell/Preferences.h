@@ -15,8 +15,13 @@
 namespace ChangePresentation1 {
 
 // Writes the preference file (replacing it); reports a failure through DispProbPrefSave.
-// Returns true when the file was written.
+// Returns true when the file was written. What the window changes is kept behind it
+// instead (KeepPreference, PreferenceWriter.h).
 bool SetPreference(const QString& key, const QString& fileName, const fw::Variant& value);
+// The one line a preference file holds for the value.
+QString PreferenceLine(const QString& key, const fw::Variant& value);
+// Writes that line as the whole file in the folder (replacing it), without reporting.
+bool WritePreferenceLine(const fw::FolderItem& folder, const QString& fileName, const QString& line);
 // The stored value read as `type` ("Boolean", "Double", anything else text), or the
 // default when the file is missing or damaged (reported through DispProbPrefRead).
 fw::Variant GetPreference(const QString& key, const QString& fileName, const fw::Variant& defaultValue,

@@ -10,6 +10,7 @@
 #include "ErrorReports.h"
 #include "ExerciseOpening.h"
 #include "Folders.h"
+#include "PreferenceWriter.h"
 #include "Preferences.h"
 #include "Questions.h"
 #include "ResultsFiles.h"
@@ -608,8 +609,8 @@ void Scores::pushExit_Action() {
 void Scores::KeepFromDate() {
     const double now = fw::Date().TotalSeconds();
     if (FromDate != dPrefDate && FromDate < now)
-        ChangePresentation1::SetPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"),
-                                           fw::Variant(double(qint64(FromDate))));
+        ChangePresentation1::KeepPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"),
+                                            fw::Variant(double(qint64(FromDate))));
 }
 
 void Scores::closeEvent(QCloseEvent* e) {

@@ -4,6 +4,7 @@
 #include "Folders.h"
 #include "HelpPages.h"
 #include "MenuModel.h"
+#include "PreferenceWriter.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,6 +32,8 @@ void ShellFixture::SetUp() {
 }
 
 void ShellFixture::TearDown() {
+    // What the test kept goes to its own home, never to the next test's.
+    ChangePresentation1::AwaitPreferenceWrites(std::chrono::steady_clock::time_point::max());
     ChangePresentation1::SetMessagePresenter(nullptr);
     ChangePresentation1::SetDocumentOpener({});
     UF::SetExecutableFileForTesting(QString());

@@ -1,10 +1,13 @@
-// Preference files: names, contents, defaults, round trips and the report of a failed
-// write.
+// Preference files: names, contents, defaults, round trips, the report of a failed
+// write, and what is kept behind the window.
 #include "AlgebraCompKestal.h"
 #include "Folders.h"
+#include "HeldPreferenceWriter.h"
+#include "PreferenceWriter.h"
 #include "Preferences.h"
 #include "ShellFixture.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -252,6 +255,51 @@ TEST_F(PreferenceFiles, SetIfMissingKeepsAnExistingFileAndNeverReports) {
     EXPECT_FALSE(SetPreferenceIfMissing(QStringLiteral("SaveQandA"), QStringLiteral("SaveQandAPref"),
                                         fw::Variant(true)));
     EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST_F(PreferenceFiles, APreferenceKeptIsWrittenBehindTheCallerAndReadAsKeptMeanwhile) {
+    using velquin::test::HeldPreferenceWriter;
+    auto held = std::make_unique<HeldPreferenceWriter>();
+    KeepPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), fw::Variant(true));
+    ASSERT_TRUE(held->awaitAsked());
+    // Kept twice while the writer is held: the second takes the first's place.
+    KeepPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), fw::Variant(false));
+    KeepPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), fw::Variant(true));
+    KeepPreference(QStringLiteral("UserEgDir"), QStringLiteral("UserEgDirPref"),
+                   fw::Variant(QStringLiteral("/home/sam/sheets")));
+    EXPECT_FALSE(held->heldTheCaller());
+    EXPECT_TRUE(stored(QStringLiteral("CommaPref")).isEmpty()) << "written behind the caller";
+    EXPECT_TRUE(bGetPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), false))
+        << "the value being written is the preference";
+    EXPECT_TRUE(bGetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), false))
+        << "the last value kept is the preference";
+    EXPECT_EQ(sGetPreference(QStringLiteral("UserEgDir"), QStringLiteral("UserEgDirPref"), QString()),
+              QStringLiteral("/home/sam/sheets"));
+    EXPECT_FALSE(AwaitPreferenceWrites(std::chrono::steady_clock::now() + std::chrono::milliseconds(50)))
+        << "the exit's wait ends at its bound";
+
+    ASSERT_TRUE(held->letGoAndAwait());
+    EXPECT_EQ(held->files(), (QStringList{QStringLiteral("CommaPref"), QStringLiteral("SmoothPref"),
+                                          QStringLiteral("UserEgDirPref")}));
+    EXPECT_FALSE(held->heldTheCaller());
+    held.reset();
+    EXPECT_EQ(stored(QStringLiteral("CommaPref")), QByteArray("<Comma>True</Comma>\n"));
+    EXPECT_EQ(stored(QStringLiteral("SmoothPref")), QByteArray("<SmoothText>True</SmoothText>\n"));
+    EXPECT_EQ(sGetPreference(QStringLiteral("UserEgDir"), QStringLiteral("UserEgDirPref"), QString()),
+              QStringLiteral("/home/sam/sheets"));
+    EXPECT_TRUE(recorder.shown.empty());
+}
+
+TEST_F(PreferenceFiles, AKeptPreferenceThatCannotBeWrittenIsToldOnTheApplicationsThread) {
+    blockWithFile(configPath(QStringLiteral("org.velquin")));
+    KeepPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), fw::Variant(false));
+    KeepPreference(QStringLiteral("LastDate"), QStringLiteral("LastDatePref"), fw::Variant(5.0));
+    ASSERT_TRUE(AwaitPreferenceWrites(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    EXPECT_TRUE(recorder.shown.empty()) << "told when the application's events are seen to";
+    QCoreApplication::processEvents();
+    ASSERT_EQ(recorder.shown.size(), 1u) << "a failed LastDate write is silent";
+    EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Error Saving Save Scores Preference."));
+    EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("Access Error"));
 }
 
 } // namespace

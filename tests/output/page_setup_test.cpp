@@ -1,9 +1,11 @@
 // The stored page setup: its text round trip, hostile texts refused, and the
 // preference written only when the setup changed.
 #include "AlgebraCompKestal.h"
+#include "PreferenceWriter.h"
 #include "PrintJob.h"
 #include "TempDir.h"
 
+#include <QFile>
 #include <QPrinter>
 #include <gtest/gtest.h>
 
@@ -49,11 +51,16 @@ TEST(PageSetupText, HostileTextsAreRefused) {
 TEST(PageSetupStore, WritesThePreferenceOnlyWhenTheSetupChanged) {
     velquin::test::TempHome home;
     AlgebraCompKestal::ResetProperties();
+    AlgebraCompKestal::P().YrStr = QStringLiteral("7");
     const QString setup = PageSetupString(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                                                       QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter));
     EXPECT_TRUE(StorePageSetup(setup));
     EXPECT_EQ(AlgebraCompKestal::P().sPageSetup, setup);
     EXPECT_FALSE(StorePageSetup(setup)) << "an unchanged setup writes nothing";
+    ASSERT_TRUE(AwaitPreferenceWrites(std::chrono::steady_clock::now() + std::chrono::seconds(10)));
+    QFile stored(home.filePath(QStringLiteral(".config/org.velquin/Year 7 Velquin/PrinterSetupPref2")));
+    ASSERT_TRUE(stored.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(stored.readAll().contains("PrinterSetup2")) << "written behind the window";
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "InformWindow.h"
 #include "MultipleChoiceAnswers.h"
 #include "PWord.h"
+#include "PreferenceWriter.h"
 #include "Questions.h"
 #include "RevisionWindow.h"
 #include "Scores.h"
@@ -106,6 +107,8 @@ void WindowsFixture::TearDown() {
     ChangePresentation1::SetDocumentOpener(nullptr);
     ExChos::ClearStandIns();
     AlgebraCompKestal::DrawServicesReset();
+    // What the test kept goes to its own home, never to the next test's.
+    ChangePresentation1::AwaitPreferenceWrites(std::chrono::steady_clock::time_point::max());
     home.reset();
 }
 

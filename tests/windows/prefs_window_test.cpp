@@ -10,6 +10,7 @@
 #include "Folders.h"
 #include "GetIconWindow.h"
 #include "HelperPrograms.h"
+#include "PreferenceWriter.h"
 #include "Preferences.h"
 #include "PrefsWindow.h"
 #include "ResultsHooks.h"
@@ -93,7 +94,11 @@ class PrefsWindowTest : public WindowsFixture {
     QString prefsFolder() const {
         return home->filePath(QStringLiteral(".config/org.velquin/Year 7 Velquin"));
     }
-    QStringList prefFiles() const { return QDir(prefsFolder()).entryList(QDir::Files); }
+    // The files as the next start finds them: the exit waits for what was kept.
+    QStringList prefFiles() const {
+        ChangePresentation1::AwaitPreferenceWrites(std::chrono::steady_clock::time_point::max());
+        return QDir(prefsFolder()).entryList(QDir::Files);
+    }
     static QPoint at(QWidget* control) { return control->mapTo(control->window(), QPoint(0, 0)); }
     // The wrapped text of a label needs no more room than the label has. A line break
     // that ends the text draws nothing.
@@ -197,7 +202,8 @@ TEST_F(PrefsWindowTest, EveryChangedSettingComesBackFromTheFilesAtTheNextStart) 
     EXPECT_EQ(K.sComma, QStringLiteral(","));
     EXPECT_EQ(messages.shown.size(), 1) << "only the question of Clear";
 
-    // The next start reads everything from the files.
+    // The next start, after the exit waited for what was kept, reads everything from the files.
+    ChangePresentation1::AwaitPreferenceWrites(std::chrono::steady_clock::time_point::max());
     AlgebraCompKestal::ResetProperties();
     K.Version = QStringLiteral("year7");
     K.YrStr = QStringLiteral("7");

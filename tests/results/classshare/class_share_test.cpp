@@ -154,7 +154,7 @@ TEST_F(ClassShareTest, AStoppedClassFolderNeverHoldsTheWindowAndGetsEveryLineOnc
 TEST_F(ClassShareTest, TheExitWithEveryWriterHeldByAStoppedShareEndsWithinItsBound) {
     DelayedHome share(0);
     if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
-    for (const char* folder : {"/scores", "/exercises", "/data"})
+    for (const char* folder : {"/scores", "/exercises", "/data", "/config"})
         ASSERT_TRUE(QDir().mkpath(share.Path() + QLatin1String(folder)));
     QProcess probe;
     probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);

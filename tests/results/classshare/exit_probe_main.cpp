@@ -6,6 +6,7 @@
 // Its starter times the exit from "exit" to the end.
 #include "AlgebraCompKestal.h"
 #include "OpenSet.h"
+#include "PreferenceWriter.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
@@ -26,6 +27,7 @@ int main(int argc, char* argv[]) {
     static TempResultsDir dir;
     // The records' private folder on the share too: every writer of the program stalls.
     qputenv("XDG_DATA_HOME", QFile::encodeName(share + QStringLiteral("/data")));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(share + QStringLiteral("/config")));
     auto& K = AlgebraCompKestal::P();
     K.NetworkScoresDir = fw::FolderItem(share + QStringLiteral("/scores"));
     K.NetworkExerDir = fw::FolderItem(share + QStringLiteral("/exercises"));
@@ -42,6 +44,8 @@ int main(int argc, char* argv[]) {
     const Results::ScoreLine line{QStringLiteral("QWHO3"),       1, 1, 30, 3800000000.0,
                                   QStringLiteral("3.  Addition")};
     if (!ChangePresentation1::SaveScoreLine(Results::AwaitHomeSettled(), line)) return 4;
+    ChangePresentation1::KeepPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"),
+                                        fw::Variant(true));
     ChangePresentation1::BeginRecoverOpenSet();
     std::printf("exit\n");
     std::fflush(stdout);
