@@ -118,6 +118,26 @@ bool tellSetWrite(const fw::FolderItem& target, const SetWrite& w) {
     return true;
 }
 
+// The news of a save made behind the window: a failure told, and the set it saved marked
+// saved when it was written (with `unmarkOnFailure`, not saved when it failed); a set begun
+// since keeps its own mark.
+// The set by when its period began.
+std::optional<double> setBegun() {
+    const auto& taken = AlgebraCompKestal::P().TimeTaken;
+    return taken ? std::optional<double>(taken->TotalSeconds()) : std::nullopt;
+}
+
+void tellSetWriteOf(std::optional<double> begun, bool unmarkOnFailure, const fw::FolderItem& target,
+                    const SetWrite& w) {
+    auto& K = AlgebraCompKestal::P();
+    const bool mark = K.bHaveSavedQandA;
+    const bool written = tellSetWrite(target, w);
+    if (setBegun() != begun)
+        K.bHaveSavedQandA = mark;
+    else if (!written && unmarkOnFailure)
+        K.bHaveSavedQandA = false;
+}
+
 bool writeTarget(const Results::HomeSettled&, const fw::FolderItem& target, fw::AtLink link) {
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     return tellSetWrite(target, writeSetFile(target, link, text));
@@ -270,7 +290,8 @@ void handSetCopyToClass(const fw::FolderItem& local, bool noLocalFolder) {
     const fw::FolderItem folder = AlgebraCompKestal::P().NetworkExerDir;
     const QString name = Results::SuggestedFileName();
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
-    Results::HandClassCopy([folder, name, text, local, noLocalFolder]() -> std::function<void()> {
+    const std::optional<double> begun = setBegun();
+    Results::HandClassCopy([folder, name, text, local, noLocalFolder, begun]() -> std::function<void()> {
         if (!Results::IsUsableFolder(folder)) {
             if (noLocalFolder) return [] { tellNoFolder(); };
             return {};
@@ -279,7 +300,7 @@ void handSetCopyToClass(const fw::FolderItem& local, bool noLocalFolder) {
         if (target.IsNull()) return [] { saveErrorMessage(); };
         if (isLocalSave(local, target)) return {};
         const SetWrite w = writeSetFile(target, fw::AtLink::Refuse, text);
-        return [target, w] { tellSetWrite(target, w); };
+        return [target, w, begun] { tellSetWriteOf(begun, false, target, w); };
     });
 }
 
@@ -338,7 +359,11 @@ void exportQandABehind(const Results::HomeSettled&) {
     }
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     const fw::FolderItem userExer = K.UserExerDir, networkExer = K.NetworkExerDir;
-    Results::OpenSetWriter::Instance().Run([target, ownFile, userExer, networkExer, text] {
+    // Saved from now on, as far as the student's next save asks: its news says otherwise
+    // if it fails.
+    const std::optional<double> begun = setBegun();
+    AlgebraCompKestal::P().bHaveSavedQandA = true;
+    Results::OpenSetWriter::Instance().Run([target, ownFile, userExer, networkExer, text, begun] {
         // A name the program makes in a folder, and the set's own file in an exercises
         // folder, never follow a link there; the set's own file elsewhere is the one the
         // student chose.
@@ -352,7 +377,7 @@ void exportQandABehind(const Results::HomeSettled&) {
             writer.RemoveHere();
         else
             writer.ReleaseHere();
-        Results::TellLater([target, w] { tellSetWrite(target, w); });
+        Results::TellLater([target, w, begun] { tellSetWriteOf(begun, true, target, w); });
     });
     ForgetOpenSetRecord();
 }
@@ -662,18 +687,19 @@ void saveAsBehind(const fw::FolderItem& folder) {
     if (target.IsNull()) return;
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     const QString kind = K.sWhichFolder;
-    Results::OpenSetWriter::Instance().Run([folder, usable, target, text, kind] {
+    const std::optional<double> begun = setBegun();
+    Results::OpenSetWriter::Instance().Run([folder, usable, target, text, kind, begun] {
         SetWrite w;
         try {
             // The name was chosen in the dialog: its link is followed, as the student chose it.
             w = writeSetFile(target, fw::AtLink::Follow, text);
         } catch (const std::exception&) {
         }
-        Results::TellLater([folder, usable, target, kind, w] {
+        Results::TellLater([folder, usable, target, kind, w, begun] {
             // Another kind of output chosen meanwhile remembers its own folder.
             if (usable && !w.denied && fw::TextEquals(AlgebraCompKestal::P().sWhichFolder, kind))
                 UpdateDefaultFolder(folder, target.Parent());
-            tellSetWrite(target, w);
+            tellSetWriteOf(begun, false, target, w);
         });
     });
 }

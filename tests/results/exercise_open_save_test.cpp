@@ -583,6 +583,62 @@ TEST_F(OpenSaveTest, SaveAsAsksAtOnceAndWritesBehindTheWindow) {
     }
 }
 
+// The set's own save at its end goes behind the window: a Save As chosen before its news
+// asks as it would after it, and the news of a save marks only the set it saved.
+TEST_F(OpenSaveTest, TheSetsOwnSaveStillBehindCountsAsSavedForItsSetOnly) {
+    struct Row {
+        const char* name;
+        bool blocked;      // a folder stands where the set's file must go
+        bool nextSetBegun; // another set begins before the save's news
+        bool classCopy;    // a copy of the set goes to the class folder too
+        bool savedAfter;
+    };
+    const Row rows[] = {
+        {"the save written", false, false, false, true},
+        {"the save failed", true, false, false, false},
+        {"written, told after the next set began", false, true, false, false},
+        {"written with its class copy, told after the next set began", false, true, true, false},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        QFile::remove(dir->filePath(kSavedRel));
+        QDir(dir->filePath(kSavedRel)).removeRecursively();
+        if (r.blocked) ASSERT_TRUE(QDir().mkpath(dir->filePath(kSavedRel)));
+        MakeInteractiveSet(3);
+        auto& K = AlgebraCompKestal::P();
+        K.iLoop = 4;
+        K.bCallAnswer = true;
+        K.bSaveQandA = true;
+        K.TimeTaken = fw::Date::FromTotalSeconds(3800000000.0);
+        K.bHaveSavedQandA = false;
+        // A class copy written marks the set saved too.
+        K.NetworkExerDir = r.classCopy ? fw::FolderItem(dir->networkExerPath()) : fw::FolderItem();
+        messages.shown.clear();
+        dialogs.saves.clear();
+        {
+            HeldWriter held;
+            ChangePresentation1::AutoSaveQandA();
+            messages.answers = {false};
+            ChangePresentation1::ManualSaveQandA();
+            EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Questions & Answers Again.")})
+                << "asked as when the save's news had come";
+            EXPECT_TRUE(dialogs.saves.isEmpty());
+            EXPECT_FALSE(held.timedOut()) << "the window waited for the writer";
+            if (r.nextSetBegun) {
+                // As the next period's first question leaves it.
+                K.TimeTaken = fw::Date::FromTotalSeconds(3800000600.0);
+                K.bHaveSavedQandA = false;
+            }
+        }
+        Results::FinishWritesBehind();
+        EXPECT_EQ(QFileInfo(dir->filePath(kSavedRel)).isFile(), !r.blocked);
+        EXPECT_EQ(QFile::exists(dir->networkExerPath() + QLatin1Char('/') + kSavedName), r.classCopy);
+        EXPECT_EQ(K.bHaveSavedQandA, r.savedAfter);
+        QFile::remove(dir->networkExerPath() + QLatin1Char('/') + kSavedName);
+    }
+    QDir(dir->filePath(kSavedRel)).removeRecursively();
+}
+
 TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {
     MakeInteractiveSet(2);
     auto& K = AlgebraCompKestal::P();
