@@ -4,11 +4,11 @@
 #include "OpenSetWriter.h"
 #include "PreferenceWriter.h"
 #include "ProgramExit.h"
+#include "fw_perprocess.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
 #include <QTimer>
-#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -39,16 +39,8 @@ struct Copier {
 };
 
 Copier& copier() {
-    // Never destroyed: the thread may still be held by a share while the statics go. A
-    // process forked from this one (a second program in the tests) has no class-copy
-    // thread and perhaps a lock the thread held: it starts a copier of its own.
-    static std::atomic<Copier*> c{nullptr};
-    static std::atomic<pid_t> owner{0};
-    if (owner.load() != ::getpid()) {
-        c = new Copier;
-        owner = ::getpid();
-    }
-    return *c.load();
+    // Its thread may still be held by a share while the statics go.
+    return fw::PerProcess<Copier>([] { return new Copier; });
 }
 
 void postToWindow(std::function<void()> f) {

@@ -1,6 +1,7 @@
 #include "OpenSetWriter.h"
 
 #include "ProgramExit.h"
+#include "fw_perprocess.h"
 #include "fw_privatefiles.h"
 
 #include <QCoreApplication>
@@ -45,16 +46,8 @@ void PeriodWriteDone(int write) {
 }
 
 OpenSetWriter& OpenSetWriter::Instance() {
-    // Never destroyed: see the header. A process forked from this one (a child of the
-    // tests) has no writer thread, and perhaps a lock that thread held: it has a writer of
-    // its own.
-    static std::atomic<OpenSetWriter*> writer{nullptr};
-    static std::atomic<pid_t> owner{0};
-    if (owner.load() != ::getpid()) {
-        writer = new OpenSetWriter;
-        owner = ::getpid();
-    }
-    return *writer.load();
+    // Never destroyed: see the header.
+    return fw::PerProcess<OpenSetWriter>([] { return new OpenSetWriter; });
 }
 
 void OpenSetWriter::Begin(const QString& folder, const QString& name) {

@@ -3,18 +3,17 @@
 #include "Folders.h"
 #include "Preferences.h"
 #include "ProgramExit.h"
+#include "fw_perprocess.h"
 #include "fw_strings.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
-#include <atomic>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <system_error>
 #include <thread>
-#include <unistd.h>
 
 namespace ChangePresentation1 {
 
@@ -28,17 +27,9 @@ struct Waiting {
 
 class Writer {
   public:
-    // Never destroyed: its thread may still be writing when the program's statics go. A
-    // process forked from this one (a child of the tests) has no writer thread, and
-    // perhaps a lock that thread held: it has a writer of its own.
+    // Its thread may still be writing when the program's statics go.
     static Writer& Instance() {
-        static std::atomic<Writer*> writer{nullptr};
-        static std::atomic<pid_t> owner{0};
-        if (owner.load() != ::getpid()) {
-            writer = new Writer;
-            owner = ::getpid();
-        }
-        return *writer.load();
+        return fw::PerProcess<Writer>([] { return new Writer; });
     }
 
     void Keep(Waiting w) {
