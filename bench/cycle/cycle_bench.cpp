@@ -27,6 +27,13 @@
 //                  home does: the window's wait from an answer to its Result, the median
 //                  and the longest, with the writer let finish while the Result shows
 //                  (aim: the longest within a few ms of MS 0's at every delay)
+//   SetEnd/MS      that set's end on that home, as the last Continue takes it: the score
+//                  line appended and the set saved (the period's entry, the score line, the
+//                  set file and the record's removal), from the call of the end to the
+//                  scorecard; behind_ms, not timed, is how long after that the writes were
+//                  all on the disk, and the operations the home served for the end are
+//                  printed after the runs (aim: the end within a few ms of MS 0's at every
+//                  delay)
 //   SignIn/MS/LEFT the sign-in on that home: the sign-in window opened (the results folders
 //                  set up), the student's name typed and Start pressed, which opens the
 //                  contents and, with LEFT 1, begins to settle a set of 20 left by a kill,
@@ -54,6 +61,7 @@
 #include "DoubleBufferCanvas.h"
 #include "EquationObjects.h"
 #include "ExChos.h"
+#include "ExerciseSaving.h"
 #include "FirstPage.h"
 #include "Folders.h"
 #include "FormatModule.h"
@@ -81,6 +89,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
 #include <QHash>
 #include <QImage>
@@ -333,6 +342,17 @@ class KeepingSaving final : public CycleSaving {
     void KeepMarkedAnswer() override { ChangePresentation1::KeepMarkedAnswer(); }
 };
 
+// The saving of a set as the program wires it, with its end: every marked answer kept,
+// then the score line and the set's save as the last Continue makes them.
+class EndingSaving final : public CycleSaving {
+  public:
+    double end = 0;
+    void SaveScore() override { ChangePresentation1::SaveScore(); }
+    void AutoSaveQandA() override { ChangePresentation1::AutoSaveQandA(); }
+    void ExitExerciseAndSave() override {}
+    void KeepMarkedAnswer() override { ChangePresentation1::KeepMarkedAnswer(); }
+};
+
 // The record's private folder, the data folder pointed at a temporary folder.
 QTemporaryDir& DataHome() {
     static QTemporaryDir home;
@@ -456,6 +476,16 @@ class HomeFolders {
     QByteArray m_old[3];
 };
 
+// The lines of every scores file in the folder.
+qsizetype ScoreLines(const QString& folder) {
+    qsizetype lines = 0;
+    for (const QFileInfo& f : QDir(folder).entryInfoList(QDir::Files)) {
+        QFile file(f.filePath());
+        if (file.open(QIODevice::ReadOnly)) lines += file.readAll().count('\n');
+    }
+    return lines;
+}
+
 double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
@@ -476,6 +506,61 @@ QString PerRun(const QString& counts, double runs) {
             out << parts[0] + QStringLiteral(" %1").arg(parts[1].toDouble() / runs, 0, 'f', 1);
     }
     return out.join(QStringLiteral(", "));
+}
+
+void BM_EndOnHome(benchmark::State& state, QString code) {
+    const int delay = int(state.range(0));
+    DelayedHome home(delay);
+    if (!home.Failure().isEmpty()) {
+        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+        return;
+    }
+    {
+        HomeFolders folders(home.Path());
+        PaintingUi ui(false);
+        EndingSaving saving;
+        ui.reading = [] { Results::OpenSetWriter::Instance().Flush(); };
+        std::vector<double> ends, behind;
+        QString counts;
+        quint64 seed = 1;
+        const QString scores = home.Path() + QStringLiteral("/results/scores");
+        for (auto _ : state) {
+            state.PauseTiming();
+            if (!PrepareSet(code, 20, seed++, true)) {
+                state.SkipWithError("the set did not run to its end");
+                break;
+            }
+            SignInForKeeping(home.Path() + QStringLiteral("/results"));
+            AlgebraCompKestal::P().bSaveQandA = true;
+            const qsizetype linesBefore = ScoreLines(scores);
+            CycleServices::SetSaving(&saving);
+            const bool ran = RunSet(ui);
+            // The last Continue: the end's saves, then the scorecard.
+            CycleServices::SetUi(&ui);
+            home.Served();
+            const auto continued = std::chrono::steady_clock::now();
+            ControlStructure::ScoresAndResults();
+            saving.end = std::chrono::duration<double>(std::chrono::steady_clock::now() - continued).count();
+            CycleServices::SetUi(nullptr);
+            CycleServices::SetSaving(nullptr);
+            const auto start = std::chrono::steady_clock::now();
+            Results::FinishWritesBehind();
+            behind.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+            counts = home.Served();
+            ends.push_back(saving.end);
+            state.SetIterationTime(saving.end);
+            if (!ran || ScoreLines(scores) != linesBefore + 1 || ChangePresentation1::HasOpenSetRecord()) {
+                state.SkipWithError(ran ? "the end did not save the set once"
+                                        : "the set did not run to its end");
+                break;
+            }
+            state.ResumeTiming();
+        }
+        state.counters["end_ms"] = Median(ends) * 1e3;
+        state.counters["behind_ms"] = Median(behind) * 1e3;
+        home.Finish();
+        ServedOperations()["SetEnd/" + std::to_string(delay)] = PerRun(counts, 1) + " for the last end";
+    }
 }
 
 void BM_KeepOnHome(benchmark::State& state, QString code) {
@@ -1064,6 +1149,13 @@ int main(int argc, char** argv) {
             ->Arg(20)
             ->Arg(100)
             ->Iterations(2)
+            ->Unit(benchmark::kMillisecond);
+        benchmark::RegisterBenchmark("SetEnd", BM_EndOnHome, codes.first())
+            ->Arg(0)
+            ->Arg(20)
+            ->Arg(100)
+            ->Iterations(3)
+            ->UseManualTime()
             ->Unit(benchmark::kMillisecond);
         benchmark::RegisterBenchmark("SignIn", BM_SignInOnHome, codes.first())
             ->ArgsProduct({{0, 20, 100}, {0, 1}})

@@ -286,22 +286,52 @@ void tellNoFolder() {
 // the share): it is not written, nor its failure reported, a second time. `noLocalFolder`:
 // the set had no folder of the student's to go to, and is told so when the class folder
 // cannot take it either.
-void handSetCopyToClass(const fw::FolderItem& local, bool noLocalFolder) {
+//
+// With `places`, whether the student's folder could take it is found out behind the
+// window too, on the record's writer thread: each side tells what it found on the window's
+// thread, and the one told last says the set could not be saved when neither could.
+struct SetPlaces {
+    std::optional<bool> local;  // the student's exercises folder could be used
+    std::optional<bool> shared; // the class's could
+};
+
+void toldPlace(const std::shared_ptr<SetPlaces>& places) {
+    if (places->local == false && places->shared == false) tellNoFolder();
+}
+
+void handSetCopyToClass(const fw::FolderItem& local, bool noLocalFolder,
+                        std::shared_ptr<SetPlaces> places = nullptr) {
     const fw::FolderItem folder = AlgebraCompKestal::P().NetworkExerDir;
     const QString name = Results::SuggestedFileName();
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     const std::optional<double> begun = setBegun();
-    Results::HandClassCopy([folder, name, text, local, noLocalFolder, begun]() -> std::function<void()> {
-        if (!Results::IsUsableFolder(folder)) {
-            if (noLocalFolder) return [] { tellNoFolder(); };
-            return {};
-        }
-        const fw::FolderItem target = folder.Child(name);
-        if (target.IsNull()) return [] { saveErrorMessage(); };
-        if (isLocalSave(local, target)) return {};
-        const SetWrite w = writeSetFile(target, fw::AtLink::Refuse, text);
-        return [target, w, begun] { tellSetWriteOf(begun, false, target, w); };
-    });
+    Results::HandClassCopy(
+        [folder, name, text, local, noLocalFolder, begun, places]() -> std::function<void()> {
+            if (!Results::IsUsableFolder(folder)) {
+                if (places)
+                    return [places] {
+                        places->shared = false;
+                        toldPlace(places);
+                    };
+                if (noLocalFolder) return [] { tellNoFolder(); };
+                return {};
+            }
+            const auto usable = [places] {
+                if (places) places->shared = true;
+            };
+            const fw::FolderItem target = folder.Child(name);
+            if (target.IsNull())
+                return [usable] {
+                    usable();
+                    saveErrorMessage();
+                };
+            if (isLocalSave(local, target)) return usable;
+            const SetWrite w = writeSetFile(target, fw::AtLink::Refuse, text);
+            return [target, w, begun, usable] {
+                usable();
+                tellSetWriteOf(begun, false, target, w);
+            };
+        });
 }
 
 } // namespace
@@ -337,33 +367,53 @@ namespace {
 // failed (so that the next sign-in saves the set from it and no later set writes into it);
 // what went wrong told on the window's thread later. Where it goes is chosen as
 // ExportQandA chooses it.
+//
+// Whether the student's exercises folder can take it is looked at there too, never on the
+// window's thread: the scorecard shows at once however slow the home is. A folder that
+// cannot be used keeps the record for the next sign-in, as a failed save does.
 void exportQandABehind(const Results::HomeSettled&) {
     const auto& K = AlgebraCompKestal::P();
     const bool networkCopy =
         K.bStandardSave && K.bSaveToNetwork && !K.NetworkExerDir.IsNull() && completeSet();
+    const bool ownFile = !K.gExportFoldItem.IsNull();
     fw::FolderItem target;
-    bool ownFile = false;
-    if (!K.gExportFoldItem.IsNull()) {
+    if (ownFile)
         target = K.gExportFoldItem;
-        ownFile = true;
-    } else if (exercisesFolderUsableBounded()) {
+    else if (!K.UserExerDir.IsNull())
         target = K.UserExerDir.Child(Results::SuggestedFileName());
-        if (target.IsNull()) saveErrorMessage();
-    } else if (!networkCopy) {
-        tellNoFolder();
-    }
-    if (networkCopy) handSetCopyToClass(K.bQues || !ownFile ? target : fw::FolderItem(), target.IsNull());
     if (target.IsNull()) {
+        if (K.UserExerDir.IsNull() && !networkCopy)
+            tellNoFolder();
+        else if (!K.UserExerDir.IsNull())
+            saveErrorMessage();
+        if (networkCopy) handSetCopyToClass(fw::FolderItem(), true);
         ReleaseOpenSetRecordBehind();
         return;
     }
+    auto places = std::make_shared<SetPlaces>();
+    if (networkCopy)
+        handSetCopyToClass(K.bQues || !ownFile ? target : fw::FolderItem(), false, places);
+    else
+        places->shared = false;
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     const fw::FolderItem userExer = K.UserExerDir, networkExer = K.NetworkExerDir;
     // Saved from now on, as far as the student's next save asks: its news says otherwise
     // if it fails.
     const std::optional<double> begun = setBegun();
     AlgebraCompKestal::P().bHaveSavedQandA = true;
-    Results::OpenSetWriter::Instance().Run([target, ownFile, userExer, networkExer, text, begun] {
+    Results::OpenSetWriter::Instance().Run([target, ownFile, userExer, networkExer, text, begun, places] {
+        auto& writer = Results::OpenSetWriter::Instance();
+        if (!ownFile && !Results::IsUsableFolder(userExer)) {
+            writer.ReleaseHere();
+            Results::TellLater([begun, places] {
+                // Saved none the less when its class copy was.
+                if (setBegun() == begun && places->shared != true)
+                    AlgebraCompKestal::P().bHaveSavedQandA = false;
+                places->local = false;
+                toldPlace(places);
+            });
+            return;
+        }
         // A name the program makes in a folder, and the set's own file in an exercises
         // folder, never follow a link there; the set's own file elsewhere is the one the
         // student chose.
@@ -372,12 +422,14 @@ void exportQandABehind(const Results::HomeSettled&) {
                                     : fw::AtLink::Refuse;
         const SetWrite w = writeSetFile(target, link, text);
         if (w.written) Results::PeriodWriteDone(3);
-        auto& writer = Results::OpenSetWriter::Instance();
         if (w.written)
             writer.RemoveHere();
         else
             writer.ReleaseHere();
-        Results::TellLater([target, w, begun] { tellSetWriteOf(begun, true, target, w); });
+        Results::TellLater([target, w, begun, places] {
+            places->local = true;
+            tellSetWriteOf(begun, true, target, w);
+        });
     });
     ForgetOpenSetRecord();
 }

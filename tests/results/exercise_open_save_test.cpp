@@ -639,6 +639,68 @@ TEST_F(OpenSaveTest, TheSetsOwnSaveStillBehindCountsAsSavedForItsSetOnly) {
     QDir(dir->filePath(kSavedRel)).removeRecursively();
 }
 
+// A finished set's save at its end, wherever its folders stand: the set goes where it can,
+// the student is told once when it could go nowhere, and a set that did not reach her own
+// folder stays in the record for the next sign-in. Whether her folder is there is looked at
+// behind the window.
+TEST_F(OpenSaveTest, AFinishedSetGoesWhereItCanAndIsToldOnceWhenItCannotGoAnywhere) {
+    struct Row {
+        const char* name;
+        bool ownFolder;   // her exercises folder is there
+        bool networkCopy; // a copy goes to the class's exercises folder
+        bool classFolder; // the class's exercises folder is there
+        bool toldNowhere;
+    };
+    const Row rows[] = {
+        {"both folders there", true, true, true, false},
+        {"her folder gone, the class's there", false, true, true, false},
+        {"both folders gone", false, true, false, true},
+        {"her folder gone, no class copy", false, false, false, true},
+        {"her folder there, the class's gone", true, true, false, false},
+    };
+    const QString nowhere = QStringLiteral("The Exercise Could Not Be Saved.");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.name);
+        MakeInteractiveSet(3);
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveQandA = true;
+        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+        for (int row = 1; row <= 3; ++row) {
+            K.iLoop = row;
+            K.Count = row;
+            ChangePresentation1::KeepMarkedAnswer();
+        }
+        K.iLoop = 4;
+        const QString own = r.ownFolder ? dir->filePath(QStringLiteral("user/results/exercises"))
+                                        : dir->filePath(QStringLiteral("gone"));
+        const QString shared =
+            r.classFolder ? dir->networkExerPath() : dir->filePath(QStringLiteral("gone-share"));
+        K.UserExerDir = fw::FolderItem(own);
+        K.NetworkExerDir = fw::FolderItem(shared);
+        K.bSaveToNetwork = r.networkCopy;
+        messages.shown.clear();
+        {
+            HeldWriter held;
+            ChangePresentation1::AutoSaveQandA();
+            EXPECT_FALSE(held.timedOut()) << "the end waited for the writer";
+        }
+        Results::FinishWritesBehind();
+        EXPECT_EQ(QFile::exists(own + QLatin1Char('/') + kSavedName), r.ownFolder);
+        EXPECT_EQ(QFile::exists(shared + QLatin1Char('/') + kSavedName), r.networkCopy && r.classFolder);
+        EXPECT_EQ(messages.headlines().count(nowhere), r.toldNowhere ? 1 : 0);
+        EXPECT_EQ(Results::OpenSetRecordNames().isEmpty(), r.ownFolder) << "kept for the next sign-in";
+        EXPECT_EQ(K.bHaveSavedQandA, r.ownFolder || (r.networkCopy && r.classFolder));
+        EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("gone"))).exists());
+        EXPECT_FALSE(QDir(dir->filePath(QStringLiteral("gone-share"))).exists());
+        for (const QString& folder : {own, shared})
+            QFile::remove(folder + QLatin1Char('/') + kSavedName);
+        ChangePresentation1::ReleaseOpenSetRecord();
+        for (const QString& name : Results::OpenSetRecordNames())
+            QFile::remove(Results::OpenSetFolder() + QLatin1Char('/') + name);
+        ASSERT_TRUE(Results::OpenSetRecordNames().isEmpty());
+    }
+}
+
 TEST_F(OpenSaveTest, ANetworkExercisesFolderThatDisappearedOnlyLosesTheCopy) {
     MakeInteractiveSet(2);
     auto& K = AlgebraCompKestal::P();

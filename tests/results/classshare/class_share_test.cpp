@@ -244,10 +244,11 @@ TEST_F(ClassShareTest, TheEndOfASetWhoseOwnFileIsOnAStoppedShareWaitsOnlyItsBoun
 }
 
 // A set that ends, or is left early, while the student's exercises folder lies on a share
-// that stops answering: whether the folder is there is looked at once, off the window's
-// thread, which waits at most its bound with the wait cursor shown and opens no save dialog
-// over it; kept or erased, the set's writes go behind the window and are made once the
-// share answers again.
+// that stops answering: a set left early has whether the folder is there looked at once, off
+// the window's thread, which waits at most its bound with the wait cursor shown and opens no
+// save dialog over it; a finished set has it looked at behind the window and never waits;
+// kept or erased, the set's writes go behind the window and are made once the share
+// answers again.
 TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOnlyItsBound) {
     const struct {
         const char* name;
@@ -255,10 +256,11 @@ TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOn
         bool saveQandA;             // the preference; off: the leaving asks
         std::optional<bool> answer; // to "Save Unfinished Exercise."
         bool kept;
+        int waitShown; // the window waited for the look at the folder, the wait cursor shown
     } rows[] = {
-        {"left early, kept by Yes", 4, false, true, true},
-        {"left early, erased by No", 4, false, false, false},
-        {"finished, saving on", 10, true, std::nullopt, true},
+        {"left early, kept by Yes", 4, false, true, true, 1},
+        {"left early, erased by No", 4, false, false, false, 0},
+        {"finished, saving on", 10, true, std::nullopt, true, 0},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -299,7 +301,7 @@ TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOn
         Results::SetSettleWaitShown(nullptr);
         EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
         EXPECT_LT(step.took, std::chrono::seconds(10)) << "the window's wait";
-        EXPECT_LE(waits, 1);
+        EXPECT_EQ(waits, r.waitShown) << "the wait cursor shown";
         EXPECT_EQ(messages.saw(QStringLiteral("Save Unfinished Exercise.")), !r.saveQandA);
         EXPECT_TRUE(dialogs.saves.isEmpty()) << "a save dialog over a folder that does not answer";
         share.Resume();
