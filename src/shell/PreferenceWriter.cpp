@@ -108,14 +108,12 @@ class Writer {
 
     static void write(const Waiting& w) {
         if (WritePreferenceLine(UF::SetMacPrefDir(), w.fileName, w.line)) return;
-        // Told on the application's thread, where messages are shown.
+        // Told on the application's thread, where messages are shown; once the application
+        // has gone (a write left to the exit) there is no one to tell.
         const QString key = w.key;
-        QCoreApplication* app = QCoreApplication::instance();
-        if (app)
+        if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(
                 app, [key] { DispProbPrefSave(key); }, Qt::QueuedConnection);
-        else
-            DispProbPrefSave(key);
     }
 
     std::mutex m_mutex;
