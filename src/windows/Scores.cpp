@@ -1,15 +1,18 @@
 #include "Scores.h"
+
 #include "ScoresWindowShared.h"
 
 #include "AlgebraCompKestal.h"
 #include "App.h"
 #include "AppMenus.h"
 #include "Catalogue.h"
+#include "ClassCopy.h"
 #include "ControlStructure.h"
 #include "Controls.h"
 #include "ErrorReports.h"
 #include "ExerciseOpening.h"
 #include "Folders.h"
+#include "OpenSetWriter.h"
 #include "PreferenceWriter.h"
 #include "Preferences.h"
 #include "Questions.h"
@@ -574,25 +577,33 @@ void Scores::ExportScoreCSV() {
     request.extension = QStringLiteral(".csv");
     const fw::FolderItem file = Results::Dialogs().ChooseSaveFile(request);
     if (file.IsNull()) return;
-    if (!Results::CanWriteFile(file)) {
-        message(this, kSaveError, kFileSaveError,
-                QStringLiteral(
-                    "An error has occurred.  Cannot export scores to specified directory.  The likely "
-                    "cause of this error is the current user login does not have write permission access "
-                    "to the directory specified or the file name selected currently exists and the file is "
-                    "being used by another program or user."));
-        return;
-    }
-    int code = 0;
-    if (!Results::WriteCsvFile(file, Results::AnalysisCsvText(titles, Grid.headings, Grid.ShownRows()),
-                               &code)) {
-        message(this, kSaveError, kFileSaveError,
-                QStringLiteral(
-                    "A write error occurred whilst exporting scores data to a file.  The likely cause of "
-                    "this error is the file name selected currently exists and the file is being used by "
-                    "another program or user."));
-        UF::CheckFileLastErrorCode(file, code);
-    }
+    // Written behind the window, on the writer's thread: the folder chosen may lie on a share
+    // that answers late or not at all. What went wrong is told on this window, or on its own
+    // once the window has closed.
+    const QString text = Results::AnalysisCsvText(titles, Grid.headings, Grid.ShownRows());
+    const QPointer<Scores> window(this);
+    Results::OpenSetWriter::Instance().Run([file, text, window] {
+        const bool writable = Results::CanWriteFile(file);
+        int code = 0;
+        if (writable && Results::WriteCsvFile(file, text, &code)) return;
+        Results::TellLater([file, writable, code, window] {
+            if (!writable) {
+                message(window.data(), kSaveError, kFileSaveError,
+                        QStringLiteral(
+                            "An error has occurred.  Cannot export scores to specified directory.  The "
+                            "likely cause of this error is the current user login does not have write "
+                            "permission access to the directory specified or the file name selected "
+                            "currently exists and the file is being used by another program or user."));
+                return;
+            }
+            message(
+                window.data(), kSaveError, kFileSaveError,
+                QStringLiteral("A write error occurred whilst exporting scores data to a file.  The likely "
+                               "cause of this error is the file name selected currently exists and the file "
+                               "is being used by another program or user."));
+            UF::CheckFileLastErrorCode(file, code);
+        });
+    });
 }
 
 void Scores::pushOptionsOrExport_Action() {

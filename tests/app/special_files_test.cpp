@@ -377,6 +377,7 @@ TEST_F(SpecialFiles, EveryWriterRefusesWhatIsNotARegularFileWithoutWaiting) {
              OneFileDialogs dialogs(documents + QStringLiteral("/analysis.csv"));
              Results::SetFileDialogs(&dialogs);
              Scores::Instance()->ExportScoreCSV();
+             Results::FinishWritesBehind();
              return QString();
          },
          "",

@@ -205,9 +205,16 @@ TEST_F(AnalysisWindow, TeacherFiltersByClassAndDateSortsAndExportsCsv) {
     times.removeAll(QString());
     EXPECT_EQ(times, (QStringList{"5 sec", "10 sec", "25 sec", "1 min"}));
 
-    // Export: the file parses back to the title lines and the table's cells.
+    // Export: written behind the window, as a share that answers late holds the writer;
+    // the file parses back to the title lines and the table's cells.
     dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("Documents/out.csv")));
-    control<QPushButton>(w, "pushExportAsCSV")->click();
+    {
+        HeldWriter held;
+        control<QPushButton>(w, "pushExportAsCSV")->click();
+        EXPECT_FALSE(held.timedOut()) << "the export waited for the writer";
+        EXPECT_FALSE(QFile::exists(dialogs.saveAnswer.Path())) << "written by the window";
+    }
+    Results::FinishWritesBehind();
     ASSERT_EQ(dialogs.saves.size(), 1);
     EXPECT_EQ(dialogs.saves[0].suggestedName, QStringLiteral("yr7_class7A_aggregate_chapter_1.csv"));
     const QVector<QStringList> csv =
@@ -287,6 +294,7 @@ TEST_F(AnalysisWindow, TheAccountBesideTheNameShowsAtEveryLevelInThePrintAndTheC
         dialogs.saveAnswer =
             fw::FolderItem(dir->filePath(QStringLiteral("Documents/") + QLatin1String(name)));
         control<QPushButton>(w, "pushExportAsCSV")->click();
+        Results::FinishWritesBehind();
         QStringList names;
         const QVector<QStringList> csv =
             parseCsv(QString::fromUtf8(dir->readFile(QStringLiteral("Documents/") + QLatin1String(name))));
@@ -513,8 +521,20 @@ TEST_F(AnalysisWindow, CsvToAFolderThatCannotTakeItLeavesNoFile) {
     dir->blockFolder(QStringLiteral("Documents"));
     dialogs.saveAnswer = fw::FolderItem(dir->filePath(QStringLiteral("Documents/out.csv")));
     control<QPushButton>(w, "pushExportAsCSV")->click();
-    EXPECT_TRUE(messages.saw(QStringLiteral("Save Error Occurred.")));
+    Results::FinishWritesBehind();
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Error Occurred.")});
     EXPECT_FALSE(QFile::exists(dialogs.saveAnswer.Path()));
+
+    // The window closed before the news: told all the same, on its own.
+    messages.shown.clear();
+    {
+        HeldWriter held;
+        control<QPushButton>(w, "pushExportAsCSV")->click();
+        w->close();
+        delete w;
+    }
+    Results::FinishWritesBehind();
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Save Error Occurred.")});
 }
 
 TEST_F(AnalysisWindow, ZoomLaysOutButtonsLegendAndTable) {
