@@ -508,13 +508,17 @@ QString PerRun(const QString& counts, double runs) {
     return out.join(QStringLiteral(", "));
 }
 
+// Whether the delayed folder is mounted; where it cannot be, the row is skipped and says why.
+bool Mounted(benchmark::State& state, const DelayedHome& home) {
+    if (home.Failure().isEmpty()) return true;
+    state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
+    return false;
+}
+
 void BM_EndOnHome(benchmark::State& state, QString code) {
     const int delay = int(state.range(0));
     DelayedHome home(delay);
-    if (!home.Failure().isEmpty()) {
-        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
-        return;
-    }
+    if (!Mounted(state, home)) return;
     {
         HomeFolders folders(home.Path());
         PaintingUi ui(false);
@@ -566,10 +570,7 @@ void BM_EndOnHome(benchmark::State& state, QString code) {
 void BM_KeepOnHome(benchmark::State& state, QString code) {
     const int delay = int(state.range(0));
     DelayedHome home(delay);
-    if (!home.Failure().isEmpty()) {
-        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
-        return;
-    }
+    if (!Mounted(state, home)) return;
     {
         HomeFolders folders(home.Path());
         PaintingUi ui(false);
@@ -636,10 +637,7 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
     const int delay = int(state.range(0));
     const bool leftByKill = state.range(1) != 0;
     DelayedHome home(delay);
-    if (!home.Failure().isEmpty()) {
-        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
-        return;
-    }
+    if (!Mounted(state, home)) return;
     QTemporaryDir program; // the program's own folder, on the local disk as installed
     InstallProgram(program);
     SilentPresenter silent;
@@ -754,10 +752,7 @@ void BM_SignInOnHome(benchmark::State& state, QString code) {
 void BM_StartToContentsOnHome(benchmark::State& state) {
     const int delay = int(state.range(0));
     DelayedHome home(delay);
-    if (!home.Failure().isEmpty()) {
-        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
-        return;
-    }
+    if (!Mounted(state, home)) return;
     QTemporaryDir program;
     InstallProgram(program);
     SilentPresenter silent;
@@ -850,10 +845,7 @@ bool Record(const QString& code, Recorded& out) {
 void BM_StartSettingsOnHome(benchmark::State& state) {
     const int delay = int(state.range(0));
     DelayedHome home(delay);
-    if (!home.Failure().isEmpty()) {
-        state.SkipWithError(("skipped: " + home.Failure()).toStdString().c_str());
-        return;
-    }
+    if (!Mounted(state, home)) return;
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.Path() + QStringLiteral("/.config")));
     AlgebraCompKestal::P().YrStr = QStringLiteral("7");
