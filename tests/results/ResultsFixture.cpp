@@ -160,6 +160,17 @@ void MakeInteractiveSet(int n) {
     K.Count = 0;
 }
 
+void KeepAnswersOfThisPeriod(int from, int to) {
+    auto& K = AlgebraCompKestal::P();
+    K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+    for (int row = from; row <= to; ++row) {
+        K.iLoop = row;
+        K.Count = row;
+        ChangePresentation1::KeepMarkedAnswer();
+    }
+    K.iLoop = to + 1;
+}
+
 void SignInWithClassFolder(const QString& home, const QString& classFolder, const QString& first,
                            const QString& last) {
     AlgebraCompKestal::ResetProperties();

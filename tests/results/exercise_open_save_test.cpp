@@ -664,13 +664,7 @@ TEST_F(OpenSaveTest, AFinishedSetGoesWhereItCanAndIsToldOnceWhenItCannotGoAnywhe
         MakeInteractiveSet(3);
         auto& K = AlgebraCompKestal::P();
         K.bSaveQandA = true;
-        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
-        for (int row = 1; row <= 3; ++row) {
-            K.iLoop = row;
-            K.Count = row;
-            ChangePresentation1::KeepMarkedAnswer();
-        }
-        K.iLoop = 4;
+        KeepAnswersOfThisPeriod(1, 3);
         const QString own = r.ownFolder ? dir->filePath(QStringLiteral("user/results/exercises"))
                                         : dir->filePath(QStringLiteral("gone"));
         const QString shared =

@@ -207,13 +207,7 @@ TEST_F(ClassShareTest, TheEndOfASetWhoseOwnFileIsOnAStoppedShareWaitsOnlyItsBoun
         K.gExportFoldItem = fw::FolderItem(own);
         K.bQues = true;
         K.bSaveQandA = false;
-        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
-        for (int row = 4; row <= 10; ++row) {
-            K.iLoop = row;
-            K.Count = row;
-            ChangePresentation1::KeepMarkedAnswer();
-        }
-        K.iLoop = 11;
+        KeepAnswersOfThisPeriod(4, 10);
         int waits = 0;
         Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
         messages.shown.clear();
@@ -276,13 +270,7 @@ TEST_F(ClassShareTest, ASetEndingWhileItsExercisesFolderIsOnAStoppedShareWaitsOn
         const QString saved = exercises + QStringLiteral("/") + Results::SuggestedFileName();
         K.bQues = true;
         K.bSaveQandA = r.saveQandA;
-        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
-        for (int row = 1; row <= r.answered; ++row) {
-            K.iLoop = row;
-            K.Count = row;
-            ChangePresentation1::KeepMarkedAnswer();
-        }
-        K.iLoop = r.answered + 1;
+        KeepAnswersOfThisPeriod(1, r.answered);
         int waits = 0;
         Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
         messages.shown.clear();
@@ -341,13 +329,7 @@ TEST_F(ClassShareTest, ASetLeftAtTheExitOnAStoppedShareEndsWithinTheExitsBound) 
         K.UserExerDir = fw::FolderItem();
         MakeInteractiveSet(10);
         K.bSaveQandA = false;
-        K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
-        for (int row = 1; row <= 4; ++row) {
-            K.iLoop = row;
-            K.Count = row;
-            ChangePresentation1::KeepMarkedAnswer();
-        }
-        K.iLoop = 5;
+        KeepAnswersOfThisPeriod(1, 4);
         K.UserExerDir = fw::FolderItem(exercises);
         messages.answers = {std::nullopt}; // the question cannot be asked as the session ends
         const auto from = std::chrono::steady_clock::now();

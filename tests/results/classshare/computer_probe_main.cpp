@@ -96,13 +96,7 @@ int main(int argc, char* argv[]) {
 
     if (!step('e')) return 3;
     MakeInteractiveSet(answers);
-    K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
-    for (int row = 1; row <= answers; ++row) {
-        K.iLoop = row;
-        K.Count = row;
-        ChangePresentation1::KeepMarkedAnswer();
-    }
-    K.iLoop = answers + 1;
+    KeepAnswersOfThisPeriod(1, answers);
     // A time of its own: two computers ending sets of one size in the same second would
     // write the very same line, which no file can tell apart.
     K.TimeTaken = fw::Date::FromTotalSeconds(60 + answers);

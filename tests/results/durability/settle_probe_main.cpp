@@ -40,12 +40,7 @@ int main(int argc, char* argv[]) {
     TempResultsDir dir;
     auto& K = AlgebraCompKestal::P();
     MakeInteractiveSet(10);
-    K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
-    for (int row = 1; row <= 3; ++row) {
-        K.iLoop = row;
-        K.Count = row;
-        ChangePresentation1::KeepMarkedAnswer();
-    }
+    KeepAnswersOfThisPeriod(1, 3);
     if (kind == QLatin1String("period")) {
         K.iLoop = 4;
         K.TimeTaken = fw::Date::FromTotalSeconds(20);
