@@ -157,8 +157,13 @@ int PlaceNewPrivateFile(int folderFd, const QString& name, const QByteArray& byt
     return fd;
 }
 
-QStringList NamesInFolder(int folderFd) {
+namespace {
+
+// The names in the open folder, as far as they could be read; `whole` tells whether that
+// was every one.
+QStringList listNames(int folderFd, bool* whole) {
     QStringList names;
+    *whole = false;
     // A duplicate, not a second open of the folder: on a network home an open is a round
     // trip. The duplicate shares the position, so the listing starts from the top.
     const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
@@ -172,16 +177,34 @@ QStringList NamesInFolder(int folderFd) {
         ::close(copy);
         return names;
     }
-    // A folder of the user's own holds a handful of records; the bound only stops a
-    // folder filled by some mishap from taking the sign-in's time.
+    // A folder of the user's own holds a handful of files; the bound only stops a folder
+    // filled by some mishap from taking the sign-in's time.
     constexpr int kMaxEntries = 4096;
+    errno = 0;
     while (names.size() < kMaxEntries) {
         const dirent* entry = ::readdir(dir);
-        if (!entry) break;
+        if (!entry) {
+            *whole = errno == 0;
+            break;
+        }
         const QString name = QFile::decodeName(entry->d_name);
         if (name != QStringLiteral(".") && name != QStringLiteral("..")) names << name;
     }
     ::closedir(dir);
+    return names;
+}
+
+} // namespace
+
+QStringList NamesInFolder(int folderFd) {
+    bool whole = false;
+    return listNames(folderFd, &whole);
+}
+
+std::optional<QStringList> WholeListingOf(int folderFd) {
+    bool whole = false;
+    QStringList names = listNames(folderFd, &whole);
+    if (!whole) return std::nullopt;
     return names;
 }
 

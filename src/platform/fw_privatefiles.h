@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <sys/types.h>
 
 namespace fw {
@@ -41,6 +42,9 @@ bool IsOwnRegularFile(int fd);
 
 // The names in the open folder, "." and ".." left out, in no particular order.
 QStringList NamesInFolder(int folderFd);
+// The same, or nothing when the folder could not be listed whole (a read error, or more
+// names than a folder of the user's own holds): then no name may be taken as missing.
+std::optional<QStringList> WholeListingOf(int folderFd);
 
 // Reads the whole open file from its start, at most maxBytes; false when it is larger or
 // a read fails.

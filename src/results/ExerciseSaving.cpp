@@ -118,15 +118,16 @@ bool tellSetWrite(const fw::FolderItem& target, const SetWrite& w) {
     return true;
 }
 
-// The news of a save made behind the window: a failure told, and the set it saved marked
-// saved when it was written (with `unmarkOnFailure`, not saved when it failed); a set begun
-// since keeps its own mark.
-// The set by when its period began.
+// Which set the session holds, told apart by its period's time: the moment the period
+// began while it runs, its length once it ended; the next period sets it anew.
 std::optional<double> setBegun() {
     const auto& taken = AlgebraCompKestal::P().TimeTaken;
     return taken ? std::optional<double>(taken->TotalSeconds()) : std::nullopt;
 }
 
+// The news of a save made behind the window: a failure told, and the set it saved marked
+// saved when it was written (with `unmarkOnFailure`, not saved when it failed); a set begun
+// since keeps its own mark.
 void tellSetWriteOf(std::optional<double> begun, bool unmarkOnFailure, const fw::FolderItem& target,
                     const SetWrite& w) {
     auto& K = AlgebraCompKestal::P();

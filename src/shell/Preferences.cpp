@@ -6,13 +6,13 @@
 #include "PreferenceWriter.h"
 #include "fw_filereads.h"
 #include "fw_numbers.h"
+#include "fw_privatefiles.h"
 #include "fw_safewrites.h"
 #include "fw_strings.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
-#include <dirent.h>
 #include <fcntl.h>
 #include <system_error>
 #include <thread>
@@ -149,6 +149,12 @@ QString firstLine(const QString& text) {
     return end < 0 ? text : text.left(end);
 }
 
+// What a key's value is read from in its file's whole text: the first line, or all of it
+// for the page setup.
+QString valueText(const QString& key, const QString& all) {
+    return fw::TextEquals(key, kPrinterSetup) ? all : firstLine(all);
+}
+
 } // namespace
 
 void DispProbPrefRead(const QString& key, const QString& fileName) {
@@ -167,7 +173,7 @@ fw::Variant GetPreference(const QString& key, const QString& fileName, const fw:
                           const QString& type) {
     // A value kept whose file is still being written is the preference now.
     if (const std::optional<QString> waiting = PreferenceLineWaiting(fileName)) {
-        const QString text = fw::TextEquals(key, kPrinterSetup) ? *waiting : firstLine(*waiting);
+        const QString text = valueText(key, *waiting);
         return holdsValue(text, key, type) ? ExtractPref(type, text, key) : defaultValue;
     }
     // The folder as found or made just now; the file looked up once (a missing one, the
@@ -198,21 +204,14 @@ PreferencesAtStart::PreferencesAtStart(const fw::FolderItem& folder) : m_folder(
         m_fd = ::open(QFile::encodeName(folder.Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0) return;
-    // Listed through a descriptor of its own, which the listing closes; the folder's stays
-    // open for the files' opens.
-    const int listing = ::fcntl(m_fd, F_DUPFD_CLOEXEC, 0);
-    DIR* dir = listing < 0 ? nullptr : ::fdopendir(listing);
-    if (!dir) {
-        if (listing >= 0) ::close(listing);
-        return;
-    }
+    // The folder's descriptor stays open for the files' opens. A listing cut short names too
+    // little: every file is then opened.
+    const std::optional<QStringList> listed = fw::WholeListingOf(m_fd);
+    if (!listed) return;
     QSet<QString> names;
-    errno = 0;
-    while (const dirent* entry = ::readdir(dir))
-        names.insert(QFile::decodeName(entry->d_name).toCaseFolded());
-    // A listing cut short by an error names too little: every file is then opened.
-    if (errno == 0) m_names = std::move(names);
-    ::closedir(dir);
+    for (const QString& name : *listed)
+        names.insert(name.toCaseFolded());
+    m_names = std::move(names);
 }
 
 PreferencesAtStart::~PreferencesAtStart() {
@@ -281,8 +280,7 @@ QString ReadTextAtStart(const PreferencesAtStart& folder, const QString& key, co
         DispProbPrefRead(key, fileName);
         return {};
     }
-    const QString all = fw::TextOfFileBytes(bytes);
-    const QString text = fw::TextEquals(key, kPrinterSetup) ? all : firstLine(all);
+    const QString text = valueText(key, fw::TextOfFileBytes(bytes));
     if (!holdsValue(text, key, QStringLiteral("String"))) {
         DispProbPrefRead(key, fileName);
         return {};

@@ -242,6 +242,8 @@ TEST(PrivateFiles, AFilePlacedWholeIsFoundOnlyWholeAndHeld) {
     EXPECT_EQ(errno, EEXIST);
     EXPECT_EQ(QFileInfo(path).size(), bytes.size());
     EXPECT_EQ(fw::NamesInFolder(folderFd), QStringList{QStringLiteral("record")});
+    EXPECT_EQ(fw::WholeListingOf(folderFd), QStringList{QStringLiteral("record")});
+    EXPECT_EQ(fw::WholeListingOf(fd), std::nullopt) << "a file is no folder to list";
     ::close(fd);
 
     // Another program looking all the while never finds a name before it is whole and held.

@@ -34,7 +34,7 @@ TEST_F(KeptPreferencesTest, NothingAWindowKeepsOfThePreferencesWaitsForTheHome) 
     };
     const Row rows[] = {
         {"the preferences window's OK", "CommaPref",
-         [](const TempHome& home) {
+         [](const TempHome&) {
              PrefsWindow* w = PrefsWindow::Instance();
              w->show();
              w->CheckComma->click();
@@ -42,7 +42,6 @@ TEST_F(KeptPreferencesTest, NothingAWindowKeepsOfThePreferencesWaitsForTheHome) 
              Flush();
              EXPECT_EQ(PrefsWindow::Existing(), nullptr) << "the window closed at once";
              EXPECT_TRUE(AlgebraCompKestal::P().bComma) << "the setting holds at once";
-             (void)home;
          }},
         {"a page setup confirmed", "PrinterSetupPref2",
          [](const TempHome&) {
