@@ -10,7 +10,11 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QCoreApplication>
 #include <optional>
+#include <pthread.h>
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -83,27 +87,6 @@ std::optional<QByteArray> ReadTemplateBytes(const fw::FolderItem& file) {
     if (file.IsNull() || fw::ReadWholeFile(file, kMaxTemplateBytes, &bytes) != fw::kNoError)
         return std::nullopt;
     return bytes;
-}
-
-std::optional<RevisionTemplate> ReadRevisionTemplate(const fw::FolderItem& file) {
-    const auto bytes = ReadTemplateBytes(file);
-    if (!bytes) return std::nullopt;
-    return ParseRevisionTemplate(fw::TextOfFileBytes(*bytes));
-}
-
-void AppendReviseRow(const QString& title, const QString& code, int questions, const fw::FolderItem& file) {
-    auto& K = AlgebraCompKestal::P();
-    // Array2 keeps nothing on Redim, so the rows are copied across.
-    const int rows = K.aRevise.Ubound(1) + 1;
-    fw::Array2<fw::Variant> grown(rows, 3);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c <= 3 && c <= K.aRevise.Ubound(2); ++c)
-            grown(r, c) = K.aRevise(r, c);
-    grown(rows, 0) = title;
-    grown(rows, 1) = code;
-    grown(rows, 2) = questions;
-    grown(rows, 3) = file.GetSaveInfo();
-    K.aRevise = grown;
 }
 
 } // namespace
@@ -231,46 +214,141 @@ QString UnreadableRevisionFolderText(const fw::FolderItem& folder) {
 
 } // namespace
 
-void GetSavedMiscExerInfo(bool reload) {
+namespace {
+
+// The revision templates of the folders, as the list holds them, and what could not be
+// read; looked at without the session state, so that it may run on any thread.
+struct ListedTemplate {
+    QString title;
+    QString code;
+    int questions = 0;
+    QString saveInfo;
+};
+struct RevisionListing {
+    std::vector<ListedTemplate> templates;
+    QStringList unreadable;
+};
+
+// One folder's templates, added to `listing`; a folder that is there but cannot be read
+// is added to its unreadable ones when `tellUnreadable`, passed over otherwise.
+void listFolder(const fw::FolderItem& folder, bool tellUnreadable, RevisionListing& listing) {
+    if (folder.IsNull() || !folder.Exists() || !folder.Directory()) return;
+    if (!folder.IsReadable()) {
+        if (tellUnreadable)
+            listing.unreadable << UnreadableRevisionFolderText(folder) +
+                                      QStringLiteral("  The exercises of the chapters are still available.");
+        return;
+    }
+    for (const QString& name : folder.EntryNames()) {
+        if (fw::InStr(name, QStringLiteral(".txt")) == 0) continue;
+        const fw::FolderItem file = folder.Child(name);
+        const auto bytes = ReadTemplateBytes(file);
+        if (!bytes) continue;
+        if (const auto t = ParseRevisionTemplate(fw::TextOfFileBytes(*bytes)))
+            listing.templates.push_back({t->title, t->code, t->questions, file.GetSaveInfo()});
+    }
+}
+
+// The program's own templates first, then the network folder's; a network folder that
+// cannot be read is passed over without a word.
+RevisionListing listRevisionFolders(const fw::FolderItem& program, const fw::FolderItem& network) {
+    RevisionListing listing;
+    listFolder(program, true, listing);
+    listFolder(network, false, listing);
+    return listing;
+}
+
+// The listing's templates from row `firstRow` of aRevise on (the rows before it stay);
+// what could not be read is told.
+void installListing(const RevisionListing& listing, int firstRow) {
     auto& K = AlgebraCompKestal::P();
+    if (K.aRevise.Ubound(2) < 3) K.aRevise.Redim(-1, 3);
+    const int keep = fw::Min(fw::Max(firstRow, 0), K.aRevise.Ubound(1) + 1);
+    const int rows = keep + int(listing.templates.size());
+    // Array2 keeps nothing on Redim, so the rows kept are copied across.
+    fw::Array2<fw::Variant> list(rows - 1, 3);
+    for (int r = 0; r < keep; ++r)
+        for (int c = 0; c <= 3; ++c)
+            list(r, c) = K.aRevise(r, c);
+    for (int k = 0; k < int(listing.templates.size()); ++k) {
+        const ListedTemplate& t = listing.templates[std::size_t(k)];
+        list(keep + k, 0) = t.title;
+        list(keep + k, 1) = t.code;
+        list(keep + k, 2) = t.questions;
+        list(keep + k, 3) = t.saveInfo;
+    }
+    K.aRevise = list;
+    for (const QString& why : listing.unreadable)
+        ResComment(QStringLiteral("Revision Exercises."), QStringLiteral("Please note..."), why);
+}
+
+// The reads of the list: the number of the last one asked for, on the window's thread,
+// and whether one behind the window is still under way. A read asked for later makes an
+// earlier one's result count for nothing.
+struct ListReads {
+    quint64 asked = 0;
+    bool behind = false;
+};
+ListReads& listReads() {
+    static ListReads reads;
+    return reads;
+}
+
+bool listHeld() {
+    return AlgebraCompKestal::P().aRevise.Ubound(2) >= 3;
+}
+
+} // namespace
+
+void GetSavedMiscExerInfo(bool reload) {
     // Once read, the list stands until a reload, even when it found nothing: every chapter
     // asks for it, and a folder that cannot be read is told once, not once a chapter.
-    if (K.aRevise.Ubound(2) >= 3 && !reload) return;
-    K.aRevise.Redim(-1, 3);
-    int rows = GetMiscExerFor_aRevise(ProgramRevisionFolder(), 0);
-    const fw::FolderItem network = K.NetworkMiscDir;
-    if (!network.IsNull() && network.Exists() && network.Directory() && network.IsReadable())
-        GetMiscExerFor_aRevise(network, rows);
+    if (listHeld() && !reload) return;
+    ++listReads().asked;
+    listReads().behind = false;
+    AlgebraCompKestal::P().aRevise.Redim(-1, 3);
+    installListing(listRevisionFolders(ProgramRevisionFolder(), AlgebraCompKestal::P().NetworkMiscDir), 0);
     // Only a reload on request tells: the first filling is what the chapters are
     // worked out from, and telling then would ask again while they are.
     if (reload && revisionListReloaded()) revisionListReloaded()();
 }
 
+bool BeginSavedMiscExerInfo() {
+    if (listHeld()) return true;
+    ListReads& reads = listReads();
+    if (reads.behind) return false;
+    const quint64 number = ++reads.asked;
+    reads.behind = true;
+    // The folders are named here, from the session state; they are looked at on the
+    // reader's thread: the network folder lies on the class share.
+    const fw::FolderItem program = ProgramRevisionFolder();
+    const fw::FolderItem network = AlgebraCompKestal::P().NetworkMiscDir;
+    std::thread([number, program, network] {
+        ::pthread_setname_np(::pthread_self(), "velquin-revise");
+        RevisionListing listing = listRevisionFolders(program, network);
+        // Told on the application's thread; once the application has gone there is no
+        // one to tell.
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [number, listing = std::move(listing)] {
+                    ListReads& reads = listReads();
+                    if (number != reads.asked) return;
+                    reads.behind = false;
+                    AlgebraCompKestal::P().aRevise.Redim(-1, 3);
+                    installListing(listing, 0);
+                    if (revisionListReloaded()) revisionListReloaded()();
+                },
+                Qt::QueuedConnection);
+    }).detach();
+    return false;
+}
+
 int GetMiscExerFor_aRevise(const fw::FolderItem& folder, int firstRow) {
-    auto& K = AlgebraCompKestal::P();
-    if (K.aRevise.Ubound(2) < 3) K.aRevise.Redim(-1, 3);
-    // Rows from firstRow on are replaced by this folder's templates.
-    const int keep = fw::Min(fw::Max(firstRow, 0), K.aRevise.Ubound(1) + 1);
-    if (keep < K.aRevise.Ubound(1) + 1) {
-        fw::Array2<fw::Variant> kept(keep - 1, 3);
-        for (int r = 0; r < keep; ++r)
-            for (int c = 0; c <= 3; ++c)
-                kept(r, c) = K.aRevise(r, c);
-        K.aRevise = kept;
-    }
-    if (folder.IsNull() || !folder.Exists() || !folder.Directory()) return K.aRevise.Ubound(1) + 1;
-    if (!folder.IsReadable()) {
-        ResComment(QStringLiteral("Revision Exercises."), QStringLiteral("Please note..."),
-                   UnreadableRevisionFolderText(folder) +
-                       QStringLiteral("  The exercises of the chapters are still available."));
-        return K.aRevise.Ubound(1) + 1;
-    }
-    for (const QString& name : folder.EntryNames()) {
-        if (fw::InStr(name, QStringLiteral(".txt")) == 0) continue;
-        const fw::FolderItem file = folder.Child(name);
-        if (const auto t = ReadRevisionTemplate(file)) AppendReviseRow(t->title, t->code, t->questions, file);
-    }
-    return K.aRevise.Ubound(1) + 1;
+    RevisionListing listing;
+    listFolder(folder, true, listing);
+    installListing(listing, firstRow);
+    return AlgebraCompKestal::P().aRevise.Ubound(1) + 1;
 }
 
 namespace {

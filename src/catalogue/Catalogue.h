@@ -51,9 +51,17 @@ StartEndQues ResetStartEndQues(int exerciseIndex, int column, int reviseRow);
 // the network revision folder, when the list has not been read yet or `reload` is true.
 // A program's revision folder that is there but cannot be read is reported.
 void GetSavedMiscExerInfo(bool reload);
+// The list as the windows that only show it ask for it: whether it is held. When it is not
+// and no read is under way, it is read behind the caller, on a thread of its own (the
+// network folder lies on the class share, which may answer late or not at all), and
+// installed on the application's thread when read, the reload hook told; a folder that
+// cannot be read is told then. A read asked for later (GetSavedMiscExerInfo) makes its
+// result count for nothing.
+bool BeginSavedMiscExerInfo();
 // Told every time the list is read again on request (reload true: an import, a template
-// saved to the network folder), so that the contents can offer the chapters that now
-// have revision exercises. The windows install it; none by default.
+// saved to the network folder) and when a read behind the window is installed, so that
+// the contents can offer the chapters that now have revision exercises. The windows
+// install it; none by default.
 void SetRevisionListReloaded(std::function<void()> handler);
 // Appends to aRevise one row per revision template of the folder (every item that is
 // not a folder and whose name holds ".txt", decoded, holding the edition's marker and

@@ -204,8 +204,9 @@ QList<Exercise::Offered> Exercise::OfferedExercises(int column) {
         if (!ExChos::WhyUnavailable(code).isEmpty()) continue;
         offered << Offered{title, code, -1};
     }
-    // The saved revision exercises filed under this chapter, by their numbers.
-    ChangePresentation1::GetSavedMiscExerInfo(false);
+    // The saved revision exercises filed under this chapter, by their numbers: none until
+    // the list, read behind the window, has come.
+    ChangePresentation1::BeginSavedMiscExerInfo();
     const auto& K = AlgebraCompKestal::P();
     const QString chapterCode = ChangePresentation1::ChapCodeSetQues(
         ChangePresentation1::ChapterNumber(column, QString()).StringValue(), column);
@@ -222,11 +223,23 @@ QList<Exercise::Offered> Exercise::OfferedExercises(int column) {
 
 void Exercise::fillExercises() {
     ListExercises->clear();
-    for (const Offered& entry : OfferedExercises(m_column)) {
-        auto* item = new QListWidgetItem(entry.title, ListExercises);
-        item->setData(kReviseRole, entry.reviseRow);
-        item->setData(kCodeRole, entry.code);
-    }
+    for (const Offered& entry : OfferedExercises(m_column))
+        addRow(entry);
+}
+
+void Exercise::addRow(const Offered& entry) {
+    auto* item = new QListWidgetItem(entry.title, ListExercises);
+    item->setData(kReviseRole, entry.reviseRow);
+    item->setData(kCodeRole, entry.code);
+}
+
+void Exercise::AddArrivedRevisionExercises() {
+    for (int row = 0; row < ListExercises->count(); ++row)
+        if (ListExercises->item(row)->data(kReviseRole).toInt() >= 0) return;
+    // They come after the chapter's own exercises, so no row the student sees moves.
+    for (const Offered& entry : OfferedExercises(m_column))
+        if (entry.reviseRow >= 0) addRow(entry);
+    if (SelectedRow() < 0) selectCurrentExercise();
 }
 
 // A chooser opened for a known exercise (a new attempt from the analysis) selects it: by

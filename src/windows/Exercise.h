@@ -49,6 +49,10 @@ class Exercise : public QDialog {
     // exercises by their numbers.
     static QList<Offered> OfferedExercises(int column);
 
+    // The chapter's saved revision exercises, added at the end of the list when the list
+    // of them comes after the chooser opened; nothing when the chooser shows them already.
+    void AddArrivedRevisionExercises();
+
     // The catalogue column of the chapter (2k - 1), 0 when ChapterHeading names none.
     int ChapterColumn() const { return m_column; }
     // The place of the chosen exercise in the list, -1 when none is chosen.
@@ -66,6 +70,7 @@ class Exercise : public QDialog {
     void Open();
     void buildControls();
     void fillExercises();
+    void addRow(const Offered& entry);
     void selectCurrentExercise();
     void _MenuWindowMinimise_Action();
 

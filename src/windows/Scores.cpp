@@ -393,7 +393,7 @@ void Scores::Open() {
 
     const bool canPrint = bool(Hooks().sendScoresToPrinter);
     pushPrint->setEnabled(canPrint);
-    ChangePresentation1::GetSavedMiscExerInfo(false);
+    ChangePresentation1::BeginSavedMiscExerInfo();
     m_opening = false;
 }
 

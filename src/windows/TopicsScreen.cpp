@@ -28,6 +28,7 @@
 #include "WindowPlacement.h"
 #include "WindowServices.h"
 
+#include <QApplication>
 #include <QHideEvent>
 #include <QPointer>
 
@@ -117,10 +118,13 @@ TopicsScreen::TopicsScreen(QWidget* parent) : QMainWindow(parent) {
         app->Menus().InstallOn(this);
         installMenuHandlers();
     }
-    // An import adds revision exercises while the contents are on screen: the chapters
-    // follow the list when it changes, not only when the window is shown.
+    // The list of revision exercises comes after the contents show (it is read behind the
+    // window), and an import adds to it while they are on screen: the chapters, and a
+    // chooser open meanwhile, follow the list when it changes, not only when shown.
     ChangePresentation1::SetRevisionListReloaded([] {
         if (TopicsScreen* contents = Existing()) contents->RefreshChapterButtons();
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* chooser = qobject_cast<Exercise*>(w)) chooser->AddArrivedRevisionExercises();
     });
     Open();
 }

@@ -2,16 +2,20 @@
 // away: the share is a FUSE folder whose program is stopped (SIGSTOP). While it is stopped
 // every save of a set goes on at once (the window's thread never waits on the share), the
 // student is told once that the class folder is not answering, and once it answers again
-// the teacher's copy holds every line once. A program ending with the share stopped (its
+// the teacher's copy holds every line once. The class folder's revision exercises are read
+// behind the window too. A program ending with the share stopped (its
 // record's writer, its settle and its class copy all held) ends within the exit's bound.
 #include "AlgebraCompKestal.h"
+#include "Catalogue.h"
 #include "ClassCopy.h"
 #include "DelayedHome.h"
+#include "Exercise.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseSaving.h"
 #include "OpenSet.h"
 #include "PeriodEnd.h"
 #include "ResultsFixture.h"
+#include "RevisionTemplate.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
 
@@ -357,4 +361,51 @@ TEST_F(ClassShareTest, ASetLeftAtTheExitOnAStoppedShareEndsWithinTheExitsBound) 
     ASSERT_GE(took, 0) << "the leaving never ended";
     // The exit's bound is 3 s in all, whatever waits.
     EXPECT_LT(took, 4500) << "the leaving at the exit took " << took << " ms";
+}
+
+// The class folder's revision templates lie on the share, and the contents ask for them as
+// they show (every chapter's button, then its chooser): a stopped share never holds the
+// window for them, the chapters offer their own exercises meanwhile, and the saved
+// exercise joins its chapter once the share answers again.
+TEST_F(ClassShareTest, TheRevisionExercisesOfAStoppedClassFolderNeverHoldTheWindow) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    RevisionTemplate::Template t;
+    t.name = QStringLiteral("Term 4 Review");
+    t.assignIndex = 15;
+    t.assignCode = QStringLiteral("QMIS");
+    t.assignNumber = QStringLiteral("1");
+    t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Addition"), 1, 4,
+               QStringLiteral("QWHO3"), 1}};
+    ASSERT_TRUE(QDir().mkpath(share.Path() + QStringLiteral("/revision")));
+    {
+        QFile out(share.Path() + QStringLiteral("/revision/Yr7Rev_Term4.txt"));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(RevisionTemplate::FileContent(t).toUtf8());
+    }
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7"); // the edition whose chapters ask
+    K.aRevise.Redim(-1, -1);             // not read yet
+    K.NetworkMiscDir = fw::FolderItem(share.Path() + QStringLiteral("/revision"));
+    constexpr int kRevisionColumn = 31; // chapter 16
+    const auto titles = [] {
+        QStringList out;
+        for (const Exercise::Offered& e : Exercise::OfferedExercises(kRevisionColumn))
+            out << e.title;
+        return out;
+    };
+    share.Stop();
+    QStringList whileStopped;
+    const StoppedStep step = RunWhileStopped(share, [&] {
+        for (int column = 1; column <= kRevisionColumn; column += 2)
+            (void)Exercise::OfferedExercises(column);
+        whileStopped = titles();
+    });
+    EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.took, std::chrono::milliseconds(100)) << "the window's wait";
+    EXPECT_TRUE(whileStopped.isEmpty());
+    share.Resume();
+    EXPECT_TRUE(turnUntil([] { return ChangePresentation1::BeginSavedMiscExerInfo(); }, 20000));
+    EXPECT_EQ(titles(), QStringList{QStringLiteral("1.  Term 4 Review")});
+    EXPECT_TRUE(messages.shown.isEmpty());
 }

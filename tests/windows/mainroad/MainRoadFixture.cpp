@@ -1,12 +1,16 @@
 #include "MainRoadFixture.h"
 
 #include "AlgebraCompKestal.h"
+#include "Catalogue.h"
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OutputModes.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QThread>
 
 namespace velquin::test {
 
@@ -26,6 +30,17 @@ void MainRoadFixture::TearDown() {
     WindowsFixture::TearDown();
     UF::SetExecutableFileForTesting(QString());
     MenuBar1::ResetShared();
+}
+
+bool MainRoadFixture::awaitRevisionList() {
+    QElapsedTimer clock;
+    clock.start();
+    while (!ChangePresentation1::BeginSavedMiscExerInfo()) {
+        if (clock.elapsed() > 20000) return false;
+        QCoreApplication::processEvents();
+        QThread::msleep(2);
+    }
+    return true;
 }
 
 QString MainRoadFixture::resources(const QString& relative) const {

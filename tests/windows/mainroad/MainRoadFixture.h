@@ -17,6 +17,10 @@ class MainRoadFixture : public WindowsFixture {
     // Writes a revision template of this edition into the program's revision folder.
     void writeRevisionTemplate(const QString& fileName, const QString& title, int number,
                                const QString& chapter, const QString& selections);
+    // The list of revision exercises read as the contents read it, behind the window, and
+    // the event loop turned until it has come (as a student sees it a moment after the
+    // contents show); false when it has not come within seconds.
+    static bool awaitRevisionList();
     // The scores folder of the signed-in session.
     QString scoresFolder() const;
     // Closes the contents window if one is open.

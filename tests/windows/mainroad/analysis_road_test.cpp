@@ -175,6 +175,9 @@ class AnalysisRoadTest : public MainRoadFixture {
         signIn->EditSurname->setText(surname);
         signIn->ComboClass->setEditText(QStringLiteral("7B"));
         Click(signIn, QStringLiteral("StartButton"));
+        // The contents as the student sees them a moment later, with the revision
+        // exercises read behind the window.
+        EXPECT_TRUE(awaitRevisionList());
         return TopicsScreen::Existing();
     }
 

@@ -8,6 +8,7 @@
 #include "Controls.h"
 #include "ExChos.h"
 #include "Exercise.h"
+#include "TopicsScreen.h"
 #include <QListWidget>
 #include <QTest>
 
@@ -231,6 +232,7 @@ TEST_F(ChooserTest, RevisionExercisesOfTheChapterFollowItsExercises) {
                           QStringLiteral("1.  W~3.  Addition~1~4~QWHO3~1"));
     writeRevisionTemplate(QStringLiteral("c.txt"), QStringLiteral("First Mix"), 1, QStringLiteral("QFAC"),
                           QStringLiteral("3.  M~5.  Factors~1~6~QFAC40~1"));
+    ASSERT_TRUE(awaitRevisionList());
     Exercise chooser;
     const QStringList rows = Rows(chooser);
     const int n = AvailableTitles(3).size();
@@ -247,11 +249,36 @@ TEST_F(ChooserTest, RevisionExercisesOfTheChapterFollowItsExercises) {
     EXPECT_EQ(again.PopEndQues->currentText(), QStringLiteral("4"));
 }
 
+// The list of revision exercises is read behind the window: a chooser that opened before
+// it came gets the chapter's revision exercises at the end of its list when it comes, and
+// the student's choice and range stay as they were.
+TEST_F(ChooserTest, RevisionExercisesThatComeAfterTheChooserOpenedJoinTheEndOfItsList) {
+    writeRevisionTemplate(QStringLiteral("c.txt"), QStringLiteral("First Mix"), 1, QStringLiteral("QFAC"),
+                          QStringLiteral("3.  M~5.  Factors~1~6~QFAC40~1"));
+    TopicsScreen::Instance(); // the contents, which follow the list, are open behind it
+    Exercise chooser;
+    chooser.show();
+    const int n = AvailableTitles(3).size();
+    ASSERT_EQ(Rows(chooser).size(), n) << "the list has not come yet";
+    chooser.ListExercises->setCurrentRow(1);
+    chooser.PopEndQues->setCurrentIndex(2);
+    const QString chosen = chooser.ListExercises->currentItem()->text();
+
+    ASSERT_TRUE(awaitRevisionList());
+    const QStringList rows = Rows(chooser);
+    ASSERT_EQ(rows.size(), n + 1);
+    EXPECT_EQ(rows.last(), QStringLiteral("1.  First Mix"));
+    EXPECT_EQ(chooser.SelectedRow(), 1);
+    EXPECT_EQ(chooser.ListExercises->currentItem()->text(), chosen);
+    EXPECT_EQ(chooser.PopEndQues->currentIndex(), 2);
+}
+
 // A revision exercise is handed to its own run once the chooser has closed; the cycle
 // itself goes back to the contents.
 TEST_F(ChooserTest, ARevisionExerciseRunsThroughItsOwnRoute) {
     writeRevisionTemplate(QStringLiteral("c.txt"), QStringLiteral("First Mix"), 1, QStringLiteral("QFAC"),
                           QStringLiteral("3.  M~5.  Factors~1~6~QFAC40~1"));
+    ASSERT_TRUE(awaitRevisionList());
     int ranRow = -2;
     Exercise::ImportMiscExercise() = [&ranRow](int row) { ranRow = row; };
     script->Then(QStringLiteral("Exercise"), [](QWidget* w) {

@@ -104,6 +104,20 @@ TEST_F(ContentsWindowTest, OnlyChaptersWithExercisesToWorkCanBeOpened) {
     EXPECT_TRUE(t->PushChapter[2]->isEnabled()) << "chapter 3 has core exercises";
 }
 
+// The revision exercises are read behind the window: the contents show at once, and the
+// Revision chapter, whose only exercise is a saved one, opens once the list has come.
+TEST_F(ContentsWindowTest, TheRevisionChapterOpensWhenTheListReadBehindTheWindowComes) {
+    writeRevisionTemplate(QStringLiteral("Yr7RevMix.txt"), QStringLiteral("Mixed Revision"), 1,
+                          QStringLiteral("QMIS"), QStringLiteral("1.  W~3.  Addition~1~4~QWHO3~1"));
+    TopicsScreen* t = TopicsScreen::Instance();
+    t->show();
+    ASSERT_EQ(t->PushChapter.size(), 16);
+    EXPECT_FALSE(t->PushChapter[15]->isEnabled()) << "the list is still being read";
+    ASSERT_TRUE(awaitRevisionList());
+    EXPECT_TRUE(t->PushChapter[15]->isEnabled());
+    EXPECT_TRUE(messages.shown.isEmpty());
+}
+
 // File > "Import Exercises..." that adds a revision exercise enables the revision
 // chapter at once (before the report of the import), not only when the contents are
 // hidden and shown again.
