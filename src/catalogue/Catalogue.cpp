@@ -11,6 +11,7 @@
 #include "fw_strings.h"
 
 #include <QCoreApplication>
+#include <mutex>
 #include <optional>
 #include <pthread.h>
 #include <thread>
@@ -298,6 +299,21 @@ bool listHeld() {
     return AlgebraCompKestal::P().aRevise.Ubound(2) >= 3;
 }
 
+// Whether the application a read behind the window tells is still there: it is marked
+// gone as it is destroyed, under the lock a reader holds while it posts its news.
+struct TellingApp {
+    std::mutex lock;
+    QCoreApplication* app = nullptr;
+};
+TellingApp& tellingApp() {
+    static TellingApp* t = new TellingApp; // never destroyed: a reader may outlive the statics
+    return *t;
+}
+void markApplicationGone() {
+    const std::lock_guard held(tellingApp().lock);
+    tellingApp().app = nullptr;
+}
+
 } // namespace
 
 void GetSavedMiscExerInfo(bool reload) {
@@ -323,12 +339,20 @@ bool BeginSavedMiscExerInfo() {
     // reader's thread: the network folder lies on the class share.
     const fw::FolderItem program = ProgramRevisionFolder();
     const fw::FolderItem network = AlgebraCompKestal::P().NetworkMiscDir;
+    {
+        const std::lock_guard held(tellingApp().lock);
+        if (!tellingApp().app && QCoreApplication::instance()) {
+            tellingApp().app = QCoreApplication::instance();
+            qAddPostRoutine(markApplicationGone);
+        }
+    }
     std::thread([number, program, network] {
         ::pthread_setname_np(::pthread_self(), "velquin-revise");
         RevisionListing listing = listRevisionFolders(program, network);
         // Told on the application's thread; once the application has gone there is no
         // one to tell.
-        if (QCoreApplication* app = QCoreApplication::instance())
+        const std::lock_guard held(tellingApp().lock);
+        if (QCoreApplication* app = tellingApp().app)
             QMetaObject::invokeMethod(
                 app,
                 [number, listing = std::move(listing)] {
