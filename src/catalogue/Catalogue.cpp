@@ -7,11 +7,10 @@
 #include "HelpPages.h"
 #include "MLMarkup.h"
 #include "Messages.h"
+#include "fw_application.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
-#include <QCoreApplication>
-#include <mutex>
 #include <optional>
 #include <pthread.h>
 #include <thread>
@@ -299,21 +298,6 @@ bool listHeld() {
     return AlgebraCompKestal::P().aRevise.Ubound(2) >= 3;
 }
 
-// Whether the application a read behind the window tells is still there: it is marked
-// gone as it is destroyed, under the lock a reader holds while it posts its news.
-struct TellingApp {
-    std::mutex lock;
-    QCoreApplication* app = nullptr;
-};
-TellingApp& tellingApp() {
-    static TellingApp* t = new TellingApp; // never destroyed: a reader may outlive the statics
-    return *t;
-}
-void markApplicationGone() {
-    const std::lock_guard held(tellingApp().lock);
-    tellingApp().app = nullptr;
-}
-
 } // namespace
 
 void GetSavedMiscExerInfo(bool reload) {
@@ -322,7 +306,6 @@ void GetSavedMiscExerInfo(bool reload) {
     if (listHeld() && !reload) return;
     ++listReads().asked;
     listReads().behind = false;
-    AlgebraCompKestal::P().aRevise.Redim(-1, 3);
     installListing(listRevisionFolders(ProgramRevisionFolder(), AlgebraCompKestal::P().NetworkMiscDir), 0);
     // Only a reload on request tells: the first filling is what the chapters are
     // worked out from, and telling then would ask again while they are.
@@ -339,31 +322,18 @@ bool BeginSavedMiscExerInfo() {
     // reader's thread: the network folder lies on the class share.
     const fw::FolderItem program = ProgramRevisionFolder();
     const fw::FolderItem network = AlgebraCompKestal::P().NetworkMiscDir;
-    {
-        const std::lock_guard held(tellingApp().lock);
-        if (!tellingApp().app && QCoreApplication::instance()) {
-            tellingApp().app = QCoreApplication::instance();
-            qAddPostRoutine(markApplicationGone);
-        }
-    }
     std::thread([number, program, network] {
         ::pthread_setname_np(::pthread_self(), "velquin-revise");
         RevisionListing listing = listRevisionFolders(program, network);
         // Told on the application's thread; once the application has gone there is no
         // one to tell.
-        const std::lock_guard held(tellingApp().lock);
-        if (QCoreApplication* app = tellingApp().app)
-            QMetaObject::invokeMethod(
-                app,
-                [number, listing = std::move(listing)] {
-                    ListReads& reads = listReads();
-                    if (number != reads.asked) return;
-                    reads.behind = false;
-                    AlgebraCompKestal::P().aRevise.Redim(-1, 3);
-                    installListing(listing, 0);
-                    if (revisionListReloaded()) revisionListReloaded()();
-                },
-                Qt::QueuedConnection);
+        fw::PostToApplication([number, listing = std::move(listing)] {
+            ListReads& reads = listReads();
+            if (number != reads.asked) return;
+            reads.behind = false;
+            installListing(listing, 0);
+            if (revisionListReloaded()) revisionListReloaded()();
+        });
     }).detach();
     return false;
 }

@@ -4,10 +4,10 @@
 #include "OpenSetWriter.h"
 #include "PreferenceWriter.h"
 #include "ProgramExit.h"
+#include "fw_application.h"
 #include "fw_perprocess.h"
 
 #include <QCoreApplication>
-#include <QMetaObject>
 #include <QTimer>
 #include <condition_variable>
 #include <cstdlib>
@@ -43,11 +43,6 @@ Copier& copier() {
     return fw::PerProcess<Copier>([] { return new Copier; });
 }
 
-void postToWindow(std::function<void()> f) {
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QMetaObject::invokeMethod(app, std::move(f), Qt::QueuedConnection);
-}
-
 void run() {
     ::pthread_setname_np(::pthread_self(), "velquin-class");
     auto& c = copier();
@@ -70,7 +65,7 @@ void run() {
         c.toldNotAnswering = false;
         if (tell) {
             c.news.push_back(std::move(tell));
-            postToWindow([] { TellClassCopyNews(); });
+            fw::PostToApplication([] { TellClassCopyNews(); });
         }
         c.changed.notify_all();
     }
@@ -140,7 +135,7 @@ void TellLater(std::function<void()> tell) {
         const std::lock_guard lock(c.mutex);
         c.news.push_back(std::move(tell));
     }
-    postToWindow([] { TellClassCopyNews(); });
+    fw::PostToApplication([] { TellClassCopyNews(); });
 }
 
 void FinishWritesBehind() {

@@ -1,12 +1,11 @@
 #include "OpenSetWriter.h"
 
 #include "ProgramExit.h"
+#include "fw_application.h"
 #include "fw_perprocess.h"
 #include "fw_privatefiles.h"
 
-#include <QCoreApplication>
 #include <QFile>
-#include <QMetaObject>
 #include <chrono>
 #include <cstdlib>
 #include <exception>
@@ -245,8 +244,7 @@ void OpenSetWriter::lost(const Job& job) {
         std::lock_guard lock(m_mutex);
         report = m_lossReport;
     }
-    QCoreApplication* app = QCoreApplication::instance();
-    if (report && app) QMetaObject::invokeMethod(app, report, Qt::QueuedConnection);
+    if (report) fw::PostToApplication(report);
 }
 
 void OpenSetWriter::write(const Job& job) {

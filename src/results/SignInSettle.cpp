@@ -10,16 +10,15 @@
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
 #include "ScoresFile.h"
+#include "fw_application.h"
 #include "fw_base64.h"
 #include "fw_descriptor.h"
 #include "fw_privatefiles.h"
 #include "fw_strings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 #include <QStringList>
 #include <condition_variable>
 #include <exception>
@@ -463,11 +462,8 @@ std::function<void()>& recoveryNotice() {
 // A part of the settle is over: its news is told once the window's thread turns its event
 // loop, when the notice installed says it is a good moment. Called under the lock.
 void postNotice(Recovery& r) {
-    QCoreApplication* app = QCoreApplication::instance();
-    if (app && !r.ending)
-        QMetaObject::invokeMethod(
-            app, [] { recoveryNotice() ? recoveryNotice()() : TellOpenSetRecoveryNews(); },
-            Qt::QueuedConnection);
+    if (!r.ending)
+        fw::PostToApplication([] { recoveryNotice() ? recoveryNotice()() : TellOpenSetRecoveryNews(); });
 }
 
 // Waits until `running` is false, or until the deadline when there is one; shows the wait

@@ -3,11 +3,10 @@
 #include "Folders.h"
 #include "Preferences.h"
 #include "ProgramExit.h"
+#include "fw_application.h"
 #include "fw_perprocess.h"
 #include "fw_strings.h"
 
-#include <QCoreApplication>
-#include <QMetaObject>
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
@@ -111,9 +110,7 @@ class Writer {
         // Told on the application's thread, where messages are shown; once the application
         // has gone (a write left to the exit) there is no one to tell.
         const QString key = w.key;
-        if (QCoreApplication* app = QCoreApplication::instance())
-            QMetaObject::invokeMethod(
-                app, [key] { DispProbPrefSave(key); }, Qt::QueuedConnection);
+        fw::PostToApplication([key] { DispProbPrefSave(key); });
     }
 
     std::mutex m_mutex;
