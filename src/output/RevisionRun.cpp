@@ -1,6 +1,7 @@
 #include "RevisionRun.h"
 
 #include "AlgebraCompKestal.h"
+#include "WindowWait.h"
 #include "fw_numbers.h"
 
 namespace RevisionRun {
@@ -13,7 +14,20 @@ std::optional<RevisionTemplate::Problem> LoadRevisionExercise(int reviseRow) {
             QStringLiteral("The revision exercise could not be found.  Please choose "
                            "it again from the list.")};
     const fw::FolderItem file = fw::FolderItem::FromSaveInfo(K.aRevise(reviseRow, 3).StringValue());
-    const RevisionTemplate::ReadResult read = RevisionTemplate::Read(file);
+    // The class's templates lie on the share: read within the window's bound, and told
+    // when the folder does not answer by then.
+    const std::optional<RevisionTemplate::ReadResult> answer =
+        Results::AnswerWithin<RevisionTemplate::ReadResult>([file] { return RevisionTemplate::Read(file); },
+                                                            Results::WindowWaitBound());
+    if (!answer)
+        return RevisionTemplate::Problem{
+            QStringLiteral("The Class Folder Is Not Answering."),
+            QStringLiteral("Class Folder Not Answering"),
+            QStringLiteral("The folder that holds this revision exercise, on the network as a rule, is not "
+                           "answering at the moment, so the exercise cannot start yet.  Nothing of your work "
+                           "is lost.  Please choose it again in a moment, and tell your teacher if this goes "
+                           "on.")};
+    const RevisionTemplate::ReadResult& read = *answer;
     if (!read.value) return read.problem;
     const auto questions = RevisionTemplate::Questions(*read.value);
     if (questions.isEmpty())

@@ -14,16 +14,14 @@
 #include "ResultsHooks.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
+#include "WindowWait.h"
 #include "fw_strings.h"
 
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <memory>
-#include <mutex>
-#include <thread>
 
 namespace ChangePresentation1 {
 
@@ -164,48 +162,18 @@ bool isLocalSave(const fw::FolderItem& local, const fw::FolderItem& copy) {
     return local.Name() == copy.Name() && fw::SameFolder(local.Parent(), copy.Parent());
 }
 
-// A look at the disk made on a thread of its own, for the window's thread to wait on: on a
-// home or share that does not answer, the window waits a moment, then shows the wait, and
-// after the window's bound (Results::WindowWaitBound) takes the answer `unanswered` (what is
-// then done is done behind the window, and told should it fail).
-
 // Set while the session ends: a look then waits no longer than the exit's one bound.
 bool exiting = false;
 
+// A look at the disk made on a thread of its own, for the window's thread to wait on: on a
+// home or share that does not answer, the window waits a moment, then shows the wait, and
+// after the window's bound (Results::WindowWaitBound, the exit's while the session ends)
+// takes the answer `unanswered` (what is then done is done behind the window, and told
+// should it fail).
 bool lookBounded(std::function<bool()> look, bool unanswered) {
-    struct Look {
-        std::mutex mutex;
-        std::condition_variable changed;
-        bool done = false;
-        bool answer = false;
-    };
-    const auto state = std::make_shared<Look>();
-    std::thread([state, look = std::move(look)] {
-        bool answer = false;
-        try {
-            answer = look();
-        } catch (const std::exception&) {
-        }
-        {
-            const std::lock_guard lock(state->mutex);
-            state->done = true;
-            state->answer = answer;
-        }
-        state->changed.notify_all();
-    }).detach();
-    std::unique_lock lock(state->mutex);
-    const auto done = [&state] { return state->done; };
-    if (state->changed.wait_for(lock, Results::kWindowWaitQuiet, done)) return state->answer;
-    lock.unlock();
-    Results::ShowWindowWait(true);
-    lock.lock();
     auto until = std::chrono::steady_clock::now() + Results::WindowWaitBound();
     if (exiting) until = std::min(until, AppStart::ProgramExitDeadline());
-    const bool answered = state->changed.wait_until(lock, until, done);
-    const bool answer = state->answer;
-    lock.unlock();
-    Results::ShowWindowWait(false);
-    return answered ? answer : unanswered;
+    return Results::AnswerBefore<bool>(std::move(look), until).value_or(unanswered);
 }
 
 // Whether the set's own file may be updated; one that does not answer is taken as one it

@@ -18,16 +18,14 @@
 #include "ResultsFiles.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
+#include "WindowWait.h"
 #include "fw_strings.h"
 
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <chrono>
-#include <condition_variable>
 #include <functional>
-#include <mutex>
 #include <optional>
-#include <thread>
 #include <utility>
 
 namespace {
@@ -76,43 +74,10 @@ struct ScoresRead {
     std::shared_ptr<fw::FileSnapshot> read;
 };
 
-// `work` done on a thread of its own and waited for at most `bound`, the wait cursor shown
-// after a moment: a home that does not answer is told, never waited on for ever. Work still
-// going then ends by itself, and what it came to is let go.
-template <typename T>
-std::optional<T> answerWithin(std::function<T()> work, std::chrono::milliseconds bound) {
-    struct Answering {
-        std::mutex mutex;
-        std::condition_variable over;
-        std::optional<T> answer;
-    };
-    auto answering = std::make_shared<Answering>();
-    std::thread([answering, work = std::move(work)] {
-        T answer = work();
-        const std::lock_guard lock(answering->mutex);
-        answering->answer = std::move(answer);
-        answering->over.notify_all();
-    }).detach();
-    constexpr std::chrono::milliseconds kQuietWait{50};
-    const auto until = std::chrono::steady_clock::now() + bound;
-    std::unique_lock lock(answering->mutex);
-    const auto answered = [&answering] { return answering->answer.has_value(); };
-    if (!answering->over.wait_for(lock, std::min(kQuietWait, bound), answered)) {
-        lock.unlock();
-        Results::ShowWindowWait(true);
-        lock.lock();
-        answering->over.wait_until(lock, until, answered);
-        lock.unlock();
-        Results::ShowWindowWait(false);
-        lock.lock();
-    }
-    return answering->answer;
-}
-
 // The scores file read for the password, within `bound`.
 std::optional<ScoresRead> readScoresWithin(const fw::FolderItem& folder, const fw::FolderItem& file,
                                            std::chrono::milliseconds bound) {
-    return answerWithin<ScoresRead>(
+    return Results::AnswerWithin<ScoresRead>(
         [folder, file] {
             ScoresRead r;
             r.folderThere = !folder.IsNull() && folder.Exists();
@@ -477,7 +442,7 @@ void VerifyPassword::PushOK_Action() {
     const fw::FolderItem file(m_scoresFile);
     // Stored within the sign-in's bound: a home that does not answer is told, and the window
     // stays for OK again. A store still going then ends by itself; the next finds its line.
-    const std::optional<PasswordKept> answer = answerWithin<PasswordKept>(
+    const std::optional<PasswordKept> answer = Results::AnswerWithin<PasswordKept>(
         [file, line] {
             PasswordKept k;
             if (line) k.kept = Results::StoreFirstPassword(file, *line, &k.stored, &k.code);

@@ -15,6 +15,7 @@
 #include "OpenSet.h"
 #include "PeriodEnd.h"
 #include "ResultsFixture.h"
+#include "RevisionRun.h"
 #include "RevisionTemplate.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
@@ -56,6 +57,29 @@ StoppedStep RunWhileStopped(DelayedHome& share, const std::function<void()>& ste
     out.took = std::chrono::steady_clock::now() - from;
     out.rescued = rescue.done();
     return out;
+}
+
+// A class revision exercise of four questions, "Term 4 Review", in the share's revision
+// folder, named as the class's revision folder for the year 7 edition; the list of
+// revision exercises is left to be read.
+constexpr int kRevisionColumn = 31; // chapter 16, Revision
+bool WriteClassRevisionExercise(DelayedHome& share) {
+    RevisionTemplate::Template t;
+    t.name = QStringLiteral("Term 4 Review");
+    t.assignIndex = 15;
+    t.assignCode = QStringLiteral("QMIS");
+    t.assignNumber = QStringLiteral("1");
+    t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Addition"), 1, 4,
+               QStringLiteral("QWHO3"), 1}};
+    if (!QDir().mkpath(share.Path() + QStringLiteral("/revision"))) return false;
+    QFile out(share.Path() + QStringLiteral("/revision/Yr7Rev_Term4.txt"));
+    if (!out.open(QIODevice::WriteOnly) || out.write(RevisionTemplate::FileContent(t).toUtf8()) < 0)
+        return false;
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7"); // the edition whose chapters ask
+    K.aRevise.Redim(-1, -1);             // not read yet
+    K.NetworkMiscDir = fw::FolderItem(share.Path() + QStringLiteral("/revision"));
+    return true;
 }
 
 class ClassShareTest : public ResultsTest {
@@ -370,24 +394,7 @@ TEST_F(ClassShareTest, ASetLeftAtTheExitOnAStoppedShareEndsWithinTheExitsBound) 
 TEST_F(ClassShareTest, TheRevisionExercisesOfAStoppedClassFolderNeverHoldTheWindow) {
     DelayedHome share(0);
     if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
-    RevisionTemplate::Template t;
-    t.name = QStringLiteral("Term 4 Review");
-    t.assignIndex = 15;
-    t.assignCode = QStringLiteral("QMIS");
-    t.assignNumber = QStringLiteral("1");
-    t.rows = {{QStringLiteral("1.  Whole Numbers"), QStringLiteral("3.  Addition"), 1, 4,
-               QStringLiteral("QWHO3"), 1}};
-    ASSERT_TRUE(QDir().mkpath(share.Path() + QStringLiteral("/revision")));
-    {
-        QFile out(share.Path() + QStringLiteral("/revision/Yr7Rev_Term4.txt"));
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
-        out.write(RevisionTemplate::FileContent(t).toUtf8());
-    }
-    auto& K = AlgebraCompKestal::P();
-    K.Version = QStringLiteral("year7"); // the edition whose chapters ask
-    K.aRevise.Redim(-1, -1);             // not read yet
-    K.NetworkMiscDir = fw::FolderItem(share.Path() + QStringLiteral("/revision"));
-    constexpr int kRevisionColumn = 31; // chapter 16
+    ASSERT_TRUE(WriteClassRevisionExercise(share));
     const auto titles = [] {
         QStringList out;
         for (const Exercise::Offered& e : Exercise::OfferedExercises(kRevisionColumn))
@@ -408,4 +415,42 @@ TEST_F(ClassShareTest, TheRevisionExercisesOfAStoppedClassFolderNeverHoldTheWind
     EXPECT_TRUE(turnUntil([] { return ChangePresentation1::BeginSavedMiscExerInfo(); }, 20000));
     EXPECT_EQ(titles(), QStringList{QStringLiteral("1.  Term 4 Review")});
     EXPECT_TRUE(messages.shown.isEmpty());
+}
+
+// A student's revision exercise is read again from its template as it starts, and the
+// class's template lies on the share: a share that has stopped answering holds the window
+// no longer than its bound, with the wait shown, the student is told and the set is left as
+// it was; once the share answers, the exercise starts.
+TEST_F(ClassShareTest, ARevisionExerciseStartedWhileTheClassFolderIsStoppedWaitsOnlyItsBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    ASSERT_TRUE(WriteClassRevisionExercise(share));
+    auto& K = AlgebraCompKestal::P();
+    (void)Exercise::OfferedExercises(kRevisionColumn);
+    ASSERT_TRUE(turnUntil([] { return ChangePresentation1::BeginSavedMiscExerInfo(); }, 20000));
+    int row = -1;
+    for (int r = 0; r <= K.aRevise.Ubound(1); ++r)
+        if (K.aRevise(r, 0).StringValue().contains(QStringLiteral("Term 4 Review"))) row = r;
+    ASSERT_GE(row, 0) << "the class's revision exercise was not listed";
+    K.NumberOfQuestions = 7; // the set before it
+    int waits = 0;
+    Results::SetSettleWaitShown([&waits](bool waiting) { waits += waiting ? 1 : 0; });
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    share.Stop();
+    std::optional<RevisionTemplate::Problem> problem;
+    const StoppedStep step =
+        RunWhileStopped(share, [&] { problem = RevisionRun::LoadRevisionExercise(row); });
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    Results::SetSettleWaitShown(nullptr);
+    EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+    EXPECT_GE(step.took, std::chrono::milliseconds(250)) << "the bound was not waited";
+    EXPECT_EQ(waits, 1) << "the wait was not shown";
+    ASSERT_TRUE(problem.has_value()) << "the set started from a template that was not read";
+    EXPECT_EQ(problem->message, kNotAnswering);
+    EXPECT_EQ(K.NumberOfQuestions, 7) << "the set was changed";
+    share.Resume();
+    problem = RevisionRun::LoadRevisionExercise(row);
+    EXPECT_FALSE(problem.has_value()) << (problem ? problem->explanation.toStdString() : std::string());
+    EXPECT_EQ(K.NumberOfQuestions, 4);
 }
