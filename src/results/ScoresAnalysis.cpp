@@ -11,7 +11,16 @@
 
 #include <QFile>
 #include <QSet>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
+#include <utility>
 
 namespace Results {
 
@@ -154,7 +163,11 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
 
 namespace {
 
-AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input) {
+// The load itself, on the load's thread; `goingOn` is called as it reads (each item looked
+// at, each line read), for whoever waits on it to tell a folder that reads slowly from one
+// that stopped answering.
+AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
+                            const std::function<void()>& goingOn) {
     AnalysisResult result;
     const fw::FolderItem& folder = input.scoresFolder;
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) {
@@ -182,6 +195,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input)
         const QString& name = items[k - 1];
         const auto parsed = ParseScoresFileName(name, input.yrStr);
         if (!parsed) continue;
+        goingOn();
         // Only a regular file is a scores file, and it is read as its owner's: a link, a
         // folder, a named pipe, a device or an oversized file that carries a student's
         // scores file name is never read, and is listed.
@@ -250,6 +264,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input)
         StudentEntry& entry = entries[e];
         while (!in.EndOfFile()) {
             const QString stored64 = in.ReadLine().trimmed();
+            goingOn();
             if (stored64.isEmpty()) continue;
             const auto line = ReadScoreLineText(UF::DecWrapper(stored64));
             if (!line || !filter.Passes(*line, input.request.fromSeconds, input.request.toSeconds)) continue;
@@ -295,12 +310,87 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input)
 
 } // namespace
 
+namespace {
+
+// The load on a thread of its own, as its files lie on the home or the class share: the
+// waiting thread shows each step as the load reaches it (the progress window), and gives up
+// on folders that have not answered for the window's bound since the load last went on.
+// A load given up ends by itself, and what it found is let go.
+AnalysisResult loadBehind(const HomeSettled& home, const AnalysisInput& input) {
+    using Clock = std::chrono::steady_clock;
+    struct Loading {
+        std::mutex mutex;
+        std::condition_variable changed;
+        std::deque<QString> steps;
+        std::optional<AnalysisResult> result;
+        Clock::time_point heard = Clock::now();
+    };
+    const auto loading = std::make_shared<Loading>();
+    AnalysisInput behind = input;
+    behind.progress = [loading](const QString& text) {
+        const std::lock_guard lock(loading->mutex);
+        loading->steps.push_back(text);
+        loading->heard = Clock::now();
+        loading->changed.notify_all();
+    };
+    const std::shared_ptr<const HomeSettled> pass(new HomeSettled(PassedOn(home)));
+    std::thread([loading, behind = std::move(behind), pass] {
+        const auto goingOn = [&loading] {
+            const std::lock_guard lock(loading->mutex);
+            loading->heard = Clock::now();
+        };
+        AnalysisResult result;
+        try {
+            result = loadAnalysis(*pass, behind, goingOn);
+        } catch (const std::exception&) {
+            result = AnalysisResult();
+            result.status = LoadStatus::FolderUnreadable;
+        }
+        const std::lock_guard lock(loading->mutex);
+        loading->result = std::move(result);
+        loading->changed.notify_all();
+    }).detach();
+
+    constexpr std::chrono::milliseconds kTurn{20};
+    const Clock::time_point began = Clock::now();
+    const std::chrono::milliseconds patience = WindowWaitBound();
+    bool waitShown = false;
+    std::optional<AnalysisResult> out;
+    std::unique_lock lock(loading->mutex);
+    for (;;) {
+        loading->changed.wait_for(lock, kTurn,
+                                  [&loading] { return !loading->steps.empty() || loading->result; });
+        const std::deque<QString> steps = std::exchange(loading->steps, {});
+        if (steps.empty() && loading->result) {
+            out = std::move(loading->result);
+            break;
+        }
+        if (steps.empty() && Clock::now() - loading->heard > patience) break;
+        lock.unlock();
+        for (const QString& step : steps)
+            if (input.progress) input.progress(step);
+        if (!waitShown && Clock::now() - began > kWindowWaitQuiet) {
+            ShowWindowWait(true);
+            waitShown = true;
+        }
+        lock.lock();
+    }
+    lock.unlock();
+    if (waitShown) ShowWindowWait(false);
+    if (out) return std::move(*out);
+    AnalysisResult notAnswering;
+    notAnswering.status = LoadStatus::FolderNotAnswering;
+    return notAnswering;
+}
+
+} // namespace
+
 AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     // The sign-in's settles of sets left open, and a set's end the record's writer still
     // makes, are over first: they write these files too.
     AnalysisResult result;
     result.status = LoadStatus::HomeNotAnswering;
-    AwaitHomeWrittenBounded([&](const HomeSettled& home) { result = loadAnalysis(home, input); });
+    AwaitHomeWrittenBounded([&](const HomeSettled& home) { result = loadBehind(home, input); });
     return result;
 }
 

@@ -41,13 +41,23 @@ struct AnalysisInput {
     QString fileExt;
     QString chapterPopText;
     // Progress texts: each file searched and matched, each line merged, each record
-    // placed, each saved-set item searched and matched, and the table shown.
+    // placed, each saved-set item searched and matched, and the table shown. Called on
+    // the thread that asked for the load.
     ProgressFn progress;
 };
 
 // HomeNotAnswering: the writes before the load (a set's end, the sign-in's settle) were not
-// done within the window's bound; nothing was read.
-enum class LoadStatus { Loaded, FolderMissing, FolderUnreadable, NoMatch, NoRecords, HomeNotAnswering };
+// done within the window's bound; nothing was read. FolderNotAnswering: the folders read
+// (the home's, or the class folder on the share) stopped answering for the window's bound.
+enum class LoadStatus {
+    Loaded,
+    FolderMissing,
+    FolderUnreadable,
+    NoMatch,
+    NoRecords,
+    HomeNotAnswering,
+    FolderNotAnswering
+};
 
 struct FileFailure {
     fw::FolderItem item;
@@ -87,6 +97,9 @@ struct AnalysisResult {
     int matchedFiles = 0;
 };
 
+// The load, read on a thread of its own (its files lie on the home or the class share)
+// while the calling thread shows its progress as it comes; a load that has not gone on for
+// the window's bound (WindowWaitBound) is left to end by itself and given up.
 AnalysisResult LoadAnalysis(const AnalysisInput& input);
 
 } // namespace Results

@@ -26,6 +26,8 @@ HomeSettled AwaitHomeSettled();
 HomeSettled HomeSettledBehind();
 bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
 ClassCopyCaughtUp AwaitClassCopyCaughtUp();
+// A pass for work its holder hands to a thread of its own, which keeps it for itself.
+HomeSettled PassedOn(const HomeSettled& pass);
 
 class HomeSettled {
   public:
@@ -37,7 +39,12 @@ class HomeSettled {
     friend HomeSettled AwaitHomeSettled();
     friend HomeSettled HomeSettledBehind();
     friend bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read);
+    friend HomeSettled PassedOn(const HomeSettled& pass);
 };
+
+inline HomeSettled PassedOn(const HomeSettled&) {
+    return HomeSettled();
+}
 
 class ClassCopyCaughtUp {
   public:

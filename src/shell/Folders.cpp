@@ -365,21 +365,29 @@ fw::FolderItem GetScoresFolder() {
     return K.UserScoresDir;
 }
 
-void RetDirFile(const QString& key) {
-    auto& K = AlgebraCompKestal::P();
-    K.FileArrayStr.Redim(0);
-    const fw::FolderItem folder = GetScoresFolder();
-    if (folder.IsNull() || !folder.Exists()) return;
+QStringList ScoresFolderNames(const fw::FolderItem& folder, const QString& key) {
+    QStringList names;
+    if (folder.IsNull() || !folder.Exists()) return names;
     const int count = folder.Count();
     for (int i = 1; i <= count; ++i) {
         const QString name = folder.Item(i).Name();
-        if (fw::InStr(name, key) > 0 && fw::Left(name, 2) != QStringLiteral("._"))
-            K.FileArrayStr.Append(name);
+        if (fw::InStr(name, key) > 0 && fw::Left(name, 2) != QStringLiteral("._")) names.append(name);
     }
-    // Ascending by the upper-cased names; element 0 stays empty.
-    QVector<QString>& names = K.FileArrayStr.data();
-    std::stable_sort(names.begin() + 1, names.end(),
+    // Ascending by the upper-cased names.
+    std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });
+    return names;
+}
+
+void SetDirFiles(const QStringList& names) {
+    auto& K = AlgebraCompKestal::P();
+    K.FileArrayStr.Redim(0);
+    for (const QString& name : names)
+        K.FileArrayStr.Append(name);
+}
+
+void RetDirFile(const QString& key) {
+    SetDirFiles(ScoresFolderNames(GetScoresFolder(), key));
 }
 
 QString GetClassNames() {

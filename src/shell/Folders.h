@@ -78,6 +78,9 @@ fw::FolderItem RetrieveRightNetworkFold();
 fw::FolderItem GetScoresFolder();
 // Fills FileArrayStr (from element 1) with the sorted scores file names holding `key`.
 void RetDirFile(const QString& key);
+// Its two halves: the names read from a folder (on any thread), and FileArrayStr made of them.
+QStringList ScoresFolderNames(const fw::FolderItem& folder, const QString& key);
+void SetDirFiles(const QStringList& names);
 // The "Class Name" value of the class list file, or "".
 QString GetClassNames();
 // The class names offered at sign-in: the class list split at "~" (empty entries kept),

@@ -10,11 +10,13 @@
 #include "ResultsFiles.h"
 #include "SignInSettle.h"
 #include "UF_numbers.h"
+#include "WindowWait.h"
 #include "fw_strings.h"
 
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <utility>
 
 namespace {
 
@@ -66,9 +68,22 @@ void Scores::ScoreLevel_Change() {
         } else {
             StaticClassStud->setText(QStringLiteral("Select a &Class:"));
         }
-        UF::RetDirFile(student ? QStringLiteral("Student") : QStringLiteral("Class"));
+        // The scores folder is the class folder's, on the share, for a teacher: listed
+        // within the window's bound.
+        const fw::FolderItem folder = UF::GetScoresFolder();
+        const QString key = student ? QStringLiteral("Student") : QStringLiteral("Class");
+        const auto names = Results::AnswerWithin<QStringList>(
+            [folder, key] { return UF::ScoresFolderNames(folder, key); }, Results::WindowWaitBound());
+        if (!names) {
+            UF::SetDirFiles({});
+            if (K.ShowAll && K.bSaveToNetwork)
+                tellClassFolderNotAnswering(this);
+            else
+                ChangePresentation1::TellHomeNotAnswering(this);
+            return;
+        }
+        UF::SetDirFiles(*names);
         GetRelevantFiles();
-        (void)K;
     }
     CheckLoad();
 }
@@ -247,9 +262,23 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     input.yrStr = K.YrStr;
     input.fileExt = K.sFileExt;
     input.chapterPopText = chapter;
+    bool readsClassFolder = false;
     if (ShowAllView) {
-        input.scoresFolder = K.NetworkScoresDir;
-        if (input.scoresFolder.IsNull() || !input.scoresFolder.Exists()) {
+        // The class folder lies on the share: looked at within the window's bound.
+        const fw::FolderItem scores = K.NetworkScoresDir;
+        const fw::FolderItem exercises = K.NetworkExerDir;
+        const auto looked = Results::AnswerWithin<std::pair<bool, bool>>(
+            [scores, exercises] {
+                return std::pair{!scores.IsNull() && scores.Exists(), Results::IsUsableFolder(exercises)};
+            },
+            Results::WindowWaitBound());
+        if (!looked) {
+            tellClassFolderNotAnswering(this);
+            return;
+        }
+        input.scoresFolder = scores;
+        readsClassFolder = looked->first;
+        if (!looked->first) {
             if (!K.bNetworkIssueWarning) {
                 message(this, QStringLiteral("Network Directory Can't Be Established"),
                         QStringLiteral("Network Issue"),
@@ -262,7 +291,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
             }
             input.scoresFolder = K.UserScoresDir;
         }
-        input.exerciseFolder = Results::IsUsableFolder(K.NetworkExerDir) ? K.NetworkExerDir : K.UserExerDir;
+        input.exerciseFolder = looked->second ? exercises : K.UserExerDir;
     } else {
         input.scoresFolder = K.UserScoresDir;
         input.exerciseFolder = K.UserExerDir;
@@ -343,6 +372,12 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         return;
     case Results::LoadStatus::HomeNotAnswering:
         ChangePresentation1::TellHomeNotAnswering(this);
+        return;
+    case Results::LoadStatus::FolderNotAnswering:
+        if (readsClassFolder)
+            tellClassFolderNotAnswering(this);
+        else
+            ChangePresentation1::TellHomeNotAnswering(this);
         return;
     case Results::LoadStatus::Loaded:
         break;

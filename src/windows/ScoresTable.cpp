@@ -6,6 +6,8 @@
 #include "Messages.h"
 #include "OutputModes.h"
 #include "ResultsFiles.h"
+#include "SignInSettle.h"
+#include "WindowWait.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
@@ -197,17 +199,33 @@ void Scores::actOnDoubleClick(int row, int column) {
         return;
     }
     if (bOnFile && Grid.Cell(row, Results::kColOnFile) == QStringLiteral("Yes")) {
-        const fw::FolderItem folder =
-            ShowAllView && usableReadable(K.NetworkExerDir) ? K.NetworkExerDir : K.UserExerDir;
         const QString fileName = Grid.Cell(row, Results::kColFileName);
         const std::optional<Results::LoadRequest> again = LastLoad;
-        if (usableReadable(folder)) {
-            for (const QString& name : folder.EntryNames())
-                if (fw::TextEquals(name, fileName)) {
-                    if (Hooks().openSavedSet) Hooks().openSavedSet(folder.Child(name));
-                    if (!isVisible()) show();
-                    break;
-                }
+        // The saved set is looked for in the class's exercises folder, on the share, for a
+        // teacher: within the window's bound.
+        const bool teacher = ShowAllView;
+        const fw::FolderItem network = K.NetworkExerDir;
+        const fw::FolderItem own = K.UserExerDir;
+        const auto found = Results::AnswerWithin<fw::FolderItem>(
+            [teacher, network, own, fileName] {
+                const bool classFolder = teacher && usableReadable(network);
+                const fw::FolderItem folder = classFolder ? network : own;
+                if (usableReadable(folder))
+                    for (const QString& name : folder.EntryNames())
+                        if (fw::TextEquals(name, fileName)) return folder.Child(name);
+                return fw::FolderItem();
+            },
+            Results::WindowWaitBound());
+        if (!found) {
+            if (teacher)
+                tellClassFolderNotAnswering(this);
+            else
+                ChangePresentation1::TellHomeNotAnswering(this);
+            return;
+        }
+        if (!found->IsNull()) {
+            if (Hooks().openSavedSet) Hooks().openSavedSet(*found);
+            if (!isVisible()) show();
         }
         reloadKeepingRow(again, row, column);
         return;

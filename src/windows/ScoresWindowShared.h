@@ -37,4 +37,15 @@ inline void message(QObject* on, const QString& m, const QString& title, const Q
     ChangePresentation1::ResComWithin(on, m, title, explanation);
 }
 
+// A look or a load in the class folder that the share did not answer within the window's
+// bound.
+inline void tellClassFolderNotAnswering(QObject* on) {
+    message(
+        on, QStringLiteral("The Class Folder Is Not Answering."),
+        QStringLiteral("Class Folder Not Answering"),
+        QStringLiteral("The class folder on the network is not answering at the moment, so the scores cannot "
+                       "be read yet.  Nothing is lost.  Please try again in a moment, and tell the network "
+                       "administrator if this goes on."));
+}
+
 } // namespace ScoresWindow

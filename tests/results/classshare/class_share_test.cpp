@@ -3,7 +3,8 @@
 // every save of a set goes on at once (the window's thread never waits on the share), the
 // student is told once that the class folder is not answering, and once it answers again
 // the teacher's copy holds every line once. The class folder's revision exercises are read
-// behind the window too. A program ending with the share stopped (its
+// behind the window too, a revision exercise's template and the teacher's analysis of the
+// class within the window's bound. A program ending with the share stopped (its
 // record's writer, its settle and its class copy all held) ends within the exit's bound.
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
@@ -12,19 +13,26 @@
 #include "Exercise.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseSaving.h"
+#include "MLMarkup.h"
 #include "OpenSet.h"
 #include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "RevisionRun.h"
 #include "RevisionTemplate.h"
+#include "Scores.h"
+#include "ScoresAnalysis.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
+#include "fw_date.h"
+#include "fw_numbers.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTableWidget>
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
@@ -79,6 +87,32 @@ bool WriteClassRevisionExercise(DelayedHome& share) {
     K.Version = QStringLiteral("year7"); // the edition whose chapters ask
     K.aRevise.Redim(-1, -1);             // not read yet
     K.NetworkMiscDir = fw::FolderItem(share.Path() + QStringLiteral("/revision"));
+    return true;
+}
+
+// Three students' scores in the share's scores folder: Smith_John and Smith_Jo of 7A, Lee_Kim
+// of 7B, one score each in exercise 1 of chapter 1.
+bool WriteClassScores(DelayedHome& share) {
+    const QString folder = share.Path() + QStringLiteral("/scores");
+    if (!QDir().mkpath(folder) || !QDir().mkpath(share.Path() + QStringLiteral("/exercises"))) return false;
+    const double savedAt = fw::Date::FromParts(2026, 9, 10, 12, 0, 0).TotalSeconds();
+    const struct {
+        const char* file;
+        int correct;
+    } students[] = {{"yr7Class7AStudentSmith_John.txt", 8},
+                    {"yr7Class7AStudentSmith_Jo.txt", 5},
+                    {"yr7Class7BStudentLee_Kim.txt", 10}};
+    for (const auto& student : students) {
+        QFile out(folder + QLatin1Char('/') + QString::fromLatin1(student.file));
+        const QString line = QStringLiteral("QWHO1,%1,10,100,%2,1.  Whole Numbers")
+                                 .arg(student.correct)
+                                 .arg(fw::CStr(savedAt));
+        if (!out.open(QIODevice::WriteOnly) || out.write(UF::EncWrapper(line).toLatin1() + "\r\n") < 0)
+            return false;
+    }
+    auto& K = AlgebraCompKestal::P();
+    K.NetworkScoresDir = fw::FolderItem(folder);
+    K.NetworkExerDir = fw::FolderItem(share.Path() + QStringLiteral("/exercises"));
     return true;
 }
 
@@ -453,4 +487,135 @@ TEST_F(ClassShareTest, ARevisionExerciseStartedWhileTheClassFolderIsStoppedWaits
     problem = RevisionRun::LoadRevisionExercise(row);
     EXPECT_FALSE(problem.has_value()) << (problem ? problem->explanation.toStdString() : std::string());
     EXPECT_EQ(K.NumberOfQuestions, 4);
+}
+
+// The teacher's analysis of a class reads the students' scores files in the class folder on
+// the share, on a thread of its own: a share that has stopped answering, before the load or
+// during it, holds the window no longer than its bound since the load last went on; the
+// load is given up as not answering, and once the share answers it reads every file.
+TEST_F(ClassShareTest, TheAnalysisOfAClassOnAStoppedShareWaitsOnlyItsBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    ASSERT_TRUE(WriteClassScores(share));
+    Results::AnalysisInput input;
+    input.request.level = Results::AnalysisLevel::ClassAggregate;
+    input.request.className = QStringLiteral("7A");
+    input.request.chapterCode = QStringLiteral("QWHO");
+    input.request.chapterColumn = 1;
+    input.request.fromSeconds = fw::Date::FromParts(2005, 1, 1, 0, 0, 0).TotalSeconds();
+    input.request.toSeconds = fw::Date::FromParts(2030, 1, 1, 0, 0, 0).TotalSeconds();
+    input.exercises.names = {QStringLiteral("1.  Whole Numbers")};
+    input.exercises.codes = {QStringLiteral("QWHO1")};
+    input.yrStr = QStringLiteral("7");
+    input.scoresFolder = AlgebraCompKestal::P().NetworkScoresDir;
+    input.exerciseFolder = AlgebraCompKestal::P().NetworkExerDir;
+    QStringList progress;
+    input.progress = [&progress](const QString& text) { progress << text; };
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    share.Stop();
+    Results::AnalysisResult stopped;
+    const StoppedStep step = RunWhileStopped(share, [&] { stopped = Results::LoadAnalysis(input); });
+    EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+    EXPECT_EQ(stopped.status, Results::LoadStatus::FolderNotAnswering);
+    share.Resume();
+    progress.clear();
+    const Results::AnalysisResult loaded = Results::LoadAnalysis(input);
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    ASSERT_EQ(loaded.status, Results::LoadStatus::Loaded);
+    EXPECT_EQ(loaded.matchedFiles, 2);
+    EXPECT_EQ(loaded.grid.Cell(0, Results::kColCorrect), QStringLiteral("13"));
+    // The progress of a load read behind the window still comes in order, on this thread.
+    ASSERT_FALSE(progress.isEmpty());
+    EXPECT_EQ(progress.front(), QStringLiteral("Searching scores file 1"));
+    EXPECT_EQ(progress.back(), QStringLiteral("Displaying data"));
+}
+
+// The same from the analysis window: a teacher who chooses a level, then a chapter, while
+// the class folder does not answer is told so each time, and the window waits no longer
+// than its bound; once the share answers, the class's table loads.
+TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHeld) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    ASSERT_TRUE(WriteClassScores(share));
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7");
+    K.ShowAll = true;
+    K.bSaveToNetwork = true;
+    Scores* w = Scores::Instance();
+    w->show();
+    auto* level = w->findChild<QComboBox*>(QStringLiteral("ScoreLevel"));
+    auto* classes = w->findChild<QComboBox*>(QStringLiteral("PopClassStud"));
+    auto* chapters = w->findChild<QComboBox*>(QStringLiteral("PopChapters"));
+    auto* history = w->findChild<QTableWidget*>(QStringLiteral("History"));
+    ASSERT_TRUE(level && classes && chapters && history);
+    const int classLevel = level->findText(QStringLiteral("Class Aggregate Performance"));
+    ASSERT_GE(classLevel, 0);
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    const auto toldWhileStopped = [&](const std::function<void()>& choice) {
+        messages.shown.clear();
+        share.Stop();
+        const StoppedStep step = RunWhileStopped(share, choice);
+        EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+        EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+        EXPECT_EQ(messages.headlines().count(kNotAnswering), 1)
+            << messages.headlines().join(" | ").toStdString();
+        share.Resume();
+    };
+    {
+        SCOPED_TRACE("the level");
+        toldWhileStopped([&] { level->setCurrentIndex(classLevel); });
+        EXPECT_EQ(classes->count(), 0);
+    }
+    level->setCurrentIndex(-1);
+    level->setCurrentIndex(classLevel);
+    ASSERT_GE(classes->findText(QStringLiteral("7A")), 0);
+    classes->setCurrentIndex(classes->findText(QStringLiteral("7A")));
+    {
+        SCOPED_TRACE("the chapter");
+        toldWhileStopped([&] { chapters->setCurrentIndex(0); });
+        EXPECT_EQ(history->rowCount(), 0);
+    }
+    messages.shown.clear();
+    chapters->setCurrentIndex(-1);
+    chapters->setCurrentIndex(0);
+    ASSERT_GT(history->rowCount(), 0) << messages.headlines().join(" | ").toStdString();
+    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("13"));
+
+    // A student's saved set, found in the class's exercises folder, is looked for there
+    // again as the teacher opens it.
+    const QString saved = QStringLiteral("yr7Class7AStudentSmith_JohnChapter_1_Exercise_1.vq7");
+    {
+        QFile out(share.Path() + QStringLiteral("/exercises/") + saved);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("x");
+    }
+    K.bShowOnFile = true;
+    QStringList opened;
+    Scores::Hooks().openSavedSet = [&opened](const fw::FolderItem& f) { opened << f.Name(); };
+    level->setCurrentIndex(level->findText(QStringLiteral("Student")));
+    auto* ofClass = w->findChild<QComboBox*>(QStringLiteral("PopClass"));
+    ASSERT_TRUE(ofClass);
+    ofClass->setCurrentIndex(ofClass->findText(QStringLiteral("7A")));
+    classes->setCurrentIndex(classes->findText(QStringLiteral("Smith, John")));
+    chapters->setCurrentIndex(-1);
+    chapters->setCurrentIndex(0);
+    int onFile = -1;
+    for (int r = 0; r < history->rowCount(); ++r)
+        if (history->item(r, 6) && history->item(r, 6)->text() == QStringLiteral("Yes")) onFile = r;
+    ASSERT_GE(onFile, 0) << "the saved set was not found on file";
+    {
+        SCOPED_TRACE("the saved set");
+        toldWhileStopped([&] {
+            w->History_CellClick(onFile, 0);
+            w->History_CellClick(onFile, 0);
+        });
+        EXPECT_TRUE(opened.isEmpty());
+    }
+    w->History_CellClick(onFile, 0);
+    w->History_CellClick(onFile, 0);
+    EXPECT_EQ(opened, QStringList{saved});
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    Scores::Hooks().openSavedSet = nullptr;
+    delete w;
 }
