@@ -312,10 +312,10 @@ void GetSavedMiscExerInfo(bool reload) {
     if (reload && revisionListReloaded()) revisionListReloaded()();
 }
 
-bool BeginSavedMiscExerInfo() {
-    if (listHeld()) return true;
+bool BeginSavedMiscExerInfo(bool reload) {
+    if (listHeld() && !reload) return true;
     ListReads& reads = listReads();
-    if (reads.behind) return false;
+    if (reads.behind && !reload) return false;
     const quint64 number = ++reads.asked;
     reads.behind = true;
     // The folders are named here, from the session state; they are looked at on the

@@ -55,9 +55,11 @@ void GetSavedMiscExerInfo(bool reload);
 // and no read is under way, it is read behind the caller, on a thread of its own (the
 // network folder lies on the class share, which may answer late or not at all), and
 // installed on the application's thread when read, the reload hook told; a folder that
-// cannot be read is told then. A read asked for later (GetSavedMiscExerInfo) makes its
-// result count for nothing.
-bool BeginSavedMiscExerInfo();
+// cannot be read is told then. A read asked for later (GetSavedMiscExerInfo, or one asked
+// for with `reload`) makes its result count for nothing. With `reload` the list is read
+// again behind the caller, the list held standing until the new one is installed (a
+// template saved to the network folder); it then gives false.
+bool BeginSavedMiscExerInfo(bool reload = false);
 // Told every time the list is read again on request (reload true: an import, a template
 // saved to the network folder) and when a read behind the window is installed, so that
 // the contents can offer the chapters that now have revision exercises. The windows

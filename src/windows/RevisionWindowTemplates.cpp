@@ -11,11 +11,14 @@
 #include "Messages.h"
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
+#include "SignInSettle.h"
+#include "WindowWait.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
 #include <QDir>
 #include <QTableWidget>
+#include <optional>
 
 namespace {
 
@@ -70,6 +73,34 @@ bool usable(const fw::FolderItem& f, bool write) {
     return !f.IsNull() && f.Exists() && f.Directory() && (write ? f.IsWriteable() : f.IsReadable());
 }
 
+// The network revision folder lies on the class share: looked at within the window's
+// bound, and one that does not answer by then is taken as one that cannot be used (the
+// questions then say the network may be down).
+bool networkUsable(bool write) {
+    const fw::FolderItem folder = AlgebraCompKestal::P().NetworkMiscDir;
+    return Results::AnswerWithin<bool>([folder, write] { return usable(folder, write); },
+                                       Results::WindowWaitBound())
+        .value_or(false);
+}
+
+// A template file written or read in the folder that did not answer within the window's
+// bound: the class folder, or the teacher's own folder on the network.
+void tellNotAnswering(QObject* window, const fw::FolderItem& file, const QString& what) {
+    const fw::FolderItem network = AlgebraCompKestal::P().NetworkMiscDir;
+    if (network.IsNull() || file.Parent().Path() != network.Path()) {
+        ChangePresentation1::TellHomeNotAnswering(window);
+        return;
+    }
+    ChangePresentation1::ResComWithin(
+        window, QStringLiteral("The Class Folder Is Not Answering."),
+        QStringLiteral("Class Folder Not Answering"),
+        QStringLiteral(
+            "The class folder on the network is not answering at the moment, so the template could "
+            "not be %1 yet.  Please try again in a moment, and tell the network administrator if "
+            "this goes on.")
+            .arg(what));
+}
+
 // The location question. The cancel role (Escape, the close box) is the button that
 // does nothing; the network folder is the alternative.
 enum class Location { User, Network, None };
@@ -89,7 +120,7 @@ void MiscQuestions::SaveMiscTemplate() {
     if (!bUserSelectionsOK()) return;
     auto& K = AlgebraCompKestal::P();
     if (!usable(K.UserMiscDir, true)) K.UserMiscDir = UF::CrossPlatDocFolder();
-    if (K.bSaveFilesToNetwork && usable(K.NetworkMiscDir, true)) {
+    if (K.bSaveFilesToNetwork && networkUsable(true)) {
         const Location where = askLocation(
             this, QStringLiteral("Save Revision Template Location."), QStringLiteral("Save Location..."),
             QStringLiteral(
@@ -105,7 +136,9 @@ void MiscQuestions::SaveMiscTemplate() {
             K.sWhichFolder.clear();
             bHasExportedTemplate = false;
             ExportMiscTemplate(K.NetworkMiscDir);
-            ChangePresentation1::GetSavedMiscExerInfo(true);
+            // The students' list of revision exercises is read again behind the window;
+            // the chapters offer the new exercise once it is read.
+            if (bHasExportedTemplate) (void)ChangePresentation1::BeginSavedMiscExerInfo(true);
             if (bHasExportedTemplate)
                 ChangePresentation1::ResComWithin(
                     this, QStringLiteral("New Interactive Exercise Available."), QStringLiteral("Note"),
@@ -180,18 +213,35 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     const fw::FolderItem file = Results::Dialogs().ChooseSaveFile(request);
     if (file.IsNull()) return;
     // The save dialog has already asked the teacher whether a file of that name is to be
-    // replaced, so nothing more is asked here.
-    const bool exists = file.Exists();
-    // Only a regular file is ever replaced: a named pipe, a socket or a device in its
-    // place is refused.
-    if (!Results::CanWriteFile(file)) {
+    // replaced, so nothing more is asked here. Written within the window's bound: the
+    // folder may be the class's, on the share.
+    struct Written {
+        bool denied = false;
+        std::optional<RevisionTemplate::Problem> problem;
+    };
+    const std::optional<Written> written = Results::AnswerWithin<Written>(
+        [file, t] {
+            Written w;
+            const bool exists = file.Exists();
+            // Only a regular file is ever replaced: a named pipe, a socket or a device in
+            // its place is refused.
+            w.denied = !Results::CanWriteFile(file);
+            if (!w.denied) w.problem = RevisionTemplate::Write(file, t, exists);
+            return w;
+        },
+        Results::WindowWaitBound());
+    if (!written) {
+        tellNotAnswering(this, file, QStringLiteral("saved"));
+        return;
+    }
+    if (written->denied) {
         ChangePresentation1::ResComWithin(
             this, QStringLiteral("Write Permission is Denied under this User Login"), kWarning,
             QStringLiteral("You do not have permission to save to ") + UF::DisplayPath(file) +
                 QStringLiteral(".  Please notify your network administrator of this problem."));
         return;
     }
-    if (const auto problem = RevisionTemplate::Write(file, t, exists)) {
+    if (const auto& problem = written->problem) {
         ChangePresentation1::ResComWithin(this, problem->message, problem->title, problem->explanation);
         return;
     }
@@ -204,7 +254,7 @@ void MiscQuestions::OpenMiscTemplate() {
     CheckForUnsavedTemplateData(QStringLiteral("open"));
     if (!bHasSavedTemplate && ListSelections->rowCount() > 0) return;
     auto& K = AlgebraCompKestal::P();
-    const bool network = K.bSaveFilesToNetwork && usable(K.NetworkMiscDir, false);
+    const bool network = K.bSaveFilesToNetwork && networkUsable(false);
     if (!usable(K.UserMiscDir, false)) K.UserMiscDir = UF::CrossPlatDocFolder();
     const bool user = usable(K.UserMiscDir, false);
     if (!user) {
@@ -304,10 +354,22 @@ void MiscQuestions::ImportMiscTemplate(const fw::FolderItem& folder) {
     request.filterName = QStringLiteral("Text");
     request.extension = QStringLiteral(".txt");
     const fw::FolderItem file = Results::Dialogs().ChooseOpenFile(request);
-    if (file.IsNull() || !file.Exists()) return;
+    if (file.IsNull()) return;
+    // The file may come from anyone: it is checked whole before anything changes. Read
+    // within the window's bound: the folder may be the class's, on the share.
+    const auto answer = Results::AnswerWithin<std::optional<RevisionTemplate::ReadResult>>(
+        [file]() -> std::optional<RevisionTemplate::ReadResult> {
+            if (!file.Exists()) return std::nullopt;
+            return RevisionTemplate::Read(file);
+        },
+        Results::WindowWaitBound());
+    if (!answer) {
+        tellNotAnswering(this, file, QStringLiteral("opened"));
+        return;
+    }
+    if (!*answer) return;
     ChangePresentation1::UpdateDefaultFolder(folder, file.Parent());
-    // The file may come from anyone: it is checked whole before anything changes.
-    const RevisionTemplate::ReadResult read = RevisionTemplate::Read(file);
+    const RevisionTemplate::ReadResult& read = **answer;
     std::optional<RevisionTemplate::Problem> problem;
     if (!read.value)
         problem = read.problem;

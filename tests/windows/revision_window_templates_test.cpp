@@ -4,6 +4,8 @@
 // where the user has no documents folder.
 #include "RevisionWindowFixture.h"
 
+#include <QElapsedTimer>
+
 using namespace velquin::test;
 
 namespace {
@@ -70,7 +72,12 @@ TEST_F(RevisionWindowTest, ANetworkTemplateBecomesTheStudentsRevisionExerciseWit
     EXPECT_TRUE(talk.headlines().contains(QStringLiteral("New Interactive Exercise Available.")));
     EXPECT_TRUE(K.sWhichFolder.isEmpty());
 
-    // The list of revision exercises was reloaded: the template is offered.
+    // The list of revision exercises is read again behind the window: once it is in, the
+    // template is offered.
+    QElapsedTimer reading;
+    reading.start();
+    while (!ChangePresentation1::BeginSavedMiscExerInfo() && reading.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     int found = -1;
     for (int r = 0; r <= K.aRevise.Ubound(1); ++r)
         if (K.aRevise(r, 0).StringValue() == QStringLiteral("18.  Revision")) found = r;

@@ -519,9 +519,9 @@ TEST_F(ClassShareTest, TheAnalysisOfAClassOnAStoppedShareWaitsOnlyItsBound) {
     EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
     EXPECT_EQ(stopped.status, Results::LoadStatus::FolderNotAnswering);
     share.Resume();
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     progress.clear();
     const Results::AnalysisResult loaded = Results::LoadAnalysis(input);
-    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     ASSERT_EQ(loaded.status, Results::LoadStatus::Loaded);
     EXPECT_EQ(loaded.matchedFiles, 2);
     EXPECT_EQ(loaded.grid.Cell(0, Results::kColCorrect), QStringLiteral("13"));
@@ -551,9 +551,10 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
     ASSERT_TRUE(level && classes && chapters && history);
     const int classLevel = level->findText(QStringLiteral("Class Aggregate Performance"));
     ASSERT_GE(classLevel, 0);
-    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    // Each choice made while the share is stopped, the window's bound shortened for it.
     const auto toldWhileStopped = [&](const std::function<void()>& choice) {
         messages.shown.clear();
+        Results::SetWindowWaitBound(std::chrono::milliseconds(300));
         share.Stop();
         const StoppedStep step = RunWhileStopped(share, choice);
         EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
@@ -561,6 +562,7 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
         EXPECT_EQ(messages.headlines().count(kNotAnswering), 1)
             << messages.headlines().join(" | ").toStdString();
         share.Resume();
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     };
     {
         SCOPED_TRACE("the level");
@@ -615,7 +617,6 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
     w->History_CellClick(onFile, 0);
     w->History_CellClick(onFile, 0);
     EXPECT_EQ(opened, QStringList{saved});
-    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     Scores::Hooks().openSavedSet = nullptr;
     delete w;
 }
