@@ -74,10 +74,20 @@ void run() {
 // On the window's thread, a while after a copy was handed over: still not done, the
 // class folder is not answering.
 void checkAnswered(quint64 number) {
+    {
+        const std::lock_guard lock(copier().mutex);
+        if (copier().done >= number) return;
+    }
+    TellClassFolderNotAnswering();
+}
+
+} // namespace
+
+void TellClassFolderNotAnswering() {
     auto& c = copier();
     {
         const std::lock_guard lock(c.mutex);
-        if (c.done >= number || c.toldNotAnswering) return;
+        if (c.toldNotAnswering) return;
         c.toldNotAnswering = true;
     }
     ChangePresentation1::ResComment(
@@ -86,8 +96,6 @@ void checkAnswered(quint64 number) {
                        "on this computer, and it will reach the class folder as soon as the folder answers "
                        "again.  You may go on working."));
 }
-
-} // namespace
 
 void HandClassCopy(ClassCopyWork work) {
     auto& c = copier();

@@ -16,6 +16,9 @@ namespace Results {
 // told on the window's thread (nothing when there is nothing to tell).
 using ClassCopyWork = std::function<std::function<void()>()>;
 void HandClassCopy(ClassCopyWork work);
+// Tells the student, on the window's thread, that the class folder is not answering and
+// that her work is kept on this computer: once, until a copy gets through again.
+void TellClassFolderNotAnswering();
 
 // Tells, on the window's thread, what the copies done so far have to tell, in order (the
 // class-copy thread asks for it through the event loop; a score save asks too).

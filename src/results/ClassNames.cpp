@@ -8,6 +8,7 @@
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
 #include "ScoresFile.h"
+#include "WindowWait.h"
 #include "fw_strings.h"
 
 #include <QFile>
@@ -221,8 +222,23 @@ void CheckClassFolderNames() {
         !Results::IsCheckedStudentFileName(K.gStudentName))
         return;
     const QString stem = Results::SessionStudentStem();
-    const Results::StudentNames names =
-        Results::LookAtStudentNames(K.NetworkScoresDir, K.NetworkExerDir, stem, K.sFileExt);
+    // The class folder lies on the share: its names are looked at within the window's
+    // bound. One that does not answer by then is left for the next sign-in: under the
+    // standard layout her work is kept at home and reaches the class folder later, and
+    // where the class folder is her save folder the read of her password tells her.
+    const fw::FolderItem scores = K.NetworkScoresDir;
+    const fw::FolderItem exercises = K.NetworkExerDir;
+    const QString fileExt = K.sFileExt;
+    const std::optional<Results::StudentNames> looked = Results::AnswerWithin<Results::StudentNames>(
+        [scores, exercises, stem, fileExt] {
+            return Results::LookAtStudentNames(scores, exercises, stem, fileExt);
+        },
+        Results::WindowWaitBound());
+    if (!looked) {
+        if (K.bStandardSave) Results::TellClassFolderNotAnswering();
+        return;
+    }
+    const Results::StudentNames& names = *looked;
 
     if (!K.bStandardSave) {
         if (!names.scores.MayUse()) {

@@ -7,10 +7,12 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
+#include "fw_bounded.h"
 #include "fw_strings.h"
 
 #include <QFile>
 #include <QStandardPaths>
+#include <chrono>
 #include <exception>
 #include <grp.h>
 #include <pwd.h>
@@ -336,7 +338,11 @@ void SetNetworkDirectories() {
 
 void CheckNetworkExists() {
     auto& K = AlgebraCompKestal::P();
-    if (usable(K.NetworkRootDir)) {
+    // The class folder lies on the share: looked at within a bound, and one that does not
+    // answer by then is a network that is down for this session, as one that is not there.
+    constexpr std::chrono::seconds kClassFolderAnswer{2};
+    const fw::FolderItem root = K.NetworkRootDir;
+    if (fw::AnswerWithin<bool>([root] { return usable(root); }, kClassFolderAnswer).value_or(false)) {
         EstablishNetworkDir(K.NetworkRootDir);
     } else {
         // A missing network save folder is never made again here: when a school share

@@ -9,6 +9,7 @@
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
 #include "ClassCopy.h"
+#include "ClassNames.h"
 #include "DelayedHome.h"
 #include "Exercise.h"
 #include "ExerciseDataFile.h"
@@ -19,6 +20,7 @@
 #include "ResultsFixture.h"
 #include "RevisionRun.h"
 #include "RevisionTemplate.h"
+#include "SaveFolders.h"
 #include "Scores.h"
 #include "ScoresAnalysis.h"
 #include "ScoresFile.h"
@@ -619,4 +621,64 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
     EXPECT_EQ(opened, QStringList{saved});
     Scores::Hooks().openSavedSet = nullptr;
     delete w;
+}
+
+// Whose her name is in the class folder is looked at as she presses Start: a class folder on
+// a share that has stopped answering holds the sign-in no longer than the window's bound.
+// Under the standard layout (her work kept at home) she goes on, told once that the class
+// folder is not answering; where the class folder is her save folder nothing more is asked of
+// it here, and the read of her password that follows tells her (within a bound of its own).
+TEST_F(ClassShareTest, WhoseTheNameIsInAStoppedClassFolderIsLookedAtWithinTheSignInsBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const struct {
+        const char* layout;
+        bool standard;
+        int told;
+    } rows[] = {{"her work kept at home", true, 1}, {"the class folder her save folder", false, 0}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.layout);
+        SignInWithClassFolder(dir->filePath(QStringLiteral("home")), share.Path(), QStringLiteral("Anna"),
+                              QStringLiteral("Smith"));
+        auto& K = AlgebraCompKestal::P();
+        ASSERT_TRUE(K.bSaveToNetwork);
+        K.bStandardSave = row.standard;
+        messages.shown.clear();
+        Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+        share.Stop();
+        const StoppedStep step = RunWhileStopped(share, [] { ChangePresentation1::CheckClassFolderNames(); });
+        share.Resume();
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+        EXPECT_FALSE(step.rescued) << "the sign-in waited for the stopped share";
+        EXPECT_LT(step.took, std::chrono::seconds(5)) << "the sign-in's wait";
+        EXPECT_EQ(messages.headlines().count(kNotAnswering), row.told)
+            << messages.headlines().join(" | ").toStdString();
+    }
+}
+
+// The class folder is looked at as the program starts, and again as the sign-in window
+// opens: a share that has stopped answering holds that no longer than its bound, and counts
+// as a network that is down for the session (the student told so, her work kept on this
+// computer); once it answers, the class folder is established again.
+TEST_F(ClassShareTest, AClassFolderOnAStoppedShareCountsAsANetworkThatIsDownWhenTheFoldersAreSet) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    // Made on the server's own disk: this computer has seen nothing of it yet.
+    ASSERT_TRUE(QDir().mkpath(share.Source() + QStringLiteral("/classes")));
+    auto& K = AlgebraCompKestal::P();
+    K.NetworkRootDir = fw::FolderItem(share.Path() + QStringLiteral("/classes"));
+    K.bSaveToNetwork = false;
+    messages.shown.clear();
+    share.Stop();
+    const StoppedStep step = RunWhileStopped(share, [] { AppFolders::CheckNetworkExists(); });
+    share.Resume();
+    EXPECT_FALSE(step.rescued) << "the start waited for the stopped share";
+    EXPECT_LT(step.took, std::chrono::seconds(8)) << "the start's wait";
+    EXPECT_FALSE(K.bSaveToNetwork);
+    EXPECT_EQ(messages.headlines().count(QStringLiteral("Unable to Establish Network Save Directory.")), 1)
+        << messages.headlines().join(" | ").toStdString();
+    messages.shown.clear();
+    AppFolders::CheckNetworkExists();
+    EXPECT_TRUE(K.bSaveToNetwork) << messages.headlines().join(" | ").toStdString();
+    EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(" | ").toStdString();
 }
