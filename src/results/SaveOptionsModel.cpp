@@ -9,9 +9,11 @@
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "SaveFolders.h"
+#include "WindowWait.h"
 #include "fw_strings.h"
 
 #include <exception>
+#include <optional>
 #include <unistd.h>
 
 namespace Results {
@@ -69,8 +71,16 @@ void SaveOptionsModel::Open() {
         EditDirSaveName = UF::DisplayPath(K.NetworkRootDir);
         // A network save folder that has gone (a share that is down or was removed) is
         // not made again from here: a made-up folder in its place would collect the
-        // results that belong on the share. The folder box says so instead.
-        if (!IsUsableFolder(K.NetworkRootDir)) WarningNoNetDir();
+        // results that belong on the share. The folder box says so instead. It is looked
+        // at within the window's bound: a share that does not answer is said to be so.
+        const fw::FolderItem root = K.NetworkRootDir;
+        const std::optional<bool> usable =
+            AnswerWithin<bool>([root] { return IsUsableFolder(root); }, WindowWaitBound());
+        if (!usable)
+            EditDirSaveName +=
+                QStringLiteral("  (Warning:  This network folder is not answering at the moment)");
+        else if (!*usable)
+            WarningNoNetDir();
     }
     ListClassNames_Open();
 }

@@ -21,6 +21,7 @@
 #include "RevisionRun.h"
 #include "RevisionTemplate.h"
 #include "SaveFolders.h"
+#include "SaveOptionsModel.h"
 #include "Scores.h"
 #include "ScoresAnalysis.h"
 #include "ScoresFile.h"
@@ -681,4 +682,30 @@ TEST_F(ClassShareTest, AClassFolderOnAStoppedShareCountsAsANetworkThatIsDownWhen
     AppFolders::CheckNetworkExists();
     EXPECT_TRUE(K.bSaveToNetwork) << messages.headlines().join(" | ").toStdString();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(" | ").toStdString();
+}
+
+// The save options show the class folder as they open, marked when it is not there: a share
+// that has stopped answering holds the opening no longer than the window's bound, and the
+// folder is marked as not answering, never as deleted.
+TEST_F(ClassShareTest, TheSaveOptionsOfAClassFolderOnAStoppedShareOpenWithinTheBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    // Made on the server's own disk: this computer has seen nothing of it yet.
+    ASSERT_TRUE(QDir().mkpath(share.Source() + QStringLiteral("/classes")));
+    AlgebraCompKestal::P().NetworkRootDir = fw::FolderItem(share.Path() + QStringLiteral("/classes"));
+    Results::SaveOptionsModel options;
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    share.Stop();
+    const StoppedStep step = RunWhileStopped(share, [&options] { options.Open(); });
+    share.Resume();
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+    EXPECT_TRUE(options.EditDirSaveName.contains(QStringLiteral("not answering")))
+        << options.EditDirSaveName.toStdString();
+    EXPECT_FALSE(options.EditDirSaveName.contains(QStringLiteral("deleted")));
+    Results::SaveOptionsModel again;
+    again.Open();
+    EXPECT_FALSE(again.EditDirSaveName.contains(QStringLiteral("Warning")))
+        << again.EditDirSaveName.toStdString();
 }
