@@ -77,3 +77,30 @@ function(velquin_library)
     target_link_libraries(${VL_NAME} INTERFACE ${VL_LIBS})
   endif()
 endfunction()
+
+# The benchmarks' delayed folder (bench/cycle/delayed_folder.c, a FUSE program on libfuse3):
+# the tests of a home or a class share that answers late, or stops answering, mount it
+# through DelayedHome. VELQUIN_DELAYED_FOLDER_BUILT: it is built (the benchmarks are, and
+# libfuse3 is there).
+find_package(PkgConfig QUIET)
+if(PkgConfig_FOUND)
+  pkg_check_modules(VELQUIN_FUSE3 QUIET IMPORTED_TARGET fuse3)
+endif()
+if(VELQUIN_BUILD_BENCH AND VELQUIN_FUSE3_FOUND)
+  set(VELQUIN_DELAYED_FOLDER_BUILT ON)
+else()
+  set(VELQUIN_DELAYED_FOLDER_BUILT OFF)
+endif()
+
+# velquin_uses_delayed_folder(target)
+# Builds DelayedHome into the target and, where the delayed folder is built, names it to the
+# target (VELQUIN_DELAYED_FOLDER) and builds it first; without it DelayedHome says why.
+function(velquin_uses_delayed_folder target)
+  target_sources(${target} PRIVATE ${CMAKE_SOURCE_DIR}/bench/cycle/DelayedHome.cpp)
+  target_include_directories(${target} PRIVATE ${CMAKE_SOURCE_DIR}/bench/cycle)
+  if(VELQUIN_DELAYED_FOLDER_BUILT)
+    target_compile_definitions(${target} PRIVATE
+      VELQUIN_DELAYED_FOLDER="$<TARGET_FILE:velquin-delayed-folder>")
+    add_dependencies(${target} velquin-delayed-folder)
+  endif()
+endfunction()
