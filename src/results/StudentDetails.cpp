@@ -14,11 +14,14 @@
 #include "SignInSettle.h"
 #include "UF_numbers.h"
 #include "UF_words.h"
+#include "WindowWait.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
 #include <QPointer>
 #include <exception>
+#include <memory>
+#include <optional>
 
 namespace Results {
 
@@ -83,48 +86,88 @@ void StudentDetails::Open(const QString& classEntry, const QString& studentEntry
         openingMessage(kFolderNotReached);
 }
 
-void StudentDetails::readStoredPassword(const HomeSettled& home, const QString& classEntry,
-                                        const QString& studentEntry) {
-    const auto& K = AlgebraCompKestal::P();
+namespace {
+
+// What the opening's read of the student's scores file found, on a thread of its own.
+struct StoredPasswordRead {
+    enum class Found { NotReached, FolderUnreadable, NoPermission, OpenFailed, Unexpected, Read };
+    Found found = Found::NotReached;
+    fw::FolderItem file;
+    int code = fw::kNoError;
+    ScoresFileContents contents;
+};
+
+StoredPasswordRead readPasswordFile(const HomeSettled& home, const fw::FolderItem& folder,
+                                    const QString& yrStr, const QString& classEntry,
+                                    const QString& studentEntry) {
+    using Found = StoredPasswordRead::Found;
+    StoredPasswordRead r;
     try {
-        if (!IsUsableFolder(K.UserScoresDir)) {
-            openingMessage(kFolderNotReached);
-            return;
-        }
-        if (!K.UserScoresDir.IsReadable()) {
-            openingMessage(
-                QStringLiteral("You do not have read permission for the Network Save Folder.  Please "
-                               "request read permission from the IT administrator."));
-            return;
+        if (!IsUsableFolder(folder)) return r;
+        if (!folder.IsReadable()) {
+            r.found = Found::FolderUnreadable;
+            return r;
         }
         const QString studentFile = fw::Replace(studentEntry, QStringLiteral(", "), QStringLiteral("_"));
-        const QString noPermission = QStringLiteral(
-            "You do not have permission to read the Student's save scores file to obtain the "
-            "password.  You may have insufficient read access rights or the file is currently in use.");
         // The entry comes from a file name in a shared folder: only a checked name is
         // turned back into a path.
-        if (!IsCheckedClassName(classEntry) || !IsCheckedStudentFileName(studentFile)) {
-            openingMessage(noPermission);
-            return;
-        }
-        FoldUser1 =
-            K.UserScoresDir.Child(StudentStem(K.YrStr, classEntry, studentFile) + QStringLiteral(".txt"));
-        if (FoldUser1.IsNull() || !FoldUser1.Exists() || !FoldUser1.IsRegularFile() ||
-            !FoldUser1.IsReadable()) {
-            openingMessage(noPermission);
-            return;
-        }
-        fw::TextInputStream in = openScoresFile(home, FoldUser1);
+        r.found = Found::NoPermission;
+        if (!IsCheckedClassName(classEntry) || !IsCheckedStudentFileName(studentFile)) return r;
+        r.file = folder.Child(StudentStem(yrStr, classEntry, studentFile) + QStringLiteral(".txt"));
+        if (r.file.IsNull() || !r.file.Exists() || !r.file.IsRegularFile() || !r.file.IsReadable()) return r;
+        fw::TextInputStream in = openScoresFile(home, r.file);
         if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
-            UF::CheckFileLastErrorCode(FoldUser1, in.LastErrorCode());
-            return;
+            r.found = Found::OpenFailed;
+            r.code = in.LastErrorCode();
+            return r;
         }
-        const ScoresFileContents contents = ReadScoresText(in.ReadAll());
+        r.contents = ReadScoresText(in.ReadAll());
         in.Close();
-        sInitialPassword = contents.password;
-        HasStoredPassword = contents.hasPassword && !contents.password.isEmpty();
-        ChangeEnabled = true;
+        r.found = Found::Read;
     } catch (const std::exception&) {
+        r.found = Found::Unexpected;
+    }
+    return r;
+}
+
+} // namespace
+
+void StudentDetails::readStoredPassword(const HomeSettled& home, const QString& classEntry,
+                                        const QString& studentEntry) {
+    using Found = StoredPasswordRead::Found;
+    const auto& K = AlgebraCompKestal::P();
+    // The scores folder is the class folder's, on the share: read within the window's
+    // bound, and one that does not answer by then is one that cannot be reached.
+    const fw::FolderItem folder = K.UserScoresDir;
+    const QString yrStr = K.YrStr;
+    const std::shared_ptr<const HomeSettled> pass(new HomeSettled(PassedOn(home)));
+    const std::optional<StoredPasswordRead> read = AnswerWithin<StoredPasswordRead>(
+        [pass, folder, yrStr, classEntry, studentEntry] {
+            return readPasswordFile(*pass, folder, yrStr, classEntry, studentEntry);
+        },
+        WindowWaitBound());
+    if (!read) {
+        openingMessage(kFolderNotReached);
+        return;
+    }
+    if (!read->file.IsNull()) FoldUser1 = read->file;
+    switch (read->found) {
+    case Found::NotReached:
+        openingMessage(kFolderNotReached);
+        return;
+    case Found::FolderUnreadable:
+        openingMessage(QStringLiteral("You do not have read permission for the Network Save Folder.  Please "
+                                      "request read permission from the IT administrator."));
+        return;
+    case Found::NoPermission:
+        openingMessage(QStringLiteral(
+            "You do not have permission to read the Student's save scores file to obtain the "
+            "password.  You may have insufficient read access rights or the file is currently in use."));
+        return;
+    case Found::OpenFailed:
+        UF::CheckFileLastErrorCode(read->file, read->code);
+        return;
+    case Found::Unexpected:
         ChangePresentation1::ResComment(
             QStringLiteral("Unexpected Error Retrieving Password"),
             QStringLiteral("Password Retrieval Error"),
@@ -133,7 +176,13 @@ void StudentDetails::readStoredPassword(const HomeSettled& home, const QString& 
                 "user does not have network permission to read the Network Save Folder specified by the "
                 "IT administrator.  Please set a Network Save Folder appropriate for all users by "
                 "referring to the instruction manual."));
+        return;
+    case Found::Read:
+        break;
     }
+    sInitialPassword = read->contents.password;
+    HasStoredPassword = read->contents.hasPassword && !read->contents.password.isEmpty();
+    ChangeEnabled = true;
 }
 
 QString StudentDetails::CheckChanges(const QString& initial, const QString& current, const QString& label,

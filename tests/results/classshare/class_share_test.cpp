@@ -26,6 +26,7 @@
 #include "ScoresAnalysis.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
+#include "StudentDetails.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
 
@@ -708,4 +709,43 @@ TEST_F(ClassShareTest, TheSaveOptionsOfAClassFolderOnAStoppedShareOpenWithinTheB
     again.Open();
     EXPECT_FALSE(again.EditDirSaveName.contains(QStringLiteral("Warning")))
         << again.EditDirSaveName.toStdString();
+}
+
+// The teacher opens a student's details, which read the password line of her scores file in
+// the class folder (the class folder her save folder): a share that has stopped answering
+// holds that no longer than the window's bound, the teacher is told the folder could not be
+// reached and Change stays off; once it answers, the details open with the stored password.
+TEST_F(ClassShareTest, AStudentsDetailsInAStoppedClassFolderOpenWithinTheBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    // Made on the server's own disk: this computer has seen nothing of it yet.
+    const QString scores = share.Source() + QStringLiteral("/scores");
+    ASSERT_TRUE(QDir().mkpath(scores));
+    {
+        QFile out(scores + QStringLiteral("/") + kScoresName);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write(UF::EncWrapper(QStringLiteral("<Password>stored</Password>")).toLatin1() + "\r\n");
+    }
+    auto& K = AlgebraCompKestal::P();
+    K.UserScoresDir = fw::FolderItem(share.Path() + QStringLiteral("/scores"));
+    K.YrStr = QStringLiteral("7");
+    Results::StudentDetails details;
+    messages.shown.clear();
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    share.Stop();
+    const StoppedStep step = RunWhileStopped(
+        share, [&details] { details.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna")); });
+    share.Resume();
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+    EXPECT_FALSE(details.ChangeEnabled);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_TRUE(messages.headlines().front().startsWith(QStringLiteral("The software was unable to access")))
+        << messages.headlines().join(" | ").toStdString();
+    messages.shown.clear();
+    Results::StudentDetails again;
+    again.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
+    EXPECT_TRUE(again.ChangeEnabled) << messages.headlines().join(" | ").toStdString();
+    EXPECT_EQ(again.sInitialPassword, QStringLiteral("stored"));
 }
