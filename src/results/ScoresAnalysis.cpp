@@ -327,12 +327,14 @@ AnalysisResult loadBehind(const HomeSettled& home, const AnalysisInput& input) {
     };
     const auto loading = std::make_shared<Loading>();
     AnalysisInput behind = input;
-    behind.progress = [loading](const QString& text) {
-        const std::lock_guard lock(loading->mutex);
-        loading->steps.push_back(text);
-        loading->heard = Clock::now();
-        loading->changed.notify_all();
-    };
+    // The steps are taken up at the waiting thread's next turn; only the end wakes it.
+    behind.progress = nullptr;
+    if (input.progress)
+        behind.progress = [loading](const QString& text) {
+            const std::lock_guard lock(loading->mutex);
+            loading->steps.push_back(text);
+            loading->heard = Clock::now();
+        };
     const std::shared_ptr<const HomeSettled> pass(new HomeSettled(PassedOn(home)));
     std::thread([loading, behind = std::move(behind), pass] {
         const auto goingOn = [&loading] {
