@@ -371,6 +371,8 @@ AnalysisResult loadBehind(const HomeSettled& home, const AnalysisInput& input) {
         lock.unlock();
         for (const QString& step : steps)
             if (input.progress) input.progress(step);
+        // A window that shows the progress is painted while the folder is slow to answer.
+        if (steps.empty() && input.progress) UF::EventLoopTurn(UF::Turn::PaintOnly);
         if (!waitShown && Clock::now() - began > kWindowWaitQuiet) {
             ShowWindowWait(true);
             waitShown = true;
