@@ -126,6 +126,9 @@ class Scores : public QMainWindow {
     void CheckLoad();
     void LoadPrintScores(bool print);
     void LoadScore(const std::optional<Results::LoadRequest>& request, bool print);
+    // A load its folder did not answer: the chapter is no longer chosen, so that choosing it
+    // again loads again.
+    void forgetChapterNotAnswered();
 
     // Table.
     // Every click; the second click on the same row within the double-click interval

@@ -76,6 +76,9 @@ void Scores::ScoreLevel_Change() {
             [folder, key] { return UF::ScoresFolderNames(folder, key); }, Results::WindowWaitBound());
         if (!names) {
             UF::SetDirFiles({});
+            // Chosen again, the level is listed again.
+            const QSignalBlocker unchosen(ScoreLevel);
+            ScoreLevel->setCurrentIndex(-1);
             if (K.ShowAll && K.bSaveToNetwork)
                 tellClassFolderNotAnswering(this);
             else
@@ -179,6 +182,11 @@ void Scores::CheckLoad() {
     if (complete || (ShowAllView && year) || !ShowAllView) LoadPrintScores(false);
 }
 
+void Scores::forgetChapterNotAnswered() {
+    const QSignalBlocker unchosen(PopChapters);
+    PopChapters->setCurrentIndex(-1);
+}
+
 void Scores::LoadPrintScores(bool print) {
     const auto& K = AlgebraCompKestal::P();
     Results::LoadRequest request;
@@ -273,6 +281,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
             },
             Results::WindowWaitBound());
         if (!looked) {
+            forgetChapterNotAnswered();
             tellClassFolderNotAnswering(this);
             return;
         }
@@ -374,6 +383,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         ChangePresentation1::TellHomeNotAnswering(this);
         return;
     case Results::LoadStatus::FolderNotAnswering:
+        forgetChapterNotAnswered();
         if (readsClassFolder)
             tellClassFolderNotAnswering(this);
         else

@@ -572,8 +572,8 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
         SCOPED_TRACE("the level");
         toldWhileStopped([&] { level->setCurrentIndex(classLevel); });
         EXPECT_EQ(classes->count(), 0);
+        EXPECT_EQ(level->currentIndex(), -1) << "chosen again, the level is to be listed again";
     }
-    level->setCurrentIndex(-1);
     level->setCurrentIndex(classLevel);
     ASSERT_GE(classes->findText(QStringLiteral("7A")), 0);
     classes->setCurrentIndex(classes->findText(QStringLiteral("7A")));
@@ -581,9 +581,9 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
         SCOPED_TRACE("the chapter");
         toldWhileStopped([&] { chapters->setCurrentIndex(0); });
         EXPECT_EQ(history->rowCount(), 0);
+        EXPECT_EQ(chapters->currentIndex(), -1) << "chosen again, the chapter is to load again";
     }
     messages.shown.clear();
-    chapters->setCurrentIndex(-1);
     chapters->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 0) << messages.headlines().join(" | ").toStdString();
     EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("13"));
