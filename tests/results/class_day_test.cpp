@@ -275,7 +275,26 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
                 }
                 ::usleep(200);
             }
-            ASSERT_EQ(open, 0u) << "a program was still running after a minute";
+            if (open > 0) {
+                // Where each program still running stands, for the one who reads the failure:
+                // what it told, and what its threads wait in.
+                std::string stuck;
+                for (const Running& r : running) {
+                    if (r.pipe < 0) continue;
+                    stuck += "\n" + students[r.student].first.toStdString() + " (pid " +
+                             std::to_string(r.pid) + "): signed in " + (r.told.signedIn ? "yes" : "no") +
+                             ", answers kept " + std::to_string(r.told.kept()) + ", threads waiting in:";
+                    const QDir tasks(QStringLiteral("/proc/%1/task").arg(r.pid));
+                    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                        QFile wchan(tasks.filePath(task + QStringLiteral("/wchan")));
+                        stuck += " " + (wchan.open(QIODevice::ReadOnly) ? wchan.readAll().toStdString()
+                                                                        : std::string("?"));
+                    }
+                    ::kill(r.pid, SIGKILL);
+                    ::waitpid(r.pid, nullptr, 0);
+                }
+                FAIL() << "a program was still running after a minute in round " << round << stuck;
+            }
         }
         const QString teacher = classFolder + QStringLiteral("/Year 7 Velquin/results/scores/");
         for (int k = 0; k < kStudents; ++k) {
