@@ -773,4 +773,13 @@ void TellHomeNotAnswering(QObject* window, HomeWaitOf what) {
                           signIn ? QStringLiteral("press Start again") : QStringLiteral("try again")));
 }
 
+void TellClassFolderNotAnswering(QObject* window, const QString& cannotYet) {
+    ResComWithin(window, QStringLiteral("The Class Folder Is Not Answering."),
+                 QStringLiteral("Class Folder Not Answering"),
+                 QStringLiteral("The class folder on the network is not answering at the moment, so %1 yet.  "
+                                "Nothing is lost.  Please try again in a moment, and tell the network "
+                                "administrator if this goes on.")
+                     .arg(cannotYet));
+}
+
 } // namespace ChangePresentation1

@@ -106,5 +106,8 @@ void RecoverOpenSet();
 // Told on `window` when there is one; at the sign-in, she is asked to press Start again.
 enum class HomeWaitOf { ATask, SignIn };
 void TellHomeNotAnswering(QObject* window = nullptr, HomeWaitOf what = HomeWaitOf::ATask);
+// The class folder did not answer within the window's bound, on `window`: `cannotYet` says
+// what could not be done ("the scores cannot be read").
+void TellClassFolderNotAnswering(QObject* window, const QString& cannotYet);
 
 } // namespace ChangePresentation1

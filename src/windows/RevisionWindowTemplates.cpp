@@ -84,21 +84,17 @@ bool networkUsable(bool write) {
 }
 
 // A template file written or read in the folder that did not answer within the window's
-// bound: the class folder, or the teacher's own folder on the network.
+// bound: the class folder, or the teacher's own folder on the network. Only the message
+// depends on which, and a folder that does not answer cannot be asked what it is: the
+// paths are compared as spelled.
 void tellNotAnswering(QObject* window, const fw::FolderItem& file, const QString& what) {
     const fw::FolderItem network = AlgebraCompKestal::P().NetworkMiscDir;
-    if (network.IsNull() || file.Parent().Path() != network.Path()) {
+    if (network.IsNull() || QDir::cleanPath(file.Parent().Path()) != QDir::cleanPath(network.Path())) {
         ChangePresentation1::TellHomeNotAnswering(window);
         return;
     }
-    ChangePresentation1::ResComWithin(
-        window, QStringLiteral("The Class Folder Is Not Answering."),
-        QStringLiteral("Class Folder Not Answering"),
-        QStringLiteral(
-            "The class folder on the network is not answering at the moment, so the template could "
-            "not be %1 yet.  Please try again in a moment, and tell the network administrator if "
-            "this goes on.")
-            .arg(what));
+    ChangePresentation1::TellClassFolderNotAnswering(window,
+                                                     QStringLiteral("the template could not be ") + what);
 }
 
 // The location question. The cancel role (Escape, the close box) is the button that

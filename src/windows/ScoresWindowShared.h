@@ -2,6 +2,7 @@
 // What the files of the analysis window share: the rows of its level pop-up, the
 // teacher's row of the class pop-up, the pop-up helpers and its messages.
 #include "Messages.h"
+#include "SignInSettle.h"
 
 #include <QComboBox>
 #include <QSignalBlocker>
@@ -40,12 +41,7 @@ inline void message(QObject* on, const QString& m, const QString& title, const Q
 // A look or a load in the class folder that the share did not answer within the window's
 // bound.
 inline void tellClassFolderNotAnswering(QObject* on) {
-    message(
-        on, QStringLiteral("The Class Folder Is Not Answering."),
-        QStringLiteral("Class Folder Not Answering"),
-        QStringLiteral("The class folder on the network is not answering at the moment, so the scores cannot "
-                       "be read yet.  Nothing is lost.  Please try again in a moment, and tell the network "
-                       "administrator if this goes on."));
+    ChangePresentation1::TellClassFolderNotAnswering(on, QStringLiteral("the scores cannot be read"));
 }
 
 } // namespace ScoresWindow
