@@ -70,6 +70,7 @@
 #include "OpenSet.h"
 #include "OpenSetWriter.h"
 #include "PeriodEnd.h"
+#include "Preferences.h"
 #include "Questions.h"
 #include "QuestionsRenderer.h"
 #include "ScoresFile.h"
@@ -849,7 +850,14 @@ void BM_StartSettingsOnHome(benchmark::State& state) {
     const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(home.Path() + QStringLiteral("/.config")));
     AlgebraCompKestal::P().YrStr = QStringLiteral("7");
-    // The first start writes the defaults; the rows time the starts after it.
+    // A student who has changed every switch: each has its file to be read. (One who never
+    // changed one has none.)
+    using ChangePresentation1::SetPreference;
+    SetPreference(QStringLiteral("SmoothText"), QStringLiteral("SmoothPref"), fw::Variant(false));
+    SetPreference(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"), fw::Variant(false));
+    SetPreference(QStringLiteral("SaveQandA"), QStringLiteral("SaveQandAPref"), fw::Variant(false));
+    SetPreference(QStringLiteral("ShowOnFile"), QStringLiteral("ShowOnFilePref"), fw::Variant(false));
+    SetPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), fw::Variant(true));
     AppStart::RestoreSettings();
     home.Served();
     for (auto _ : state)

@@ -115,11 +115,6 @@ CleanFolders& cleanFolders() {
 
 } // namespace
 
-void NoteNoTempFilesIn(const QString& folder, const QString& prefix) {
-    const std::lock_guard held(cleanFolders().lock);
-    cleanFolders().names.insert(prefix + QLatin1Char('\n') + folder);
-}
-
 void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
     const QString key = prefix + QLatin1Char('\n') + folder;
     {

@@ -162,10 +162,6 @@ int WriteNewFile(const FolderItem& file, const QByteArray& bytes);
 // found with none of them is not listed again in this run: what a writer killed later
 // leaves is removed by the next run's writers.
 void RemoveStaleTempFiles(const QString& folder, const QString& prefix);
-// Tells RemoveStaleTempFiles that a listing of the folder made by this run found none of
-// them, so that it does not list the folder again (on a network home a listing is several
-// round trips).
-void NoteNoTempFilesIn(const QString& folder, const QString& prefix);
 
 // Under a limit on the size of files (ulimit -f), a write past it raises SIGXFSZ, whose
 // default action ends the program before a writer can cut back half a line or remove

@@ -7,17 +7,13 @@
 #include "fw_filereads.h"
 #include "fw_numbers.h"
 #include "fw_privatefiles.h"
-#include "fw_safewrites.h"
 #include "fw_strings.h"
 
 #include <QFile>
 #include <QRegularExpression>
 #include <cerrno>
 #include <fcntl.h>
-#include <system_error>
-#include <thread>
 #include <unistd.h>
-#include <vector>
 
 namespace ChangePresentation1 {
 
@@ -80,10 +76,8 @@ QString PreferenceLine(const QString& key, const fw::Variant& value) {
 }
 
 namespace {
-bool writePreferenceIn(const fw::FolderItem& folder, const QString& fileName, const QString& line,
-                       bool onlyIfMissing) {
+bool writePreferenceIn(const fw::FolderItem& folder, const QString& fileName, const QString& line) {
     const fw::FolderItem file = folder.IsNull() ? fw::FolderItem() : folder.Child(fileName);
-    if (onlyIfMissing && (file.IsNull() || file.Exists())) return false;
     if (!file.IsNull()) {
         fw::TextOutputStream out = fw::TextOutputStream::Create(file);
         if (out.IsOpen() && out.LastErrorCode() == fw::kNoError) {
@@ -95,24 +89,19 @@ bool writePreferenceIn(const fw::FolderItem& folder, const QString& fileName, co
     return false;
 }
 
-bool writePreference(const QString& key, const QString& fileName, const fw::Variant& value,
-                     bool onlyIfMissing) {
-    return writePreferenceIn(UF::SetMacPrefDir(), fileName, PreferenceLine(key, value), onlyIfMissing);
+bool writePreference(const QString& key, const QString& fileName, const fw::Variant& value) {
+    return writePreferenceIn(UF::SetMacPrefDir(), fileName, PreferenceLine(key, value));
 }
 } // namespace
 
 bool WritePreferenceLine(const fw::FolderItem& folder, const QString& fileName, const QString& line) {
-    return writePreferenceIn(folder, fileName, line, false);
+    return writePreferenceIn(folder, fileName, line);
 }
 
 bool SetPreference(const QString& key, const QString& fileName, const fw::Variant& value) {
-    if (writePreference(key, fileName, value, false)) return true;
+    if (writePreference(key, fileName, value)) return true;
     DispProbPrefSave(key);
     return false;
-}
-
-bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value) {
-    return writePreference(key, fileName, value, true);
 }
 
 fw::Variant ExtractPref(const QString& type, const QString& text, const QString& key) {
@@ -222,14 +211,6 @@ bool PreferencesAtStart::MayHold(const QString& fileName) const {
     return !m_names || m_names->contains(fileName.toCaseFolded());
 }
 
-bool PreferencesAtStart::MayHoldNameStartingWith(const QString& prefix) const {
-    if (!m_names) return true;
-    const QString folded = prefix.toCaseFolded();
-    for (const QString& name : *m_names)
-        if (name.startsWith(folded)) return true;
-    return false;
-}
-
 int PreferencesAtStart::Read(const QString& fileName, qint64 maxBytes, QByteArray* bytes) const {
     bytes->clear();
     if (m_folder.IsNull()) return fw::kNotFound;
@@ -241,20 +222,12 @@ int PreferencesAtStart::Read(const QString& fileName, qint64 maxBytes, QByteArra
 }
 
 bool ReadSettingAtStart(const PreferencesAtStart& folder, const QString& key, const QString& fileName,
-                        bool defaultValue, bool* missing) {
+                        bool defaultValue) {
     if (folder.Folder().IsNull()) return defaultValue;
     QByteArray bytes;
     // One open, no look before it: on a network home every look is a round trip.
     const int code = folder.Read(fileName, kMaxPreferenceBytes, &bytes);
-    if (code == fw::kNotFound) {
-        // A first start leaves the default on disk for the user to see and keep.
-        if (missing)
-            *missing = true;
-        else
-            writePreferenceIn(folder.Folder(), fileName, PreferenceLine(key, fw::Variant(defaultValue)),
-                              false);
-        return defaultValue;
-    }
+    if (code == fw::kNotFound) return defaultValue;
     // A folder or a file that may not be read at the name gives the default silently, as
     // a missing preferences folder does.
     if (code == fw::kAccessDenied) return defaultValue;
@@ -286,29 +259,6 @@ QString ReadTextAtStart(const PreferencesAtStart& folder, const QString& key, co
         return {};
     }
     return ExtractPref(QStringLiteral("String"), text, key).StringValue();
-}
-
-void WriteDefaultsAtStart(const PreferencesAtStart& start, const QList<SettingDefault>& defaults) {
-    const fw::FolderItem& folder = start.Folder();
-    if (folder.IsNull() || defaults.isEmpty()) return;
-    // What killed writers left is looked for once, before the writers see each other's
-    // files in the folder: a listing of the start that named none of theirs is that look.
-    const QString prefix = QLatin1String(fw::kSaveTempPrefix);
-    if (!start.MayHoldNameStartingWith(prefix)) fw::NoteNoTempFilesIn(folder.Path(), prefix);
-    fw::RemoveStaleTempFiles(folder.Path(), prefix);
-    std::vector<std::thread> writers;
-    for (const SettingDefault& d : defaults) {
-        const QString line = PreferenceLine(d.key, fw::Variant(d.value));
-        try {
-            writers.emplace_back(
-                [folder, name = d.fileName, line] { writePreferenceIn(folder, name, line, false); });
-        } catch (const std::system_error&) {
-            // No thread to be had: written here.
-            writePreferenceIn(folder, d.fileName, line, false);
-        }
-    }
-    for (std::thread& t : writers)
-        t.join();
 }
 
 bool bGetPreference(const QString& key, const QString& fileName, bool defaultValue) {

@@ -43,8 +43,6 @@ class PreferencesAtStart {
     const fw::FolderItem& Folder() const { return m_folder; }
     // The listing names the file (in letters of any case), or the folder could not be listed.
     bool MayHold(const QString& fileName) const;
-    // The listing names a file whose name begins so, or the folder could not be listed.
-    bool MayHoldNameStartingWith(const QString& prefix) const;
     // As fw::ReadWholeFile, the file in the folder; kNotFound, without a look-up, for a file
     // the listing does not name.
     int Read(const QString& fileName, qint64 maxBytes, QByteArray* bytes) const;
@@ -55,30 +53,12 @@ class PreferencesAtStart {
     std::optional<QSet<QString>> m_names; // case-folded
 };
 // A Boolean setting as the start reads it from that folder: its file opened once, with no
-// look before the open, its default when missing (the file then written with it, for the
-// user to see and keep) or damaged (reported).
-// With `missing`, a missing file is not written but told there (*missing set), for the
-// caller to write the defaults of several at once (WriteDefaultsAtStart).
+// look before the open, its default when missing or damaged (reported). Nothing is written.
 bool ReadSettingAtStart(const PreferencesAtStart& folder, const QString& key, const QString& fileName,
-                        bool defaultValue, bool* missing = nullptr);
+                        bool defaultValue);
 // A text preference as the start reads it from that folder, as sGetPreference reads it:
 // empty when missing, or damaged (reported).
 QString ReadTextAtStart(const PreferencesAtStart& folder, const QString& key, const QString& fileName);
-// A Boolean setting's default to be left on disk.
-struct SettingDefault {
-    QString key;
-    QString fileName;
-    bool value = false;
-};
-// Writes those defaults into the preferences folder, each on a thread of its own, and
-// returns once all are written (or failed, which is not reported: the defaults hold for the
-// run, and the next start writes them again). On a network home a whole-file save is
-// several round trips; side by side they cost about one file's. A folder whose listing
-// named nothing of the writers' is not listed again for what killed writers left.
-void WriteDefaultsAtStart(const PreferencesAtStart& folder, const QList<SettingDefault>& defaults);
-// Writes the preference only when its file does not exist yet, without reporting a
-// failure: the first start leaves the defaults on disk for the user to see and keep.
-bool SetPreferenceIfMissing(const QString& key, const QString& fileName, const fw::Variant& value);
 // The report of a preference that was not saved ("LastDate" is silent).
 void DispProbPrefSave(const QString& key);
 // The report of a damaged preference file ("LastDate" is silent).

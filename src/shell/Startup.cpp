@@ -32,16 +32,10 @@ constexpr int kMaxIconOffset = 16;
 constexpr int kLastIconIndex = 35;
 
 // A Boolean setting read with its default from the preferences folder as the start opened
-// it; on a first start its file is written with that default (with `missing`, later, beside
-// the others).
-bool readSetting(const PreferencesAtStart& prefs, const char* key, const char* file, bool defaultValue,
-                 QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
-    bool notThere = false;
-    const bool value =
-        ChangePresentation1::ReadSettingAtStart(prefs, QString::fromLatin1(key), QString::fromLatin1(file),
-                                                defaultValue, missing ? &notThere : nullptr);
-    if (notThere) missing->append({QString::fromLatin1(key), QString::fromLatin1(file), defaultValue});
-    return value;
+// it. Nothing is written: a setting's file is written when the user changes it.
+bool readSetting(const PreferencesAtStart& prefs, const char* key, const char* file, bool defaultValue) {
+    return ChangePresentation1::ReadSettingAtStart(prefs, QString::fromLatin1(key), QString::fromLatin1(file),
+                                                   defaultValue);
 }
 
 // A stored text preference, empty by default, its file "KEYPref" unless named. A file the
@@ -52,15 +46,13 @@ QString storedPreference(const PreferencesAtStart& prefs, const QString& key, QS
     return ChangePresentation1::ReadTextAtStart(prefs, key, file);
 }
 
-// The Boolean settings after the smooth text, then the separator; the defaults of those
-// not there are added to `missing`, or written at once without it.
-void restoreSwitches(const PreferencesAtStart& prefs,
-                     QList<ChangePresentation1::SettingDefault>* missing = nullptr) {
+// The Boolean settings after the smooth text, then the separator.
+void restoreSwitches(const PreferencesAtStart& prefs) {
     auto& K = AlgebraCompKestal::P();
-    K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true, missing);
-    K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true, missing);
-    K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true, missing);
-    K.bComma = readSetting(prefs, "Comma", "CommaPref", false, missing);
+    K.bSaveScores = readSetting(prefs, "SaveScores", "SaveScoresPref", true);
+    K.bSaveQandA = readSetting(prefs, "SaveQandA", "SaveQandAPref", true);
+    K.bShowOnFile = readSetting(prefs, "ShowOnFile", "ShowOnFilePref", true);
+    K.bComma = readSetting(prefs, "Comma", "CommaPref", false);
     ChangePresentation1::SetComma();
 }
 
@@ -154,14 +146,12 @@ void RestoreSession() {
     if (MenuItem* manual = bar.Child(QStringLiteral("HelpManual")))
         manual->SetText(QStringLiteral("Velquin &Help"));
     // The preferences folder is looked up (made on a first start), opened and listed once;
-    // every preference is read from it, a file the listing does not name without a look-up
-    // (a first start's Boolean files, whose defaults are then written side by side).
+    // every preference is read from it, a file the listing does not name (a setting the user
+    // never changed) without a look-up.
     const PreferencesAtStart prefs(UF::SetMacPrefDir());
-    QList<ChangePresentation1::SettingDefault> missing;
-    K.bSmoothText = readSetting(prefs, "SmoothText", "SmoothPref", true, &missing);
+    K.bSmoothText = readSetting(prefs, "SmoothText", "SmoothPref", true);
     if (MenuItem* dash = HelpDash2()) bar.Remove(dash);
-    restoreSwitches(prefs, &missing);
-    ChangePresentation1::WriteDefaultsAtStart(prefs, missing);
+    restoreSwitches(prefs);
     restorePageSetup(prefs);
     restoreHelperSlots(prefs);
     restoreRememberedFolders(prefs);

@@ -158,24 +158,19 @@ TEST_F(PreferenceFiles, TheStartReadsATextPreferenceAsAReadByItsPathDoes) {
     }
 }
 
-// A Boolean file the start's listing does not name is not there for it: its default holds,
-// and the file is written with it.
+// A Boolean file the start's listing does not name is not there for it: its default holds
+// and nothing is written over what another computer of hers wrote meanwhile.
 TEST_F(PreferenceFiles, TheStartGivesTheDefaultOfAFileItsListingDoesNotName) {
     QDir(prefsPath(QString())).removeRecursively();
     const PreferencesAtStart start(UF::SetMacPrefDir());
     // Written after the listing, as by another computer of the student's a moment later.
     store(QStringLiteral("CommaPref"), "<Comma>True</Comma>\n");
-    bool missing = false;
-    EXPECT_FALSE(
-        ReadSettingAtStart(start, QStringLiteral("Comma"), QStringLiteral("CommaPref"), false, &missing));
-    EXPECT_TRUE(missing);
+    EXPECT_FALSE(ReadSettingAtStart(start, QStringLiteral("Comma"), QStringLiteral("CommaPref"), false));
     EXPECT_TRUE(recorder.shown.empty());
+    EXPECT_EQ(stored(QStringLiteral("CommaPref")), QByteArray("<Comma>True</Comma>\n"));
     // Read through a listing that names it.
     const PreferencesAtStart again(UF::SetMacPrefDir());
-    missing = false;
-    EXPECT_TRUE(
-        ReadSettingAtStart(again, QStringLiteral("Comma"), QStringLiteral("CommaPref"), false, &missing));
-    EXPECT_FALSE(missing);
+    EXPECT_TRUE(ReadSettingAtStart(again, QStringLiteral("Comma"), QStringLiteral("CommaPref"), false));
 }
 
 TEST_F(PreferenceFiles, LastDateIsAWholeNumberOfSeconds) {
@@ -240,21 +235,6 @@ TEST_F(PreferenceFiles, FolderWhereThePreferenceFileMustBeFailsTheWrite) {
     EXPECT_EQ(recorder.shown[0].message.message,
               QStringLiteral("Error Saving Thousands Digit Separator Preference."));
     EXPECT_FALSE(bGetPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), false));
-}
-
-TEST_F(PreferenceFiles, SetIfMissingKeepsAnExistingFileAndNeverReports) {
-    store(QStringLiteral("CommaPref"), "<Comma>True</Comma>\n");
-    EXPECT_FALSE(
-        SetPreferenceIfMissing(QStringLiteral("Comma"), QStringLiteral("CommaPref"), fw::Variant(false)));
-    EXPECT_TRUE(bGetPreference(QStringLiteral("Comma"), QStringLiteral("CommaPref"), false));
-    EXPECT_TRUE(SetPreferenceIfMissing(QStringLiteral("SaveScores"), QStringLiteral("SaveScoresPref"),
-                                       fw::Variant(true)));
-    EXPECT_EQ(stored(QStringLiteral("SaveScoresPref")), QByteArray("<SaveScores>True</SaveScores>\n"));
-    QDir(configPath(QStringLiteral("org.velquin"))).removeRecursively();
-    blockWithFile(configPath(QStringLiteral("org.velquin")));
-    EXPECT_FALSE(SetPreferenceIfMissing(QStringLiteral("SaveQandA"), QStringLiteral("SaveQandAPref"),
-                                        fw::Variant(true)));
-    EXPECT_TRUE(recorder.shown.empty());
 }
 
 TEST_F(PreferenceFiles, APreferenceKeptIsWrittenBehindTheCallerAndReadAsKeptMeanwhile) {

@@ -28,15 +28,37 @@ QList<SignInProcess::TracedOperation> programsOwn(const QString& trace, qint64 u
     return own;
 }
 
+// What the Preferences window stores when a student turns every switch away from its
+// default, written into the home as her earlier run left it.
+void storeChangedSwitches(const QString& home) {
+    const QString folder = home + QStringLiteral("/.config/org.velquin/Year 7 Velquin");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const struct {
+        const char* file;
+        const char* line;
+    } changed[] = {{"SmoothPref", "<SmoothText>False</SmoothText>\n"},
+                   {"SaveScoresPref", "<SaveScores>False</SaveScores>\n"},
+                   {"SaveQandAPref", "<SaveQandA>False</SaveQandA>\n"},
+                   {"ShowOnFilePref", "<ShowOnFile>False</ShowOnFile>\n"},
+                   {"CommaPref", "<Comma>True</Comma>\n"}};
+    for (const auto& c : changed) {
+        QFile f(folder + QLatin1Char('/') + QLatin1String(c.file));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << c.file;
+        ASSERT_EQ(f.write(c.line), qint64(qstrlen(c.line))) << c.file;
+    }
+}
+
 TEST(SignInOnAHome, AReturningSignInAsksTheHomeOnlyWhatItMust) {
     struct Row {
         const char* name;
-        bool classFolder; // her password kept in her scores file, asked and checked
-        int most;         // the program's own operations on the home
+        bool classFolder;     // her password kept in her scores file, asked and checked
+        bool changedSwitches; // her five switches stored away from their defaults
+        int most;             // the program's own operations on the home
     };
     const Row rows[] = {
-        {"saving on this computer only", false, 46},
-        {"saving into a class folder, her password checked", true, 55},
+        {"saving on this computer only", false, false, 16},
+        {"saving into a class folder, her password checked", true, false, 25},
+        {"every switch of hers changed in the Preferences window", false, true, 45},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
@@ -49,13 +71,14 @@ TEST(SignInOnAHome, AReturningSignInAsksTheHomeOnlyWhatItMust) {
         const QString program = work.filePath(QStringLiteral("program/velquin"));
         ASSERT_TRUE(SignInProcess::InstallProgram(QStringLiteral(VELQUIN_PROGRAM_FILE),
                                                   work.filePath(QStringLiteral("program")), classFolder));
-        // Her first sign-in makes her folders and preferences (and her password).
+        // Her first sign-in makes her folders (and her password).
         const SignInProcess::Run made = SignInProcess::SignIn(
             program,
             SignInProcess::HomeEnvironment(first.Path(), QStringLiteral(VELQUIN_SIGNIN_PROBE), kStudent,
                                            kPassword),
             first);
         ASSERT_GE(made.seconds, 0) << "the first sign-in did not reach the contents";
+        if (r.changedSwitches) storeChangedSwitches(first.Source());
 
         const QString trace = work.filePath(QStringLiteral("trace"));
         qputenv("VELQUIN_DELAYED_FOLDER_TRACE", QFile::encodeName(trace));
@@ -80,13 +103,14 @@ TEST(SignInOnAHome, AReturningSignInAsksTheHomeOnlyWhatItMust) {
         for (const SignInProcess::TracedOperation& t : own)
             for (const char* write : {"create", "write", "rename", "unlink", "mkdir", "truncate", "fsync"})
                 EXPECT_NE(t.op, QLatin1String(write)) << t.path.toStdString();
+        // A switch she changed is read once; one she never changed has no file to read.
         for (const char* file :
              {"SmoothPref", "SaveScoresPref", "SaveQandAPref", "ShowOnFilePref", "CommaPref"}) {
             int opens = 0;
             for (const SignInProcess::TracedOperation& t : own)
                 if (t.op == QLatin1String("open") && t.path.endsWith(QLatin1Char('/') + QLatin1String(file)))
                     ++opens;
-            EXPECT_EQ(opens, 1) << file << "\n" << listed;
+            EXPECT_EQ(opens, r.changedSwitches ? 1 : 0) << file << "\n" << listed;
         }
     }
 }

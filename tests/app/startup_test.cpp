@@ -8,6 +8,7 @@
 #include "ShellFixture.h"
 #include "Startup.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,7 +51,10 @@ class StartUp : public ShellFixture {
     QByteArray m_oldPath;
 };
 
-TEST_F(StartUp, FirstStartGivesTheDefaultsAndWritesThem) {
+// Preferences are written when the user changes one, never by the start: a student who
+// never changes one has none to be read at each sign-in (on a network home every file
+// read is several round trips).
+TEST_F(StartUp, FirstStartGivesTheDefaultsAndWritesNothing) {
     const QString calculator = installCalculator();
     AppStart::RestoreSession();
     const auto& K = AlgebraCompKestal::P();
@@ -83,19 +87,19 @@ TEST_F(StartUp, FirstStartGivesTheDefaultsAndWritesThem) {
               QStringLiteral("&About Velquin"));
     EXPECT_TRUE(recorder.shown.empty());
 
-    const struct {
-        const char* file;
-        const char* content;
-    } written[] = {{"SmoothPref", "<SmoothText>True</SmoothText>\n"},
-                   {"SaveScoresPref", "<SaveScores>True</SaveScores>\n"},
-                   {"SaveQandAPref", "<SaveQandA>True</SaveQandA>\n"},
-                   {"ShowOnFilePref", "<ShowOnFile>True</ShowOnFile>\n"},
-                   {"CommaPref", "<Comma>False</Comma>\n"}};
-    for (const auto& w : written) {
-        QFile f(prefsPath(QString::fromLatin1(w.file)));
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << w.file;
-        EXPECT_EQ(f.readAll(), QByteArray(w.content)) << w.file;
-    }
+    const QStringList stored =
+        QDir(prefsPath(QString()))
+            .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System);
+    EXPECT_EQ(stored, QStringList()) << "the start wrote preferences nobody chose";
+
+    // And the next start, with nothing stored, gives the defaults again.
+    restart();
+    EXPECT_TRUE(K.bSmoothText);
+    EXPECT_TRUE(K.bSaveScores);
+    EXPECT_TRUE(K.bSaveQandA);
+    EXPECT_TRUE(K.bShowOnFile);
+    EXPECT_FALSE(K.bComma);
+    EXPECT_TRUE(recorder.shown.empty());
 }
 
 TEST_F(StartUp, SecondStartReadsTheStoredSettingsBack) {

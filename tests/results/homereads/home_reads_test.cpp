@@ -11,6 +11,7 @@
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OpenSet.h"
+#include "Preferences.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
@@ -22,6 +23,7 @@
 #include <chrono>
 #include <map>
 #include <unistd.h>
+#include <vector>
 
 using namespace velquin::test;
 
@@ -157,11 +159,11 @@ TEST_F(HomeReads, CatchUpTakesTheSignInsReadWhileTheFileIsUnchanged) {
     }
 }
 
-// A first start leaves the five Boolean defaults, listing the folder once: that listing
-// names no file to read and nothing killed writers left. A start after it reads the
-// preferences and writes nothing: the folder listed once, each Boolean file opened once (an
-// open, a read, the close's flush and release: FUSE sends a flush at every close, read-only
-// or not), and a text preference that is not there never looked up.
+// A start writes nothing: a first start lists the new preferences folder once and reads
+// nothing from it. Once the student has changed her five switches, a start reads them and
+// still writes nothing: the folder listed once, each Boolean file opened once (an open, a
+// read, the close's flush and release: FUSE sends a flush at every close, read-only or not),
+// and a text preference that is not there never looked up.
 TEST_F(HomeReads, StartReadsEachPreferenceOnceAndWritesNothing) {
     const QString config = traced->path(QStringLiteral(".config"));
     const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME"),
@@ -174,30 +176,50 @@ TEST_F(HomeReads, StartReadsEachPreferenceOnceAndWritesNothing) {
         MenuBar1::ResetShared();
         AppStart::RestoreSession();
     };
+    const auto expectNothingWritten = [](const QStringList& logged, const QString& under) {
+        for (const QString& op : logged)
+            for (const char* write : {"create", "write", "rename", "unlink", "truncate", "fsync", "fsyncdir",
+                                      "chmod", "chown", "utimens", "mknod", "symlink", "link"})
+                EXPECT_FALSE(op.startsWith(QLatin1String(write) + QStringLiteral(" /") + under))
+                    << op.toStdString();
+    };
+    const struct {
+        const char* key;
+        const char* file;
+        bool changed;
+    } switches[] = {{"SmoothText", "SmoothPref", false},
+                    {"SaveScores", "SaveScoresPref", false},
+                    {"SaveQandA", "SaveQandAPref", false},
+                    {"ShowOnFile", "ShowOnFilePref", false},
+                    {"Comma", "CommaPref", true}};
     traced->restart();
-    restart(); // the first start leaves the Boolean files with their defaults
+    restart(); // the first start: the preferences folder made, nothing in it
     const QString prefs = UF::SetMacPrefDir().Path();
     ASSERT_TRUE(prefs.startsWith(config)) << prefs.toStdString();
     const QString prefsRel = prefs.mid(traced->path().size() + 1);
-    // One listing serves its reads and its five writes.
     EXPECT_EQ(traced->count(QStringLiteral("readdir"), prefsRel), 1)
         << traced->logged().join('\n').toStdString();
-    int renames = 0;
-    for (const QString& op : traced->logged())
-        if (op.startsWith(QStringLiteral("rename /") + prefsRel + QLatin1Char('/'))) ++renames;
-    EXPECT_EQ(renames, 5) << "the first start did not leave the five defaults";
+    expectNothingWritten(traced->logged(), prefsRel);
+    for (const auto& s : switches)
+        EXPECT_EQ(traced->count(QStringLiteral("open"), prefsRel + QLatin1Char('/') + s.file), 0) << s.file;
+
+    // Her five switches changed in the Preferences window.
+    for (const auto& s : switches)
+        ASSERT_TRUE(ChangePresentation1::SetPreference(QLatin1String(s.key), QLatin1String(s.file),
+                                                       fw::Variant(s.changed)));
     traced->restart();
     restart();
     const QStringList logged = traced->logged();
+    expectNothingWritten(logged, QString());
     for (const QString& op : logged)
-        for (const char* write : {"create", "write", "rename", "unlink", "mkdir", "truncate", "fsync",
-                                  "fsyncdir", "chmod", "chown", "utimens", "mknod", "symlink", "link"})
-            EXPECT_FALSE(op.startsWith(QLatin1String(write) + QLatin1Char(' '))) << op.toStdString();
-    for (const char* file :
-         {"SmoothPref", "SaveScoresPref", "SaveQandAPref", "ShowOnFilePref", "CommaPref"}) {
-        SCOPED_TRACE(file);
-        EXPECT_EQ(traced->count(QStringLiteral("open"), prefsRel + QLatin1Char('/') + file), 1);
-        EXPECT_EQ(traced->count(QStringLiteral("read"), prefsRel + QLatin1Char('/') + file), 1);
+        EXPECT_FALSE(op.startsWith(QStringLiteral("mkdir "))) << op.toStdString();
+    const auto& K = AlgebraCompKestal::P();
+    EXPECT_EQ((std::vector<bool>{K.bSmoothText, K.bSaveScores, K.bSaveQandA, K.bShowOnFile, K.bComma}),
+              (std::vector<bool>{false, false, false, false, true}));
+    for (const auto& s : switches) {
+        SCOPED_TRACE(s.file);
+        EXPECT_EQ(traced->count(QStringLiteral("open"), prefsRel + QLatin1Char('/') + s.file), 1);
+        EXPECT_EQ(traced->count(QStringLiteral("read"), prefsRel + QLatin1Char('/') + s.file), 1);
     }
     EXPECT_EQ(traced->count(QStringLiteral("opendir"), prefsRel), 1) << logged.join('\n').toStdString();
     EXPECT_EQ(traced->count(QStringLiteral("getattr"), prefsRel + QStringLiteral("/PrinterSetupPref2")), 0)
