@@ -14,20 +14,20 @@
 
 namespace fw {
 
-// What `work` gave, or nothing when it had not answered by `until` (or threw). A wait that
-// lasts longer than `quiet` calls `longWait(true)` then, and `longWait(false)` as it ends.
-template <typename T>
-std::optional<T> AnswerBefore(std::function<T()> work, std::chrono::steady_clock::time_point until,
-                              std::chrono::milliseconds quiet = std::chrono::milliseconds::zero(),
-                              const std::function<void(bool waiting)>& longWait = {}) {
-    struct Answering {
-        std::mutex mutex;
-        std::condition_variable over;
-        bool done = false;
-        std::optional<T> answer;
-    };
-    auto answering = std::make_shared<Answering>();
-    std::thread([answering, work = std::move(work)] {
+namespace bounded_detail {
+
+// What the waiter and the work share: the answer, once there, and when the work last went on.
+template <typename T> struct Answering {
+    std::mutex mutex;
+    std::condition_variable over;
+    bool done = false;
+    std::optional<T> answer;
+    std::chrono::steady_clock::time_point wentOn = std::chrono::steady_clock::now();
+};
+
+// Starts `work` on a thread of its own, which keeps `answering` for as long as it runs.
+template <typename T, typename Work> void Start(const std::shared_ptr<Answering<T>>& answering, Work work) {
+    std::thread([answering, work = std::move(work)]() mutable {
         std::optional<T> answer;
         try {
             answer = work();
@@ -38,6 +38,18 @@ std::optional<T> AnswerBefore(std::function<T()> work, std::chrono::steady_clock
         answering->answer = std::move(answer);
         answering->over.notify_all();
     }).detach();
+}
+
+} // namespace bounded_detail
+
+// What `work` gave, or nothing when it had not answered by `until` (or threw). A wait that
+// lasts longer than `quiet` calls `longWait(true)` then, and `longWait(false)` as it ends.
+template <typename T>
+std::optional<T> AnswerBefore(std::function<T()> work, std::chrono::steady_clock::time_point until,
+                              std::chrono::milliseconds quiet = std::chrono::milliseconds::zero(),
+                              const std::function<void(bool waiting)>& longWait = {}) {
+    auto answering = std::make_shared<bounded_detail::Answering<T>>();
+    bounded_detail::Start(answering, std::move(work));
     std::unique_lock lock(answering->mutex);
     const auto done = [&answering] { return answering->done; };
     const auto quietUntil = std::min(std::chrono::steady_clock::now() + quiet, until);
@@ -49,6 +61,33 @@ std::optional<T> AnswerBefore(std::function<T()> work, std::chrono::steady_clock
         lock.unlock();
         if (longWait) longWait(false);
         lock.lock();
+    }
+    return answering->answer;
+}
+
+// For work that goes on in steps, each of which may not answer (a folder made after
+// another on a share): `work` is given a call to make after each step, and the wait ends
+// when it has not answered within `bound` of its start or of its last step. A slow share
+// that still answers is waited for to the end; one that stopped is let go.
+template <typename T>
+std::optional<T> AnswerWhileGoingOn(std::function<T(const std::function<void()>& wentOn)> work,
+                                    std::chrono::milliseconds bound) {
+    auto answering = std::make_shared<bounded_detail::Answering<T>>();
+    const std::weak_ptr<bounded_detail::Answering<T>> kept = answering;
+    bounded_detail::Start(answering, [work = std::move(work), kept] {
+        const std::function<void()> wentOn = [kept] {
+            if (const auto a = kept.lock()) {
+                const std::lock_guard lock(a->mutex);
+                a->wentOn = std::chrono::steady_clock::now();
+            }
+        };
+        return work(wentOn);
+    });
+    std::unique_lock lock(answering->mutex);
+    while (!answering->done) {
+        const auto until = answering->wentOn + bound;
+        if (std::chrono::steady_clock::now() >= until) break;
+        answering->over.wait_until(lock, until, [&answering] { return answering->done; });
     }
     return answering->answer;
 }

@@ -14,7 +14,9 @@
 #include <QStandardPaths>
 #include <chrono>
 #include <exception>
+#include <functional>
 #include <grp.h>
+#include <optional>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -27,6 +29,10 @@ namespace {
 
 // Settings files hold one line; anything larger is not one of ours.
 constexpr qint64 kMaxSettingsBytes = 64 * 1024;
+
+// How long the class folder on the share may take to answer a look (or each step of
+// setting up its folders) before it counts as a network that is down for the session.
+constexpr std::chrono::seconds kClassFolderAnswer{2};
 
 void scoresFolderMessage() {
     ResComment(
@@ -64,7 +70,11 @@ bool& unpreparedClassFolder() {
 // then still cannot write is named, with how an administrator fixes it.
 class ClassFolders {
   public:
-    explicit ClassFolders(const fw::FolderItem& root) : m_root(root) {
+    // `wentOn` is called after each look at the share, for a wait that lets go only a share
+    // that stopped answering.
+    explicit ClassFolders(
+        const fw::FolderItem& root, std::function<void()> wentOn = [] {})
+        : m_root(root), m_wentOn(std::move(wentOn)) {
         // Only whoever keeps the class folder (root, or a teacher whose own folder it is)
         // makes folders in it; a student's program uses only the keepers' folders.
         struct stat st {};
@@ -81,8 +91,9 @@ class ClassFolders {
         // put there was put there by someone who writes the class folder, to steer the
         // saves (and the folder making) elsewhere: it is no folder of the class.
         struct stat st {};
-        if (::lstat(QFile::encodeName(f.Path()).constData(), &st) == 0 && S_ISLNK(st.st_mode) &&
-            st.st_uid != ::geteuid() && st.st_uid != 0) {
+        const bool linked = ::lstat(QFile::encodeName(f.Path()).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+        m_wentOn();
+        if (linked && st.st_uid != ::geteuid() && st.st_uid != 0) {
             if (!m_keeper) m_unprepared << f.Path();
             return {};
         }
@@ -97,6 +108,7 @@ class ClassFolders {
         } else if (!f.Exists()) {
             f.CreateAsFolderLike(m_root);
         }
+        m_wentOn();
         if (f.LastErrorCode() != fw::kNoError) {
             // Nothing can be made in a folder this user may not write: that one is in the way.
             m_needed << parent.Path();
@@ -122,9 +134,10 @@ class ClassFolders {
     // A folder of the class's that is missing or not the keepers'.
     bool unprepared() const { return !m_unprepared.isEmpty(); }
 
-    // Tells, once, that the class folder is not ready and the command that readies it.
-    void tellUnprepared() const {
-        if (m_unprepared.isEmpty()) return;
+    // What tells that the class folder is not ready and the command that readies it; empty
+    // when it is ready. It looks at the folders: made away from the window.
+    QString unpreparedExplanation() const {
+        if (m_unprepared.isEmpty()) return {};
         QStringList named;
         for (const QString& path : m_unprepared) {
             struct stat st {};
@@ -134,24 +147,22 @@ class ClassFolders {
                                       QLatin1Char(')')
                                 : QStringLiteral(" is missing"));
         }
-        ChangePresentation1::ResComment(
-            QStringLiteral("Ask Your Administrator to Prepare the Class Folder."),
-            QStringLiteral("Save Results to Network Switched Off"),
-            QStringLiteral("The class folder \"") + m_root.Path() +
-                QStringLiteral("\" is not ready for the class: ") + named.join(QStringLiteral("; ")) +
-                QStringLiteral(".  Only an administrator makes the class's folders, so that no student can "
-                               "remove or change another's work there.  Your work is kept on this computer, "
-                               "and it reaches the class folder once the folders are right.  Please ask your "
-                               "administrator to run the command:") +
-                fw::kLineEnd + fw::kLineEnd + PrepareCommandFor(m_root.Path()));
+        return QStringLiteral("The class folder \"") + m_root.Path() +
+               QStringLiteral("\" is not ready for the class: ") + named.join(QStringLiteral("; ")) +
+               QStringLiteral(".  Only an administrator makes the class's folders, so that no student can "
+                              "remove or change another's work there.  Your work is kept on this computer, "
+                              "and it reaches the class folder once the folders are right.  Please ask your "
+                              "administrator to run the command:") +
+               fw::kLineEnd + fw::kLineEnd + PrepareCommandFor(m_root.Path());
     }
 
-    // Tells which folders stand in this user's way and how an administrator fixes them.
-    void tell(const QString& title) const {
+    // What tells which folders stand in this user's way and how an administrator fixes
+    // them; empty when none does. It looks at the class folder: made away from the window.
+    QString blockedExplanation() const {
         QStringList blockedPaths;
         for (const QString& path : m_lacking)
             if (m_needed.contains(path)) blockedPaths << path;
-        if (blockedPaths.isEmpty()) return;
+        if (blockedPaths.isEmpty()) return {};
         QStringList quoted;
         for (const QString& path : blockedPaths)
             quoted << ShellQuoted(path);
@@ -175,29 +186,77 @@ class ClassFolders {
         QStringList named;
         for (const QString& path : blockedPaths)
             named << QLatin1Char('"') + path + QLatin1Char('"');
-        ChangePresentation1::ResComment(
-            QStringLiteral("Network Folder Permissions Need Fixing."), title,
-            (one ? QStringLiteral("You cannot save into the network folder ")
-                 : QStringLiteral("You cannot save into the network folders ")) +
-                named.join(QStringLiteral(", ")) +
-                (one ? QStringLiteral(", which was made without the permissions of the Network Save Folder ")
-                     : QStringLiteral(", which were made without the permissions of the Network Save "
-                                      "Folder ")) +
-                QLatin1Char('"') + m_root.Path() + QLatin1Char('"') +
-                QStringLiteral(
-                    " (probably by an earlier version of this program).  An administrator can fix ") +
-                (one ? QStringLiteral("it") : QStringLiteral("them")) +
-                QStringLiteral(" by starting this program once as an administrator, or with the command:") +
-                fw::kLineEnd + fw::kLineEnd + command);
+        return (one ? QStringLiteral("You cannot save into the network folder ")
+                    : QStringLiteral("You cannot save into the network folders ")) +
+               named.join(QStringLiteral(", ")) +
+               (one ? QStringLiteral(", which was made without the permissions of the Network Save Folder ")
+                    : QStringLiteral(", which were made without the permissions of the Network Save "
+                                     "Folder ")) +
+               QLatin1Char('"') + m_root.Path() + QLatin1Char('"') +
+               QStringLiteral(
+                   " (probably by an earlier version of this program).  An administrator can fix ") +
+               (one ? QStringLiteral("it") : QStringLiteral("them")) +
+               QStringLiteral(" by starting this program once as an administrator, or with the command:") +
+               fw::kLineEnd + fw::kLineEnd + command;
     }
 
   private:
     fw::FolderItem m_root;
+    std::function<void()> m_wentOn;
     bool m_keeper = false;
     QStringList m_unprepared;
     QStringList m_lacking, m_needed;
     fw::FolderShare m_wanted;
 };
+
+// What the class folder's own folders came to: the folders, and what the user is to be told.
+struct ClassFoldersFound {
+    fw::FolderItem results, files, scores, exercises, revision;
+    bool resultsBlocked = false; // a results folder this user cannot write for its permissions
+    bool unprepared = false;     // a folder of the class's missing or not the keepers'
+    bool resultsUsable = false;  // the scores and exercises folders there, and folders
+    bool revisionUsable = false;
+    QString blockedExplanation, unpreparedExplanation;
+};
+
+// Looks at the class folder's own folders, making them where this user keeps the class
+// folder, with `wentOn` called after each step. Every step may wait on the share.
+ClassFoldersFound findClassFolders(const fw::FolderItem& root, const std::function<void()>& wentOn) {
+    // What the class writes under it is for the class and its teacher to read.
+    fw::SetClassFolder(root.IsNull() ? QString() : root.Path());
+    wentOn();
+    ClassFolders made(root, wentOn);
+    wentOn();
+    ClassFoldersFound found;
+    const auto step = [&made, &wentOn](const fw::FolderItem& parent, const QString& name) {
+        fw::FolderItem f = made.child(parent, name);
+        wentOn();
+        return f;
+    };
+    const fw::FolderItem year = step(root, EditionFolderName());
+    found.results = step(year, QStringLiteral("results"));
+    found.files = step(year, QStringLiteral("files"));
+    found.scores = step(found.results, QStringLiteral("scores"));
+    found.exercises = step(found.results, QStringLiteral("exercises"));
+    found.revision = step(found.files, QStringLiteral("revision"));
+    made.need(found.scores);
+    made.need(found.exercises);
+    made.need(found.revision);
+    // A results folder that this user cannot write, only because it lacks the class
+    // folder's permissions, is told by name now rather than at the first answer.
+    found.resultsBlocked = made.blocked(year) || made.blocked(found.results) || made.blocked(found.scores) ||
+                           made.blocked(found.exercises);
+    found.blockedExplanation = made.blockedExplanation();
+    wentOn();
+    found.unprepared = made.unprepared();
+    found.unpreparedExplanation = made.unpreparedExplanation();
+    wentOn();
+    const auto usableFolder = [](const fw::FolderItem& f) { return usable(f) && f.Directory(); };
+    found.resultsUsable = usableFolder(found.scores) && usableFolder(found.exercises);
+    wentOn();
+    found.revisionUsable = usableFolder(found.revision);
+    return found;
+}
 
 } // namespace
 
@@ -340,7 +399,6 @@ void CheckNetworkExists() {
     auto& K = AlgebraCompKestal::P();
     // The class folder lies on the share: looked at within a bound, and one that does not
     // answer by then is a network that is down for this session, as one that is not there.
-    constexpr std::chrono::seconds kClassFolderAnswer{2};
     const fw::FolderItem root = K.NetworkRootDir;
     if (fw::AnswerWithin<bool>([root] { return usable(root); }, kClassFolderAnswer).value_or(false)) {
         EstablishNetworkDir(K.NetworkRootDir);
@@ -355,33 +413,38 @@ void CheckNetworkExists() {
 void EstablishNetworkDir(const fw::FolderItem& root) {
     auto& K = AlgebraCompKestal::P();
     unpreparedClassFolder() = false;
-    // What the class writes under it is for the class and its teacher to read.
-    fw::SetClassFolder(root.IsNull() ? QString() : root.Path());
-    ClassFolders made(root);
-    const fw::FolderItem year = made.child(root, EditionFolderName());
-    K.NetworkResultsDir = made.child(year, QStringLiteral("results"));
-    K.NetworkFilesDir = made.child(year, QStringLiteral("files"));
-    K.NetworkScoresDir = made.child(K.NetworkResultsDir, QStringLiteral("scores"));
-    K.NetworkExerDir = made.child(K.NetworkResultsDir, QStringLiteral("exercises"));
-    K.NetworkMiscDir = made.child(K.NetworkFilesDir, QStringLiteral("revision"));
-    made.need(K.NetworkScoresDir);
-    made.need(K.NetworkExerDir);
-    made.need(K.NetworkMiscDir);
-    // A results folder that this user cannot write, only because it lacks the class
-    // folder's permissions, is told by name now rather than at the first answer.
-    const bool resultsBlocked = made.blocked(year) || made.blocked(K.NetworkResultsDir) ||
-                                made.blocked(K.NetworkScoresDir) || made.blocked(K.NetworkExerDir);
-    made.tell(resultsBlocked ? QStringLiteral("Save Results to Network Switched Off")
-                             : QStringLiteral("Network Issue"));
-    made.tellUnprepared();
-    if (resultsBlocked) {
+    // The folders lie on the share: looked at (and made) on a thread of their own, one
+    // after another, each within the bound.
+    const std::optional<ClassFoldersFound> found = fw::AnswerWhileGoingOn<ClassFoldersFound>(
+        [root](const std::function<void()>& wentOn) { return findClassFolders(root, wentOn); },
+        kClassFolderAnswer);
+    if (!found) {
+        // The share stopped answering among them: a network that is down for this session.
         K.bSaveToNetwork = false;
-    } else if (made.unprepared() && (K.NetworkScoresDir.IsNull() || K.NetworkExerDir.IsNull())) {
+        K.bSaveFilesToNetwork = false;
+        NoNetworkDir();
+        return;
+    }
+    K.NetworkResultsDir = found->results;
+    K.NetworkFilesDir = found->files;
+    K.NetworkScoresDir = found->scores;
+    K.NetworkExerDir = found->exercises;
+    K.NetworkMiscDir = found->revision;
+    if (!found->blockedExplanation.isEmpty())
+        ResComment(QStringLiteral("Network Folder Permissions Need Fixing."),
+                   found->resultsBlocked ? QStringLiteral("Save Results to Network Switched Off")
+                                         : QStringLiteral("Network Issue"),
+                   found->blockedExplanation);
+    if (!found->unpreparedExplanation.isEmpty())
+        ResComment(QStringLiteral("Ask Your Administrator to Prepare the Class Folder."),
+                   QStringLiteral("Save Results to Network Switched Off"), found->unpreparedExplanation);
+    if (found->resultsBlocked) {
+        K.bSaveToNetwork = false;
+    } else if (found->unprepared && (K.NetworkScoresDir.IsNull() || K.NetworkExerDir.IsNull())) {
         // Told above; the work stays at home meanwhile.
         K.bSaveToNetwork = false;
         unpreparedClassFolder() = true;
-    } else if (!usable(K.NetworkScoresDir) || !K.NetworkScoresDir.Directory() || !usable(K.NetworkExerDir) ||
-               !K.NetworkExerDir.Directory()) {
+    } else if (!found->resultsUsable) {
         ResComment(
             QStringLiteral("Problem Establishing the Network Results Folder."),
             QStringLiteral("Save Results to Network Switched Off"),
@@ -392,9 +455,9 @@ void EstablishNetworkDir(const fw::FolderItem& root) {
     } else {
         K.bSaveToNetwork = true;
     }
-    if (made.unprepared() && K.NetworkMiscDir.IsNull()) {
+    if (found->unprepared && K.NetworkMiscDir.IsNull()) {
         K.bSaveFilesToNetwork = false;
-    } else if (!usable(K.NetworkMiscDir) || !K.NetworkMiscDir.Directory()) {
+    } else if (!found->revisionUsable) {
         ResComment(
             QStringLiteral("Problem Establishing a Network Save Files Folder."),
             QStringLiteral("Save Files Switched Off"),

@@ -9,6 +9,7 @@
 #include "AlgebraCompKestal.h"
 #include "Catalogue.h"
 #include "ClassCopy.h"
+#include "ClassFolderSetUp.h"
 #include "ClassNames.h"
 #include "DelayedHome.h"
 #include "Exercise.h"
@@ -683,6 +684,55 @@ TEST_F(ClassShareTest, AClassFolderOnAStoppedShareCountsAsANetworkThatIsDownWhen
     AppFolders::CheckNetworkExists();
     EXPECT_TRUE(K.bSaveToNetwork) << messages.headlines().join(" | ").toStdString();
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(" | ").toStdString();
+}
+
+// Once the class folder has answered, its own folders (the year's, its results, scores,
+// exercises and revision folders) are looked at, and made where this user keeps the class
+// folder, one after another: a share that stops answering among them holds the start no
+// longer than the bound of one step, and counts as a network that is down; a slow share
+// that answers every step is waited for to the end.
+TEST_F(ClassShareTest, TheClassFoldersOwnFoldersOnAStoppedShareAreSetUpWithinTheBoundOfAStep) {
+    const struct {
+        const char* name;
+        int lateMs;
+        bool stopped;
+    } rows[] = {{"the share stopped", 0, true}, {"every operation of the share 200 ms late", 200, false}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        DelayedHome share(r.lateMs);
+        if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+        // Made on the server's own disk: this computer has seen nothing of it yet.
+        ASSERT_TRUE(QDir().mkpath(share.Source() + QStringLiteral("/classes")));
+        // The class's folders, as its administrator made them.
+        for (const QString& folder :
+             AppFolders::ClassFolderPaths(share.Source() + QStringLiteral("/classes")))
+            ASSERT_TRUE(QDir().mkpath(folder));
+        const fw::FolderItem root(share.Path() + QStringLiteral("/classes"));
+        auto& K = AlgebraCompKestal::P();
+        K.bSaveToNetwork = K.bSaveFilesToNetwork = false;
+        messages.shown.clear();
+        if (r.stopped) share.Stop();
+        const StoppedStep step = RunWhileStopped(share, [&root] { AppFolders::EstablishNetworkDir(root); });
+        if (r.stopped) share.Resume();
+        EXPECT_FALSE(step.rescued) << "the start waited for the stopped share";
+        if (!r.stopped) {
+            EXPECT_GT(step.took, std::chrono::seconds(2))
+                << "the slow share was not slower in all than one step's bound";
+        } else {
+            EXPECT_LT(step.took, std::chrono::seconds(8)) << "the start's wait";
+            EXPECT_FALSE(K.bSaveToNetwork);
+            EXPECT_FALSE(K.bSaveFilesToNetwork);
+            EXPECT_EQ(messages.headlines(),
+                      QStringList{QStringLiteral("Unable to Establish Network Save Directory.")});
+            // Once it answers, the class folder is established again.
+            messages.shown.clear();
+            AppFolders::EstablishNetworkDir(root);
+        }
+        EXPECT_TRUE(K.bSaveToNetwork) << messages.headlines().join(" | ").toStdString();
+        EXPECT_TRUE(K.bSaveFilesToNetwork);
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(" | ").toStdString();
+        EXPECT_EQ(K.NetworkScoresDir.Path(), root.Path() + QStringLiteral("/Year 7 Velquin/results/scores"));
+    }
 }
 
 // The save options show the class folder as they open, marked when it is not there: a share

@@ -1,0 +1,69 @@
+// The wait for work that goes on in steps on a share: a slow share that still answers is
+// waited for to the end, a step that never answers lets the waiter go after its bound.
+#include "fw_bounded.h"
+
+#include <atomic>
+#include <chrono>
+#include <future>
+#include <gtest/gtest.h>
+#include <stdexcept>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST(AnswerWhileGoingOn, WorkThatGoesOnPastTheBoundInShortStepsIsWaitedForToItsAnswer) {
+    // Forty steps of 20 ms: far longer in all than the bound, each step well inside it.
+    const auto from = std::chrono::steady_clock::now();
+    const std::optional<int> answer = fw::AnswerWhileGoingOn<int>(
+        [](const std::function<void()>& wentOn) {
+            for (int step = 0; step < 40; ++step) {
+                std::this_thread::sleep_for(20ms);
+                wentOn();
+            }
+            return 40;
+        },
+        500ms);
+    ASSERT_TRUE(answer.has_value()) << "a slow share that still answered was given up";
+    EXPECT_EQ(*answer, 40);
+    EXPECT_GE(std::chrono::steady_clock::now() - from, 800ms);
+}
+
+TEST(AnswerWhileGoingOn, AStepThatNeverAnswersLetsTheWaiterGoAndItsWorkEndsAlone) {
+    const struct {
+        const char* name;
+        int stepsBefore; // steps that answered before the one that hangs
+    } rows[] = {{"the first step hangs", 0}, {"a step after three hangs", 3}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::promise<void> serverBack;
+        std::shared_future<void> back = serverBack.get_future().share();
+        auto ended = std::make_shared<std::atomic<bool>>(false);
+        const std::optional<int> answer = fw::AnswerWhileGoingOn<int>(
+            [back, ended, steps = r.stepsBefore](const std::function<void()>& wentOn) {
+                for (int step = 0; step < steps; ++step)
+                    wentOn();
+                back.wait(); // the server stopped
+                wentOn();    // and answers again after the waiter went: nothing left to tell
+                *ended = true;
+                return 1;
+            },
+            200ms);
+        EXPECT_FALSE(answer.has_value()) << "the waiter waited for a step that did not answer";
+        serverBack.set_value();
+        for (int i = 0; i < 1000 && !*ended; ++i)
+            std::this_thread::sleep_for(5ms);
+        EXPECT_TRUE(*ended) << "the work let go did not end";
+    }
+}
+
+TEST(AnswerWhileGoingOn, WorkThatThrowsGivesNoAnswerAtOnce) {
+    const auto from = std::chrono::steady_clock::now();
+    const std::optional<int> answer = fw::AnswerWhileGoingOn<int>(
+        [](const std::function<void()>&) -> int { throw std::runtime_error("gone"); }, 10s);
+    EXPECT_FALSE(answer.has_value());
+    EXPECT_LT(std::chrono::steady_clock::now() - from, 5s) << "the waiter waited out the bound";
+}
+
+} // namespace
