@@ -4,7 +4,9 @@
 #include "App.h"
 #include "AppMenus.h"
 #include "Controls.h"
+#include "SignInSettle.h"
 #include "WindowPlacement.h"
+#include "WindowWait.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -17,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <dirent.h>
 
 namespace {
 
@@ -289,19 +292,43 @@ void SaveOptions::_MenuWindowMinimise_Action() {
     showMinimized();
 }
 
-QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder) {
-    // A remembered folder that has gone (or a documents folder never made) opens the
-    // nearest folder above it that exists, else the home folder, never the folder the
-    // program happened to be started from.
-    QString path = folder.IsNull() ? QString() : folder.Path();
+namespace {
+
+// The nearest folder that exists at or above the path, else the home folder. The dialog
+// then asks the folder's server on the window's thread (for the folder, its files and the
+// file it is to name): the folder is opened and read, and that file looked for, here first,
+// where a server that does not answer holds nobody. (What this computer cached of a folder
+// answers a look at it without its server.)
+QString nearestFolder(QString path, const QString& fileName) {
     while (!path.isEmpty()) {
         const QFileInfo info(path);
-        if (info.isDir()) return info.absoluteFilePath();
+        if (info.isDir()) {
+            const QString folder = info.absoluteFilePath();
+            if (DIR* listing = ::opendir(QFile::encodeName(folder).constData())) {
+                (void)::readdir(listing);
+                ::closedir(listing);
+            }
+            if (!fileName.isEmpty()) (void)QFileInfo::exists(folder + QLatin1Char('/') + fileName);
+            return folder;
+        }
         const QString parent = info.absolutePath();
         if (parent == info.absoluteFilePath()) break;
         path = parent;
     }
     return QDir::homePath();
+}
+
+} // namespace
+
+QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder, const QString& fileName) {
+    // A remembered folder that has gone (or a documents folder never made) opens the
+    // nearest folder above it that exists, else the home folder, never the folder the
+    // program happened to be started from. It may lie on a share that does not answer:
+    // looked at within the window's bound, the home folder opened when it has not answered.
+    const QString path = folder.IsNull() ? QString() : folder.Path();
+    return Results::AnswerWithin<QString>([path, fileName] { return nearestFolder(path, fileName); },
+                                          Results::WindowWaitBound())
+        .value_or(QDir::homePath());
 }
 
 namespace {
@@ -321,41 +348,50 @@ void addPrompt(QFileDialog& dialog, const QString& prompt) {
         dialog.setLabelText(QFileDialog::LookIn, prompt);
 }
 
+// Shows the dialog and gives the item chosen, or an empty item. A dialog, as it is made,
+// first shows the last folder a dialog showed (Qt keeps it for the run, and in its settings
+// for the next run), looked at on the window's thread before the folder it is given: the
+// dialog is left in the home folder, so that no later dialog waits there on a folder of a
+// share that has stopped answering.
+fw::FolderItem chosenIn(QFileDialog& dialog) {
+    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
+    const QString item = chosen ? dialog.selectedFiles().first() : QString();
+    dialog.setDirectory(QDir::homePath());
+    return item.isEmpty() ? fw::FolderItem() : fw::FolderItem(item);
+}
+
 } // namespace
 
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
-    QFileDialog dialog(nullptr, request.title);
+    // Made in its folder (see chosenIn).
+    QFileDialog dialog(nullptr, request.title, StartFolder(request.initialFolder, request.suggestedName));
     Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setDirectory(StartFolder(request.initialFolder));
     dialog.selectFile(request.suggestedName);
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     dialog.setDefaultSuffix(request.extension.mid(1));
     addPrompt(dialog, request.prompt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return fw::FolderItem(dialog.selectedFiles().first());
+    return chosenIn(dialog);
 }
 
 fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest& request) {
-    QFileDialog dialog(nullptr, request.title);
+    QFileDialog dialog(nullptr, request.title, StartFolder(request.initialFolder));
     Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setDirectory(StartFolder(request.initialFolder));
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     addPrompt(dialog, request.prompt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return fw::FolderItem(dialog.selectedFiles().first());
+    return chosenIn(dialog);
 }
 
 fw::FolderItem ResultsFileDialogs::SelectFolder(const Results::SelectFolderRequest& request) {
-    QFileDialog dialog(nullptr, request.title);
+    // In the home folder, not in the last folder a dialog showed (see chosenIn).
+    QFileDialog dialog(nullptr, request.title, QDir::homePath());
     Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
     addPrompt(dialog, request.prompt);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return fw::FolderItem(dialog.selectedFiles().first());
+    return chosenIn(dialog);
 }

@@ -97,6 +97,7 @@ class ResultsFileDialogs : public Results::FileDialogs {
     fw::FolderItem ChooseSaveFile(const Results::SaveFileRequest& request) override;
     fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& request) override;
     fw::FolderItem SelectFolder(const Results::SelectFolderRequest& request) override;
-    // The folder a save or open dialog starts in for a requested folder.
-    static QString StartFolder(const fw::FolderItem& folder);
+    // The folder a save or open dialog starts in for a requested folder (and the file the
+    // save dialog is to name there).
+    static QString StartFolder(const fw::FolderItem& folder, const QString& fileName = QString());
 };

@@ -1,0 +1,107 @@
+// The save, open and folder dialogs with the folder they would open in on a share whose
+// server stops answering (a FUSE folder whose program is stopped, as a hard network mount
+// whose server went away): each opens within the window's bound, in the home folder,
+// instead of freezing the program before it shows.
+#include "DelayedHome.h"
+#include "SaveOptions.h"
+#include "SignInSettle.h"
+#include "WindowsFixture.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QTimer>
+#include <chrono>
+#include <functional>
+
+using namespace velquin::test;
+
+namespace {
+
+class FileDialogsOnAShareTest : public WindowsFixture {
+  protected:
+    void TearDown() override {
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+        WindowsFixture::TearDown();
+    }
+    // Opens a dialog through `open` and gives the folder it showed, rejecting it.
+    static QString shownIn(const std::function<void()>& open) {
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->directory().absolutePath();
+                dialog->reject();
+            }
+        });
+        open();
+        return shown;
+    }
+};
+
+TEST_F(FileDialogsOnAShareTest, ADialogWhoseFolderIsOnAStoppedShareOpensInTheHomeWithinTheBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString exercises = share.Path() + QStringLiteral("/exercises");
+    ASSERT_TRUE(QDir().mkpath(exercises));
+    const fw::FolderItem remembered(exercises);
+    ResultsFileDialogs dialogs;
+    // Opened there once while the share answers: the dialogs remember it as the last.
+    Results::OpenFileRequest there;
+    there.initialFolder = remembered;
+    there.title = QStringLiteral("Open");
+    EXPECT_EQ(shownIn([&] { dialogs.ChooseOpenFile(there); }), exercises);
+
+    const struct {
+        const char* name;
+        std::function<void()> open;
+    } rows[] = {
+        {"open",
+         [&] {
+             Results::OpenFileRequest r;
+             r.initialFolder = remembered;
+             r.title = QStringLiteral("Open");
+             dialogs.ChooseOpenFile(r);
+         }},
+        {"save",
+         [&] {
+             Results::SaveFileRequest r;
+             r.initialFolder = remembered;
+             r.suggestedName = QStringLiteral("set.vq7");
+             r.title = QStringLiteral("Save Questions and Answers As...");
+             dialogs.ChooseSaveFile(r);
+         }},
+        {"select a folder",
+         [&] {
+             Results::SelectFolderRequest r;
+             r.title = QStringLiteral("Import Exercises");
+             dialogs.SelectFolder(r);
+         }},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+        share.Stop();
+        QString shown;
+        bool rescued = false;
+        qint64 took = 0;
+        {
+            HomeRescue rescue(share);
+            QElapsedTimer clock;
+            clock.start();
+            shown = shownIn(r.open);
+            took = clock.elapsed();
+            rescued = rescue.done();
+        }
+        share.Resume();
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+        EXPECT_FALSE(rescued) << "the dialog waited for the stopped share";
+        EXPECT_LT(took, 5000) << "the dialog's wait, in ms";
+        EXPECT_EQ(QDir(shown).canonicalPath(), QDir::home().canonicalPath());
+    }
+    // Once the share answers, a dialog opens in its folder again.
+    EXPECT_EQ(shownIn([&] { dialogs.ChooseOpenFile(there); }), exercises);
+}
+
+} // namespace
