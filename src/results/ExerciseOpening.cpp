@@ -12,9 +12,13 @@
 #include "ResultsHooks.h"
 #include "SignInSettle.h"
 #include "UF_numbers.h"
+#include "WindowWait.h"
+#include "fw_classfolder.h"
 #include "fw_strings.h"
 
+#include <QDir>
 #include <exception>
+#include <optional>
 
 namespace ChangePresentation1 {
 
@@ -76,8 +80,13 @@ fw::FolderItem chooseFile() {
     } else {
         initial = UF::RetrieveRightUserFold();
         // Until a folder has been chosen here, the dialog starts where leaving a set
-        // early saves it: the student's exercises folder.
-        if (!Results::IsUsableFolder(initial)) initial = K.UserExerDir;
+        // early saves it: the student's exercises folder. The folder may lie on a share
+        // that does not answer: looked at within the window's bound.
+        const fw::FolderItem remembered = initial;
+        if (!Results::AnswerWithin<bool>([remembered] { return Results::IsUsableFolder(remembered); },
+                                         Results::WindowWaitBound())
+                 .value_or(false))
+            initial = K.UserExerDir;
     }
     Results::OpenFileRequest request;
     request.initialFolder = initial;
@@ -87,8 +96,17 @@ fw::FolderItem chooseFile() {
     request.extension = K.sFileExt;
     request.title = QStringLiteral("Open");
     const fw::FolderItem chosen = Results::Dialogs().ChooseOpenFile(request);
-    if (!chosen.IsNull() && chosen.Exists() && chosen.IsReadable())
-        UpdateDefaultFolder(initial, chosen.Parent());
+    if (chosen.IsNull()) return chosen;
+    // The chosen file's folder is remembered when the file can be read there, and it is
+    // not the folder the dialog opened in; a folder that does not answer is not.
+    const bool remember =
+        Results::AnswerWithin<bool>(
+            [chosen, initial] {
+                return chosen.Exists() && chosen.IsReadable() && !UF::Equals(initial, chosen.Parent());
+            },
+            Results::WindowWaitBound())
+            .value_or(false);
+    if (remember) UpdateDefaultFolder(fw::FolderItem(), chosen.Parent());
     return chosen;
 }
 
@@ -97,22 +115,68 @@ bool ask(const QString& message, const QString& explanation) {
                        QStringLiteral("No"), true, Results::ScoresWindow());
 }
 
-// A set's file opened for reading: only past the gate, as the settle may be writing it.
-fw::TextInputStream openSet(const Results::HomeSettled&, const fw::FolderItem& file) {
-    return fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+// What a look at a set's file found, and what it read.
+struct SetFileRead {
+    bool there = false;
+    bool readable = false; // a regular file that may be read
+    int code = fw::kNoError;
+    bool opened = false;
+    QString text;
+    bool othersMayWrite = false; // its folder is written by others (one the class shares)
+    Results::AtName atName;      // whose the file at its name is
+};
+
+// Looks at the set's file and reads it (only past the gate, as the settle may be writing
+// it) on a thread of its own, within the window's bound: it may lie on a share that does
+// not answer. With `read` false only whether it is there is looked at. Nothing when the
+// folder did not answer.
+std::optional<SetFileRead> readSetFile(const Results::HomeSettled&, const fw::FolderItem& file,
+                                       bool read = true) {
+    return Results::AnswerWithin<SetFileRead>(
+        [file, read] {
+            SetFileRead r;
+            r.there = file.Exists();
+            if (!r.there || !read) return r;
+            r.readable = file.IsRegularFile() && file.IsReadable();
+            if (!r.readable) return r;
+            fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
+            r.code = in.LastErrorCode();
+            r.opened = in.IsOpen();
+            if (r.code != fw::kNoError || !r.opened) return r;
+            r.text = in.ReadAll();
+            in.Close();
+            r.othersMayWrite = fw::OthersMayWrite(file.Parent().Path());
+            r.atName = Results::LookAtPath(file.Path());
+            return r;
+        },
+        Results::WindowWaitBound());
+}
+
+// Tells that the set's folder did not answer: the class folder's, or the student's own.
+void tellNotAnswering(QObject* window, const fw::FolderItem& file) {
+    const fw::FolderItem& root = AlgebraCompKestal::P().NetworkRootDir;
+    const QString under = root.IsNull() ? QString() : QDir::cleanPath(root.Path()) + QLatin1Char('/');
+    if (!under.isEmpty() && QDir::cleanPath(file.Path()).startsWith(under))
+        TellClassFolderNotAnswering(window, QStringLiteral("the exercise cannot be opened"));
+    else
+        TellHomeNotAnswering(window);
 }
 
 // Whether the file still holds exactly the text it was read with; when it does not (it
 // was changed, or can no longer be read), the user is told that its contents could not
 // be read as they were.
-bool stillHolds(const Results::HomeSettled& home, const fw::FolderItem& file, const QString& text) {
-    fw::TextInputStream in = openSet(home, file);
-    if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
-        cannotReadContents(file, in.LastErrorCode());
+bool stillHolds(const Results::HomeSettled& home, QObject* window, const fw::FolderItem& file,
+                const QString& text) {
+    const std::optional<SetFileRead> again = readSetFile(home, file);
+    if (!again) {
+        tellNotAnswering(window, file);
         return false;
     }
-    const bool same = in.ReadAll() == text;
-    in.Close();
+    if (again->code != fw::kNoError || !again->opened) {
+        cannotReadContents(file, again->code);
+        return false;
+    }
+    const bool same = again->text == text;
     if (!same) cannotReadContents(file, fw::kNoError);
     return same;
 }
@@ -137,15 +201,23 @@ void importWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& 
     KeptStudent kept;
     try {
         if (fromDialog) file = chooseFile();
-        if (file.IsNull() || !file.Exists()) return;
-        if (fw::InStr(file.Name(), K.sFileExt) == 0 || K.sFileExt.isEmpty()) {
+        if (file.IsNull()) return;
+        QObject* window = fromDialog ? Results::TopicsWindow() : Results::ScoresWindow();
+        const bool dataFile = fw::InStr(file.Name(), K.sFileExt) != 0 && !K.sFileExt.isEmpty();
+        const std::optional<SetFileRead> read = readSetFile(home, file, dataFile);
+        if (!read) {
+            tellNotAnswering(window, file);
+            return;
+        }
+        if (!read->there) return;
+        if (!dataFile) {
             ResComment(QStringLiteral("Invalid File."), QStringLiteral("Error..."),
                        QStringLiteral("The file you selected is not a ") + Results::DataFileTypeName() +
                            QStringLiteral("."));
             return;
         }
         // Only a regular file is read: a named pipe or a device in its place is not readable.
-        if (!file.IsRegularFile() || !file.IsReadable()) {
+        if (!read->readable) {
             ResComment(QStringLiteral("File Read Error."), kFileAccess,
                        QStringLiteral(
                            "The software can't read the file at the moment.  A teacher or student may have "
@@ -153,13 +225,11 @@ void importWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& 
                            "the folder in which the file is stored.  Please try again soon."));
             return;
         }
-        fw::TextInputStream in = openSet(home, file);
-        if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
-            cannotReadContents(file, in.LastErrorCode());
+        if (read->code != fw::kNoError || !read->opened) {
+            cannotReadContents(file, read->code);
             return;
         }
-        const QString text = in.ReadAll();
-        in.Close();
+        const QString& text = read->text;
         const Results::ExerciseParse parsed = Results::ParseExerciseFile(text);
         if (!parsed.data) {
             if (parsed.badName)
@@ -176,14 +246,13 @@ void importWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& 
         // In a folder the class shares, a student's set is hers only when it is her own
         // account's file: one another account put at her set's name is never worked on
         // and counted as hers. (The teacher reviews the students' sets.)
-        if (data.bQues && !K.ShowAll && fw::OthersMayWrite(file.Parent().Path()) &&
-            Results::LookAtPath(file.Path()).kind != Results::AtNameKind::Own) {
+        if (data.bQues && !K.ShowAll && read->othersMayWrite &&
+            read->atName.kind != Results::AtNameKind::Own) {
             ResComWithin(
-                fromDialog ? Results::TopicsWindow() : Results::ScoresWindow(),
-                QStringLiteral("File Open Error."), kFileAccess,
+                window, QStringLiteral("File Open Error."), kFileAccess,
                 QStringLiteral("You may not open this Question & Answer file as it belongs to another "
                                "account (") +
-                    Results::AccountName(Results::LookAtPath(file.Path()).owner) + QStringLiteral(")."));
+                    Results::AccountName(read->atName.owner) + QStringLiteral(")."));
             return;
         }
 
@@ -216,7 +285,7 @@ void importWindowOutput(const Results::HomeSettled& home, const fw::FolderItem& 
                 // been worked on (and finished) meanwhile: the answer holds only for the
                 // set as it was asked about, so an older state is never resumed; the user
                 // is told, and opening the file again asks about it as it is now.
-                if (!stillHolds(home, file, text)) return;
+                if (!stillHolds(home, Results::ScoresWindow(), file, text)) return;
             } else if (!fw::TextEquals(data.StudentName, kept.name()) ||
                        !fw::TextEquals(data.ClassName, kept.className())) {
                 ResComWithin(

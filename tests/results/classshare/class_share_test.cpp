@@ -14,9 +14,12 @@
 #include "DelayedHome.h"
 #include "Exercise.h"
 #include "ExerciseDataFile.h"
+#include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "MLMarkup.h"
+#include "MenuModel.h"
 #include "OpenSet.h"
+#include "OutputModes.h"
 #include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "RevisionRun.h"
@@ -733,6 +736,69 @@ TEST_F(ClassShareTest, TheClassFoldersOwnFoldersOnAStoppedShareAreSetUpWithinThe
         EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(" | ").toStdString();
         EXPECT_EQ(K.NetworkScoresDir.Path(), root.Path() + QStringLiteral("/Year 7 Velquin/results/scores"));
     }
+}
+
+// A set opened through the Open dialog with its folder on a share that stops answering: the
+// look at the folder the dialog is to open in, and the look at and the read of the file the
+// dialog gives, each wait no longer than the window's bound. A file in the class folder that
+// cannot be read is told as the class folder not answering, and nothing is opened.
+TEST_F(ClassShareTest, ASetOpenedFromAStoppedShareWaitsOnlyTheWindowsBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString setName = QStringLiteral("yr7Class7BStudentSmith_AnnaChapter_1_Exercise_3.vq7");
+    // Made on the server's own disk: this computer has seen nothing of them yet.
+    ASSERT_TRUE(QDir().mkpath(share.Source() + QStringLiteral("/sets")));
+    {
+        QFile set(share.Source() + QStringLiteral("/sets/") + setName);
+        ASSERT_TRUE(set.open(QIODevice::WriteOnly));
+        ASSERT_GT(set.write("a set of hers\r\n"), 0);
+    }
+    int runs = 0;
+    Results::Hooks hooks;
+    hooks.runSavedSet = [&runs] { ++runs; };
+    Results::SetHooks(hooks);
+    // The Open dialog: gives its file, the share stopping as it does when asked to.
+    struct OpenDialog : ScriptedDialogs {
+        DelayedHome* stopsAtAnswer = nullptr;
+        fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& r) override {
+            const fw::FolderItem f = ScriptedDialogs::ChooseOpenFile(r);
+            if (stopsAtAnswer) stopsAtAnswer->Stop();
+            return f;
+        }
+    } open;
+    Results::SetFileDialogs(&open);
+    auto& K = AlgebraCompKestal::P();
+    K.NetworkRootDir = fw::FolderItem(share.Path());
+    const struct {
+        const char* name;
+        bool stoppedBeforeTheDialog; // else as the dialog gives its file
+        int told;
+    } rows[] = {{"the folder the dialog opens in", true, 0}, {"the file the dialog gave", false, 1}};
+    // File > Open asks no location question with Interactive Questions checked.
+    ChangePresentation1::ToggleOutput(MainMenuInteractiveQuestions());
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        K.UserCustomExerDir = fw::FolderItem(share.Path() + QStringLiteral("/sets"));
+        open.opens.clear();
+        open.openAnswer = r.stoppedBeforeTheDialog
+                              ? fw::FolderItem()
+                              : fw::FolderItem(share.Path() + QStringLiteral("/sets/") + setName);
+        open.stopsAtAnswer = r.stoppedBeforeTheDialog ? nullptr : &share;
+        messages.shown.clear();
+        Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+        if (r.stoppedBeforeTheDialog) share.Stop();
+        const StoppedStep step =
+            RunWhileStopped(share, [] { ChangePresentation1::ImportWindowOutput(fw::FolderItem()); });
+        share.Resume();
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+        EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+        EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+        EXPECT_EQ(open.opens.size(), 1);
+        EXPECT_EQ(messages.headlines().count(kNotAnswering), r.told)
+            << messages.headlines().join(" | ").toStdString();
+        EXPECT_EQ(runs, 0);
+    }
+    Results::SetFileDialogs(&dialogs);
 }
 
 // The save options show the class folder as they open, marked when it is not there: a share
