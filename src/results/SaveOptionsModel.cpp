@@ -99,7 +99,20 @@ void SaveOptionsModel::PushSelectFolder_Action(QObject* window) {
          QStringLiteral("Select a Network Folder...")});
     // Cancelling the dialog changes nothing.
     if (folder.IsNull()) return;
-    if (!folder.Exists() || !folder.Directory()) {
+    // The folder lies on a share that may not answer: looked at within the window's bound,
+    // and one that has not answered is told and not taken.
+    enum class Chosen { Missing, Unreadable, Usable };
+    const std::optional<Chosen> chosen = AnswerWithin<Chosen>(
+        [folder] {
+            if (!folder.Exists() || !folder.Directory()) return Chosen::Missing;
+            return folder.IsReadable() ? Chosen::Usable : Chosen::Unreadable;
+        },
+        WindowWaitBound());
+    if (!chosen) {
+        ChangePresentation1::TellClassFolderNotAnswering(window, QStringLiteral("it cannot be chosen"));
+        return;
+    }
+    if (*chosen == Chosen::Missing) {
         // The network save folder itself is never made here; only its subfolders are,
         // under a folder that exists.
         ChangePresentation1::ResComWithin(
@@ -109,7 +122,7 @@ void SaveOptionsModel::PushSelectFolder_Action(QObject* window) {
                 "account to create the Network Save Folder."));
         return;
     }
-    if (!folder.IsReadable()) {
+    if (*chosen == Chosen::Unreadable) {
         ChangePresentation1::ResComWithin(
             window, QStringLiteral("Unable to Read Folder."), kFolderAccess,
             QStringLiteral("You don't have read permission for the Network Save "

@@ -827,6 +827,48 @@ TEST_F(ClassShareTest, TheSaveOptionsOfAClassFolderOnAStoppedShareOpenWithinTheB
         << again.EditDirSaveName.toStdString();
 }
 
+// A class folder chosen in the save options on a share that stops answering as the dialog
+// gives it: the look at it waits no longer than the window's bound, the teacher is told, and
+// nothing is changed; once it answers, the same choice is taken.
+TEST_F(ClassShareTest, AClassFolderChosenOnAStoppedShareIsLookedAtWithinTheBound) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    // Made on the server's own disk: this computer has seen nothing of it yet.
+    ASSERT_TRUE(QDir().mkpath(share.Source() + QStringLiteral("/classes")));
+    struct FolderDialog : ScriptedDialogs {
+        DelayedHome* stopsAtAnswer = nullptr;
+        fw::FolderItem SelectFolder(const Results::SelectFolderRequest& r) override {
+            const fw::FolderItem f = ScriptedDialogs::SelectFolder(r);
+            if (stopsAtAnswer) stopsAtAnswer->Stop();
+            return f;
+        }
+    } select;
+    select.folderAnswer = fw::FolderItem(share.Path() + QStringLiteral("/classes"));
+    select.stopsAtAnswer = &share;
+    Results::SetFileDialogs(&select);
+    auto& K = AlgebraCompKestal::P();
+    K.NetworkRootDir = fw::FolderItem();
+    Results::SaveOptionsModel options;
+    options.Open();
+    messages.shown.clear();
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    const StoppedStep step = RunWhileStopped(share, [&options] { options.PushSelectFolder_Action(nullptr); });
+    share.Resume();
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+    EXPECT_EQ(messages.headlines(), QStringList{kNotAnswering});
+    EXPECT_TRUE(K.NetworkRootDir.IsNull()) << "a folder that did not answer was taken";
+    EXPECT_FALSE(options.PushSaveChangesEnabled);
+
+    select.stopsAtAnswer = nullptr;
+    messages.shown.clear();
+    options.PushSelectFolder_Action(nullptr);
+    EXPECT_EQ(K.NetworkRootDir.Path(), share.Path() + QStringLiteral("/classes"));
+    EXPECT_TRUE(options.PushSaveChangesEnabled) << messages.headlines().join(" | ").toStdString();
+    Results::SetFileDialogs(&dialogs);
+}
+
 // The teacher opens a student's details, which read the password line of her scores file in
 // the class folder (the class folder her save folder): a share that has stopped answering
 // holds that no longer than the window's bound, the teacher is told the folder could not be
