@@ -75,6 +75,22 @@ StoppedStep RunWhileStopped(DelayedHome& share, const std::function<void()>& ste
     return out;
 }
 
+// File dialogs that give their scripted answers, the share stopping as they give them when
+// asked to (a share that stops after the dialog has shown its folder).
+struct StoppingDialogs : ScriptedDialogs {
+    DelayedHome* stopsAtAnswer = nullptr;
+    fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& r) override {
+        return stopping(ScriptedDialogs::ChooseOpenFile(r));
+    }
+    fw::FolderItem SelectFolder(const Results::SelectFolderRequest& r) override {
+        return stopping(ScriptedDialogs::SelectFolder(r));
+    }
+    fw::FolderItem stopping(const fw::FolderItem& answer) const {
+        if (stopsAtAnswer) stopsAtAnswer->Stop();
+        return answer;
+    }
+};
+
 // A class revision exercise of four questions, "Term 4 Review", in the share's revision
 // folder, named as the class's revision folder for the year 7 edition; the list of
 // revision exercises is left to be read.
@@ -757,15 +773,7 @@ TEST_F(ClassShareTest, ASetOpenedFromAStoppedShareWaitsOnlyTheWindowsBound) {
     Results::Hooks hooks;
     hooks.runSavedSet = [&runs] { ++runs; };
     Results::SetHooks(hooks);
-    // The Open dialog: gives its file, the share stopping as it does when asked to.
-    struct OpenDialog : ScriptedDialogs {
-        DelayedHome* stopsAtAnswer = nullptr;
-        fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& r) override {
-            const fw::FolderItem f = ScriptedDialogs::ChooseOpenFile(r);
-            if (stopsAtAnswer) stopsAtAnswer->Stop();
-            return f;
-        }
-    } open;
+    StoppingDialogs open;
     Results::SetFileDialogs(&open);
     auto& K = AlgebraCompKestal::P();
     K.NetworkRootDir = fw::FolderItem(share.Path());
@@ -835,14 +843,7 @@ TEST_F(ClassShareTest, AClassFolderChosenOnAStoppedShareIsLookedAtWithinTheBound
     if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
     // Made on the server's own disk: this computer has seen nothing of it yet.
     ASSERT_TRUE(QDir().mkpath(share.Source() + QStringLiteral("/classes")));
-    struct FolderDialog : ScriptedDialogs {
-        DelayedHome* stopsAtAnswer = nullptr;
-        fw::FolderItem SelectFolder(const Results::SelectFolderRequest& r) override {
-            const fw::FolderItem f = ScriptedDialogs::SelectFolder(r);
-            if (stopsAtAnswer) stopsAtAnswer->Stop();
-            return f;
-        }
-    } select;
+    StoppingDialogs select;
     select.folderAnswer = fw::FolderItem(share.Path() + QStringLiteral("/classes"));
     select.stopsAtAnswer = &share;
     Results::SetFileDialogs(&select);
