@@ -9,8 +9,15 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStandardPaths>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
 
 namespace displaytest {
 
@@ -66,6 +73,47 @@ const QString& WhyNoDisplay() {
 const PrivateCompositor* Compositor() {
     return compositor();
 }
+
+namespace {
+
+// Qt's Wayland client can hang as its display goes, its event thread left waiting for a
+// read that the window's thread prepared and never made. Once the tests have run, a
+// teardown that has not ended within its bound ends the program with their result. The
+// servers die with it (they get SIGKILL as it ends), so they are not asked to stop first:
+// a compositor that went away would have Qt end the program with a failure of its own.
+// Their folders are removed first.
+class TeardownBound {
+  public:
+    TeardownBound(int result, QStringList folders)
+        : m_thread([this, result, folders = std::move(folders)] {
+              std::unique_lock lock(m_mutex);
+              if (m_over.wait_for(lock, std::chrono::seconds(20), [this] { return m_done; })) return;
+              std::fprintf(stderr,
+                           "The display's teardown did not end within 20 s; the tests' result stands.\n");
+              for (const QString& folder : folders)
+                  if (!folder.isEmpty()) QDir(folder).removeRecursively();
+              std::fflush(nullptr);
+              std::_Exit(result);
+          }) {}
+    ~TeardownBound() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_done = true;
+        }
+        m_over.notify_all();
+        m_thread.join();
+    }
+    TeardownBound(const TeardownBound&) = delete;
+    TeardownBound& operator=(const TeardownBound&) = delete;
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_over;
+    bool m_done = false;
+    std::thread m_thread;
+};
+
+} // namespace
 
 int RunTests(Kind kind, int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
@@ -124,6 +172,7 @@ int RunTests(Kind kind, int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", why().isEmpty() ? platform + ";offscreen" : QByteArray("offscreen"));
     int result = 0;
     {
+        std::optional<TeardownBound> teardown; // made before the application, so it outlives it
         QApplication app(argc, argv);
         if (why().isEmpty() && QGuiApplication::platformName() != QLatin1String(platform))
             why() = onWayland ? QStringLiteral(
@@ -134,6 +183,8 @@ int RunTests(Kind kind, int argc, char** argv) {
         Controls::InstallTextFitting();
         Controls::InstallButtonKeys();
         result = RUN_ALL_TESTS();
+        teardown.emplace(result, QStringList{wayland ? wayland->RuntimeDir() : QString(),
+                                             x11 ? x11->Folder() : QString()});
     }
     compositor() = nullptr;
     xDisplay().clear();

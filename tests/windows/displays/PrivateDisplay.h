@@ -69,6 +69,8 @@ class PrivateXServer {
     QString Why() const { return m_why; }
     // ":<number>", for DISPLAY.
     QString Display() const { return m_display; }
+    // The folder of its log.
+    QString Folder() const { return m_folder.path(); }
 
   private:
     QTemporaryDir m_folder;
