@@ -73,13 +73,10 @@ template <typename T>
 std::optional<T> AnswerWhileGoingOn(std::function<T(const std::function<void()>& wentOn)> work,
                                     std::chrono::milliseconds bound) {
     auto answering = std::make_shared<bounded_detail::Answering<T>>();
-    const std::weak_ptr<bounded_detail::Answering<T>> kept = answering;
-    bounded_detail::Start(answering, [work = std::move(work), kept] {
-        const std::function<void()> wentOn = [kept] {
-            if (const auto a = kept.lock()) {
-                const std::lock_guard lock(a->mutex);
-                a->wentOn = std::chrono::steady_clock::now();
-            }
+    bounded_detail::Start(answering, [work = std::move(work), answering] {
+        const std::function<void()> wentOn = [&answering] {
+            const std::lock_guard lock(answering->mutex);
+            answering->wentOn = std::chrono::steady_clock::now();
         };
         return work(wentOn);
     });

@@ -16,7 +16,6 @@
 #include "fw_classfolder.h"
 #include "fw_strings.h"
 
-#include <QDir>
 #include <exception>
 #include <optional>
 
@@ -152,14 +151,9 @@ std::optional<SetFileRead> readSetFile(const Results::HomeSettled&, const fw::Fo
         Results::WindowWaitBound());
 }
 
-// Tells that the set's folder did not answer: the class folder's, or the student's own.
+// Tells that the set's folder did not answer.
 void tellNotAnswering(QObject* window, const fw::FolderItem& file) {
-    const fw::FolderItem& root = AlgebraCompKestal::P().NetworkRootDir;
-    const QString under = root.IsNull() ? QString() : QDir::cleanPath(root.Path()) + QLatin1Char('/');
-    if (!under.isEmpty() && QDir::cleanPath(file.Path()).startsWith(under))
-        TellClassFolderNotAnswering(window, QStringLiteral("the exercise cannot be opened"));
-    else
-        TellHomeNotAnswering(window);
+    TellFolderNotAnswering(window, file, QStringLiteral("the exercise cannot be opened"));
 }
 
 // Whether the file still holds exactly the text it was read with; when it does not (it

@@ -782,4 +782,16 @@ void TellClassFolderNotAnswering(QObject* window, const QString& cannotYet) {
                      .arg(cannotYet));
 }
 
+void TellFolderNotAnswering(QObject* window, const fw::FolderItem& item, const QString& cannotYet) {
+    const auto& K = AlgebraCompKestal::P();
+    const QString path = QDir::cleanPath(item.Path());
+    const auto lies = [&path](const fw::FolderItem& folder) {
+        return !folder.IsNull() && path.startsWith(QDir::cleanPath(folder.Path()) + QLatin1Char('/'));
+    };
+    if (lies(K.NetworkRootDir) || lies(K.NetworkMiscDir))
+        TellClassFolderNotAnswering(window, cannotYet);
+    else
+        TellHomeNotAnswering(window);
+}
+
 } // namespace ChangePresentation1

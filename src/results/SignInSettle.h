@@ -109,5 +109,10 @@ void TellHomeNotAnswering(QObject* window = nullptr, HomeWaitOf what = HomeWaitO
 // The class folder did not answer within the window's bound, on `window`: `cannotYet` says
 // what could not be done ("the scores cannot be read").
 void TellClassFolderNotAnswering(QObject* window, const QString& cannotYet);
+// An item that did not answer within the window's bound, told on `window` as the class
+// folder's (it lies in the class folder or its revision folder) or as the home's. A folder
+// that does not answer cannot be asked what it is: the paths are compared as spelled, and
+// only the wording depends on it.
+void TellFolderNotAnswering(QObject* window, const fw::FolderItem& item, const QString& cannotYet);
 
 } // namespace ChangePresentation1

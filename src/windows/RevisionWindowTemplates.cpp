@@ -83,18 +83,11 @@ bool networkUsable(bool write) {
         .value_or(false);
 }
 
-// A template file written or read in the folder that did not answer within the window's
-// bound: the class folder, or the teacher's own folder on the network. Only the message
-// depends on which, and a folder that does not answer cannot be asked what it is: the
-// paths are compared as spelled.
+// A template file written or read in a folder that did not answer within the window's
+// bound: the class folder, or the teacher's own folder on the network.
 void tellNotAnswering(QObject* window, const fw::FolderItem& file, const QString& what) {
-    const fw::FolderItem network = AlgebraCompKestal::P().NetworkMiscDir;
-    if (network.IsNull() || QDir::cleanPath(file.Parent().Path()) != QDir::cleanPath(network.Path())) {
-        ChangePresentation1::TellHomeNotAnswering(window);
-        return;
-    }
-    ChangePresentation1::TellClassFolderNotAnswering(window,
-                                                     QStringLiteral("the template could not be ") + what);
+    ChangePresentation1::TellFolderNotAnswering(window, file,
+                                                QStringLiteral("the template could not be ") + what);
 }
 
 // The location question. The cancel role (Escape, the close box) is the button that

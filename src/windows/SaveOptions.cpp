@@ -325,7 +325,8 @@ QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder, const QStr
     // nearest folder above it that exists, else the home folder, never the folder the
     // program happened to be started from. It may lie on a share that does not answer:
     // looked at within the window's bound, the home folder opened when it has not answered.
-    const QString path = folder.IsNull() ? QString() : folder.Path();
+    if (folder.IsNull()) return QDir::homePath();
+    const QString path = folder.Path();
     return Results::AnswerWithin<QString>([path, fileName] { return nearestFolder(path, fileName); },
                                           Results::WindowWaitBound())
         .value_or(QDir::homePath());
