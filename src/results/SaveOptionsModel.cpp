@@ -133,8 +133,10 @@ void SaveOptionsModel::PushSelectFolder_Action(QObject* window) {
     K.NetworkRootDir = folder;
     EditDirSaveName = UF::DisplayPath(folder);
     // An administrator's choice makes the class's folders as the prepare command does:
-    // root's, with the class's permissions and the sticky bit.
-    if (::geteuid() == 0) (void)AppFolders::PrepareClassFolder(folder.Path(), std::nullopt);
+    // root's, with the class's permissions and the sticky bit, in the class group the
+    // folder has (a folder of no class group's becomes open to all).
+    if (::geteuid() == 0)
+        (void)AppFolders::PrepareClassFolder(folder.Path(), AppFolders::ClassGroupOf(folder.Path()));
     AppFolders::EstablishNetworkDir(folder);
     if (K.bSaveToNetwork || K.bSaveFilesToNetwork) {
         bSaveChangesNetworkInfo = true;

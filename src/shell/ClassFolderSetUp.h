@@ -2,11 +2,13 @@
 // The class's folders in a class folder (the network save folder) belong to the
 // administrator. The sticky bit lets a file's owner, the folder's owner and root alone
 // rename or remove a file, so a folder a student made would give her every classmate's
-// files: "Year 7 Velquin", "results", "scores", "exercises", "files" and "revision" are
-// made, or taken back, by root (velquin --prepare-class-folder, or the Save Options as
-// root), with the class's permissions and the sticky bit. A student's program uses only
-// folders of root's or of the class folder's own owner (a teacher whose folder it is),
-// and makes none in a class folder that is not the user's own.
+// files: the class folder itself and "Year 7 Velquin", "results", "scores", "exercises",
+// "files" and "revision" in it are made, or taken back, by root (velquin
+// --prepare-class-folder, or the Save Options as root), with the class's permissions and
+// the sticky bit. Root works there on the folders it holds open, never on paths looked up
+// again, so that nothing a student renames or links there sends it elsewhere. A student's
+// program uses only folders of root's or of the class folder's own owner, and makes none
+// in a class folder that is not the user's own.
 #include "fw_folderitem.h"
 
 #include <QString>
@@ -28,20 +30,27 @@ QStringList ClassFolderPaths(const QString& classFolder);
 
 struct PrepareOutcome {
     bool ok = false;
-    QStringList done; // one line for each folder: what was made, taken back or kept
-    QString error;    // why it stopped, when not ok
+    QStringList done;     // one line for each folder: what was made, taken back or kept
+    QStringList warnings; // where a student could still put something else at its name
+    QString error;        // why it stopped, when not ok
 };
 
-// Makes or takes back, as root, the class folder's folders: each a real folder of root's
-// in the class's group, with the class's permissions and the sticky bit (3770 for a class
-// group, 1777 for a class folder open to all), never through a link; whatever else stands
-// at one of their names (a link, a file) is moved aside first. The class folder itself is
-// made when missing, given the group, and the sticky bit whenever others may write it. With
-// no group, the class folder's own group and permissions are the class's.
+// Makes or takes back, as root, the class folder and its folders: each a real folder of
+// root's in the class's group, with the class's permissions and the sticky bit (3770 for a
+// class group, 1777 for a class folder open to all), whoever made it and whatever its
+// permissions were. The class folder is reached from "/" one folder at a time; a link at
+// its name is refused, and so is a link on the way that an account other than root could
+// have put there. Whatever else stands at one of the class's folders' names in it (a link,
+// a file) is moved aside, never followed.
 PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optional<gid_t>& group);
 
+// The class group of a class folder as it stands: the group of a folder written by its
+// group and not by all; none for a folder open to all (or to nobody yet).
+std::optional<gid_t> ClassGroupOf(const QString& classFolder);
+
 // The command line's form of it: the folder, and a group named by name or number.
-// Prints what it did to `out`, or why it could not to `err`, and gives the exit status.
+// Prints what it did to `out`, its warnings and why it could not to `err`, and gives the
+// exit status: 0 when done, 1 when refused or stopped, 2 for a group that does not exist.
 int RunPrepareCommand(const QString& classFolder, const QString& groupName, std::FILE* out, std::FILE* err);
 
 // Whether a folder in the class folder may be used as the class's: a real folder (or a

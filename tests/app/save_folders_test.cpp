@@ -382,7 +382,8 @@ TEST_F(ClassSignIn, OnAPreparedClassFolderEveryStudentSavesWhoeverSignsInFirst) 
             SCOPED_TRACE(std::string(layout.name) + (avaFirst ? ", Ava first" : ", Bob first"));
             const fw::FolderItem root = classFolder(
                 QStringLiteral("%1-%2").arg(layout.mode, 0, 8).arg(avaFirst), layout.mode, layout.group);
-            ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
+            ASSERT_TRUE(
+                AppFolders::PrepareClassFolder(root.Path(), AppFolders::ClassGroupOf(root.Path())).ok);
             const auto& first = avaFirst ? kAva : kBob;
             const auto& second = avaFirst ? kBob : kAva;
             EXPECT_EQ(signIn(first, root), good);
@@ -429,7 +430,8 @@ TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderSaves
             SCOPED_TRACE(std::string(layout.name) + ", round " + std::to_string(round));
             const fw::FolderItem root = classFolder(
                 QStringLiteral("at-once-%1-%2").arg(layout.mode, 0, 8).arg(round), layout.mode, layout.group);
-            ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
+            ASSERT_TRUE(
+                AppFolders::PrepareClassFolder(root.Path(), AppFolders::ClassGroupOf(root.Path())).ok);
             int go[2];
             ASSERT_EQ(::pipe(go), 0);
             std::vector<pid_t> students;
@@ -546,7 +548,7 @@ TEST_F(ClassSignIn, TheKeepersFoldersWithoutTheClassPermissionsAreNamedWithTheFi
                                QLatin1Char('\'') + QLatin1String(c.groupPart));
         EXPECT_TRUE(bob.endsWith(command)) << bob.toStdString();
         EXPECT_FALSE(bob.contains(QStringLiteral("chmod"))) << bob.toStdString();
-        ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), std::nullopt).ok);
+        ASSERT_TRUE(AppFolders::PrepareClassFolder(root.Path(), AppFolders::ClassGroupOf(root.Path())).ok);
         EXPECT_EQ(signIn(kBob, root), QStringLiteral("network 1 files 1 saved"));
     }
 }

@@ -166,7 +166,7 @@ TEST_F(ClassDayTest, EveryMarkedAnswerIsCountedOnceWhateverKillsTheClassesProgra
         ::chown(QFile::encodeName(classFolder).constData(), 0, layout.group);
         ::chmod(QFile::encodeName(classFolder).constData(), layout.mode);
         // The class's folders, made by the administrator.
-        ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
+        ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, AppFolders::ClassGroupOf(classFolder)).ok);
         std::vector<Student> students;
         const char* const firsts[kStudents] = {"Ava", "Bob", "Cai"};
         for (int k = 0; k < kStudents; ++k) {

@@ -259,7 +259,8 @@ class ClassNamesTest : public ::testing::Test {
 
     // The class's folders as the administrator's command makes them.
     static void prepareFolders(const QString& root, const Layout&) {
-        const AppFolders::PrepareOutcome prepared = AppFolders::PrepareClassFolder(root, std::nullopt);
+        const AppFolders::PrepareOutcome prepared =
+            AppFolders::PrepareClassFolder(root, AppFolders::ClassGroupOf(root));
         EXPECT_TRUE(prepared.ok) << prepared.error.toStdString();
     }
 
@@ -561,7 +562,7 @@ TEST_F(ClassNamesTest, OnlyTheClassFoldersTheAdministratorMadeAreUsedAndNoClassm
                 EXPECT_EQ(look(hers.scoresFolder + QLatin1Char('/') + kAva).answered, 3);
                 // The administrator takes the folders back; her next sign-in brings her work
                 // to the class folder.
-                ASSERT_TRUE(AppFolders::PrepareClassFolder(root, std::nullopt).ok);
+                ASSERT_TRUE(AppFolders::PrepareClassFolder(root, AppFolders::ClassGroupOf(root)).ok);
                 struct stat st {};
                 ASSERT_EQ(
                     ::stat(path8(root + QStringLiteral("/Year 7 Velquin/results/scores")).constData(), &st),
