@@ -1,6 +1,7 @@
 #include "SessionEnd.h"
 
 #include "Messages.h"
+#include "ProgramExit.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -79,6 +80,8 @@ class DieFilter : public QObject {
 // application object gone, or its session ended already) has nothing left open.
 extern "C" void keepAtExit() {
     if (ChangePresentation1::SessionEnding() || !QCoreApplication::instance()) return;
+    // Qt's own status for a lost display, kept should the exit have to be cut short.
+    AppStart::WatchProgramExit(1);
     ChangePresentation1::BeginSessionEnd();
     runKeepers();
 }

@@ -2,6 +2,7 @@
 #include "CommandLine.h"
 #include "FontsAhead.h"
 #include "PlatformChoice.h"
+#include "ProgramExit.h"
 #include "ProgramServices.h"
 #include "SignInSettle.h"
 #include "StoredPictures.h"
@@ -46,7 +47,10 @@ int main(int argc, char* argv[]) {
     documents.removeFirst();
     ProgramServices::StartProgram(documents);
     const int status = framework.exec();
-    // A set left open that the sign-in is still settling is finished, under a bound.
+    // What was handed on behind the window (a set left open that the sign-in is still
+    // settling, the last set's score line and its class copy) is finished, under the exit's
+    // bound, which nothing holds the process past.
+    AppStart::WatchProgramExit(status);
     ChangePresentation1::EndOpenSetRecovery();
     return status;
 }

@@ -8,6 +8,7 @@
 #include "fw_perprocess.h"
 
 #include <QCoreApplication>
+#include <QThread>
 #include <QTimer>
 #include <condition_variable>
 #include <cstdlib>
@@ -113,8 +114,16 @@ void HandClassCopy(ClassCopyWork work) {
         patience = c.patience;
         c.changed.notify_all();
     }
-    if (QCoreApplication* app = QCoreApplication::instance())
-        QTimer::singleShot(patience, app, [number] { checkAnswered(number); });
+    // Handed over from the record's writer too: the watch is set on the window's thread.
+    const auto watch = [number, patience] {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QTimer::singleShot(patience, app, [number] { checkAnswered(number); });
+    };
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app && QThread::currentThread() == app->thread())
+        watch();
+    else
+        fw::PostToApplication(watch);
 }
 
 void TellClassCopyNews() {

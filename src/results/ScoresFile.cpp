@@ -382,11 +382,37 @@ LocalOutcome appendLocal(const LocalSave& s, fw::FolderItem* localFile) {
     return LocalOutcome::Landed;
 }
 
+// Where the network copy of a line goes, taken from the session when the line is handed
+// over: nothing when the copy is not wanted.
+struct CopyPlan {
+    bool wanted = false;
+    fw::FolderItem dir; // NetworkScoresDir
+};
+
+CopyPlan copyPlanOf(const LocalSave& s) {
+    const auto& K = AlgebraCompKestal::P();
+    return {s.standard && K.bStandardSave && K.bSaveScores && K.bSaveToNetwork, K.NetworkScoresDir};
+}
+
+// The network copy of a line that landed in the local file, handed to the class-copy
+// thread from whichever thread made the local write: a share that does not answer holds
+// that thread, never the window's, and the hand-over waits for no turn of the event loop,
+// so a line written just before the program ends still reaches the class copy within the
+// exit's bound.
+void handNetworkCopy(const CopyPlan& plan, const LocalSave& s, const fw::FolderItem& localFile) {
+    if (!plan.wanted) return;
+    const fw::FolderItem dir = plan.dir;
+    const QString note = kSavedLocallyNote;
+    Results::HandClassCopy([dir, s, localFile, note]() -> std::function<void()> {
+        const NetworkCopyNews news =
+            networkCopy(Results::AwaitClassCopyCaughtUp(), dir, s.fileName, localFile, s.encoded);
+        return [news, note] { tellNetworkCopy(news, note); };
+    });
+}
+
 // On the window's thread: the local write's failure told (and saving switched off where it
-// must be), then, after a successful write, the network copy handed to the class-copy
-// thread, where a share that does not answer holds that thread, never the window's. True
-// when the local file holds the line.
-bool afterLocal(const LocalSave& s, LocalOutcome outcome, const fw::FolderItem& localFile) {
+// must be); true when the local file holds the line.
+bool tellLocalOutcome(const LocalSave& s, LocalOutcome outcome) {
     auto& K = AlgebraCompKestal::P();
     switch (outcome) {
     case LocalOutcome::NoFolder:
@@ -408,16 +434,6 @@ bool afterLocal(const LocalSave& s, LocalOutcome outcome, const fw::FolderItem& 
     case LocalOutcome::Landed:
         break;
     }
-    // Network copy, only after a successful local write.
-    if (s.standard && K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) {
-        const fw::FolderItem dir = K.NetworkScoresDir;
-        const QString note = kSavedLocallyNote;
-        Results::HandClassCopy([dir, s, localFile, note]() -> std::function<void()> {
-            const NetworkCopyNews news =
-                networkCopy(Results::AwaitClassCopyCaughtUp(), dir, s.fileName, localFile, s.encoded);
-            return [news, note] { tellNetworkCopy(news, note); };
-        });
-    }
     return true;
 }
 
@@ -427,7 +443,10 @@ bool saveScoreSteps(const Results::HomeSettled&, const QString& lineText) {
     const LocalSave s = localSaveOf(lineText);
     fw::FolderItem localFile;
     const LocalOutcome outcome = appendLocal(s, &localFile);
-    return afterLocal(s, outcome, localFile);
+    if (!tellLocalOutcome(s, outcome)) return false;
+    // Network copy, only after a successful local write.
+    handNetworkCopy(copyPlanOf(s), s, localFile);
+    return true;
 }
 
 } // namespace
@@ -523,15 +542,19 @@ void SaveScoreLineBehind(const Results::HomeSettled& home, const Results::ScoreL
 
 std::function<bool()> ScoreLineAppendStep(const Results::HomeSettled&, const Results::ScoreLine& line) {
     const LocalSave s = localSaveOf(Results::ScoreLineText(line));
-    return [s] {
+    const CopyPlan plan = copyPlanOf(s);
+    return [s, plan] {
         fw::FolderItem localFile;
         LocalOutcome outcome = LocalOutcome::Failed;
         try {
             outcome = appendLocal(s, &localFile);
         } catch (const std::exception&) {
         }
-        if (outcome == LocalOutcome::Landed) Results::PeriodWriteDone(2);
-        Results::TellLater([s, outcome, localFile] { afterLocal(s, outcome, localFile); });
+        if (outcome == LocalOutcome::Landed) {
+            Results::PeriodWriteDone(2);
+            handNetworkCopy(plan, s, localFile);
+        }
+        Results::TellLater([s, outcome] { tellLocalOutcome(s, outcome); });
         return outcome == LocalOutcome::Landed;
     };
 }

@@ -66,14 +66,15 @@ bool SaveScoreLine(const Results::HomeSettled& home, const Results::ScoreLine& l
 // The same for a line text kept from an earlier run of the program.
 bool AppendScoreLineText(const Results::HomeSettled& home, const QString& lineText);
 // The same at the end of a set, behind the window: the append made on the record's writer
-// thread once what was handed to it before is done (after `first`, run there first), its
-// failures told on the window's thread later, the network copy handed on from there.
+// thread once what was handed to it before is done (after `first`, run there first), the
+// network copy handed to the class-copy thread from there, its failures told on the
+// window's thread later.
 void SaveScoreLineBehind(const Results::HomeSettled& home, const Results::ScoreLine& line,
                          std::function<void()> first);
 // The append of that line as a step of other work on the record's writer thread: made on
 // the window's thread, run there in its turn; whether the local scores file now holds it.
-// Its failures are told on the window's thread later, the network copy handed on from
-// there, as SaveScoreLineBehind does.
+// The network copy is handed on from the writer's thread and its failures told on the
+// window's thread later, as SaveScoreLineBehind does.
 std::function<bool()> ScoreLineAppendStep(const Results::HomeSettled& home, const Results::ScoreLine& line);
 // Tells "Unexpected Error Saving Scores".
 void UnexpectedScoreError();

@@ -588,12 +588,20 @@ void TellOpenSetRecoveryNews() {
 
 void EndOpenSetRecovery() {
     if (onSettlingThread) return;
+    const auto deadline = AppStart::ProgramExitDeadline();
     auto& r = recovery();
     std::unique_lock lock(r.mutex);
-    awaitLatch(lock, settlingHome, AppStart::ProgramExitDeadline());
-    awaitLatch(lock, catchingUp, AppStart::ProgramExitDeadline());
+    // In the order the work is handed on: the settle, whose records the writer's work
+    // waits for; the record's writer, whose score lines hand their class copies over as
+    // they land; the sign-in's catch-up of the class copy, which the class copies wait for;
+    // then the class copies. All within the exit's one bound.
+    awaitLatch(lock, settlingHome, deadline);
     lock.unlock();
-    Results::AwaitClassCopies(AppStart::ProgramExitDeadline());
+    OpenSetWriter::Instance().FlushUntil(deadline);
+    lock.lock();
+    awaitLatch(lock, catchingUp, deadline);
+    lock.unlock();
+    Results::AwaitClassCopies(deadline);
     lock.lock();
     // A settle still running past the bound leaves the application object alone. Nothing
     // is told at the exit, and a record left to the window's thread stays for the next

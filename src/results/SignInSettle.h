@@ -89,9 +89,9 @@ void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead = nu
 // waiting for the class copy: what runs on the window's thread when the settling thread is
 // done with a part (see SetOpenSetRecoveryNotice).
 void TellOpenSetRecoveryNews();
-// At the program's exit: a wait for the settles within the exit's bound (shared with the
-// record's writer), nothing told; what a stalled disk leaves undone is settled at the next
-// sign-in.
+// At the program's exit: a wait, within the exit's one bound, for the settles, the record's
+// writer and the class copies its score lines handed over, in that order; nothing told.
+// What a stalled disk or share leaves undone is settled and caught up at the next sign-in.
 void EndOpenSetRecovery();
 // What runs on the window's thread once a part of a sign-in's settles is over, in place of
 // TellOpenSetRecoveryNews, which it calls when it judges the moment right to tell their

@@ -9,4 +9,10 @@ namespace AppStart {
 
 std::chrono::steady_clock::time_point ProgramExitDeadline();
 
+// From the program's end on (its event loop over, or the platform ending it): should
+// anything still hold the process a moment past the exit's bound (a thread, a static
+// object or a close of a file on a share that stopped answering), the process ends there
+// with `status`, its waits given up as the bound gives them up. The first call counts.
+void WatchProgramExit(int status);
+
 } // namespace AppStart

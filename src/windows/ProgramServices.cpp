@@ -18,6 +18,7 @@
 #include "PrefsWindow.h"
 #include "PrintDialogs.h"
 #include "PrintLayout.h"
+#include "ProgramExit.h"
 #include "ProgramIdentity.h"
 #include "Questions.h"
 #include "ResultsHooks.h"
@@ -37,6 +38,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QTimer>
+#include <cstdlib>
 
 namespace ProgramServices {
 
@@ -205,6 +207,17 @@ void StartProgram(const QStringList& documents) {
     // A name no installed font can draw is shown with marks, and the user told why once.
     ChangePresentation1::InstallMissingLettersNotice();
     Install();
+    // Whatever ends the program (its main returning, or the platform ending it), what was
+    // handed on behind the window is finished within the exit's bound, in order, after
+    // every other wait of the exit: registered before them, it runs after them.
+    static const bool exitWait = [] {
+        std::atexit([] {
+            AppStart::WatchProgramExit(0);
+            ChangePresentation1::EndOpenSetRecovery();
+        });
+        return true;
+    }();
+    (void)exitWait;
     // A logout, SIGTERM, SIGHUP or SIGINT is an Exit that cannot ask: the set and its
     // score are kept and the program quits with status 0.
     SessionEnd::Install();

@@ -242,33 +242,38 @@ TEST_F(ClassShareTest, TheExitWithEveryWriterHeldByAStoppedShareEndsWithinItsBou
     if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
     for (const char* folder : {"/scores", "/exercises", "/data", "/config"})
         ASSERT_TRUE(QDir().mkpath(share.Path() + QLatin1String(folder)));
-    QProcess probe;
-    probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    probe.start(QStringLiteral(EXIT_PROBE), {share.Path()});
-    ASSERT_TRUE(probe.waitForStarted(10000));
-    auto readLine = [&probe]() -> QByteArray {
-        for (int turn = 0; turn < 200 && !probe.canReadLine(); ++turn)
-            probe.waitForReadyRead(100);
-        return probe.readLine().trimmed();
-    };
-    ASSERT_EQ(readLine(), QByteArray("ready"));
-    share.Stop();
-    HomeRescue rescue(share);
-    probe.write("g");
-    probe.waitForBytesWritten(1000);
-    ASSERT_EQ(readLine(), QByteArray("exit"));
-    QElapsedTimer clock;
-    clock.start();
-    const bool ended = probe.waitForFinished(20000);
-    const qint64 took = clock.elapsed();
-    EXPECT_TRUE(ended);
-    EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
-    // The exit's bound is 3 s in all, whatever waits; the rest is the process's own end.
-    EXPECT_LT(took, 4500) << "the exit took " << took << " ms";
-    if (!ended) probe.kill();
-    probe.waitForFinished(5000);
-    EXPECT_FALSE(rescue.done());
-    share.Resume();
+    // However the stopped share holds the program's threads (each run stops it at another
+    // moment of their work), the process is gone within the exit's bound of 3 s and a
+    // margin for its own end.
+    for (int run = 0; run < 20; ++run) {
+        SCOPED_TRACE(run);
+        QProcess probe;
+        probe.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        probe.start(QStringLiteral(EXIT_PROBE), {share.Path()});
+        ASSERT_TRUE(probe.waitForStarted(10000));
+        auto readLine = [&probe]() -> QByteArray {
+            for (int turn = 0; turn < 200 && !probe.canReadLine(); ++turn)
+                probe.waitForReadyRead(100);
+            return probe.readLine().trimmed();
+        };
+        ASSERT_EQ(readLine(), QByteArray("ready"));
+        share.Stop();
+        HomeRescue rescue(share);
+        probe.write("g");
+        probe.waitForBytesWritten(1000);
+        ASSERT_EQ(readLine(), QByteArray("exit"));
+        QElapsedTimer clock;
+        clock.start();
+        const bool ended = probe.waitForFinished(20000);
+        const qint64 took = clock.elapsed();
+        EXPECT_TRUE(ended);
+        EXPECT_EQ(probe.exitStatus(), QProcess::NormalExit);
+        EXPECT_LT(took, 3500) << "the exit took " << took << " ms";
+        if (!ended) probe.kill();
+        probe.waitForFinished(5000);
+        EXPECT_FALSE(rescue.done());
+        share.Resume();
+    }
 }
 
 // A set opened from its own file on the share, finished while the share does not answer:
@@ -908,3 +913,4 @@ TEST_F(ClassShareTest, AStudentsDetailsInAStoppedClassFolderOpenWithinTheBound) 
     EXPECT_TRUE(again.ChangeEnabled) << messages.headlines().join(" | ").toStdString();
     EXPECT_EQ(again.sInitialPassword, QStringLiteral("stored"));
 }
+

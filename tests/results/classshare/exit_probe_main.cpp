@@ -7,6 +7,7 @@
 #include "AlgebraCompKestal.h"
 #include "OpenSet.h"
 #include "PreferenceWriter.h"
+#include "ProgramExit.h"
 #include "ResultsFixture.h"
 #include "ScoresFile.h"
 #include "SignInSettle.h"
@@ -50,6 +51,7 @@ int main(int argc, char* argv[]) {
     std::printf("exit\n");
     std::fflush(stdout);
     // As main does once the event loop is over.
+    AppStart::WatchProgramExit(0);
     ChangePresentation1::EndOpenSetRecovery();
     std::exit(0);
 }

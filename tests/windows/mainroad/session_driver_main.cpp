@@ -17,6 +17,11 @@
 // started (none: once started, it starts the helper program --helper FILE and opens the
 // address --open ADDRESS in the desktop's opener, prints "ready" and waits).
 //
+// --hold-score-line MS holds the record's writer that long once a period's score line is in
+// the scores file, so that the session ends while what the line hands on is still to come.
+// "close-windows" on standard input closes the window in front, then every window, as a
+// student closes the scorecard and then the program's last window.
+//
 // For the installed program's test: --report prints what the program found at start-up
 // (resources, settings, network folder, Study Guide, revision templates) and whether
 // --teacher-password WORD is accepted; --write-template FILE writes a revision template
@@ -35,6 +40,7 @@
 #include "Messages.h"
 #include "MultipleChoiceAnswers.h"
 #include "OpenSet.h"
+#include "OpenSetWriter.h"
 #include "PlatformChoice.h"
 #include "ProgramServices.h"
 #include "ResultsWindow.h"
@@ -59,8 +65,10 @@
 #include <QSocketNotifier>
 #include <QTableWidget>
 #include <QTimer>
+#include <chrono>
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -361,6 +369,8 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption resume(QStringLiteral("resume"), QString(), QStringLiteral("file"));
     const QCommandLineOption revision(QStringLiteral("revision"), QString(), QStringLiteral("named|unnamed"));
     const QCommandLineOption fromScores(QStringLiteral("from-scores"));
+    const QCommandLineOption holdScoreLine(QStringLiteral("hold-score-line"), QString(),
+                                           QStringLiteral("ms"));
     const QCommandLineOption helper(QStringLiteral("helper"), QString(), QStringLiteral("file"));
     const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("address"));
     const QCommandLineOption reportOption(QStringLiteral("report"));
@@ -368,8 +378,14 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption templateFile(QStringLiteral("write-template"), QString(),
                                           QStringLiteral("file"));
     parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision, reportOption, password,
-                       templateFile, fromScores, helper, open});
+                       templateFile, fromScores, helper, open, holdScoreLine});
     parser.process(framework);
+    if (parser.isSet(holdScoreLine)) {
+        const int ms = parser.value(holdScoreLine).toInt();
+        Results::SetPeriodWriteHook([ms](int write) {
+            if (write == 2) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+        });
+    }
     Plan plan;
     plan.questions = parser.value(questions).toInt();
     plan.answers = parser.value(answers).toInt();
@@ -415,6 +431,19 @@ int main(int argc, char* argv[]) {
             return;
         }
         if (QByteArray(line).startsWith("end-session")) SessionEnd::End();
+        if (QByteArray(line).startsWith("close-windows")) {
+            // The window in front first, then, once none is in front, every window left.
+            auto* closing = new QTimer(&input);
+            QObject::connect(closing, &QTimer::timeout, closing, [] {
+                if (QWidget* modal = QApplication::activeModalWidget()) {
+                    modal->close();
+                    return;
+                }
+                for (QWidget* w : QApplication::topLevelWidgets())
+                    if (w->isVisible()) w->close();
+            });
+            closing->start(10);
+        }
         if (QByteArray(line).startsWith("where")) {
             QWidget* modal = QApplication::activeModalWidget();
             const QString name = modal && modal->isVisible() ? modal->objectName() : QString();

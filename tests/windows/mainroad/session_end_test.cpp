@@ -4,6 +4,7 @@
 // to die. Whatever the program was showing, it quits with status 0 within a few seconds,
 // this period's score line is in the scores file, and the set is saved so that it
 // resumes with every answer, its own file updated and never erased.
+#include "ClassFolderSetUp.h"
 #include "DriverProcessTest.h"
 #include "ExerciseDataFile.h"
 #include "PrivateDisplay.h"
@@ -20,8 +21,11 @@
 #include <QStandardPaths>
 #include <QThread>
 #include <csignal>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <utility>
 
 using velquin::test::TestSessionManager;
@@ -52,7 +56,8 @@ enum class Ending {
     XsmLogout,
     XsmImmediateLogout,
     RealXsm,
-    RealXsmShutdown
+    RealXsmShutdown,
+    LastWindowClosed
 };
 
 struct DriverRun {
@@ -64,6 +69,10 @@ struct DriverRun {
     const char* revision = nullptr;
     Ending ending = Ending::Term;
     bool fromScores = false;
+    // Held once the period's score line is in (0: not held), and the student's own uid
+    // the program runs as (0: the test's).
+    int holdScoreLineMs = 0;
+    uid_t uid = 0;
 };
 
 class SessionEndTest : public DriverProcessTest {
@@ -81,11 +90,18 @@ class SessionEndTest : public DriverProcessTest {
         if (!run.resume.isEmpty()) args << QStringLiteral("--resume") << run.resume;
         if (run.revision) args << QStringLiteral("--revision") << QString::fromLatin1(run.revision);
         if (run.fromScores) args << QStringLiteral("--from-scores");
+        if (run.holdScoreLineMs > 0)
+            args << QStringLiteral("--hold-score-line") << QString::number(run.holdScoreLineMs);
         driver.setArguments(args);
         driver.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // A test run in the background of a shell without job control inherits SIGINT
         // ignored; the driver gets it as a program started from a terminal does.
-        driver.setChildProcessModifier([] { ::signal(SIGINT, SIG_DFL); });
+        driver.setChildProcessModifier([uid = run.uid] {
+            ::signal(SIGINT, SIG_DFL);
+            if (uid != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 ||
+                             ::setresuid(uid, uid, uid) != 0))
+                ::_exit(121);
+        });
         const bool asXsm = run.ending == Ending::XsmLogout || run.ending == Ending::XsmImmediateLogout;
         const bool onDesktop = run.ending == Ending::Logout || run.ending == Ending::CancelledLogout ||
                                run.ending == Ending::DisplayLost || asXsm;
@@ -178,6 +194,9 @@ class SessionEndTest : public DriverProcessTest {
             break;
         case Ending::SessionManager:
             driver.write("end-session\n");
+            break;
+        case Ending::LastWindowClosed:
+            driver.write("close-windows\n");
             break;
         case Ending::RealXsm:
             // xsm's own logout on SIGTERM: a local save for a shutdown, then the order to die.
@@ -556,6 +575,83 @@ TEST_F(SessionEndTest, ALostDisplayStillKeepsTheScoreAndTheSet) {
         const auto set = savedSet();
         ASSERT_TRUE(set.has_value());
         EXPECT_EQ(set->Completed, 2);
+    }
+}
+
+// The session ends right after a set's end (the scorecard up) or in the middle of a set,
+// while the record's writer is still putting the period's score line in her scores file:
+// by the session manager, SIGTERM, or the student closing the scorecard and then the last
+// window. With the class folder answering, what the line hands on is handed on before the
+// program ends: her class copy holds every line her own file holds, in both layouts, the
+// program run as the student's own uid (as root; as a user, as that user).
+TEST_F(SessionEndTest, TheLastSetsScoreReachesTheClassCopyBeforeTheProgramEnds) {
+    const struct {
+        const char* name;
+        const char* stop;
+        int questions;
+        int answers;
+        Ending ending;
+    } endings[] = {
+        {"SIGTERM at the scorecard", "scorecard", 3, 3, Ending::Term},
+        {"the session manager at the scorecard", "scorecard", 3, 3, Ending::SessionManager},
+        {"the scorecard and the last window closed", "scorecard", 3, 3, Ending::LastWindowClosed},
+        {"SIGTERM in the middle of a set", "answer", 6, 2, Ending::Term},
+        {"the session manager in the middle of a set", "answer", 6, 2, Ending::SessionManager},
+    };
+    const uid_t student = ::geteuid() == 0 ? 61791 : 0;
+    for (const bool standard : {true, false}) {
+        for (const auto& e : endings) {
+            SCOPED_TRACE(std::string(standard ? "standard layout, " : "network-save layout, ") + e.name);
+            freshHome();
+            const QString classFolder = home->filePath(QStringLiteral("class"));
+            ASSERT_TRUE(QDir().mkpath(classFolder));
+            home->writeFile(QStringLiteral("prog/resources/settings/YR7networksettings.txt"),
+                            "<SaveInDirectory>" + QFile::encodeName(classFolder).toBase64() +
+                                "</SaveInDirectory>");
+            home->writeFile(QStringLiteral("prog/resources/settings/YR7StandardSave.txt"),
+                            standard ? "<bStandardSave>True</bStandardSave>"
+                                     : "<bStandardSave>False</bStandardSave>");
+            if (student != 0) {
+                // Her home is hers; the class folder is the administrator's, prepared for
+                // the class.
+                QDirIterator it(home->path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                QDirIterator::Subdirectories);
+                ASSERT_EQ(::chown(QFile::encodeName(home->path()).constData(), student, student), 0);
+                while (it.hasNext())
+                    ASSERT_EQ(::lchown(QFile::encodeName(it.next()).constData(), student, student), 0);
+                ASSERT_EQ(::chown(QFile::encodeName(classFolder).constData(), 0, 0), 0);
+                ASSERT_EQ(::chmod(QFile::encodeName(classFolder).constData(), 01777), 0);
+                ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
+            }
+            DriverRun run;
+            run.questions = e.questions;
+            run.answers = e.answers;
+            run.stop = e.stop;
+            run.ending = e.ending;
+            run.holdScoreLineMs = 500;
+            run.uid = student;
+            endSessionDuring(run);
+            if (HasFatalFailure()) return;
+            const QString name = QStringLiteral("yr7Class7BStudentLee_Sam.txt");
+            const QString copy = classFolder + QStringLiteral("/Year 7 Velquin/results/scores/") + name;
+            QString own = copy;
+            if (standard) {
+                QDirIterator it(home->filePath(QStringLiteral(".config")), {name}, QDir::Files,
+                                QDirIterator::Subdirectories);
+                ASSERT_TRUE(it.hasNext()) << "no scores file of her own";
+                own = it.next();
+            }
+            auto linesOf = [](const QString& path) {
+                QFile file(path);
+                return file.open(QIODevice::ReadOnly)
+                           ? Results::ReadScoresText(QString::fromLatin1(file.readAll())).scores
+                           : QVector<Results::ScoreLine>();
+            };
+            const QVector<Results::ScoreLine> lines = linesOf(own);
+            ASSERT_EQ(lines.size(), 1) << "one score line for the period";
+            EXPECT_EQ(lines[0].answered, e.answers);
+            EXPECT_EQ(linesOf(copy), lines) << "the class copy lacks what her own file holds";
+        }
     }
 }
 
