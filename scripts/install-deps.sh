@@ -11,9 +11,11 @@ set -euo pipefail
 # which CPack's Debian generator finds the programs and libraries to strip and to ask
 # dpkg-shlibdeps about (a minimal, server or container install of Debian has no `file`);
 # libxcb1-dev, the declarations of the X protocol calls the program makes through the
-# library Qt's X11 platform loads (it does not link it).
+# library Qt's X11 platform loads (it does not link it); libfontconfig-dev, fontconfig's
+# headers and link library, with which the program adds its own fonts as it starts (no
+# desktop task of Debian brings it, and Qt's packages need only its library).
 BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libcups2-dev
-            fonts-liberation2 dpkg-dev file libxcb1-dev)
+            fonts-liberation2 dpkg-dev file libxcb1-dev libfontconfig-dev)
 # Testing, besides:
 # libgtest-dev, libgmock-dev and libbenchmark-dev: the tests and the benchmarks;
 # xdg-utils: the program's opener of documents, also asked by the package tests which
@@ -36,8 +38,11 @@ TEST_PKGS=(libgtest-dev libgmock-dev libbenchmark-dev xdg-utils libglib2.0-bin s
            lintian desktop-file-utils appstream x11-utils)
 # The tests' fonts: each window is checked under the desktop fonts a Debian school has
 # (DejaVu Sans, Noto Sans, Liberation Sans, Cantarell), and a Chinese name is printed with
-# and without a font that has its letters (Droid Sans Fallback, a small one).
-TEST_PKGS+=(fonts-dejavu-core fonts-noto-core fonts-liberation2 fonts-cantarell fonts-droid-fallback)
+# and without a font that has its letters (Droid Sans Fallback, a small one); DejaVu's
+# italic and condensed faces (fonts-dejavu-extra), so that slanted text is drawn in the
+# same faces on every machine, not slanted by the renderer where they are missing.
+TEST_PKGS+=(fonts-dejavu-core fonts-dejavu-extra fonts-noto-core fonts-liberation2 fonts-cantarell
+            fonts-droid-fallback)
 # x11-session-utils (xsm) and x11-xserver-utils (iceauth, with which xsm writes its clients'
 # keys): Debian's own session manager, which the session end tests log out of.
 TEST_PKGS+=(x11-session-utils x11-xserver-utils)

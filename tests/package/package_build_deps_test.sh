@@ -1,76 +1,322 @@
 #!/bin/sh
-# `make package` on a minimal Debian 12 (a container image, debootstrap's minbase, a server
-# install: the packages of priority "required" and the essential ones) installs everything
-# it then uses: every file the package build reads or runs here belongs to a package that
-# `install-deps.sh build` names, or that one of those depends on (first alternatives, as apt
-# takes them without recommends), or to the minimal system itself. What the build uses is
-# read from `make package`'s own configuration: the programs of its cache (compiler, linker,
-# build tool, strip and their kin), the files its build steps name (libraries, headers, Qt's
-# tools, the CMake modules read), and the programs CPack's Debian generator looks for.
-# Usage: package_build_deps_test.sh <cmake> <source folder>
-cmake="$1" source="$2"
-for tool in dpkg-query awk readlink; do
+# On a fresh Debian 12 (the packages of priority "required" and the essential ones, as a
+# container image, debootstrap's minbase or a server install has them), `install-deps.sh
+# build` installs everything `make package` then uses, and `install-deps.sh` everything
+# `make test` uses besides. What they use is derived from the builds themselves:
+#  - every header the compiler read for each object (the test build's `ninja -t deps`), the
+#    system's own included; the objects of `make package`'s configuration are the program's,
+#    the rest are the tests' and the benchmarks';
+#  - every file the linker read (each link of the program, and one link of each kind of the
+#    tests', run again with --trace), every CMake file the configuration read (build.ninja's
+#    re-run rule), every file the configuration found (CMakeCache.txt), every pkg-config file
+#    of the modules it asked for, with those they require;
+#  - the programs: the compiler's own, the build tools, those CPack's Debian generator looks
+#    for, and those the tests look for and run, the Qt platforms they start on, the fonts
+#    they are run under.
+# Each such path belongs to the package that owns that very path (`dpkg-query -S` on the
+# path itself, the same file under the other name a merged /usr gives it; only a path no
+# package owns, as the alternatives' links, is followed to its target), and that package
+# must be installed by the list: named in it, or a dependency of one it names (Depends and
+# Pre-Depends, the first of alternatives, as apt takes them without recommends), or part of
+# the minimal system. What the project's own code uses itself (a header one of its files
+# includes, a pkg-config module its configuration asks for) must come from a package the list
+# names, or from the compiler's own (build-essential and its dependencies: the C and C++
+# libraries, the kernel's headers), never through the dependencies of another package,
+# which a later Debian may drop.
+# Then the same check runs on copies of install-deps.sh with one package taken out each (the
+# packages given after the folders), and each must fail, naming the package.
+# Usage: package_build_deps_test.sh <cmake> <source folder> <test build folder> [package ...]
+cmake="$1" source="$2" tested="$3"
+shift 3
+for tool in dpkg-query awk readlink ninja pkg-config; do
     command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed"; exit 77; }
 done
 fail() { echo "FAIL: $*"; exit 1; }
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
+source=$(cd "$source" && pwd -P) tested=$(cd "$tested" && pwd -P) || fail "no such folder"
+[ -f "$tested/build.ninja" ] || { echo "SKIPPED: $tested is not built with Ninja (its dependencies cannot be read)"; exit 77; }
+[ -f "$tested/.ninja_deps" ] || fail "$tested has compiled nothing"
 
 grep -q '^package: *build-deps' "$source/Makefile" || fail "make package does not install the build packages first"
-grep -q '^build-deps:' "$source/Makefile" && grep -A1 '^build-deps:' "$source/Makefile" | grep -q 'install-deps.sh build' ||
+grep -A1 '^build-deps:' "$source/Makefile" | grep -q 'install-deps.sh build' ||
     fail "make build-deps does not run install-deps.sh build"
-listed=$(bash "$source/scripts/install-deps.sh" build --list) || fail "install-deps.sh build --list failed"
-[ -n "$listed" ] || fail "install-deps.sh build names no package"
+grep -A1 '^deps:' "$source/Makefile" | grep -q 'install-deps.sh *$' || fail "make deps does not run install-deps.sh"
+grep -q '^configure: *deps' "$source/Makefile" || fail "make run and make test do not install the packages first"
 
-# The configuration `make package` builds with.
+# The path with "." and ".." taken out by name, without following a link, as the compiler's
+# and the linker's own names for a file are read.
+normalize='
+function normalize(p,    n, i, k, part, out) {
+    n = split(p, part, "/"); k = 0
+    for (i = 1; i <= n; i++) {
+        if (part[i] == "" || part[i] == ".") continue
+        if (part[i] == "..") { if (k > 0) k--; continue }
+        out[++k] = part[i]
+    }
+    p = ""; for (i = 1; i <= k; i++) p = p "/" out[i]
+    return p == "" ? "/" : p
+}'
+
+# `make package`'s configuration, configured only: its objects and links are the program's.
 options=$(sed -n 's/^PACKAGE_OPTIONS *= *//p' "$source/Makefile")
-build="$work/build"
+pkg="$work/package-build"
 # shellcheck disable=SC2086
-"$cmake" -S "$source" -B "$build" -G Ninja $options >"$work/configure.log" 2>&1 ||
+"$cmake" -S "$source" -B "$pkg" -G Ninja $options >"$work/configure.log" 2>&1 ||
     { tail -n 20 "$work/configure.log"; fail "the configuration of make package failed"; }
+ninja -C "$pkg" -t targets all >"$work/pkg-targets" || fail "ninja cannot list the package build's targets"
+sed -n 's/^\(.*\.o\): C[A-Z]*_COMPILER__.*/\1/p' "$work/pkg-targets" | sort -u >"$work/pkg-objects"
+sed -n 's/^\(.*\): C[A-Z]*_\(EXECUTABLE\|SHARED_LIBRARY\|MODULE_LIBRARY\)_LINKER__.*/\1/p' "$work/pkg-targets" |
+    sort -u >"$work/pkg-links"
+[ -s "$work/pkg-objects" ] && [ -s "$work/pkg-links" ] || fail "the package build compiles or links nothing"
 
-# What the package build uses, one path a line.
+# Each line of "used": <set> <how> <path>: the set "build" (make package) or "test" (make
+# test besides); how: "direct" for what the project's own code uses itself, else "file".
+used="$work/used"
+: >"$used"
+add() { # add <set> <how> < paths
+    awk -v set="$1" -v how="$2" -v src="$source/" -v bld="$tested/" -v pkg="$pkg/" "$normalize"'
+        { p = $0; sub(/^[ \t]+/, "", p); sub(/[ \t]+$/, "", p); if (p !~ /^\//) next; p = normalize(p)
+          if (index(p "/", src) == 1 || index(p "/", bld) == 1 || index(p "/", pkg) == 1) next
+          print set "\t" how "\t" p }' >>"$used"
+}
+
+# The headers, object by object. The folders the compiler looks in for <...>: the build's
+# -I and -isystem, and the compiler's own.
+ninja -C "$tested" -t deps >"$work/deps" || fail "ninja cannot read the test build's dependencies"
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$tested/CMakeCache.txt")
+cc=$(sed -n 's/^CMAKE_C_COMPILER:[A-Z]*=//p' "$tested/CMakeCache.txt")
 {
-    # The programs the cache holds (those the build and CPack's strip run).
-    sed -n 's/^[A-Za-z0-9_]*:FILEPATH=\(\/.*\)$/\1/p' "$build/CMakeCache.txt" | while read -r f; do
-        [ -f "$f" ] && [ -x "$f" ] && case "$f" in *.so | *.so.*) ;; *) echo "$f" ;; esac
+    grep -E '^  (INCLUDES|FLAGS|DEFINES) = ' "$tested/build.ninja" "$pkg/build.ninja" |
+        tr ' ' '\n' | awk 'take { print; take = 0; next } /^-I$|^-isystem$|^-iquote$|^-idirafter$/ { take = 1; next }
+                           /^-I./ { print substr($0, 3) } /^-isystem./ { print substr($0, 9) }'
+    for compiler in "$cxx:c++" "$cc:c"; do
+        [ -n "${compiler%%:*}" ] || continue
+        "${compiler%%:*}" -x"${compiler##*:}" -E -v /dev/null 2>&1 >/dev/null |
+            sed -n '/^#include <...> search starts here:/,/^End of search list\./p' | sed -n 's/^ \(\/.*\)/\1/p'
     done
-    # The files of the system the build steps and the configuration's re-run name.
-    grep -oE '(^|[ =])/usr/[^ :"'\'']+' "$build/build.ninja" | sed 's/^[ =]//' | while read -r f; do
-        [ -e "$f" ] && echo "$f"
-    done
-    # The programs CPack's Debian generator looks for, by name, as it looks for them.
-    root=$(sed -n 's/^CMAKE_ROOT:INTERNAL=//p' "$build/CMakeCache.txt")
-    generator="$root/Modules/Internal/CPack/CPackDeb.cmake"
-    [ -f "$generator" ] || generator="$root/Modules/CPackDeb.cmake"
-    [ -f "$generator" ] || { echo "MISSING-GENERATOR $root"; exit 0; }
-    sed -n 's/.*find_program([A-Za-z0-9_]* *\(NAMES \)\{0,1\}\([A-Za-z0-9_.+-]*\).*/\2/p' "$generator" | sort -u |
-        while read -r name; do
-            p=$(command -v "$name") && echo "$p" || echo "MISSING-PROGRAM $name"
-        done
-} | sort -u >"$work/used"
-grep -q '^MISSING-GENERATOR' "$work/used" && fail "CMake has no Debian generator: $(grep MISSING-GENERATOR "$work/used")"
-# A program CPack looks for that is missing here is missing from the test machine too, and
-# the package built by the tests shows that it was found there: this is a fault of the list.
-missing=$(sed -n 's/^MISSING-PROGRAM //p' "$work/used")
-[ -z "$missing" ] || fail "CPack's Debian generator looks for programs that are not installed: $missing"
-[ -s "$work/used" ] || fail "the package build names no file of the system"
-grep -q "/file$" "$work/used" || fail "CPack's Debian generator no longer looks for file (the test reads it wrongly)"
+} | sort -u >"$work/include-dirs"
+# The names the project's own files include, those of the program (src) and all of them.
+names() { find "$@" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' -o -name '*.hpp' \) -exec \
+    sed -n 's/^[ \t]*#[ \t]*include[ \t]*[<"]\([^>"]*\)[>"].*/\1/p' {} + | sort -u; }
+names "$source/src" >"$work/names-build"
+names "$source/src" "$source/tests" "$source/bench" >"$work/names-test"
+awk -v objects="$work/pkg-objects" -v dirs="$work/include-dirs" -v nb="$work/names-build" -v nt="$work/names-test" \
+    -v src="$source/" -v bld="$tested/" -v out="$work/headers" -v missing="$work/uncompiled" "$normalize"'
+    BEGIN {
+        while ((getline l < objects) > 0) program[l] = 1
+        while ((getline d < dirs) > 0) { nd++; dir[nd] = normalize(d) }
+        while ((getline n < nb) > 0) for (i = 1; i <= nd; i++) direct["build", normalize(dir[i] "/" n)] = 1
+        while ((getline n < nt) > 0) for (i = 1; i <= nd; i++) direct["test", normalize(dir[i] "/" n)] = 1
+    }
+    /^[^ ]/ { object = $1; sub(/:$/, "", object); set = (object in program) ? "build" : "test"
+              if (set == "build") compiled[object] = 1; next }
+    /^    \// { p = normalize($1); if (index(p, src) == 1 || index(p, bld) == 1) next
+               print set "\t" (((set, p) in direct) ? "direct" : "file") "\t" p > out }
+    END { for (o in program) if (!(o in compiled)) print o > missing }' "$work/deps"
+[ ! -s "$work/uncompiled" ] ||
+    fail "the test build has not compiled what make package compiles: $(head -n 3 "$work/uncompiled" | tr '\n' ' ')"
+cat "$work/headers" >>"$used"
+grep -q '	direct	.*/sodium\.h$' "$used" || fail "the program's own include of sodium.h is not seen (the test reads the build wrongly)"
 
-# The packages a minimal Debian holds once install-deps.sh build has run: the listed ones,
-# the required and essential ones, and everything they depend on.
-# shellcheck disable=SC2086
-dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Priority}\t${Essential}\t${Provides}\t${Pre-Depends}, ${Depends}\n' |
-    awk -F'\t' -v listed="$(echo $listed)" '
+# The links. Each of the program's, and enough of the tests' that every library and option
+# outside the project of any of them is in one (links with the same ones read the same files
+# of the system), run again from the test build's objects into a file of this test's own, the
+# linker telling each file it reads.
+link_kind() { # each link's libraries and options outside the project, one line a link
+    awk -v src="$source/" -v bld="$tested/" '
+        /^build / { target = $2; sub(/:$/, "", target); linking = ($3 ~ /_LINKER__/ && $3 !~ /STATIC/); next }
+        linking && /^  (LINK_LIBRARIES|LINK_FLAGS|LINK_PATH) = / {
+            n = split($0, t, " ")
+            for (i = 3; i <= n; i++)
+                if (t[i] ~ /^-l/ || (t[i] ~ /^\// && index(t[i], src) != 1 && index(t[i], bld) != 1))
+                    kind[target] = kind[target] " " t[i]
+            if (!(target in kind)) kind[target] = ""
+        }
+        END { for (target in kind) print target "\t" kind[target] }' "$tested/build.ninja"
+}
+link_kind | sort >"$work/link-kinds"
+trace() { # trace <set> <target>
+    command=$(ninja -C "$tested" -t commands -s "$2") || fail "the test build has no link of $2"
+    command=$(printf '%s' "$command" | awk -v t="$2" -v o="$work/linked" '{
+        at = index($0, " -o " t " "); if (at == 0) exit 1
+        print substr($0, 1, at - 1) " -Wl,--trace -o " o " " substr($0, at + length(t) + 5) }') ||
+        fail "the link of $2 names no output"
+    (cd "$tested" && sh -c "$command") >"$work/trace" 2>&1 || { tail -n 5 "$work/trace"; fail "the link of $2 failed"; }
+    rm -f "$work/linked"
+    tr ' ()' '\n\n\n' <"$work/trace" | sed 's/:$//' | add "$1" file
+}
+while read -r target; do trace build "$target"; done <"$work/pkg-links"
+awk -F'\t' -v program="$work/pkg-links" 'BEGIN { while ((getline l < program) > 0) p[l] = 1 }
+    !($1 in p) { n = split($2, t, " "); take = 0
+                 for (i = 1; i <= n; i++) if (!(t[i] in covered)) { covered[t[i]] = 1; take = 1 }
+                 if (take || !any) { any = 1; print $1 } }' "$work/link-kinds" >"$work/test-links"
+while read -r target; do trace test "$target"; done <"$work/test-links"
+grep -q '^build	file	.*/libfontconfig\.so$' "$used" || fail "the program's link of fontconfig is not seen"
+
+# The configurations: the files the system gives (CMake modules and packages' CMake files,
+# the programs and libraries named in the build steps, the files found), and the pkg-config
+# files of the modules asked for, with the modules they require.
+files_of() { # files_of <build folder>: the files its build steps name, the programs its cache holds
+    grep -oE '(^|[ =])/[^ :"'\''$]+' "$1/build.ninja" | sed 's/^[ =]//'
+    sed -n 's/^[A-Za-z0-9_]*:\(FILEPATH\|INTERNAL\)=\(\/[^;]*\)$/\2/p' "$1/CMakeCache.txt" |
+        while read -r f; do [ -x "$f" ] && case "$f" in *.so | *.so.*) ;; *) echo "$f" ;; esac; done
+}
+existing_files() { while read -r f; do [ -f "$f" ] && echo "$f"; done; }
+files_of "$pkg" | existing_files | add build file
+files_of "$tested" | existing_files | add test file
+# The tests as CTest runs them: their commands and environments.
+registrations() { find "$tested" \( -name CTestTestfile.cmake -o -name '*_tests.cmake' \) -exec grep -ohE "$1" {} +; }
+registrations '/usr/[^] ;"]+' | sort -u | existing_files | add test file
+pc_files() { # pc_files <build folder>: the pkg-config files of the modules it requires and theirs
+    # (a module asked for without REQUIRED is one the build does without: what it takes of one
+    # found here, its headers and libraries, is checked above)
+    sed -n 's/^__pkg_config_arguments_[A-Za-z0-9_]*:INTERNAL=\(.*;\)\{0,1\}REQUIRED;/\1/p' "$1/CMakeCache.txt" | tr ';' '\n' |
+        grep -vxE 'REQUIRED|QUIET|IMPORTED_TARGET|GLOBAL|NO_CMAKE_PATH|NO_CMAKE_ENVIRONMENT_PATH' |
+        sed 's/[<>=].*//' >"$work/pc-asked"
+    cp "$work/pc-asked" "$work/pc-todo"
+    : >"$work/pc-seen"
+    while [ -s "$work/pc-todo" ]; do
+        module=$(head -n 1 "$work/pc-todo")
+        sed -i 1d "$work/pc-todo"
+        grep -qxF "$module" "$work/pc-seen" && continue
+        echo "$module" >>"$work/pc-seen"
+        path=$(pkg-config --path "$module" 2>/dev/null) || { echo "MISSING-MODULE $module"; continue; }
+        if grep -qxF "$module" "$work/pc-asked"; then echo "direct $path"; else echo "file $path"; fi
+        { pkg-config --print-requires "$module"; pkg-config --print-requires-private "$module"; } 2>/dev/null |
+            awk '{ print $1 }' >>"$work/pc-todo"
+    done
+}
+for folder in "$pkg:build" "$tested:test"; do
+    pc_files "${folder%:*}" >"$work/pc"
+    ! grep -q '^MISSING-MODULE' "$work/pc" || fail "pkg-config does not find $(sed -n 's/^MISSING-MODULE //p' "$work/pc")"
+    sed -n 's/^direct //p' "$work/pc" | add "${folder##*:}" direct
+    sed -n 's/^file //p' "$work/pc" | add "${folder##*:}" file
+done
+grep -q 'build	direct	.*/libsodium\.pc$' "$used" || fail "the configuration's pkg-config module libsodium is not seen"
+
+# The programs: the compiler's own parts, and those CPack's Debian generator looks for by
+# name, as it looks for them.
+for compiler in "$cxx" "$cc"; do
+    [ -n "$compiler" ] || continue
+    for part in cc1plus cc1 collect2 lto-wrapper as ld; do
+        p=$("$compiler" -print-prog-name="$part")
+        case "$p" in /*) [ -f "$p" ] && echo "$p" ;; *) command -v "$p" ;; esac
+    done
+done | add build file
+root=$(sed -n 's/^CMAKE_ROOT:INTERNAL=//p' "$pkg/CMakeCache.txt")
+generator="$root/Modules/Internal/CPack/CPackDeb.cmake"
+[ -f "$generator" ] || generator="$root/Modules/CPackDeb.cmake"
+[ -f "$generator" ] || fail "CMake has no Debian generator in $root"
+sed -n 's/.*find_program([A-Za-z0-9_]* *\(NAMES \)\{0,1\}\([A-Za-z0-9_.+-]*\).*/\2/p' "$generator" | sort -u >"$work/cpack-programs"
+grep -qx file "$work/cpack-programs" || fail "CPack's Debian generator no longer looks for file (the test reads it wrongly)"
+while read -r name; do command -v "$name" || echo "MISSING-PROGRAM $name"; done <"$work/cpack-programs" >"$work/cpack-found"
+! grep -q '^MISSING-PROGRAM' "$work/cpack-found" ||
+    fail "CPack's Debian generator looks for programs that are not installed: $(sed -n 's/^MISSING-PROGRAM //p' "$work/cpack-found" | tr '\n' ' ')"
+add build file <"$work/cpack-found"
+
+# What the tests run: the programs they look for (a test skips where one is missing, so a
+# missing one is a fault of the list), the Qt platforms they start programs on, and the
+# fonts they are run under (the families their configuration names).
+{
+    find "$source/tests" "$source/bench" -type f \( -name '*.cpp' -o -name '*.h' \) -exec \
+        grep -ohE '(findExecutable|findTool)\(QStringLiteral\("[^"]+"\)' {} + | sed 's/.*("\([^"]*\)")/\1/'
+    find "$source/tests" "$source/bench" -type f \( -name '*.cpp' -o -name '*.h' \) -exec \
+        grep -ohE 'for \(const char\* tool : \{[^}]*\}' {} + | grep -oE '"[^"]+"' | tr -d '"'
+    find "$source/tests" "$source/bench" -type f -name '*.sh' -exec grep -ohE 'command -v [A-Za-z0-9_.+-]+' {} + |
+        awk '{ print $3 }'
+    find "$source/tests" "$source/bench" -type f -name '*.sh' -exec grep -ohE '^ *for tool in [A-Za-z0-9_.+ -]+;' {} + |
+        sed 's/^ *for tool in //; s/;$//' | tr ' ' '\n'
+} | grep -v '^$' | sort -u >"$work/test-programs"
+grep -qx Xvfb "$work/test-programs" && grep -qx cupsd "$work/test-programs" ||
+    fail "the tests' programs are not seen (the test reads them wrongly)"
+while read -r name; do command -v "$name" || echo "MISSING-PROGRAM $name"; done <"$work/test-programs" >"$work/test-found"
+! grep -q '^MISSING-PROGRAM' "$work/test-found" ||
+    fail "the tests look for programs that nothing installs here: $(sed -n 's/^MISSING-PROGRAM //p' "$work/test-found" | tr '\n' ' ')"
+add test file <"$work/test-found"
+qtlib=$(grep -oE '/[^ ]*/libQt6Core\.so[.0-9]*' "$tested/build.ninja" | head -n 1)
+[ -n "$qtlib" ] || fail "the test build links no Qt"
+{
+    registrations 'QT_QPA_PLATFORM=[a-z]+'
+    find "$source/tests" "$source/bench" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.sh' \) -exec \
+        grep -ohE 'QT_QPA_PLATFORM=[a-z]+' {} +
+} | sed 's/.*=//' | sort -u >"$work/platforms"
+grep -qx wayland "$work/platforms" || fail "the tests' Qt platforms are not seen (the test reads them wrongly)"
+while read -r platform; do
+    found=$(ls "$(dirname "$qtlib")/qt6/plugins/platforms/libq$platform"*.so 2>/dev/null)
+    [ -n "$found" ] || fail "the tests start programs on Qt's $platform platform, which is not installed"
+    printf '%s\n' "$found" | add test file
+done <"$work/platforms"
+if command -v fc-list >/dev/null 2>&1; then
+    registrations 'VELQUIN_TEST_FONT(_EXTRA)?=[^];"]+' | sed 's/^[^=]*=//' | sort -u >"$work/families"
+    sed -n 's/^ *{"[^"]*", "\([^"]*\)"},$/\1/p; s/^const char\* const kDefaultFamily = "\(.*\)";$/\1/p' \
+        "$source/tests/support/TestFonts.cpp" >>"$work/families"
+    grep -qx 'DejaVu Sans' "$work/families" && grep -qx 'Droid Sans Fallback' "$work/families" ||
+        fail "the tests' fonts are not seen (the test reads them wrongly)"
+    sort -u "$work/families" | while read -r family; do
+        files=$(fc-list "$family" file | sed 's/: *$//')
+        [ -n "$files" ] || { echo "MISSING-FONT $family"; continue; }
+        printf '%s\n' "$files"
+    done >"$work/fonts"
+    ! grep -q '^MISSING-FONT' "$work/fonts" ||
+        fail "the tests are run under fonts that are not installed: $(sed -n 's/^MISSING-FONT //p' "$work/fonts" | tr '\n' ',')"
+    add test file <"$work/fonts"
+else
+    echo "note: fc-list is not installed: the tests' fonts are not checked"
+fi
+
+sort -u "$used" >"$work/used-once"
+mv "$work/used-once" "$used"
+
+# Each path's package: the path itself, else under its other merged-/usr name, else (owned by
+# none) the link's target, a step at a time.
+cut -f3 "$used" | sort -u >"$work/paths"
+aliases() { awk '{ print; p = $0
+    if (p ~ /^\/usr\/(bin|sbin|lib|lib32|lib64|libx32)\//) print substr(p, 5)
+    else if (p ~ /^\/(bin|sbin|lib|lib32|lib64|libx32)\//) print "/usr" p }'; }
+owners() { aliases | tr '\n' '\0' | xargs -0 dpkg-query -S 2>/dev/null | awk '
+    /^diversion / { next }
+    { at = index($0, ": "); if (at == 0) next; list = substr($0, 1, at - 1); path = substr($0, at + 2)
+      gsub(/:[a-z0-9]+/, "", list); gsub(/ /, "", list); print path "\t" list }'; }
+owners <"$work/paths" >"$work/owned"
+awk -F'\t' -v owned="$work/owned" 'BEGIN { while ((getline l < owned) > 0) { split(l, f, "\t"); of[f[1]] = f[2] } }
+    { p = $0; a = p
+      if (p ~ /^\/usr\/(bin|sbin|lib|lib32|lib64|libx32)\//) a = substr(p, 5); else if (p ~ /^\/(bin|sbin|lib|lib32|lib64|libx32)\//) a = "/usr" p
+      if (p in of) print p "\t" of[p]; else if (a in of) print p "\t" of[a]; else print p "\t" }' "$work/paths" >"$work/path-owner"
+# Owned by none: followed through its links (bounded), each target asked again.
+awk -F'\t' '$2 == "" { print $1 }' "$work/path-owner" >"$work/unowned"
+: >"$work/followed"
+while read -r p; do
+    at="$p" owner="" steps=0
+    while [ -z "$owner" ] && [ -L "$at" ] && [ "$steps" -lt 8 ]; do
+        next=$(readlink "$at")
+        case "$next" in /*) at="$next" ;; *) at="$(dirname "$at")/$next" ;; esac
+        owner=$(echo "$at" | owners | cut -f2 | head -n 1)
+        steps=$((steps + 1))
+    done
+    printf '%s\t%s\n' "$p" "$owner" >>"$work/followed"
+done <"$work/unowned"
+awk -F'\t' -v followed="$work/followed" 'BEGIN { while ((getline l < followed) > 0) { split(l, f, "\t"); of[f[1]] = f[2] } }
+    $2 == "" { $2 = of[$1] } { print $1 "\t" $2 }' OFS='\t' "$work/path-owner" >"$work/path-owner2"
+mv "$work/path-owner2" "$work/path-owner"
+nobody=$(awk -F'\t' '$2 == "" { print "  " $1 }' "$work/path-owner")
+[ -z "$nobody" ] || { echo "$nobody"; fail "the builds or the tests use files no package owns (installed by hand?)"; }
+
+# The packages a fresh Debian has once a list is installed: the list, the required and
+# essential ones, and all they depend on. "closure <file of names>".
+dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Priority}\t${Essential}\t${Provides}\t${Pre-Depends}, ${Depends}\n' \
+    >"$work/status"
+closure() {
+    awk -F'\t' -v listed="$1" -v base="${2:-yes}" '
     function bare(d) { sub(/\(.*/, "", d); sub(/\[.*/, "", d); sub(/<.*/, "", d); gsub(/[ \t]/, "", d); sub(/:.*/, "", d); return d }
     $1 ~ /^ii/ {
         p = $2; sub(/:.*/, "", p); deps[p] = deps[p] ", " $6; installed[p] = 1
-        if ($3 == "required" || $4 == "yes") want[p] = 1
+        if (base == "yes" && ($3 == "required" || $4 == "yes")) want[p] = 1
         n = split($5, pr, ",")
         for (i = 1; i <= n; i++) { v = bare(pr[i]); if (v != "" && !(v in provider)) provider[v] = p }
     }
     END {
-        n = split(listed, l, " "); for (i = 1; i <= n; i++) want[l[i]] = 1
+        while ((getline l < listed) > 0) if (l != "") want[l] = 1
         do {
             grew = 0
             for (p in want) {
@@ -85,37 +331,71 @@ dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Priority}\t${Essential}\t${
             }
         } while (grew)
         for (p in want) print p
-    }' | sort -u >"$work/minimal"
+    }' "$work/status" | sort -u
+}
+echo build-essential >"$work/toolchain-root"
+closure "$work/toolchain-root" no >"$work/toolchain"
 
-# The package of every path (a link taken to its target; on a merged /usr, dpkg may know a
-# program by its /bin or /sbin name), asked of dpkg in one go.
-while read -r f; do
-    real=$(readlink -f "$f")
-    printf '%s\t%s\n%s\t%s\n%s\t%s\n' "$f" "$f" "$f" "$real" "$f" "${real#/usr}"
-done <"$work/used" >"$work/candidates"
-cut -f2 "$work/candidates" | sort -u | tr '\n' '\0' | xargs -0 dpkg-query -S 2>/dev/null >"$work/owners"
-awk -F'\t' -v owners="$work/owners" -v minimal="$work/minimal" -v faults="$work/faults" '
-    BEGIN {
-        while ((getline line < minimal) > 0) have[line] = 1
-        while ((getline line < owners) > 0) {
-            at = index(line, ": "); if (at == 0) continue
-            path = substr(line, at + 2); list = substr(line, 1, at - 1); gsub(/ /, "", list)
-            of[path] = (path in of) ? of[path] "," list : list
+# The check of one install-deps.sh: the faults, one a line, into <faults>; the packages a list
+# names that are not installed here (so that their dependencies cannot be read) are faults too.
+check() { # check <install-deps.sh> <faults>
+    bash "$1" build --list >"$work/list-build" 2>/dev/null && [ -s "$work/list-build" ] ||
+        { echo "install-deps.sh build --list names no package" >"$2"; return; }
+    bash "$1" --list >"$work/list-all" 2>/dev/null && [ -s "$work/list-all" ] ||
+        { echo "install-deps.sh --list names no package" >"$2"; return; }
+    closure "$work/list-build" >"$work/have-build"
+    closure "$work/list-all" >"$work/have-all"
+    awk -F'\t' -v owners="$work/path-owner" -v hb="$work/have-build" -v ha="$work/have-all" \
+        -v nb="$work/list-build" -v na="$work/list-all" -v tc="$work/toolchain" -v status="$work/status" '
+        BEGIN {
+            while ((getline l < owners) > 0) { split(l, f, "\t"); of[f[1]] = f[2] }
+            while ((getline l < hb) > 0) have["build", l] = 1
+            while ((getline l < ha) > 0) have["test", l] = 1
+            while ((getline l < nb) > 0) { named["build", l] = 1; named["test", l] = 1 }
+            while ((getline l < tc) > 0) toolchain[l] = 1
+            while ((getline l < status) > 0) { split(l, f, "\t"); if (f[1] ~ /^ii/) { p = f[2]; sub(/:.*/, "", p); installed[p] = 1 } }
+            while ((getline l < na) > 0) { named["test", l] = 1; if (!(l in installed)) print l ": not installed here" }
         }
-        printf "" > faults
-    }
-    { if ($2 in of) { known[$1] = 1; split(of[$2], o, ","); for (i in o) { sub(/:.*/, "", o[i]); if (index(mine[$1] " ", " " o[i] " ") == 0) mine[$1] = mine[$1] " " o[i]; if (o[i] in have) ok[$1] = 1 } } }
-    END {
-        for (f in known) { checked++; if (!(f in ok)) print f " (" substr(mine[f], 2) ")" > faults }
-        print checked + 0
-    }' "$work/candidates" >"$work/checked"
-checked=$(cat "$work/checked")
-[ "$checked" -gt 0 ] || fail "no file the package build uses belongs to a package"
+        {
+            set = $1; how = $2; path = $3; n = split(of[path], o, ","); ok = 0; direct = 0
+            for (i = 1; i <= n; i++) {
+                if ((set, o[i]) in have) ok = 1
+                if (((set, o[i]) in named) || (o[i] in toolchain)) direct = 1
+            }
+            what = (set == "build") ? "make package" : "make test"
+            if (!ok) print of[path] ": " path " (" what " uses it; nothing the list installs brings it)"
+            else if (how == "direct" && !direct)
+                print of[path] ": " path " (" what "\047s own code uses it; the list must name the package, not take it from another one\047s dependencies)"
+        }' "$used" | sort -u >"$2"
+}
+
+checked=$(wc -l <"$work/paths")
+check "$source/scripts/install-deps.sh" "$work/faults"
 if [ -s "$work/faults" ]; then
-    echo "install-deps.sh build names: $(echo $listed)"
-    echo "the package build uses files of packages a minimal Debian does not have after it:"
+    echo "install-deps.sh build names: $(tr '\n' ' ' <"$work/list-build")"
+    echo "the builds and the tests use files of packages a fresh Debian does not have after install-deps.sh:"
     sed 's/^/  /' "$work/faults"
-    fail "install-deps.sh build lacks packages that make package needs"
+    fail "install-deps.sh lacks packages that make package or make test need"
 fi
-echo "every one of the $checked files make package uses is installed by install-deps.sh build on a minimal Debian"
-exit 0
+echo "every one of the $checked files make package and make test use comes from a package install-deps.sh installs"
+
+# The cases: a copy of install-deps.sh without one package each; the check must name it.
+status=0
+for removed in "$@"; do
+    grep -qw -- "$removed" "$source/scripts/install-deps.sh" || fail "install-deps.sh does not name $removed"
+    pattern=$(printf '%s' "$removed" | sed 's/[.+]/\\&/g')
+    sed -E "s/(^|[( ])$pattern([ )]|$)/\\1\\2/g" "$source/scripts/install-deps.sh" >"$work/install-deps-without.sh"
+    ! bash "$work/install-deps-without.sh" --list | grep -qxF -- "$removed" || fail "$removed could not be taken out of a copy"
+    check "$work/install-deps-without.sh" "$work/case-faults"
+    awk -v p="$removed" '{ at = index($0, ": "); n = split(substr($0, 1, at - 1), o, ",")
+                           for (i = 1; i <= n; i++) if (o[i] == p) { print; break } }' "$work/case-faults" >"$work/case-named"
+    if [ -s "$work/case-named" ]; then
+        echo "without $removed the check fails, naming it:"
+        head -n 3 "$work/case-named" | sed 's/^/  /'
+    else
+        echo "FAIL: without $removed the check does not name it; it says:"
+        head -n 10 "$work/case-faults" | sed 's/^/  /'
+        status=1
+    fi
+done
+exit $status
