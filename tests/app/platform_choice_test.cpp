@@ -2,6 +2,7 @@
 // display servers answer; and the asking of an X server itself, against stand-ins that
 // answer, stay silent or hang up.
 #include "FakeXServer.h"
+#include "HeldDisplayNumber.h"
 #include "PlatformChoice.h"
 #include "TempDir.h"
 
@@ -9,6 +10,10 @@
 #include <QFile>
 #include <QMap>
 #include <gtest/gtest.h>
+#include <set>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -306,9 +311,11 @@ TEST(PlatformChoice, TheOnlyXServerIsWaitedForAndTheWaitIsTold) {
             EXPECT_GE(clock.elapsed(), 2400) << "the late answer was waited for";
         }
     }
-    const QByteArray unused = ":" + QByteArray::number(real.Number() + 1);
+    // A display number of this test's own where nothing listens.
+    const velquin::test::HeldDisplayNumber unused;
+    ASSERT_TRUE(unused.IsHeld());
     int notices = 0;
-    EXPECT_FALSE(AppStart::XServerAnswersAtAll(unused, 60000, [&] { ++notices; }));
+    EXPECT_FALSE(AppStart::XServerAnswersAtAll(unused.Display(), 60000, [&] { ++notices; }));
     EXPECT_EQ(notices, 0);
     EXPECT_EQ(
         AppStart::WaitingForXServerLine(":7"),
@@ -316,16 +323,94 @@ TEST(PlatformChoice, TheOnlyXServerIsWaitedForAndTheWaitIsTold) {
 }
 
 TEST(PlatformChoice, NoServerAtADisplayIsNoAnswerAtOnce) {
-    FakeXServer gone(FakeXServer::Manner::Refuses);
-    ASSERT_TRUE(gone.ListenLocal());
-    const QByteArray unused = ":" + QByteArray::number(gone.Number() + 1);
-    for (const QByteArray& display : {unused, QByteArray("/nonexistent/socket"), QByteArray("nonsense")}) {
+    const velquin::test::HeldDisplayNumber unused;
+    ASSERT_TRUE(unused.IsHeld());
+    for (const QByteArray& display :
+         {unused.Display(), QByteArray("/nonexistent/socket"), QByteArray("nonsense")}) {
         SCOPED_TRACE(display.toStdString());
         QElapsedTimer clock;
         clock.start();
         EXPECT_FALSE(AppStart::XServerAnswers(display, 5000));
         EXPECT_LT(clock.elapsed(), 2500);
     }
+}
+
+// The process a display number's lock names, "" where there is no lock.
+QByteArray lockHolder(int number) {
+    QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(number));
+    return lock.open(QIODevice::ReadOnly) ? lock.readAll().trimmed() : QByteArray();
+}
+
+// The display numbers the tests take for their own are theirs alone while they hold them:
+// another program's holder, and a stand-in server, take others; each lock names its holder
+// as an X server's does, and goes with it.
+TEST(PlatformChoice, ATestsDisplayNumberIsItsOwnWhileItHoldsIt) {
+    int toParent[2], toChild[2];
+    ASSERT_EQ(::pipe(toParent), 0);
+    ASSERT_EQ(::pipe(toChild), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // Another test program: it holds a number until told to let it go.
+        bool told = false;
+        {
+            const velquin::test::HeldDisplayNumber held;
+            const int number = held.IsHeld() ? held.Number() : -1;
+            char go = 0;
+            told = ::write(toParent[1], &number, sizeof number) == sizeof number &&
+                   ::read(toChild[0], &go, 1) == 1;
+        }
+        ::_exit(told ? 0 : 1);
+    }
+    // The other program is let go, and waited for, however this test ends.
+    struct LetGo {
+        int pipe;
+        pid_t pid;
+        int End() {
+            int status = -1;
+            if (pid > 0) {
+                ::close(pipe);
+                ::waitpid(std::exchange(pid, 0), &status, 0);
+            }
+            return status;
+        }
+        ~LetGo() { End(); }
+    } other{toChild[1], child};
+    ::close(toChild[0]);
+    ::close(toParent[1]);
+    int theirs = -1;
+    const bool heard = ::read(toParent[0], &theirs, sizeof theirs) == sizeof theirs;
+    ::close(toParent[0]);
+    int myNumber = -1;
+    {
+        const velquin::test::HeldDisplayNumber mine;
+        FakeXServer server(FakeXServer::Manner::Refuses);
+        const bool listening = server.ListenLocal();
+        FakeXServer forward(FakeXServer::Manner::Refuses);
+        const bool forwarding = forward.ListenTcp();
+        EXPECT_TRUE(heard);
+        EXPECT_GE(theirs, 0);
+        ASSERT_TRUE(mine.IsHeld());
+        ASSERT_TRUE(listening);
+        ASSERT_TRUE(forwarding);
+        const std::set<int> numbers{theirs, mine.Number(), server.Number(), forward.Number()};
+        EXPECT_EQ(numbers.size(), 4u)
+            << theirs << " " << mine.Number() << " " << server.Number() << " " << forward.Number();
+        QFile lock(QStringLiteral("/tmp/.X%1-lock").arg(mine.Number()));
+        ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+        EXPECT_EQ(lock.readAll(), QByteArray::number(::getpid()).rightJustified(10, ' ') + "\n");
+        EXPECT_EQ(lockHolder(theirs), QByteArray::number(child));
+        EXPECT_TRUE(QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(server.Number())));
+        EXPECT_FALSE(AppStart::XServerAnswers(mine.Display(), 2000));
+        myNumber = mine.Number();
+    }
+    // Gone with its holder (another test may have taken the number since, with a lock of its own).
+    EXPECT_NE(lockHolder(myNumber), QByteArray::number(::getpid()));
+    const char go = 'g';
+    EXPECT_EQ(::write(toChild[1], &go, 1), 1);
+    const int status = other.End();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_NE(lockHolder(theirs), QByteArray::number(child));
 }
 
 TEST(PlatformChoice, ACompositorListensOnlyWhereItsSocketTakesConnections) {

@@ -15,9 +15,6 @@ namespace velquin::test {
 
 namespace {
 
-// Display numbers far above the ones servers pick for themselves.
-constexpr int kFirstNumber = 4800;
-constexpr int kLastNumber = 5799;
 constexpr int kQueue = 16;
 
 bool bindUnix(int fd, const QByteArray& path, bool abstract) {
@@ -77,25 +74,34 @@ FakeXServer::~FakeXServer() {
     for (int fd : {m_listen, m_stop[0], m_stop[1]})
         if (fd >= 0) ::close(fd);
     if (m_display.startsWith('/')) QFile::remove(QFile::decodeName(m_display));
+    // The number goes only once nothing listens at it.
+    m_held.reset();
 }
 
-bool FakeXServer::ListenLocal() {
-    for (int n = kFirstNumber; n <= kLastNumber; ++n) {
-        const QByteArray path = "/tmp/.X11-unix/X" + QByteArray::number(n);
-        if (QFile::exists(QString::fromLatin1(path)) ||
-            QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            continue;
-        const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) return false;
-        if (bindUnix(fd, path, true)) {
+template <typename Bind>
+bool FakeXServer::listenAtOwnNumber(int domain, const QByteArray& prefix, Bind bind) {
+    m_held = std::make_unique<HeldDisplayNumber>();
+    // A number whose lock this object holds, but whose socket someone else has bound
+    // without a lock, is given up for the next one.
+    for (bool held = m_held->IsHeld(); held; held = m_held->TakeNext()) {
+        const int fd = ::socket(domain, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) break;
+        if (bind(fd, m_held->Number())) {
             m_listen = fd;
-            m_number = n;
-            m_display = ":" + QByteArray::number(n);
+            m_number = m_held->Number();
+            m_display = prefix + QByteArray::number(m_number);
             return started();
         }
         ::close(fd);
     }
+    m_held.reset();
     return false;
+}
+
+bool FakeXServer::ListenLocal() {
+    return listenAtOwnNumber(AF_UNIX, ":", [](int fd, int n) {
+        return bindUnix(fd, "/tmp/.X11-unix/X" + QByteArray::number(n), true);
+    });
 }
 
 bool FakeXServer::ListenPath(const QString& path) {
@@ -107,22 +113,13 @@ bool FakeXServer::ListenPath(const QString& path) {
 }
 
 bool FakeXServer::ListenTcp() {
-    for (int n = kFirstNumber; n <= kLastNumber; ++n) {
-        const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-        if (fd < 0) return false;
+    return listenAtOwnNumber(AF_INET, "127.0.0.1:", [](int fd, int n) {
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_port = htons(uint16_t(6000 + n));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
-            m_listen = fd;
-            m_number = n;
-            m_display = "127.0.0.1:" + QByteArray::number(n);
-            return started();
-        }
-        ::close(fd);
-    }
-    return false;
+        return ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    });
 }
 
 bool FakeXServer::started() {

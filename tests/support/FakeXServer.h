@@ -6,9 +6,12 @@
 // a time after the connection (a slow ssh forward, a loaded thin-client server).
 // Its socket goes with the object, and so do the connections it passes on; a silent one's
 // connections wait in its queue.
+#include "HeldDisplayNumber.h"
+
 #include <QByteArray>
 #include <QString>
 #include <chrono>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -26,12 +29,14 @@ class FakeXServer {
     FakeXServer(const FakeXServer&) = delete;
     FakeXServer& operator=(const FakeXServer&) = delete;
 
-    // Listens at a free local display number, on the abstract socket an X client tries
-    // first ("@/tmp/.X11-unix/X<n>"), leaving the shared folder alone.
+    // Listens at a display number of its own (its lock held while the object lives: see
+    // HeldDisplayNumber), on the abstract socket an X client tries first
+    // ("@/tmp/.X11-unix/X<n>"), leaving the shared folder alone.
     bool ListenLocal();
     // Listens on the socket file `path`.
     bool ListenPath(const QString& path);
-    // Listens on 127.0.0.1, port 6000 + a free display number.
+    // Listens on 127.0.0.1, port 6000 + a display number of its own (its lock held too, so
+    // that no test takes that number for one where nothing answers).
     bool ListenTcp();
     // For DISPLAY: ":<n>", the path, or "127.0.0.1:<n>".
     QByteArray Display() const { return m_display; }
@@ -41,6 +46,9 @@ class FakeXServer {
     void serve();
     void relay(int client);
     bool started();
+    // Listens where `bind(fd, n)` binds a socket of `domain` for a display number n of its
+    // own; the display is `prefix` and n.
+    template <typename Bind> bool listenAtOwnNumber(int domain, const QByteArray& prefix, Bind bind);
 
     Manner m_manner;
     QByteArray m_realServer;
@@ -51,6 +59,7 @@ class FakeXServer {
     int m_number = -1;
     QByteArray m_display;
     std::thread m_thread;
+    std::unique_ptr<HeldDisplayNumber> m_held;
 };
 
 } // namespace velquin::test

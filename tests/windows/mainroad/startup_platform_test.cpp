@@ -10,6 +10,7 @@
 // terminal is told so; with no display at all the program says so in one line. The
 // programs it starts see the platform variable as the user left it.
 #include "FakeXServer.h"
+#include "HeldDisplayNumber.h"
 #include "PrivateDisplay.h"
 #include "TempDir.h"
 
@@ -43,16 +44,6 @@ struct StartCase {
     const char* expected;
 };
 
-// A display number no X server serves: far above the ones servers pick for themselves,
-// with neither socket nor lock file.
-QString deadDisplay() {
-    for (int n = 4700; n < 4800; ++n)
-        if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) &&
-            !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-            return QStringLiteral(":%1").arg(n);
-    return QStringLiteral(":4799");
-}
-
 class StartupPlatformTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -70,6 +61,9 @@ class StartupPlatformTest : public ::testing::Test {
         x11 = std::make_unique<displaytest::PrivateXServer>();
         if (!x11->Start(displaytest::kScreenWidth, displaytest::kScreenHeight))
             GTEST_SKIP() << "no X server: " << x11->Why().toStdString();
+        // A display number no X server serves while the test runs: held by this test.
+        dead = std::make_unique<velquin::test::HeldDisplayNumber>();
+        ASSERT_TRUE(dead->IsHeld());
         silent = std::make_unique<velquin::test::FakeXServer>(velquin::test::FakeXServer::Manner::Silent);
         ASSERT_TRUE(silent->ListenLocal());
         late = std::make_unique<velquin::test::FakeXServer>(
@@ -80,6 +74,7 @@ class StartupPlatformTest : public ::testing::Test {
     void TearDown() override {
         late.reset();
         silent.reset();
+        dead.reset();
         x11.reset();
         wayland.reset();
         home.reset();
@@ -103,7 +98,7 @@ class StartupPlatformTest : public ::testing::Test {
             env << QStringLiteral("DISPLAY=") + x11->Display();
             break;
         case X::Dead:
-            env << QStringLiteral("DISPLAY=") + deadDisplay();
+            env << QStringLiteral("DISPLAY=") + QString::fromLatin1(dead->Display());
             break;
         case X::Silent:
             env << QStringLiteral("DISPLAY=") + QString::fromLatin1(silent->Display());
@@ -144,6 +139,7 @@ class StartupPlatformTest : public ::testing::Test {
     std::unique_ptr<TempHome> home;
     std::unique_ptr<displaytest::PrivateCompositor> wayland;
     std::unique_ptr<displaytest::PrivateXServer> x11;
+    std::unique_ptr<velquin::test::HeldDisplayNumber> dead;
     std::unique_ptr<velquin::test::FakeXServer> silent;
     std::unique_ptr<velquin::test::FakeXServer> late;
 };
