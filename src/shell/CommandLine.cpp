@@ -132,6 +132,9 @@ QString UsageText() {
         "                             the shipped settings, used where /etc/velquin has none\n"
         "  /var/lib/velquin/revision/ the revision templates shared by every user\n"
         "  ~/.config/org.velquin/     each user's own preferences and results\n"
+        "  ~/.local/share/org.velquin/\n"
+        "                             each user's record of a question set still open, read\n"
+        "                             and settled into the scores file at the next sign-in\n"
         "\n"
         "See velquin(1).\n");
 }

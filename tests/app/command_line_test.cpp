@@ -187,7 +187,8 @@ TEST(CommandLine, UsageNamesTheCommandAndTheFiles) {
     const QString usage = AppStart::UsageText();
     for (const char* part : {"--set-teacher-password", "--prepare-class-folder DIR [--group CLASS]", "--help",
                              "--version", "/etc/velquin/", "YR7networksettings.txt", "TeacherPassword.txt",
-                             "/var/lib/velquin/revision/", "~/.config/org.velquin/", ".vq7"})
+                             "/var/lib/velquin/revision/", "~/.config/org.velquin/", "~/.local/share/org.velquin/",
+                             ".vq7"})
         EXPECT_TRUE(usage.contains(QLatin1String(part))) << part;
 }
 
