@@ -4,8 +4,8 @@
 
 #include "AnglePainters.h"
 #include "DataDisplays.h"
-#include "DisplayPainters.h"
 #include "DiagramDispatch.h"
+#include "DisplayPainters.h"
 #include "FigureFrame.h"
 #include "FigurePlane.h"
 #include "Figures2.h"
@@ -20,25 +20,40 @@ namespace Diagrams {
 namespace {
 
 const DiagramDispatch::Entry kPainters[] = {
-    {u"DrawTriangle", &PaintDrawTriangle},     {u"CongruentDegreeTriangle", &PaintCongruentDegreeTriangle},
-    {u"CompAngles", &PaintCompAngles},         {u"SuppAngles", &PaintSuppAngles},
-    {u"PointAngles", &PaintPointAngles},       {u"VertOppAngles", &PaintVertOppAngles},
-    {u"GeometricLines", &PaintGeometricLines}, {u"Compass", &PaintCompass},
+    {u"DrawTriangle", &PaintDrawTriangle},
+    {u"CongruentDegreeTriangle", &PaintCongruentDegreeTriangle},
+    {u"CompAngles", &PaintCompAngles},
+    {u"SuppAngles", &PaintSuppAngles},
+    {u"PointAngles", &PaintPointAngles},
+    {u"VertOppAngles", &PaintVertOppAngles},
+    {u"GeometricLines", &PaintGeometricLines},
+    {u"Compass", &PaintCompass},
     {u"Graph", &PaintGraph},
     // Plane figures on a horizontal base, and the constructions that draw nothing.
-    {u"Quadrilateral2", &PaintQuadrilateral2}, {u"Trapezium", &PaintTrapezium},
-    {u"Rectangle", &PaintRectangle},           {u"Square", &PaintSquare},
-    {u"Kite", &PaintKite},                     {u"Rhombus", &PaintRhombus},
-    {u"AreaTriangle", &PaintAreaTriangle},     {u"TangentCircle", &Figure::PaintNothing},
-    {u"TangentCircle2", &Figure::PaintNothing}, {u"AngleCentre", &Figure::PaintNothing},
-    {u"AngleCentre2", &Figure::PaintNothing},  {u"AngleSameSegment", &Figure::PaintNothing},
+    {u"Quadrilateral2", &PaintQuadrilateral2},
+    {u"Trapezium", &PaintTrapezium},
+    {u"Rectangle", &PaintRectangle},
+    {u"Square", &PaintSquare},
+    {u"Kite", &PaintKite},
+    {u"Rhombus", &PaintRhombus},
+    {u"AreaTriangle", &PaintAreaTriangle},
+    {u"TangentCircle", &Figure::PaintNothing},
+    {u"TangentCircle2", &Figure::PaintNothing},
+    {u"AngleCentre", &Figure::PaintNothing},
+    {u"AngleCentre2", &Figure::PaintNothing},
+    {u"AngleSameSegment", &Figure::PaintNothing},
     {u"HalfPlane", &Figure::PaintNothing},
     // Data displays and transformation diagrams.
-    {u"NumberLine2", &PaintNumberLine2},       {u"NumberLine3", &PaintNumberLine3},
-    {u"NumberLine", &PaintNumberLine},         {u"AngleType", &PaintAngleType},
-    {u"PlaneFig", &PaintPlaneFig},             {u"FlowerBed", &PaintFlowerBed},
-    {u"Table", &PaintTable},                   {u"PieChart", &PaintPieChart},
-    {u"Dilation", &PaintDilation},             {u"Translation", &PaintTranslation},
+    {u"NumberLine2", &PaintNumberLine2},
+    {u"NumberLine3", &PaintNumberLine3},
+    {u"NumberLine", &PaintNumberLine},
+    {u"AngleType", &PaintAngleType},
+    {u"PlaneFig", &PaintPlaneFig},
+    {u"FlowerBed", &PaintFlowerBed},
+    {u"Table", &PaintTable},
+    {u"PieChart", &PaintPieChart},
+    {u"Dilation", &PaintDilation},
+    {u"Translation", &PaintTranslation},
     // Data displays, similar triangles and right-triangle figures.
     {u"TreeDiagram", &PaintTreeDiagram},
     {u"ConstructStemplot", &PaintConstructStemplot},
@@ -58,19 +73,28 @@ const DiagramDispatch::Entry kPainters[] = {
     {u"Rotation", &PaintRotation},
     {u"Reflection", &PaintReflection},
     // Unit-cube blocks, grids, circles, polygons, composite figures and paths.
-    {u"CountCube", &PaintCountCube},           {u"Cube", &PaintCube},
-    {u"Cuboid", &PaintCuboid},                 {u"SelectSquares", &PaintSelectSquares},
-    {u"Circle", &PaintCircle},                 {u"Pentagon", &PaintPentagon},
-    {u"Hexagon", &PaintHexagon},               {u"Annulus", &PaintAnnulus},
-    {u"CompFig", &PaintCompFig},               {u"Quadrilateral", &PaintQuadrilateral},
-    {u"GravelPath1", &PaintGravelPath1},       {u"GravelPath2", &PaintGravelPath2},
+    {u"CountCube", &PaintCountCube},
+    {u"Cube", &PaintCube},
+    {u"Cuboid", &PaintCuboid},
+    {u"SelectSquares", &PaintSelectSquares},
+    {u"Circle", &PaintCircle},
+    {u"Pentagon", &PaintPentagon},
+    {u"Hexagon", &PaintHexagon},
+    {u"Annulus", &PaintAnnulus},
+    {u"CompFig", &PaintCompFig},
+    {u"Quadrilateral", &PaintQuadrilateral},
+    {u"GravelPath1", &PaintGravelPath1},
+    {u"GravelPath2", &PaintGravelPath2},
     // Canal and solids
-    {u"Canal", &PaintCanal},                   {u"Cylinder", &PaintCylinder},
-    {u"TriangularPrism", &PaintTriangularPrism}, {u"TriPrism2", &PaintTriPrism2},
-    {u"Cuboid3D", &PaintCuboid3D},             {u"Pyramid", &PaintPyramid},
-    {u"TriPyramid", &PaintTriPyramid},         {u"IrregularPrism", &PaintIrregularPrism},
+    {u"Canal", &PaintCanal},
+    {u"Cylinder", &PaintCylinder},
+    {u"TriangularPrism", &PaintTriangularPrism},
+    {u"TriPrism2", &PaintTriPrism2},
+    {u"Cuboid3D", &PaintCuboid3D},
+    {u"Pyramid", &PaintPyramid},
+    {u"TriPyramid", &PaintTriPyramid},
+    {u"IrregularPrism", &PaintIrregularPrism},
 };
-
 
 } // namespace
 

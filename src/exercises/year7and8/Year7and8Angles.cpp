@@ -76,6 +76,8 @@ struct Classification {
     const char* reason;
 };
 
+// One triangle a row, its fields in the order of the struct.
+// clang-format off
 const Classification kTriangles[] = {
     {false, 100, 50, 60, 70, "", &kScalene, {&kObtuse, &kIsosceles, &kEquilateral, &kRight}, false,
      "!i because all three sides are of different length.!i"},
@@ -90,6 +92,7 @@ const Classification kTriangles[] = {
     {true, 90, 61, 60, 59, "ShowTicks=False;ShowTwoAngleMarkers=True;ShowThreeAngles=True", &kAcute,
      {&kScalene, &kObtuse, &kEquilateral, &kRight}, true, "!i because all of its angles are less than 90!d.!i"},
 };
+// clang-format on
 
 QString Tags(const char* pairs) {
     QString tags;
@@ -110,11 +113,11 @@ void AskRL2() {
     QString text;
     if (fw::TextEquals(k.Version, QStringLiteral("year8")))
         text = QStringLiteral("!iFind the value of !i") + k.RL +
-               QStringLiteral("!i in the given diagram.  Give reasons for your answer.!i") + UF::ShowMarks(true) +
-               k.AP8;
+               QStringLiteral("!i in the given diagram.  Give reasons for your answer.!i") +
+               UF::ShowMarks(true) + k.AP8;
     else
-        text = QStringLiteral("!iFind the value of !i") + k.RL + QStringLiteral("!i in the given diagram.!i") +
-               UF::ShowMarks(false) + k.AP8;
+        text = QStringLiteral("!iFind the value of !i") + k.RL +
+               QStringLiteral("!i in the given diagram.!i") + UF::ShowMarks(false) + k.AP8;
     CoreContract::QuesF(text, QString(), true);
 }
 
@@ -126,12 +129,14 @@ void QuestionGeometry31() {
     k.GraphicsStr = ObjectsModule::ParamVertOppAngles(500, yPos, 200, 66, k.y, k.y, QString());
     if (k.z == 1) {
         k.x = k.y;
-        k.GraphicsStr += MLInp(QStringLiteral("ShowAngle1"), true) + MLInp(QStringLiteral("ShowAngle2"), true) +
-                         MLInp(QStringLiteral("Label1"), k.RL) + MLInp(QStringLiteral("DegStr"), QString());
+        k.GraphicsStr += MLInp(QStringLiteral("ShowAngle1"), true) +
+                         MLInp(QStringLiteral("ShowAngle2"), true) + MLInp(QStringLiteral("Label1"), k.RL) +
+                         MLInp(QStringLiteral("DegStr"), QString());
     } else {
         k.x = 180 - k.y;
-        k.GraphicsStr += MLInp(QStringLiteral("ShowAngle3"), true) + MLInp(QStringLiteral("ShowAngle4"), true) +
-                         MLInp(QStringLiteral("Label4"), k.RL) + MLInp(QStringLiteral("DegStr"), QString());
+        k.GraphicsStr += MLInp(QStringLiteral("ShowAngle3"), true) +
+                         MLInp(QStringLiteral("ShowAngle4"), true) + MLInp(QStringLiteral("Label4"), k.RL) +
+                         MLInp(QStringLiteral("DegStr"), QString());
     }
 }
 
@@ -144,7 +149,8 @@ void QuestionGeometry33() {
     const bool corresponding = CodeIs("QGEO34");
     k.x = Number(PerCoefficient(allied ? 180 - k.z : k.z));
     k.AP3 = UF::FE(k.y, k.RL);
-    k.GraphicsStr = ObjectsModule::ParamGeometricLines(allied ? 450 : 400, yPos, 230, 66, k.u, k.u, QString());
+    k.GraphicsStr =
+        ObjectsModule::ParamGeometricLines(allied ? 450 : 400, yPos, 230, 66, k.u, k.u, QString());
     k.AP5 = UF::Brack(allied          ? QStringLiteral("Allied angles")
                       : corresponding ? QStringLiteral("Corresponding angles")
                                       : QStringLiteral("Alternate angles"));
@@ -166,9 +172,10 @@ void QuestionPol1() {
     auto& k = K();
     FormatModule::Format1();
     k.AP5 = WorksheetRoom(6);
-    CoreContract::QuesF(QStringLiteral("!iClassify the following triangle according to the lengths of its sides.!i") +
-                            UF::ShowMarks(false) + k.AP5,
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iClassify the following triangle according to the lengths of its sides.!i") +
+            UF::ShowMarks(false) + k.AP5,
+        QString(), true);
     k.AP1 = QStringLiteral("!iClassify the following triangle according to the size of its angles.!i") +
             UF::ShowMarks(false) + k.AP5;
     const int yPos = UF::SetYPos1L(k.L7) + 5;
@@ -191,10 +198,12 @@ void QuestionPol1() {
         angleB = k.u;
         angleC = k.v;
         angleA = k.z;
-        tags += MLInp(QStringLiteral("LabelAngleA"), Degrees(k.z)) + MLInp(QStringLiteral("LabelAngleB"), Degrees(k.u)) +
+        tags += MLInp(QStringLiteral("LabelAngleA"), Degrees(k.z)) +
+                MLInp(QStringLiteral("LabelAngleB"), Degrees(k.u)) +
                 MLInp(QStringLiteral("LabelAngleC"), Degrees(k.v));
     }
-    k.GraphicsStr = ObjectsModule::ParamCongruentDegreeTriangle(240, yPos, c.sideA, angleB, angleC, angleA, tags);
+    k.GraphicsStr =
+        ObjectsModule::ParamCongruentDegreeTriangle(240, yPos, c.sideA, angleB, angleC, angleA, tags);
     k.x = *c.correct;
     k.IStr1 = *c.wrong[0];
     k.IStr2 = *c.wrong[1];
@@ -254,9 +263,10 @@ void QuestionPol4() {
                         QString(), true);
     k.AP1 = Degrees(k.z);
     const int yPos = k.bEg ? ObjectsModule::SetRH(k.L9) + 6 : UF::SetYPos2L(k.L10);
-    k.GraphicsStr = ObjectsModule::ParamCongruentDegreeTriangle(
-        500, yPos, 150, k.z, k.u, 180 - k.z - k.u,
-        MLInp(QStringLiteral("LabelAngleB"), UF::FE(k.y, k.RL)) + MLInp(QStringLiteral("LabelAngleC"), k.AP1));
+    k.GraphicsStr =
+        ObjectsModule::ParamCongruentDegreeTriangle(500, yPos, 150, k.z, k.u, 180 - k.z - k.u,
+                                                    MLInp(QStringLiteral("LabelAngleB"), UF::FE(k.y, k.RL)) +
+                                                        MLInp(QStringLiteral("LabelAngleC"), k.AP1));
 }
 
 void QuestionPol5() {
@@ -282,7 +292,8 @@ void QuestionPol8() {
     k.AP2 = UF::RSS2(-k.z, kDegree);
     const int yPos = UF::SetYPos1L(k.L6);
     k.GraphicsStr = ObjectsModule::ParamCongruentDegreeTriangle(720, yPos, 140, k.y, k.z, k.u, QString()) +
-                    MLInp(QStringLiteral("ShowTicks"), false) + MLInp(QStringLiteral("ShowVertLabels"), false) +
+                    MLInp(QStringLiteral("ShowTicks"), false) +
+                    MLInp(QStringLiteral("ShowVertLabels"), false) +
                     MLInp(QStringLiteral("ShowAngleSum"), true);
     // Odd items letter the apex, even items the first base angle.
     const bool odd = fw::Mod(k.i, 2) == 1;
@@ -301,9 +312,10 @@ void QuestionPol8() {
     k.AP6 = UF::AddSubStr(known + k.z, kDegree);
     k.AP7 = Degrees(sought);
     k.AP8 = WorksheetRoom(8);
-    CoreContract::QuesF(QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i") +
-                            UF::GiveReas(QStringLiteral("s")) + UF::ShowMarks(true) + k.AP8,
-                        QString(), true);
+    CoreContract::QuesF(
+        QStringLiteral("!iFind the value of each of the pronumerals in the given diagram.!i") +
+            UF::GiveReas(QStringLiteral("s")) + UF::ShowMarks(true) + k.AP8,
+        QString(), true);
 }
 
 } // namespace Year7and8Question
@@ -314,7 +326,8 @@ namespace Year7and8MultipleChoiceAnswers {
 // coincide are replaced by small numbers. Every choice carries the degree sign.
 void CreateAnswersGeometry31() {
     const auto& k = K();
-    MultipleChoiceAnswers::SetMultAnsNum(k.x.DoubleValue(), 2 * k.y, 180 - k.y, 90 - k.y, 360 - 2 * k.y, true);
+    MultipleChoiceAnswers::SetMultAnsNum(k.x.DoubleValue(), 2 * k.y, 180 - k.y, 90 - k.y, 360 - 2 * k.y,
+                                         true);
     MultipleChoiceAnswers::CAAS(kDegree, 12, QString());
 }
 
@@ -381,8 +394,9 @@ void AnswerGeometry33() {
         if (k.y == 1) {
             UF::AddToQues(k.RL + QStringLiteral(" = ") + XNumber() + k.AP5);
         } else {
-            UF::AddToQues(UF::DivideEqFormat(fw::CStr(k.y), k.RL, fw::CStr(k.z), QString(), QStringLiteral(" = "),
-                                             QString(), k.AP5, QString(), QString(), QString(), QString(), true));
+            UF::AddToQues(UF::DivideEqFormat(fw::CStr(k.y), k.RL, fw::CStr(k.z), QString(),
+                                             QStringLiteral(" = "), QString(), k.AP5, QString(), QString(),
+                                             QString(), QString(), true));
             k.Adjdown = 3;
         }
         UF::Ans2L();
@@ -395,8 +409,8 @@ void AnswerGeometry35() {
     k.Adjdown = 0;
     if (CoreContract::MarkUnlessWorksheet()) {
         UF::AddToQues(k.AP3 + UF::RSS(k.z, true) + QStringLiteral(" = 180") + k.AP5 + QStringLiteral("&") +
-                      UF::FE(k.y, k.RL) + UF::RSS(k.z, true) + UF::RSS(-k.z, true) + QStringLiteral(" = 180") +
-                      UF::RSS(-k.z, true) + UF::AddSubStr2(k.z));
+                      UF::FE(k.y, k.RL) + UF::RSS(k.z, true) + UF::RSS(-k.z, true) +
+                      QStringLiteral(" = 180") + UF::RSS(-k.z, true) + UF::AddSubStr2(k.z));
         if (k.y == 1) {
             UF::AddToAns(k.RL + QStringLiteral(" = ") + CoreContract::XText());
             UF::Ans2L();
@@ -427,10 +441,10 @@ void AnswerPol2() {
         k.AP6 = k.RL + k.AP3;
         const QString x = CoreContract::XText();
         UF::AddToQues(QStringLiteral("!iLet the missing angle be !ix.@&!tx") + k.AP1 + k.AP2 + k.AP5 +
-                      UF::Brack(QStringLiteral("!bAngle sum of a triangle is 180!d")) + QStringLiteral("&") + k.AP6 +
-                      k.AP5 + UF::AddSubStr(k.v, kDegree) + k.AP6 + k.AP4 + k.AP5 + k.AP4 + QStringLiteral("&") +
-                      k.RL + QStringLiteral(" = ") + x + QStringLiteral("@&&!iSo, the missing angle is ") + x +
-                      QStringLiteral(".!i@&&"));
+                      UF::Brack(QStringLiteral("!bAngle sum of a triangle is 180!d")) + QStringLiteral("&") +
+                      k.AP6 + k.AP5 + UF::AddSubStr(k.v, kDegree) + k.AP6 + k.AP4 + k.AP5 + k.AP4 +
+                      QStringLiteral("&") + k.RL + QStringLiteral(" = ") + x +
+                      QStringLiteral("@&&!iSo, the missing angle is ") + x + QStringLiteral(".!i@&&"));
     }
     FormatModule::FormPER(k.L12, 0);
 }
@@ -440,8 +454,9 @@ void AnswerPol4() {
     const bool worksheet = k.bWsh;
     if (CoreContract::MarkUnlessWorksheet()) {
         UF::AddToQues(QStringLiteral("!iIn !i!3ABC, AC = BC&!t") +
-                      UF::DivideEqFormat(fw::CStr(k.y), k.RL, k.AP1, CoreContract::XText(), QStringLiteral(" = "),
-                                         QString(), UF::Brack(QStringLiteral("Base angles of isosceles triangle")),
+                      UF::DivideEqFormat(fw::CStr(k.y), k.RL, k.AP1, CoreContract::XText(),
+                                         QStringLiteral(" = "), QString(),
+                                         UF::Brack(QStringLiteral("Base angles of isosceles triangle")),
                                          QString(), QString(), QString(), QString(), true));
         UF::Ans2L();
     }
@@ -455,8 +470,9 @@ void AnswerPol5() {
                       QStringLiteral("@&!t!aA = !aB = !aC = 60!d") +
                       UF::Brack(QStringLiteral("!bEach angle = 60!d in an equilateral triangle")) +
                       QStringLiteral("@&!t") +
-                      UF::DivideEqFormat(fw::CStr(k.y), k.RL, QStringLiteral("60"), QString(), QStringLiteral(" = "),
-                                         QString(), QString(), QString(), QString(), QString(), QString(), true));
+                      UF::DivideEqFormat(fw::CStr(k.y), k.RL, QStringLiteral("60"), QString(),
+                                         QStringLiteral(" = "), QString(), QString(), QString(), QString(),
+                                         QString(), QString(), true));
         UF::Ans2L();
     }
     FormatModule::FormPer3(k.L11);
@@ -467,14 +483,14 @@ void AnswerPol8() {
     if (CoreContract::MarkUnlessWorksheet()) {
         const QString straight = QStringLiteral(" = 180!d");
         UF::AddToQues(k.RL1 + k.AP1 + straight +
-                      UF::Brack(QStringLiteral("Sum of adjacent angles forming a straight line")) + QStringLiteral("&") +
-                      k.RL1 + k.AP1 + k.AP2 + straight + k.AP2 + UF::AddSubStr(k.z, kDegree) + k.RL1 +
-                      QStringLiteral(" = ") + fw::CStr(180 - k.z) + QStringLiteral("!d@&&") +
-                      QStringLiteral("!iAlso, !i") + k.RL2 + k.AP3 + k.AP1 + straight +
-                      UF::Brack(QStringLiteral("Angle sum of a triangle")) + QStringLiteral("&") + k.RL2 + k.AP4 +
-                      straight + QStringLiteral("&") + k.RL2 + k.AP4 + k.AP5 + straight + k.AP5 + k.AP6 + k.RL2 +
-                      QStringLiteral(" = ") + k.AP7 + QStringLiteral("@&&!iThus, !i") + CoreContract::XText() +
-                      QStringLiteral("."));
+                      UF::Brack(QStringLiteral("Sum of adjacent angles forming a straight line")) +
+                      QStringLiteral("&") + k.RL1 + k.AP1 + k.AP2 + straight + k.AP2 +
+                      UF::AddSubStr(k.z, kDegree) + k.RL1 + QStringLiteral(" = ") + fw::CStr(180 - k.z) +
+                      QStringLiteral("!d@&&") + QStringLiteral("!iAlso, !i") + k.RL2 + k.AP3 + k.AP1 +
+                      straight + UF::Brack(QStringLiteral("Angle sum of a triangle")) + QStringLiteral("&") +
+                      k.RL2 + k.AP4 + straight + QStringLiteral("&") + k.RL2 + k.AP4 + k.AP5 + straight +
+                      k.AP5 + k.AP6 + k.RL2 + QStringLiteral(" = ") + k.AP7 +
+                      QStringLiteral("@&&!iThus, !i") + CoreContract::XText() + QStringLiteral("."));
         UF::Ans2L();
     }
     FormatModule::FormPER(k.L15, 0);
