@@ -199,6 +199,21 @@ void catchUpKeptSets(const fw::FolderItem& home, const fw::FolderItem& classSets
     });
 }
 
+// Her scores kept on this computer while the name was not hers, caught up in the class
+// folder at Start: on a thread of its own, waited for within the window's bound, as the
+// look at her names is (her password, read next, may be in what it brings). One that has
+// not answered by then goes on behind the window; her next sign-in finishes what it cut.
+void catchUpKeptScores(const fw::FolderItem& kept, const fw::FolderItem& networkScores) {
+    const std::optional<NetworkCatchUp> caught = Results::AnswerWithin<NetworkCatchUp>(
+        [kept, networkScores] {
+            if (Results::LookAtPath(kept.Path()).kind != Results::AtNameKind::Own)
+                return NetworkCatchUp::Nothing;
+            return CatchUpNetworkCopy(kept, networkScores);
+        },
+        Results::WindowWaitBound());
+    if (caught == NetworkCatchUp::FirstCopy) TellFirstNetworkCopy();
+}
+
 QString namedItems(const QVector<Results::AtName>& items) {
     QStringList lines;
     for (const Results::AtName& at : items)
@@ -253,9 +268,7 @@ void CheckClassFolderNames() {
             const fw::FolderItem home = homeScoresFolder();
             const fw::FolderItem kept =
                 home.IsNull() ? fw::FolderItem() : home.Child(stem + QStringLiteral(".txt"));
-            if (!kept.IsNull() && Results::LookAtPath(kept.Path()).kind == Results::AtNameKind::Own &&
-                CatchUpNetworkCopy(kept, K.NetworkScoresDir) == NetworkCatchUp::FirstCopy)
-                TellFirstNetworkCopy();
+            if (!kept.IsNull()) catchUpKeptScores(kept, K.NetworkScoresDir);
             catchUpKeptSets(home.IsNull() ? fw::FolderItem()
                                           : home.Parent().Child(QStringLiteral("exercises")),
                             K.NetworkExerDir, stem, K.sFileExt, false);

@@ -16,6 +16,7 @@
 #include "ExerciseDataFile.h"
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
+#include "Folders.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OpenSet.h"
@@ -914,3 +915,55 @@ TEST_F(ClassShareTest, AStudentsDetailsInAStoppedClassFolderOpenWithinTheBound) 
     EXPECT_EQ(again.sInitialPassword, QStringLiteral("stored"));
 }
 
+// In the network-save layout, her scores kept on this computer while her name in the class
+// folder was not hers are caught up in the class folder at Start on a thread of its own,
+// which the window waits for only within its bound, as for the look at her names: the
+// window's thread asks the share nothing for that copy (the share's log names the thread
+// of each operation), and the class folder holds every kept line.
+TEST_F(ClassShareTest, HerScoresKeptAtHomeAreCaughtUpInTheClassFolderOffTheWindowsThreadAtStart) {
+    const QString trace = dir->filePath(QStringLiteral("share-operations.log"));
+    qputenv("VELQUIN_DELAYED_FOLDER_TRACE", QFile::encodeName(trace));
+    DelayedHome share(0);
+    qunsetenv("VELQUIN_DELAYED_FOLDER_TRACE");
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    for (const char* folder : {"/results/scores", "/results/exercises"})
+        ASSERT_TRUE(QDir().mkpath(share.Path() + QLatin1String(folder)));
+    auto& K = AlgebraCompKestal::P();
+    K.bStandardSave = false;
+    K.NetworkResultsDir = fw::FolderItem(share.Path() + QStringLiteral("/results"));
+    K.NetworkScoresDir = fw::FolderItem(share.Path() + QStringLiteral("/results/scores"));
+    K.NetworkExerDir = fw::FolderItem(share.Path() + QStringLiteral("/results/exercises"));
+    // Where the program keeps her scores on this computer while her name is not hers.
+    const fw::FolderItem keptFolder = UF::PreferencesFolder()
+                                          .Child(UF::MakerFolderName())
+                                          .Child(AppFolders::EditionFolderName())
+                                          .Child(QStringLiteral("results"))
+                                          .Child(QStringLiteral("scores"));
+    ASSERT_TRUE(QDir().mkpath(keptFolder.Path()));
+    const QString kept = keptFolder.Child(kScoresName).Path();
+    QStringList keptLines;
+    for (int n = 1; n <= 2; ++n)
+        keptLines << UF::EncWrapper(
+            QStringLiteral("QWHO1,%1,10,100,%2,1.  Whole Numbers").arg(n).arg(3800000000 + n));
+    {
+        QFile out(kept);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write((keptLines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1());
+    }
+
+    ChangePresentation1::CheckClassFolderNames();
+    const QByteArray windowsThread = "[" + QByteArray::number(::getpid()) + "]";
+    QFile log(trace);
+    ASSERT_TRUE(log.open(QIODevice::ReadOnly));
+    QStringList asked;
+    for (const QByteArray& line : log.readAll().split('\n'))
+        if (line.contains(windowsThread) && line.contains(kScoresName.toLatin1()))
+            asked << QString::fromLatin1(line);
+    // The look at her names, on a thread of its own, is what comes before.
+    EXPECT_TRUE(asked.isEmpty()) << "asked of the share on the window's thread:\n"
+                                 << asked.join(QLatin1Char('\n')).toStdString();
+
+    Results::FinishWritesBehind();
+    EXPECT_EQ(lines(share.Path() + QStringLiteral("/results/scores/") + kScoresName), keptLines);
+    EXPECT_EQ(lines(kept), keptLines);
+}
