@@ -71,6 +71,38 @@ class CrossPlatformEditfield : public QLineEdit {
     VELQUIN_OPEN_ONCE
 };
 
+// A field for a password. It shows a mask for each character, and a screen reader is told
+// that it is a password field and how many characters it holds, never a typed character:
+// its text, and the text of every insertion and removal it announces, is the mask, as a
+// GTK password field tells it. Every password field of the program is one of these.
+class PasswordField : public CrossPlatformEditfield {
+    Q_OBJECT
+  public:
+    explicit PasswordField(QWidget* parent = nullptr);
+    // The character shown, and told, for each character of the password.
+    QChar Mask() const;
+    // Where the character at `offset` is drawn, in the field's coordinates; empty for an
+    // offset outside the text.
+    QRect CharacterRect(int offset) const;
+
+  protected:
+    void focusInEvent(QFocusEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+};
+
+namespace Controls {
+// What a screen reader is told of the text of a field that masks what it holds: the mask
+// for each character, or nothing for a field that shows nothing. A field that shows its
+// text is told its text.
+QString TextForReaders(const QLineEdit* field, const QString& text);
+// Every accessible event of a field that masks its text carries the mask in place of the
+// text typed or removed, whatever other handler of such events is installed; calling it
+// again changes nothing. Each password field calls it as it is made, as it takes the
+// focus and before each key is typed into it.
+void KeepTypedSecretsFromReaders();
+} // namespace Controls
+
 // A pop-up menu: a combo box whose text cannot be typed.
 class CrossPlatPopupMenu : public QComboBox {
     Q_OBJECT

@@ -238,14 +238,21 @@ qsizetype SayLetters(QStringView t, qsizetype i, State& st, Out& out) {
     const bool standing =
         !st.italic && run.size() == 2 && run != u"ha" && (out.s.isEmpty() || out.s.back().isSpace());
     if (unit && (afterNumber || afterTerm || standing)) {
+        // The power of a unit may follow the end of its italics ("2!i km!i^2^^", as the
+        // choices are written): it is still the unit's, said before it as a book says it.
+        qsizetype power = j;
+        int toggles = 0;
+        while (Is(t.mid(power, 2), u"!i")) {
+            power += 2;
+            ++toggles;
+        }
         QStringView prefix;
         qsizetype end = j;
-        if (t.mid(j, 4) == u"^2^^") {
-            prefix = u"square";
-            end = j + 4;
-        } else if (t.mid(j, 4) == u"^3^^") {
-            prefix = u"cubic";
-            end = j + 4;
+        if (t.mid(power, 4) == u"^2^^") prefix = u"square";
+        if (t.mid(power, 4) == u"^3^^") prefix = u"cubic";
+        if (!prefix.isEmpty()) {
+            end = power + 4;
+            if (toggles % 2 == 1) st.italic = !st.italic;
         }
         out.word(prefix);
         out.word(number == u"1" ? unit->one : unit->many);

@@ -394,12 +394,10 @@ VerifyPassword::VerifyPassword(const QString& scoresFilePath, const QString& sto
                                                 : QStringLiteral("Type your &password:"),
                                       this),
               "StaticPrompt", 20, 16, 360, 22);
-    EditPassword = place(new CrossPlatformEditfield(this), "EditPassword", 20, 46, 360, 24);
-    EditPassword->setEchoMode(QLineEdit::Password);
+    EditPassword = place(new PasswordField(this), "EditPassword", 20, 46, 360, 24);
     int top = 84;
     if (recording) {
-        EditPassword2 = place(new CrossPlatformEditfield(this), "EditPassword2", 20, 80, 360, 24);
-        EditPassword2->setEchoMode(QLineEdit::Password);
+        EditPassword2 = place(new PasswordField(this), "EditPassword2", 20, 80, 360, 24);
         top = 124;
     }
     PushCancel =

@@ -16,6 +16,7 @@
 class BackdropCanvas;
 class CrossPlatformCombo;
 class CrossPlatformEditfield;
+class PasswordField;
 class CrossPlatformPushButton;
 class CrossPlatformStatic;
 class CrossPlatformListbox;
@@ -30,8 +31,8 @@ class VerifyPassword : public QDialog {
     VerifyPassword(const QString& scoresFilePath, const QString& storedHash, QWidget* parent = nullptr);
 
     CrossPlatformStatic* StaticPrompt = nullptr;
-    CrossPlatformEditfield* EditPassword = nullptr;
-    CrossPlatformEditfield* EditPassword2 = nullptr;
+    PasswordField* EditPassword = nullptr;
+    PasswordField* EditPassword2 = nullptr;
     CrossPlatformPushButton* PushOK = nullptr;
     CrossPlatformPushButton* PushCancel = nullptr;
 

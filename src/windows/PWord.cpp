@@ -78,8 +78,7 @@ PWord::PWord() : QDialog(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowC
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Please enter the password"));
     setFixedSize(kWidth, kHeight);
-    PassBox = place(new CrossPlatformEditfield(this), "PassBox", 90, 14, 168, 22);
-    PassBox->setEchoMode(QLineEdit::Password);
+    PassBox = place(new PasswordField(this), "PassBox", 90, 14, 168, 22);
     Label1 = place(new CrossPlatformStatic(QStringLiteral("&Password:"), this), "Label1", 20, 16, 62, 20);
     Controls::NameByLabel(Label1, PassBox);
     PushOK = place(new CrossPlatformPushButton(QStringLiteral("&OK"), this), "PushOK", 190, 52, 68, 20);

@@ -10,7 +10,7 @@
 #include <functional>
 
 class MenuItem;
-class CrossPlatformEditfield;
+class PasswordField;
 class CrossPlatformStatic;
 class CrossPlatformPushButton;
 
@@ -38,7 +38,7 @@ class PWord : public QDialog {
     };
     static Services& Hooks();
 
-    CrossPlatformEditfield* PassBox = nullptr;
+    PasswordField* PassBox = nullptr;
     CrossPlatformStatic* Label1 = nullptr;
     CrossPlatformPushButton* PushOK = nullptr;
     CrossPlatformPushButton* PushCancel = nullptr;

@@ -70,9 +70,8 @@ void RetrieveWindow::buildControls() {
     StaticClass = label("StaticClass", QStringLiteral("&Class:"), 116);
     EditClass = place(new CrossPlatformEditfield(this), "EditClass", 102, 116, 178, 22);
     StaticPassword = label("StaticPassword", QStringLiteral("&Password:"), 150);
-    EditPassword = place(new CrossPlatformEditfield(this), "EditPassword", 102, 150, 178, 22);
     // The stored password is a hash and is never shown; a text typed here replaces it.
-    EditPassword->setEchoMode(QLineEdit::Password);
+    EditPassword = place(new PasswordField(this), "EditPassword", 102, 150, 178, 22);
     EditPassword->setPlaceholderText(QStringLiteral("Type to reset"));
     Controls::NameByLabel(StaticFirstName, EditFirstName);
     Controls::NameByLabel(StaticSurname, EditSurname);

@@ -9,6 +9,7 @@
 #include <QDialog>
 
 class CrossPlatformEditfield;
+class PasswordField;
 class CrossPlatformPushButton;
 class CrossPlatformStatic;
 
@@ -32,7 +33,7 @@ class RetrieveWindow : public QDialog {
     CrossPlatformStatic* StaticClass = nullptr;
     CrossPlatformEditfield* EditClass = nullptr;
     CrossPlatformStatic* StaticPassword = nullptr;
-    CrossPlatformEditfield* EditPassword = nullptr;
+    PasswordField* EditPassword = nullptr;
     CrossPlatformPushButton* PushCancel = nullptr;
     CrossPlatformPushButton* PushOK = nullptr;
 

@@ -116,6 +116,32 @@ TEST_F(SpokenTextTest, EveryNumberIsSaidAsOneNumber) {
         EXPECT_EQ(SpokenText::Read(c.markup).toStdString(), c.spoken.toStdString()) << c.name;
 }
 
+// Square and cubic units as a book says them, however the question, its choices and its
+// working write the power: inside the unit's italics or after them.
+TEST_F(SpokenTextTest, SquareAndCubicUnitsAreReadAsABookSaysThem) {
+    const SpokenCase cases[] = {
+        {"square units in the text", "!iThe area is 12 cm^2^^.!i", "The area is 12 square centimetres."},
+        {"a choice: the power after the unit's italics", "2!i km!i^2^^", "2 square kilometres"},
+        {"square millimetres", "45!i mm!i^2^^", "45 square millimetres"},
+        {"square metres", "!iThe lawn is !i36!i m!i^2^^", "The lawn is 36 square metres"},
+        {"one square metre", "1!i m!i^2^^", "1 square metre"},
+        {"cubic metres in a choice", "2.12!i m!i^3^^", "2.12 cubic metres"},
+        {"cubic centimetres", "!iV = !i240!i cm!i^3^^", "V equals 240 cubic centimetres"},
+        {"one cubic centimetre", "1 cm^3^^", "1 cubic centimetre"},
+        {"working: a product of lengths", "!iA = !i6 #m 4 = 24!i cm!i^2^^",
+         "A equals 6 times 4 equals 24 square centimetres"},
+        {"the unit named in words", "!iWhat is the area in km^2^^?!i",
+         "What is the area in square kilometres?"},
+        {"italics go on after the power", "3!i m!i^2^^!i of lawn!i", "3 square metres of lawn"},
+        {"a pronumeral squared stays squared", "5m^2^^", "5m squared"},
+        {"a letter after italics is squared", "!ix!i^2^^ + 1", "x squared plus 1"},
+        {"a unit in brackets squared", "(4 cm)^2^^", "(4 centimetres) squared"},
+        {"a unit to another power", "2 m^4^^", "2 metres to the power 4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(SpokenText::Read(c.markup).toStdString(), c.spoken.toStdString()) << c.name;
+}
+
 TEST_F(SpokenTextTest, DamagedMarkupEndsAndSaysWhatItCan) {
     const SpokenCase cases[] = {
         {"unclosed power", "2^5", "2 to the power 5"},
@@ -169,7 +195,8 @@ TEST_F(SpokenDiagramTest, ADiagramSaysWhatItShowsAndTheFactsItGives) {
          "Diagram: a pie chart and a triangle. Marked: angle 90 degrees, 3 centimetres, A."},
         {"facts told from the tags", "<o>CountCube</o><Length>5</Length><Width>2</Width><Height>4</Height>",
          "Diagram: a stack of cubes. It shows a block 5 cubes long, 2 cubes deep and 4 cubes high."},
-        {"a count of one takes the singular", "<o>CountCube</o><Length>1</Length><Width>1</Width><Height>10</Height>",
+        {"a count of one takes the singular",
+         "<o>CountCube</o><Length>1</Length><Width>1</Width><Height>10</Height>",
          "Diagram: a stack of cubes. It shows a block 1 cube long, 1 cube deep and 10 cubes high."},
         {"a fact's tag missing: what it shows only", "<o>CountCube</o><Length>5</Length><Width>2</Width>",
          "Diagram: a stack of cubes."},

@@ -84,10 +84,21 @@ bool Holds(const QString& reading, const QString& number) {
 }
 
 // The numbers of `markup` that `reading` does not say. A square and a cube are said as
-// words, as in class.
+// words, as in class; a square or cubic unit as a book says it, before the unit ("12
+// square centimetres"), wherever the markup puts the power (after the unit's italics).
 QStringList Unsaid(const QString& reading, const QString& markup) {
     QString numbers = markup;
     QStringList missing;
+    static const QRegularExpression unitPower(
+        QStringLiteral("(?<= |!i)(?:mm|cm|m|km)(?:!i)*\\^([23])\\^\\^"));
+    static const QRegularExpression squareUnit(QStringLiteral("square (?:milli|centi|kilo)?metres?"));
+    static const QRegularExpression cubicUnit(QStringLiteral("cubic (?:milli|centi|kilo)?metres?"));
+    qsizetype squares = 0;
+    qsizetype cubes = 0;
+    for (auto it = unitPower.globalMatch(markup); it.hasNext();)
+        ++(it.next().captured(1) == QStringLiteral("2") ? squares : cubes);
+    if (reading.count(squareUnit) < squares) missing << QStringLiteral("square units");
+    if (reading.count(cubicUnit) < cubes) missing << QStringLiteral("cubic units");
     // After a unit, "square" and "cubic" ("12 square centimetres").
     const std::tuple<QString, QString, QString> powers[] = {{"^2^^", "squared", "square "},
                                                             {"^3^^", "cubed", "cubic "}};

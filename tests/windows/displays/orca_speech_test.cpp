@@ -3,7 +3,8 @@
 // to a file (each "SPEECH OUTPUT" record an utterance it hands to the speech server). A
 // drop-down box changed by the Up key is heard with its new value; the Down key in View
 // Questions is heard as the next question; a grouped number of a question is heard as one
-// number; the response window and the scorecard say each of their texts once. Skipped,
+// number; the response window and the scorecard say each of their texts once; a password
+// typed into any password field is heard as masks, never as its characters. Skipped,
 // saying why, where Orca cannot run.
 #include "DisplayMain.h"
 #include "ReaderBus.h"
@@ -13,9 +14,13 @@
 #include "AnsResponse2.h"
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
+#include "FirstPage.h"
+#include "PWord.h"
+#include "PasswordHash.h"
 #include "QuestionViewer.h"
 #include "Questions.h"
 #include "ResultsWindow.h"
+#include "RetrieveWindow.h"
 #include "fw_date.h"
 
 #include <QApplication>
@@ -23,6 +28,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
@@ -30,6 +36,8 @@
 #include <QTest>
 
 #include <fcntl.h>
+#include <functional>
+#include <memory>
 #include <unistd.h>
 
 using namespace velquin::test;
@@ -315,6 +323,70 @@ TEST_F(OrcaHears, TheResponseAndTheScorecardAreHeardOnce) {
         delete w;
     }
     Questions::CloseInstance();
+}
+
+// Each password field of the program, a password typed into it on the keyboard: Orca
+// says that it is a password text and echoes each character as the mask the field
+// shows, and nothing it says holds a character of the password.
+TEST_F(OrcaHears, APasswordIsHeardAsAPasswordTextAndNeverItsCharacters) {
+    const QString stored = PasswordHash::Hash(QStringLiteral("stored")).value_or(QString());
+    ASSERT_FALSE(stored.isEmpty());
+    const QString scores = home->filePath(QStringLiteral("Smith_Anna_7B.txt"));
+    struct Field {
+        const char* name;
+        std::function<QWidget*()> open;
+        const char* field;
+    };
+    const Field fields[] = {
+        {"the teacher password",
+         [] {
+             PWord::ShowFor(nullptr);
+             return static_cast<QWidget*>(PWord::Existing());
+         },
+         "PassBox"},
+        {"a returning student's password", [&] { return new VerifyPassword(scores, stored); },
+         "EditPassword"},
+        {"a new student's password", [&] { return new VerifyPassword(scores, QString()); }, "EditPassword"},
+        {"a new student's password again", [&] { return new VerifyPassword(scores, QString()); },
+         "EditPassword2"},
+        {"the student details",
+         [] { return new RetrieveWindow(QStringLiteral("7B"), QStringLiteral("Smith, Anna"), nullptr); },
+         "EditPassword"},
+    };
+    const QString typed = QStringLiteral("kq79w");
+    for (const Field& f : fields) {
+        SCOPED_TRACE(f.name);
+        const qint64 opened = Orca::The().End();
+        const QPointer<QWidget> window = f.open();
+        ASSERT_NE(window, nullptr);
+        const std::shared_ptr<void> closing(nullptr, [window](void*) { delete window.data(); });
+        auto* field = Child<QLineEdit>(window, QString::fromLatin1(f.field));
+        ASSERT_NE(field, nullptr);
+        // The field has the focus as its window opens, as the first field has. (Orca takes a
+        // Qt field reached by Tab as the focus from its caret's event, and does not say it.)
+        field->setFocus(Qt::TabFocusReason);
+        window->show();
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+        ASSERT_TRUE(WaitFor([field] { return field->hasFocus(); }));
+        ASSERT_TRUE(Heard(opened, [](const QString& s) {
+            return s.contains(QStringLiteral("password text"));
+        })) << Said(opened);
+        const QString mask = Controls::TextForReaders(field, QStringLiteral("x"));
+        const qint64 from = Orca::The().End();
+        if (displaytest::Xdotool().isEmpty() ||
+            !displaytest::OnTheXServer(
+                {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("120"), typed}))
+            QTest::keyClicks(field, typed);
+        ASSERT_TRUE(WaitFor([&] { return field->text() == typed; }, 30000)) << field->text().toStdString();
+        // The characters are echoed, as the mask.
+        EXPECT_TRUE(Heard(from, [&mask](const QString& s) { return s.contains(mask); })) << Said(from);
+        for (const QString& s : Orca::The().SaidSince(opened)) {
+            EXPECT_FALSE(s.contains(typed)) << s.toStdString();
+            for (const QChar c : typed)
+                EXPECT_FALSE(HasWord(s, QString(c))) << "heard " << s.toStdString();
+        }
+    }
 }
 
 } // namespace
