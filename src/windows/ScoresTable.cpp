@@ -7,6 +7,7 @@
 #include "OutputModes.h"
 #include "ResultsFiles.h"
 #include "SignInSettle.h"
+#include "SpokenText.h"
 #include "WindowWait.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -23,6 +24,19 @@ const QString kOverall = QStringLiteral("Overall");
 
 bool usableReadable(const fw::FolderItem& f) {
     return Results::IsUsableFolder(f) && f.IsReadable();
+}
+
+// A cell as a screen reader says it: its column's heading, then its text, so that a row
+// read as a whole says which figure is which ("Correct 4, Attempts 10, Score 40 per cent");
+// an empty cell is "blank", not left out. The figures are said as the questions' figures
+// are; the names in the first column as they stand.
+QString spokenCell(const Results::HistoryGrid& grid, int row, int column) {
+    const QString shown = grid.ShownCell(row, column).trimmed();
+    const QString said = shown.isEmpty() ? QStringLiteral("blank")
+                         : column == 0   ? shown
+                                         : SpokenText::Read(shown);
+    const QString heading = grid.headings.value(column).trimmed();
+    return heading.isEmpty() ? said : heading + QLatin1Char(' ') + said;
 }
 
 } // namespace
@@ -68,6 +82,7 @@ void Scores::showGrid() {
     for (int r = 0; r < Grid.rows.size(); ++r) {
         for (int c = 0; c < Grid.headings.size(); ++c) {
             auto* item = new QTableWidgetItem(Grid.ShownCell(r, c));
+            item->setData(Qt::AccessibleTextRole, spokenCell(Grid, r, c));
             if (c >= 1) item->setTextAlignment(Qt::AlignCenter);
             const bool overallRow = !Grid.studentLayout && Grid.exerciseOfRow.value(r) == 0;
             if (overallRow && c <= Results::kColTime) {

@@ -19,6 +19,7 @@
 #include "fw_date.h"
 #include "fw_numbers.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -757,4 +758,61 @@ TEST_F(AnalysisWindow, ChoosingARowLeavesTheHeadingsWhole) {
     const QImage after = history->horizontalHeader()->grab().toImage();
     save(after, "header_row_chosen.png");
     EXPECT_TRUE(before == after);
+}
+
+// A row as a screen reader reads it, cell by cell: each cell with its column's heading and
+// an empty cell as "blank", in View Scores, after a sort, and in the teacher's class table.
+TEST_F(AnalysisWindow, EachCellIsHeardWithItsColumnsHeading) {
+    const auto heard = [](QTableWidget* table, int row, int column) {
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
+        QAccessibleInterface* cell =
+            a && a->tableInterface() ? a->tableInterface()->cellAt(row, column) : nullptr;
+        return cell ? cell->text(QAccessible::Name) : QString();
+    };
+    const auto rowOf = [](QTableWidget* table, int column, const QString& text) {
+        for (int r = 0; r < table->rowCount(); ++r)
+            if (table->item(r, column) && table->item(r, column)->text() == text) return r;
+        return -1;
+    };
+    Scores* w = openJohnsChapterOne();
+    auto* history = control<QTableWidget>(w, "History");
+    ASSERT_GT(history->rowCount(), 3);
+    int scored = rowOf(history, 3, QStringLiteral("10%"));
+    ASSERT_GE(scored, 0);
+    EXPECT_EQ(heard(history, scored, 0), QStringLiteral("Exercise ") + history->item(scored, 0)->text());
+    EXPECT_EQ(heard(history, scored, 1), QStringLiteral("Correct 1"));
+    EXPECT_EQ(heard(history, scored, 2), QStringLiteral("Attempts 10"));
+    EXPECT_EQ(heard(history, scored, 3), QStringLiteral("Score 10 per cent"));
+    EXPECT_EQ(heard(history, scored, 4), QStringLiteral("Time/Question 10 seconds"));
+    int unscored = -1;
+    for (int r = 0; r < history->rowCount() && unscored < 0; ++r)
+        if (history->item(r, 1)->text().isEmpty()) unscored = r;
+    ASSERT_GE(unscored, 0);
+    EXPECT_EQ(heard(history, unscored, 1), QStringLiteral("Correct blank"));
+    EXPECT_EQ(heard(history, unscored, 3), QStringLiteral("Score blank"));
+    EXPECT_EQ(heard(history, unscored, 6), QStringLiteral("On File blank"));
+
+    // Sorted, each cell keeps its own row's reading.
+    history->horizontalHeader()->sectionClicked(3);
+    scored = rowOf(history, 3, QStringLiteral("10%"));
+    ASSERT_GE(scored, 0);
+    EXPECT_EQ(heard(history, scored, 1), QStringLiteral("Correct 1"));
+    EXPECT_EQ(heard(history, scored, 3), QStringLiteral("Score 10 per cent"));
+    delete w;
+
+    // The teacher's table of a class: each student's name and each exercise's score.
+    w = open(true);
+    history = control<QTableWidget>(w, "History");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    int john = -1;
+    for (int r = 0; r < history->rowCount(); ++r)
+        if (history->item(r, 0)->text().startsWith(QStringLiteral("Smith, John"))) john = r;
+    ASSERT_GE(john, 0);
+    EXPECT_EQ(heard(history, john, 0), QStringLiteral("Student Name ") + history->item(john, 0)->text());
+    EXPECT_EQ(heard(history, john, 1), QStringLiteral("Ex.1 65 per cent"));
+    EXPECT_EQ(heard(history, john, 2), QStringLiteral("Ex.2 blank"));
+    EXPECT_EQ(heard(history, john, 3), QStringLiteral("Ex.3 10 per cent"));
+    EXPECT_EQ(heard(history, john, history->columnCount() - 1), QStringLiteral("Overall 47 per cent"));
 }
