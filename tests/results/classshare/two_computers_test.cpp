@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QList>
+#include <QSet>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -28,6 +29,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <poll.h>
+#include <random>
 #include <sys/file.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -328,4 +330,95 @@ TEST(TwoComputersTest, TheCachingShareShowsTheOtherComputersAppendOnlyToAnOpenAf
     EXPECT_EQ(::pread(late.get(), text, 10, 0), 10);
     EXPECT_STREQ(text, "one\r\ntwo\r\n");
     ::flock(early.get(), LOCK_UN);
+}
+
+// One student's two programs, on two computers whose mounts of the share cache what they
+// saw, each set of hers killed at a random moment of its end (or not at all), round after
+// round, then signed in once more on each: the teacher's copy holds each line of her
+// scores file once, whichever computer's catch-up or save brought it.
+TEST(TwoComputersTest, TwoProgramsOfOneStudentKilledAtRandomOnTwoCachingMountsCopyEachLineOnce) {
+    if (::geteuid() != 0)
+        GTEST_SKIP()
+            << "needs root: the share is mounted for every user, and the student is a uid of her own";
+    DelayedHome::Share caching;
+    caching.forEveryUser = true;
+    caching.cacheSeconds = kCacheSeconds;
+    DelayedHome computerA(kDelayMs, caching);
+    if (!computerA.Failure().isEmpty()) GTEST_SKIP() << computerA.Failure().toStdString();
+    caching.source = computerA.Source();
+    DelayedHome computerB(kDelayMs, caching);
+    if (!computerB.Failure().isEmpty()) GTEST_SKIP() << computerB.Failure().toStdString();
+    const QString server = computerA.Source();
+    const QString classFolder = server + QStringLiteral("/class");
+    ASSERT_TRUE(QDir().mkpath(classFolder));
+    ASSERT_EQ(::chmod(QFile::encodeName(classFolder).constData(), 01777), 0);
+    ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
+    const uid_t uid = 61786;
+    const QByteArray serverHome = QFile::encodeName(server + QStringLiteral("/home-Eve"));
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(serverHome)));
+    ASSERT_EQ(::chown(serverHome.constData(), uid, uid), 0);
+    ASSERT_EQ(::chmod(serverHome.constData(), 0700), 0);
+
+    auto start = [&](const DelayedHome& mount, int answers) {
+        const QByteArray home = QFile::encodeName(mount.Path() + QStringLiteral("/home-Eve"));
+        std::vector<QByteArray> environment{"HOME=" + home,
+                                            "XDG_DATA_HOME=" + home + "/.local/share",
+                                            "XDG_CONFIG_HOME=" + home + "/.config",
+                                            "XDG_CACHE_HOME=" + home + "/.cache",
+                                            "PATH=/usr/bin:/bin",
+                                            "LANG=C.UTF-8"};
+        if (const char* zone = std::getenv("TZ")) environment.push_back(QByteArray("TZ=") + zone);
+        return std::make_unique<Computer>(
+            std::vector<QByteArray>{COMPUTER_PROBE, home,
+                                    QFile::encodeName(mount.Path() + QStringLiteral("/class")), "Eve", "Lee",
+                                    &mount == &computerA ? "A" : "B", QByteArray::number(answers)},
+            environment, uid);
+    };
+    // Seeded from the clock, and said, so that a failing run can be told again.
+    const unsigned seed = unsigned(Clock::now().time_since_epoch().count());
+    SCOPED_TRACE("seed " + std::to_string(seed));
+    std::mt19937 draw(seed);
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(150);
+    constexpr int kRounds = 8;
+    for (int round = 0; round <= kRounds; ++round) {
+        SCOPED_TRACE(round);
+        // Sets of a size of their own each round and computer: no two of her lines are alike.
+        std::unique_ptr<Computer> a = start(computerA, 2 * round + 2);
+        std::unique_ptr<Computer> b = start(computerB, 2 * round + 3);
+        ASSERT_TRUE(a->Started() && b->Started());
+        for (Computer* c : {a.get(), b.get()})
+            ASSERT_EQ(c->NextLine(deadline), QByteArray("ready"));
+        for (Computer* c : {a.get(), b.get()})
+            c->Take('p');
+        for (Computer* c : {a.get(), b.get()})
+            ASSERT_TRUE(c->NextLine(deadline).startsWith("signed"));
+        a->Take('e');
+        b->Take('e');
+        if (round == kRounds) {
+            // The last round ends as a day ends: each set saved, each computer signed in again.
+            for (Computer* c : {a.get(), b.get()})
+                ASSERT_EQ(c->NextLine(deadline), QByteArray("ended"));
+            for (Computer* c : {a.get(), b.get()})
+                c->Take('s');
+            for (Computer* c : {a.get(), b.get()})
+                ASSERT_EQ(c->NextLine(deadline), QByteArray("done"));
+            for (Computer* c : {a.get(), b.get()})
+                EXPECT_EQ(c->Ended(deadline), 0);
+            break;
+        }
+        // Each killed (as the Computer goes) a random moment into its set's end.
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 600)(draw)));
+        a.reset();
+        std::this_thread::sleep_for(
+            std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 300)(draw)));
+        b.reset();
+    }
+    const QString name = QStringLiteral("yr7Class7BStudentLee_Eve.txt");
+    const Held own = heldIn(server + QStringLiteral("/home-Eve/results/scores/") + name);
+    const Held copy = heldIn(classFolder + QStringLiteral("/Year 7 Velquin/results/scores/") + name);
+    EXPECT_GE(own.scores.size(), 2) << "the last round's sets";
+    EXPECT_EQ(copy.scores, own.scores) << "the teacher's copy holds her lines otherwise";
+    EXPECT_EQ(QSet<QString>(own.scores.begin(), own.scores.end()).size(), own.scores.size())
+        << "her scores file holds a line twice";
 }
