@@ -4,8 +4,8 @@
 // drop-down box changed by the Up key is heard with its new value; the Down key in View
 // Questions is heard as the next question; a grouped number of a question is heard as one
 // number; the response window and the scorecard say each of their texts once; a password
-// typed into any password field is heard as masks, never as its characters. Skipped,
-// saying why, where Orca cannot run.
+// typed into any password field is heard as masks, never as its characters; a row of View
+// Scores is heard with its columns. Skipped, saying why, where Orca cannot run.
 #include "DisplayMain.h"
 #include "ReaderBus.h"
 #include "WindowsFixture.h"
@@ -15,15 +15,19 @@
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
 #include "FirstPage.h"
+#include "MLMarkup.h"
 #include "PWord.h"
 #include "PasswordHash.h"
 #include "QuestionViewer.h"
 #include "Questions.h"
 #include "ResultsWindow.h"
 #include "RetrieveWindow.h"
+#include "Scores.h"
 #include "fw_date.h"
+#include "fw_numbers.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
@@ -32,6 +36,7 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -387,6 +392,69 @@ TEST_F(OrcaHears, APasswordIsHeardAsAPasswordTextAndNeverItsCharacters) {
                 EXPECT_FALSE(HasWord(s, QString(c))) << "heard " << s.toStdString();
         }
     }
+}
+
+// A student's View Scores, Down to the row of a set: Orca reads the row with each figure's
+// column ("Correct 1", "Attempts 10", "Score 10 per cent"), an empty cell as "blank".
+TEST_F(OrcaHears, ARowOfViewScoresIsHeardWithItsColumns) {
+    auto& K = AlgebraCompKestal::P();
+    QTemporaryDir folder;
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("results/scores"))));
+    ASSERT_TRUE(QDir().mkpath(folder.filePath(QStringLiteral("results/exercises"))));
+    K.Version = QStringLiteral("year7");
+    K.YrStr = QStringLiteral("7");
+    K.sFileExt = QStringLiteral(".vq7");
+    K.UserResultsDir = fw::FolderItem(folder.filePath(QStringLiteral("results")));
+    K.UserScoresDir = fw::FolderItem(folder.filePath(QStringLiteral("results/scores")));
+    K.UserExerDir = fw::FolderItem(folder.filePath(QStringLiteral("results/exercises")));
+    K.bStandardSave = true;
+    K.bSaveScores = true;
+    K.gStudentName = QStringLiteral("Smith_John");
+    K.gClassName = QStringLiteral("7A");
+    K.ShowAll = false;
+    QFile scores(folder.filePath(QStringLiteral("results/scores/yr7Class7AStudentSmith_John.txt")));
+    ASSERT_TRUE(scores.open(QIODevice::WriteOnly));
+    const QString line = QStringLiteral("QWHO3,1,10,100,%1,3.  Addition")
+                             .arg(fw::CStr(fw::Date::FromParts(2020, 9, 1, 12, 0, 0).TotalSeconds()));
+    scores.write(UF::EncWrapper(line).toLatin1() + "\r\n");
+    scores.close();
+
+    Scores* w = Scores::Instance();
+    const std::shared_ptr<void> closing(nullptr, [](void*) { delete Scores::Existing(); });
+    w->show();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    w->PopChapters->setCurrentIndex(0);
+    QTableWidget* history = w->History;
+    ASSERT_TRUE(WaitFor([history] { return history->rowCount() > 3; }));
+    int scored = -1;
+    for (int r = 0; r < history->rowCount() && scored < 0; ++r)
+        if (history->item(r, 3) && history->item(r, 3)->text() == QStringLiteral("10%")) scored = r;
+    ASSERT_GE(scored, 1);
+    const qint64 focus = Orca::The().End();
+    history->setCurrentCell(scored - 1, 1);
+    history->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(Heard(focus, [](const QString& s) { return s.contains(QStringLiteral("table")); }))
+        << Said(focus);
+    const qint64 from = Orca::The().End();
+    Press(history, Qt::Key_Down, "Down");
+    ASSERT_TRUE(WaitFor([history, scored] { return history->currentRow() == scored; }, 30000));
+    const auto row = [from] { return Orca::The().SaidSince(from).join(QLatin1Char(' ')); };
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            const QString said = row();
+            return said.contains(QStringLiteral("Correct 1")) &&
+                   said.contains(QStringLiteral("Attempts 10")) &&
+                   said.contains(QStringLiteral("Score 10 per cent"));
+        },
+        8000))
+        << Said(from);
+    // The row before it, with no score yet: its empty cells are said.
+    const qint64 back = Orca::The().End();
+    Press(history, Qt::Key_Up, "Up");
+    ASSERT_TRUE(WaitFor([history, scored] { return history->currentRow() == scored - 1; }, 30000));
+    EXPECT_TRUE(Heard(back, [](const QString& s) { return s.contains(QStringLiteral("Correct blank")); }))
+        << Said(back);
 }
 
 } // namespace
