@@ -14,8 +14,10 @@ set -euo pipefail
 # library Qt's X11 platform loads (it does not link it); libfontconfig-dev, fontconfig's
 # headers and link library, with which the program adds its own fonts as it starts (no
 # desktop task of Debian brings it, and Qt's packages need only its library).
+# libicu-dev: the headers of ICU's spoof checker, with which the analysis marks students'
+# names that differ only in letters that look alike (the library is the one Qt links).
 BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libcups2-dev
-            fonts-liberation2 dpkg-dev file libxcb1-dev libfontconfig-dev)
+            fonts-liberation2 dpkg-dev file libxcb1-dev libfontconfig-dev libicu-dev)
 # Testing, besides:
 # libgtest-dev, libgmock-dev and libbenchmark-dev: the tests and the benchmarks;
 # xdg-utils: the program's opener of documents, also asked by the package tests which

@@ -21,6 +21,7 @@ qint64 changedNsOf(const struct stat& st) {
 
 int readWhole(const FolderItem& file, qint64 maxBytes, QByteArray* bytes, struct stat* seen);
 int readWholeAt(int folder, const QByteArray& path, qint64 maxBytes, QByteArray* bytes, struct stat* seen);
+int readOpened(int fd, qint64 maxBytes, QByteArray* bytes, struct stat* seen);
 
 } // namespace
 
@@ -54,6 +55,19 @@ int ReadWholeFile(const FolderItem& file, qint64 maxBytes, FileSnapshot* snapsho
     return kNoError;
 }
 
+int ReadWholeFd(int fd, qint64 maxBytes, FileSnapshot* snapshot) {
+    *snapshot = FileSnapshot();
+    if (fd < 0) return kNotFound;
+    struct stat seen {};
+    const int code = readOpened(fd, maxBytes, &snapshot->bytes, &seen);
+    if (code != kNoError) return code;
+    snapshot->device = quint64(seen.st_dev);
+    snapshot->inode = quint64(seen.st_ino);
+    snapshot->size = snapshot->bytes.size();
+    snapshot->changedNs = changedNsOf(seen);
+    return kNoError;
+}
+
 bool FileSnapshot::StillHolds(const FolderItem& file) const {
     if (size < 0 || file.IsNull()) return false;
     struct stat st {};
@@ -76,37 +90,34 @@ int readWholeAt(int folder, const QByteArray& path, qint64 maxBytes, QByteArray*
     // device or a folder is refused as a folder always was.
     const int fd = ::openat(folder, path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return errno == ENXIO ? kAccessDenied : ErrorCodeFromErrno(errno);
+    const int code = readOpened(fd, maxBytes, bytes, seen);
+    ::close(fd);
+    return code;
+}
+
+int readOpened(int fd, qint64 maxBytes, QByteArray* bytes, struct stat* seen) {
+    bytes->clear();
     struct stat& st = *seen;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return kAccessDenied;
-    }
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return kAccessDenied;
     if (maxBytes < 0) maxBytes = 0;
-    if (st.st_size > maxBytes) {
-        ::close(fd);
-        return kDiskFull;
-    }
+    if (st.st_size > maxBytes) return kDiskFull;
     // Read until the end, never more than the cap: some files (/proc) report no size,
-    // and a file may grow while it is read.
+    // and a file may grow while it is read. From the start, wherever the descriptor is.
     QByteArray read;
     read.reserve(qsizetype(st.st_size));
     char buffer[65536];
+    off_t at = 0;
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const ssize_t got = ::pread(fd, buffer, sizeof buffer, at);
         if (got < 0) {
             if (errno == EINTR) continue;
-            const int err = errno;
-            ::close(fd);
-            return ErrorCodeFromErrno(err);
+            return ErrorCodeFromErrno(errno);
         }
         if (got == 0) break;
-        if (read.size() + got > maxBytes) {
-            ::close(fd);
-            return kDiskFull;
-        }
+        if (read.size() + got > maxBytes) return kDiskFull;
         read.append(buffer, qsizetype(got));
+        at += got;
     }
-    ::close(fd);
     *bytes = std::move(read);
     return kNoError;
 }

@@ -55,6 +55,9 @@ struct FileSnapshot {
 };
 // As ReadWholeFile, keeping the bytes with what the file was when they were read.
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, FileSnapshot* snapshot);
+// As ReadWholeFile, from a descriptor its caller opened and already looked at (a file
+// checked to be the user's own is read through the very descriptor that was checked).
+int ReadWholeFd(int fd, qint64 maxBytes, FileSnapshot* snapshot);
 
 // The text of a file's bytes as a text stream reads it: UTF-8, a leading byte-order
 // mark dropped.

@@ -281,6 +281,7 @@ TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept
         m_error = other.m_error;
         m_failed = other.m_failed;
         m_endChecked = other.m_endChecked;
+        m_refusedOwner = other.m_refusedOwner;
     }
     return *this;
 }
@@ -331,7 +332,7 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
     return out;
 }
 
-TextOutputStream TextOutputStream::Append(const FolderItem& file) {
+TextOutputStream TextOutputStream::Append(const FolderItem& file, AtOwner owner) {
     TextOutputStream out;
     if (file.IsNull()) {
         out.m_error = kInvalidName;
@@ -369,6 +370,13 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file) {
         ::close(fd);
         out.m_error = kAccessDenied;
         out.m_failed = true;
+        return out;
+    }
+    if (owner == AtOwner::Own && st.st_uid != ::geteuid()) {
+        ::close(fd);
+        out.m_error = kAccessDenied;
+        out.m_failed = true;
+        out.m_refusedOwner = true;
         return out;
     }
     // In a folder that others may write, the user's own file is never writable by

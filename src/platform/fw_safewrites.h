@@ -22,6 +22,11 @@ namespace fw {
 // folder may have put it there to steer the write into another file.
 enum class AtLink { Follow, Refuse };
 
+// Whose file an append may add to. A student's own results in a folder that others may
+// write are appended to only as her own file, as the opened descriptor tells (never a
+// look before): another account's file put at the name is refused.
+enum class AtOwner { Anyone, Own };
+
 // Writes a text file. Create writes a temporary file in the same folder that replaces
 // the old one only on a successful Close, once every write and the sync to the disk
 // succeeded, so a failed save keeps the old file and leaves no temporary file; a Create
@@ -56,7 +61,7 @@ class TextOutputStream {
     TextOutputStream& operator=(TextOutputStream&&) noexcept;
 
     static TextOutputStream Create(const FolderItem& file, AtLink link = AtLink::Follow);
-    static TextOutputStream Append(const FolderItem& file);
+    static TextOutputStream Append(const FolderItem& file, AtOwner owner = AtOwner::Anyone);
 
     bool IsOpen() const;
     void SetDelimiter(const QString& lineEnd) { m_delimiter = lineEnd; }
@@ -65,6 +70,8 @@ class TextOutputStream {
     // Commits the file; false (with LastErrorCode) when anything failed.
     bool Close();
     int LastErrorCode() const { return m_error; }
+    // An Append with AtOwner::Own found another account's file at the name (kAccessDenied).
+    bool RefusedOwner() const { return m_refusedOwner; }
 
   private:
     // Appends the bytes under the file's lock; the framework's code of a failure.
@@ -82,6 +89,7 @@ class TextOutputStream {
     int m_error = kNoError;
     bool m_failed = false;
     bool m_endChecked = false;
+    bool m_refusedOwner = false;
 };
 
 // Temporary files of whole-file writes: hidden, named prefix + random letters + ".tmp",

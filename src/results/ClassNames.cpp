@@ -9,6 +9,7 @@
 #include "SaveFolders.h"
 #include "ScoresFile.h"
 #include "WindowWait.h"
+#include "fw_descriptor.h"
 #include "fw_strings.h"
 
 #include <QFile>
@@ -74,6 +75,51 @@ bool IsOwnResultsFile(int fd) {
     return fd >= 0 && ::fstat(fd, &st) == 0 && fromStat(st, QString()).kind == AtNameKind::Own;
 }
 
+AtName AtDescriptor(int fd, const QString& path) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        AtName at;
+        at.path = path;
+        at.kind = AtNameKind::Unreadable;
+        return at;
+    }
+    return fromStat(st, path);
+}
+
+ResultsRead ReadResultsFile(const fw::FolderItem& file) {
+    ResultsRead r;
+    r.at.path = file.Path();
+    if (file.IsNull()) {
+        r.at.kind = AtNameKind::Unreadable;
+        r.code = fw::kInvalidName;
+        return r;
+    }
+    const fw::Descriptor fd(::open(QFile::encodeName(file.Path()).constData(),
+                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (fd.get() < 0) {
+        const int err = errno;
+        if (err == ENOENT) {
+            r.at.kind = AtNameKind::Nothing;
+            r.code = fw::kNotFound;
+            return r;
+        }
+        // Whatever would not open (a link, a socket) is looked at only to be told.
+        r.at = LookAtPath(file.Path());
+        if (r.at.MayUse()) r.at.kind = AtNameKind::Unreadable;
+        r.code = err == ELOOP || err == ENXIO ? fw::kAccessDenied : fw::ErrorCodeFromErrno(err);
+        return r;
+    }
+    r.at = AtDescriptor(fd.get(), file.Path());
+    if (r.at.kind != AtNameKind::Own && r.at.kind != AtNameKind::OtherAccount) {
+        r.code = r.at.kind == AtNameKind::Oversized ? fw::kDiskFull : fw::kAccessDenied;
+        return r;
+    }
+    r.read = std::make_shared<fw::FileSnapshot>();
+    r.code = fw::ReadWholeFd(fd.get(), kMaxResultsFileBytes, r.read.get());
+    if (r.code != fw::kNoError) r.read.reset();
+    return r;
+}
+
 QString KindText(const AtName& at) {
     switch (at.kind) {
     case AtNameKind::Nothing:
@@ -121,29 +167,89 @@ StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::Fo
                                 const QString& stem, const QString& fileExt) {
     StudentNames names;
     if (stem.isEmpty()) return names;
-    const QString scoresName = stem + QStringLiteral(".txt");
+    const QString ext = QStringLiteral(".txt");
+    const QString scoresName = stem + ext;
+    const QString tagged = stem + kAccountTagMark;
+    QStringList ownTags;
     if (IsUsableFolder(scoresFolder)) {
         names.scores = LookAtName(scoresFolder, scoresName);
-        if (!names.scores.MayUse()) names.notHers << names.scores;
+        bool plainFree = names.scores.MayUse();
+        QVector<AtName> variants;
         // One listing: a classmate's file under another spelling of her name is taken for
-        // hers by every reader that ignores letter case.
+        // hers by every reader that ignores letter case; her account's tagged files are
+        // found by their owner.
         for (const QString& name : scoresFolder.EntryNames()) {
-            if (name == scoresName || name.compare(scoresName, Qt::CaseInsensitive) != 0) continue;
-            const AtName at = LookAtName(scoresFolder, name);
-            if (at.kind != AtNameKind::Own && at.kind != AtNameKind::Nothing) names.notHers << at;
+            if (name != scoresName && name.compare(scoresName, Qt::CaseInsensitive) == 0) {
+                const AtName at = LookAtName(scoresFolder, name);
+                if (at.kind != AtNameKind::Own && at.kind != AtNameKind::Nothing) {
+                    variants << at;
+                    plainFree = false;
+                }
+                continue;
+            }
+            if (!name.startsWith(tagged, Qt::CaseInsensitive) || !endsWithNoCase(name, ext)) continue;
+            const QString tag = name.mid(tagged.size(), name.size() - tagged.size() - ext.size());
+            if (IsAccountTag(tag) && LookAtName(scoresFolder, name).kind == AtNameKind::Own) ownTags << tag;
+        }
+        ownTags.sort(Qt::CaseInsensitive);
+        if (names.scores.kind == AtNameKind::Own || (ownTags.isEmpty() && plainFree)) {
+            if (!names.scores.MayUse()) names.notHers << names.scores;
+            names.notHers << variants;
+        } else if (!ownTags.isEmpty()) {
+            names.tag = ownTags.first();
+        } else {
+            // The first of a few tags of her account whose name is free (a classmate may
+            // have taken one on purpose).
+            constexpr int kTagRounds = 9;
+            for (int round = 1; round <= kTagRounds && names.tag.isEmpty(); ++round) {
+                const QString tag = AccountTagOf(::geteuid(), round);
+                if (LookAtName(scoresFolder, tagged + tag + ext).MayUse()) names.tag = tag;
+            }
+            names.newTag = !names.tag.isEmpty();
+            names.blocked = names.tag.isEmpty();
+            if (names.blocked) names.notHers << names.scores << variants;
         }
     }
+    const QString setStem = names.tag.isEmpty() ? stem : tagged + names.tag;
     if (IsUsableFolder(exercisesFolder) && !fileExt.isEmpty()) {
         for (const QString& name : exercisesFolder.EntryNames()) {
-            if (!name.startsWith(stem, Qt::CaseInsensitive) || !endsWithNoCase(name, fileExt)) continue;
+            if (!name.startsWith(setStem, Qt::CaseInsensitive) || !endsWithNoCase(name, fileExt)) continue;
             // A longer name of another student ("Lee_Ann" under "Lee_An") is not hers: her
             // sets go on with the chapter of the set.
-            if (!name.mid(stem.size()).startsWith(QStringLiteral("Chapter"), Qt::CaseInsensitive)) continue;
+            if (!name.mid(setStem.size()).startsWith(QStringLiteral("Chapter"), Qt::CaseInsensitive))
+                continue;
             const AtName at = LookAtName(exercisesFolder, name);
             if (!at.MayUse()) names.notHers << at;
         }
     }
     return names;
+}
+
+SignInPasswordRead ReadSignInPassword(const fw::FolderItem& scoresFile) {
+    using Found = SignInPasswordRead::Found;
+    SignInPasswordRead r;
+    r.read = ReadResultsFile(scoresFile);
+    switch (r.read.at.kind) {
+    case AtNameKind::Nothing:
+        r.found = r.read.code == fw::kNotFound ? Found::NewStudent : Found::Failed;
+        return r;
+    case AtNameKind::Own:
+        break;
+    case AtNameKind::Unreadable:
+        r.found = Found::Failed;
+        return r;
+    default:
+        r.found = Found::NotHers;
+        return r;
+    }
+    if (r.read.code != fw::kNoError || !r.read.read) {
+        r.found = Found::Failed;
+        return r;
+    }
+    const ScoresFileContents contents = ReadScoresText(fw::TextOfFileBytes(r.read.read->bytes));
+    r.found = contents.hasPassword ? Found::Password : Found::NoPassword;
+    r.hash = contents.password;
+    return r;
 }
 
 } // namespace Results
@@ -170,19 +276,22 @@ fw::FolderItem homeScoresFolder() {
 // sets, as a save copies them; in the network-save layout every set kept at home belongs
 // in the class folder.
 void catchUpKeptSets(const fw::FolderItem& home, const fw::FolderItem& classSets, const QString& stem,
-                     const QString& fileExt, bool finishedOnly) {
+                     const QString& classStem, const QString& fileExt, bool finishedOnly) {
     if (home.IsNull() || classSets.IsNull() || fileExt.isEmpty()) return;
-    Results::HandClassCopy([home, classSets, stem, fileExt, finishedOnly]() -> std::function<void()> {
+    Results::HandClassCopy([home, classSets, stem, classStem, fileExt,
+                            finishedOnly]() -> std::function<void()> {
         if (!Results::IsUsableFolder(home) || !Results::IsUsableFolder(classSets)) return {};
         for (const QString& name : home.EntryNames()) {
             if (!name.startsWith(stem, Qt::CaseInsensitive) || !name.endsWith(fileExt, Qt::CaseInsensitive) ||
                 !name.mid(stem.size()).startsWith(QStringLiteral("Chapter"), Qt::CaseInsensitive))
                 continue;
+            // Her account's name for it in the class folder.
+            const QString className = classStem + name.mid(stem.size());
             const fw::FolderItem kept = home.Child(name);
-            const fw::FolderItem target = classSets.Child(name);
+            const fw::FolderItem target = classSets.Child(className);
             if (kept.IsNull() || target.IsNull() ||
                 Results::LookAtPath(kept.Path()).kind != Results::AtNameKind::Own ||
-                Results::LookAtName(classSets, name).kind != Results::AtNameKind::Nothing)
+                Results::LookAtName(classSets, className).kind != Results::AtNameKind::Nothing)
                 continue;
             QByteArray bytes;
             if (fw::ReadWholeFile(kept, Results::kMaxResultsFileBytes, &bytes) != fw::kNoError) continue;
@@ -203,12 +312,13 @@ void catchUpKeptSets(const fw::FolderItem& home, const fw::FolderItem& classSets
 // folder at Start: on a thread of its own, waited for within the window's bound, as the
 // look at her names is (her password, read next, may be in what it brings). One that has
 // not answered by then goes on behind the window; her next sign-in finishes what it cut.
-void catchUpKeptScores(const fw::FolderItem& kept, const fw::FolderItem& networkScores) {
+void catchUpKeptScores(const fw::FolderItem& kept, const fw::FolderItem& networkScores,
+                       const QString& networkName) {
     const std::optional<NetworkCatchUp> caught = Results::AnswerWithin<NetworkCatchUp>(
-        [kept, networkScores] {
+        [kept, networkScores, networkName] {
             if (Results::LookAtPath(kept.Path()).kind != Results::AtNameKind::Own)
                 return NetworkCatchUp::Nothing;
-            return CatchUpNetworkCopy(kept, networkScores);
+            return CatchUpNetworkCopy(kept, networkScores, nullptr, networkName);
         },
         Results::WindowWaitBound());
     if (caught == NetworkCatchUp::FirstCopy) TellFirstNetworkCopy();
@@ -227,7 +337,8 @@ QString namedItems(const QVector<Results::AtName>& items) {
 void CheckClassFolderNames() {
     auto& K = AlgebraCompKestal::P();
     // A sign-in tried again under another name starts from the class folder's own
-    // folders again.
+    // folders again, and from the plain names.
+    K.gAccountTag.clear();
     if (!K.bStandardSave && K.bSaveToNetwork) {
         K.UserResultsDir = K.NetworkResultsDir;
         K.UserScoresDir = K.NetworkScoresDir;
@@ -254,51 +365,77 @@ void CheckClassFolderNames() {
         return;
     }
     const Results::StudentNames& names = *looked;
+    // Her account's names in the class folder, from here on.
+    K.gAccountTag = names.tag;
+    const QString classStem = Results::SessionClassStem();
 
     if (!K.bStandardSave) {
-        if (!names.scores.MayUse()) {
-            // Her scores and password would be another's, or read through whatever stands
-            // there: this run keeps them in her own folders on this computer.
+        if (names.blocked) {
+            // No name in the class folder can be hers: this run keeps her scores and
+            // password in her own folders on this computer.
             K.bStandardSave = true;
             AppFolders::SetUserDirectories();
             K.bStandardSave = false;
         } else {
-            // Work an earlier run kept on this computer while the name was not hers goes to
-            // the class folder now that it is.
+            // Work an earlier run kept on this computer while no name was hers goes to the
+            // class folder now that one is.
             const fw::FolderItem home = homeScoresFolder();
             const fw::FolderItem kept =
                 home.IsNull() ? fw::FolderItem() : home.Child(stem + QStringLiteral(".txt"));
-            if (!kept.IsNull()) catchUpKeptScores(kept, K.NetworkScoresDir);
+            if (!kept.IsNull())
+                catchUpKeptScores(kept, K.NetworkScoresDir, classStem + QStringLiteral(".txt"));
             catchUpKeptSets(home.IsNull() ? fw::FolderItem()
                                           : home.Parent().Child(QStringLiteral("exercises")),
-                            K.NetworkExerDir, stem, K.sFileExt, false);
+                            K.NetworkExerDir, stem, classStem, K.sFileExt, false);
         }
-    } else if (names.scores.MayUse()) {
-        // Finished sets whose copy the class folder could not take while the name was not hers.
-        catchUpKeptSets(K.UserExerDir, K.NetworkExerDir, stem, K.sFileExt, true);
+    } else if (!names.blocked) {
+        // Finished sets whose copy the class folder could not take while no name was hers.
+        catchUpKeptSets(K.UserExerDir, K.NetworkExerDir, stem, classStem, K.sFileExt, true);
     }
-    if (names.notHers.isEmpty()) return;
 
-    const QString kept = QStringLiteral(
-        "  Your work is kept on this computer; it reaches the class folder once your teacher has "
-        "sorted the name out.");
     const QString who = QStringLiteral("The name ") + K.FirstNameStr + QLatin1Char(' ') + K.LastNameStr +
                         QStringLiteral(" in class ") + K.gClassName;
-    if (names.Held()) {
-        QVector<Results::AtName> others = names.notHers;
-        others.removeFirst();
+    const QString mine =
+        QStringLiteral("your own account (") + Results::AccountName(::geteuid()) + QLatin1Char(')');
+    if (names.newTag) {
+        // Told once, as her account's names are first made: nothing for anyone to sort out.
+        const QString byWhom = names.scores.kind == Results::AtNameKind::OtherAccount
+                                   ? QStringLiteral("another account (") +
+                                         Results::AccountName(names.scores.owner) + QLatin1Char(')')
+                                   : Results::KindText(names.scores);
+        ResComment(QStringLiteral("Your Name Is Also Used by Another Account."),
+                   QStringLiteral("Class Folder"),
+                   who + QStringLiteral(" is also used in the class folder by ") + byWhom +
+                       QStringLiteral(".  Your work is kept under your name with ") + mine +
+                       QStringLiteral(", and your teacher sees both names, each with its account."));
+    }
+    if (names.notHers.isEmpty()) return;
+    if (names.blocked) {
         ResComment(QStringLiteral("Your Name Is Used by Another Account."), QStringLiteral("Class Folder"),
-                   who + QStringLiteral(" is already used in the class folder by another account (") +
-                       Results::AccountName(names.scores.owner) + QStringLiteral(").  Ask your teacher.") +
-                       kept +
-                       (others.isEmpty() ? QString() : fw::kLineEnd + fw::kLineEnd + namedItems(others)));
+                   who +
+                       QStringLiteral(" is taken in the class folder under every name your account could "
+                                      "use.  Your work is kept on this computer; it reaches the class "
+                                      "folder at a later sign-in, once a name there is free for ") +
+                       mine + QStringLiteral(".") + fw::kLineEnd + fw::kLineEnd + namedItems(names.notHers));
         return;
     }
     ResComment(
         QStringLiteral("Your Results Cannot Reach Your Teacher."), QStringLiteral("Class Folder"),
         QStringLiteral("Something that is not yours stands at your name in the class folder, so nothing "
-                       "is read from it or written to it.  Ask your teacher to have it removed.") +
-            kept + fw::kLineEnd + fw::kLineEnd + namedItems(names.notHers));
+                       "is read from it or written to it.  Ask your teacher to have it removed.  Your work "
+                       "is kept on this computer until then.") +
+            fw::kLineEnd + fw::kLineEnd + namedItems(names.notHers));
+}
+
+void TellNameNotHers(const Results::AtName& at) {
+    const auto& K = AlgebraCompKestal::P();
+    ResComment(QStringLiteral("Your Name Is Used by Another Account."), QStringLiteral("Class Folder"),
+               QStringLiteral("The name ") + K.FirstNameStr + QLatin1Char(' ') + K.LastNameStr +
+                   QStringLiteral(" in class ") + K.gClassName +
+                   QStringLiteral(" was taken in the class folder by ") + Results::KindText(at) +
+                   QStringLiteral(" as you signed in, so nothing of yours was read from it or stored in it.  "
+                                  "Please press Start again: your work is then kept under your name with "
+                                  "your own account."));
 }
 
 } // namespace ChangePresentation1

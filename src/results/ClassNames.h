@@ -8,11 +8,13 @@
 // what stands there. The account is the file's owner: the files themselves stay as
 // other computers and older versions read them.
 #include "ClassFolderSetUp.h"
+#include "fw_filereads.h"
 #include "fw_folderitem.h"
 
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <memory>
 #include <sys/types.h>
 
 namespace Results {
@@ -44,6 +46,30 @@ AtName LookAtName(const fw::FolderItem& folder, const QString& name);
 AtName LookAtPath(const QString& path);
 // The same for an open descriptor: a regular file of this account, not oversized.
 bool IsOwnResultsFile(int fd);
+// What an open descriptor is, as LookAtName tells a name.
+AtName AtDescriptor(int fd, const QString& path);
+
+// A results file read through the one descriptor that is looked at: opened without
+// following a link at its name or waiting on a pipe, its kind and owner taken from that
+// descriptor (never from a look before, which a classmate could answer with one file and
+// then swap for another), and its bytes read only when it is a regular file of a results
+// file's size, whoever's it is. The caller decides whose it may take.
+struct ResultsRead {
+    AtName at;                              // what was opened (Nothing: no file at the name)
+    int code = fw::kNoError;                // of the open or the read; kNotFound when nothing is there
+    std::shared_ptr<fw::FileSnapshot> read; // the bytes, when they were read
+};
+ResultsRead ReadResultsFile(const fw::FolderItem& file);
+
+// The sign-in's read of her scores file for her password: read as ReadResultsFile reads,
+// and taken only from her own file. NotHers: another account's file, a link or anything
+// else stood at her name when it was opened (what, in `read.at`); nothing is taken from it.
+struct SignInPasswordRead {
+    enum class Found { NewStudent, Password, NoPassword, NotHers, Failed } found = Found::Failed;
+    QString hash;     // the last password line's value, for Password
+    ResultsRead read; // what was opened and read
+};
+SignInPasswordRead ReadSignInPassword(const fw::FolderItem& scoresFile);
 
 // The login name of an account, or its number when it has none.
 using AppFolders::AccountName;
@@ -58,16 +84,22 @@ bool IsClassKeeper(uid_t uid, const fw::FolderItem& classFolder);
 // name for a keeper of the class folder.
 QStringList OwnEntryNames(const fw::FolderItem& folder, const fw::FolderItem& classFolder);
 
-// What stands at the student's names in the class folder: her scores file (any item
-// whose name is that file's name, letter case ignored, as the teacher's analysis
-// matches names) in the scores folder, and her saved sets (items named from her stem
-// and ending in the data-file extension) in the exercises folder.
+// What stands at the student's names in the class folder, and which names her account's
+// files have there. Her scores file's plain name (stem + ".txt") is her account's when it
+// is her own file, or when it is free and no other account's file has it in another
+// letter case (a share that ignores case takes that for the same file); otherwise her
+// account keeps a tagged name (AccountTagOf): the one she has already, or the first free
+// one of a few. Her saved sets are the items named from that stem and ending in the
+// data-file extension in the exercises folder.
 struct StudentNames {
-    AtName scores; // the item at the scores file's exact name
-    // Everything at her names that is not hers, the exact scores name first.
+    AtName scores;       // the item at the plain scores name
+    QString tag;         // her account's tag there, empty for the plain names
+    bool newTag = false; // the tag is taken now: she has no file under it yet
+    // Neither the plain name nor any tagged one could be hers (each taken by what is not hers).
+    bool blocked = false;
+    // Everything at her names that is not hers: at the plain name while it is her
+    // account's (or while every name is taken), and at her sets' names.
     QVector<AtName> notHers;
-    // The scores file's exact name is another account's regular file.
-    bool Held() const { return scores.kind == AtNameKind::OtherAccount; }
 };
 StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::FolderItem& exercisesFolder,
                                 const QString& stem, const QString& fileExt);
@@ -85,5 +117,10 @@ namespace ChangePresentation1 {
 // from them. Under the standard layout the class copy is simply left alone while it is
 // not hers, and caught up by the next save or sign-in once it is.
 void CheckClassFolderNames();
+
+// Tells the student that what stands at her name, found there as her file was opened, is
+// not hers (another account's file, a link, a pipe...), so nothing of hers was read from
+// it or stored in it; her next Start looks at her names again.
+void TellNameNotHers(const Results::AtName& at);
 
 } // namespace ChangePresentation1

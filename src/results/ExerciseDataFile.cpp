@@ -385,9 +385,9 @@ QString SuggestedFileName() {
     const QString testName = fw::Replace(K.ChapterHeading, QStringLiteral(":  "), QStringLiteral("_"));
     QString name;
     if (K.bQues) {
-        return prefix + QStringLiteral("Class") + K.gClassName + QStringLiteral("Student") + K.gStudentName +
-               fw::Replace(chapter, QStringLiteral(" "), QStringLiteral("_")) + QStringLiteral("_Exercise_") +
-               exercise + K.sFileExt;
+        // Her own set's name: tagged where her account's names in the class folder are.
+        return SessionOwnStem() + fw::Replace(chapter, QStringLiteral(" "), QStringLiteral("_")) +
+               QStringLiteral("_Exercise_") + exercise + K.sFileExt;
     } else if (K.bEg) {
         name = prefix + chapter + QStringLiteral("_Example_Set_") + exercise;
     } else if (K.bWsh) {

@@ -138,13 +138,23 @@ std::optional<SetFileRead> readSetFile(const Results::HomeSettled&, const fw::Fo
             if (!r.there || !read) return r;
             r.readable = file.IsRegularFile() && file.IsReadable();
             if (!r.readable) return r;
+            r.othersMayWrite = fw::OthersMayWrite(file.Parent().Path());
+            if (r.othersMayWrite) {
+                // In a folder others write, whose the set is comes from the very descriptor
+                // it is read through: a file swapped in after a look is never taken for hers.
+                const Results::ResultsRead got = Results::ReadResultsFile(file);
+                r.atName = got.at;
+                r.code = got.code;
+                r.opened = got.read != nullptr;
+                if (got.read) r.text = fw::TextOfFileBytes(got.read->bytes);
+                return r;
+            }
             fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
             r.code = in.LastErrorCode();
             r.opened = in.IsOpen();
             if (r.code != fw::kNoError || !r.opened) return r;
             r.text = in.ReadAll();
             in.Close();
-            r.othersMayWrite = fw::OthersMayWrite(file.Parent().Path());
             r.atName = Results::LookAtPath(file.Path());
             return r;
         },

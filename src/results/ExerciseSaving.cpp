@@ -271,7 +271,8 @@ void toldPlace(const std::shared_ptr<SetPlaces>& places) {
 void handSetCopyToClass(const fw::FolderItem& local, bool noLocalFolder,
                         std::shared_ptr<SetPlaces> places = nullptr) {
     const fw::FolderItem folder = AlgebraCompKestal::P().NetworkExerDir;
-    const QString name = Results::SuggestedFileName();
+    // Her set's name in the class folder: tagged where her account's names there are.
+    const QString name = Results::ClassFolderName(Results::SuggestedFileName());
     const QString text = Results::ExerciseFileText(Results::CaptureExerciseData());
     const std::optional<double> begun = setBegun();
     Results::HandClassCopy(

@@ -76,7 +76,7 @@ PlaceInput placeInput() {
     in.saveScores = K.bSaveScores;
     in.suggestedName = Results::SuggestedFileName();
     if (Results::IsCheckedClassName(K.gClassName) && Results::IsCheckedStudentFileName(K.gStudentName))
-        in.scoresName = Results::ScoresFileName(K.gClassName, K.gStudentName);
+        in.scoresName = Results::SessionScoresFileName();
     return in;
 }
 

@@ -27,6 +27,50 @@ QString ScoresFileName(const QString& className, const QString& studentFileName)
     return StudentStem(AlgebraCompKestal::P().YrStr, className, studentFileName) + QStringLiteral(".txt");
 }
 
+QString AccountTagOf(uid_t uid, int round) {
+    QString tag;
+    for (const QChar c : AccountName(uid))
+        if (c.isLetterOrNumber() || c == QLatin1Char('-'))
+            tag += c;
+        else if (!tag.isEmpty() && !tag.endsWith(QLatin1Char('-')))
+            tag += QLatin1Char('-');
+    while (tag.endsWith(QLatin1Char('-')))
+        tag.chop(1);
+    while (tag.startsWith(QLatin1Char('-')))
+        tag.remove(0, 1);
+    if (tag.isEmpty() || tag.size() > 32) tag = QStringLiteral("u") + QString::number(uid);
+    return round > 1 ? tag + QLatin1Char('-') + QString::number(round) : tag;
+}
+
+bool IsAccountTag(const QString& tag) {
+    if (tag.isEmpty() || tag.size() > 40) return false;
+    for (const QChar c : tag)
+        if (!c.isLetterOrNumber() && c != QLatin1Char('-')) return false;
+    return true;
+}
+
+QString SessionClassStem() {
+    const auto& K = AlgebraCompKestal::P();
+    const QString stem = SessionStudentStem();
+    return K.gAccountTag.isEmpty() ? stem : stem + kAccountTagMark + K.gAccountTag;
+}
+
+QString SessionOwnStem() {
+    return AlgebraCompKestal::P().bStandardSave ? SessionStudentStem() : SessionClassStem();
+}
+
+QString SessionScoresFileName() {
+    return SessionOwnStem() + QStringLiteral(".txt");
+}
+
+QString ClassFolderName(const QString& ownName) {
+    const auto& K = AlgebraCompKestal::P();
+    if (K.gAccountTag.isEmpty() || !K.bStandardSave) return ownName;
+    const QString stem = SessionStudentStem();
+    if (!ownName.startsWith(stem, Qt::CaseInsensitive)) return ownName;
+    return SessionClassStem() + ownName.mid(stem.size());
+}
+
 bool IsCheckedClassName(const QString& className) {
     return UF::IsCheckedNameText(className) && fw::Trim(className) == className;
 }

@@ -5,6 +5,7 @@
 #include "fw_folderitem.h"
 
 #include <QString>
+#include <sys/types.h>
 
 namespace Results {
 
@@ -14,6 +15,31 @@ QString StudentStem(const QString& yrStr, const QString& className, const QStrin
 QString SessionStudentStem();
 // The scores file name: stem + ".txt".
 QString ScoresFileName(const QString& className, const QString& studentFileName);
+
+// A name is not one account's alone: where another account used a student's name in the
+// class folder first, her own account's files there are named from her stem followed by
+// "_" and her account's tag. No typed name holds "_", so a tagged name is never another
+// student's plain name; the analysis reads it as the same student with that account, and
+// the name's first account keeps the plain names that other computers and older versions
+// read.
+inline constexpr QChar kAccountTagMark = QLatin1Char('_');
+// An account's tag: its login name in name characters (letters, digits, hyphens), or "u"
+// and its number when nothing of the login name is left. A tag's `round` above 1 is tried
+// when the plain tag is taken by something not hers: the tag, "-" and the round.
+QString AccountTagOf(uid_t uid, int round = 1);
+// Whether the text can be an account's tag in a file name.
+bool IsAccountTag(const QString& tag);
+// The stem of her files in the class folder: the session's stem, tagged where her account
+// has a tag (gAccountTag).
+QString SessionClassStem();
+// The stem of her own files in her results folders: the class folder's names in the
+// network-save layout (her results folders are the class folder's), the plain stem at home.
+QString SessionOwnStem();
+// Her own scores file name in UserScoresDir.
+QString SessionScoresFileName();
+// The name in the class folder of a file of hers named from her plain stem at home (the
+// standard layout's copies): tagged where her account has a tag.
+QString ClassFolderName(const QString& ownName);
 
 // A class name as typed names are checked: letters, digits, blanks, hyphens and
 // apostrophes, not empty, no blanks around it.

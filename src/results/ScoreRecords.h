@@ -51,6 +51,7 @@ constexpr int kMaxScoreRecords = 50;
 class StudentEntry {
   public:
     QString displayName;
+    QString account; // the owner of the files, in the teacher's view of a class
     const QVector<ScoreRecord>& Records() const { return m_records; }
     // All attempts add up; otherwise the record takes the line read last. Scores files
     // are appended in the order of saving, so that is the latest attempt and the saving

@@ -20,7 +20,9 @@
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
+#include <unicode/uspoof.h>
 #include <utility>
+#include <vector>
 
 namespace Results {
 
@@ -96,7 +98,7 @@ void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStr
         if (r < 1) continue;
         const QString name = exercises.names.value(r - 1);
         if (name.isEmpty()) continue;
-        const QString expected = ExpectedDataFileName(input.yrStr, student.className, student.studentFileName,
+        const QString expected = ExpectedDataFileName(input.yrStr, student.className, student.FileStudent(),
                                                       input.chapterPopText, name, input.fileExt);
         const auto item = itemOf.constFind(folded(expected));
         if (item != itemOf.constEnd()) {
@@ -110,53 +112,183 @@ void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStr
 
 } // namespace
 
-QString NameAccounts::Text() const {
-    QString text = QLatin1Char('(') + accounts.join(QStringLiteral(", "));
+namespace {
+
+// A few names, or how many there are: a mark beside a row stays one short line.
+QString namesText(const QStringList& names) {
+    constexpr int kListedNames = 3;
+    if (names.size() <= kListedNames) return names.join(QStringLiteral("; "));
+    return QString::number(names.size()) + QStringLiteral(" other names");
+}
+
+QString marks(const QStringList& accounts, const QStringList& others, const QStringList& lookAlikes) {
+    QString text;
     if (accounts.size() > 1) text += QStringLiteral(": more than one account");
-    if (!otherNames.isEmpty())
-        text += QStringLiteral(": also keeps ") + otherNames.join(QStringLiteral("; "));
-    return text + QLatin1Char(')');
+    if (!others.isEmpty()) text += QStringLiteral(": also keeps ") + namesText(others);
+    if (!lookAlikes.isEmpty()) text += QStringLiteral(": looks like ") + namesText(lookAlikes);
+    return text;
+}
+
+// What a name reads as, whatever its letters: ICU's skeleton of the text, so that names
+// told apart only by letters that look alike (Latin and Cyrillic "e", "rn" and "m") read
+// the same. The text itself when ICU cannot say.
+class LookAlikeReader {
+  public:
+    LookAlikeReader() {
+        UErrorCode status = U_ZERO_ERROR;
+        m_checker = uspoof_open(&status);
+        if (U_FAILURE(status)) m_checker = nullptr;
+    }
+    ~LookAlikeReader() {
+        if (m_checker) uspoof_close(m_checker);
+    }
+    LookAlikeReader(const LookAlikeReader&) = delete;
+    LookAlikeReader& operator=(const LookAlikeReader&) = delete;
+    QString Skeleton(const QString& text) const {
+        const QString folded = text.toCaseFolded();
+        if (!m_checker) return folded;
+        std::vector<UChar> out(size_t(folded.size()) * 4 + 16);
+        UErrorCode status = U_ZERO_ERROR;
+        const int32_t n =
+            uspoof_getSkeleton(m_checker, 0, reinterpret_cast<const UChar*>(folded.utf16()),
+                               int32_t(folded.size()), out.data(), int32_t(out.size()), &status);
+        if (U_FAILURE(status) || n < 0 || size_t(n) > out.size()) return folded;
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(out.data()), n).toCaseFolded();
+    }
+
+  private:
+    USpoofChecker* m_checker = nullptr;
+};
+
+} // namespace
+
+QString NameAccounts::Text() const {
+    return QLatin1Char('(') + accounts.join(QStringLiteral(", ")) + marks(accounts, otherNames, lookAlikes) +
+           QLatin1Char(')');
+}
+
+QString NameAccounts::TextFor(const QString& account) const {
+    return QLatin1Char('(') + account + marks(accounts, otherNamesOf.value(account), lookAlikes) +
+           QLatin1Char(')');
 }
 
 namespace {
 
-// The accounts of each name's files, and the other names each account keeps files under.
-// The folder's own keeper (root, or the teacher or student whose own folder it is)
-// keeping many names is no mark: all of them are the keeper's.
+// The accounts of each name's files, the other names each account keeps files under, and
+// the names that read the same as another. The folder's own keeper (root, or the teacher
+// or student whose own folder it is) keeping many names is no mark: all of them are the
+// keeper's. Each account's names are counted once, so many files of one account cost a
+// pass over them, not one per pair.
 template <typename M>
 QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<M>& everyFile, uid_t keeper) {
     QVector<NameAccounts> names;
     QHash<QString, int> indexOf;
     QHash<uid_t, QStringList> namesOfOwner;
+    QHash<uid_t, QSet<QString>> keysOfOwner;
     QHash<QString, QList<uid_t>> ownersOf;
+    // Every name of the folder by what it reads as.
+    const LookAlikeReader reader;
+    QHash<QString, QStringList> shownBySkeleton;
+    QSet<QString> shownKeys;
     for (const M& m : everyFile) {
         const QString shown = m.parsed.displayName + QStringLiteral(" in ") + m.parsed.className;
-        bool known = false;
-        for (const QString& n : namesOfOwner.value(m.owner))
-            known = known || folded(n) == folded(shown);
-        if (!known) namesOfOwner[m.owner] << shown;
+        const QString key = folded(shown);
+        if (!keysOfOwner[m.owner].contains(key)) {
+            keysOfOwner[m.owner].insert(key);
+            namesOfOwner[m.owner] << shown;
+        }
+        if (!shownKeys.contains(key)) {
+            shownKeys.insert(key);
+            shownBySkeleton[reader.Skeleton(shown)] << shown;
+        }
     }
     for (const M& m : matches) {
         const QString key = folded(m.parsed.className) + QLatin1Char('|') + folded(m.parsed.displayName);
         if (!indexOf.contains(key)) {
             indexOf.insert(key, int(names.size()));
-            names.push_back({m.parsed.displayName, m.parsed.className, {}, {}});
+            names.push_back({m.parsed.displayName, m.parsed.className, {}, {}, {}, {}});
         }
         if (!ownersOf[key].contains(m.owner)) ownersOf[key] << m.owner;
     }
     for (auto it = indexOf.constBegin(); it != indexOf.constEnd(); ++it) {
         NameAccounts& n = names[*it];
         const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
+        for (const QString& other : shownBySkeleton.value(reader.Skeleton(shown)))
+            if (folded(other) != folded(shown)) n.lookAlikes << other;
         for (const uid_t owner : ownersOf.value(it.key())) {
-            n.accounts << AccountName(owner);
+            const QString account = AccountName(owner);
+            n.accounts << account;
             if (owner == 0 || owner == keeper) continue;
+            QStringList& own = n.otherNamesOf[account];
             for (const QString& other : namesOfOwner.value(owner))
-                if (folded(other) != folded(shown) && !n.otherNames.contains(other)) n.otherNames << other;
+                if (folded(other) != folded(shown)) own << other;
+            own.sort(Qt::CaseInsensitive);
+            for (const QString& other : own)
+                if (!n.otherNames.contains(other)) n.otherNames << other;
         }
         n.accounts.sort();
         n.otherNames.sort(Qt::CaseInsensitive);
+        n.lookAlikes.sort(Qt::CaseInsensitive);
     }
     return names;
+}
+
+// The teacher's note on the names: a few lines of each kind, each account that keeps files
+// under other students' names said once with how many, never every pair.
+template <typename M>
+QString attentionText(const QVector<NameAccounts>& names, const QVector<M>& everyFile, uid_t keeper,
+                      const QVector<NotRead>& notRead) {
+    constexpr int kLinesOfAKind = 10;
+    const auto capped = [](const QStringList& lines) {
+        if (lines.size() <= kLinesOfAKind) return lines;
+        QStringList shown = lines.mid(0, kLinesOfAKind);
+        shown << QStringLiteral("and ") + QString::number(lines.size() - kLinesOfAKind) +
+                     QStringLiteral(" more.");
+        return shown;
+    };
+    QStringList shared, lookAlike;
+    for (const NameAccounts& n : names) {
+        const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
+        if (n.accounts.size() > 1)
+            shared << shown + QStringLiteral(": ") + n.accounts.join(QStringLiteral(", "));
+        if (!n.lookAlikes.isEmpty())
+            lookAlike << shown + QStringLiteral(" looks like ") + namesText(n.lookAlikes);
+    }
+    // Each account once: how many of its files are under names that are not its only one.
+    QHash<uid_t, QSet<QString>> keysOfOwner;
+    QList<uid_t> owners;
+    for (const M& m : everyFile) {
+        if (m.owner == 0 || m.owner == keeper) continue;
+        if (!keysOfOwner.contains(m.owner)) owners << m.owner;
+        keysOfOwner[m.owner].insert(folded(m.parsed.displayName + QLatin1Char('|') + m.parsed.className));
+    }
+    QStringList keepers;
+    for (const uid_t owner : owners) {
+        const qsizetype count = keysOfOwner.value(owner).size();
+        if (count > 1)
+            keepers << AccountName(owner) + QStringLiteral(" keeps ") + QString::number(count - 1) +
+                           (count == 2 ? QStringLiteral(" file under another student's name")
+                                       : QStringLiteral(" files under other students' names"));
+    }
+    keepers.sort(Qt::CaseInsensitive);
+    QStringList unread;
+    for (const NotRead& n : notRead)
+        unread << QLatin1Char('"') + n.fileName + QStringLiteral("\" is ") + n.what;
+    QStringList parts;
+    if (!shared.isEmpty())
+        parts << QStringLiteral("These names are used by more than one account, each shown with its own row; "
+                                "the account is the owner of the file:") +
+                     fw::kLineEnd + capped(shared).join(fw::kLineEnd);
+    if (!keepers.isEmpty())
+        parts << QStringLiteral("These accounts keep scores under more than one name:") + fw::kLineEnd +
+                     capped(keepers).join(fw::kLineEnd);
+    if (!lookAlike.isEmpty())
+        parts << QStringLiteral("These names differ only in letters that look alike:") + fw::kLineEnd +
+                     capped(lookAlike).join(fw::kLineEnd);
+    if (!unread.isEmpty())
+        parts << QStringLiteral("These could not be read at students' names and are left out:") +
+                     fw::kLineEnd + capped(unread).join(fw::kLineEnd);
+    return parts.join(fw::kLineEnd + fw::kLineEnd);
 }
 
 } // namespace
@@ -212,6 +344,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
     const uid_t keeper =
         ::stat(QFile::encodeName(folder.Path()).constData(), &folderStat) == 0 ? folderStat.st_uid : 0;
     result.names = namesAndAccounts(matches, everyFile, keeper);
+    result.attention = attentionText(result.names, everyFile, keeper, result.notRead);
     result.matchedFiles = int(matches.size());
     if (matches.isEmpty()) {
         result.status = LoadStatus::NoMatch;
@@ -235,12 +368,15 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
         if (input.progress) input.progress(QStringLiteral("Match Found"));
         int e = 0;
         if (perStudent) {
-            const QString key = folded(match.parsed.displayName);
+            // One row per account: two students of one name are two rows.
+            const QString key =
+                folded(match.parsed.displayName) + QLatin1Char('|') + QString::number(match.owner);
             const auto found = entryOfName.constFind(key);
             if (found == entryOfName.constEnd()) {
                 e = int(entries.size());
                 entries.push_back({});
                 entries.back().displayName = match.parsed.displayName;
+                entries.back().account = AccountName(match.owner);
                 entryOfName.insert(key, e);
                 if (input.progress)
                     input.progress(QStringLiteral("Adding Student ") + QString::number(e + 1));
@@ -283,9 +419,11 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
 
     if (perStudent) {
         result.grid = BuildStudentLayout(entries, input.exercises, input.progress);
-        // Each student's account, shown beside the name.
+        // Each row's account, shown beside the name.
         for (const NameAccounts& n : result.names)
-            result.grid.besideName.insert(folded(n.displayName), n.Text());
+            for (const QString& account : n.accounts)
+                result.grid.besideName.insert(folded(n.displayName) + QLatin1Char('\n') + account,
+                                              n.TextFor(account));
         if (input.progress)
             for (qsizetype k = 1; k <= entries.size(); ++k)
                 input.progress(QStringLiteral("Displaying record ") + QString::number(k));

@@ -11,6 +11,7 @@
 #include "ScoresMatching.h"
 #include "fw_folderitem.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -72,11 +73,18 @@ struct FileFailure {
 struct NameAccounts {
     QString displayName; // Surname, First
     QString className;
-    QStringList accounts;   // login names of the owners of its files, sorted
-    QStringList otherNames; // the other students' names the same accounts keep files under
-    bool Marked() const { return accounts.size() > 1 || !otherNames.isEmpty(); }
+    QStringList accounts;                     // login names of the owners of its files, sorted
+    QStringList otherNames;                   // the other students' names the same accounts keep files under
+    QHash<QString, QStringList> otherNamesOf; // each account's own other names
+    // Other names of the folder that read the same as this one, told apart only by letters
+    // that look alike (a Cyrillic "е" for a Latin "e"): another student to the files, the
+    // same one to the eye.
+    QStringList lookAlikes;
+    bool Marked() const { return accounts.size() > 1 || !otherNames.isEmpty() || !lookAlikes.isEmpty(); }
     // "(login)", or with what marks it.
     QString Text() const;
+    // The same for the row of one account's files under the name.
+    QString TextFor(const QString& account) const;
 };
 
 // Something at a student's scores file name that is no scores file to read (a link, a
@@ -93,6 +101,10 @@ struct AnalysisResult {
     // Every name matched, in the order first found, with the accounts of its files.
     QVector<NameAccounts> names;
     QVector<NotRead> notRead;
+    // What the teacher is told about the names, made by the load: each marked name, each
+    // account that keeps files under other students' names (once, with how many) and
+    // what could not be read, a few lines of each.
+    QString attention;
     bool exerciseFolderUnreadable = false;
     int matchedFiles = 0;
 };

@@ -89,9 +89,12 @@ const QString kSavedLocallyNote = QStringLiteral(
 
 // Appends one encoded line; true when it was written and the file closed cleanly.
 // Scores files are named by the program in folders that classmates may write too: a
-// link at the name is refused, never written through (the append never follows one).
-bool appendLine(const fw::FolderItem& file, const QString& encoded) {
-    fw::TextOutputStream out = fw::TextOutputStream::Append(file);
+// link at the name is refused, never written through (the append never follows one),
+// and only the student's own file is appended to, as its descriptor tells; *notHers is
+// set when another account's file stood there.
+bool appendLine(const fw::FolderItem& file, const QString& encoded, bool* notHers = nullptr) {
+    fw::TextOutputStream out = fw::TextOutputStream::Append(file, fw::AtOwner::Own);
+    if (notHers) *notHers = out.RefusedOwner();
     if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
     out.SetDelimiter(fw::kCRLF);
     out.WriteLine(encoded);
@@ -357,6 +360,7 @@ struct LocalSave {
     QString fileName;
     QString encoded;
     bool standard = false;
+    QString classFileName; // the copy's name in the class folder
 };
 
 LocalSave localSaveOf(const QString& lineText) {
@@ -364,11 +368,11 @@ LocalSave localSaveOf(const QString& lineText) {
     // The names become a file name: only checked names ever do.
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
         throw std::runtime_error("student or class name not checked");
-    return {K.UserScoresDir, Results::ScoresFileName(K.gClassName, K.gStudentName), UF::EncWrapper(lineText),
-            K.bStandardSave};
+    return {K.UserScoresDir, Results::SessionScoresFileName(), UF::EncWrapper(lineText), K.bStandardSave,
+            Results::ClassFolderName(Results::SessionScoresFileName())};
 }
 
-enum class LocalOutcome { NoFolder, NoWrite, Failed, Landed };
+enum class LocalOutcome { NoFolder, NoWrite, NotHers, Failed, Landed };
 
 // The local write: touches nothing of the session and tells nothing, so that the end of a
 // period may make it on the record's writer thread.
@@ -378,7 +382,9 @@ LocalOutcome appendLocal(const LocalSave& s, fw::FolderItem* localFile) {
     *localFile = s.folder.Child(s.fileName);
     if (!Results::CanWriteFile(*localFile, fw::AtLink::Refuse)) return LocalOutcome::NoWrite;
     // A failed append (or a failed flush at close) is a failure, never ignored.
-    if (!appendLine(*localFile, s.encoded)) return LocalOutcome::Failed;
+    bool notHers = false;
+    if (!appendLine(*localFile, s.encoded, &notHers))
+        return notHers ? LocalOutcome::NotHers : LocalOutcome::Failed;
     return LocalOutcome::Landed;
 }
 
@@ -405,7 +411,7 @@ void handNetworkCopy(const CopyPlan& plan, const LocalSave& s, const fw::FolderI
     const QString note = kSavedLocallyNote;
     Results::HandClassCopy([dir, s, localFile, note]() -> std::function<void()> {
         const NetworkCopyNews news =
-            networkCopy(Results::AwaitClassCopyCaughtUp(), dir, s.fileName, localFile, s.encoded);
+            networkCopy(Results::AwaitClassCopyCaughtUp(), dir, s.classFileName, localFile, s.encoded);
         return [news, note] { tellNetworkCopy(news, note); };
     });
 }
@@ -429,6 +435,15 @@ bool tellLocalOutcome(const LocalSave& s, LocalOutcome outcome) {
                 : QStringLiteral("You don't have permission to save scores to the Network Save Folder.  "
                                  "Please notify the IT administrator of this problem.  Save Scores will "
                                  "be switched off for this session."));
+        K.bSaveScores = false;
+        return false;
+    case LocalOutcome::NotHers:
+        // Another account's file was put at her name after the sign-in looked at it.
+        ResComment(QStringLiteral("Your Name Is Used by Another Account."), QStringLiteral("Class Folder"),
+                   QStringLiteral("Another account's file was put at your name in the class folder, so your "
+                                  "score was not written to it and Save Scores is switched off for this "
+                                  "session.  Sign in again: your work is then kept under your name with "
+                                  "your own account."));
         K.bSaveScores = false;
         return false;
     case LocalOutcome::Landed:
@@ -458,12 +473,13 @@ void TellFirstNetworkCopy() {
 }
 
 NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores,
-                                  const fw::FileSnapshot* localRead) {
+                                  const fw::FileSnapshot* localRead, const QString& networkName) {
     // The file as the sign-in read it, while it is unchanged: one look in place of a read.
     const QByteArray* read = localRead && localRead->StillHolds(localFile) ? &localRead->bytes : nullptr;
     if (localFile.IsNull() || !(read || localFile.IsRegularFile()) || !Results::IsUsableFolder(networkScores))
         return NetworkCatchUp::Nothing;
-    const fw::FolderItem netFile = networkScores.Child(localFile.Name());
+    const fw::FolderItem netFile =
+        networkScores.Child(networkName.isEmpty() ? localFile.Name() : networkName);
     if (fw::SameFile(localFile, netFile)) return NetworkCatchUp::Nothing;
     if (!Results::LookAtName(networkScores, netFile.Name()).MayUse()) return NetworkCatchUp::Nothing;
     if (!Results::CanWriteFile(netFile, fw::AtLink::Refuse)) return NetworkCatchUp::Failed;
@@ -568,7 +584,9 @@ OwnScoresAppend::OwnScoresAppend(const fw::FolderItem& scoresFile) : m_file(scor
     if (m_folderFd < 0) return;
     m_fd = fw::OpenAppendAt(m_folderFd, scoresFile.Parent().Path(), scoresFile.Name(), &m_made);
     struct stat st {};
-    if (m_fd >= 0 && ::fstat(m_fd, &st) == 0) {
+    // Only her own file, as the descriptor tells; not open otherwise, and the shared
+    // append then refuses it and tells why.
+    if (m_fd >= 0 && Results::IsOwnResultsFile(m_fd) && ::fstat(m_fd, &st) == 0) {
         m_size = qint64(st.st_size);
     } else if (m_fd >= 0) {
         ::close(m_fd);
@@ -595,20 +613,47 @@ bool OwnScoresAppend::Append(const QString& lineText) {
 
 namespace Results {
 
+namespace {
+
+std::function<void()>& firstPasswordStoreHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
+} // namespace
+
+void SetFirstPasswordStoreHook(std::function<void()> hook) {
+    firstPasswordStoreHook() = std::move(hook);
+}
+
 FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString& lineText,
-                                 QString* storedHash, int* errorCode) {
+                                 QString* storedHash, int* errorCode, AtName* found) {
     *errorCode = fw::kNoError;
     if (scoresFile.IsNull()) return FirstPassword::Failed;
+    if (firstPasswordStoreHook()) firstPasswordStoreHook()();
     const fw::Descriptor folder(::open(QFile::encodeName(scoresFile.Parent().Path()).constData(),
                                        O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     bool made = false;
     const fw::Descriptor file(folder.get() < 0 ? -1
                                                : fw::OpenAppendAt(folder.get(), scoresFile.Parent().Path(),
                                                                   scoresFile.Name(), &made));
-    if (file.get() < 0 || ::flock(file.get(), LOCK_EX) != 0) {
+    const int openErr = errno;
+    if (file.get() < 0 && (openErr == ELOOP || openErr == EINVAL)) {
         // A link or anything but a regular file at the name is refused as the shared
-        // append refuses it: access denied.
-        *errorCode = errno == ELOOP || errno == EINVAL ? fw::kAccessDenied : fw::ErrorCodeFromErrno(errno);
+        // append refuses it; what it is, looked at only to be told.
+        *errorCode = fw::kAccessDenied;
+        if (found) *found = LookAtPath(scoresFile.Path());
+        return FirstPassword::NotHers;
+    }
+    // Her password goes only into her own file, as its descriptor says: a classmate's file
+    // put at her name after the sign-in looked at it is never written, nor read as hers.
+    if (file.get() >= 0 && !IsOwnResultsFile(file.get())) {
+        *errorCode = fw::kAccessDenied;
+        if (found) *found = AtDescriptor(file.get(), scoresFile.Path());
+        return FirstPassword::NotHers;
+    }
+    if (file.get() < 0 || ::flock(file.get(), LOCK_EX) != 0) {
+        *errorCode = fw::ErrorCodeFromErrno(file.get() < 0 ? openErr : errno);
         return FirstPassword::Failed;
     }
     FirstPassword result = FirstPassword::Failed;
@@ -616,7 +661,8 @@ FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString
         const fw::Descriptor current(
             ChangePresentation1::ReopenAfterLock(folder.get(), scoresFile.Name(), file.get()));
         QByteArray bytes;
-        if (current.get() >= 0 && fw::ReadAllFromFd(current.get(), kMaxResultsFileBytes, &bytes)) {
+        if (current.get() >= 0 && IsOwnResultsFile(current.get()) &&
+            fw::ReadAllFromFd(current.get(), kMaxResultsFileBytes, &bytes)) {
             const ScoresFileContents contents = ReadScoresText(fw::TextOfFileBytes(bytes));
             if (contents.hasPassword && !contents.password.isEmpty()) {
                 if (storedHash) *storedHash = contents.password;

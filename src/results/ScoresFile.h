@@ -16,6 +16,8 @@
 
 namespace Results {
 
+struct AtName;
+
 struct ScoreLine {
     QString code;       // row 0, column 1 of QuesAry
     int correct = 0;    // Count of this working period
@@ -47,10 +49,16 @@ ScoresFileContents ReadScoresText(const QString& text);
 // and locked, and read again under the lock through a descriptor opened after it, so that
 // two computers asking a new student for a password at once store one: the second finds
 // the first's line and gives back its hash instead of storing its own.
-enum class FirstPassword { Stored, AlreadyStored, Failed };
+// Only her own regular file is read or written, as the descriptor it was opened as tells:
+// another account's file, a link or anything else at the name is NotHers (what it is in
+// *found), and nothing is stored in it or taken from it.
+enum class FirstPassword { Stored, AlreadyStored, NotHers, Failed };
 // On a failure *errorCode holds the file error code (fw::kNoError when none is known).
 FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString& lineText,
-                                 QString* storedHash, int* errorCode);
+                                 QString* storedHash, int* errorCode, AtName* found = nullptr);
+// For tests: called as a first password's store begins, once the New Password window was
+// answered and before the scores file is opened; nothing installed by default.
+void SetFirstPasswordStoreHook(std::function<void()> hook);
 
 } // namespace Results
 
@@ -125,8 +133,11 @@ void TellFirstNetworkCopy();
 // `localRead`, the local file as read a moment before, stands for it while the file is
 // unchanged (one look at it in place of an open and a read).
 enum class NetworkCatchUp { Nothing, FirstCopy, Caught, Failed };
+// `networkName`, the copy's name in the class folder (ClassFolderName), when it is not the
+// local file's.
 NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::FolderItem& networkScores,
-                                  const fw::FileSnapshot* localRead = nullptr);
+                                  const fw::FileSnapshot* localRead = nullptr,
+                                  const QString& networkName = QString());
 
 // Reports a failed network write and switches network saving off for the run.
 void NoNetworkWriteAccess(const QString& extra);

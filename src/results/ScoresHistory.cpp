@@ -39,7 +39,7 @@ QString HistoryGrid::ShownCell(int row, int column) const {
     if (column != 0) return cell;
     QString beside;
     if (studentLayout)
-        beside = besideName.value(folded(cell));
+        beside = besideName.value(folded(cell) + QLatin1Char('\n') + accountOfRow.value(row));
     else if (exerciseOfRow.value(row, -1) == 0)
         beside = besideOverall;
     return beside.isEmpty() ? cell : cell + QLatin1Char(' ') + beside;
@@ -181,6 +181,7 @@ HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const Chapt
         if (any && answered > 0) row[n + 1] = ScoreText(double(correct) / double(answered));
         grid.rows.push_back(row);
         grid.exerciseOfRow.push_back(0);
+        grid.accountOfRow << entry.account;
     }
     SortHistory(grid, 0, true);
     return grid;
@@ -213,12 +214,15 @@ void SortHistory(HistoryGrid& grid, int column, bool ascending) {
     });
     QVector<QStringList> rows;
     QVector<int> exercises;
+    QStringList accounts;
     for (const int i : order) {
         rows.push_back(grid.rows[i]);
         exercises.push_back(grid.exerciseOfRow.value(i));
+        accounts << grid.accountOfRow.value(i);
     }
     grid.rows = rows;
     grid.exerciseOfRow = exercises;
+    grid.accountOfRow = accounts;
 }
 
 Band BandOf(const QString& scoreText) {

@@ -40,8 +40,10 @@ struct HistoryGrid {
     // Exercise layout: the exercise (1-based) of each row, 0 for the Overall row.
     QVector<int> exerciseOfRow;
     int exerciseCount = 0;
-    // Student layout: the accounts of each student's files (NameAccounts::Text), by the
-    // name as its cell holds it, letter case ignored.
+    // Student layout: the account of each row (one row per account of a name), and what
+    // is shown beside each row's name (NameAccounts::TextFor), by the name as its cell holds
+    // it, letter case ignored, a line end and the account.
+    QStringList accountOfRow;
     QHash<QString, QString> besideName;
     // Exercise layout of one student, in the teacher's view: the accounts of her files
     // (NameAccounts::Text), shown beside the Overall row's name.

@@ -41,11 +41,26 @@ std::optional<ScoresFileParts> ParseScoresFileName(const QString& fileName, cons
     if (cut <= 0) return std::nullopt;
     ScoresFileParts parsed;
     parsed.className = body.left(cut);
-    parsed.studentFileName = body.mid(cut + kStudent.size());
-    if (!IsCheckedClassName(parsed.className) || !IsCheckedStudentFileName(parsed.studentFileName))
+    if (!IsCheckedClassName(parsed.className) ||
+        !SplitTaggedStudent(body.mid(cut + kStudent.size()), &parsed.studentFileName, &parsed.accountTag))
         return std::nullopt;
     parsed.displayName = UF::SetStudLastFirstName(parsed.studentFileName);
     return parsed;
+}
+
+QString ScoresFileParts::FileStudent() const {
+    return accountTag.isEmpty() ? studentFileName : studentFileName + kAccountTagMark + accountTag;
+}
+
+bool SplitTaggedStudent(const QString& part, QString* studentFileName, QString* accountTag) {
+    const qsizetype first = part.indexOf(kAccountTagMark);
+    const qsizetype second = first < 0 ? -1 : part.indexOf(kAccountTagMark, first + 1);
+    const QString student = second < 0 ? part : part.left(second);
+    const QString tag = second < 0 ? QString() : part.mid(second + 1);
+    if (!IsCheckedStudentFileName(student) || (second >= 0 && !IsAccountTag(tag))) return false;
+    *studentFileName = student;
+    *accountTag = tag;
+    return true;
 }
 
 // ---- Class and student lists ---------------------------------------------------------

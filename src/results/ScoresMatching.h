@@ -12,13 +12,20 @@ namespace Results {
 // ---- Scores file names -------------------------------------------------------------
 
 // The parts of a scores file name "yr" + year + "Class" + class + "Student" + student
-// file name + ".txt". Class and student are checked as typed names are; a name that
-// does not have this form, or whose parts fail the check, gives nothing.
+// file name + ".txt", the student file name followed by "_" and an account's tag where
+// another account used the name first. Class and student are checked as typed names are;
+// a name that does not have this form, or whose parts fail the check, gives nothing.
 struct ScoresFileParts {
     QString className;
     QString studentFileName; // Surname_First
     QString displayName;     // Surname, First
+    QString accountTag;      // empty for the name's plain file
+    // The student part of the file's names: Surname_First, or Surname_First_tag.
+    QString FileStudent() const;
 };
+// The student part of a file name, "Surname_First" or "Surname_First_tag": the student
+// file name and the tag (empty for none); false when it has neither form.
+bool SplitTaggedStudent(const QString& part, QString* studentFileName, QString* accountTag);
 std::optional<ScoresFileParts> ParseScoresFileName(const QString& fileName, const QString& yrStr);
 
 // ---- Class and student lists ---------------------------------------------------------

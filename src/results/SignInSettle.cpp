@@ -69,7 +69,7 @@ fw::FolderItem scoresFile() {
     if (!K.bSaveScores || K.UserScoresDir.IsNull()) return {};
     if (!Results::IsCheckedClassName(K.gClassName) || !Results::IsCheckedStudentFileName(K.gStudentName))
         return {};
-    return K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
+    return K.UserScoresDir.Child(Results::SessionScoresFileName());
 }
 
 bool scoresFileHolds(const fw::FolderItem& file, qint64 from, const QString& lineText) {
@@ -398,11 +398,12 @@ void settleRecords(Settling& s) {
 // any line whose copy a death cut off before (the settle's own lines among them). Whether
 // the whole file went there for the first time.
 bool catchUpClassCopy(const fw::FolderItem& scores, const fw::FolderItem& networkScores,
-                      const fw::FileSnapshot* scoresRead) {
+                      const fw::FileSnapshot* scoresRead, const QString& networkName) {
     try {
         // A copy that cannot be brought up now is by the next score save, which tells why.
         return !scores.IsNull() && !networkScores.IsNull() &&
-               CatchUpNetworkCopy(scores, networkScores, scoresRead) == NetworkCatchUp::FirstCopy;
+               CatchUpNetworkCopy(scores, networkScores, scoresRead, networkName) ==
+                   NetworkCatchUp::FirstCopy;
     } catch (const std::exception&) {
         return false;
     }
@@ -524,6 +525,7 @@ void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
     s->scores = scoresFile();
     fw::FolderItem networkScores;
     if (K.bStandardSave && K.bSaveScores && K.bSaveToNetwork) networkScores = K.NetworkScoresDir;
+    const QString networkName = s->scores.IsNull() ? QString() : Results::ClassFolderName(s->scores.Name());
     s->userExer = K.UserExerDir;
     s->networkExer = K.NetworkExerDir;
     s->ext = K.sFileExt;
@@ -543,7 +545,7 @@ void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
         return true;
     }();
     (void)exitWait;
-    std::thread([s, networkScores, scoresRead = std::move(scoresRead)] {
+    std::thread([s, networkScores, networkName, scoresRead = std::move(scoresRead)] {
         ::pthread_setname_np(::pthread_self(), "velquin-settle");
         onSettlingThread = true;
         // A scores folder that is not there keeps no score.
@@ -562,7 +564,7 @@ void BeginRecoverOpenSet(std::shared_ptr<const fw::FileSnapshot> scoresRead) {
         bool firstCopy = false;
         {
             const std::lock_guard turn(r.catchUpTurn);
-            firstCopy = catchUpClassCopy(scores, networkScores, scoresRead.get());
+            firstCopy = catchUpClassCopy(scores, networkScores, scoresRead.get(), networkName);
         }
         {
             const std::lock_guard lock(r.mutex);

@@ -27,6 +27,9 @@ struct StudentPart {
     QString ClassNameStr;
     QString gStudentName;
     QString gClassName;
+    // Where another account used her name in the class folder first: her account's tag,
+    // which names her files there after her stem; empty for the name's first account.
+    QString gAccountTag;
 };
 
 // The edition and the settings in memory.

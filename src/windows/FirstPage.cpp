@@ -17,6 +17,7 @@
 #include "PasswordHash.h"
 #include "ResultsFiles.h"
 #include "ScoresFile.h"
+#include "ScoresMatching.h"
 #include "SignInSettle.h"
 #include "WindowWait.h"
 #include "fw_strings.h"
@@ -65,13 +66,10 @@ template <typename T> T* place(T* control, const char* name, int left, int top, 
     return control;
 }
 
-// The scores file read for the password: whether its folder is there, the read's code
-// and what it read.
+// The scores file read for the password: whether its folder is there, and what was read.
 struct ScoresRead {
     bool folderThere = false;
-    int code = fw::kNotFound;
-    bool nameTaken = false; // not found, yet something stands at the name (a broken link)
-    std::shared_ptr<fw::FileSnapshot> read;
+    Results::SignInPasswordRead got;
 };
 
 // The scores file read for the password, within `bound`.
@@ -81,12 +79,7 @@ std::optional<ScoresRead> readScoresWithin(const fw::FolderItem& folder, const f
         [folder, file] {
             ScoresRead r;
             r.folderThere = !folder.IsNull() && folder.Exists();
-            if (r.folderThere && !file.IsNull()) {
-                r.read = std::make_shared<fw::FileSnapshot>();
-                r.code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, r.read.get());
-                // Looked at again only where the read found nothing: a new student's case.
-                r.nameTaken = r.code == fw::kNotFound && file.Exists();
-            }
+            if (r.folderThere && !file.IsNull()) r.got = Results::ReadSignInPassword(file);
             return r;
         },
         bound);
@@ -97,6 +90,7 @@ struct PasswordKept {
     Results::FirstPassword kept = Results::FirstPassword::Failed;
     QString stored;
     int code = fw::kNoError;
+    Results::AtName found; // what stood at her name when it is not hers
 };
 
 } // namespace
@@ -265,11 +259,18 @@ QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresF
              tag >= 0 && !found;
              tag = tag > 0 ? rest.left(tag).lastIndexOf(studentTag, -1, Qt::CaseInsensitive) : -1) {
             className = rest.left(tag);
-            studentFile = rest.mid(tag + studentTag.size());
+            // Her account's tagged file (another account used the name first) is her
+            // name all the same.
+            QString accountTag;
             found = (className.isEmpty() || Results::IsCheckedClassName(className)) &&
-                    Results::IsCheckedStudentFileName(studentFile);
+                    Results::SplitTaggedStudent(rest.mid(tag + studentTag.size()), &studentFile, &accountTag);
         }
         if (!found) continue;
+        bool listed = false;
+        for (const PastStudent& p : students)
+            listed = listed ||
+                     (p.className == className && p.surname + QLatin1Char('_') + p.firstName == studentFile);
+        if (listed) continue;
         const qsizetype cut = studentFile.indexOf(QLatin1Char('_'));
         students.append({studentFile.mid(cut + 1), studentFile.left(cut), className});
     }
@@ -313,9 +314,8 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
     const auto& K = AlgebraCompKestal::P();
     if (!K.bSaveToNetwork) return true;
     const fw::FolderItem folder = K.UserScoresDir;
-    const fw::FolderItem file = folder.IsNull()
-                                    ? fw::FolderItem()
-                                    : folder.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
+    const fw::FolderItem file =
+        folder.IsNull() ? fw::FolderItem() : folder.Child(Results::SessionScoresFileName());
     // Read once: the class copy's catch-up after the sign-in takes its lines from this
     // read while the file is unchanged. A file not there is a new student's.
     const std::optional<ScoresRead> answer = readScoresWithin(folder, file, Results::HomeAnswerBound());
@@ -331,13 +331,18 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
                 "tell your teacher about this problem."));
         return false;
     }
-    QString stored;
-    const int code = answer->code;
-    const std::shared_ptr<fw::FileSnapshot> read = answer->read;
-    if ((code != fw::kNoError && code != fw::kNotFound) || answer->nameTaken) {
-        // The error reports know only some codes; any other failure (a link whose target
-        // is gone reads as not found) is told as an unreadable scores file, so the
-        // sign-in never stops without a word.
+    using Found = Results::SignInPasswordRead::Found;
+    const Results::SignInPasswordRead& got = answer->got;
+    // Her password is read only from her own file, as the descriptor it was read through
+    // tells: whatever a classmate put at her name since the sign-in looked at it is told.
+    if (got.found == Found::NotHers) {
+        ChangePresentation1::TellNameNotHers(got.read.at);
+        return false;
+    }
+    const int code = got.read.code;
+    if (got.found == Found::Failed) {
+        // The error reports know only some codes; any other failure is told as an
+        // unreadable scores file, so the sign-in never stops without a word.
         if (UF::FileErrorReport(code, file.Path()))
             UF::CheckFileLastErrorCode(file, code);
         else
@@ -348,22 +353,18 @@ bool FirstPage::CheckStudentPassword(const Results::HomeSettled&) {
                 kPasswordTitle, QString());
         return false;
     }
-    if (code == fw::kNoError) {
-        m_scoresRead = read;
-        const Results::ScoresFileContents contents =
-            Results::ReadScoresText(fw::TextOfFileBytes(read->bytes));
-        if (contents.hasPassword) {
-            stored = contents.password;
-            // A password kept in an older form cannot be checked safely; only a reset
-            // by the teacher makes a new, hashed one.
-            if (!PasswordHash::IsHash(stored)) {
-                ChangePresentation1::ResComment(
-                    QStringLiteral("Your Password Must Be Reset."), kPasswordTitle,
-                    QStringLiteral(
-                        "Your password is stored in a form that can no longer be checked.  Please ask "
-                        "your teacher to reset it in the student details."));
-                return false;
-            }
+    QString stored;
+    if (got.found != Found::NewStudent) m_scoresRead = got.read.read;
+    if (got.found == Found::Password) {
+        stored = got.hash;
+        // A password kept in an older form cannot be checked safely; only a reset by the
+        // teacher makes a new, hashed one.
+        if (!PasswordHash::IsHash(stored)) {
+            ChangePresentation1::ResComment(
+                QStringLiteral("Your Password Must Be Reset."), kPasswordTitle,
+                QStringLiteral("Your password is stored in a form that can no longer be checked.  Please ask "
+                               "your teacher to reset it in the student details."));
+            return false;
         }
     }
     VerifyPassword window(file.Path(), stored, this);
@@ -443,7 +444,7 @@ void VerifyPassword::PushOK_Action() {
     const std::optional<PasswordKept> answer = Results::AnswerWithin<PasswordKept>(
         [file, line] {
             PasswordKept k;
-            if (line) k.kept = Results::StoreFirstPassword(file, *line, &k.stored, &k.code);
+            if (line) k.kept = Results::StoreFirstPassword(file, *line, &k.stored, &k.code, &k.found);
             return k;
         },
         Results::HomeAnswerBound());
@@ -458,6 +459,12 @@ void VerifyPassword::PushOK_Action() {
         ChangePresentation1::ResComment(QStringLiteral("Your password has been successfully stored."),
                                         kPasswordTitle, QString());
         accept();
+        return;
+    }
+    if (kept == Results::FirstPassword::NotHers) {
+        // Nothing of hers went into it: the sign-in stops, and Start looks at her names again.
+        ChangePresentation1::TellNameNotHers(answer->found);
+        reject();
         return;
     }
     if (kept == Results::FirstPassword::AlreadyStored) {

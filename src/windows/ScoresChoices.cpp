@@ -38,6 +38,7 @@ void Scores::DeleteHistoryItems() {
     History->setRowCount(0);
     Grid.rows.clear();
     Grid.exerciseOfRow.clear();
+    Grid.accountOfRow.clear();
 }
 
 void Scores::ScoreLevel_Change() {
@@ -333,27 +334,10 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         UF::CheckFileLastErrorCode(f.item, f.code);
     }
     // Whose the names' files are, where that is not plain, and what stands at a
-    // student's name that could not be read.
-    QStringList marked;
-    for (const Results::NameAccounts& n : result.names)
-        if (n.Marked())
-            marked << n.displayName + QStringLiteral(" in ") + n.className + QLatin1Char(' ') + n.Text();
-    QStringList notRead;
-    for (const Results::NotRead& n : result.notRead)
-        notRead << QLatin1Char('"') + n.fileName + QStringLiteral("\" is ") + n.what;
-    if (!marked.isEmpty() || !notRead.isEmpty())
-        message(
-            this, QStringLiteral("Some Names Need Your Attention."), QStringLiteral("Class Folder"),
-            (marked.isEmpty()
-                 ? QString()
-                 : QStringLiteral("The scores under these names are kept by more than one account, or by an "
-                                  "account that also keeps scores under another name; the account is the "
-                                  "owner of the file:") +
-                       fw::kLineEnd + marked.join(fw::kLineEnd) + fw::kLineEnd + fw::kLineEnd) +
-                (notRead.isEmpty()
-                     ? QString()
-                     : QStringLiteral("These could not be read at students' names and are left out:") +
-                           fw::kLineEnd + notRead.join(fw::kLineEnd)));
+    // student's name that could not be read: made by the load, off the window's thread.
+    if (!result.attention.isEmpty())
+        message(this, QStringLiteral("Some Names Need Your Attention."), QStringLiteral("Class Folder"),
+                result.attention);
     switch (result.status) {
     case Results::LoadStatus::FolderMissing:
         message(this,

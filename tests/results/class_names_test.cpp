@@ -10,6 +10,8 @@
 #include "ClassNames.h"
 #include "ExerciseDataFile.h"
 #include "ExerciseOpening.h"
+#include "ExerciseSaving.h"
+#include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
 #include "OpenSet.h"
@@ -95,7 +97,7 @@ void signIn(const Account& a, const QString& classFolder, bool standard, const Q
 // one recorded in it, as the sign-in window does, in the folder the session reads it from.
 QString passwordStep(const QString& password) {
     const auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem file = K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
+    const fw::FolderItem file = K.UserScoresDir.Child(Results::SessionScoresFileName());
     if (file.Exists()) {
         QByteArray bytes;
         if (fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, &bytes) == fw::kNoError) {
@@ -289,93 +291,170 @@ class ClassNamesTest : public ::testing::Test {
 
 const QString kAva = QStringLiteral("yr7Class7BStudentNguyen_Ava.txt");
 
-TEST_F(ClassNamesTest, AClassmateWhoSignsInFirstUnderHerNameNeverGetsHerPasswordOrHerAnswers) {
+// Her account's scores file in the class folder where another account used her name first.
+QString taggedName(const Account& a) {
+    return QStringLiteral("yr7Class7BStudentNguyen_Ava_") + Results::AccountTagOf(a.user.uid) +
+           QStringLiteral(".txt");
+}
+
+// The rows of the class individual layout that read as the name, as the table shows them.
+QStringList rowsOf(const Results::AnalysisResult& r, const QString& displayName) {
+    QStringList shown;
+    for (int row = 0; row < r.grid.rows.size(); ++row)
+        if (r.grid.Cell(row, 0) == displayName) shown << r.grid.ShownCell(row, 0);
+    shown.sort();
+    return shown;
+}
+
+const QString kAlsoUsed = QStringLiteral("Your Name Is Also Used by Another Account.");
+
+// What a sign-in and its set told, besides the first copy of a scores file to the class.
+QStringList toldBeside(const Report& r) {
+    QStringList told = r.headlines;
+    told.removeAll(QStringLiteral("Save Scores Success."));
+    return told;
+}
+
+// Two accounts that type one name (two real students, or a classmate on purpose): each
+// keeps its own files and its own password in the class folder, whichever signs in first;
+// the first keeps the plain names, the other is told once that the teacher sees both, and
+// the teacher sees one row per account, marked.
+TEST_F(ClassNamesTest, TwoAccountsOfOneNameEachKeepTheirOwnFilesPasswordAndRow) {
     int id = 0;
     for (const Layout& layout : kLayouts) {
+        for (const bool avaFirst : {false, true}) {
+            SCOPED_TRACE(std::string(layout.name) + (avaFirst ? ", Ava first" : ", the classmate first"));
+            const QString tag = QString::number(id);
+            const Account classmate = account(61831, QStringLiteral("classmate") + tag);
+            const Account ava = account(61832, QStringLiteral("ava") + tag);
+            const QString root = classFolder(layout, QStringLiteral("class") + tag);
+            const Account& first = avaFirst ? ava : classmate;
+            const Account& second = avaFirst ? classmate : ava;
+            const QString firstAccount = Results::AccountName(first.user.uid);
+            const QString secondAccount = Results::AccountName(second.user.uid);
+
+            // The classmate also has his own name, Bo Smith.
+            session(classmate, root, layout.standard, QStringLiteral("Bo"), QStringLiteral("Smith"),
+                    QStringLiteral("bo's"), 1, ++id);
+            const Report one = session(first, root, layout.standard, QStringLiteral("Ava"),
+                                       QStringLiteral("Nguyen"), QStringLiteral("first's"), 3, ++id);
+            EXPECT_EQ(one.password, QStringLiteral("recorded"));
+            EXPECT_TRUE(toldBeside(one).isEmpty()) << one.headlines.join('|').toStdString();
+            const Report two = session(second, root, layout.standard, QStringLiteral("Ava"),
+                                       QStringLiteral("Nguyen"), QStringLiteral("second's"), 4, ++id);
+            // Never refused another's password, and told once, plainly, that both are seen.
+            EXPECT_EQ(two.password, QStringLiteral("recorded"));
+            EXPECT_EQ(toldBeside(two), QStringList{kAlsoUsed}) << two.headlines.join('|').toStdString();
+            const QString told = two.explanationOf(kAlsoUsed);
+            EXPECT_TRUE(told.contains(QStringLiteral("another account (") + firstAccount + QLatin1Char(')')))
+                << told.toStdString();
+            EXPECT_TRUE(told.contains(QStringLiteral("your teacher sees both names, each with its account")))
+                << told.toStdString();
+            EXPECT_FALSE(told.contains(QStringLiteral("Ask your teacher"))) << told.toStdString();
+            // Both sign in again: each password checked against its own, nothing told again.
+            const Report twoAgain = session(second, root, layout.standard, QStringLiteral("Ava"),
+                                            QStringLiteral("Nguyen"), QStringLiteral("second's"), 2, ++id);
+            EXPECT_EQ(twoAgain.password, QStringLiteral("verified"));
+            EXPECT_TRUE(toldBeside(twoAgain).isEmpty()) << twoAgain.headlines.join('|').toStdString();
+            const Report oneAgain = session(first, root, layout.standard, QStringLiteral("Ava"),
+                                            QStringLiteral("Nguyen"), QStringLiteral("first's"), 1, ++id);
+            EXPECT_EQ(oneAgain.password, QStringLiteral("verified"));
+            EXPECT_TRUE(toldBeside(oneAgain).isEmpty()) << oneAgain.headlines.join('|').toStdString();
+
+            // Each account's answers in its own file in the class folder, the first's under
+            // the plain name.
+            const FileLook plain = look(scoresPath(root, kAva));
+            EXPECT_EQ(plain.owner, first.user.uid);
+            EXPECT_EQ(plain.answered, 4);
+            const FileLook tagged = look(scoresPath(root, taggedName(second)));
+            EXPECT_EQ(tagged.owner, second.user.uid);
+            EXPECT_EQ(tagged.answered, 6);
+            if (!layout.standard) {
+                EXPECT_EQ(plain.passwords, 1);
+                EXPECT_EQ(tagged.passwords, 1);
+            }
+
+            // One row per account, each with its account beside the name, marked.
+            const QString bo = QStringLiteral(": also keeps Smith, Bo in 7B");
+            const QString his = Results::AccountName(classmate.user.uid);
+            const QString hers = Results::AccountName(ava.user.uid);
+            const Results::AnalysisResult byClass = analyse(root);
+            ASSERT_EQ(byClass.status, Results::LoadStatus::Loaded);
+            QStringList expected{QStringLiteral("Nguyen, Ava (") + his +
+                                     QStringLiteral(": more than one account") + bo + QLatin1Char(')'),
+                                 QStringLiteral("Nguyen, Ava (") + hers +
+                                     QStringLiteral(": more than one account)")};
+            expected.sort();
+            EXPECT_EQ(rowsOf(byClass, QStringLiteral("Nguyen, Ava")), expected);
+            const Results::NameAccounts* name = namesOf(byClass, QStringLiteral("Nguyen, Ava"));
+            ASSERT_NE(name, nullptr);
+            EXPECT_TRUE(name->Marked());
+            QStringList both{his, hers};
+            both.sort();
+            EXPECT_EQ(name->accounts, both);
+            // The note names the shared name once, and the classmate once.
+            EXPECT_TRUE(byClass.attention.contains(QStringLiteral("Nguyen, Ava in 7B: ") + both.join(", ")))
+                << byClass.attention.toStdString();
+            EXPECT_TRUE(byClass.attention.contains(
+                his + QStringLiteral(" keeps 1 file under another student's name")))
+                << byClass.attention.toStdString();
+        }
+    }
+}
+
+// Names that differ only in letters that look alike are marked; a name typed with other
+// spaces or letter case is her name, told once at sign-in, and her set's end finds her
+// account's own names (no box about a file that is not hers).
+TEST_F(ClassNamesTest, LookAlikeNamesAreMarkedAndAnotherSpellingIsToldOnce) {
+    int id = 500;
+    for (const Layout& layout : {kLayouts[1], kLayouts[2]}) {
         SCOPED_TRACE(layout.name);
         const QString tag = QString::number(id);
-        const Account classmate = account(61831, QStringLiteral("classmate") + tag);
-        const Account ava = account(61832, QStringLiteral("ava") + tag);
+        const Account classmate = account(61833, QStringLiteral("alike") + tag);
+        const Account ava = account(61834, QStringLiteral("ava") + tag);
         const QString root = classFolder(layout, QStringLiteral("class") + tag);
-        const QString copy = scoresPath(root, kAva);
+        session(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"),
+                QStringLiteral("hers"), 3, ++id);
+        // "Nguyеn" with a Cyrillic е: another name to the files, the same to the eye.
+        const Report cyrillic = session(classmate, root, layout.standard, QStringLiteral("Ava"),
+                                        QStringLiteral("Nguy\u0435n"), QStringLiteral("his"), 2, ++id);
+        EXPECT_TRUE(toldBeside(cyrillic).isEmpty()) << cyrillic.headlines.join('|').toStdString();
+        const Results::AnalysisResult r = analyse(root);
+        const Results::NameAccounts* latin = namesOf(r, QStringLiteral("Nguyen, Ava"));
+        const Results::NameAccounts* alike = namesOf(r, QStringLiteral("Nguy\u0435n, Ava"));
+        ASSERT_NE(latin, nullptr);
+        ASSERT_NE(alike, nullptr);
+        EXPECT_TRUE(latin->Marked());
+        EXPECT_TRUE(alike->Marked());
+        EXPECT_EQ(latin->lookAlikes, QStringList{QStringLiteral("Nguy\u0435n, Ava in 7B")});
+        EXPECT_TRUE(r.attention.contains(QStringLiteral("differ only in letters that look alike")))
+            << r.attention.toStdString();
 
-        // Before anyone else signs in she sees no past student; the classmate then signs
-        // in as Ava Nguyen, 7B, with a password of his own, and answers 3.
-        // He also has his own name, Bo Smith.
-        session(classmate, root, layout.standard, QStringLiteral("Bo"), QStringLiteral("Smith"),
-                QStringLiteral("his own"), 1, ++id);
-        const Report his = session(classmate, root, layout.standard, QStringLiteral("Ava"),
-                                   QStringLiteral("Nguyen"), QStringLiteral("his own"), 3, ++id);
-        EXPECT_EQ(his.password, QStringLiteral("recorded"));
-        ASSERT_TRUE(look(copy).exists);
-        EXPECT_EQ(look(copy).owner, classmate.user.uid);
-
-        // Her sign-in lists no past student of his in the shared scores folder.
-        const ChildRun listing = RunAsUser(ava.user, 022, kLimit, [&] {
-            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
-            return Results::OwnEntryNames(AlgebraCompKestal::P().UserScoresDir,
-                                          AlgebraCompKestal::P().NetworkRootDir)
-                .join(QLatin1Char('/'))
-                .toUtf8();
+        // "ava " and "nguyen", as typed: her name, another account's files.
+        const ChildRun typed = RunAsUser(classmate.user, 022, kLimit, [&] {
+            MessageRecorder messages;
+            ChangePresentation1::SetMessagePresenter(&messages);
+            signIn(classmate, root, layout.standard, UF::TypedName(QStringLiteral("ava ")),
+                   UF::TypedName(QStringLiteral("nguyen")));
+            AlgebraCompKestal::P().gStudentName = UF::SetStudFileName();
+            ChangePresentation1::CheckClassFolderNames();
+            const QString step = passwordStep(QStringLiteral("his"));
+            auto& K = AlgebraCompKestal::P();
+            K.bSaveQandA = true;
+            answer(3, 9);
+            ChangePresentation1::AutoSaveQandA();
+            Results::FinishWritesBehind();
+            return reportOf(messages, step);
         });
-        ASSERT_TRUE(listing.finished) << listing.why;
-        EXPECT_FALSE(QString::fromUtf8(listing.output).contains(kAva)) << listing.output.toStdString();
-
-        // She signs in under her own name, with her own password, and answers 4.
-        const Report hers = session(ava, root, layout.standard, QStringLiteral("Ava"),
-                                    QStringLiteral("Nguyen"), QStringLiteral("her own"), 4, ++id);
-        const QString told = hers.explanationOf(QStringLiteral("Your Name Is Used by Another Account."));
-        EXPECT_TRUE(
-            told.contains(QStringLiteral("The name Ava Nguyen in class 7B is already used in the class "
-                                         "folder by another account (") +
-                          Results::AccountName(classmate.user.uid) + QStringLiteral(").  Ask your teacher.")))
-            << hers.headlines.join(QStringLiteral(" | ")).toStdString() << "\n"
-            << told.toStdString();
-        EXPECT_TRUE(told.contains(QStringLiteral("kept on this computer")));
-        // Told once, before anything else, and never that the network went away.
-        EXPECT_EQ(hers.headlines.value(0), QStringLiteral("Your Name Is Used by Another Account."));
-        EXPECT_EQ(hers.headlines.count(QStringLiteral("Your Name Is Used by Another Account.")), 1);
-        EXPECT_FALSE(hers.headlines.contains(QStringLiteral("No Network Write Access Available.")));
-        // Her password is her own, never checked against his.
-        EXPECT_EQ(hers.password, QStringLiteral("recorded"));
-        EXPECT_TRUE(hers.scoresFolder.startsWith(ava.home)) << hers.scoresFolder.toStdString();
-        // His copy is untouched: his 3 answers, his one password; her 4 are at home.
-        const FileLook after = look(copy);
-        EXPECT_EQ(after.owner, classmate.user.uid);
-        EXPECT_EQ(after.answered, 3);
-        EXPECT_EQ(after.passwords, 1);
-        const FileLook own = look(hers.scoresFolder + QLatin1Char('/') + kAva);
-        EXPECT_EQ(own.owner, ava.user.uid);
-        EXPECT_EQ(own.answered, 4);
-
-        // The teacher sees whose the answers under her name are, beside the name, and that
-        // the same account keeps Bo Smith's.
-        const QString his_ = Results::AccountName(classmate.user.uid);
-        const Results::AnalysisResult byClass = analyse(root);
-        ASSERT_EQ(byClass.status, Results::LoadStatus::Loaded);
-        EXPECT_EQ(rowOf(byClass, QStringLiteral("Nguyen, Ava")),
-                  QStringLiteral("Nguyen, Ava (") + his_ + QStringLiteral(": also keeps Smith, Bo in 7B)"));
-        EXPECT_EQ(rowOf(byClass, QStringLiteral("Smith, Bo")),
-                  QStringLiteral("Smith, Bo (") + his_ + QStringLiteral(": also keeps Nguyen, Ava in 7B)"));
-        const Results::AnalysisResult byStudent = analyse(root, QStringLiteral("Nguyen_Ava"));
-        const Results::NameAccounts* ava_ = namesOf(byStudent, QStringLiteral("Nguyen, Ava"));
-        ASSERT_NE(ava_, nullptr);
-        EXPECT_TRUE(ava_->Marked());
-        EXPECT_EQ(ava_->accounts, QStringList{his_});
-
-        // Once the name is sorted out (the teacher has his file removed), her next sign-in
-        // brings everything she kept on this computer to the class folder.
-        ASSERT_EQ(::unlink(path8(copy).constData()), 0);
-        const Report later = session(ava, root, layout.standard, QStringLiteral("Ava"),
-                                     QStringLiteral("Nguyen"), QStringLiteral("her own"), 2, ++id);
-        EXPECT_FALSE(later.headlines.contains(QStringLiteral("Your Name Is Used by Another Account.")));
-        EXPECT_EQ(later.password, QStringLiteral("verified"));
-        EXPECT_EQ(look(copy).owner, ava.user.uid);
-        EXPECT_EQ(look(copy).answered, 6);
-        // Her name is hers alone now, and not marked.
-        const Results::AnalysisResult sorted = analyse(root);
-        EXPECT_EQ(rowOf(sorted, QStringLiteral("Nguyen, Ava")),
-                  QStringLiteral("Nguyen, Ava (") + Results::AccountName(ava.user.uid) + QLatin1Char(')'));
+        ASSERT_TRUE(typed.finished) << typed.why;
+        const Report spelled = Report::From(typed.output);
+        EXPECT_EQ(spelled.headlines.count(kAlsoUsed), 1) << spelled.headlines.join('|').toStdString();
+        EXPECT_FALSE(
+            spelled.headlines.contains(QStringLiteral("Write Permission is Denied under this User Login")))
+            << spelled.headlines.join('|').toStdString();
+        EXPECT_EQ(spelled.password, QStringLiteral("recorded"));
+        EXPECT_EQ(look(scoresPath(root, taggedName(classmate))).answered, 3);
+        EXPECT_EQ(look(scoresPath(root, kAva)).answered, 3);
     }
 }
 
@@ -481,8 +560,9 @@ TEST_F(ClassNamesTest, WhateverStandsAtHerNameIsToldOnceAndNothingGoesThroughIt)
                 EXPECT_EQ(st.st_uid, classmate.user.uid);
                 break;
             }
-            EXPECT_TRUE(hers.scoresFolder.startsWith(ava.home)) << hers.scoresFolder.toStdString();
-            EXPECT_EQ(look(hers.scoresFolder + QLatin1Char('/') + kAva).answered, 3);
+            // Her 3 are under her account's own name in the class folder.
+            EXPECT_EQ(look(scoresPath(root, taggedName(ava))).answered, 3);
+            EXPECT_EQ(look(scoresPath(root, taggedName(ava))).owner, ava.user.uid);
 
             // The teacher's analysis lists what stands at her name, or whose it is.
             const Results::AnalysisResult r = analyse(root);
@@ -490,7 +570,10 @@ TEST_F(ClassNamesTest, WhateverStandsAtHerNameIsToldOnceAndNothingGoesThroughIt)
                 const Results::NameAccounts* n = namesOf(r, QStringLiteral("Nguyen, Ava"));
                 ASSERT_NE(n, nullptr);
                 EXPECT_TRUE(n->Marked());
-                EXPECT_EQ(n->accounts, QStringList{Results::AccountName(classmate.user.uid)});
+                QStringList both{Results::AccountName(classmate.user.uid),
+                                 Results::AccountName(ava.user.uid)};
+                both.sort();
+                EXPECT_EQ(n->accounts, both);
             } else {
                 ASSERT_EQ(r.notRead.size(), 1);
                 EXPECT_EQ(r.notRead[0].fileName, kAva);
@@ -740,10 +823,11 @@ TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers)
     }
 }
 
-// Sets she kept on this computer while the names were not hers (his scores file at her
-// name, his file at her set's name) reach the class folder once the teacher has his files
-// removed: the finished set in both layouts; the unfinished one only where the class
-// folder holds her sets (the network-save layout), as a save copies them.
+// Sets she kept on this computer while no name in the class folder could be hers (his
+// scores file at her name and at every name her account could take, his file at her set's
+// name) reach the class folder once the teacher has his files removed: the finished set in
+// both layouts; the unfinished one only where the class folder holds her sets (the
+// network-save layout), as a save copies them.
 TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOnceItIsHers) {
     int id = 300;
     for (const Layout& layout : kLayouts) {
@@ -763,6 +847,20 @@ TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOn
             return QByteArray(f.open(QIODevice::WriteOnly) && f.write("his") == 3 ? "ok" : "no");
         });
         ASSERT_EQ(planted.output, QByteArray("ok")) << planted.why;
+        // He takes every tagged name of her account too.
+        QStringList taken;
+        for (int round = 1; round <= 9; ++round)
+            taken << scoresPath(root, QStringLiteral("yr7Class7BStudentNguyen_Ava_") +
+                                          Results::AccountTagOf(ava.user.uid, round) +
+                                          QStringLiteral(".txt"));
+        const ChildRun squatted = RunAsUser(classmate.user, 022, kLimit, [&] {
+            for (const QString& name : taken) {
+                QFile f(name);
+                if (!f.open(QIODevice::WriteOnly) || f.write("x\r\n") != 3) return QByteArray("no");
+            }
+            return QByteArray("ok");
+        });
+        ASSERT_EQ(squatted.output, QByteArray("ok")) << squatted.why;
 
         // Her run while the names are his: both sets are saved in her own folder at home.
         const ChildRun held = RunAsUser(ava.user, 022, kLimit, [&] {
@@ -817,3 +915,151 @@ TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOn
 }
 
 } // namespace
+
+namespace {
+
+// A classmate's program standing by to put his file at a name when told: it runs as his
+// own uid while she signs in, and answers once the file is there. Forked before her
+// program, so that neither holds the other's channel.
+class Planter {
+  public:
+    Planter(const TestUser& his, const QString& at, const QByteArray& contents) {
+        if (::pipe(m_ask) != 0 || ::pipe(m_done) != 0) return;
+        const QByteArray path = path8(at);
+        const pid_t parent = ::getpid();
+        m_pid = ::fork();
+        if (m_pid == 0) {
+            ::close(m_ask[1]);
+            ::close(m_done[0]);
+            if (::setgroups(his.groups.size(), his.groups.data()) != 0 ||
+                ::setresgid(his.gid, his.gid, his.gid) != 0 || ::setresuid(his.uid, his.uid, his.uid) != 0)
+                ::_exit(3);
+            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+            if (::getppid() != parent) ::_exit(3);
+            char byte = 0;
+            if (::read(m_ask[0], &byte, 1) != 1) ::_exit(4);
+            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+            bool ok = fd >= 0 && ::fchmod(fd, 0666) == 0 &&
+                      ::write(fd, contents.constData(), size_t(contents.size())) == contents.size();
+            if (fd >= 0) ::close(fd);
+            ok = ::write(m_done[1], ok ? "y" : "n", 1) == 1 && ok;
+            ::_exit(ok ? 0 : 5);
+        }
+        ::close(m_ask[0]);
+        ::close(m_done[1]);
+        m_ask[0] = m_done[1] = -1;
+    }
+    ~Planter() { Outcome(); }
+    // Called in her program between two of its steps: returns once his file is there.
+    std::function<void()> Step() const {
+        return [ask = m_ask[1], done = m_done[0]] {
+            char byte = 'x';
+            if (::write(ask, &byte, 1) == 1) (void)::read(done, &byte, 1);
+        };
+    }
+    // Whether he planted it; his program ends here, asked or not.
+    bool Outcome() {
+        for (int* fd : {&m_ask[1], &m_done[0]})
+            if (*fd >= 0) {
+                ::close(*fd);
+                *fd = -1;
+            }
+        if (m_pid <= 0) return m_planted;
+        int status = -1;
+        for (int waited = 0; waited < 300 && ::waitpid(m_pid, &status, WNOHANG) == 0; ++waited)
+            ::usleep(100000);
+        if (::waitpid(m_pid, &status, WNOHANG) == 0) {
+            ::kill(m_pid, SIGKILL);
+            ::waitpid(m_pid, &status, 0);
+        }
+        m_pid = -1;
+        m_planted = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+        return m_planted;
+    }
+
+  private:
+    int m_ask[2] = {-1, -1};
+    int m_done[2] = {-1, -1};
+    pid_t m_pid = -1;
+    bool m_planted = false;
+};
+
+enum class Between { LookAndRead, NewPasswordAndStore };
+struct RaceCase {
+    const char* name;
+    Between when;
+    bool withHisPassword; // his file holds a password line of his, or nothing at all
+};
+const RaceCase kRaces[] = {
+    {"between the look and the read, his password in it", Between::LookAndRead, true},
+    {"between the look and the read, empty", Between::LookAndRead, false},
+    {"between the New Password window and the store, his password in it", Between::NewPasswordAndStore, true},
+    {"between the New Password window and the store, empty", Between::NewPasswordAndStore, false},
+};
+
+} // namespace
+
+// Her password is read from, and stored in, only her own file, as the descriptor the
+// program uses tells: a file a classmate puts at her name after the sign-in looked at it
+// is refused and told, her hash never goes into it and his is never given back as hers.
+TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPassword) {
+    int id = 400;
+    for (const Layout& layout : {kLayouts[2], kLayouts[3]}) {
+        for (const RaceCase& c : kRaces) {
+            SCOPED_TRACE(std::string(layout.name) + ", " + c.name);
+            const QString tag = QString::number(id++);
+            const Account classmate = account(61891, QStringLiteral("racer") + tag);
+            const Account ava = account(61892, QStringLiteral("ava") + tag);
+            const QString root = classFolder(layout, QStringLiteral("class") + tag);
+            const QString at = scoresPath(root, kAva);
+            const QString hisHash = *PasswordHash::PasswordLineText(QStringLiteral("his own"));
+            Planter planter(classmate.user, at,
+                            c.withHisPassword ? (UF::EncWrapper(hisHash) + QStringLiteral("\r\n")).toLatin1()
+                                              : QByteArray());
+            const ChildRun run = RunAsUser(ava.user, 022, kLimit, [&] {
+                MessageRecorder messages;
+                ChangePresentation1::SetMessagePresenter(&messages);
+                signIn(ava, root, false, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+                ChangePresentation1::CheckClassFolderNames();
+                const fw::FolderItem file = AlgebraCompKestal::P().UserScoresDir.Child(kAva);
+                QString outcome;
+                if (c.when == Between::LookAndRead) {
+                    planter.Step()();
+                    const Results::SignInPasswordRead read = Results::ReadSignInPassword(file);
+                    outcome = read.found == Results::SignInPasswordRead::Found::NotHers ? "refused"
+                              : read.hash.isEmpty()                                     ? "no hash"
+                                                                                        : "his hash given";
+                    if (read.found == Results::SignInPasswordRead::Found::NotHers)
+                        ChangePresentation1::TellNameNotHers(read.read.at);
+                } else {
+                    Results::SetFirstPasswordStoreHook(planter.Step());
+                    QString stored;
+                    int code = 0;
+                    Results::AtName found;
+                    const Results::FirstPassword kept = Results::StoreFirstPassword(
+                        file, *PasswordHash::PasswordLineText(QStringLiteral("her own")), &stored, &code,
+                        &found);
+                    Results::SetFirstPasswordStoreHook(nullptr);
+                    outcome = kept == Results::FirstPassword::NotHers ? QStringLiteral("refused")
+                              : kept == Results::FirstPassword::AlreadyStored
+                                  ? QStringLiteral("his hash given")
+                                  : QStringLiteral("stored");
+                    if (kept == Results::FirstPassword::NotHers) ChangePresentation1::TellNameNotHers(found);
+                }
+                return reportOf(messages, outcome);
+            });
+            ASSERT_TRUE(run.finished) << run.why;
+            EXPECT_TRUE(planter.Outcome());
+            const Report hers = Report::From(run.output);
+            EXPECT_EQ(hers.password, QStringLiteral("refused"));
+            EXPECT_EQ(hers.headlines, QStringList{QStringLiteral("Your Name Is Used by Another Account.")});
+            EXPECT_TRUE(hers.explanations.value(0).contains(QStringLiteral("a file of another account (") +
+                                                            Results::AccountName(classmate.user.uid)))
+                << hers.explanations.value(0).toStdString();
+            // His file holds what he put there, and no hash of hers.
+            const FileLook after = look(at);
+            EXPECT_EQ(after.owner, classmate.user.uid);
+            EXPECT_EQ(after.passwords, c.withHisPassword ? 1 : 0);
+        }
+    }
+}
