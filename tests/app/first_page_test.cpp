@@ -307,11 +307,11 @@ TEST_F(SignIn, AScoresFileThatCannotBeReadIsReportedAtThePasswordCheck) {
         recorder.shown.clear();
         EXPECT_FALSE(page.CheckStudentPassword(Results::AwaitHomeSettled()));
         ASSERT_EQ(recorder.shown.size(), 1u) << recorder.headlines().join(QLatin1Char('|')).toStdString();
-        EXPECT_EQ(recorder.shown[0].message.message,
-                  QStringLiteral("You do not have permission to read the Student's save scores file to "
-                                 "obtain the password.  You may have insufficient read access rights or the "
-                                 "file is currently in use."));
-        EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("Student Password"));
+        // A link at her name is never followed for her password: told as what it is.
+        EXPECT_EQ(recorder.shown[0].message.message, QStringLiteral("Your Name Is Used by Another Account."));
+        EXPECT_EQ(recorder.shown[0].message.title, QStringLiteral("Class Folder"));
+        EXPECT_TRUE(
+            recorder.shown[0].message.explanation.contains(QStringLiteral("a link to another place")));
     }
 }
 

@@ -47,6 +47,9 @@ using namespace velquin::test;
 namespace {
 
 const QString kAccessDenied = QStringLiteral("Access Denied to a File.");
+// What stands at a student's own name and is not her own file: her password is neither
+// read from it nor stored in it.
+const QString kNameNotHers = QStringLiteral("Your Name Is Used by Another Account.");
 const QString kNoScoresPermission = QStringLiteral(
     "You do not have permission to read the Student's save scores file to obtain the password.  You may have "
     "insufficient read access rights or the file is currently in use.");
@@ -175,8 +178,8 @@ TEST_F(SpecialFiles, EveryReaderRefusesWhatIsNotARegularFileWithoutWaiting) {
              return yesNo(page.CheckStudentPassword(Results::AwaitHomeSettled()));
          },
          "False",
-         {kAccessDenied},
-         {kAccessDenied}},
+         {kNameNotHers},
+         {kNameNotHers}},
         {"student details",
          scoresPath(Results::StudentStem("7", "7B", "Smith_Anna") + ".txt"),
          [] {
@@ -563,8 +566,8 @@ TEST_F(SpecialFiles, EveryWriterOfAResultsFileRefusesALinkAtItsName) {
               return QStringLiteral("Stored ") + yesNo(window.result() == QDialog::Accepted);
           },
           "Stored False",
-          {"Unable to Store Your Password.", kAccessDenied}},
-         {"Unable to Store Your Password.", kAccessDenied}},
+          {kNameNotHers}},
+         {kNameNotHers}},
         {{"password set by a teacher",
           studentsScores(),
           [this] {

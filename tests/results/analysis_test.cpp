@@ -101,6 +101,8 @@ TEST(ScoresFileNames, PartsOfNamesThatParse) {
         {"yr7Class7 Blue-2StudentO'Neil_Mary Jo.txt", "7 Blue-2", "O'Neil_Mary Jo", "O'Neil, Mary Jo"},
         // The class is cut at the first "Student": a class holding it shifts the split.
         {"yr7ClassAStudentStudentX_Y.txt", "A", "StudentX_Y", "StudentX, Y"},
+        // Another account's file of the name: the same student, with the account's tag.
+        {"yr7Class7BStudentSmith_Anna_bsmith-2.txt", "7B", "Smith_Anna", "Smith, Anna"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -113,12 +115,26 @@ TEST(ScoresFileNames, PartsOfNamesThatParse) {
 }
 
 TEST(ScoresFileNames, OddNamesAreSkippedWithoutCrashing) {
-    for (const char* odd :
-         {"", "y", "yr7", "yr7Class", "yr7Class.txt", "yr7ClassStudent.txt", "yr7ClassStudentA_B.txt",
-          "yr7Class7AStudent.txt", "yr7Class7AStudentSmith.txt", "yr7Class7AStudent_Anna.txt",
-          "yr7Class7AStudentSmith_.txt", "yr7Class7AStudentA_B_C.txt", "yr7Class7AStudentA_B.txt.bak",
-          "yr8Class7AStudentA_B.txt", "._yr7Class7AStudentA_B.txt", "yr7Class7<AStudentA_B.txt",
-          "yr7Class 7AStudentA_B.txt", "yr7Class7AStudentA~_B.txt"}) {
+    for (const char* odd : {"",
+                            "y",
+                            "yr7",
+                            "yr7Class",
+                            "yr7Class.txt",
+                            "yr7ClassStudent.txt",
+                            "yr7ClassStudentA_B.txt",
+                            "yr7Class7AStudent.txt",
+                            "yr7Class7AStudentSmith.txt",
+                            "yr7Class7AStudent_Anna.txt",
+                            "yr7Class7AStudentSmith_.txt",
+                            "yr7Class7AStudentA_B_C D.txt",
+                            "yr7Class7AStudentA_B_.txt",
+                            "yr7Class7AStudentA_B_C_D.txt",
+                            "yr7Class7AStudentA_B.txt.bak",
+                            "yr8Class7AStudentA_B.txt",
+                            "._yr7Class7AStudentA_B.txt",
+                            "yr7Class7<AStudentA_B.txt",
+                            "yr7Class 7AStudentA_B.txt",
+                            "yr7Class7AStudentA~_B.txt"}) {
         SCOPED_TRACE(odd);
         EXPECT_FALSE(ParseScoresFileName(QString::fromUtf8(odd), QStringLiteral("7")).has_value());
     }

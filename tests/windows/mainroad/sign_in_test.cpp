@@ -69,7 +69,8 @@ TEST_F(SignInTest, PastStudentsAreReadFromScoresFileNames) {
         {"yr7Class7BStudentStudent_Sam.txt", true, "Sam", "Student", "7B"},
         {"yr8Class8BStudentLee_Sam.txt", false, "", "", ""},
         {"yr7Class7BStudentLee_Sam.vq7", false, "", "", ""},
-        {"yr7Class7BStudentLee_Sam_Extra.txt", false, "", "", ""},
+        // Her account's own file where another account used the name first.
+        {"yr7Class7BStudentLee_Sam_Extra.txt", true, "Sam", "Lee", "7B"},
         {"yr7Class7BStudentLeeSam.txt", false, "", "", ""},
         {"yr7Class7<b>StudentLee_Sam.txt", false, "", "", ""},
         {"yr7Class7BStudent_Sam.txt", false, "", "", ""},
