@@ -61,6 +61,39 @@ class PainterTarget final : public PrintTarget {
 // so that a print removes only the leftovers of prints.
 const QString kPrintTempPrefix = QStringLiteral(".velquin-print-");
 
+// Up to `count` bytes from `offset` (fewer at the end of the file or on a failure).
+QByteArray readAt(int fd, qint64 offset, qint64 count) {
+    QByteArray bytes(qsizetype(count), Qt::Uninitialized);
+    qint64 done = 0;
+    for (int guard = 0; done < count && guard < 1000; ++guard) {
+        const ssize_t got = ::pread(fd, bytes.data() + done, size_t(count - done), off_t(offset + done));
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        done += got;
+    }
+    bytes.truncate(qsizetype(done));
+    return bytes;
+}
+
+// The checks of a PDF written whole: it starts with the header, its last line is the
+// end marker, and the cross-reference offset of the trailer lies inside the file at
+// the cross-reference table.
+bool isWholePdf(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    const qint64 size = st.st_size;
+    if (size < 32 || readAt(fd, 0, 5) != "%PDF-") return false;
+    const qint64 tailSize = qMin<qint64>(size, 1024);
+    const QByteArray tail = readAt(fd, size - tailSize, tailSize).trimmed();
+    if (!tail.endsWith("%%EOF")) return false;
+    const qsizetype at = tail.lastIndexOf("startxref");
+    if (at < 0) return false;
+    bool ok = false;
+    const qint64 xref = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed().toLongLong(&ok);
+    if (!ok || xref <= 0 || xref >= size) return false;
+    return readAt(fd, xref, 4) == "xref";
+}
+
 // A print to a PDF file goes first to a hidden file beside it. The PDF engine does not
 // report a failed write, so the file is checked for being whole (a PDF header, an end
 // marker, and a cross-reference table where the trailer says it is), synced to the disk
@@ -114,38 +147,6 @@ class PdfSwap {
     }
 
   private:
-    // The checks of a PDF written whole: it starts with the header, its last line is the
-    // end marker, and the cross-reference offset of the trailer lies inside the file at
-    // the cross-reference table.
-    static bool isWholePdf(int fd) {
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) return false;
-        const qint64 size = st.st_size;
-        if (size < 32 || readAt(fd, 0, 5) != "%PDF-") return false;
-        const qint64 tailSize = qMin<qint64>(size, 1024);
-        const QByteArray tail = readAt(fd, size - tailSize, tailSize).trimmed();
-        if (!tail.endsWith("%%EOF")) return false;
-        const qsizetype at = tail.lastIndexOf("startxref");
-        if (at < 0) return false;
-        bool ok = false;
-        const qint64 xref = tail.mid(at + 9, tail.size() - 5 - at - 9).trimmed().toLongLong(&ok);
-        if (!ok || xref <= 0 || xref >= size) return false;
-        return readAt(fd, xref, 4) == "xref";
-    }
-    // Up to `count` bytes from `offset` (fewer at the end of the file or on a failure).
-    static QByteArray readAt(int fd, qint64 offset, qint64 count) {
-        QByteArray bytes(qsizetype(count), Qt::Uninitialized);
-        qint64 done = 0;
-        for (int guard = 0; done < count && guard < 1000; ++guard) {
-            const ssize_t got = ::pread(fd, bytes.data() + done, size_t(count - done), off_t(offset + done));
-            if (got < 0 && errno == EINTR) continue;
-            if (got <= 0) break;
-            done += got;
-        }
-        bytes.truncate(qsizetype(done));
-        return bytes;
-    }
-
     QPrinter& m_printer;
     QString m_target; // the name the printer was given
     QString m_file;   // the file that name stands for, which the new PDF replaces
@@ -199,6 +200,10 @@ template <typename Draw> PrintReport paintPdf(QPdfWriter& pdf, Draw draw) {
 }
 
 } // namespace
+
+bool IsWholePdf(int fd) {
+    return isWholePdf(fd);
+}
 
 PrinterGeometry GeometryOf(QPrinter& printer) {
     return GeometryOf(printer.pageLayout(), printer.resolution());

@@ -23,6 +23,11 @@ class PrintFailure : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Whether the open file is a PDF written whole: it starts with the header, its last line is
+// the end marker, and the cross-reference offset of the trailer lies inside the file at the
+// cross-reference table (the PDF engine does not report a failed write).
+bool IsWholePdf(int fd);
+
 PrinterGeometry GeometryOf(QPrinter& printer);
 PrinterGeometry GeometryOf(const QPageLayout& layout, int resolution);
 

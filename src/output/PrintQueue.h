@@ -1,11 +1,8 @@
 #pragma once
-// What the print system (CUPS, through its own library) says of a print queue, and the
-// hand-over of a job to it: a PDF file the program drew, given to the queue on a thread of
-// its own (QueueJob), then asked after until the server holds it whole, so that a job the
-// server refused, lost or never got whole is reported instead of lost. And whether the print
-// server answers at all, asked with a short time-out before a print action makes its first
-// print object, so that a server that is silent, slow, or stops answering part-way cannot
-// hold the program.
+// What the print system (CUPS, through its own library) says of a print queue, and whether
+// the print server answers at all, asked with a short time-out before a print action makes
+// its first print object, so that a server that is silent, slow, or stops answering
+// part-way cannot hold the program. The hand-over of a job is QueueJob's (QueueJob.h).
 #include <QByteArray>
 #include <QList>
 #include <QMarginsF>
@@ -83,73 +80,6 @@ class PrintServerQuestion {
     PrintServerName Server() const;
     // The queues the server offers, by name; empty unless it answered in time.
     std::vector<QueueOffer> Queues() const;
-
-    struct State;
-
-  private:
-    std::shared_ptr<State> m_state;
-};
-
-// What became of a job handed to a print queue by QueueJob.
-enum class JobOutcome {
-    Printed,        // the queue holds the job whole: it prints (or has printed)
-    NotPrinted,     // the server lost it, aborted it, or did not get all of it: nothing of it prints
-    MayHavePrinted, // the server took all of it and then stopped answering: it cannot say
-    Refused,        // the print system refused the job (Reason() says why): nothing was handed over
-    NotAnswering,   // the server did not answer before the job was made: nothing was handed over
-    Cancelled,      // the user cancelled it: nothing of it prints
-};
-
-// A job's state as the print server reports it once the job was handed over.
-struct JobStatus {
-    bool found = true;   // the server knows the job
-    int state = 0;       // IPP job-state
-    QStringList reasons; // job-state-reasons
-    int documents = -1;  // number-of-documents; -1 where the server does not say
-};
-
-// How a job stands at the server after its hand-over.
-enum class JobStanding {
-    Whole,  // it holds the document and is pending, processing or completed
-    NotYet, // it may still come whole: the document is still coming in
-    Lost,   // it never prints: unknown to the server, cancelled, aborted, or without its document
-};
-// A job held with its document is whole: a school that holds every job until it is
-// released at the printer, or a hold the user chose, prints it on release.
-// `handedOver`: the hand-over is over (answered, or its connection gone); a job that still
-// has no document then, and none coming in, has lost it.
-JobStanding StandingOf(const JobStatus& status, bool handedOver);
-
-// One job handed to a print queue: a finished PDF file given to the print server on a
-// thread of its own through the print library's job calls (the queue asked whether it takes
-// jobs, the job made, the document sent, finished), then the job's state asked of the server
-// until it holds the document whole. The asker does not wait on it: it looks at Done() from
-// an event loop of its own and may show Sent() of Size(). A server slow to take the document
-// is waited for as long as it answers a question on another connection, however slowly it
-// takes the bytes; one that answers nothing there for some seconds is given up. Only the
-// user's Cancel() cancels the job.
-class QueueJob {
-  public:
-    // `pdf` is an open descriptor of the file, taken over (closed by the job). `options`
-    // are the job's options, name and value.
-    QueueJob(const PrintServerName& server, const QString& queue, const QString& title, int pdf,
-             const QList<QPair<QByteArray, QByteArray>>& options);
-    ~QueueJob();
-    QueueJob(const QueueJob&) = delete;
-    QueueJob& operator=(const QueueJob&) = delete;
-
-    // The longest the job waits on a print server that stopped answering, and then for it to
-    // come back and say what became of the job, before it gives up: its bounds together.
-    static int SilenceBoundMs();
-
-    bool Done() const;
-    qint64 Sent() const;
-    qint64 Size() const;
-    // The user's cancel: the job is cancelled at the server, and Done() follows.
-    void Cancel();
-    // Once Done().
-    JobOutcome Outcome() const;
-    QString Reason() const;
 
     struct State;
 

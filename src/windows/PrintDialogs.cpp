@@ -5,10 +5,13 @@
 #include "Controls.h"
 #include "Folders.h"
 #include "Messages.h"
+#include "PdfFileSave.h"
 #include "PrintJob.h"
 #include "PrintQueue.h"
 #include "Questions.h"
+#include "QueueJob.h"
 #include "Scores.h"
+#include "SignInSettle.h"
 #include "WindowPlacement.h"
 
 #include <QApplication>
@@ -39,13 +42,56 @@ namespace PrintDialogs {
 
 namespace {
 
-void printError() {
+// The print error, with what the queue, the print server or the folder said where it is
+// known: the advice to look at Page Setup only where nothing better is known.
+void printError(const QString& why = {}) {
+    if (why.trimmed().isEmpty()) {
+        ChangePresentation1::ResComment(
+            QStringLiteral("A Printing Error Occurred."), QStringLiteral("Print Error..."),
+            QStringLiteral(
+                "A printing error has occurred.  Please check that you have a valid printer selected under "
+                "File-Page Setup and adjust your settings if necessary.  You may wish to save the print "
+                "output to a file and attempt printing later."));
+        return;
+    }
+    QString reason = why.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
     ChangePresentation1::ResComment(
         QStringLiteral("A Printing Error Occurred."), QStringLiteral("Print Error..."),
-        QStringLiteral(
-            "A printing error has occurred.  Please check that you have a valid printer selected under "
-            "File-Page Setup and adjust your settings if necessary.  You may wish to save the print "
-            "output to a file and attempt printing later."));
+        QStringLiteral("Nothing was printed: %1.  You may choose another printer, or print to a PDF file: in "
+                       "the Print window choose \"Print to File (PDF)\".")
+            .arg(reason));
+}
+
+// A PDF that could not be put in the folder chosen; the old file there, if any, stays.
+void pdfNotSaved(const QString& folder, const QString& why) {
+    ChangePresentation1::ResComment(
+        QStringLiteral("A Printing Error Occurred."), QStringLiteral("Print Error..."),
+        QStringLiteral("The PDF could not be saved in %1: %2.  You may print it again into another folder.")
+            .arg(folder, why));
+}
+
+// A queue whose server wants a user name and password to print: none is asked here (the
+// server's own accounts are the school's business), and nothing was printed.
+void signInWanted(const QString& queue) {
+    ChangePresentation1::ResComment(
+        QStringLiteral("%1 asks for a user name and password to print; ask the network administrator, or "
+                       "choose another printer.")
+            .arg(queue),
+        QStringLiteral("Printer Problem"), QStringLiteral("Nothing was printed."));
+}
+
+// A stopped queue takes a job and keeps it unprinted until someone starts it: asked once,
+// before the job is made. True to send it there all the same.
+bool sendToStoppedQueue(const QString& queue, const QString& because) {
+    const QString stopped = because.isEmpty() ? queue + QStringLiteral(" is stopped")
+                                              : QStringLiteral("%1 is stopped (%2)").arg(queue, because);
+    return ChangePresentation1::DialogYesNo(
+        stopped + QStringLiteral(": your job waits there and prints when the printer is started again"),
+        QStringLiteral("You may send the job to it all the same, or choose another printer."),
+        QStringLiteral("Printer Problem"), QStringLiteral("Send Anyway"),
+        QStringLiteral("Choose Another Printer"), false, nullptr);
 }
 
 void printServerSilent() {
@@ -296,14 +342,21 @@ constexpr int kProgressAfterMs = 300;
 // After Cancel, how long the job's own thread is given to say it is cancelled.
 constexpr int kCancelledWithinMs = 8000;
 
+using JobOptions = QList<QPair<QByteArray, QByteArray>>;
+
+// What a job handed to a queue came to.
+struct JobEnd {
+    ChangePresentation1::JobOutcome outcome;
+    QString reason;
+};
+
 // Hands the drawn PDF file (`pdf`, an open descriptor, taken over) to the queue on a
 // thread of its own, and waits for it in an event loop of its own with its progress shown
-// and the windows painting: this thread never waits on the print server. What became of
-// the job is told once: nothing when it prints or the user cancelled it.
-void handOver(const QString& queue, const QString& name, int pdf,
-              const QList<QPair<QByteArray, QByteArray>>& options) {
-    using ChangePresentation1::JobOutcome;
-    ChangePresentation1::QueueJob job(PrintAction::Server(), queue, name, pdf, options);
+// and the windows painting: this thread never waits on the print server. Nothing when the
+// user cancelled and the job's thread is still on its way.
+std::optional<JobEnd> sentAndWatched(const QString& queue, const QString& name, int pdf,
+                                     const JobOptions& options, bool evenIfStopped) {
+    ChangePresentation1::QueueJob job(PrintAction::Server(), queue, name, pdf, options, evenIfStopped);
     QProgressDialog progress(QApplication::activeWindow());
     progress.setObjectName(QStringLiteral("PrintProgress"));
     progress.setWindowTitle(QStringLiteral("Printing..."));
@@ -347,10 +400,17 @@ void handOver(const QString& queue, const QString& name, int pdf,
     loop.exec();
     look.stop();
     progress.hide();
-    if (!job.Done()) return; // cancelled, its thread still on its way
-    switch (job.Outcome()) {
+    if (!job.Done()) return std::nullopt; // cancelled, its thread still on its way
+    return JobEnd{job.Outcome(), job.Reason()};
+}
+
+// What became of the job is told once: nothing when it prints or the user cancelled it.
+void tell(const JobEnd& end, const QString& queue) {
+    using ChangePresentation1::JobOutcome;
+    switch (end.outcome) {
     case JobOutcome::Printed:
     case JobOutcome::Cancelled:
+    case JobOutcome::QueueStopped:
         return;
     case JobOutcome::NotPrinted:
         jobNotPrinted();
@@ -361,10 +421,43 @@ void handOver(const QString& queue, const QString& name, int pdf,
     case JobOutcome::NotAnswering:
         printServerSilent();
         return;
+    case JobOutcome::SignInWanted:
+        signInWanted(queue);
+        return;
     case JobOutcome::Refused:
-        printError();
+        printError(end.reason);
         return;
     }
+}
+
+// What a hand-over leaves the print action to do.
+enum class HandedOver { Ended, ChooseAnotherPrinter };
+
+// Hands the drawn PDF file (`pdf`, taken over) to the queue and tells what became of it. A
+// stopped queue is told once before the job is made: the user sends it there all the same,
+// or chooses another printer.
+HandedOver handOver(const QString& queue, const QString& name, int pdf, const JobOptions& options) {
+    using ChangePresentation1::JobOutcome;
+    // The drawn file once more, for a job sent to a stopped queue after all.
+    const int again = ::fcntl(pdf, F_DUPFD_CLOEXEC, 0);
+    const std::optional<JobEnd> first = sentAndWatched(queue, name, pdf, options, false);
+    if (!first || first->outcome != JobOutcome::QueueStopped) {
+        if (again >= 0) ::close(again);
+        if (first) tell(*first, queue);
+        return HandedOver::Ended;
+    }
+    if (!sendToStoppedQueue(queue, first->reason)) {
+        if (again >= 0) ::close(again);
+        return HandedOver::ChooseAnotherPrinter;
+    }
+    if (again < 0 || ::lseek(again, 0, SEEK_SET) != 0) {
+        if (again >= 0) ::close(again);
+        printError(QStringLiteral("the drawn job could not be read again"));
+        return HandedOver::Ended;
+    }
+    if (const std::optional<JobEnd> sent = sentAndWatched(queue, name, again, options, true))
+        tell(*sent, queue);
+    return HandedOver::Ended;
 }
 
 // A job for a queue is drawn into a PDF file of its own, as Qt's print support would draw
@@ -390,13 +483,78 @@ template <typename Draw> int drawnForTheQueue(QPrinter& printer, const QString& 
     return ::open(QFile::encodeName(file).constData(), O_RDONLY | O_CLOEXEC);
 }
 
+// How long a print to a PDF file goes before its window shows.
+constexpr int kSavingShownAfterMs = 300;
+
+// Puts the drawn PDF (`drawn`, an open descriptor of a private file, taken over) in place
+// as `target` on a thread of its own, and waits for it in an event loop of its own with
+// the windows painting, so that a folder on a share that is slow or stopped holds nobody.
+// A folder silent for the window's bound is given up and told; a save given up never
+// lands. A failure is told with its reason.
+void savedBehind(int drawn, const QString& target) {
+    ChangePresentation1::PdfFileSave save(drawn, target);
+    QProgressDialog saving(QApplication::activeWindow());
+    saving.setObjectName(QStringLiteral("PdfSaving"));
+    saving.setWindowTitle(QStringLiteral("Printing..."));
+    saving.setLabelText(QStringLiteral("Saving the PDF in %1...").arg(save.Folder()));
+    saving.setRange(0, 0);
+    saving.setAutoClose(false);
+    saving.setAutoReset(false);
+    saving.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below
+    saving.setWindowModality(Qt::ApplicationModal);
+    Placement::BelongTo(&saving, servedWindow());
+    saving.cancel(); // no show of its own
+    saving.reset();
+    const qint64 bound = Results::WindowWaitBound().count();
+    bool notAnswering = false, cancelled = false;
+    QEventLoop loop;
+    QElapsedTimer since;
+    since.start();
+    QTimer look;
+    look.setInterval(10);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&] {
+        if (save.Done()) {
+            loop.quit();
+            return;
+        }
+        // Given up only while the folder is silent: a slow folder that answers is waited for.
+        if (save.SilentMs() >= bound && save.GiveUp()) {
+            notAnswering = true;
+            loop.quit();
+            return;
+        }
+        if (!saving.isVisible() && since.elapsed() >= kSavingShownAfterMs) saving.show();
+    });
+    const auto cancel = [&] {
+        if (save.GiveUp()) {
+            cancelled = true;
+            loop.quit();
+        } else if (!save.Done()) {
+            // Already being put in place: it lands, and the wait goes on to its end.
+            saving.setCancelButton(nullptr);
+            saving.show();
+        }
+    };
+    QObject::connect(&saving, &QProgressDialog::canceled, &loop, cancel);
+    QObject::connect(&saving, &QDialog::rejected, &loop, cancel);
+    look.start();
+    loop.exec();
+    look.stop();
+    saving.hide();
+    if (cancelled) return;
+    if (notAnswering) return pdfNotSaved(save.Folder(), QStringLiteral("the folder is not answering"));
+    if (const std::optional<QString> failure = save.Failure()) pdfNotSaved(save.Folder(), *failure);
+}
+
 // Page setup when none is stored, the print dialog, then the drawing; every failure
-// ends in the one print error message. The job carries `name` at the print queue and
-// is offered under it as a PDF file.
+// ends in the one print error message, with its reason where it is known. The job carries
+// `name` at the print queue and is offered under it as a PDF file.
 // Once the print server went silent in the action, only a print to a file is made: Qt's
 // printer for a queue has by then lost its queue. Either way the action tells of the
-// silence, not the print error. A job for a queue is drawn into a PDF file here and handed
-// over on a thread of its own (handOver), which tells what became of it.
+// silence, not the print error. A job is drawn into a private PDF file here; for a queue it
+// is handed over on a thread of its own (handOver), which tells what became of it; for a
+// PDF file it is put in place behind the window (savedBehind). A queue the user was told is
+// stopped may be left for another: the Print window opens again.
 template <typename Draw> void runPrint(const QString& name, Draw draw) {
     const PrintAction action;
     if (PrintAction::Cancelled()) return;
@@ -407,16 +565,27 @@ template <typename Draw> void runPrint(const QString& name, Draw draw) {
         QPrinter printer(QPrinter::HighResolution);
         ChangePresentation1::ApplyPageSetup(printer, setupToPrintOn());
         printer.setDocName(name);
-        QString queue;
-        if (!Hooks().print || !Hooks().print(printer, queue)) return;
-        if (queue.isEmpty()) {
-            draw(printer);
-            return;
+        // Each stopped queue left for another opens the Print window again.
+        for (int tries = 0; tries < 100; ++tries) {
+            QString queue;
+            if (!Hooks().print || !Hooks().print(printer, queue)) return;
+            const QString target = printer.outputFileName();
+            const JobOptions options = jobOptions(printer);
+            pdf = drawnForTheQueue(printer, name, draw);
+            if (pdf < 0) throw ChangePresentation1::PrintFailure("the drawn pages could not be read");
+            if (!ChangePresentation1::IsWholePdf(pdf))
+                throw ChangePresentation1::PrintFailure(
+                    "the pages could not be drawn whole on this computer's disk");
+            if (queue.isEmpty()) {
+                if (target.isEmpty()) throw ChangePresentation1::PrintFailure("no PDF file was named");
+                savedBehind(std::exchange(pdf, -1), target);
+                return;
+            }
+            if (handOver(queue, name, std::exchange(pdf, -1), options) == HandedOver::Ended) return;
         }
-        const QList<QPair<QByteArray, QByteArray>> options = jobOptions(printer);
-        pdf = drawnForTheQueue(printer, name, draw);
-        if (pdf < 0) throw ChangePresentation1::PrintFailure("the drawn job could not be read");
-        handOver(queue, name, std::exchange(pdf, -1), options);
+    } catch (const ChangePresentation1::PrintFailure& failure) {
+        if (pdf >= 0) ::close(pdf);
+        printError(QString::fromStdString(failure.what()));
     } catch (const std::exception&) {
         if (pdf >= 0) ::close(pdf);
         printError();
@@ -424,10 +593,17 @@ template <typename Draw> void runPrint(const QString& name, Draw draw) {
 }
 
 // Where a print to a PDF file is offered: the documents folder the program saves in, or
-// the home folder where there is none, under the job's name.
+// the home folder where there is none, under the job's name. The documents folder may lie
+// on a share that has stopped answering: looked at within the window's bound, with the
+// windows painting, and the home folder offered where it has not answered.
 QString offeredPdfFile(const QString& jobName) {
-    const fw::FolderItem documents = UF::CrossPlatDocFolder();
-    const QString folder = !documents.IsNull() && documents.Directory() ? documents.Path() : QDir::homePath();
+    const std::optional<QString> documents = LookedAtWithin<QString>(
+        [] {
+            const fw::FolderItem folder = UF::CrossPlatDocFolder();
+            return !folder.IsNull() && folder.Directory() ? folder.Path() : QString();
+        },
+        Results::WindowWaitBound());
+    const QString folder = documents && !documents->isEmpty() ? *documents : QDir::homePath();
     return QDir(folder).filePath(ChangePresentation1::PdfFileName(jobName));
 }
 

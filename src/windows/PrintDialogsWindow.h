@@ -5,8 +5,18 @@
 #include "PrintQueue.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QTimer>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 class QCheckBox;
@@ -19,6 +29,48 @@ class QRadioButton;
 class QSpinBox;
 
 namespace PrintDialogs {
+
+// What `work` gave, or nothing when it had not answered within `bound` (or threw): the work
+// (a look at a folder that may lie on a share that stopped answering) runs on a thread of
+// its own, which is let go at the bound, while this thread turns its event loop, so that
+// the windows paint and answer the window manager throughout.
+template <typename T>
+std::optional<T> LookedAtWithin(std::function<T()> work, std::chrono::milliseconds bound) {
+    struct Answer {
+        std::mutex mutex;
+        std::optional<T> value;
+        std::atomic<bool> done{false};
+    };
+    const auto answer = std::make_shared<Answer>();
+    try {
+        std::thread([answer, work = std::move(work)] {
+            std::optional<T> value;
+            try {
+                value = work();
+            } catch (const std::exception&) {
+            }
+            const std::lock_guard lock(answer->mutex);
+            answer->value = std::move(value);
+            answer->done = true;
+        }).detach();
+    } catch (const std::system_error&) {
+        return std::nullopt;
+    }
+    QEventLoop loop;
+    QTimer look;
+    look.setInterval(5);
+    QObject::connect(&look, &QTimer::timeout, &loop, [&loop, &answer] {
+        if (answer->done) loop.quit();
+    });
+    QTimer::singleShot(bound, &loop, &QEventLoop::quit);
+    look.start();
+    // Quick answers (a local folder) need no turn of the loop.
+    for (int k = 0; k < 10 && !answer->done; ++k)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    if (!answer->done) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    const std::lock_guard lock(answer->mutex);
+    return answer->done ? answer->value : std::nullopt;
+}
 
 // The paper, the orientation and two-sided printing of a job.
 class PrintProperties final : public QDialog {

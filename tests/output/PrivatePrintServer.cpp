@@ -202,15 +202,20 @@ bool PrivatePrintServer::Start() {
                                    QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner) &&
                          writeFile(path(QStringLiteral("A4.ppd")), ppd(QStringLiteral("A4"))) &&
                          writeFile(path(QStringLiteral("Letter.ppd")), ppd(QStringLiteral("Letter")));
-    // Only the socket, no network; anyone on the socket may add, stop and remove queues.
-    const QByteArray cupsdConf = "Browsing Off\n"
-                                 "Listen " +
-                                 QFile::encodeName(path(QStringLiteral("cups.sock"))) +
-                                 "\n"
-                                 "LogLevel info\n"
-                                 "MaxLogSize 0\n"
-                                 "WebInterface No\n"
-                                 "<Policy default>\n<Limit All>\nOrder Allow,Deny\n</Limit>\n</Policy>\n";
+    // Only the socket, no network; anyone on the socket may add, stop and remove queues. A
+    // queue under the "signin" policy wants a user name and password for its jobs.
+    const QByteArray cupsdConf =
+        "Browsing Off\n"
+        "Listen " +
+        QFile::encodeName(path(QStringLiteral("cups.sock"))) +
+        "\n"
+        "LogLevel info\n"
+        "MaxLogSize 0\n"
+        "WebInterface No\n"
+        "<Policy default>\n<Limit All>\nOrder Allow,Deny\n</Limit>\n</Policy>\n"
+        "<Policy signin>\n<Limit Create-Job Print-Job Send-Document>\nAuthType Basic\n"
+        "Require valid-user\nOrder Allow,Deny\n</Limit>\n"
+        "<Limit All>\nOrder Allow,Deny\n</Limit>\n</Policy>\n";
     QByteArray filesConf;
     const auto line = [&](const char* key, const QString& value) {
         filesConf += QByteArray(key) + ' ' + QFile::encodeName(value) + '\n';
@@ -318,12 +323,19 @@ bool PrivatePrintServer::MakeDefault(const QString& queue) {
     return run(QStringLiteral("lpadmin"), {QStringLiteral("-d"), queue});
 }
 
-bool PrivatePrintServer::RefuseJobs(const QString& queue) {
-    return run(QStringLiteral("cupsreject"), {queue});
+bool PrivatePrintServer::RefuseJobs(const QString& queue, const QString& reason) {
+    return run(QStringLiteral("cupsreject"),
+               reason.isEmpty() ? QStringList{queue} : QStringList{QStringLiteral("-r"), reason, queue});
 }
 
-bool PrivatePrintServer::Stop(const QString& queue) {
-    return run(QStringLiteral("cupsdisable"), {queue});
+bool PrivatePrintServer::Stop(const QString& queue, const QString& reason) {
+    return run(QStringLiteral("cupsdisable"),
+               reason.isEmpty() ? QStringList{queue} : QStringList{QStringLiteral("-r"), reason, queue});
+}
+
+bool PrivatePrintServer::RequireSignIn(const QString& queue) {
+    return run(QStringLiteral("lpadmin"), {QStringLiteral("-p"), queue, QStringLiteral("-o"),
+                                           QStringLiteral("printer-op-policy=signin")});
 }
 
 bool PrivatePrintServer::Restart(const QString& queue) {

@@ -57,8 +57,12 @@ class PrivatePrintServer {
     // Adds an accepting, started queue whose default paper is "A4" or "Letter".
     bool AddQueue(const QString& name, const QString& defaultPaper);
     bool MakeDefault(const QString& queue);
-    bool RefuseJobs(const QString& queue);
-    bool Stop(const QString& queue);
+    // `reason` is the queue's state message, as an administrator gives it ("paper jam").
+    bool RefuseJobs(const QString& queue, const QString& reason = {});
+    bool Stop(const QString& queue, const QString& reason = {});
+    // The queue then wants a user name and password (HTTP Basic) before it takes a job, as
+    // a school's staff printer does; no account is given to the tests.
+    bool RequireSignIn(const QString& queue);
     bool Restart(const QString& queue);
     bool Remove(const QString& queue);
     // Cancels every job the queue still holds.

@@ -2,7 +2,7 @@
 // reasons a server reports: whole (it prints, or printed), not yet (its document still
 // coming in, or held), or lost (it never prints). Each standing leads the print action to
 // say nothing, to wait and ask again, or to tell the user once that the job did not print.
-#include "PrintQueue.h"
+#include "QueueJob.h"
 
 #include <gtest/gtest.h>
 

@@ -6,22 +6,26 @@
 #include "MessageRecorder.h"
 #include "Messages.h"
 #include "OneExample.h"
+#include "PreferenceWriter.h"
 #include "PrintDialogs.h"
 #include "PrintFixture.h"
 #include "PrintJob.h"
 #include "TempDir.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPainter>
 #include <QPrinter>
+#include <chrono>
 #include <functional>
 #include <gtest/gtest.h>
 #include <optional>
 #include <ostream>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -55,6 +59,10 @@ class PrintCommand : public ::testing::Test {
         };
     }
     void TearDown() override {
+        // A page setup the test stored is written behind the window: written before the
+        // test's home goes, and its news told here, so that no later test hears of it.
+        ChangePresentation1::AwaitPreferenceWrites(std::chrono::steady_clock::time_point::max());
+        QCoreApplication::processEvents();
         PrintDialogs::Hooks() = saved;
         ChangePresentation1::SetMessagePresenter(nullptr);
     }
@@ -162,6 +170,7 @@ TEST_F(PrintCommand, APdfThatCannotBeWrittenWholeKeepsTheOldPdf) {
             pdf = place + QStringLiteral("/report.pdf");
             writeBytes(pdf, kOldPdf);
             messages.shown.clear();
+            messages.explained.clear();
             {
                 std::optional<velquin::test::FileSizeLimit> limit;
                 if (full)
@@ -172,12 +181,54 @@ TEST_F(PrintCommand, APdfThatCannotBeWrittenWholeKeepsTheOldPdf) {
             }
             QFile::remove(place + QStringLiteral("/filler"));
             EXPECT_EQ(messages.shown, QStringList{QStringLiteral("A Printing Error Occurred.")});
+            if (full)
+                EXPECT_TRUE(messages.explained.value(0).contains(QStringLiteral("the disk is full")))
+                    << messages.explained.value(0).toStdString();
             QFile kept(pdf);
             ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
             EXPECT_EQ(kept.readAll(), kOldPdf);
             EXPECT_EQ(namesIn(place), QStringList{QStringLiteral("report.pdf")});
         }
     }
+}
+
+// A PDF into a folder that cannot be written (a read-only mount; for a user, a folder
+// without the right to write) is told with its reason, the folder named, not with the
+// advice to look at Page Setup; the old PDF stays.
+TEST_F(PrintCommand, APdfIntoAReadOnlyFolderSaysTheFolderIsReadOnly) {
+    AlgebraCompKestal::P().sPageSetup = QStringLiteral("size=A4;orientation=portrait;margins=10,10,10,10");
+    const QString place = home.filePath(QStringLiteral("readonly"));
+    QDir().mkpath(place);
+    pdf = place + QStringLiteral("/report.pdf");
+    writeBytes(pdf, kOldPdf);
+    bool mounted = false;
+    if (::geteuid() == 0) {
+        // Root writes anywhere the permissions say no: the folder is made read-only itself.
+        mounted = ::mount(QFile::encodeName(place).constData(), QFile::encodeName(place).constData(), nullptr,
+                          MS_BIND, nullptr) == 0 &&
+                  ::mount(nullptr, QFile::encodeName(place).constData(), nullptr,
+                          MS_BIND | MS_REMOUNT | MS_RDONLY, nullptr) == 0;
+        if (!mounted) GTEST_SKIP() << "no read-only mount here";
+    } else {
+        ASSERT_TRUE(QFile::setPermissions(place, QFile::ReadOwner | QFile::ExeOwner));
+    }
+    messages.shown.clear();
+    messages.explained.clear();
+    PrintDialogs::PrintQuestionsAndAnswers();
+    if (mounted)
+        ::umount2(QFile::encodeName(place).constData(), MNT_DETACH);
+    else
+        QFile::setPermissions(place, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    EXPECT_EQ(messages.shown, QStringList{QStringLiteral("A Printing Error Occurred.")});
+    const QString explained = messages.explained.value(0);
+    EXPECT_TRUE(explained.contains(QStringLiteral("The PDF could not be saved in ") +
+                                   QDir::toNativeSeparators(place) +
+                                   QStringLiteral(": the folder is read-only")))
+        << explained.toStdString();
+    EXPECT_FALSE(explained.contains(QStringLiteral("Page Setup"))) << explained.toStdString();
+    QFile kept(pdf);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), kOldPdf);
 }
 
 // With room, a print over an old PDF replaces it with the whole new one and leaves

@@ -7,7 +7,9 @@
 // server that does not answer, at the start of a print action or later in it, holds no
 // print action.
 #include "AlgebraCompKestal.h"
+#include "DelayedHome.h"
 #include "DelayingProxy.h"
+#include "Folders.h"
 #include "MessageRecorder.h"
 #include "OneExample.h"
 #include "PdfContent.h"
@@ -16,6 +18,8 @@
 #include "PrintQueue.h"
 #include "PrivatePrintServer.h"
 #include "Questions.h"
+#include "QueueJob.h"
+#include "SignInSettle.h"
 #include "StudyGuide.h"
 #include "TempDir.h"
 #include "Watchdog.h"
@@ -31,6 +35,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
@@ -50,6 +55,8 @@
 #include <QTimer>
 #include <QWindow>
 #include <arpa/inet.h>
+#include <csignal>
+#include <cstdlib>
 #include <cups/cups.h>
 #include <fcntl.h>
 #include <filesystem>
@@ -61,6 +68,7 @@
 #include <optional>
 #include <ostream>
 #include <sys/socket.h>
+#include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
 
@@ -630,30 +638,28 @@ TEST_F(PrintQueue, ThePrintAndPageSetupWindowsBelongToTheWindowTheyServe) {
     Questions::CloseInstance();
 }
 
-// What the queue does with the job: one that refuses jobs, or that is removed while the
-// Print window is open, gives the print error once and keeps nothing; a stopped one keeps
-// the job without a word and prints it, on the page setup's paper, once started again.
-TEST_F(PrintQueue, AJobTheQueueCannotTakeGivesThePrintErrorOnceAndAStoppedQueueKeepsIt) {
+// A job the queue cannot take gives the print error once, with the reason the queue or the
+// server gave, never the advice to look at Page Setup (which chooses no printer).
+TEST_F(PrintQueue, AJobTheQueueCannotTakeGivesThePrintErrorOnceWithItsReason) {
     struct Row {
         const char* name;
         QString queue;
         std::function<bool()> before;    // done to the queue before the Print window opens
         std::function<bool()> whileOpen; // done to it while the window is open
-        bool error;
+        QString reason;                  // in the message's explanation
     };
     auto* s = &server();
     const Row rows[] = {
         {"refusing jobs",
          QStringLiteral("refusing"),
-         [s] { return s->RefuseJobs(QStringLiteral("refusing")); },
+         [s] { return s->RefuseJobs(QStringLiteral("refusing"), QStringLiteral("closed for the holidays")); },
          {},
-         true},
+         QStringLiteral("closed for the holidays")},
         {"removed while the window is open",
          QStringLiteral("removed"),
          {},
          [s] { return s->Remove(QStringLiteral("removed")); },
-         true},
-        {"stopped", QStringLiteral("stopped"), [s] { return s->Stop(QStringLiteral("stopped")); }, {}, false},
+         QStringLiteral("does not exist")},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
@@ -662,22 +668,157 @@ TEST_F(PrintQueue, AJobTheQueueCannotTakeGivesThePrintErrorOnceAndAStoppedQueueK
             ASSERT_TRUE(row.before()) << server().Why().toStdString();
         }
         messages.shown.clear();
+        messages.explained.clear();
         bool changed = true;
         printOn(row.queue, [&] {
             if (row.whileOpen) changed = row.whileOpen();
         });
         ASSERT_TRUE(changed) << server().Why().toStdString();
-        if (row.error) {
-            EXPECT_EQ(messages.shown, QStringList{kPrintError});
-            EXPECT_LE(server().Waiting(row.queue), 0);
-            EXPECT_TRUE(server().Kept(row.queue).isEmpty());
-        } else {
-            EXPECT_TRUE(messages.shown.isEmpty());
-            EXPECT_EQ(server().Waiting(row.queue), 1) << "the stopped queue did not keep the job";
-            ASSERT_TRUE(server().Restart(row.queue)) << server().Why().toStdString();
-            expectPaper(printedOn(row.queue, 0), points(QPageSize::A4), QStringLiteral("A4"));
+        EXPECT_EQ(messages.shown, QStringList{kPrintError});
+        const QString explained = messages.explained.value(0);
+        EXPECT_TRUE(explained.contains(row.reason)) << explained.toStdString();
+        EXPECT_FALSE(explained.contains(QStringLiteral("Page Setup"))) << explained.toStdString();
+        EXPECT_LE(server().Waiting(row.queue), 0);
+        EXPECT_TRUE(server().Kept(row.queue).isEmpty());
+    }
+}
+
+// A stopped queue (stopped by its administrator, or by the server itself when the printer
+// cannot be reached) takes a job and keeps it unprinted: the user is asked once, with the
+// server's reason, before the job is made. Sent there all the same, the job waits there,
+// counts as printed and prints once the queue is started; left for another printer, the
+// Print window opens again and the job prints there, nothing left at the stopped queue.
+TEST_F(PrintQueue, AStoppedQueueIsToldOnceWithItsReasonAndTheJobGoesWhereTheUserSays) {
+    const QString queue = QStringLiteral("jammed");
+    ASSERT_TRUE(server().AddQueue(queue, QStringLiteral("Letter"))) << server().Why().toStdString();
+    ASSERT_TRUE(server().Stop(queue, QStringLiteral("paper jam"))) << server().Why().toStdString();
+    const QString told = QStringLiteral(
+        "jammed is stopped (paper jam): your job waits there and prints when the printer is started again");
+    {
+        SCOPED_TRACE("sent anyway");
+        messages.asked.clear();
+        messages.shown.clear();
+        messages.answerYes = true;
+        printOn(queue);
+        forgetWindows();
+        EXPECT_EQ(messages.asked, QStringList{told});
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(server().Waiting(queue), 1) << "the stopped queue did not keep the job";
+    }
+    {
+        SCOPED_TRACE("another printer chosen");
+        messages.asked.clear();
+        messages.answerYes = false;
+        const int before = server().Kept(kA4Queue).size();
+        int windows = 0;
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+            ++windows;
+            if (!chooseQueue(window, queue)) return;
+            whenShown("PrintDialogs::PrintWindow", [&](QDialog& again) {
+                ++windows;
+                if (chooseQueue(again, kA4Queue)) press(again, QDialogButtonBox::Ok);
+            });
+            press(window, QDialogButtonBox::Ok);
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+        forgetWindows();
+        EXPECT_EQ(windows, 2);
+        EXPECT_EQ(messages.asked, QStringList{told});
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+        EXPECT_EQ(printedOn(kA4Queue, before).title.isEmpty(), false);
+        EXPECT_EQ(server().Waiting(queue), 1) << "a second job was left at the stopped queue";
+    }
+    messages.answerYes = false;
+    ASSERT_TRUE(server().Restart(queue)) << server().Why().toStdString();
+    EXPECT_EQ(server().WaitForKept(queue, 1).size(), 1);
+}
+
+// A queue whose server wants a user name and password to print (a school's staff printer)
+// is told as such, once, and nothing is left at it; never as a print server that does not
+// answer, and never asked for on a terminal.
+TEST_F(PrintQueue, AQueueThatWantsASignInIsToldSoAndNeverAsAServerNotAnswering) {
+    const QString queue = QStringLiteral("staff");
+    ASSERT_TRUE(server().AddQueue(queue, QStringLiteral("A4"))) << server().Why().toStdString();
+    ASSERT_TRUE(server().RequireSignIn(queue)) << server().Why().toStdString();
+    messages.shown.clear();
+    {
+        const printtest::Watchdog bound(std::chrono::seconds(60), "a queue that wants a sign-in");
+        printOn(queue);
+    }
+    forgetWindows();
+    EXPECT_EQ(messages.shown,
+              QStringList{QStringLiteral("staff asks for a user name and password to print; ask the network "
+                                         "administrator, or choose another printer.")});
+    EXPECT_EQ(server().Waiting(queue), 0);
+    EXPECT_TRUE(server().Kept(queue).isEmpty());
+}
+
+// With a terminal (the program started from one): the job's thread writes nothing there,
+// reads nothing there, and so is never left waiting on it; a job cancelled ends within a
+// second. Run in a process of its own whose controlling terminal is a pseudo-terminal
+// this test reads.
+TEST_F(PrintQueue, ASignInIsNeverAskedOnTheProgramsTerminal) {
+    const QString queue = QStringLiteral("staffroom");
+    ASSERT_TRUE(server().AddQueue(queue, QStringLiteral("A4"))) << server().Why().toStdString();
+    ASSERT_TRUE(server().RequireSignIn(queue)) << server().Why().toStdString();
+    const int terminal = ::posix_openpt(O_RDWR | O_NOCTTY | O_CLOEXEC);
+    ASSERT_GE(terminal, 0);
+    ASSERT_EQ(::grantpt(terminal), 0);
+    ASSERT_EQ(::unlockpt(terminal), 0);
+    const QByteArray side = ::ptsname(terminal);
+    const QString pdfPath = home.filePath(QStringLiteral("job.pdf"));
+    {
+        QFile pdf(pdfPath);
+        ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+        pdf.write("%PDF-1.4\n%%EOF\n");
+    }
+    const ChangePresentation1::PrintServerName named = ChangePresentation1::NamedPrintServer();
+    const QByteArray pdfName = QFile::encodeName(pdfPath);
+    // Exit codes of the child: 0 told as a sign-in; 2 ended only once cancelled; 3 not
+    // ended a second after its Cancel; 4 another outcome; 5 no terminal.
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::setsid();
+        const int own = ::open(side.constData(), O_RDWR); // the session's controlling terminal
+        if (own < 0) ::_exit(5);
+        // As a program started from a terminal has it: its input and output are the terminal.
+        ::dup2(own, STDIN_FILENO);
+        ::dup2(own, STDOUT_FILENO);
+        ::dup2(own, STDERR_FILENO);
+        ChangePresentation1::QueueJob job(named, queue, QStringLiteral("t"),
+                                          ::open(pdfName.constData(), O_RDONLY | O_CLOEXEC), {});
+        for (int k = 0; k < 300 && !job.Done(); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (job.Done()) ::_exit(job.Outcome() == ChangePresentation1::JobOutcome::SignInWanted ? 0 : 4);
+        job.Cancel();
+        for (int k = 0; k < 100 && !job.Done(); ++k)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        ::_exit(job.Done() ? 2 : 3);
+    }
+    // Read while the child runs: what a terminal holds is gone once its last user closes it.
+    QByteArray written;
+    ::fcntl(terminal, F_SETFL, O_NONBLOCK);
+    const auto readTerminal = [&] {
+        char bytes[256];
+        for (ssize_t got = 0; (got = ::read(terminal, bytes, sizeof bytes)) > 0;)
+            written.append(bytes, got);
+    };
+    int status = -1;
+    for (int k = 0; k < 1000; ++k) {
+        readTerminal();
+        if (::waitpid(child, &status, WNOHANG) == child) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        if (k == 999) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
         }
     }
+    readTerminal();
+    ::close(terminal);
+    EXPECT_TRUE(WIFEXITED(status)) << "the job's process did not end";
+    EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+    EXPECT_TRUE(written.isEmpty()) << "written on the terminal: " << written.toStdString();
 }
 
 // The queue is asked before any page is drawn, so that no pages are drawn for a queue that
@@ -1773,6 +1914,167 @@ TEST_F(PrintQueue, JobsAndPdfFilesAreNamedAfterTheirSheet) {
         EXPECT_EQ(offered, QDir(documents).filePath(row.file));
         EXPECT_EQ(printedOn(kLetterQueue, before).title, row.job);
     }
+}
+
+// What a print to a PDF file on a share does to the program's thread, and what is left.
+struct ShareRun {
+    qint64 heldMs = 0;    // the longest the program's thread was held
+    bool rescued = false; // the share had to be let go for the program to go on
+};
+
+// The print window's look at a folder on a share whose server stops answering (a FUSE
+// folder whose program is stopped, as a hard network mount whose server went away) never
+// holds the program's thread: only the window's bound is waited, with the windows painting.
+class PrintOnAShare : public PrintQueue {
+  protected:
+    void TearDown() override {
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+        PrintQueue::TearDown();
+    }
+    // Runs `print` with the share stopped by `act` (or not at all), under a watch of the
+    // program's thread, and lets the share go on afterwards.
+    static ShareRun watched(DelayedHome& share, const std::function<void()>& print) {
+        ShareRun run;
+        Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+        {
+            HomeRescue rescue(share, std::chrono::seconds(10));
+            LoopGaps gaps;
+            print();
+            run.heldMs = gaps.LongestHeldMs();
+            run.rescued = rescue.done();
+        }
+        share.Resume();
+        return run;
+    }
+    static QStringList namesIn(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    }
+};
+
+// Print to File into a folder on the share: drawn on this computer, the PDF is put in place
+// behind the window. A share that stops answering as the user prints is told once its
+// silence reaches the window's bound, and the PDF given up never lands (nothing is left in
+// the folder once the share answers again); a slow share that answers is waited for, and
+// the PDF lands whole with nothing said.
+TEST_F(PrintOnAShare, APrintToAFileOnAStoppedShareIsToldAndNeverLandsAndOnASlowOneLandsWhole) {
+    struct Row {
+        const char* name;
+        int delayMs;
+        bool stops;
+    };
+    for (const Row& row : {Row{"a share that stops", 0, true}, Row{"a slow share", 20, false}}) {
+        SCOPED_TRACE(row.name);
+        DelayedHome share(row.delayMs);
+        if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+        const QString folder = share.Path() + QStringLiteral("/reports");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString pdf = folder + QStringLiteral("/sheet.pdf");
+        messages.shown.clear();
+        messages.explained.clear();
+        const ShareRun run = watched(share, [&] {
+            whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+                if (row.stops) share.Stop();
+                printToFile(window, pdf);
+            });
+            PrintDialogs::PrintQuestionsAndAnswers();
+            forgetWindows();
+        });
+        EXPECT_FALSE(run.rescued) << "the print waited for the stopped share";
+        EXPECT_LT(run.heldMs, 100) << "the program's thread was held, in ms";
+        if (row.stops) {
+            EXPECT_EQ(messages.shown, QStringList{kPrintError});
+            const QString explained = messages.explained.value(0);
+            EXPECT_TRUE(explained.contains(QStringLiteral("The PDF could not be saved in ") +
+                                           QDir::toNativeSeparators(folder) +
+                                           QStringLiteral(": the folder is not answering")))
+                << explained.toStdString();
+            // The save given up goes on once the share answers: it lands nothing.
+            QElapsedTimer since;
+            since.start();
+            while (since.elapsed() < 3000)
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            EXPECT_EQ(namesIn(folder), QStringList{}) << "a PDF given up landed";
+        } else {
+            EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+            const int landed = ::open(QFile::encodeName(pdf).constData(), O_RDONLY | O_CLOEXEC);
+            EXPECT_TRUE(landed >= 0 && ChangePresentation1::IsWholePdf(landed)) << "the PDF is not whole";
+            if (landed >= 0) ::close(landed);
+            EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("sheet.pdf")});
+        }
+    }
+}
+
+// Print... with the home's Documents folder on a share that has stopped answering: the
+// Print window comes within the window's bound, offering the PDF in the home folder.
+TEST_F(PrintOnAShare, ThePrintWindowComesWithDocumentsOnAStoppedShareOfferingTheHome) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString documents = share.Path() + QStringLiteral("/Documents");
+    ASSERT_TRUE(QDir().mkpath(documents));
+    // The documents folder as the desktop's settings name it, for settings of their own (the
+    // documents folder is looked up again for them).
+    const QString config = home.filePath(QStringLiteral("config-of-a-share"));
+    ASSERT_TRUE(QDir().mkpath(config));
+    {
+        QFile dirs(config + QStringLiteral("/user-dirs.dirs"));
+        ASSERT_TRUE(dirs.open(QIODevice::WriteOnly));
+        dirs.write("XDG_DOCUMENTS_DIR=\"" + QFile::encodeName(documents) + "\"\n");
+    }
+    const QByteArray savedDocuments = qgetenv("XDG_DOCUMENTS_DIR");
+    const QByteArray savedConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_DOCUMENTS_DIR", QFile::encodeName(documents));
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config));
+    ASSERT_EQ(UF::CrossPlatDocFolder().Path(), documents) << "the documents folder is not on the share";
+    QString offered;
+    const ShareRun run = watched(share, [&] {
+        share.Stop();
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+            if (auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"))) offered = file->text();
+            press(window, QDialogButtonBox::Cancel);
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+        forgetWindows();
+    });
+    qputenv("XDG_DOCUMENTS_DIR", savedDocuments);
+    qputenv("XDG_CONFIG_HOME", savedConfig);
+    EXPECT_FALSE(run.rescued) << "the Print window waited for the stopped share";
+    EXPECT_LT(run.heldMs, 100) << "the program's thread was held, in ms";
+    EXPECT_EQ(QFileInfo(offered).absolutePath(), QDir::homePath()) << offered.toStdString();
+}
+
+// Browse... with the file field naming a folder on a share that has stopped answering: the
+// file dialog opens within the window's bound, in the home folder.
+TEST_F(PrintOnAShare, BrowseOnAStoppedShareOpensInTheHome) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString folder = share.Path() + QStringLiteral("/reports");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    QString shown;
+    const ShareRun run = watched(share, [&] {
+        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+            auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* browse = window.findChild<QPushButton*>(QStringLiteral("BrowseButton"));
+            if (!file || !browse || !chooseQueue(window, kPdfEntry)) {
+                ADD_FAILURE() << "the Print window has no file to browse for";
+                window.reject();
+                return;
+            }
+            file->setText(folder + QStringLiteral("/sheet.pdf"));
+            share.Stop();
+            whenShown("QFileDialog", [&](QDialog& dialog) {
+                shown = static_cast<QFileDialog&>(dialog).directory().absolutePath();
+                dialog.reject();
+                whenShown("PrintDialogs::PrintWindow",
+                          [](QDialog& back) { press(back, QDialogButtonBox::Cancel); });
+            });
+            browse->click();
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+        forgetWindows();
+    });
+    EXPECT_FALSE(run.rescued) << "Browse... waited for the stopped share";
+    EXPECT_LT(run.heldMs, 100) << "the program's thread was held, in ms";
+    EXPECT_EQ(QDir(shown).canonicalPath(), QDir::home().canonicalPath());
 }
 
 // The Study Guide, which the build writes as a PDF file, asks no print server: a build on
