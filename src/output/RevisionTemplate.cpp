@@ -261,6 +261,11 @@ QString SuggestedFileName(const Template& t, const QString& year) {
 }
 
 std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace) {
+    return Write(file, t, replace, [] { return true; });
+}
+
+std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace,
+                             const std::function<bool()>& landing) {
     const Problem saveError{
         QStringLiteral("Save Error Occurred."), QStringLiteral("File Save Error"),
         QStringLiteral(
@@ -276,6 +281,8 @@ std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool
     fw::TextOutputStream out = fw::TextOutputStream::Create(file);
     if (!out.IsOpen()) return saveError;
     out.Write(FileContent(t));
+    // Not closed, the stream drops what it wrote and the old file stays.
+    if (!landing()) return std::nullopt;
     if (!out.Close()) return saveError;
     return std::nullopt;
 }

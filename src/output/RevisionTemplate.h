@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QVector>
+#include <functional>
 #include <optional>
 
 namespace RevisionTemplate {
@@ -83,6 +84,11 @@ QString SuggestedFileName(const Template& t, const QString& year);
 // Writes the template into the file (whole, through a temporary file). Refuses to
 // replace an existing file unless `replace` is true. Returns the problem, if any.
 std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace);
+// The same for a save its asker may give up on while the folder does not answer: once the
+// file is written whole beside its target, `landing` is asked whether it is still wanted;
+// false drops it (the old file stays) and gives nothing.
+std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace,
+                             const std::function<bool()>& landing);
 
 // The questions the template sets, in order: (question code, item number).
 QVector<QPair<QString, int>> Questions(const Template& t);

@@ -16,9 +16,18 @@
 #include "fw_numbers.h"
 #include "fw_strings.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTableWidget>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
 #include <optional>
+#include <system_error>
+#include <thread>
 
 namespace {
 
@@ -85,6 +94,134 @@ bool networkUsable(bool write) {
 
 // A template file written or read in a folder that did not answer within the window's
 // bound: the class folder, or the teacher's own folder on the network.
+// What a template's save came to.
+struct Written {
+    bool denied = false;
+    std::optional<RevisionTemplate::Problem> problem;
+};
+
+// One save of a template, made on the saving thread; what the window waits for.
+struct TemplateSave {
+    enum Stage { Waiting, Writing, Landing, GivenUp, Over };
+    std::function<Written(const std::function<bool()>& landing)> work;
+    fw::FolderItem file;
+    std::mutex mutex;
+    std::condition_variable over;
+    Stage stage = Waiting;     // under the mutex
+    bool toldNotSaved = false; // given up while it was being put in place: it lands all the same
+    Written written;           // once Over
+};
+
+// Saves of templates, one after another on a thread of their own in the order they were
+// made, so that two saves of one template land in that order. A save the window gave up
+// on before it was being put in place never lands; one given up as it was being put in
+// place lands, and the teacher is told when it has.
+class TemplateSaver {
+  public:
+    static TemplateSaver& Instance() {
+        // Never destroyed: its thread may still wait on it as the program ends.
+        static auto* saver = new TemplateSaver;
+        return *saver;
+    }
+    // False when there is no thread to save on.
+    bool Queue(const std::shared_ptr<TemplateSave>& save) {
+        const std::lock_guard lock(m_mutex);
+        if (!m_running) {
+            try {
+                std::thread([this] { run(); }).detach();
+            } catch (const std::system_error&) {
+                return false;
+            }
+            m_running = true;
+        }
+        m_saves.push_back(save);
+        m_more.notify_one();
+        return true;
+    }
+
+  private:
+    void run() {
+        for (;;) {
+            std::shared_ptr<TemplateSave> save;
+            {
+                std::unique_lock lock(m_mutex);
+                m_more.wait(lock, [this] { return !m_saves.empty(); });
+                save = m_saves.front();
+                m_saves.pop_front();
+            }
+            {
+                const std::lock_guard lock(save->mutex);
+                if (save->stage == TemplateSave::GivenUp) continue;
+                save->stage = TemplateSave::Writing;
+            }
+            Written written;
+            try {
+                written = save->work([&save] {
+                    const std::lock_guard lock(save->mutex);
+                    if (save->stage == TemplateSave::GivenUp) return false;
+                    save->stage = TemplateSave::Landing;
+                    return true;
+                });
+            } catch (const std::exception&) {
+                // Told as any save that failed: a file of no name gives the save error.
+                written.problem = RevisionTemplate::Write(fw::FolderItem(), {}, false);
+            }
+            bool tellLanded = false;
+            {
+                const std::lock_guard lock(save->mutex);
+                tellLanded = save->toldNotSaved && !written.denied && !written.problem;
+                save->written = written;
+                if (save->stage != TemplateSave::GivenUp) save->stage = TemplateSave::Over;
+                save->over.notify_all();
+            }
+            if (tellLanded && qApp)
+                QMetaObject::invokeMethod(
+                    qApp,
+                    [file = save->file] {
+                        ChangePresentation1::ResComment(
+                            QStringLiteral("The Revision Template Was Saved After All."),
+                            QStringLiteral("Note"),
+                            QStringLiteral("The folder answered again, and the revision template was saved "
+                                           "as ") +
+                                UF::DisplayPath(file) +
+                                QStringLiteral(".  Save it again if you have changed it since."));
+                    },
+                    Qt::QueuedConnection);
+        }
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_more;
+    std::deque<std::shared_ptr<TemplateSave>> m_saves;
+    bool m_running = false;
+};
+
+// Saves on the saving thread and waits for it within the window's bound (quietly for a
+// moment, then with the wait shown); nothing when the folder did not answer by then, and
+// the save is then given up.
+std::optional<Written> savedWithin(const std::shared_ptr<TemplateSave>& save) {
+    if (!TemplateSaver::Instance().Queue(save)) return std::nullopt;
+    const auto until = std::chrono::steady_clock::now() + Results::WindowWaitBound();
+    std::unique_lock lock(save->mutex);
+    const auto over = [&save] { return save->stage == TemplateSave::Over; };
+    const auto quietUntil = std::min(std::chrono::steady_clock::now() + Results::kWindowWaitQuiet, until);
+    if (!save->over.wait_until(lock, quietUntil, over)) {
+        lock.unlock();
+        Results::ShowWindowWait(true);
+        lock.lock();
+        save->over.wait_until(lock, until, over);
+        lock.unlock();
+        Results::ShowWindowWait(false);
+        lock.lock();
+    }
+    if (over()) return save->written;
+    if (save->stage == TemplateSave::Landing)
+        save->toldNotSaved = true;
+    else
+        save->stage = TemplateSave::GivenUp;
+    return std::nullopt;
+}
+
 void tellNotAnswering(QObject* window, const fw::FolderItem& file, const QString& what) {
     ChangePresentation1::TellFolderNotAnswering(window, file,
                                                 QStringLiteral("the template could not be ") + what);
@@ -204,21 +341,19 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     // The save dialog has already asked the teacher whether a file of that name is to be
     // replaced, so nothing more is asked here. Written within the window's bound: the
     // folder may be the class's, on the share.
-    struct Written {
-        bool denied = false;
-        std::optional<RevisionTemplate::Problem> problem;
+    // Saved on the saving thread, after every save made before it (see TemplateSaver).
+    auto save = std::make_shared<TemplateSave>();
+    save->file = file;
+    save->work = [file, t](const std::function<bool()>& landing) {
+        Written w;
+        const bool exists = file.Exists();
+        // Only a regular file is ever replaced: a named pipe, a socket or a device in
+        // its place is refused.
+        w.denied = !Results::CanWriteFile(file);
+        if (!w.denied) w.problem = RevisionTemplate::Write(file, t, exists, landing);
+        return w;
     };
-    const std::optional<Written> written = Results::AnswerWithin<Written>(
-        [file, t] {
-            Written w;
-            const bool exists = file.Exists();
-            // Only a regular file is ever replaced: a named pipe, a socket or a device in
-            // its place is refused.
-            w.denied = !Results::CanWriteFile(file);
-            if (!w.denied) w.problem = RevisionTemplate::Write(file, t, exists);
-            return w;
-        },
-        Results::WindowWaitBound());
+    const std::optional<Written> written = savedWithin(save);
     if (!written) {
         tellNotAnswering(this, file, QStringLiteral("saved"));
         return;

@@ -7,9 +7,12 @@
 #include "RevisionWindowFixture.h"
 #include "SignInSettle.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <chrono>
 #include <functional>
+#include <thread>
 
 using namespace velquin::test;
 
@@ -111,6 +114,78 @@ TEST_F(RevisionWindowOnAShareTest, SavingAndOpeningATemplateOnAStoppedClassFolde
     dialogs.opens = {file};
     Click(w, QStringLiteral("PushOpenTemp"));
     EXPECT_EQ(w->CurrentTemplate(), saved);
+}
+
+// A save the window gave up on at its bound never lands unsaid, and saves of one template
+// land in the order they were made: two saves made while the share is stopped are each told
+// as not answering; once the share answers, either nothing of them lands, or the teacher is
+// told that it did and the file holds the later one; a save made after them lands last.
+TEST_F(RevisionWindowOnAShareTest, ASaveGivenUpAtTheBoundNeverLandsUnsaidAndSavesLandInOrder) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    auto& K = AlgebraCompKestal::P();
+    const QString revision = share.Path() + QStringLiteral("/revision");
+    ASSERT_TRUE(QDir().mkpath(revision));
+    K.NetworkMiscDir = fw::FolderItem(revision);
+    K.bSaveFilesToNetwork = false; // saved through the question for the user's folder
+    fill();
+    const fw::FolderItem file(revision + QStringLiteral("/Yr7Rev_Ch1_Topic18_Revision.txt"));
+    const QString savedAfterAll = QStringLiteral("The Revision Template Was Saved After All.");
+    const auto contentOf = [](const RevisionTemplate::Template& t) {
+        return RevisionTemplate::FileContent(t).toUtf8();
+    };
+    const auto onDisk = [&file] {
+        QFile f(file.Path());
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    talk.shown.clear();
+    QByteArray later;
+    {
+        HomeRescue rescue(share, std::chrono::seconds(20));
+        share.Stop();
+        for (const QString& name : {QStringLiteral("Revision"), QStringLiteral("Second")}) {
+            w->EditHeading1->setText(name);
+            later = contentOf(w->CurrentTemplate());
+            talk.yesNo = {true};
+            dialogs.saves = {file};
+            Click(w, QStringLiteral("PushSaveTemp"));
+        }
+        EXPECT_FALSE(rescue.done()) << "the window waited for the stopped share";
+        share.Resume();
+    }
+    EXPECT_EQ(talk.headlines().count(kNotAnswering), 2) << talk.headlines().join(" | ").toStdString();
+    EXPECT_FALSE(w->bHasSavedTemplate);
+    // The saves given up go on now: whatever they come to is on the disk, and told, by then.
+    talk.shown.clear();
+    QElapsedTimer since;
+    since.start();
+    while (since.elapsed() < 2000) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    const bool told = talk.headlines().contains(savedAfterAll);
+    if (told)
+        EXPECT_EQ(onDisk(), later) << "a save given up landed over a later one";
+    else
+        EXPECT_FALSE(file.Exists()) << "a save given up landed and nobody was told";
+
+    // Saved again with the share answering: that save lands, after the ones before it.
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    w->EditHeading1->setText(QStringLiteral("Third"));
+    const QByteArray last = contentOf(w->CurrentTemplate());
+    talk.shown.clear();
+    talk.yesNo = {true};
+    dialogs.saves = {file};
+    Click(w, QStringLiteral("PushSaveTemp"));
+    EXPECT_TRUE(w->bHasSavedTemplate);
+    since.restart();
+    while (since.elapsed() < 1000) {
+        QCoreApplication::processEvents();
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_EQ(onDisk(), last);
 }
 
 } // namespace
