@@ -201,6 +201,9 @@ void StartProgram(const QStringList& documents) {
     Controls::InstallTextFitting();
     // Return presses the focused button, as on the rest of the desktop.
     Controls::InstallButtonKeys();
+    // No field that masks its text hands a typed character to a screen reader, from the
+    // first window on.
+    Controls::KeepTypedSecretsFromReaders();
     // A close the window system asks for, of a window a modal window blocks, is refused.
     Placement::RefuseClosesOfBlockedWindows();
     DesktopServices::Install();

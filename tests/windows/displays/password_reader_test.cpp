@@ -8,6 +8,7 @@
 #include "ReaderBus.h"
 #include "WindowsFixture.h"
 
+#include "Controls.h"
 #include "FirstPage.h"
 #include "PWord.h"
 #include "PasswordHash.h"
@@ -182,3 +183,33 @@ TEST_F(PasswordReading, NoTypedCharacterReachesTheReaderFromAnyPasswordField) {
 }
 
 } // namespace
+
+// A field that masks its text without being a password field (a line edit set to show
+// masks, or nothing) still tells only masks, or nothing, once the program has started.
+TEST_F(PasswordReading, AnyFieldThatMasksItsTextTellsNoTypedCharacter) {
+    QAccessible::installUpdateHandler(&catchEvent);
+    Controls::KeepTypedSecretsFromReaders(); // as the program's start does
+    QWidget window;
+    auto* field = new QLineEdit(&window);
+    field->setEchoMode(QLineEdit::Password);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    watched() = field;
+    field->setFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(WaitFor([field] { return field->hasFocus(); }));
+    QTest::keyClicks(field, QStringLiteral("sun1"));
+    QTest::keyClick(field, Qt::Key_Backspace);
+    ASSERT_EQ(field->text(), QStringLiteral("sun"));
+    const QChar mask = ShownMask(field);
+    ASSERT_FALSE(told().isEmpty());
+    for (const Told& t : told())
+        EXPECT_EQ(t.text, QString(t.text.size(), mask)) << "told \"" << t.text.toStdString() << "\"";
+
+    told().clear();
+    field->setEchoMode(QLineEdit::NoEcho);
+    field->setText(QStringLiteral("sun2"));
+    ASSERT_FALSE(told().isEmpty());
+    for (const Told& t : told())
+        EXPECT_EQ(t.text, QString()) << "a field that shows nothing tells nothing";
+}
