@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -89,5 +90,45 @@ void BM_AnalyseClassStudentByStudent(benchmark::State& state) {
         benchmark::DoNotOptimize(Results::LoadAnalysis(in).grid.rows.size());
 }
 BENCHMARK(BM_AnalyseClassStudentByStudent)->Unit(benchmark::kMillisecond);
+
+// One account keeping 700 scores files under other students' names in one class (given to
+// another account when the bench runs as root, so that the marks are made): the load with
+// its names, marks and note, and the texts the table shows. The window shows what this
+// returns; the load runs off the window's thread, and the note and the row marks stay
+// short (one line per account, a count of names), so the window's part stays well within
+// the 100 ms a teacher notices. Aim: the load under 200 ms, the note under 50 lines.
+struct Hoard {
+    QTemporaryDir dir;
+    Results::ChapterExercises exercises;
+    Hoard() {
+        exercises.names << QStringLiteral("1.  Exercise 1");
+        exercises.codes << QStringLiteral("QWHO1");
+        const double at = fw::Date::FromParts(2020, 9, 1).TotalSeconds();
+        const QByteArray line =
+            UF::EncWrapper(QStringLiteral("QWHO1,5,10,60,%1,1.  Exercise 1").arg(fw::CStr(at))).toLatin1() +
+            "\r\n";
+        for (int k = 0; k < 700; ++k) {
+            const QString path = dir.filePath(QStringLiteral("yr7Class7CStudentPupil_N%1.txt").arg(k));
+            QFile f(path);
+            if (f.open(QIODevice::WriteOnly)) f.write(line);
+            f.close();
+            if (::geteuid() == 0) (void)::chown(QFile::encodeName(path).constData(), 61853, 61853);
+        }
+    }
+};
+
+void BM_ClassOf700FilesOfOneAccount(benchmark::State& state) {
+    static Hoard hoard;
+    Results::AnalysisInput in = input(Results::AnalysisLevel::ClassIndividual, QStringLiteral("7C"));
+    in.exercises = hoard.exercises;
+    in.scoresFolder = fw::FolderItem(hoard.dir.path());
+    for (auto _ : state) {
+        const Results::AnalysisResult r = Results::LoadAnalysis(in);
+        if (r.grid.rows.size() != 700) state.SkipWithError("not every file shown");
+        if (r.attention.count(QLatin1Char('\n')) >= 50) state.SkipWithError("the note is 50 lines or more");
+        benchmark::DoNotOptimize(r.grid.ShownRows().size());
+    }
+}
+BENCHMARK(BM_ClassOf700FilesOfOneAccount)->Unit(benchmark::kMillisecond);
 
 } // namespace

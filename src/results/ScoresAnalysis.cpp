@@ -17,6 +17,7 @@
 #include <exception>
 #include <memory>
 #include <mutex>
+#include <numeric>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
@@ -162,6 +163,20 @@ class LookAlikeReader {
 
 } // namespace
 
+namespace {
+
+// An account's login name, asked of the system once per account for each load: every load
+// runs on a thread of its own, and a folder of many files of one account asks for it at
+// each of them.
+QString accountOf(uid_t uid) {
+    thread_local QHash<uid_t, QString> known;
+    const auto found = known.constFind(uid);
+    if (found != known.constEnd()) return *found;
+    return *known.insert(uid, AccountName(uid));
+}
+
+} // namespace
+
 QString NameAccounts::Text() const {
     return QLatin1Char('(') + accounts.join(QStringLiteral(", ")) + marks(accounts, otherNames, lookAlikes) +
            QLatin1Char(')');
@@ -185,6 +200,7 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
     QHash<QString, int> indexOf;
     QHash<uid_t, QStringList> namesOfOwner;
     QHash<uid_t, QSet<QString>> keysOfOwner;
+    QHash<uid_t, QStringList> keyListOfOwner; // the folded names, beside namesOfOwner
     QHash<QString, QList<uid_t>> ownersOf;
     // Every name of the folder by what it reads as.
     const LookAlikeReader reader;
@@ -196,11 +212,27 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
         if (!keysOfOwner[m.owner].contains(key)) {
             keysOfOwner[m.owner].insert(key);
             namesOfOwner[m.owner] << shown;
+            keyListOfOwner[m.owner] << key;
         }
         if (!shownKeys.contains(key)) {
             shownKeys.insert(key);
             shownBySkeleton[reader.Skeleton(shown)] << shown;
         }
+    }
+    // Each account's names in order once, so that every name's list of them is in order.
+    for (auto owner = namesOfOwner.begin(); owner != namesOfOwner.end(); ++owner) {
+        QStringList& shownNames = owner.value();
+        QStringList& keys = keyListOfOwner[owner.key()];
+        QVector<int> order(shownNames.size());
+        std::iota(order.begin(), order.end(), 0);
+        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
+        QStringList sortedNames, sortedKeys;
+        for (const int k : order) {
+            sortedNames << shownNames[k];
+            sortedKeys << keys[k];
+        }
+        shownNames = sortedNames;
+        keys = sortedKeys;
     }
     for (const M& m : matches) {
         const QString key = folded(m.parsed.className) + QLatin1Char('|') + folded(m.parsed.displayName);
@@ -215,19 +247,26 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
         const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
         for (const QString& other : shownBySkeleton.value(reader.Skeleton(shown)))
             if (folded(other) != folded(shown)) n.lookAlikes << other;
+        const QString shownKey = folded(shown);
+        QSet<QString> listed;
         for (const uid_t owner : ownersOf.value(it.key())) {
-            const QString account = AccountName(owner);
+            const QString account = accountOf(owner);
             n.accounts << account;
             if (owner == 0 || owner == keeper) continue;
             QStringList& own = n.otherNamesOf[account];
-            for (const QString& other : namesOfOwner.value(owner))
-                if (folded(other) != folded(shown)) own << other;
-            own.sort(Qt::CaseInsensitive);
-            for (const QString& other : own)
-                if (!n.otherNames.contains(other)) n.otherNames << other;
+            const QStringList& ownerNames = namesOfOwner.value(owner);
+            const QStringList& ownerKeys = keyListOfOwner.value(owner);
+            for (qsizetype k = 0; k < ownerNames.size(); ++k) {
+                if (ownerKeys[k] == shownKey) continue;
+                own << ownerNames[k];
+                if (!listed.contains(ownerKeys[k])) {
+                    listed.insert(ownerKeys[k]);
+                    n.otherNames << ownerNames[k];
+                }
+            }
         }
         n.accounts.sort();
-        n.otherNames.sort(Qt::CaseInsensitive);
+        if (n.otherNamesOf.size() > 1) n.otherNames.sort(Qt::CaseInsensitive);
         n.lookAlikes.sort(Qt::CaseInsensitive);
     }
     return names;
@@ -266,7 +305,7 @@ QString attentionText(const QVector<NameAccounts>& names, const QVector<M>& ever
     for (const uid_t owner : owners) {
         const qsizetype count = keysOfOwner.value(owner).size();
         if (count > 1)
-            keepers << AccountName(owner) + QStringLiteral(" keeps ") + QString::number(count - 1) +
+            keepers << accountOf(owner) + QStringLiteral(" keeps ") + QString::number(count - 1) +
                            (count == 2 ? QStringLiteral(" file under another student's name")
                                        : QStringLiteral(" files under other students' names"));
     }
@@ -376,7 +415,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                 e = int(entries.size());
                 entries.push_back({});
                 entries.back().displayName = match.parsed.displayName;
-                entries.back().account = AccountName(match.owner);
+                entries.back().account = accountOf(match.owner);
                 entryOfName.insert(key, e);
                 if (input.progress)
                     input.progress(QStringLiteral("Adding Student ") + QString::number(e + 1));

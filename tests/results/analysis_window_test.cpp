@@ -18,6 +18,7 @@
 #include "WindowServices.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
+#include "fw_strings.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -37,6 +38,8 @@
 #include <QStyleOptionHeader>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <unistd.h>
@@ -815,4 +818,66 @@ TEST_F(AnalysisWindow, EachCellIsHeardWithItsColumnsHeading) {
     EXPECT_EQ(heard(history, john, 2), QStringLiteral("Ex.2 blank"));
     EXPECT_EQ(heard(history, john, 3), QStringLiteral("Ex.3 10 per cent"));
     EXPECT_EQ(heard(history, john, history->columnCount() - 1), QStringLiteral("Overall 47 per cent"));
+}
+
+// A classmate's account keeping 700 scores files under other students' names: the note
+// says the account once and stays short, each row's mark is one short line, and the
+// window's event loop keeps turning while the class is loaded (its longest stall is
+// timed in the analysis benchmark).
+TEST_F(AnalysisWindow, ManyFilesOfOneAccountGiveAShortNoteAndTheWindowKeepsTurning) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to another account";
+    constexpr uid_t kHoarder = 61853;
+    constexpr int kFiles = 700;
+    const QString scores = QStringLiteral("share/Year 7 Velquin/results/scores/");
+    const QByteArray line =
+        UF::EncWrapper(scoreLine("QWHO1", 5, 10, 60, at(2020, 9, 10), "1.  Whole Numbers")).toLatin1() +
+        "\r\n";
+    for (int k = 0; k < kFiles; ++k) {
+        const QString name =
+            TempResultsDir::scoresName(QStringLiteral("Pupil_N%1").arg(k), QStringLiteral("7C"));
+        dir->writeFile(scores + name, line);
+        ASSERT_EQ(::chown(QFile::encodeName(dir->filePath(scores + name)).constData(), kHoarder, kHoarder),
+                  0);
+    }
+    // The listing of 700 names is not what is looked at here: a busy machine is given time.
+    Results::SetWindowWaitBound(std::chrono::seconds(60));
+    struct Usual {
+        ~Usual() { Results::SetWindowWaitBound(std::chrono::milliseconds::zero()); }
+    } usual;
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+    choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7C"));
+    // The watch: a tick every few milliseconds on the window's thread while it loads.
+    int ticks = 0;
+    QElapsedTimer sinceTick;
+    sinceTick.start();
+    qint64 longest = 0;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        ++ticks;
+        longest = std::max(longest, sinceTick.restart());
+    });
+    watch.start(5);
+    control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+    watch.stop();
+    EXPECT_GT(ticks, 0) << "the event loop did not turn while the class loaded";
+    RecordProperty("longest_stall_ms", int(longest));
+    ASSERT_EQ(history->rowCount(), kFiles) << messages.headlines().join(QLatin1Char('|')).toStdString();
+
+    const auto note = std::find_if(messages.shown.begin(), messages.shown.end(), [](const Shown& s) {
+        return s.m.message == QStringLiteral("Some Names Need Your Attention.");
+    });
+    ASSERT_NE(note, messages.shown.end());
+    const QString account = Results::AccountName(kHoarder);
+    EXPECT_LT(note->m.explanation.split(fw::kLineEnd).size(), 50) << note->m.explanation.toStdString();
+    EXPECT_TRUE(note->m.explanation.contains(account +
+                                             QStringLiteral(" keeps 699 files under other students' names")))
+        << note->m.explanation.toStdString();
+    EXPECT_EQ(note->m.explanation.count(account), 1);
+    // Each row: the account and how many other names it keeps, not all of them.
+    for (const QString& shown : column(history, 0))
+        EXPECT_TRUE(
+            shown.endsWith(QStringLiteral(" (") + account + QStringLiteral(": also keeps 699 other names)")))
+            << shown.toStdString();
 }
