@@ -27,8 +27,8 @@ namespace {
 const QString kPrintTempPrefix = QStringLiteral(".velquin-print-");
 // The PDF is copied in pieces of this size, each a step that shows the folder answers.
 constexpr size_t kPiece = 65536;
-// A piece that the system takes only in part is written again, a bounded number of times.
-constexpr int kMostWrites = 1 << 20;
+// The most reads and writes a save makes (a PDF of gigabytes, taken a few bytes at a time).
+constexpr int kMostWrites = 1 << 24;
 
 using Clock = std::chrono::steady_clock;
 
@@ -78,7 +78,8 @@ struct PdfFileSave::State {
         stepped();
         // Only a regular file is replaced: a named pipe, a socket, a device or a folder
         // where the PDF should go stays where it is.
-        if (replacing && !S_ISREG(old.st_mode)) return finish(QStringLiteral("its name is taken by no file"));
+        if (replacing && !S_ISREG(old.st_mode))
+            return finish(QStringLiteral("its name is taken by something that is not a file"));
         if (givenUp()) return;
         QString temp;
         const int fd = fw::CreateReplacementFile(file, kPrintTempPrefix, replacing ? &old : nullptr, &temp);
@@ -88,29 +89,36 @@ struct PdfFileSave::State {
         if (givenUp()) return drop(fd, temp);
         std::vector<char> piece(kPiece);
         off_t at = 0;
-        for (int writes = 0; writes < kMostWrites; ++writes) {
-            const ssize_t got = ::pread(drawn, piece.data(), piece.size(), at);
-            if (got < 0 && errno == EINTR) continue;
-            if (got < 0) {
+        ssize_t got = 0, done = 0; // the piece read, and how much of it is written
+        for (int tries = 0;; ++tries) {
+            if (tries >= kMostWrites) {
                 drop(fd, temp);
-                return finish(QStringLiteral("the drawn pages could not be read"));
+                return finish(QStringLiteral("the folder takes the file too slowly"));
             }
-            if (got == 0) break;
-            ssize_t done = 0;
-            while (done < got && writes < kMostWrites) {
-                const ssize_t put = ::write(fd, piece.data() + done, size_t(got - done));
-                const int error = errno;
-                stepped();
-                if (givenUp()) return drop(fd, temp);
-                if (put < 0 && error == EINTR) continue;
-                if (put <= 0) {
-                    drop(fd, temp);
-                    return finish(FolderFailure(put < 0 ? error : ENOSPC));
+            if (done == got) {
+                at += got;
+                got = ::pread(drawn, piece.data(), piece.size(), at);
+                done = 0;
+                if (got < 0 && errno == EINTR) {
+                    got = 0;
+                    continue;
                 }
-                done += put;
-                ++writes;
+                if (got < 0) {
+                    drop(fd, temp);
+                    return finish(QStringLiteral("the drawn pages could not be read"));
+                }
+                if (got == 0) break;
             }
-            at += got;
+            const ssize_t put = ::write(fd, piece.data() + done, size_t(got - done));
+            const int error = errno;
+            stepped();
+            if (givenUp()) return drop(fd, temp);
+            if (put < 0 && error == EINTR) continue;
+            if (put <= 0) {
+                drop(fd, temp);
+                return finish(FolderFailure(put < 0 ? error : ENOSPC));
+            }
+            done += put;
         }
         if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
             const int error = errno;
