@@ -59,6 +59,12 @@ QString SessionOwnStem() {
     return AlgebraCompKestal::P().bStandardSave ? SessionStudentStem() : SessionClassStem();
 }
 
+QString SessionOwnStudentFileName() {
+    const auto& K = AlgebraCompKestal::P();
+    return K.bStandardSave || K.gAccountTag.isEmpty() ? K.gStudentName
+                                                      : K.gStudentName + kAccountTagMark + K.gAccountTag;
+}
+
 QString SessionScoresFileName() {
     return SessionOwnStem() + QStringLiteral(".txt");
 }

@@ -37,6 +37,9 @@ QString SessionClassStem();
 QString SessionOwnStem();
 // Her own scores file name in UserScoresDir.
 QString SessionScoresFileName();
+// The student part of her own files' names: gStudentName, with her account's tag where
+// her own folders are the class folder's.
+QString SessionOwnStudentFileName();
 // The name in the class folder of a file of hers named from her plain stem at home (the
 // standard layout's copies): tagged where her account has a tag.
 QString ClassFolderName(const QString& ownName);

@@ -81,7 +81,9 @@ RelevantFiles GetRelevantFiles(const QStringList& fileNames, const QString& yrSt
     for (const QString& name : fileNames) {
         const auto parsed = ParseScoresFileName(name, yrStr);
         if (!parsed) continue;
-        out.rows.push_back({parsed->displayName, parsed->className});
+        // Another account's files of a name are a student of their own to choose: the name
+        // with the account's tag, as its file names have it.
+        out.rows.push_back({UF::SetStudLastFirstName(parsed->FileStudent()), parsed->className});
         PopUpMenuSort(out.classes, parsed->className);
     }
     return out;
@@ -161,7 +163,7 @@ bool LoadRequest::Matches(const ScoresFileParts& name) const {
     case AnalysisLevel::Student:
         return !className.isEmpty() && !studentFileName.isEmpty() &&
                fw::TextEquals(name.className, className) &&
-               fw::TextEquals(name.studentFileName, studentFileName);
+               fw::TextEquals(name.FileStudent(), studentFileName);
     }
     return false;
 }

@@ -86,7 +86,9 @@ enum class AnalysisLevel { Year, ClassAggregate, ClassIndividual, Student };
 
 // What one load reads. Files are matched on their parsed class and student, letter case
 // ignored: a class level takes exactly that class, the student level exactly that class
-// and student. A request without the class or student its level needs matches nothing.
+// and student, an account's tag and all (studentFileName "Surname_First" or
+// "Surname_First_tag": one account's files). A request without the class or student its
+// level needs matches nothing.
 struct LoadRequest {
     AnalysisLevel level = AnalysisLevel::Year;
     QString className;

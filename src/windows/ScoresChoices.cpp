@@ -194,7 +194,8 @@ void Scores::LoadPrintScores(bool print) {
     if (!ShowAllView) {
         request.level = Results::AnalysisLevel::Student;
         request.className = K.gClassName;
-        request.studentFileName = K.gStudentName;
+        // Her own account's files, where another account's of her name lie beside them.
+        request.studentFileName = Results::SessionOwnStudentFileName();
     } else {
         if (!chosen(ScoreLevel)) {
             message(this, QStringLiteral("Please select a level of score history analysis."), kTeacher);

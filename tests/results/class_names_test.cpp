@@ -392,6 +392,39 @@ TEST_F(ClassNamesTest, TwoAccountsOfOneNameEachKeepTheirOwnFilesPasswordAndRow) 
             QStringList both{his, hers};
             both.sort();
             EXPECT_EQ(name->accounts, both);
+            // One student's exercises: each account's own, chosen by its name and tag.
+            for (const auto& [student, account] :
+                 {std::pair{QStringLiteral("Nguyen_Ava"), firstAccount},
+                  std::pair{QStringLiteral("Nguyen_Ava_") + Results::AccountTagOf(second.user.uid),
+                            secondAccount}}) {
+                const Results::AnalysisResult one = analyse(root, student);
+                EXPECT_EQ(one.matchedFiles, 1) << student.toStdString();
+                ASSERT_EQ(one.names.size(), 1);
+                EXPECT_EQ(one.names[0].accounts, QStringList{account});
+            }
+            // Her own view of her scores (View Scores) reads her own account's file alone.
+            const ChildRun ownView = RunAsUser(second.user, 022, kLimit, [&] {
+                MessageRecorder messages;
+                ChangePresentation1::SetMessagePresenter(&messages);
+                signIn(second, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+                ChangePresentation1::CheckClassFolderNames();
+                Results::AnalysisInput in;
+                in.request.level = Results::AnalysisLevel::Student;
+                in.request.className = QStringLiteral("7B");
+                in.request.studentFileName = Results::SessionOwnStudentFileName();
+                in.request.chapterCode = QStringLiteral("QWHO");
+                in.request.toSeconds = 1e13;
+                in.exercises.names << QStringLiteral("3.  Addition, and more");
+                in.exercises.codes << QStringLiteral("QWHO3");
+                in.scoresFolder = AlgebraCompKestal::P().UserScoresDir;
+                in.yrStr = QStringLiteral("7");
+                const Results::AnalysisResult r = Results::LoadAnalysis(in);
+                return (QString::number(r.matchedFiles) + QLatin1Char(' ') +
+                        (r.names.isEmpty() ? QString() : r.names[0].accounts.join(',')))
+                    .toUtf8();
+            });
+            ASSERT_TRUE(ownView.finished) << ownView.why;
+            EXPECT_EQ(QString::fromUtf8(ownView.output), QStringLiteral("1 ") + secondAccount);
             // The note names the shared name once, and the classmate once.
             EXPECT_TRUE(byClass.attention.contains(QStringLiteral("Nguyen, Ava in 7B: ") + both.join(", ")))
                 << byClass.attention.toStdString();
