@@ -399,15 +399,18 @@ void CheckClassFolderNames() {
         QStringLiteral("your own account (") + Results::AccountName(::geteuid()) + QLatin1Char(')');
     if (names.newTag) {
         // Told once, as her account's names are first made: nothing for anyone to sort out.
-        const QString byWhom = names.scores.kind == Results::AtNameKind::OtherAccount
-                                   ? QStringLiteral("another account (") +
-                                         Results::AccountName(names.scores.owner) + QLatin1Char(')')
-                                   : Results::KindText(names.scores);
-        ResComment(QStringLiteral("Your Name Is Also Used by Another Account."),
-                   QStringLiteral("Class Folder"),
-                   who + QStringLiteral(" is also used in the class folder by ") + byWhom +
-                       QStringLiteral(".  Your work is kept under your name with ") + mine +
-                       QStringLiteral(", and your teacher sees both names, each with its account."));
+        const bool account = names.scores.kind == Results::AtNameKind::OtherAccount;
+        ResComment(
+            QStringLiteral("Your Name Is Also Used by Another Account."), QStringLiteral("Class Folder"),
+            account ? who + QStringLiteral(" is also used in the class folder by another account (") +
+                          Results::AccountName(names.scores.owner) +
+                          QStringLiteral(").  Your work is kept under your name with ") + mine +
+                          QStringLiteral(", and your teacher sees both names, each with its account.")
+                    : who + QStringLiteral(" is taken in the class folder by ") +
+                          Results::KindText(names.scores) +
+                          QStringLiteral(", which is not yours, so nothing is read from it or written to "
+                                         "it.  Your work is kept under your name with ") +
+                          mine + QStringLiteral(", and your teacher sees it with your account."));
     }
     if (names.notHers.isEmpty()) return;
     if (names.blocked) {
