@@ -186,55 +186,87 @@ QList<int> answeredIn(const Held& held) {
     return answered;
 }
 
+// One share as two computers mount it, each mount caching what it saw: `A()` the first
+// computer's, `B()` the second's, `A().Source()` the folder on the server's own disk.
+class CachingShare {
+  public:
+    explicit CachingShare(int delayMs) {
+        DelayedHome::Share caching;
+        caching.forEveryUser = true;
+        caching.cacheSeconds = kCacheSeconds;
+        m_a = std::make_unique<DelayedHome>(delayMs, caching);
+        if (!m_a->Failure().isEmpty()) return;
+        caching.source = m_a->Source();
+        m_b = std::make_unique<DelayedHome>(delayMs, caching);
+    }
+    // Why the share could not be mounted twice; empty once it is.
+    QString Failure() const { return !m_a->Failure().isEmpty() ? m_a->Failure() : m_b->Failure(); }
+    const DelayedHome& A() const { return *m_a; }
+    const DelayedHome& B() const { return *m_b; }
+
+  private:
+    // The second mount shows the first's folder: declared after it, it is unmounted first.
+    std::unique_ptr<DelayedHome> m_a;
+    std::unique_ptr<DelayedHome> m_b;
+};
+
+// The class folder on the server as the administrator makes it.
+void makeClassFolder(const QString& classFolder) {
+    ASSERT_TRUE(QDir().mkpath(classFolder));
+    ASSERT_EQ(::chmod(QFile::encodeName(classFolder).constData(), 01777), 0);
+    ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
+}
+
+// A student's home on the server, hers alone.
+void makeHome(const QString& server, const char* first, uid_t uid) {
+    const QByteArray home = QFile::encodeName(server + QStringLiteral("/home-") + QLatin1String(first));
+    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(home)));
+    ASSERT_EQ(::chown(home.constData(), uid, uid), 0);
+    ASSERT_EQ(::chmod(home.constData(), 0700), 0);
+}
+
+// The student's program on one computer, her home and the class folder as its mount shows
+// them, for her set of `answers` questions.
+std::unique_ptr<Computer> startOn(const DelayedHome& mount, const char* computer, const char* first,
+                                  uid_t uid, const QByteArray& answers) {
+    const QByteArray home = QFile::encodeName(mount.Path() + QStringLiteral("/home-") + QLatin1String(first));
+    std::vector<QByteArray> environment{"HOME=" + home,
+                                        "XDG_DATA_HOME=" + home + "/.local/share",
+                                        "XDG_CONFIG_HOME=" + home + "/.config",
+                                        "XDG_CACHE_HOME=" + home + "/.cache",
+                                        "PATH=/usr/bin:/bin",
+                                        "LANG=C.UTF-8"};
+    if (const char* zone = std::getenv("TZ")) environment.push_back(QByteArray("TZ=") + zone);
+    return std::make_unique<Computer>(
+        std::vector<QByteArray>{COMPUTER_PROBE, home,
+                                QFile::encodeName(mount.Path() + QStringLiteral("/class")), first, "Lee",
+                                computer, answers},
+        environment, uid);
+}
+
 } // namespace
 
 TEST(TwoComputersTest, ANewStudentOnTwoComputersOfACachingShareKeepsOnePasswordAndEachLineOnce) {
     if (::geteuid() != 0)
         GTEST_SKIP()
             << "needs root: the share is mounted for every user, and each student is a uid of her own";
-    DelayedHome::Share caching;
-    caching.forEveryUser = true;
-    caching.cacheSeconds = kCacheSeconds;
-    DelayedHome computerA(kDelayMs, caching);
-    if (!computerA.Failure().isEmpty()) GTEST_SKIP() << computerA.Failure().toStdString();
-    caching.source = computerA.Source();
-    DelayedHome computerB(kDelayMs, caching);
-    if (!computerB.Failure().isEmpty()) GTEST_SKIP() << computerB.Failure().toStdString();
-    const QString server = computerA.Source();
+    const CachingShare share(kDelayMs);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString server = share.A().Source();
 
     // The class folder as the administrator makes it, and each student's home.
     const QString classFolder = server + QStringLiteral("/class");
-    ASSERT_TRUE(QDir().mkpath(classFolder));
-    ASSERT_EQ(::chmod(QFile::encodeName(classFolder).constData(), 01777), 0);
-    ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
-    for (const Student& s : kStudents) {
-        const QByteArray home = QFile::encodeName(server + QStringLiteral("/home-") + QLatin1String(s.first));
-        ASSERT_TRUE(QDir().mkpath(QFile::decodeName(home)));
-        ASSERT_EQ(::chown(home.constData(), s.uid, s.uid), 0);
-        ASSERT_EQ(::chmod(home.constData(), 0700), 0);
-    }
+    ASSERT_NO_FATAL_FAILURE(makeClassFolder(classFolder));
+    for (const Student& s : kStudents)
+        ASSERT_NO_FATAL_FAILURE(makeHome(server, s.first, s.uid));
 
     // Each student's first computer ([2k]) and second ([2k + 1]).
     std::vector<std::unique_ptr<Computer>> computers;
     for (const Student& s : kStudents) {
-        for (const DelayedHome* mount : {&computerA, &computerB}) {
-            const bool first = mount == &computerA;
-            const QByteArray home =
-                QFile::encodeName(mount->Path() + QStringLiteral("/home-") + QLatin1String(s.first));
-            std::vector<QByteArray> environment{"HOME=" + home,
-                                                "XDG_DATA_HOME=" + home + "/.local/share",
-                                                "XDG_CONFIG_HOME=" + home + "/.config",
-                                                "XDG_CACHE_HOME=" + home + "/.cache",
-                                                "PATH=/usr/bin:/bin",
-                                                "LANG=C.UTF-8"};
-            if (const char* zone = std::getenv("TZ")) environment.push_back(QByteArray("TZ=") + zone);
-            computers.push_back(std::make_unique<Computer>(
-                std::vector<QByteArray>{COMPUTER_PROBE, home,
-                                        QFile::encodeName(mount->Path() + QStringLiteral("/class")), s.first,
-                                        "Lee", first ? "A" : "B", first ? "2" : "3"},
-                environment, s.uid));
-            ASSERT_TRUE(computers.back()->Started());
-        }
+        computers.push_back(startOn(share.A(), "A", s.first, s.uid, "2"));
+        ASSERT_TRUE(computers.back()->Started());
+        computers.push_back(startOn(share.B(), "B", s.first, s.uid, "3"));
+        ASSERT_TRUE(computers.back()->Started());
     }
     // A bound for the whole day, so that a fault fails the test instead of holding it.
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(60);
@@ -293,16 +325,10 @@ TEST(TwoComputersTest, ANewStudentOnTwoComputersOfACachingShareKeepsOnePasswordA
 // its lock; without the others it could not pass at all.
 TEST(TwoComputersTest, TheCachingShareShowsTheOtherComputersAppendOnlyToAnOpenAfterIt) {
     if (::geteuid() != 0) GTEST_SKIP() << "needs root: the share is mounted for every user";
-    DelayedHome::Share caching;
-    caching.forEveryUser = true;
-    caching.cacheSeconds = kCacheSeconds;
-    DelayedHome computerA(0, caching);
-    if (!computerA.Failure().isEmpty()) GTEST_SKIP() << computerA.Failure().toStdString();
-    caching.source = computerA.Source();
-    DelayedHome computerB(0, caching);
-    if (!computerB.Failure().isEmpty()) GTEST_SKIP() << computerB.Failure().toStdString();
-    const QByteArray onA = QFile::encodeName(computerA.Path() + QStringLiteral("/copy.txt"));
-    const QByteArray onB = QFile::encodeName(computerB.Path() + QStringLiteral("/copy.txt"));
+    const CachingShare share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QByteArray onA = QFile::encodeName(share.A().Path() + QStringLiteral("/copy.txt"));
+    const QByteArray onB = QFile::encodeName(share.B().Path() + QStringLiteral("/copy.txt"));
     const fw::Descriptor first(
         ::open(onA.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
     ASSERT_GE(first.get(), 0);
@@ -340,40 +366,13 @@ TEST(TwoComputersTest, TwoProgramsOfOneStudentKilledAtRandomOnTwoCachingMountsCo
     if (::geteuid() != 0)
         GTEST_SKIP()
             << "needs root: the share is mounted for every user, and the student is a uid of her own";
-    DelayedHome::Share caching;
-    caching.forEveryUser = true;
-    caching.cacheSeconds = kCacheSeconds;
-    DelayedHome computerA(kDelayMs, caching);
-    if (!computerA.Failure().isEmpty()) GTEST_SKIP() << computerA.Failure().toStdString();
-    caching.source = computerA.Source();
-    DelayedHome computerB(kDelayMs, caching);
-    if (!computerB.Failure().isEmpty()) GTEST_SKIP() << computerB.Failure().toStdString();
-    const QString server = computerA.Source();
+    const CachingShare share(kDelayMs);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString server = share.A().Source();
     const QString classFolder = server + QStringLiteral("/class");
-    ASSERT_TRUE(QDir().mkpath(classFolder));
-    ASSERT_EQ(::chmod(QFile::encodeName(classFolder).constData(), 01777), 0);
-    ASSERT_TRUE(AppFolders::PrepareClassFolder(classFolder, std::nullopt).ok);
+    ASSERT_NO_FATAL_FAILURE(makeClassFolder(classFolder));
     const uid_t uid = 61786;
-    const QByteArray serverHome = QFile::encodeName(server + QStringLiteral("/home-Eve"));
-    ASSERT_TRUE(QDir().mkpath(QFile::decodeName(serverHome)));
-    ASSERT_EQ(::chown(serverHome.constData(), uid, uid), 0);
-    ASSERT_EQ(::chmod(serverHome.constData(), 0700), 0);
-
-    auto start = [&](const DelayedHome& mount, int answers) {
-        const QByteArray home = QFile::encodeName(mount.Path() + QStringLiteral("/home-Eve"));
-        std::vector<QByteArray> environment{"HOME=" + home,
-                                            "XDG_DATA_HOME=" + home + "/.local/share",
-                                            "XDG_CONFIG_HOME=" + home + "/.config",
-                                            "XDG_CACHE_HOME=" + home + "/.cache",
-                                            "PATH=/usr/bin:/bin",
-                                            "LANG=C.UTF-8"};
-        if (const char* zone = std::getenv("TZ")) environment.push_back(QByteArray("TZ=") + zone);
-        return std::make_unique<Computer>(
-            std::vector<QByteArray>{COMPUTER_PROBE, home,
-                                    QFile::encodeName(mount.Path() + QStringLiteral("/class")), "Eve", "Lee",
-                                    &mount == &computerA ? "A" : "B", QByteArray::number(answers)},
-            environment, uid);
-    };
+    ASSERT_NO_FATAL_FAILURE(makeHome(server, "Eve", uid));
     // Seeded from the clock, and said, so that a failing run can be told again.
     const unsigned seed = unsigned(Clock::now().time_since_epoch().count());
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -383,8 +382,8 @@ TEST(TwoComputersTest, TwoProgramsOfOneStudentKilledAtRandomOnTwoCachingMountsCo
     for (int round = 0; round <= kRounds; ++round) {
         SCOPED_TRACE(round);
         // Sets of a size of their own each round and computer: no two of her lines are alike.
-        std::unique_ptr<Computer> a = start(computerA, 2 * round + 2);
-        std::unique_ptr<Computer> b = start(computerB, 2 * round + 3);
+        std::unique_ptr<Computer> a = startOn(share.A(), "A", "Eve", uid, QByteArray::number(2 * round + 2));
+        std::unique_ptr<Computer> b = startOn(share.B(), "B", "Eve", uid, QByteArray::number(2 * round + 3));
         ASSERT_TRUE(a->Started() && b->Started());
         for (Computer* c : {a.get(), b.get()})
             ASSERT_EQ(c->NextLine(deadline), QByteArray("ready"));
