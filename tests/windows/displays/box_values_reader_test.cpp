@@ -2,9 +2,7 @@
 // bridge on an X server: the box's description holds its value when the focus event
 // comes, and each new value comes with the description's change event, by a key, by the
 // program, and with the box's signals blocked.
-#include "DisplayMain.h"
-#include "ReaderBus.h"
-#include "WindowsFixture.h"
+#include "ReaderFixture.h"
 
 #include "Controls.h"
 
@@ -39,23 +37,17 @@ void catchEvent(QAccessibleEvent* e) {
     heard() << Heard{e->type(), watchedBox()->accessibleDescription()};
 }
 
-class BoxValuesHeard : public WindowsFixture {
+class BoxValuesHeard : public ReaderFixture {
   protected:
     void SetUp() override {
-        WindowsFixture::SetUp();
-        if (!displaytest::WhyNoDisplay().isEmpty())
-            GTEST_SKIP() << "no X display: " << displaytest::WhyNoDisplay().toStdString();
-        if (!displaytest::WhyNoReaderBus().isEmpty())
-            GTEST_SKIP() << displaytest::WhyNoReaderBus().toStdString();
-        ASSERT_TRUE(WaitFor([] { return QAccessible::isActive(); }))
-            << "the accessibility bridge is not active";
+        ReaderFixture::SetUp();
+        if (IsSkipped() || HasFatalFailure()) return;
         QAccessible::installUpdateHandler(&catchEvent);
     }
     void TearDown() override {
-        QAccessible::installUpdateHandler(nullptr);
+        ReaderFixture::TearDown();
         watchedBox() = nullptr;
         heard().clear();
-        WindowsFixture::TearDown();
     }
     static QStringList changes() {
         QStringList told;

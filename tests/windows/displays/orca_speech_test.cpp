@@ -14,14 +14,12 @@
 #include "AnsResponse2.h"
 #include "ButtonAnswerForm.h"
 #include "Controls.h"
-#include "FirstPage.h"
 #include "MLMarkup.h"
-#include "PWord.h"
 #include "PasswordHash.h"
+#include "PasswordWindows.h"
 #include "QuestionViewer.h"
 #include "Questions.h"
 #include "ResultsWindow.h"
-#include "RetrieveWindow.h"
 #include "Scores.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
@@ -337,29 +335,8 @@ TEST_F(OrcaHears, APasswordIsHeardAsAPasswordTextAndNeverItsCharacters) {
     const QString stored = PasswordHash::Hash(QStringLiteral("stored")).value_or(QString());
     ASSERT_FALSE(stored.isEmpty());
     const QString scores = home->filePath(QStringLiteral("Smith_Anna_7B.txt"));
-    struct Field {
-        const char* name;
-        std::function<QWidget*()> open;
-        const char* field;
-    };
-    const Field fields[] = {
-        {"the teacher password",
-         [] {
-             PWord::ShowFor(nullptr);
-             return static_cast<QWidget*>(PWord::Existing());
-         },
-         "PassBox"},
-        {"a returning student's password", [&] { return new VerifyPassword(scores, stored); },
-         "EditPassword"},
-        {"a new student's password", [&] { return new VerifyPassword(scores, QString()); }, "EditPassword"},
-        {"a new student's password again", [&] { return new VerifyPassword(scores, QString()); },
-         "EditPassword2"},
-        {"the student details",
-         [] { return new RetrieveWindow(QStringLiteral("7B"), QStringLiteral("Smith, Anna"), nullptr); },
-         "EditPassword"},
-    };
     const QString typed = QStringLiteral("kq79w");
-    for (const Field& f : fields) {
+    for (const displaytest::PasswordWindow& f : displaytest::PasswordWindows(scores, stored)) {
         SCOPED_TRACE(f.name);
         const qint64 opened = Orca::The().End();
         const QPointer<QWidget> window = f.open();

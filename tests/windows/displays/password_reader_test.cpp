@@ -4,15 +4,11 @@
 // and no event it sends carries a typed character. The events are caught as the bridge
 // gets them, by a handler installed after the window was made (as a reader that starts
 // later is), never by asking the code that masks them.
-#include "DisplayMain.h"
-#include "ReaderBus.h"
-#include "WindowsFixture.h"
+#include "PasswordWindows.h"
+#include "ReaderFixture.h"
 
 #include "Controls.h"
-#include "FirstPage.h"
-#include "PWord.h"
 #include "PasswordHash.h"
-#include "RetrieveWindow.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -23,7 +19,6 @@
 
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 
 using namespace velquin::test;
@@ -69,52 +64,20 @@ QChar ShownMask(const QLineEdit* field) {
     return QChar(char16_t(field->style()->styleHint(QStyle::SH_LineEdit_PasswordCharacter, &option, field)));
 }
 
-class PasswordReading : public WindowsFixture {
+class PasswordReading : public ReaderFixture {
   protected:
-    void SetUp() override {
-        WindowsFixture::SetUp();
-        if (!displaytest::WhyNoDisplay().isEmpty())
-            GTEST_SKIP() << "no X display: " << displaytest::WhyNoDisplay().toStdString();
-        if (!displaytest::WhyNoReaderBus().isEmpty())
-            GTEST_SKIP() << displaytest::WhyNoReaderBus().toStdString();
-        ASSERT_TRUE(WaitFor([] { return QAccessible::isActive(); }))
-            << "the accessibility bridge is not active";
-    }
     void TearDown() override {
-        QAccessible::installUpdateHandler(nullptr);
+        ReaderFixture::TearDown();
         watched() = nullptr;
         told().clear();
-        WindowsFixture::TearDown();
     }
-};
-
-struct PasswordWindow {
-    const char* name;
-    std::function<QWidget*()> open;
-    const char* field;
 };
 
 TEST_F(PasswordReading, NoTypedCharacterReachesTheReaderFromAnyPasswordField) {
     const QString stored = PasswordHash::Hash(QStringLiteral("stored")).value_or(QString());
     ASSERT_FALSE(stored.isEmpty());
     const QString scores = home->filePath(QStringLiteral("Smith_Anna_7B.txt"));
-    const PasswordWindow windows[] = {
-        {"the teacher password",
-         [] {
-             PWord::ShowFor(nullptr);
-             return static_cast<QWidget*>(PWord::Existing());
-         },
-         "PassBox"},
-        {"a returning student's password", [&] { return new VerifyPassword(scores, stored); },
-         "EditPassword"},
-        {"a new student's password", [&] { return new VerifyPassword(scores, QString()); }, "EditPassword"},
-        {"a new student's password again", [&] { return new VerifyPassword(scores, QString()); },
-         "EditPassword2"},
-        {"the student details",
-         [] { return new RetrieveWindow(QStringLiteral("7B"), QStringLiteral("Smith, Anna"), nullptr); },
-         "EditPassword"},
-    };
-    for (const PasswordWindow& w : windows) {
+    for (const displaytest::PasswordWindow& w : displaytest::PasswordWindows(scores, stored)) {
         SCOPED_TRACE(w.name);
         const QPointer<QWidget> window = w.open();
         ASSERT_NE(window, nullptr);
