@@ -11,8 +11,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
-#include <grp.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -443,13 +441,7 @@ TEST_F(ClassSignIn, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderSaves
                 if (pid == 0) {
                     ::close(go[1]);
                     ::umask(022);
-                    if (::setgroups(user.groups.size(), user.groups.data()) != 0 ||
-                        ::setresgid(user.gid, user.gid, user.gid) != 0 ||
-                        ::setresuid(user.uid, user.uid, user.uid) != 0)
-                        ::_exit(3);
-                    // Dies with the test: set once the user is changed, which clears it.
-                    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-                    if (::getppid() != parent) ::_exit(3);
+                    if (!velquin::test::BecomeUserInChild(user, parent)) ::_exit(3);
                     velquin::test::RecordingPresenter seen;
                     ChangePresentation1::SetMessagePresenter(&seen);
                     char byte = 0;

@@ -193,4 +193,29 @@ void SignInWithClassFolder(const QString& home, const QString& classFolder, cons
     AppFolders::EstablishNetworkDir(fw::FolderItem(classFolder));
 }
 
+void SignInThroughFolderSetUp(const QString& home, const QString& classFolder, bool standard,
+                              const QString& first, const QString& last) {
+    const QByteArray h = QFile::encodeName(home);
+    ::setenv("HOME", h.constData(), 1);
+    ::setenv("XDG_DATA_HOME", (h + "/.local/share").constData(), 1);
+    ::setenv("XDG_CONFIG_HOME", (h + "/.config").constData(), 1);
+    AlgebraCompKestal::ResetProperties();
+    auto& K = AlgebraCompKestal::P();
+    K.Version = QStringLiteral("year7");
+    K.YrStr = QStringLiteral("7");
+    K.sFileExt = QStringLiteral(".vq7");
+    K.bSaveScores = true;
+    K.bSaveQandA = false;
+    K.bStandardSave = standard;
+    K.NetworkRootDir = fw::FolderItem(classFolder);
+    AppFolders::SetUserDirectories();
+    AppFolders::EstablishNetworkDir(K.NetworkRootDir);
+    AppFolders::SetNonStandardSaveFolders();
+    K.FirstNameStr = first;
+    K.LastNameStr = last;
+    K.gStudentName = last + QLatin1Char('_') + first;
+    K.gClassName = QStringLiteral("7B");
+    K.ClassNameStr = K.gClassName;
+}
+
 } // namespace velquin::test

@@ -173,4 +173,11 @@ void KeepAnswersOfThisPeriod(int from, int to);
 void SignInWithClassFolder(const QString& home, const QString& classFolder, const QString& first,
                            const QString& last);
 
+// The session of a sign-in as the folder set-up leaves it, for the names typed in class 7B:
+// her home (HOME and the XDG folders there) as her own, the class folder as the network
+// save folder, in the README's layout (`standard`: results at home, a copy in the class
+// folder) or the network-save one (results in the class folder itself).
+void SignInThroughFolderSetUp(const QString& home, const QString& classFolder, bool standard,
+                              const QString& first, const QString& last);
+
 } // namespace velquin::test

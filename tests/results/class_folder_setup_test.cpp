@@ -28,10 +28,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
-#include <grp.h>
 #include <gtest/gtest.h>
 #include <poll.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -129,13 +127,7 @@ class Swapper {
         m_pid = ::fork();
         if (m_pid == 0) {
             ::close(ready[0]);
-            if (::setgroups(user.groups.size(), user.groups.data()) != 0 ||
-                ::setresgid(user.gid, user.gid, user.gid) != 0 ||
-                ::setresuid(user.uid, user.uid, user.uid) != 0)
-                ::_exit(3);
-            // Dies with the test: set once the user is changed, which clears it.
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent) ::_exit(3);
+            if (!BecomeUserInChild(user, parent)) ::_exit(3);
             const char byte = 1;
             if (::write(ready[1], &byte, 1) != 1) ::_exit(3);
             const auto end = std::chrono::steady_clock::now() + std::chrono::minutes(1);
@@ -445,27 +437,8 @@ TEST_F(ClassFolderSetUpTest, AnExistingClosedClassFolderBecomesTheClassesAndHerS
         const ChildRun signedIn = RunAsUser(kAvaUser, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            const QByteArray h = path8(home);
-            ::setenv("HOME", h.constData(), 1);
-            ::setenv("XDG_DATA_HOME", (h + "/.local/share").constData(), 1);
-            ::setenv("XDG_CONFIG_HOME", (h + "/.config").constData(), 1);
-            AlgebraCompKestal::ResetProperties();
+            SignInThroughFolderSetUp(home, dir, c.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
             auto& K = AlgebraCompKestal::P();
-            K.Version = QStringLiteral("year7");
-            K.YrStr = QStringLiteral("7");
-            K.sFileExt = QStringLiteral(".vq7");
-            K.bSaveScores = true;
-            K.bSaveQandA = false;
-            K.bStandardSave = c.standard;
-            K.NetworkRootDir = fw::FolderItem(dir);
-            AppFolders::SetUserDirectories();
-            AppFolders::EstablishNetworkDir(K.NetworkRootDir);
-            AppFolders::SetNonStandardSaveFolders();
-            K.FirstNameStr = QStringLiteral("Ava");
-            K.LastNameStr = QStringLiteral("Nguyen");
-            K.gStudentName = QStringLiteral("Nguyen_Ava");
-            K.gClassName = QStringLiteral("7B");
-            K.ClassNameStr = K.gClassName;
             ChangePresentation1::CheckClassFolderNames();
             MakeInteractiveSet(5);
             K.iLoop = 6;

@@ -31,11 +31,10 @@
 #include <QFile>
 #include <QString>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <fcntl.h>
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/prctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -65,32 +64,6 @@ const Layout kLayouts[] = {{"README layout, 1777", true, 01777, 0},
 
 QByteArray path8(const QString& path) {
     return QFile::encodeName(path);
-}
-
-// The session of a sign-in as the folder set-up leaves it, for the names typed.
-void signIn(const Account& a, const QString& classFolder, bool standard, const QString& first,
-            const QString& last) {
-    const QByteArray home = path8(a.home);
-    ::setenv("HOME", home.constData(), 1);
-    ::setenv("XDG_DATA_HOME", (home + "/.local/share").constData(), 1);
-    ::setenv("XDG_CONFIG_HOME", (home + "/.config").constData(), 1);
-    AlgebraCompKestal::ResetProperties();
-    auto& K = AlgebraCompKestal::P();
-    K.Version = QStringLiteral("year7");
-    K.YrStr = QStringLiteral("7");
-    K.sFileExt = QStringLiteral(".vq7");
-    K.bSaveScores = true;
-    K.bSaveQandA = false;
-    K.bStandardSave = standard;
-    K.NetworkRootDir = fw::FolderItem(classFolder);
-    AppFolders::SetUserDirectories();
-    AppFolders::EstablishNetworkDir(K.NetworkRootDir);
-    AppFolders::SetNonStandardSaveFolders();
-    K.FirstNameStr = first;
-    K.LastNameStr = last;
-    K.gStudentName = last + QLatin1Char('_') + first;
-    K.gClassName = QStringLiteral("7B");
-    K.ClassNameStr = K.gClassName;
 }
 
 // The password step of the sign-in: the one the scores file at the name holds, or a new
@@ -166,7 +139,7 @@ Report session(const Account& a, const QString& classFolder, bool standard, cons
     const ChildRun run = RunAsUser(a.user, 022, kLimit, [&] {
         MessageRecorder messages;
         ChangePresentation1::SetMessagePresenter(&messages);
-        signIn(a, classFolder, standard, first, last);
+        SignInThroughFolderSetUp(a.home, classFolder, standard, first, last);
         ChangePresentation1::CheckClassFolderNames();
         const QString step = passwordStep(password);
         ChangePresentation1::RecoverOpenSet();
@@ -467,8 +440,9 @@ TEST_F(ClassNamesTest, LookAlikeNamesAreMarkedAndAnotherSpellingIsToldOnce) {
         const ChildRun typed = RunAsUser(classmate.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            signIn(classmate, root, layout.standard, UF::TypedName(QStringLiteral("ava ")),
-                   UF::TypedName(QStringLiteral("nguyen")));
+            SignInThroughFolderSetUp(classmate.home, root, layout.standard,
+                                     UF::TypedName(QStringLiteral("ava ")),
+                                     UF::TypedName(QStringLiteral("nguyen")));
             AlgebraCompKestal::P().gStudentName = UF::SetStudFileName();
             ChangePresentation1::CheckClassFolderNames();
             const QString step = passwordStep(QStringLiteral("his"));
@@ -715,7 +689,7 @@ TEST(ClassAtOnce, OneStudentSignsInAndSaves) {
     ASSERT_EQ(::read(go, &byte, 1), 0); // released when the test closes its end
     MessageRecorder messages;
     ChangePresentation1::SetMessagePresenter(&messages);
-    signIn(a, QString::fromLocal8Bit(folder), standard, first, QStringLiteral("Lee"));
+    SignInThroughFolderSetUp(a.home, QString::fromLocal8Bit(folder), standard, first, QStringLiteral("Lee"));
     ChangePresentation1::CheckClassFolderNames();
     EXPECT_EQ(passwordStep(QStringLiteral("mine")), QStringLiteral("recorded"));
     ChangePresentation1::RecoverOpenSet();
@@ -751,13 +725,7 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
             if (pid == 0) {
                 ::close(go[1]);
                 if (::dup2(log, 1) < 0 || ::dup2(log, 2) < 0) ::_exit(3);
-                const TestUser& u = students[k].user;
-                if (::setgroups(u.groups.size(), u.groups.data()) != 0 ||
-                    ::setresgid(u.gid, u.gid, u.gid) != 0 || ::setresuid(u.uid, u.uid, u.uid) != 0)
-                    ::_exit(3);
-                // Dies with the test: set once the user is changed, which clears it.
-                ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-                if (::getppid() != parent) ::_exit(3);
+                if (!BecomeUserInChild(students[k].user, parent)) ::_exit(3);
                 ::umask(022);
                 ::setenv("LD_PRELOAD", NO_RENAME_FLAGS_LIBRARY, 1);
                 ::setenv("VELQUIN_AT_ONCE_CLASS", path8(root).constData(), 1);
@@ -819,7 +787,8 @@ TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers)
                             QStringLiteral("yr7Class7BStudentNguyen_AvaChapter_1_Exercise_3.vq7");
         // His set of 10, under her names, 3 answered.
         const ChildRun planted = RunAsUser(classmate.user, 022, kLimit, [&] {
-            signIn(classmate, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            SignInThroughFolderSetUp(classmate.home, root, layout.standard, QStringLiteral("Ava"),
+                                     QStringLiteral("Nguyen"));
             MakeInteractiveSet(10);
             AlgebraCompKestal::P().iCompleted = 3;
             AlgebraCompKestal::P().iLoop = 4;
@@ -832,7 +801,8 @@ TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers)
         const ChildRun opened = RunAsUser(ava.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            SignInThroughFolderSetUp(ava.home, root, layout.standard, QStringLiteral("Ava"),
+                                     QStringLiteral("Nguyen"));
             ChangePresentation1::CheckClassFolderNames();
             ChangePresentation1::ImportWindowOutput(fw::FolderItem(set));
             QByteArray out;
@@ -899,7 +869,8 @@ TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOn
         const ChildRun held = RunAsUser(ava.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            SignInThroughFolderSetUp(ava.home, root, layout.standard, QStringLiteral("Ava"),
+                                     QStringLiteral("Nguyen"));
             ChangePresentation1::CheckClassFolderNames();
             auto& K = AlgebraCompKestal::P();
             for (const auto& [name, done] : {std::pair{finished, 5}, std::pair{unfinished, 2}}) {
@@ -923,7 +894,8 @@ TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOn
         const ChildRun later = RunAsUser(ava.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+            SignInThroughFolderSetUp(ava.home, root, layout.standard, QStringLiteral("Ava"),
+                                     QStringLiteral("Nguyen"));
             ChangePresentation1::CheckClassFolderNames();
             Results::FinishWritesBehind();
             return QByteArray("ok");
@@ -964,11 +936,7 @@ class Planter {
         if (m_pid == 0) {
             ::close(m_ask[1]);
             ::close(m_done[0]);
-            if (::setgroups(his.groups.size(), his.groups.data()) != 0 ||
-                ::setresgid(his.gid, his.gid, his.gid) != 0 || ::setresuid(his.uid, his.uid, his.uid) != 0)
-                ::_exit(3);
-            ::prctl(PR_SET_PDEATHSIG, SIGKILL);
-            if (::getppid() != parent) ::_exit(3);
+            if (!BecomeUserInChild(his, parent)) ::_exit(3);
             char byte = 0;
             if (::read(m_ask[0], &byte, 1) != 1) ::_exit(4);
             const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
@@ -1052,7 +1020,8 @@ TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPas
             const ChildRun run = RunAsUser(ava.user, 022, kLimit, [&] {
                 MessageRecorder messages;
                 ChangePresentation1::SetMessagePresenter(&messages);
-                signIn(ava, root, false, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+                SignInThroughFolderSetUp(ava.home, root, false, QStringLiteral("Ava"),
+                                         QStringLiteral("Nguyen"));
                 ChangePresentation1::CheckClassFolderNames();
                 const fw::FolderItem file = AlgebraCompKestal::P().UserScoresDir.Child(kAva);
                 QString outcome;

@@ -179,6 +179,15 @@ ChildRun RunInChild(std::chrono::milliseconds limit, bool unprivileged,
         body);
 }
 
+bool BecomeUserInChild(const TestUser& user, pid_t parent) {
+    if (::setgroups(user.groups.size(), user.groups.data()) != 0 ||
+        ::setresgid(user.gid, user.gid, user.gid) != 0 || ::setresuid(user.uid, user.uid, user.uid) != 0)
+        return false;
+    // Set once the user is changed, which clears it.
+    ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    return ::getppid() == parent;
+}
+
 ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds limit,
                    const std::function<QByteArray()>& body) {
     return runChild(

@@ -52,6 +52,10 @@ struct TestUser {
     gid_t gid = 0;
     std::vector<gid_t> groups;
 };
+// In a child process just forked from `parent`: becomes that user for good and dies with
+// the parent; false when it could not, or the parent has ended already. It makes system
+// calls only, as a child forked from a process of threads may.
+bool BecomeUserInChild(const TestUser& user, pid_t parent);
 // Runs `body` in a forked child process as that user, with that umask, and hands back
 // what it returned, as RunInChild does; only root can.
 ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds limit,
