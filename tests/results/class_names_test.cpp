@@ -66,6 +66,12 @@ QByteArray path8(const QString& path) {
     return QFile::encodeName(path);
 }
 
+// The session of a sign-in as the folder set-up leaves it, for the names typed.
+void signIn(const Account& a, const QString& classFolder, bool standard, const QString& first,
+            const QString& last) {
+    SignInThroughFolderSetUp(a.home, classFolder, standard, first, last);
+}
+
 // The password step of the sign-in: the one the scores file at the name holds, or a new
 // one recorded in it, as the sign-in window does, in the folder the session reads it from.
 QString passwordStep(const QString& password) {
@@ -139,7 +145,7 @@ Report session(const Account& a, const QString& classFolder, bool standard, cons
     const ChildRun run = RunAsUser(a.user, 022, kLimit, [&] {
         MessageRecorder messages;
         ChangePresentation1::SetMessagePresenter(&messages);
-        SignInThroughFolderSetUp(a.home, classFolder, standard, first, last);
+        signIn(a, classFolder, standard, first, last);
         ChangePresentation1::CheckClassFolderNames();
         const QString step = passwordStep(password);
         ChangePresentation1::RecoverOpenSet();
@@ -440,9 +446,8 @@ TEST_F(ClassNamesTest, LookAlikeNamesAreMarkedAndAnotherSpellingIsToldOnce) {
         const ChildRun typed = RunAsUser(classmate.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            SignInThroughFolderSetUp(classmate.home, root, layout.standard,
-                                     UF::TypedName(QStringLiteral("ava ")),
-                                     UF::TypedName(QStringLiteral("nguyen")));
+            signIn(classmate, root, layout.standard, UF::TypedName(QStringLiteral("ava ")),
+                   UF::TypedName(QStringLiteral("nguyen")));
             AlgebraCompKestal::P().gStudentName = UF::SetStudFileName();
             ChangePresentation1::CheckClassFolderNames();
             const QString step = passwordStep(QStringLiteral("his"));
@@ -689,7 +694,7 @@ TEST(ClassAtOnce, OneStudentSignsInAndSaves) {
     ASSERT_EQ(::read(go, &byte, 1), 0); // released when the test closes its end
     MessageRecorder messages;
     ChangePresentation1::SetMessagePresenter(&messages);
-    SignInThroughFolderSetUp(a.home, QString::fromLocal8Bit(folder), standard, first, QStringLiteral("Lee"));
+    signIn(a, QString::fromLocal8Bit(folder), standard, first, QStringLiteral("Lee"));
     ChangePresentation1::CheckClassFolderNames();
     EXPECT_EQ(passwordStep(QStringLiteral("mine")), QStringLiteral("recorded"));
     ChangePresentation1::RecoverOpenSet();
@@ -787,8 +792,7 @@ TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers)
                             QStringLiteral("yr7Class7BStudentNguyen_AvaChapter_1_Exercise_3.vq7");
         // His set of 10, under her names, 3 answered.
         const ChildRun planted = RunAsUser(classmate.user, 022, kLimit, [&] {
-            SignInThroughFolderSetUp(classmate.home, root, layout.standard, QStringLiteral("Ava"),
-                                     QStringLiteral("Nguyen"));
+            signIn(classmate, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
             MakeInteractiveSet(10);
             AlgebraCompKestal::P().iCompleted = 3;
             AlgebraCompKestal::P().iLoop = 4;
@@ -801,8 +805,7 @@ TEST_F(ClassNamesTest, ASetAClassmatePutAtHerSetsNameIsToldAndNeverOpenedAsHers)
         const ChildRun opened = RunAsUser(ava.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            SignInThroughFolderSetUp(ava.home, root, layout.standard, QStringLiteral("Ava"),
-                                     QStringLiteral("Nguyen"));
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
             ChangePresentation1::CheckClassFolderNames();
             ChangePresentation1::ImportWindowOutput(fw::FolderItem(set));
             QByteArray out;
@@ -869,8 +872,7 @@ TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOn
         const ChildRun held = RunAsUser(ava.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            SignInThroughFolderSetUp(ava.home, root, layout.standard, QStringLiteral("Ava"),
-                                     QStringLiteral("Nguyen"));
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
             ChangePresentation1::CheckClassFolderNames();
             auto& K = AlgebraCompKestal::P();
             for (const auto& [name, done] : {std::pair{finished, 5}, std::pair{unfinished, 2}}) {
@@ -894,8 +896,7 @@ TEST_F(ClassNamesTest, SetsSheKeptAtHomeWhileHerNameWasHeldReachTheClassFolderOn
         const ChildRun later = RunAsUser(ava.user, 022, kLimit, [&] {
             MessageRecorder messages;
             ChangePresentation1::SetMessagePresenter(&messages);
-            SignInThroughFolderSetUp(ava.home, root, layout.standard, QStringLiteral("Ava"),
-                                     QStringLiteral("Nguyen"));
+            signIn(ava, root, layout.standard, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
             ChangePresentation1::CheckClassFolderNames();
             Results::FinishWritesBehind();
             return QByteArray("ok");
@@ -1020,8 +1021,7 @@ TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPas
             const ChildRun run = RunAsUser(ava.user, 022, kLimit, [&] {
                 MessageRecorder messages;
                 ChangePresentation1::SetMessagePresenter(&messages);
-                SignInThroughFolderSetUp(ava.home, root, false, QStringLiteral("Ava"),
-                                         QStringLiteral("Nguyen"));
+                signIn(ava, root, false, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
                 ChangePresentation1::CheckClassFolderNames();
                 const fw::FolderItem file = AlgebraCompKestal::P().UserScoresDir.Child(kAva);
                 QString outcome;
