@@ -51,7 +51,8 @@ constexpr int kMaxScoreRecords = 50;
 class StudentEntry {
   public:
     QString displayName;
-    QString account; // the owner of the files, in the teacher's view of a class
+    QString account;  // the owner of the files, in the teacher's view of a class
+    QString listName; // the student as the student list names her (an account's tag and all)
     const QVector<ScoreRecord>& Records() const { return m_records; }
     // All attempts add up; otherwise the record takes the line read last. Scores files
     // are appended in the order of saving, so that is the latest attempt and the saving

@@ -416,6 +416,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                 entries.push_back({});
                 entries.back().displayName = match.parsed.displayName;
                 entries.back().account = accountOf(match.owner);
+                entries.back().listName = UF::SetStudLastFirstName(match.parsed.FileStudent());
                 entryOfName.insert(key, e);
                 if (input.progress)
                     input.progress(QStringLiteral("Adding Student ") + QString::number(e + 1));

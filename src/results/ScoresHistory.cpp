@@ -182,6 +182,7 @@ HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const Chapt
         grid.rows.push_back(row);
         grid.exerciseOfRow.push_back(0);
         grid.accountOfRow << entry.account;
+        grid.studentOfRow << (entry.listName.isEmpty() ? entry.displayName : entry.listName);
     }
     SortHistory(grid, 0, true);
     return grid;
@@ -214,15 +215,17 @@ void SortHistory(HistoryGrid& grid, int column, bool ascending) {
     });
     QVector<QStringList> rows;
     QVector<int> exercises;
-    QStringList accounts;
+    QStringList accounts, students;
     for (const int i : order) {
         rows.push_back(grid.rows[i]);
         exercises.push_back(grid.exerciseOfRow.value(i));
         accounts << grid.accountOfRow.value(i);
+        students << grid.studentOfRow.value(i);
     }
     grid.rows = rows;
     grid.exerciseOfRow = exercises;
     grid.accountOfRow = accounts;
+    grid.studentOfRow = students;
 }
 
 Band BandOf(const QString& scoreText) {

@@ -44,6 +44,9 @@ struct HistoryGrid {
     // is shown beside each row's name (NameAccounts::TextFor), by the name as its cell holds
     // it, letter case ignored, a line end and the account.
     QStringList accountOfRow;
+    // Student layout: each row's student as the student level's list names her (the name,
+    // with an account's tag where its files have one).
+    QStringList studentOfRow;
     QHash<QString, QString> besideName;
     // Exercise layout of one student, in the teacher's view: the accounts of her files
     // (NameAccounts::Text), shown beside the Overall row's name.

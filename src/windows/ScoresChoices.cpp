@@ -39,6 +39,7 @@ void Scores::DeleteHistoryItems() {
     Grid.rows.clear();
     Grid.exerciseOfRow.clear();
     Grid.accountOfRow.clear();
+    Grid.studentOfRow.clear();
 }
 
 void Scores::ScoreLevel_Change() {

@@ -206,11 +206,14 @@ void Scores::actOnDoubleClick(int row, int column) {
         // A student's name moves to that student's own results.
         if (column != 0 || first.isEmpty()) return;
         const QString cls = chosenText(PopClassStud);
+        // The row's own account's files, where two accounts keep one name (taken before the
+        // level's change clears the table).
+        const QString student = Grid.studentOfRow.value(row, first);
         ScoreLevel->setCurrentIndex(kStudentRow);
         for (int i = 0; i < PopClass->count(); ++i)
             if (fw::TextEquals(PopClass->itemText(i), cls)) PopClass->setCurrentIndex(i);
         for (int i = 0; i < PopClassStud->count(); ++i)
-            if (fw::TextEquals(PopClassStud->itemText(i), first)) PopClassStud->setCurrentIndex(i);
+            if (fw::TextEquals(PopClassStud->itemText(i), student)) PopClassStud->setCurrentIndex(i);
         return;
     }
     if (bOnFile && Grid.Cell(row, Results::kColOnFile) == QStringLiteral("Yes")) {

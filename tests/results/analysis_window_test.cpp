@@ -10,6 +10,7 @@
 #include "PasswordHash.h"
 #include "Preferences.h"
 #include "ProgramServices.h"
+#include "ResultsFiles.h"
 #include "ResultsFixture.h"
 #include "RetrieveWindow.h"
 #include "SaveOptions.h"
@@ -42,6 +43,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <tuple>
 #include <unistd.h>
 
 using namespace velquin::test;
@@ -880,4 +882,52 @@ TEST_F(AnalysisWindow, ManyFilesOfOneAccountGiveAShortNoteAndTheWindowKeepsTurni
         EXPECT_TRUE(
             shown.endsWith(QStringLiteral(" (") + account + QStringLiteral(": also keeps 699 other names)")))
             << shown.toStdString();
+}
+
+// Two accounts of one name in a class: two rows, each with its account, and a double click
+// on either leads to that account's own results.
+TEST_F(AnalysisWindow, EachAccountOfOneNameHasItsRowAndItsOwnResults) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to two accounts";
+    constexpr uid_t kFirst = 61854, kSecond = 61855;
+    const QString scores = QStringLiteral("share/Year 7 Velquin/results/scores/");
+    const QString tag = Results::AccountTagOf(kSecond);
+    const struct {
+        QString file;
+        uid_t owner;
+        int correct;
+    } files[] = {{QStringLiteral("yr7Class7DStudentNguyen_Ava.txt"), kFirst, 3},
+                 {QStringLiteral("yr7Class7DStudentNguyen_Ava_") + tag + QStringLiteral(".txt"), kSecond, 8}};
+    for (const auto& f : files) {
+        dir->writeFile(scores + f.file, UF::EncWrapper(scoreLine("QWHO1", f.correct, 10, 60, at(2020, 9, 10),
+                                                                 "1.  Whole Numbers"))
+                                                .toLatin1() +
+                                            "\r\n");
+        ASSERT_EQ(::chown(QFile::encodeName(dir->filePath(scores + f.file)).constData(), f.owner, f.owner),
+                  0);
+    }
+    for (const auto& [row, expectedStudent, expectedScore] :
+         {std::tuple{0, QStringLiteral("Nguyen, Ava"), QStringLiteral("30%")},
+          std::tuple{1, QStringLiteral("Nguyen, Ava_") + tag, QStringLiteral("80%")}}) {
+        SCOPED_TRACE(expectedStudent.toStdString());
+        Scores* w = open(true);
+        auto* history = control<QTableWidget>(w, "History");
+        choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
+        choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7D"));
+        control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+        ASSERT_EQ(history->rowCount(), 2);
+        const QStringList shown = column(history, 0);
+        const QString mine = QStringLiteral("Nguyen, Ava (") +
+                             Results::AccountName(row == 0 ? kFirst : kSecond) +
+                             QStringLiteral(": more than one account)");
+        const int at = int(shown.indexOf(mine));
+        ASSERT_GE(at, 0) << shown.join('|').toStdString();
+        w->History_CellClick(at, 0);
+        w->History_CellClick(at, 0);
+        EXPECT_EQ(control<QComboBox>(w, "PopClassStud")->currentText(), expectedStudent);
+        ASSERT_GT(history->rowCount(), 1);
+        EXPECT_TRUE(column(history, 2).contains(expectedScore) || column(history, 3).contains(expectedScore))
+            << column(history, 2).join('|').toStdString() << " / "
+            << column(history, 3).join('|').toStdString();
+        delete w;
+    }
 }
