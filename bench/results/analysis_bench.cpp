@@ -2,16 +2,27 @@
 // students. Times the analysis from choosing a class (or the whole year) to the filled
 // table: listing the folder, matching the names, reading and decoding every line of the
 // matched files, filtering, merging and building the history table. Aim: under 1 s.
+//
+// A big year folder: 20,000 scores files of one line each, kept by 100 accounts (as root
+// the files are given to 100 uids of their own). The year's analysis of it on the local
+// disk, read behind the waiting thread as the window reads it, with the waiting thread's
+// longest stall between its turns of the event loop ("stall_ms"). Aims: under 1 s, the
+// longest stall under 100 ms.
 #include "MLMarkup.h"
 #include "ScoresAnalysis.h"
+#include "UF_numbers.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <benchmark/benchmark.h>
+#include <chrono>
 #include <memory>
+#include <string>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -130,5 +141,70 @@ void BM_ClassOf700FilesOfOneAccount(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ClassOf700FilesOfOneAccount)->Unit(benchmark::kMillisecond);
+
+constexpr int kBigFolderFiles = 20000;
+constexpr int kBigFolderAccounts = 100;
+
+struct BigYearFolder {
+    QTemporaryDir dir;
+    BigYearFolder() {
+        const double start = fw::Date::FromParts(2020, 1, 1).TotalSeconds();
+        for (int k = 0; k < kBigFolderFiles; ++k) {
+            const QString text = QStringLiteral("QWHO%1,%2,10,%3,%4,%1.  Exercise %1")
+                                     .arg(1 + k % 23)
+                                     .arg(k % 11)
+                                     .arg(60 + k % 300)
+                                     .arg(fw::CStr(start + (k % 365) * 86400.0));
+            const QString path = dir.filePath(QStringLiteral("yr7Class7%1StudentSurname%2_First%3.txt")
+                                                  .arg(QChar('A' + k % 26))
+                                                  .arg(k / 26)
+                                                  .arg(k % 7));
+            QFile f(path);
+            if (!f.open(QIODevice::WriteOnly)) continue;
+            f.write(UF::EncWrapper(text).toLatin1() + "\r\n");
+            f.close();
+            if (::geteuid() == 0)
+                (void)::chown(QFile::encodeName(path).constData(), uid_t(62000 + k % kBigFolderAccounts),
+                              gid_t(62000));
+        }
+    }
+};
+
+BigYearFolder& bigYearFolder() {
+    static BigYearFolder f;
+    return f;
+}
+
+void BM_AnalyseYearOfABigFolder(benchmark::State& state) {
+    Results::AnalysisInput in = input(Results::AnalysisLevel::Year, {});
+    in.scoresFolder = fw::FolderItem(bigYearFolder().dir.path());
+    using Clock = std::chrono::steady_clock;
+    Clock::time_point lastTurn;
+    Clock::duration stall{};
+    // The waiting thread's turns, as the window takes them: each progress text shown, and
+    // each turn for painting while nothing new came.
+    const std::thread::id waiting = std::this_thread::get_id();
+    UF::SetEventLoopTurn([&] {
+        if (std::this_thread::get_id() != waiting) return;
+        const Clock::time_point now = Clock::now();
+        stall = std::max(stall, now - lastTurn);
+        lastTurn = now;
+    });
+    in.progress = [](const QString&) { UF::EventLoopTurn(UF::Turn::PaintOnly); };
+    for (auto _ : state) {
+        lastTurn = Clock::now();
+        const Results::AnalysisResult r = Results::LoadAnalysis(in);
+        stall = std::max(stall, Clock::now() - lastTurn);
+        if (r.status != Results::LoadStatus::Loaded || r.matchedFiles != kBigFolderFiles)
+            state.SkipWithError(("not every file was read: status " + std::to_string(int(r.status)) + ", " +
+                                 std::to_string(r.matchedFiles) + " files")
+                                    .c_str());
+        benchmark::DoNotOptimize(r.grid.rows.size());
+    }
+    UF::SetEventLoopTurn(nullptr);
+    state.counters["stall_ms"] = std::chrono::duration<double, std::milli>(stall).count();
+    state.SetItemsProcessed(state.iterations() * kBigFolderFiles);
+}
+BENCHMARK(BM_AnalyseYearOfABigFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace

@@ -3,6 +3,7 @@
 // away): the work is done on a thread of its own while the caller waits for it until a point
 // in time. Work that has not answered by then goes on by itself, and what it comes to is let
 // go; the caller never waits on it for ever.
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <exception>
@@ -66,27 +67,55 @@ std::optional<T> AnswerBefore(std::function<T()> work, std::chrono::steady_clock
 }
 
 // For work that goes on in steps, each of which may not answer (a folder made after
-// another on a share): `work` is given a call to make after each step, and the wait ends
-// when it has not answered within `bound` of its start or of its last step. A slow share
-// that still answers is waited for to the end; one that stopped is let go.
+// another on a share, a folder's names as they come): `work` is given a call to make after
+// each step, and the wait ends when it has not answered within `bound` of its start or of
+// its last step. A slow share that still answers is waited for to the end, however long a
+// big folder takes; one that stopped is let go. A wait that lasts longer than `quiet`
+// calls `longWait(true)` then, and `longWait(false)` as it ends; `turn`, when given, is
+// called every `slice` while the wait goes on (the window painted meanwhile).
 template <typename T>
 std::optional<T> AnswerWhileGoingOn(std::function<T(const std::function<void()>& wentOn)> work,
-                                    std::chrono::milliseconds bound) {
+                                    std::chrono::milliseconds bound,
+                                    std::chrono::milliseconds quiet = std::chrono::milliseconds::zero(),
+                                    const std::function<void(bool waiting)>& longWait = {},
+                                    const std::function<void()>& turn = {},
+                                    std::chrono::milliseconds slice = std::chrono::milliseconds(20)) {
+    using Clock = std::chrono::steady_clock;
     auto answering = std::make_shared<bounded_detail::Answering<T>>();
     bounded_detail::Start(answering, [work = std::move(work), answering] {
         const std::function<void()> wentOn = [&answering] {
             const std::lock_guard lock(answering->mutex);
-            answering->wentOn = std::chrono::steady_clock::now();
+            answering->wentOn = Clock::now();
         };
         return work(wentOn);
     });
+    const Clock::time_point began = Clock::now();
+    bool shown = false;
     std::unique_lock lock(answering->mutex);
     while (!answering->done) {
-        const auto until = answering->wentOn + bound;
-        if (std::chrono::steady_clock::now() >= until) break;
-        answering->over.wait_until(lock, until, [&answering] { return answering->done; });
+        const Clock::time_point silentUntil = answering->wentOn + bound;
+        const Clock::time_point now = Clock::now();
+        if (now >= silentUntil) break;
+        Clock::time_point until = silentUntil;
+        if (turn) until = std::min(until, now + slice);
+        if (longWait && !shown) until = std::min(until, began + quiet);
+        if (answering->over.wait_until(lock, until, [&answering] { return answering->done; })) break;
+        if (longWait && !shown && Clock::now() >= began + quiet) {
+            shown = true;
+            lock.unlock();
+            longWait(true);
+            lock.lock();
+        }
+        if (turn && !answering->done) {
+            lock.unlock();
+            turn();
+            lock.lock();
+        }
     }
-    return answering->answer;
+    std::optional<T> answer = answering->answer;
+    lock.unlock();
+    if (shown) longWait(false);
+    return answer;
 }
 
 // The same, waiting at most `bound` from now, with nothing shown.

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -194,10 +195,20 @@ bool FolderItem::Delete() {
     return rc == 0;
 }
 
-QStringList FolderItem::EntryNames() const {
-    if (!Directory()) return {};
-    QStringList names = QDir(m_path).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::NoSort);
+QStringList FolderItem::EntryNames(const std::function<void()>& wentOn) const {
+    if (IsNull()) return {};
+    // One pass over the folder, its names kept: a folder of many thousand files on a share
+    // costs one listing, and a wait on it hears from each name as it comes.
+    DIR* dir = ::opendir(nativePath(m_path).constData());
+    if (!dir) return {};
+    QStringList names;
+    for (const struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
+        if (wentOn) wentOn();
+        const char* n = e->d_name;
+        if (n[0] == '.' && (n[1] == '\0' || (n[1] == '.' && n[2] == '\0'))) continue;
+        names.append(QFile::decodeName(n));
+    }
+    ::closedir(dir);
     std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
         const int c = TextCompare(a, b);
         return c != 0 ? c < 0 : StrCompCase(a, b) < 0;

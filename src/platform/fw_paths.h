@@ -5,6 +5,7 @@
 // fw_safewrites.h and the folders of a class (CreateAsFolderLike) in fw_classfolder.h.
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace fw {
 
@@ -64,10 +65,12 @@ class FolderItem {
 
     // Entries of a folder (hidden ones included) in name order, ignoring case, names that
     // differ only in case in case-sensitive order; Count and Item(1-based). Each call
-    // reads the folder again: loop over EntryNames() rather than Item(i).
+    // reads the folder again: loop over EntryNames() rather than Item(i). EntryNames reads
+    // the folder once, to its end, and calls `wentOn` after each name the folder gave,
+    // for a wait on a share that tells a big folder from one that stopped answering.
     int Count() const;
     FolderItem Item(int index) const;
-    QStringList EntryNames() const;
+    QStringList EntryNames(const std::function<void()>& wentOn = {}) const;
 
     // The stored location of an item, for settings and preference files.
     QString GetSaveInfo() const { return m_path; }

@@ -70,6 +70,23 @@ AtName LookAtName(const fw::FolderItem& folder, const QString& name) {
     return LookAtPath(folder.Child(name).Path());
 }
 
+AtName LookAtNameIn(int folderFd, const QString& folderPath, const QString& name) {
+    AtName at;
+    at.path = folderPath + QLatin1Char('/') + name;
+    // One name of the folder, never a path that leaves it.
+    if (folderFd < 0 || name.isEmpty() || name.contains(QLatin1Char('/')) || name == QLatin1String(".") ||
+        name == QLatin1String("..")) {
+        at.kind = AtNameKind::Unreadable;
+        return at;
+    }
+    struct stat st {};
+    if (::fstatat(folderFd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) {
+        at.kind = errno == ENOENT || errno == ENOTDIR ? AtNameKind::Nothing : AtNameKind::Unreadable;
+        return at;
+    }
+    return fromStat(st, at.path);
+}
+
 bool IsOwnResultsFile(int fd) {
     struct stat st {};
     return fd >= 0 && ::fstat(fd, &st) == 0 && fromStat(st, QString()).kind == AtNameKind::Own;

@@ -44,6 +44,9 @@ struct AtName {
 // anything (a named pipe never blocks the look).
 AtName LookAtName(const fw::FolderItem& folder, const QString& name);
 AtName LookAtPath(const QString& path);
+// The same for a name in a folder held open (`folderFd`, whose path is `folderPath`): a
+// look at each of many thousand names without walking the folder's path again.
+AtName LookAtNameIn(int folderFd, const QString& folderPath, const QString& name);
 // The same for an open descriptor: a regular file of this account, not oversized.
 bool IsOwnResultsFile(int fd);
 // What an open descriptor is, as LookAtName tells a name.

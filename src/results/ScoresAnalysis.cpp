@@ -11,17 +11,21 @@
 
 #include <QFile>
 #include <QSet>
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <exception>
+#include <fcntl.h>
+#include <future>
 #include <memory>
 #include <mutex>
-#include <numeric>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
 #include <unicode/uspoof.h>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -77,11 +81,136 @@ struct ExerciseFilter {
     }
 };
 
-// A scores file opened for reading: only past the gate, as the settle may be appending to
-// the student's own.
-fw::TextInputStream openScoresFile(const HomeSettled&, const fw::FolderItem& file) {
-    return fw::TextInputStream::Open(file, kMaxResultsFileBytes);
+// A scores file of the folder held open, read whole: only past the gate, as the settle may
+// be appending to the student's own.
+int readScoresFile(const HomeSettled&, int folderFd, const QString& name, QByteArray* bytes) {
+    return fw::ReadWholeFileAt(folderFd, name, kMaxResultsFileBytes, bytes);
 }
+
+// How many looks and reads of the folder's files go on at once.
+constexpr int kAtOnce = 8;
+
+// `step(i)` for every i from 0 to n - 1, kAtOnce of them at once; over when all are.
+template <typename Step> void atOnce(qsizetype n, const Step& step) {
+    std::atomic<qsizetype> next{0};
+    const auto run = [&] {
+        for (qsizetype i = next++; i < n; i = next++)
+            step(i);
+    };
+    std::vector<std::thread> others;
+    for (qsizetype t = 1; t < std::min<qsizetype>(kAtOnce, n); ++t)
+        others.emplace_back(run);
+    run();
+    for (std::thread& t : others)
+        t.join();
+}
+
+// The matched files read ahead of the load, a few at once (on a share each read costs a
+// few round trips, and a server answers several callers at once), never more than a
+// window of them ahead of the file the load takes next. The readers are joined as it goes:
+// every read is over before the load ends, past the gate that the load passed.
+class ReadAhead {
+  public:
+    struct Read {
+        int code = fw::kNoError;
+        QByteArray bytes;
+    };
+    ReadAhead(const HomeSettled& home, int folderFd, QStringList names, std::function<void()> goingOn)
+        : m_home(home), m_folderFd(folderFd), m_names(std::move(names)), m_goingOn(std::move(goingOn)),
+          m_reads(m_names.size()), m_done(std::size_t(m_names.size()), false) {
+        const int readers = int(std::min<qsizetype>(kAtOnce, m_names.size()));
+        for (int r = 0; r < readers; ++r)
+            m_readers.emplace_back([this] { readOn(); });
+    }
+    ~ReadAhead() {
+        {
+            const std::lock_guard lock(m_mutex);
+            m_stop = true;
+        }
+        m_room.notify_all();
+        for (std::thread& t : m_readers)
+            t.join();
+    }
+    ReadAhead(const ReadAhead&) = delete;
+    ReadAhead& operator=(const ReadAhead&) = delete;
+
+    // The read of file `i` (from 0, taken in order): read here when no reader has come to
+    // it yet, else waited for.
+    Read Take(qsizetype i) {
+        std::unique_lock lock(m_mutex);
+        m_taken = i;
+        if (i % kRoomStep == 0) m_room.notify_all();
+        if (!m_done[std::size_t(i)] && m_next <= i) {
+            m_next = i + 1;
+            lock.unlock();
+            return readAt(i);
+        }
+        m_waitingFor = i;
+        m_readable.wait(lock, [&] { return bool(m_done[std::size_t(i)]); });
+        m_waitingFor = -1;
+        return std::move(m_reads[i]);
+    }
+
+  private:
+    static constexpr qsizetype kAhead = 64;
+    static constexpr qsizetype kRoomStep = 16;
+
+    Read readAt(qsizetype i) const {
+        Read read;
+        read.code = readScoresFile(m_home, m_folderFd, m_names[i], &read.bytes);
+        if (m_goingOn) m_goingOn();
+        return read;
+    }
+
+    void readOn() {
+        for (;;) {
+            qsizetype i = 0;
+            {
+                std::unique_lock lock(m_mutex);
+                m_room.wait(lock,
+                            [&] { return m_stop || m_next >= m_names.size() || m_next < m_taken + kAhead; });
+                if (m_stop || m_next >= m_names.size()) return;
+                i = m_next++;
+            }
+            Read read = readAt(i);
+            bool waited = false;
+            {
+                const std::lock_guard lock(m_mutex);
+                m_reads[i] = std::move(read);
+                m_done[std::size_t(i)] = true;
+                waited = m_waitingFor == i;
+            }
+            if (waited) m_readable.notify_one();
+        }
+    }
+
+    const HomeSettled& m_home;
+    const int m_folderFd;
+    const QStringList m_names;
+    const std::function<void()> m_goingOn;
+    std::mutex m_mutex;
+    std::condition_variable m_readable; // the file the load waits for is read
+    std::condition_variable m_room;     // the load took more files, or stopped
+    QVector<Read> m_reads;
+    std::vector<bool> m_done;
+    qsizetype m_next = 0;
+    qsizetype m_taken = 0;
+    qsizetype m_waitingFor = -1;
+    bool m_stop = false;
+    std::vector<std::thread> m_readers;
+};
+
+// The folder held open for the load's looks and reads, closed as the load ends.
+struct HeldFolder {
+    int fd = -1;
+    explicit HeldFolder(const fw::FolderItem& folder)
+        : fd(::open(QFile::encodeName(folder.Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {}
+    ~HeldFolder() {
+        if (fd >= 0) ::close(fd);
+    }
+    HeldFolder(const HeldFolder&) = delete;
+    HeldFolder& operator=(const HeldFolder&) = delete;
+};
 
 // The folder's items are listed once, each named in the progress window; every exercise
 // then looks its expected name up in that listing, and a match names the item (from 1)
@@ -196,79 +325,95 @@ namespace {
 // pass over them, not one per pair.
 template <typename M>
 QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<M>& everyFile, uid_t keeper) {
-    QVector<NameAccounts> names;
-    QHash<QString, int> indexOf;
-    QHash<uid_t, QStringList> namesOfOwner;
-    QHash<uid_t, QSet<QString>> keysOfOwner;
-    QHash<uid_t, QStringList> keyListOfOwner; // the folded names, beside namesOfOwner
-    QHash<QString, QList<uid_t>> ownersOf;
-    // Every name of the folder by what it reads as.
-    const LookAlikeReader reader;
-    QHash<QString, QStringList> shownBySkeleton;
-    QSet<QString> shownKeys;
+    // Each account's names, each once ignoring case, sorted once; where each stands.
+    struct Kept {
+        QStringList names;
+        QHash<QString, qsizetype> at; // by the folded name
+    };
+    QHash<uid_t, Kept> keptBy;
+    // Every name of the folder once, with what it reads as (worked out a few at once).
+    QStringList everyName;
+    QSet<QString> seen;
     for (const M& m : everyFile) {
         const QString shown = m.parsed.displayName + QStringLiteral(" in ") + m.parsed.className;
         const QString key = folded(shown);
-        if (!keysOfOwner[m.owner].contains(key)) {
-            keysOfOwner[m.owner].insert(key);
-            namesOfOwner[m.owner] << shown;
-            keyListOfOwner[m.owner] << key;
+        Kept& kept = keptBy[m.owner];
+        if (!kept.at.contains(key)) {
+            kept.at.insert(key, -1);
+            kept.names << shown;
         }
-        if (!shownKeys.contains(key)) {
-            shownKeys.insert(key);
-            shownBySkeleton[reader.Skeleton(shown)] << shown;
+        if (!seen.contains(key)) {
+            seen.insert(key);
+            everyName << shown;
         }
     }
-    // Each account's names in order once, so that every name's list of them is in order.
-    for (auto owner = namesOfOwner.begin(); owner != namesOfOwner.end(); ++owner) {
-        QStringList& shownNames = owner.value();
-        QStringList& keys = keyListOfOwner[owner.key()];
-        QVector<int> order(shownNames.size());
-        std::iota(order.begin(), order.end(), 0);
-        std::stable_sort(order.begin(), order.end(), [&keys](int a, int b) { return keys[a] < keys[b]; });
-        QStringList sortedNames, sortedKeys;
-        for (const int k : order) {
-            sortedNames << shownNames[k];
-            sortedKeys << keys[k];
-        }
-        shownNames = sortedNames;
-        keys = sortedKeys;
+    const LookAlikeReader reader;
+    QStringList skeletons(everyName.size());
+    atOnce(everyName.size(), [&](qsizetype i) { skeletons[i] = reader.Skeleton(everyName[i]); });
+    QHash<QString, QStringList> shownBySkeleton;
+    QHash<QString, QString> skeletonOf; // by the folded name
+    for (qsizetype i = 0; i < everyName.size(); ++i) {
+        skeletonOf.insert(folded(everyName[i]), skeletons[i]);
+        shownBySkeleton[skeletons[i]] << everyName[i];
     }
+    for (Kept& kept : keptBy) {
+        kept.names.sort(Qt::CaseInsensitive);
+        for (qsizetype k = 0; k < kept.names.size(); ++k)
+            kept.at.insert(folded(kept.names[k]), k);
+    }
+    // Each account's login name, looked up once.
+    QHash<uid_t, QString> logins;
+    for (auto it = keptBy.constBegin(); it != keptBy.constEnd(); ++it)
+        logins.insert(it.key(), accountOf(it.key()));
+    for (const M& m : matches)
+        if (!logins.contains(m.owner)) logins.insert(m.owner, accountOf(m.owner));
+    QVector<NameAccounts> names;
+    QVector<QList<uid_t>> ownersOf;
+    QHash<QString, int> indexOf;
     for (const M& m : matches) {
         const QString key = folded(m.parsed.className) + QLatin1Char('|') + folded(m.parsed.displayName);
-        if (!indexOf.contains(key)) {
-            indexOf.insert(key, int(names.size()));
+        auto at = indexOf.constFind(key);
+        if (at == indexOf.constEnd()) {
+            at = indexOf.insert(key, int(names.size()));
             names.push_back({m.parsed.displayName, m.parsed.className, {}, {}, {}, {}});
+            ownersOf.push_back({});
         }
-        if (!ownersOf[key].contains(m.owner)) ownersOf[key] << m.owner;
+        if (!ownersOf[*at].contains(m.owner)) ownersOf[*at] << m.owner;
     }
-    for (auto it = indexOf.constBegin(); it != indexOf.constEnd(); ++it) {
-        NameAccounts& n = names[*it];
+    // Each name on its own, a few at once: an account of many names gives each of them a
+    // long list.
+    NameAccounts* const each = names.data();
+    const QList<uid_t>* const ownersOfEach = ownersOf.constData();
+    atOnce(names.size(), [&](qsizetype i) {
+        NameAccounts& n = each[i];
         const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
-        for (const QString& other : shownBySkeleton.value(reader.Skeleton(shown)))
-            if (folded(other) != folded(shown)) n.lookAlikes << other;
-        const QString shownKey = folded(shown);
-        QSet<QString> listed;
-        for (const uid_t owner : ownersOf.value(it.key())) {
-            const QString account = accountOf(owner);
+        const QString key = folded(shown);
+        const auto skeleton = skeletonOf.constFind(key);
+        for (const QString& other :
+             shownBySkeleton.value(skeleton != skeletonOf.constEnd() ? *skeleton : reader.Skeleton(shown)))
+            if (folded(other) != key) n.lookAlikes << other;
+        const QList<uid_t>& owners = ownersOfEach[i];
+        for (const uid_t owner : owners) {
+            const QString account = logins.value(owner);
             n.accounts << account;
             if (owner == 0 || owner == keeper) continue;
-            QStringList& own = n.otherNamesOf[account];
-            const QStringList& ownerNames = namesOfOwner.value(owner);
-            const QStringList& ownerKeys = keyListOfOwner.value(owner);
-            for (qsizetype k = 0; k < ownerNames.size(); ++k) {
-                if (ownerKeys[k] == shownKey) continue;
-                own << ownerNames[k];
-                if (!listed.contains(ownerKeys[k])) {
-                    listed.insert(ownerKeys[k]);
-                    n.otherNames << ownerNames[k];
-                }
+            // The account's names but this one, still sorted.
+            const Kept& kept = *std::as_const(keptBy).constFind(owner);
+            QStringList own = kept.names;
+            if (const qsizetype self = kept.at.value(key, -1); self >= 0) own.removeAt(self);
+            if (owners.size() == 1) {
+                n.otherNames = own;
+            } else {
+                for (const QString& other : own)
+                    if (!n.otherNames.contains(other)) n.otherNames << other;
             }
+            n.otherNamesOf.insert(account, own);
         }
         n.accounts.sort();
-        if (n.otherNamesOf.size() > 1) n.otherNames.sort(Qt::CaseInsensitive);
+        // One account's names come sorted; those of several are sorted together.
+        if (owners.size() > 1) n.otherNames.sort(Qt::CaseInsensitive);
         n.lookAlikes.sort(Qt::CaseInsensitive);
-    }
+    });
     return names;
 }
 
@@ -361,34 +506,73 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
     // Every scores file of the folder with its owner, matched or not: an account that
     // keeps files under other students' names is told beside each of them.
     QVector<Match> everyFile;
-    const QStringList items = folder.EntryNames();
-    for (int k = 1; k <= items.size(); ++k) {
-        const QString& name = items[k - 1];
-        const auto parsed = ParseScoresFileName(name, input.yrStr);
-        if (!parsed) continue;
+    // The folder is listed once, and held open for the looks at its files and their reads.
+    const QStringList items = folder.EntryNames(goingOn);
+    const HeldFolder held(folder);
+    if (held.fd < 0) {
+        result.status = LoadStatus::FolderUnreadable;
+        return result;
+    }
+    const QString folderPath = folder.Path();
+    struct Named {
+        int item = 0;
+        ScoresFileParts parsed;
+        AtName at;
+    };
+    QVector<Named> named;
+    for (int k = 1; k <= items.size(); ++k)
+        if (auto parsed = ParseScoresFileName(items[k - 1], input.yrStr))
+            named.push_back({k, std::move(*parsed), {}});
+    // Only a regular file is a scores file, and it is read as its owner's: a link, a
+    // folder, a named pipe, a device or an oversized file that carries a student's scores
+    // file name is never read, and is listed. Each is looked at a few at once.
+    atOnce(named.size(), [&](qsizetype i) {
+        named[i].at = LookAtNameIn(held.fd, folderPath, items[named[i].item - 1]);
         goingOn();
-        // Only a regular file is a scores file, and it is read as its owner's: a link, a
-        // folder, a named pipe, a device or an oversized file that carries a student's
-        // scores file name is never read, and is listed.
-        const AtName at = LookAtName(folder, name);
-        const bool regular = at.kind == AtNameKind::Own || at.kind == AtNameKind::OtherAccount;
-        if (regular) everyFile.push_back({k, name, *parsed, at.owner});
-        if (!input.request.Matches(*parsed)) continue;
+    });
+    for (const Named& n : named) {
+        const QString& name = items[n.item - 1];
+        const bool regular = n.at.kind == AtNameKind::Own || n.at.kind == AtNameKind::OtherAccount;
+        if (regular) everyFile.push_back({n.item, name, n.parsed, n.at.owner});
+        if (!input.request.Matches(n.parsed)) continue;
         if (regular)
-            matches.push_back({k, name, *parsed, at.owner});
+            matches.push_back({n.item, name, n.parsed, n.at.owner});
         else
-            result.notRead.push_back({name, KindText(at)});
+            result.notRead.push_back({name, KindText(n.at)});
     }
     struct stat folderStat {};
     const uid_t keeper =
         ::stat(QFile::encodeName(folder.Path()).constData(), &folderStat) == 0 ? folderStat.st_uid : 0;
-    result.names = namesAndAccounts(matches, everyFile, keeper);
-    result.attention = attentionText(result.names, everyFile, keeper, result.notRead);
+    // Whose the names are, and the teacher's note on them, are worked out beside the reads:
+    // a year folder of many thousand files has many names to look at.
+    struct Names {
+        QVector<NameAccounts> names;
+        QString attention;
+    };
+    std::future<Names> names =
+        std::async(std::launch::async, [&matches, &everyFile, keeper, notRead = result.notRead] {
+            Names n;
+            n.names = namesAndAccounts(matches, everyFile, keeper);
+            n.attention = attentionText(n.names, everyFile, keeper, notRead);
+            return n;
+        });
+    const auto namesKnown = [&names, &result] {
+        Names n = names.get();
+        result.names = std::move(n.names);
+        result.attention = std::move(n.attention);
+    };
     result.matchedFiles = int(matches.size());
     if (matches.isEmpty()) {
+        namesKnown();
         result.status = LoadStatus::NoMatch;
         return result;
     }
+
+    QStringList matchedNames;
+    matchedNames.reserve(matches.size());
+    for (const Match& match : matches)
+        matchedNames << match.fileName;
+    ReadAhead reads(home, held.fd, matchedNames, goingOn);
 
     const bool perStudent = input.request.StudentLayout();
     QVector<StudentEntry> entries(perStudent ? 0 : 1);
@@ -402,7 +586,8 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
             if (input.progress)
                 input.progress(QStringLiteral("Searching scores file ") + QString::number(searched + 1));
     };
-    for (const Match& match : matches) {
+    for (qsizetype m = 0; m < matches.size(); ++m) {
+        const Match& match = matches[m];
         searchUpTo(match.item);
         if (input.progress) input.progress(QStringLiteral("Match Found"));
         int e = 0;
@@ -426,21 +611,19 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                     input.progress(QStringLiteral("Matched file with Student ") + QString::number(e + 1));
             }
         }
-        const fw::FolderItem item = folder.Child(match.fileName);
-        if (item.IsNull() || !item.Exists() || !item.IsRegularFile() || !item.IsReadable()) {
+        ReadAhead::Read read = reads.Take(m);
+        const int code = read.code;
+        if (code != fw::kNoError) {
+            // Gone, no longer a regular file or refused: the file could not be read; there
+            // but its contents unreadable (too big, an input/output error): its contents.
+            const bool notRead = code == fw::kNotFound || code == fw::kAccessDenied;
             result.failures.push_back(
-                {item, item.IsNull() ? int(fw::kNotFound) : int(fw::kAccessDenied), false});
-            continue;
-        }
-        fw::TextInputStream in = openScoresFile(home, item);
-        if (in.LastErrorCode() != fw::kNoError || !in.IsOpen()) {
-            result.failures.push_back({item, in.LastErrorCode(), true});
+                {folder.Child(match.fileName), notRead ? int(fw::kAccessDenied) : code, !notRead});
             continue;
         }
         StudentEntry& entry = entries[e];
-        while (!in.EndOfFile()) {
-            const QString stored64 = in.ReadLine().trimmed();
-            goingOn();
+        for (const QString& text : fw::SplitLines(fw::TextOfFileBytes(std::move(read.bytes)))) {
+            const QString stored64 = text.trimmed();
             if (stored64.isEmpty()) continue;
             const auto line = ReadScoreLineText(UF::DecWrapper(stored64));
             if (!line || !filter.Passes(*line, input.request.fromSeconds, input.request.toSeconds)) continue;
@@ -449,9 +632,9 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
             if (input.progress) input.progress(merged->ProgressText());
             stored = true;
         }
-        in.Close();
     }
     searchUpTo(int(items.size()));
+    namesKnown();
     if (!stored) {
         result.status = LoadStatus::NoRecords;
         return result;
@@ -476,7 +659,8 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
         if (input.onFileColumn && input.searchOnFile) {
             const fw::FolderItem& exer = input.exerciseFolder;
             if (!exer.IsNull() && exer.Exists() && exer.Directory() && exer.IsReadable())
-                markOnFile(result.grid, input.exercises, exer.EntryNames(), input, matches.back().parsed);
+                markOnFile(result.grid, input.exercises, exer.EntryNames(goingOn), input,
+                           matches.back().parsed);
             else
                 result.exerciseFolderUnreadable = true;
         }
@@ -502,16 +686,31 @@ AnalysisResult loadBehind(const HomeSettled& home, const AnalysisInput& input) {
         std::deque<QString> steps;
         std::optional<AnalysisResult> result;
         Clock::time_point heard = Clock::now();
+        // The load's own: steps not yet handed over, and when they last were.
+        std::vector<QString> pending;
+        Clock::time_point handed = Clock::now();
+        // With the mutex held.
+        void handOver() {
+            for (QString& step : pending)
+                steps.push_back(std::move(step));
+            pending.clear();
+            heard = handed = Clock::now();
+        }
     };
     const auto loading = std::make_shared<Loading>();
     AnalysisInput behind = input;
-    // The steps are taken up at the waiting thread's next turn; only the end wakes it.
+    // The steps are taken up at the waiting thread's next turn; only the end wakes it. A
+    // big folder gives tens of thousands of them: they are handed over a few hundred at a
+    // time, or every few milliseconds.
     behind.progress = nullptr;
     if (input.progress)
         behind.progress = [loading](const QString& text) {
+            constexpr std::size_t kHandEvery = 256;
+            constexpr std::chrono::milliseconds kHandAfter{5};
+            loading->pending.push_back(text);
+            if (loading->pending.size() < kHandEvery && Clock::now() - loading->handed < kHandAfter) return;
             const std::lock_guard lock(loading->mutex);
-            loading->steps.push_back(text);
-            loading->heard = Clock::now();
+            loading->handOver();
         };
     const std::shared_ptr<const HomeSettled> pass(new HomeSettled(PassedOn(home)));
     std::thread([loading, behind = std::move(behind), pass] {
@@ -527,6 +726,7 @@ AnalysisResult loadBehind(const HomeSettled& home, const AnalysisInput& input) {
             result.status = LoadStatus::FolderUnreadable;
         }
         const std::lock_guard lock(loading->mutex);
+        loading->handOver();
         loading->result = std::move(result);
         loading->changed.notify_all();
     }).detach();

@@ -5,6 +5,7 @@
 // in time. A folder that does not answer by then is the caller's to tell; the work still
 // going ends by itself and what it comes to is let go.
 #include "SignInSettle.h"
+#include "UF_numbers.h"
 #include "fw_bounded.h"
 
 namespace Results {
@@ -19,6 +20,16 @@ std::optional<T> AnswerBefore(std::function<T()> work, std::chrono::steady_clock
 template <typename T>
 std::optional<T> AnswerWithin(std::function<T()> work, std::chrono::milliseconds bound) {
     return Results::AnswerBefore<T>(std::move(work), std::chrono::steady_clock::now() + bound);
+}
+
+// For work on the share that goes on in steps (a folder's names as they come): given up
+// only when it has not gone on for `bound`, never because a big folder takes longer; the
+// window is painted meanwhile and the wait shown after a moment.
+template <typename T>
+std::optional<T> AnswerWhileGoingOn(std::function<T(const std::function<void()>& wentOn)> work,
+                                    std::chrono::milliseconds bound) {
+    return fw::AnswerWhileGoingOn<T>(std::move(work), bound, kWindowWaitQuiet, ShowWindowWait,
+                                     [] { UF::EventLoopTurn(UF::Turn::PaintOnly); });
 }
 
 } // namespace Results

@@ -365,14 +365,12 @@ fw::FolderItem GetScoresFolder() {
     return K.UserScoresDir;
 }
 
-QStringList ScoresFolderNames(const fw::FolderItem& folder, const QString& key) {
+QStringList ScoresFolderNames(const fw::FolderItem& folder, const QString& key,
+                              const std::function<void()>& wentOn) {
     QStringList names;
     if (folder.IsNull() || !folder.Exists()) return names;
-    const int count = folder.Count();
-    for (int i = 1; i <= count; ++i) {
-        const QString name = folder.Item(i).Name();
+    for (const QString& name : folder.EntryNames(wentOn))
         if (fw::InStr(name, key) > 0 && fw::Left(name, 2) != QStringLiteral("._")) names.append(name);
-    }
     // Ascending by the upper-cased names.
     std::stable_sort(names.begin(), names.end(),
                      [](const QString& a, const QString& b) { return a.toUpper() < b.toUpper(); });

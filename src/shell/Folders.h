@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace UF {
 
@@ -78,8 +79,10 @@ fw::FolderItem RetrieveRightNetworkFold();
 fw::FolderItem GetScoresFolder();
 // Fills FileArrayStr (from element 1) with the sorted scores file names holding `key`.
 void RetDirFile(const QString& key);
-// Its two halves: the names read from a folder (on any thread), and FileArrayStr made of them.
-QStringList ScoresFolderNames(const fw::FolderItem& folder, const QString& key);
+// Its two halves: the names read from a folder (on any thread, the folder listed once,
+// `wentOn` called as its names come), and FileArrayStr made of them.
+QStringList ScoresFolderNames(const fw::FolderItem& folder, const QString& key,
+                              const std::function<void()>& wentOn = {});
 void SetDirFiles(const QStringList& names);
 // The "Class Name" value of the class list file, or "".
 QString GetClassNames();

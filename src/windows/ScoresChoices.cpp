@@ -16,6 +16,8 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 #include <QTableWidget>
+#include <chrono>
+#include <functional>
 #include <utility>
 
 namespace {
@@ -71,11 +73,15 @@ void Scores::ScoreLevel_Change() {
             StaticClassStud->setText(QStringLiteral("Select a &Class:"));
         }
         // The scores folder is the class folder's, on the share, for a teacher: listed
-        // within the window's bound.
+        // behind the window, given up only when the folder has said nothing for the
+        // window's bound (a big year folder takes as long as it takes).
         const fw::FolderItem folder = UF::GetScoresFolder();
         const QString key = student ? QStringLiteral("Student") : QStringLiteral("Class");
-        const auto names = Results::AnswerWithin<QStringList>(
-            [folder, key] { return UF::ScoresFolderNames(folder, key); }, Results::WindowWaitBound());
+        const auto names = Results::AnswerWhileGoingOn<QStringList>(
+            [folder, key](const std::function<void()>& wentOn) {
+                return UF::ScoresFolderNames(folder, key, wentOn);
+            },
+            Results::WindowWaitBound());
         if (!names) {
             UF::SetDirFiles({});
             // Chosen again, the level is listed again.
@@ -309,11 +315,20 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         input.exerciseFolder = K.UserExerDir;
     }
     bool progressShown = false;
-    input.progress = [&progressShown](const QString& text) {
+    // A year folder of many thousand files gives its steps far faster than anyone reads
+    // them: the progress window shows the step of the moment, painted a few dozen times a
+    // second, and the window answers in between.
+    using Clock = std::chrono::steady_clock;
+    static constexpr std::chrono::milliseconds kShowEvery{30};
+    Clock::time_point lastShown;
+    input.progress = [&progressShown, &lastShown](const QString& text) {
+        const Clock::time_point now = Clock::now();
+        if (progressShown && now - lastShown < kShowEvery) return;
         if (!progressShown) {
             InformWindow::Instance()->setWindowTitle(QStringLiteral("Loading Scores..."));
             progressShown = true;
         }
+        lastShown = now;
         ChangePresentation1::InformWinMsg(text);
         // A turn for painting only: a choice made during a load would start another.
         UF::EventLoopTurn(UF::Turn::PaintOnly);

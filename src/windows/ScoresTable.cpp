@@ -220,16 +220,17 @@ void Scores::actOnDoubleClick(int row, int column) {
         const QString fileName = Grid.Cell(row, Results::kColFileName);
         const std::optional<Results::LoadRequest> again = LastLoad;
         // The saved set is looked for in the class's exercises folder, on the share, for a
-        // teacher: within the window's bound.
+        // teacher: given up when the folder has said nothing for the window's bound.
         const bool teacher = ShowAllView;
         const fw::FolderItem network = K.NetworkExerDir;
         const fw::FolderItem own = K.UserExerDir;
-        const auto found = Results::AnswerWithin<fw::FolderItem>(
-            [teacher, network, own, fileName] {
+        const auto found = Results::AnswerWhileGoingOn<fw::FolderItem>(
+            [teacher, network, own, fileName](const std::function<void()>& wentOn) {
                 const bool classFolder = teacher && usableReadable(network);
+                wentOn();
                 const fw::FolderItem folder = classFolder ? network : own;
                 if (usableReadable(folder))
-                    for (const QString& name : folder.EntryNames())
+                    for (const QString& name : folder.EntryNames(wentOn))
                         if (fw::TextEquals(name, fileName)) return folder.Child(name);
                 return fw::FolderItem();
             },
