@@ -215,14 +215,17 @@ while read -r name; do command -v "$name" || echo "MISSING-PROGRAM $name"; done 
     fail "CPack's Debian generator looks for programs that are not installed: $(sed -n 's/^MISSING-PROGRAM //p' "$work/cpack-found" | tr '\n' ' ')"
 add build file <"$work/cpack-found"
 
-# What the tests run: the programs they look for (a test skips where one is missing, so a
-# missing one is a fault of the list), the Qt platforms they start programs on, and the
+# What the tests run: the programs they look for and those they start by name (a test skips
+# where one is missing, so a missing one is a fault of the list), the Qt platforms they start programs on, and the
 # fonts they are run under (the families their configuration names).
 {
     find "$source/tests" "$source/bench" -type f \( -name '*.cpp' -o -name '*.h' \) -exec \
         grep -ohE '(findExecutable|findTool)\(QStringLiteral\("[^"]+"\)' {} + | sed 's/.*("\([^"]*\)")/\1/'
     find "$source/tests" "$source/bench" -type f \( -name '*.cpp' -o -name '*.h' \) -exec \
         grep -ohE 'for \(const char\* tool : \{[^}]*\}' {} + | grep -oE '"[^"]+"' | tr -d '"'
+    find "$source/tests" "$source/bench" -type f \( -name '*.cpp' -o -name '*.h' \) -exec \
+        grep -ohE '(start|startDetached|execute)\(QStringLiteral\("[A-Za-z0-9_./+-]+"\)' {} + |
+        sed 's/.*("\([^"]*\)")/\1/' | grep -E '^(/|[a-z])'
     find "$source/tests" "$source/bench" -type f -name '*.sh' -exec grep -ohE 'command -v [A-Za-z0-9_.+-]+' {} + |
         awk '{ print $3 }'
     find "$source/tests" "$source/bench" -type f -name '*.sh' -exec grep -ohE '^ *for tool in [A-Za-z0-9_.+ -]+;' {} + |
