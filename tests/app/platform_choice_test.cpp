@@ -9,6 +9,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QMap>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/wait.h>
@@ -411,6 +412,36 @@ TEST(PlatformChoice, ATestsDisplayNumberIsItsOwnWhileItHoldsIt) {
     const int status = other.End();
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     EXPECT_NE(lockHolder(theirs), QByteArray::number(child));
+}
+
+// A test killed outright cannot remove its lock: the next test that comes to the number
+// takes it over, and the lock names the new holder. Numbers far up the range, where no
+// test beside this one comes while it runs.
+TEST(PlatformChoice, ADisplayNumberLeftByAKilledTestIsTakenOver) {
+    constexpr int kFirst = velquin::test::HeldDisplayNumber::kLast - 9;
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        const velquin::test::HeldDisplayNumber held(kFirst, velquin::test::HeldDisplayNumber::kLast);
+        const int number = held.IsHeld() ? held.Number() : -1;
+        if (::write(ready[1], &number, sizeof number) != sizeof number) ::_exit(1);
+        ::pause();
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    int left = -1;
+    const bool heard = ::read(ready[0], &left, sizeof left) == sizeof left;
+    ::close(ready[0]);
+    ::kill(child, SIGKILL);
+    ::waitpid(child, nullptr, 0);
+    ASSERT_TRUE(heard);
+    ASSERT_GE(left, kFirst);
+    EXPECT_EQ(lockHolder(left), QByteArray::number(child)) << "the killed test's lock is not there";
+    const velquin::test::HeldDisplayNumber next(left, left);
+    ASSERT_TRUE(next.IsHeld()) << "the lock of a process that is gone was not taken over";
+    EXPECT_EQ(lockHolder(left), QByteArray::number(::getpid()));
 }
 
 TEST(PlatformChoice, ACompositorListensOnlyWhereItsSocketTakesConnections) {

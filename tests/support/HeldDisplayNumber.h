@@ -4,8 +4,8 @@
 // X server skip a number whose lock names a live process, and so does every test that
 // picks a number (FakeXServer takes its number through this too), so while the object
 // lives no one else serves that display: a test may use it as one where nothing answers.
-// The lock goes with the object; a test killed outright leaves a lock of a dead process,
-// which is skipped, never taken over (an X server takes it over).
+// The lock goes with the object; one that a test killed outright left behind, naming a
+// process that is gone, is taken over by the next test that comes to its number.
 #include <QByteArray>
 
 namespace velquin::test {
