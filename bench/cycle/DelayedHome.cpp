@@ -53,6 +53,8 @@ DelayedHome::DelayedHome(int delayMs, const Share& share) {
     QList<QByteArray> arguments{VELQUIN_DELAYED_FOLDER};
     if (share.forEveryUser) arguments << "--shared";
     if (share.cacheSeconds > 0) arguments << "--cache" << QByteArray::number(share.cacheSeconds);
+    if (share.cacheSeconds > 0 && share.staleMs > 0)
+        arguments << "--stale" << QByteArray::number(share.staleMs);
     arguments << QFile::encodeName(m_source) << QFile::encodeName(m_mount) << QByteArray::number(delayMs)
               << QFile::encodeName(m_folder.path());
     std::vector<char*> argv;

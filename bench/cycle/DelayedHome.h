@@ -24,6 +24,11 @@ class DelayedHome {
         // pages of a file while it is unchanged, looked at again at each open, as a
         // network file system client does; 0 keeps the FUSE defaults.
         int cacheSeconds = 0;
+        // With cacheSeconds: for this long after another mount changed a file, an open or
+        // a lock through this one still shows it as this one last saw it (its size and its
+        // pages), as a client answering from its own cache; only a look the caller forces
+        // at the file's attributes (statx with AT_STATX_FORCE_SYNC) is answered fresh.
+        int staleMs = 0;
         // The folder shown, when it is another DelayedHome's Source() (a second computer
         // mounting the same share), which must outlive this one; empty: a folder of its
         // own.

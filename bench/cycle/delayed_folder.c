@@ -2,7 +2,8 @@
 // a home on a network file system adds a round trip to each: the benchmarks put a
 // student's home on it to see what the window and the sign-in wait for.
 //
-//   velquin-delayed-folder [--shared] [--cache SECONDS] SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]
+//   velquin-delayed-folder [--shared] [--cache SECONDS [--stale MS]] SOURCE MOUNTPOINT DELAY_MS
+//                          [REMOVE_FOLDER]
 //
 // --shared serves the folder as a school's file server shares one: every user may use the
 // mount (root mounts it for all), what a user makes is hers (her uid; the group is the
@@ -13,6 +14,12 @@
 // file is looked at again when it is opened (close-to-open): where its size, times or
 // inode differ from what this mount saw at its last open, the kernel's attributes and
 // pages of it are dropped. A descriptor opened earlier goes on seeing what its mount held.
+// --stale MS makes that look at an open lag as a client's answers from its own cache do:
+// a change that another mount made less than MS ago is not seen at an open (nor at a
+// lock): the file's size and pages stay as this mount last saw them, until an open once
+// the change is MS old, or until the caller forces a fresh look at the file's attributes
+// (statx with AT_STATX_FORCE_SYNC), which the server answers as it stands; a size found
+// changed so drops the pages this mount holds.
 //
 // Runs in the foreground until unmounted or sent SIGTERM (its starter sets the signal
 // to come when it dies), then unmounts and removes REMOVE_FOLDER (the starter's
@@ -51,6 +58,7 @@ static long g_delay_ms = 0;
 static FILE* g_trace = NULL;
 static int g_shared = 0;
 static double g_cache_seconds = 0;
+static long g_stale_ms = 0;
 
 // clang-format off
 enum Op {
@@ -158,15 +166,55 @@ static int changedSinceSeen(const char* path, const struct stat* now) {
     return changed;
 }
 
+// --stale: whether the file was changed less than the stale time ago (by its change time).
+static int changeIsRecent(const struct stat* now) {
+    struct timespec clock;
+    clock_gettime(CLOCK_REALTIME, &clock);
+    const long long ageMs = ((long long)clock.tv_sec - (long long)now->st_ctim.tv_sec) * 1000 +
+                            (clock.tv_nsec - now->st_ctim.tv_nsec) / 1000000;
+    return ageMs < g_stale_ms;
+}
+
+// --stale: 1 when the file at `path` is as this mount last saw it, 0 when it is not,
+// -1 when this mount never saw it; notes nothing.
+static int stillAsSeen(const char* path, const struct stat* now) {
+    unsigned hash = 2166136261u;
+    for (const char* c = path; *c; ++c)
+        hash = (hash ^ (unsigned char)*c) * 16777619u;
+    pthread_mutex_lock(&g_seen_lock);
+    const struct Seen* seen = g_seen[hash % SEEN_BUCKETS];
+    while (seen && strcmp(seen->path, path) != 0)
+        seen = seen->next;
+    const int same = !seen ? -1
+                           : seen->dev == now->st_dev && seen->ino == now->st_ino &&
+                                 seen->size == now->st_size && sameTime(seen->mtime, now->st_mtim) &&
+                                 sameTime(seen->ctime, now->st_ctim);
+    pthread_mutex_unlock(&g_seen_lock);
+    return same;
+}
+
 // --cache: the look at a file that its open makes. Its pages are kept across opens while
 // it is unchanged; a file changed since (by any mount) has what the kernel holds of it,
 // attributes and pages, dropped before the open is answered.
 static void revalidateAtOpen(const char* path, int fd, struct fuse_file_info* fi) {
     if (g_cache_seconds <= 0) return;
     struct stat now;
-    if (fstat(fd, &now) != 0 || changedSinceSeen(path, &now))
-        (void)fuse_invalidate_path(fuse_get_context()->fuse, path);
+    const int looked = fstat(fd, &now) == 0;
     fi->keep_cache = 1;
+    if (looked && g_stale_ms > 0 && changeIsRecent(&now)) {
+        // Still answered from what this mount saw: not noted, so that an open once the
+        // change is old enough drops it.
+        if (stillAsSeen(path, &now) == 0) return;
+    }
+    if (!looked || changedSinceSeen(path, &now)) (void)fuse_invalidate_path(fuse_get_context()->fuse, path);
+}
+
+// --stale: a write through this mount leaves its kernel holding what the file now is,
+// where nothing else changed it since this mount last looked.
+static void seenAfterOwnWrite(const char* path, int fd, const struct stat* before) {
+    if (g_cache_seconds <= 0 || g_stale_ms <= 0) return;
+    struct stat now;
+    if (stillAsSeen(path, before) == 1 && fstat(fd, &now) == 0) (void)changedSinceSeen(path, &now);
 }
 
 static int df_getattr(const char* path, struct stat* st, struct fuse_file_info* fi) {
@@ -333,8 +381,12 @@ static int df_read(const char* path, char* buf, size_t size, off_t offset, struc
 static int df_write(const char* path, const char* buf, size_t size, off_t offset,
                     struct fuse_file_info* fi) {
     served(OP_WRITE, path);
+    struct stat before;
+    const int looked = g_stale_ms > 0 && fstat((int)fi->fh, &before) == 0;
     const ssize_t n = pwrite((int)fi->fh, buf, size, offset);
-    return n < 0 ? -errno : (int)n;
+    if (n < 0) return -errno;
+    if (looked) seenAfterOwnWrite(path, (int)fi->fh, &before);
+    return (int)n;
 }
 
 static int df_statfs(const char* path, struct statvfs* st) {
@@ -467,13 +519,19 @@ int main(int argc, char** argv) {
             g_cache_seconds = strtod(argv[2], NULL);
             --argc;
             ++argv;
+        } else if (strcmp(argv[1], "--stale") == 0 && argc > 2 && strtol(argv[2], NULL, 10) > 0) {
+            g_stale_ms = strtol(argv[2], NULL, 10);
+            --argc;
+            ++argv;
         } else {
             argc = 0;
             break;
         }
     }
     if (argc < 4) {
-        fprintf(stderr, "usage: %s [--shared] [--cache SECONDS] SOURCE MOUNTPOINT DELAY_MS [REMOVE_FOLDER]\n",
+        fprintf(stderr,
+                "usage: %s [--shared] [--cache SECONDS [--stale MS]] SOURCE MOUNTPOINT DELAY_MS "
+                "[REMOVE_FOLDER]\n",
                 program);
         return 2;
     }

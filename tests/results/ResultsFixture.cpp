@@ -160,9 +160,9 @@ void MakeInteractiveSet(int n) {
     K.Count = 0;
 }
 
-void KeepAnswersOfThisPeriod(int from, int to) {
+void KeepAnswersOfThisPeriod(int from, int to, int secondsTaken) {
     auto& K = AlgebraCompKestal::P();
-    K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - 30);
+    K.TimeTaken = fw::Date::FromTotalSeconds(fw::Date().TotalSeconds() - secondsTaken);
     for (int row = from; row <= to; ++row) {
         K.iLoop = row;
         K.Count = row;

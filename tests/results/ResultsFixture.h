@@ -164,9 +164,9 @@ class HeldWriter {
 // An interactive set of n questions in the session: codes, texts and drawn values
 // that name their row, so a restored row can be told apart from another.
 void MakeInteractiveSet(int n);
-// Rows `from` to `to` of the set in the session answered in a period begun 30 s ago, each
-// kept as the cycle keeps a marked answer; the set is then at the row after them.
-void KeepAnswersOfThisPeriod(int from, int to);
+// Rows `from` to `to` of the set in the session answered in a period begun `secondsTaken`
+// ago, each kept as the cycle keeps a marked answer; the set is then at the row after them.
+void KeepAnswersOfThisPeriod(int from, int to, int secondsTaken = 30);
 
 // The session as a sign-in leaves it for a student of class 7B: her own results folders in
 // `home` (made when missing), the class folder as the network save folder.

@@ -96,7 +96,9 @@ int main(int argc, char* argv[]) {
 
     if (!step('e')) return 3;
     MakeInteractiveSet(answers);
-    KeepAnswersOfThisPeriod(1, answers);
+    // Kept with a time of its own too: the score of a set killed after as many answers on
+    // each computer, both settled in one second, would be the very same line.
+    KeepAnswersOfThisPeriod(1, answers, 30 + answers);
     // A time of its own: two computers ending sets of one size in the same second would
     // write the very same line, which no file can tell apart.
     K.TimeTaken = fw::Date::FromTotalSeconds(60 + answers);

@@ -24,6 +24,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
@@ -46,6 +47,9 @@ using Clock = std::chrono::steady_clock;
 constexpr int kDelayMs = 20;
 // Longer than the test: what a mount saw is looked at again only at an open.
 constexpr int kCacheSeconds = 60;
+// How long a mount that answers from its cache goes on showing a file as it saw it, after
+// another computer changed it: longer than the two computers' steps are apart.
+constexpr int kStaleMs = 3000;
 
 // Each student's second computer takes each step this much after her first.
 struct Student {
@@ -186,14 +190,17 @@ QList<int> answeredIn(const Held& held) {
     return answered;
 }
 
-// One share as two computers mount it, each mount caching what it saw: `A()` the first
-// computer's, `B()` the second's, `A().Source()` the folder on the server's own disk.
+// One share as two computers mount it, each mount caching what it saw (and, for `staleMs`
+// after the other computer changed a file, answering an open and a lock from that cache):
+// `A()` the first computer's, `B()` the second's, `A().Source()` the folder on the
+// server's own disk.
 class CachingShare {
   public:
-    explicit CachingShare(int delayMs) {
+    explicit CachingShare(int delayMs, int staleMs = 0) {
         DelayedHome::Share caching;
         caching.forEveryUser = true;
         caching.cacheSeconds = kCacheSeconds;
+        caching.staleMs = staleMs;
         m_a = std::make_unique<DelayedHome>(delayMs, caching);
         if (!m_a->Failure().isEmpty()) return;
         caching.source = m_a->Source();
@@ -358,15 +365,62 @@ TEST(TwoComputersTest, TheCachingShareShowsTheOtherComputersAppendOnlyToAnOpenAf
     ::flock(early.get(), LOCK_UN);
 }
 
+// The mounts of the last test below: on the second computer, an open and a lock made just
+// after the first computer's append still show the file without it; a forced look at its
+// attributes shows the append, and the file's text is then read as it stands. Without the
+// first that test could pass whatever the program reads; without the second no program
+// could.
+TEST(TwoComputersTest, TheStaleShareAnswersFromItsCacheUntilAForcedLook) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the share is mounted for every user";
+    const CachingShare share(0, kStaleMs);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QByteArray onA = QFile::encodeName(share.A().Path() + QStringLiteral("/copy.txt"));
+    const QByteArray onB = QFile::encodeName(share.B().Path() + QStringLiteral("/copy.txt"));
+    const fw::Descriptor first(
+        ::open(onA.constData(), O_RDWR | O_APPEND | O_CREAT | O_EXCL | O_CLOEXEC, 0644));
+    ASSERT_GE(first.get(), 0);
+    ASSERT_EQ(::write(first.get(), "one\r\n", 5), 5);
+    {
+        // The second computer reads the file whole, then looks at it again.
+        const fw::Descriptor seen(::open(onB.constData(), O_RDONLY | O_CLOEXEC));
+        ASSERT_GE(seen.get(), 0);
+        char text[16] = {};
+        ASSERT_EQ(::read(seen.get(), text, sizeof text), 5);
+        struct stat st {};
+        ASSERT_EQ(::fstat(seen.get(), &st), 0);
+        ASSERT_EQ(st.st_size, 5);
+    }
+    ASSERT_EQ(::write(first.get(), "two\r\n", 5), 5);
+
+    const fw::Descriptor late(::open(onB.constData(), O_RDWR | O_APPEND | O_CLOEXEC));
+    ASSERT_GE(late.get(), 0);
+    ASSERT_EQ(::flock(late.get(), LOCK_EX), 0);
+    struct stat st {};
+    ASSERT_EQ(::fstat(late.get(), &st), 0);
+    EXPECT_EQ(st.st_size, 5) << "an open and a lock just after the append saw it: the share caches nothing";
+    char text[16] = {};
+    EXPECT_EQ(::pread(late.get(), text, sizeof text, 0), 5);
+    struct statx fresh {};
+    ASSERT_EQ(::statx(late.get(), "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE, &fresh), 0);
+    EXPECT_EQ(fresh.stx_size, 10u) << "a forced look did not see the append";
+    std::memset(text, 0, sizeof text);
+    EXPECT_EQ(::pread(late.get(), text, sizeof text, 0), 10);
+    EXPECT_STREQ(text, "one\r\ntwo\r\n");
+    ::flock(late.get(), LOCK_UN);
+}
+
+namespace {
+
 // One student's two programs, on two computers whose mounts of the share cache what they
-// saw, each set of hers killed at a random moment of its end (or not at all), round after
-// round, then signed in once more on each: the teacher's copy holds each line of her
-// scores file once, whichever computer's catch-up or save brought it.
-TEST(TwoComputersTest, TwoProgramsOfOneStudentKilledAtRandomOnTwoCachingMountsCopyEachLineOnce) {
+// saw (for `staleMs` past another computer's change, where it is not 0), each set of hers
+// killed at a random moment of its end (or not at all), round after round, then signed in
+// once more on each: the teacher's copy holds each line of her scores file once, whichever
+// computer's catch-up or save brought it.
+void copiesEachLineOnceThroughKills(int staleMs) {
     if (::geteuid() != 0)
         GTEST_SKIP()
             << "needs root: the share is mounted for every user, and the student is a uid of her own";
-    const CachingShare share(kDelayMs);
+    const CachingShare share(kDelayMs, staleMs);
     if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
     const QString server = share.A().Source();
     const QString classFolder = server + QStringLiteral("/class");
@@ -419,5 +473,18 @@ TEST(TwoComputersTest, TwoProgramsOfOneStudentKilledAtRandomOnTwoCachingMountsCo
     EXPECT_GE(own.scores.size(), 2) << "the last round's sets";
     EXPECT_EQ(copy.scores, own.scores) << "the teacher's copy holds her lines otherwise";
     EXPECT_EQ(QSet<QString>(own.scores.begin(), own.scores.end()).size(), own.scores.size())
-        << "her scores file holds a line twice";
+        << "her scores file holds a line twice: " << own.scores.join(QStringLiteral("\n")).toStdString();
+}
+
+} // namespace
+
+TEST(TwoComputersTest, TwoProgramsOfOneStudentKilledAtRandomOnTwoCachingMountsCopyEachLineOnce) {
+    copiesEachLineOnceThroughKills(0);
+}
+
+// A client that answers an open and a lock from its cache for a while after the other
+// computer wrote: what the copy lacks is told from a fresh look at the share, never from
+// what this computer saw last.
+TEST(TwoComputersTest, TwoProgramsOfOneStudentOnMountsThatAnswerFromTheirCacheCopyEachLineOnce) {
+    copiesEachLineOnceThroughKills(kStaleMs);
 }
