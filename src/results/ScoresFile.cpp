@@ -149,22 +149,21 @@ QStringList encodedScoreLines(const QByteArray& bytes) {
 // True when the copy holds every line.
 } // namespace
 
-namespace {
-
 // What this computer holds of the file is dropped and its attributes asked of the file's
 // server: a client that answers an open and a lock from its own cache for a while would
 // otherwise show the file without another computer's append made just before the lock, and
 // each line of that append would look missing and be added again. A changed size drops the
 // client's pages of the file too; the clean pages still held are let go, so that what is
 // read next comes from the server.
-void lookAgainAtServer(int fd) {
+bool LookAgainAtServer(int fd) {
     struct statx fresh {};
-    (void)::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC, STATX_SIZE | STATX_MTIME | STATX_CTIME,
-                  &fresh);
+    const bool looked = ::statx(fd, "", AT_EMPTY_PATH | AT_STATX_FORCE_SYNC,
+                                STATX_SIZE | STATX_NLINK | STATX_MTIME | STATX_CTIME, &fresh) == 0;
     (void)::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    if (looked) return (fresh.stx_mask & STATX_NLINK) == 0 || fresh.stx_nlink > 0;
+    struct stat st {};
+    return ::fstat(fd, &st) != 0 || st.st_nlink > 0;
 }
-
-} // namespace
 
 // A file as it stands under its lock is read through a descriptor opened after the lock
 // was taken: a client cache (of an NFS or FUSE client) checks what it holds again at an
@@ -177,11 +176,11 @@ int ReopenAfterLock(int folderFd, const QString& name, int lockedFd) {
     struct stat opened {};
     if (again >= 0 && ::fstat(lockedFd, &locked) == 0 && ::fstat(again, &opened) == 0 &&
         S_ISREG(opened.st_mode) && locked.st_dev == opened.st_dev && locked.st_ino == opened.st_ino) {
-        lookAgainAtServer(again);
+        (void)LookAgainAtServer(again);
         return again;
     }
     if (again >= 0) ::close(again);
-    lookAgainAtServer(lockedFd);
+    (void)LookAgainAtServer(lockedFd);
     return ::fcntl(lockedFd, F_DUPFD_CLOEXEC, 0);
 }
 

@@ -122,6 +122,10 @@ class OwnScoresAppend {
 // was just locked, opened after the lock (a client cache checks the file again at an
 // open); a duplicate of `lockedFd` when the name no longer leads to it.
 int ReopenAfterLock(int folderFd, const QString& name, int lockedFd);
+// Drops what this computer's client holds of the open file and asks its server for the
+// file's attributes again, so that what is read of it next is as the server has it; false
+// when the server says the file was removed meanwhile (by another program under its lock).
+bool LookAgainAtServer(int fd);
 
 // Tells the student that the whole scores file went to the network for the first time.
 void TellFirstNetworkCopy();

@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <cerrno>
 #include <condition_variable>
 #include <exception>
 #include <fcntl.h>
@@ -74,10 +75,18 @@ fw::FolderItem scoresFile() {
 
 bool scoresFileHolds(const fw::FolderItem& file, qint64 from, const QString& lineText) {
     if (from < 0 || file.IsNull()) return false;
+    // Read as the server has it: another computer's program of hers may have appended the
+    // line a moment ago, which a client's cache would not show yet.
+    const Descriptor fd(
+        ::open(QFile::encodeName(file.Path()).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    if (fd.get() < 0 && errno == ENOENT) return false;
+    struct stat st {};
+    if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw std::runtime_error("scores file unreadable");
+    ChangePresentation1::LookAgainAtServer(fd.get());
     QByteArray bytes;
-    const int code = fw::ReadWholeFile(file, Results::kMaxResultsFileBytes, &bytes);
-    if (code == fw::kNotFound) return false;
-    if (code != fw::kNoError) throw std::runtime_error("scores file unreadable");
+    if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes))
+        throw std::runtime_error("scores file unreadable");
     // The line starts at `from` when it was appended; a file cut shorter holds nothing new.
     if (from > bytes.size()) return false;
     for (const QString& raw : fw::SplitLines(fw::TextOfFileBytes(bytes.mid(from)))) {
@@ -238,7 +247,9 @@ void settle(int folderFd, const QString& name, Settling& s) {
         tellElsewhere(s, r.record ? r.record->exercise : QString());
         return;
     }
-    // Read once, under the lock: nothing adds to it any more.
+    // Read once, under the lock: nothing adds to it any more. Read as the server has it: the
+    // home's program on another computer may have settled it and removed it just before.
+    if (!ChangePresentation1::LookAgainAtServer(fd.get())) return;
     if (!fw::ReadAllFromFd(fd.get(), Results::kMaxResultsFileBytes, &bytes)) return;
     const Results::OpenSetRead parsed = Results::ReadOpenSetRecord(bytes);
     std::optional<fw::AtLink> link;
