@@ -332,7 +332,7 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
     return out;
 }
 
-TextOutputStream TextOutputStream::Append(const FolderItem& file, AtOwner owner) {
+TextOutputStream TextOutputStream::Append(const FolderItem& file, AtOwner owner, qint64 maxSize) {
     TextOutputStream out;
     if (file.IsNull()) {
         out.m_error = kInvalidName;
@@ -372,7 +372,8 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file, AtOwner owner)
         out.m_failed = true;
         return out;
     }
-    if (owner == AtOwner::Own && st.st_uid != ::geteuid()) {
+    if (owner == AtOwner::Own &&
+        (st.st_uid != ::geteuid() || (maxSize >= 0 && qint64(st.st_size) > maxSize))) {
         ::close(fd);
         out.m_error = kAccessDenied;
         out.m_failed = true;

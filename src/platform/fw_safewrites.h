@@ -24,7 +24,8 @@ enum class AtLink { Follow, Refuse };
 
 // Whose file an append may add to. A student's own results in a folder that others may
 // write are appended to only as her own file, as the opened descriptor tells (never a
-// look before): another account's file put at the name is refused.
+// look before): another account's file put at the name is refused, and so is one of hers
+// larger than the size its caller gives (a file that is no results file of hers).
 enum class AtOwner { Anyone, Own };
 
 // Writes a text file. Create writes a temporary file in the same folder that replaces
@@ -61,7 +62,8 @@ class TextOutputStream {
     TextOutputStream& operator=(TextOutputStream&&) noexcept;
 
     static TextOutputStream Create(const FolderItem& file, AtLink link = AtLink::Follow);
-    static TextOutputStream Append(const FolderItem& file, AtOwner owner = AtOwner::Anyone);
+    static TextOutputStream Append(const FolderItem& file, AtOwner owner = AtOwner::Anyone,
+                                   qint64 maxSize = -1);
 
     bool IsOpen() const;
     void SetDelimiter(const QString& lineEnd) { m_delimiter = lineEnd; }
@@ -70,7 +72,8 @@ class TextOutputStream {
     // Commits the file; false (with LastErrorCode) when anything failed.
     bool Close();
     int LastErrorCode() const { return m_error; }
-    // An Append with AtOwner::Own found another account's file at the name (kAccessDenied).
+    // An Append with AtOwner::Own found another account's file at the name, or one larger
+    // than its maxSize (kAccessDenied).
     bool RefusedOwner() const { return m_refusedOwner; }
 
   private:

@@ -93,7 +93,8 @@ const QString kSavedLocallyNote = QStringLiteral(
 // and only the student's own file is appended to, as its descriptor tells; *notHers is
 // set when another account's file stood there.
 bool appendLine(const fw::FolderItem& file, const QString& encoded, bool* notHers = nullptr) {
-    fw::TextOutputStream out = fw::TextOutputStream::Append(file, fw::AtOwner::Own);
+    fw::TextOutputStream out =
+        fw::TextOutputStream::Append(file, fw::AtOwner::Own, Results::kMaxResultsFileBytes);
     if (notHers) *notHers = out.RefusedOwner();
     if (out.LastErrorCode() != fw::kNoError || !out.IsOpen()) return false;
     out.SetDelimiter(fw::kCRLF);
@@ -400,6 +401,11 @@ LocalOutcome appendLocal(const LocalSave& s, fw::FolderItem* localFile) {
     if (!Results::IsUsableFolder(s.folder)) return LocalOutcome::NoFolder;
     removeLeftovers(s.folder);
     *localFile = s.folder.Child(s.fileName);
+    // Another account's file, or one far larger than a scores file, is told as not hers;
+    // the append itself checks that on the descriptor it writes through.
+    const Results::AtNameKind kind = Results::LookAtPath(localFile->Path()).kind;
+    if (kind == Results::AtNameKind::OtherAccount || kind == Results::AtNameKind::Oversized)
+        return LocalOutcome::NotHers;
     if (!Results::CanWriteFile(*localFile, fw::AtLink::Refuse)) return LocalOutcome::NoWrite;
     // A failed append (or a failed flush at close) is a failure, never ignored.
     bool notHers = false;
@@ -458,12 +464,13 @@ bool tellLocalOutcome(const LocalSave& s, LocalOutcome outcome) {
         K.bSaveScores = false;
         return false;
     case LocalOutcome::NotHers:
-        // Another account's file was put at her name after the sign-in looked at it.
+        // Another account's file, or a file far larger than any scores file, was put at
+        // her name after the sign-in looked at it.
         ResComment(QStringLiteral("Your Name Is Used by Another Account."), QStringLiteral("Class Folder"),
-                   QStringLiteral("Another account's file was put at your name in the class folder, so your "
-                                  "score was not written to it and Save Scores is switched off for this "
-                                  "session.  Sign in again: your work is then kept under your name with "
-                                  "your own account."));
+                   QStringLiteral("A file that is not your own scores file (another account's, or one far "
+                                  "larger than any scores file) was put at your name, so your score was not "
+                                  "written to it and Save Scores is switched off for this session.  Sign in "
+                                  "again: your work is then kept under your name with your own account."));
         K.bSaveScores = false;
         return false;
     case LocalOutcome::Landed:

@@ -929,9 +929,17 @@ namespace {
 // program, so that neither holds the other's channel.
 class Planter {
   public:
-    Planter(const TestUser& his, const QString& at, const QByteArray& contents) {
+    Planter(const TestUser& his, const QString& at, const QByteArray& contents)
+        : Planter(his, [path = path8(at), contents] {
+              const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+              const bool ok = fd >= 0 && ::fchmod(fd, 0666) == 0 &&
+                              ::write(fd, contents.constData(), size_t(contents.size())) == contents.size();
+              if (fd >= 0) ::close(fd);
+              return ok;
+          }) {}
+    // The same with a planting of its own, run as that user.
+    Planter(const TestUser& his, const std::function<bool()>& plant) {
         if (::pipe(m_ask) != 0 || ::pipe(m_done) != 0) return;
-        const QByteArray path = path8(at);
         const pid_t parent = ::getpid();
         m_pid = ::fork();
         if (m_pid == 0) {
@@ -940,10 +948,7 @@ class Planter {
             if (!BecomeUserInChild(his, parent)) ::_exit(3);
             char byte = 0;
             if (::read(m_ask[0], &byte, 1) != 1) ::_exit(4);
-            const int fd = ::open(path.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
-            bool ok = fd >= 0 && ::fchmod(fd, 0666) == 0 &&
-                      ::write(fd, contents.constData(), size_t(contents.size())) == contents.size();
-            if (fd >= 0) ::close(fd);
+            bool ok = plant();
             ok = ::write(m_done[1], ok ? "y" : "n", 1) == 1 && ok;
             ::_exit(ok ? 0 : 5);
         }
@@ -1062,6 +1067,56 @@ TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPas
             const FileLook after = look(at);
             EXPECT_EQ(after.owner, classmate.user.uid);
             EXPECT_EQ(after.passwords, c.withHisPassword ? 1 : 0);
+        }
+    }
+}
+
+// Her score lines go only into her own scores file of a scores file's size, as the
+// descriptor of the append tells: a classmate's file, or a 4 GB sparse file of hers (as
+// one restored from a backup), put at her name after the sign-in looked at it is left as
+// it is and told.
+TEST_F(ClassNamesTest, WhatIsPutAtHerNameBeforeHerScoreIsAppendedIsLeftAsItIsAndTold) {
+    int id = 600;
+    for (const Layout& layout : {kLayouts[2], kLayouts[3]}) {
+        for (const bool sparse : {false, true}) {
+            SCOPED_TRACE(std::string(layout.name) + (sparse ? ", a sparse file of hers" : ", his file"));
+            const QString tag = QString::number(id++);
+            const Account classmate = account(61895, QStringLiteral("putter") + tag);
+            const Account ava = account(61896, QStringLiteral("ava") + tag);
+            const QString root = classFolder(layout, QStringLiteral("class") + tag);
+            const QByteArray at = path8(scoresPath(root, kAva));
+            const uid_t herUid = ava.user.uid;
+            const gid_t herGid = ava.user.gid;
+            Planter planter(sparse ? TestUser{0, 0, {}} : classmate.user, [at, sparse, herUid, herGid] {
+                const int fd = ::open(at.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                bool ok = fd >= 0 && ::fchmod(fd, 0666) == 0;
+                ok = ok && (sparse ? ::ftruncate(fd, off_t(4) << 30) == 0 && ::fchown(fd, herUid, herGid) == 0
+                                   : ::write(fd, "x\r\n", 3) == 3);
+                if (fd >= 0) ::close(fd);
+                return ok;
+            });
+            const ChildRun run = RunAsUser(ava.user, 022, kLimit, [&] {
+                MessageRecorder messages;
+                ChangePresentation1::SetMessagePresenter(&messages);
+                signIn(ava, root, false, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+                ChangePresentation1::CheckClassFolderNames();
+                planter.Step()();
+                answer(3, 7);
+                return reportOf(messages, QString());
+            });
+            ASSERT_TRUE(run.finished) << run.why;
+            EXPECT_TRUE(planter.Outcome());
+            const Report hers = Report::From(run.output);
+            EXPECT_EQ(hers.headlines, QStringList{QStringLiteral("Your Name Is Used by Another Account.")});
+            struct stat st {};
+            ASSERT_EQ(::lstat(at.constData(), &st), 0);
+            if (sparse) {
+                EXPECT_EQ(qint64(st.st_size), qint64(4) << 30);
+                EXPECT_EQ(qint64(st.st_blocks), 0);
+            } else {
+                EXPECT_EQ(qint64(st.st_size), 3);
+                EXPECT_EQ(st.st_uid, classmate.user.uid);
+            }
         }
     }
 }
