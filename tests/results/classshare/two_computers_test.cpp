@@ -7,11 +7,17 @@
 // 0.35 s apart): the sign-in with her first password, a set and its end, a sign-in once
 // more. Her scores file and the teacher's copy of it then hold one password and each
 // score line once.
+#include "ClassCopy.h"
 #include "ClassFolderSetUp.h"
 #include "DelayedHome.h"
+#include "ExerciseDataFile.h"
 #include "MLMarkup.h"
+#include "OpenSet.h"
+#include "OpenSetRecord.h"
 #include "PasswordHash.h"
+#include "ResultsFixture.h"
 #include "ScoresFile.h"
+#include "SignInSettle.h"
 #include "fw_descriptor.h"
 #include "fw_strings.h"
 
@@ -19,6 +25,7 @@
 #include <QFile>
 #include <QList>
 #include <QSet>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -487,4 +494,79 @@ TEST(TwoComputersTest, TwoProgramsOfOneStudentKilledAtRandomOnTwoCachingMountsCo
 // what this computer saw last.
 TEST(TwoComputersTest, TwoProgramsOfOneStudentOnMountsThatAnswerFromTheirCacheCopyEachLineOnce) {
     copiesEachLineOnceThroughKills(kStaleMs);
+}
+
+// A set left open on her first computer, its line noted and appended to her scores file
+// just before that program died; her second computer, whose client still shows the file
+// as it read it a moment before, settles the set: the line is there once.
+TEST(TwoComputersTest, ASetLeftOpenIsScoredOnceWhereTheOtherComputerAppendedItAMomentAgo) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root: the share is mounted for every user";
+    const CachingShare share(0, kStaleMs);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    QTemporaryDir local;
+    ASSERT_TRUE(local.isValid());
+    // This computer's own data folder, where the program keeps its records of open sets.
+    const QByteArray dataHome = QFile::encodeName(local.filePath(QStringLiteral("data")));
+    const QByteArray savedDataHome = qgetenv("XDG_DATA_HOME");
+    const bool hadDataHome = qEnvironmentVariableIsSet("XDG_DATA_HOME");
+    ::setenv("XDG_DATA_HOME", dataHome.constData(), 1);
+    struct Restore {
+        QByteArray value;
+        bool had;
+        ~Restore() {
+            if (had)
+                ::setenv("XDG_DATA_HOME", value.constData(), 1);
+            else
+                ::unsetenv("XDG_DATA_HOME");
+        }
+    } restore{savedDataHome, hadDataHome};
+    const QString classFolder = local.filePath(QStringLiteral("class"));
+    ASSERT_NO_FATAL_FAILURE(makeClassFolder(classFolder));
+    velquin::test::MessageRecorder messages;
+    ChangePresentation1::MessagePresenter* const before = ChangePresentation1::SetMessagePresenter(&messages);
+    velquin::test::SignInWithClassFolder(share.B().Path() + QStringLiteral("/home-Eve"), classFolder,
+                                         QStringLiteral("Eve"), QStringLiteral("Lee"));
+    const QString rel = QStringLiteral("/home-Eve/results/scores/yr7Class7BStudentLee_Eve.txt");
+    const QString earlier = QStringLiteral("QWHO3,2,2,40,3800000000,3.  Addition");
+    const QString left = QStringLiteral("QWHO3,3,3,20,3800000100,3.  Addition");
+
+    const fw::Descriptor onA(::open(QFile::encodeName(share.A().Path() + rel).constData(),
+                                    O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600));
+    ASSERT_GE(onA.get(), 0);
+    const QByteArray first = (UF::EncWrapper(earlier) + QStringLiteral("\r\n")).toUtf8();
+    ASSERT_EQ(::write(onA.get(), first.constData(), size_t(first.size())), first.size());
+    {
+        // Her second computer reads the file as it stands, and looks at it.
+        QFile onB(share.B().Path() + rel);
+        ASSERT_TRUE(onB.open(QIODevice::ReadOnly));
+        ASSERT_EQ(onB.readAll(), first);
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(share.B().Path() + rel).constData(), &st), 0);
+        ASSERT_EQ(st.st_size, first.size());
+    }
+    // The first computer's program notes where the line goes, appends it and dies.
+    velquin::test::MakeInteractiveSet(3);
+    Results::OpenSetRecord record;
+    record.setText = Results::ExerciseFileText(Results::CaptureExerciseData());
+    record.scoreLine = left;
+    record.scoresFrom = first.size();
+    record.chapter = QStringLiteral("Chapter 1");
+    record.exercise = QStringLiteral("3.  Addition");
+    const QByteArray line = (UF::EncWrapper(left) + QStringLiteral("\r\n")).toUtf8();
+    ASSERT_EQ(::write(onA.get(), line.constData(), size_t(line.size())), line.size());
+    ASSERT_TRUE(QDir().mkpath(Results::OpenSetFolder()));
+    ASSERT_EQ(::chmod(QFile::encodeName(Results::OpenSetFolder()).constData(), 0700), 0);
+    {
+        QFile out(Results::OpenSetFolder() + QLatin1Char('/') +
+                  Results::NewOpenSetRecordName(Results::OpenSetRecordStem()));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::NewOnly));
+        out.write(Results::OpenSetRecordText(record));
+    }
+
+    ChangePresentation1::RecoverOpenSet();
+    Results::FinishWritesBehind();
+    ChangePresentation1::SetMessagePresenter(before);
+    const Held own = heldIn(share.A().Source() + rel);
+    EXPECT_EQ(own.scores, QStringList({earlier, left})) << "her scores file";
+    EXPECT_TRUE(Results::OpenSetRecordNames().isEmpty()) << "the record was not settled";
 }
