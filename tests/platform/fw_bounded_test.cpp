@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -55,6 +56,40 @@ TEST(AnswerWhileGoingOn, AStepThatNeverAnswersLetsTheWaiterGoAndItsWorkEndsAlone
         for (int i = 0; i < 1000 && !*ended; ++i)
             std::this_thread::sleep_for(5ms);
         EXPECT_TRUE(*ended) << "the work let go did not end";
+    }
+}
+
+// The window's thread waits on a big folder of a share while painting: its turn comes every
+// slice of the wait, however long the work goes on or however long a stopped step holds,
+// and the wait is shown once after its quiet moment and hidden as it ends.
+TEST(AnswerWhileGoingOn, TheWaiterTakesItsTurnsAndShowsTheWaitWhileTheWorkGoesOnOrHangs) {
+    const struct {
+        const char* name;
+        bool hangs;
+    } rows[] = {{"the work goes on in steps", false}, {"a step hangs", true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        std::promise<void> serverBack;
+        std::shared_future<void> back = serverBack.get_future().share();
+        int turns = 0;
+        std::vector<bool> shown;
+        const auto from = std::chrono::steady_clock::now();
+        const std::optional<int> answer = fw::AnswerWhileGoingOn<int>(
+            [back, hangs = r.hangs](const std::function<void()>& wentOn) {
+                for (int step = 0; step < 15; ++step) {
+                    std::this_thread::sleep_for(20ms);
+                    wentOn();
+                }
+                if (hangs) back.wait();
+                return 15;
+            },
+            200ms, 30ms, [&shown](bool waiting) { shown.push_back(waiting); }, [&turns] { ++turns; }, 10ms);
+        const auto took = std::chrono::steady_clock::now() - from;
+        serverBack.set_value();
+        EXPECT_EQ(answer.has_value(), !r.hangs);
+        EXPECT_EQ(shown, (std::vector<bool>{true, false}));
+        // A turn at least every few slices of all the wait (a loaded machine may be late).
+        EXPECT_GE(turns, int(took / 40ms)) << "turns " << turns;
     }
 }
 
