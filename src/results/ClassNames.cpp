@@ -181,23 +181,32 @@ QStringList OwnEntryNames(const fw::FolderItem& folder, const fw::FolderItem& cl
 }
 
 StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::FolderItem& exercisesFolder,
-                                const QString& stem, const QString& fileExt) {
+                                const QString& stem, const QString& fileExt,
+                                const std::function<void()>& wentOn) {
     StudentNames names;
     if (stem.isEmpty()) return names;
+    // Each look and each name listed is heard from the share.
+    const auto heard = [&wentOn] {
+        if (wentOn) wentOn();
+    };
     const QString ext = QStringLiteral(".txt");
     const QString scoresName = stem + ext;
     const QString tagged = stem + kAccountTagMark;
     QStringList ownTags;
-    if (IsUsableFolder(scoresFolder)) {
+    const bool scoresUsable = IsUsableFolder(scoresFolder);
+    heard();
+    if (scoresUsable) {
         names.scores = LookAtName(scoresFolder, scoresName);
+        heard();
         bool plainFree = names.scores.MayUse();
         QVector<AtName> variants;
         // One listing: a classmate's file under another spelling of her name is taken for
         // hers by every reader that ignores letter case; her account's tagged files are
         // found by their owner.
-        for (const QString& name : scoresFolder.EntryNames()) {
+        for (const QString& name : scoresFolder.EntryNames(wentOn)) {
             if (name != scoresName && name.compare(scoresName, Qt::CaseInsensitive) == 0) {
                 const AtName at = LookAtName(scoresFolder, name);
+                heard();
                 if (at.kind != AtNameKind::Own && at.kind != AtNameKind::Nothing) {
                     variants << at;
                     plainFree = false;
@@ -207,6 +216,7 @@ StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::Fo
             if (!name.startsWith(tagged, Qt::CaseInsensitive) || !endsWithNoCase(name, ext)) continue;
             const QString tag = name.mid(tagged.size(), name.size() - tagged.size() - ext.size());
             if (IsAccountTag(tag) && LookAtName(scoresFolder, name).kind == AtNameKind::Own) ownTags << tag;
+            heard();
         }
         ownTags.sort(Qt::CaseInsensitive);
         if (names.scores.kind == AtNameKind::Own || (ownTags.isEmpty() && plainFree)) {
@@ -221,6 +231,7 @@ StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::Fo
             for (int round = 1; round <= kTagRounds && names.tag.isEmpty(); ++round) {
                 const QString tag = AccountTagOf(::geteuid(), round);
                 if (LookAtName(scoresFolder, tagged + tag + ext).MayUse()) names.tag = tag;
+                heard();
             }
             names.newTag = !names.tag.isEmpty();
             names.blocked = names.tag.isEmpty();
@@ -228,14 +239,17 @@ StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::Fo
         }
     }
     const QString setStem = names.tag.isEmpty() ? stem : tagged + names.tag;
-    if (IsUsableFolder(exercisesFolder) && !fileExt.isEmpty()) {
-        for (const QString& name : exercisesFolder.EntryNames()) {
+    const bool exercisesUsable = IsUsableFolder(exercisesFolder);
+    heard();
+    if (exercisesUsable && !fileExt.isEmpty()) {
+        for (const QString& name : exercisesFolder.EntryNames(wentOn)) {
             if (!name.startsWith(setStem, Qt::CaseInsensitive) || !endsWithNoCase(name, fileExt)) continue;
             // A longer name of another student ("Lee_Ann" under "Lee_An") is not hers: her
             // sets go on with the chapter of the set.
             if (!name.mid(setStem.size()).startsWith(QStringLiteral("Chapter"), Qt::CaseInsensitive))
                 continue;
             const AtName at = LookAtName(exercisesFolder, name);
+            heard();
             if (!at.MayUse()) names.notHers << at;
         }
     }
@@ -365,18 +379,19 @@ void CheckClassFolderNames() {
         !Results::IsCheckedStudentFileName(K.gStudentName))
         return;
     const QString stem = Results::SessionStudentStem();
-    // The class folder lies on the share: its names are looked at within the window's
-    // bound. One that does not answer by then is left for the next sign-in: under the
+    // The class folder lies on the share: its names are looked at while it answers, given
+    // up once it has said nothing for the window's bound (a big class folder is waited for
+    // to the end). One that does not answer is left for the next sign-in: under the
     // standard layout her work is kept at home and reaches the class folder later, and
     // where the class folder is her save folder the read of her password tells her.
     const fw::FolderItem scores = K.NetworkScoresDir;
     const fw::FolderItem exercises = K.NetworkExerDir;
     const QString fileExt = K.sFileExt;
-    const std::optional<Results::StudentNames> looked = Results::AnswerWithin<Results::StudentNames>(
-        [scores, exercises, stem, fileExt] {
-            return Results::LookAtStudentNames(scores, exercises, stem, fileExt);
+    const std::optional<Results::StudentNames> looked = fw::AnswerWhileGoingOn<Results::StudentNames>(
+        [scores, exercises, stem, fileExt](const std::function<void()>& wentOn) {
+            return Results::LookAtStudentNames(scores, exercises, stem, fileExt, wentOn);
         },
-        Results::WindowWaitBound());
+        Results::WindowWaitBound(), Results::kWindowWaitQuiet, Results::ShowWindowWait);
     if (!looked) {
         if (K.bStandardSave) Results::TellClassFolderNotAnswering();
         return;

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
 #include <memory>
 #include <sys/types.h>
 
@@ -104,8 +105,11 @@ struct StudentNames {
     // account's (or while every name is taken), and at her sets' names.
     QVector<AtName> notHers;
 };
+// `wentOn` is called after each look and each name listed, for a wait on the share that
+// tells a big class folder from one that stopped answering.
 StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::FolderItem& exercisesFolder,
-                                const QString& stem, const QString& fileExt);
+                                const QString& stem, const QString& fileExt,
+                                const std::function<void()>& wentOn = {});
 
 } // namespace Results
 

@@ -4,12 +4,15 @@
 // local disk and on the benchmarks' FUSE folder that answers every operation 5 ms late,
 // as a share does: every student loads (the wait gives up on a folder that says nothing,
 // never on one that is big), and each folder is listed once for each choice (the
-// listings counted by a stand-in for opendir linked into this program).
+// listings counted by a stand-in for opendir linked into this program). Whose a student's
+// name is, looked at as she presses Start in that class folder on a share that answers
+// late, is waited for to its end however long the whole look takes.
 #include "AlgebraCompKestal.h"
 #include "ClassNames.h"
 #include "CountedOpendir.h"
 #include "DelayedHome.h"
 #include "MLMarkup.h"
+#include "ResultsFiles.h"
 #include "ResultsFixture.h"
 #include "Scores.h"
 #include "SignInSettle.h"
@@ -156,4 +159,35 @@ TEST_F(BigClassFolder, EveryStudentLoadsFromAShareThatAnswersLateListedOnce) {
                 QDir().mkpath(share.Source() + QStringLiteral("/exercises")));
     loadsEveryStudent(share.Path() + QStringLiteral("/scores"), share.Source() + QStringLiteral("/scores"),
                       share.Path() + QStringLiteral("/exercises"));
+}
+
+// Her names looked at as she presses Start: on a share answering every operation 20 ms late
+// the look at a class folder of 2,000 students and her 24 saved sets takes longer in all
+// than the window's bound (shortened to 250 ms), each of its steps far less. It is waited for to its end, and
+// she is not told that the class folder does not answer.
+TEST_F(BigClassFolder, HerNamesInABigClassFolderOnASlowShareAreLookedAtToTheEnd) {
+    DelayedHome share(20);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    SignInWithClassFolder(dir->filePath(QStringLiteral("home")), share.Path(), QStringLiteral("Anna"),
+                          QStringLiteral("Smith"));
+    auto& K = AlgebraCompKestal::P();
+    ASSERT_TRUE(K.bSaveToNetwork);
+    ASSERT_TRUE(K.NetworkScoresDir.Path().startsWith(share.Path()));
+    const QString scoresOnDisk = share.Source() + K.NetworkScoresDir.Path().mid(share.Path().size());
+    ASSERT_EQ(writeClass(scoresOnDisk).size(), kStudents);
+    // Her own saved sets in the class's exercises folder, each looked at in turn.
+    const QString setsOnDisk = share.Source() + K.NetworkExerDir.Path().mid(share.Path().size());
+    for (int set = 1; set <= 24; ++set) {
+        QFile out(setsOnDisk + QLatin1Char('/') + Results::SessionStudentStem() +
+                  QStringLiteral("Chapter_1_Exercise_%1.vq7").arg(set));
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+        out.write("x");
+    }
+    K.bStandardSave = true;
+    messages.shown.clear();
+    Results::SetWindowWaitBound(std::chrono::milliseconds(250));
+    ChangePresentation1::CheckClassFolderNames();
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    EXPECT_FALSE(messages.saw(QStringLiteral("The Class Folder Is Not Answering.")))
+        << messages.headlines().join(" | ").toStdString();
 }
