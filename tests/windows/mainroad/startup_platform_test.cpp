@@ -254,8 +254,8 @@ TEST_F(StartupPlatformTest, ALateXServerIsWaitedForWhereItIsTheOnlyDisplay) {
                   .toStdString(),
               "wayland")
         << output.toStdString();
-    EXPECT_LT(beside, waylandOnly + 3000)
-        << "beside " << beside << " ms, the compositor alone " << waylandOnly << " ms";
+    EXPECT_LT(beside, waylandOnly + 3000) << "beside " << beside << " ms, the compositor alone "
+                                          << waylandOnly << " ms: " << output.toStdString();
 
     // Silent and alone: still waiting, and saying so, well after the notice is due.
     const StartCase silentAlone{"silent, alone", false, X::Silent, nullptr, {}, ""};
