@@ -65,6 +65,8 @@ TEST_PKGS+=(libfuse3-dev fuse3)
 # faketime (libfaketime): the tests that read the clock run once more at fixed moments (each
 # day of the week, a leap day, the nights the clocks change).
 TEST_PKGS+=(faketime)
+# clang-format: the test that the program's sources keep the tree's own layout (.clang-format).
+TEST_PKGS+=(clang-format)
 case "${1:-all}" in
   build) PKGS=("${BUILD_PKGS[@]}") ;;
   all|--list) PKGS=("${BUILD_PKGS[@]}" "${TEST_PKGS[@]}") ;;
