@@ -41,17 +41,24 @@ int ReadWholeFileAt(int folder, const QString& name, qint64 maxBytes, QByteArray
     return readWholeAt(folder, nativePath(name), maxBytes, bytes, &seen);
 }
 
+namespace {
+// What the file was when its bytes were read. The size is the size read: a file that
+// changed while it was read has a later change time than the one noted before the read,
+// and no longer matches.
+void noteWhatWasRead(const struct stat& seen, FileSnapshot* snapshot) {
+    snapshot->device = quint64(seen.st_dev);
+    snapshot->inode = quint64(seen.st_ino);
+    snapshot->size = snapshot->bytes.size();
+    snapshot->changedNs = changedNsOf(seen);
+}
+} // namespace
+
 int ReadWholeFile(const FolderItem& file, qint64 maxBytes, FileSnapshot* snapshot) {
     *snapshot = FileSnapshot();
     struct stat seen {};
     const int code = readWhole(file, maxBytes, &snapshot->bytes, &seen);
     if (code != kNoError) return code;
-    snapshot->device = quint64(seen.st_dev);
-    snapshot->inode = quint64(seen.st_ino);
-    // The size read; a file that changed while it was read has a later change time than
-    // the one noted before the read, and no longer matches.
-    snapshot->size = snapshot->bytes.size();
-    snapshot->changedNs = changedNsOf(seen);
+    noteWhatWasRead(seen, snapshot);
     return kNoError;
 }
 
@@ -61,10 +68,7 @@ int ReadWholeFd(int fd, qint64 maxBytes, FileSnapshot* snapshot) {
     struct stat seen {};
     const int code = readOpened(fd, maxBytes, &snapshot->bytes, &seen);
     if (code != kNoError) return code;
-    snapshot->device = quint64(seen.st_dev);
-    snapshot->inode = quint64(seen.st_ino);
-    snapshot->size = snapshot->bytes.size();
-    snapshot->changedNs = changedNsOf(seen);
+    noteWhatWasRead(seen, snapshot);
     return kNoError;
 }
 

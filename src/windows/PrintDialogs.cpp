@@ -350,6 +350,23 @@ struct JobEnd {
     QString reason;
 };
 
+// The progress window of work done behind the window: shown by its watch's timer after a
+// moment, never by itself, and over the window it serves. A `maximum` of 0 shows work
+// going on without a measure.
+void setUpWatch(QProgressDialog& progress, const QString& objectName, const QString& label, int maximum) {
+    progress.setObjectName(objectName);
+    progress.setWindowTitle(QStringLiteral("Printing..."));
+    progress.setLabelText(label);
+    progress.setRange(0, maximum);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    progress.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below
+    progress.setWindowModality(Qt::ApplicationModal);
+    Placement::BelongTo(&progress, servedWindow());
+    progress.cancel(); // no show of its own
+    progress.reset();
+}
+
 // Hands the drawn PDF file (`pdf`, an open descriptor, taken over) to the queue on a
 // thread of its own, and waits for it in an event loop of its own with its progress shown
 // and the windows painting: this thread never waits on the print server. Nothing when the
@@ -358,17 +375,8 @@ std::optional<JobEnd> sentAndWatched(const QString& queue, const QString& name, 
                                      const JobOptions& options, bool evenIfStopped) {
     ChangePresentation1::QueueJob job(PrintAction::Server(), queue, name, pdf, options, evenIfStopped);
     QProgressDialog progress(QApplication::activeWindow());
-    progress.setObjectName(QStringLiteral("PrintProgress"));
-    progress.setWindowTitle(QStringLiteral("Printing..."));
-    progress.setLabelText(QStringLiteral("Sending \"%1\" to %2...").arg(name, queue));
-    progress.setRange(0, 1000);
-    progress.setAutoClose(false);
-    progress.setAutoReset(false);
-    progress.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below
-    progress.setWindowModality(Qt::ApplicationModal);
-    Placement::BelongTo(&progress, servedWindow());
-    progress.cancel(); // no show of its own
-    progress.reset();
+    setUpWatch(progress, QStringLiteral("PrintProgress"),
+               QStringLiteral("Sending \"%1\" to %2...").arg(name, queue), 1000);
     bool cancelled = false;
     QEventLoop loop;
     QElapsedTimer since;
@@ -494,17 +502,8 @@ constexpr int kSavingShownAfterMs = 300;
 void savedBehind(int drawn, const QString& target) {
     ChangePresentation1::PdfFileSave save(drawn, target);
     QProgressDialog saving(QApplication::activeWindow());
-    saving.setObjectName(QStringLiteral("PdfSaving"));
-    saving.setWindowTitle(QStringLiteral("Printing..."));
-    saving.setLabelText(QStringLiteral("Saving the PDF in %1...").arg(save.Folder()));
-    saving.setRange(0, 0);
-    saving.setAutoClose(false);
-    saving.setAutoReset(false);
-    saving.setMinimumDuration(std::numeric_limits<int>::max()); // shown by the timer below
-    saving.setWindowModality(Qt::ApplicationModal);
-    Placement::BelongTo(&saving, servedWindow());
-    saving.cancel(); // no show of its own
-    saving.reset();
+    setUpWatch(saving, QStringLiteral("PdfSaving"),
+               QStringLiteral("Saving the PDF in %1...").arg(save.Folder()), 0);
     const qint64 bound = Results::WindowWaitBound().count();
     bool notAnswering = false, cancelled = false;
     QEventLoop loop;
