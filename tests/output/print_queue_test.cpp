@@ -37,6 +37,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -234,6 +235,11 @@ class PrintQueue : public ::testing::Test {
             ASSERT_TRUE(server().MakeDefault(kLetterQueue)) << server().Why().toStdString();
             queuesMade = true;
         }
+        // The font list is read once per program, on the first text it lays out; beside
+        // other programs that rewrite the computer's font cache, that read waits on their
+        // locks of it. Read it before any watch of the program's thread starts, so that a
+        // watch sees only what the print action itself waits on.
+        QFontDatabase::families();
         ChangePresentation1::SetMessagePresenter(&messages);
         AlgebraCompKestal::ResetProperties();
         printtest::LoadOneExample();
