@@ -22,6 +22,10 @@
 // "close-windows" on standard input closes the window in front, then every window, as a
 // student closes the scorecard and then the program's last window.
 //
+// --hold-teardown MS holds the process's end that long once the application object is gone,
+// as Qt's Wayland client can hold it for ever in its display's teardown; the driver ends as
+// velquin ends, within the exit's bound all the same.
+//
 // For the installed program's test: --report prints what the program found at start-up
 // (resources, settings, network folder, Study Guide, revision templates) and whether
 // --teacher-password WORD is accepted; --write-template FILE writes a revision template
@@ -42,6 +46,7 @@
 #include "OpenSet.h"
 #include "OpenSetWriter.h"
 #include "PlatformChoice.h"
+#include "ProgramExit.h"
 #include "ProgramServices.h"
 #include "ResultsWindow.h"
 #include "RevisionTemplate.h"
@@ -95,6 +100,22 @@ void say(const char* line) {
     std::fprintf(stderr, "driver: %s\n", qPrintable(why));
     std::fflush(stderr);
     ::_exit(3);
+}
+
+// What still holds the process once the application object is gone.
+struct HeldTeardown {
+    int ms = 0;
+    ~HeldTeardown() {
+        if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+    }
+};
+
+// As velquin's main ends: whatever still holds the process past the exit's bound (Qt's
+// Wayland client waiting in its teardown for a read its event thread never gets) ends there.
+int endOf(QApplication& framework) {
+    const int status = framework.exec();
+    AppStart::WatchProgramExit(status);
+    return status;
 }
 
 // A folder as the program reaches it, with every link on the way followed.
@@ -356,6 +377,7 @@ int main(int argc, char* argv[]) {
     fw::IgnoreFileSizeLimitSignal();
     // As velquin's main asks for its platform.
     if (!AppStart::AskForPlatform(argc, argv)) return 1;
+    HeldTeardown heldTeardown; // made before the application object, so it ends after it
     QApplication framework(argc, argv);
     AppStart::PlatformStarted();
     QApplication::setApplicationName(QStringLiteral("Velquin"));
@@ -371,6 +393,7 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption fromScores(QStringLiteral("from-scores"));
     const QCommandLineOption holdScoreLine(QStringLiteral("hold-score-line"), QString(),
                                            QStringLiteral("ms"));
+    const QCommandLineOption holdTeardown(QStringLiteral("hold-teardown"), QString(), QStringLiteral("ms"));
     const QCommandLineOption helper(QStringLiteral("helper"), QString(), QStringLiteral("file"));
     const QCommandLineOption open(QStringLiteral("open"), QString(), QStringLiteral("address"));
     const QCommandLineOption reportOption(QStringLiteral("report"));
@@ -378,8 +401,9 @@ int main(int argc, char* argv[]) {
     const QCommandLineOption templateFile(QStringLiteral("write-template"), QString(),
                                           QStringLiteral("file"));
     parser.addOptions({program, questions, answers, stop, saveQandA, resume, revision, reportOption, password,
-                       templateFile, fromScores, helper, open, holdScoreLine});
+                       templateFile, fromScores, helper, open, holdScoreLine, holdTeardown});
     parser.process(framework);
+    heldTeardown.ms = parser.value(holdTeardown).toInt();
     if (parser.isSet(holdScoreLine)) {
         const int ms = parser.value(holdScoreLine).toInt();
         Results::SetPeriodWriteHook([ms](int write) {
@@ -412,13 +436,13 @@ int main(int argc, char* argv[]) {
     if (plan.stop == QStringLiteral("platform")) {
         say(qPrintable(QStringLiteral("platform ") + QGuiApplication::platformName()));
         QTimer::singleShot(0, &framework, &QCoreApplication::quit);
-        return framework.exec();
+        return endOf(framework);
     }
     if (plan.stop == QStringLiteral("started")) {
         if (parser.isSet(helper)) HelperPrograms::Launch(fw::FolderItem(parser.value(helper)));
         if (parser.isSet(open)) ChangePresentation1::HomePage(parser.value(open));
         say("ready");
-        return framework.exec();
+        return endOf(framework);
     }
 
     // "end-session" on standard input: the routine the session manager's request runs.
@@ -453,5 +477,5 @@ int main(int argc, char* argv[]) {
         }
     });
 
-    return framework.exec();
+    return endOf(framework);
 }

@@ -279,6 +279,27 @@ TEST_F(StartupPlatformTest, ALateXServerIsWaitedForWhereItIsTheOnlyDisplay) {
     EXPECT_FALSE(said.contains(QStringLiteral("cannot show its windows"))) << said.toStdString();
 }
 
+// Qt's Wayland client can hold the process in its display's teardown, its event thread
+// waiting for a read that never comes (seen under load beside a late X server). The driver
+// ends as velquin ends: a teardown held past the exit's bound ends there, with the status
+// the event loop gave, on each platform the cases above start on.
+TEST_F(StartupPlatformTest, ATeardownThatHoldsTheProcessEndsWithinTheExitsBound) {
+    const QStringList held{QStringLiteral("--hold-teardown"), QStringLiteral("60000")};
+    const StartCase cases[] = {
+        {"on Wayland", true, X::None, nullptr, held, "wayland"},
+        {"on X11", false, X::Live, nullptr, held, "xcb"},
+    };
+    for (const StartCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        QString output;
+        int exitCode = -1;
+        qint64 took = 0;
+        EXPECT_EQ(driverPlatform(c, &output, &exitCode, &took).toStdString(), c.expected)
+            << output.toStdString();
+        EXPECT_EQ(exitCode, 0) << "still held after " << took << " ms: " << output.toStdString();
+    }
+}
+
 // What a program started by Velquin finds of the platform variable: a helper program
 // (the Preferences' buttons) and the desktop's opener (the book, the Study Guide, a web
 // page), each a stand-in that writes out its environment.
