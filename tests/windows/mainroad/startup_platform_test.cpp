@@ -113,7 +113,9 @@ class StartupPlatformTest : public ::testing::Test {
     }
 
     // The platform the session driver says it started on ("" when it said none); its
-    // exit status into `exitCode` (-1 when it had not ended by itself within the run).
+    // exit status into `exitCode` (-1 when it had not ended by itself within the run), and
+    // into `tookMs` how long it took to say it (its exit may take the exit's bound more,
+    // should Qt's Wayland client hold its teardown).
     QString driverPlatform(const StartCase& c, QString* output, int* exitCode = nullptr,
                            qint64* tookMs = nullptr) {
         const QString log = home->filePath(QStringLiteral("driver.log"));
@@ -125,9 +127,17 @@ class StartupPlatformTest : public ::testing::Test {
         clock.start();
         if (!driver.Start(QStringLiteral(SESSION_DRIVER), args, log, environmentOf(c))) return QString();
         const QDeadlineTimer deadline(kRunMs);
-        while (driver.Running() && !deadline.hasExpired())
+        qint64 said = -1;
+        const auto saysPlatform = [this] {
+            const QByteArray text = home->readFile(QStringLiteral("driver.log"));
+            return text.startsWith("platform ") || text.contains("\nplatform ");
+        };
+        while (driver.Running() && !deadline.hasExpired()) {
+            if (said < 0 && saysPlatform()) said = clock.elapsed();
             QThread::msleep(kPollMs);
-        if (tookMs) *tookMs = clock.elapsed();
+        }
+        if (said < 0 && saysPlatform()) said = clock.elapsed();
+        if (tookMs) *tookMs = said;
         driver.Stop();
         if (exitCode) *exitCode = driver.ExitCode();
         *output = QString::fromLocal8Bit(home->readFile(QStringLiteral("driver.log")));
@@ -296,7 +306,8 @@ TEST_F(StartupPlatformTest, ATeardownThatHoldsTheProcessEndsWithinTheExitsBound)
         qint64 took = 0;
         EXPECT_EQ(driverPlatform(c, &output, &exitCode, &took).toStdString(), c.expected)
             << output.toStdString();
-        EXPECT_EQ(exitCode, 0) << "still held after " << took << " ms: " << output.toStdString();
+        EXPECT_EQ(exitCode, 0) << "said it after " << took
+                               << " ms, then still held: " << output.toStdString();
     }
 }
 
