@@ -16,8 +16,11 @@ set -euo pipefail
 # desktop task of Debian brings it, and Qt's packages need only its library).
 # libicu-dev: the headers of ICU's spoof checker, with which the analysis marks students'
 # names that differ only in letters that look alike (the library is the one Qt links).
+# libacl1-dev: the POSIX access list calls (libacl) with which the administrator's command
+# gives the class's folders the class's group entry, mask and default list, and removes
+# entries nobody chose, so a folder under a default list is one the class can write.
 BUILD_PKGS=(build-essential cmake ninja-build pkg-config qt6-base-dev libgl-dev libsodium-dev libcups2-dev
-            fonts-liberation2 dpkg-dev file libxcb1-dev libfontconfig-dev libicu-dev)
+            fonts-liberation2 dpkg-dev file libxcb1-dev libfontconfig-dev libicu-dev libacl1-dev)
 # Testing, besides:
 # libgtest-dev, libgmock-dev and libbenchmark-dev: the tests and the benchmarks;
 # xdg-utils: the program's opener of documents, also asked by the package tests which

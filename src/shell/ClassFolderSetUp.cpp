@@ -8,15 +8,26 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <acl/libacl.h>
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <dirent.h>
 #include <fcntl.h>
 #include <grp.h>
+#include <poll.h>
 #include <pwd.h>
+#include <set>
+#include <sys/acl.h>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #include <utility>
 #include <vector>
@@ -266,6 +277,241 @@ bool moveAside(int at, const QByteArray& name, const QString& path, const struct
     return true;
 }
 
+// An entry of an access list that names an account or a group, with its bits (r 4, w 2,
+// x 1).
+struct NamedEntry {
+    acl_tag_t tag = ACL_UNDEFINED_TAG;
+    id_t id = 0;
+    int bits = 0;
+};
+
+// An access list of libacl's, freed with it.
+class AccessList {
+  public:
+    explicit AccessList(acl_t list) : m_list(list) {}
+    AccessList(AccessList&& other) noexcept : m_list(std::exchange(other.m_list, nullptr)) {}
+    AccessList(const AccessList&) = delete;
+    AccessList& operator=(const AccessList&) = delete;
+    ~AccessList() {
+        if (m_list) ::acl_free(m_list);
+    }
+    acl_t get() const { return m_list; }
+    acl_t* slot() { return &m_list; } // where acl_create_entry may put a larger list
+    explicit operator bool() const { return m_list != nullptr; }
+
+  private:
+    acl_t m_list = nullptr;
+};
+
+constexpr char kDefaultListName[] = "system.posix_acl_default";
+constexpr int kMostEntries = 1024; // far above what a file system keeps on one folder
+
+// The path of a held descriptor, for the calls that take only a path (a folder's default
+// list): the kernel resolves it to the folder held, whatever is at its name now.
+QByteArray heldPath(int fd) {
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
+QString bitsText(int bits) {
+    return QString(QLatin1Char(bits & 4 ? 'r' : '-')) + QLatin1Char(bits & 2 ? 'w' : '-') +
+           QLatin1Char(bits & 1 ? 'x' : '-');
+}
+
+QString entryText(const NamedEntry& e) {
+    return (e.tag == ACL_USER ? QStringLiteral("user:") + AccountName(uid_t(e.id))
+                              : QStringLiteral("group:") + GroupName(gid_t(e.id))) +
+           QLatin1Char(':') + bitsText(e.bits);
+}
+
+int entryBits(acl_entry_t entry) {
+    acl_permset_t set = nullptr;
+    if (::acl_get_permset(entry, &set) != 0) return 0;
+    return (::acl_get_perm(set, ACL_READ) == 1 ? 4 : 0) | (::acl_get_perm(set, ACL_WRITE) == 1 ? 2 : 0) |
+           (::acl_get_perm(set, ACL_EXECUTE) == 1 ? 1 : 0);
+}
+
+// The named entries of a list, and the bits of its group entry.
+std::vector<NamedEntry> namedEntries(acl_t list, int* groupBits = nullptr) {
+    std::vector<NamedEntry> named;
+    acl_entry_t entry = nullptr;
+    int which = ACL_FIRST_ENTRY;
+    for (int k = 0; k < kMostEntries && ::acl_get_entry(list, which, &entry) == 1; ++k) {
+        which = ACL_NEXT_ENTRY;
+        acl_tag_t tag = ACL_UNDEFINED_TAG;
+        if (::acl_get_tag_type(entry, &tag) != 0) continue;
+        if (tag == ACL_GROUP_OBJ && groupBits) *groupBits = entryBits(entry);
+        if (tag != ACL_USER && tag != ACL_GROUP) continue;
+        void* qualifier = ::acl_get_qualifier(entry);
+        if (!qualifier) continue;
+        named.push_back({tag, *static_cast<id_t*>(qualifier), entryBits(entry)});
+        ::acl_free(qualifier);
+    }
+    return named;
+}
+
+bool addEntry(AccessList& list, acl_tag_t tag, const id_t* id, int bits) {
+    acl_entry_t entry = nullptr;
+    acl_permset_t set = nullptr;
+    if (::acl_create_entry(list.slot(), &entry) != 0 || ::acl_set_tag_type(entry, tag) != 0 ||
+        (id && ::acl_set_qualifier(entry, id) != 0) || ::acl_get_permset(entry, &set) != 0 ||
+        ::acl_clear_perms(set) != 0)
+        return false;
+    if (((bits & 4) && ::acl_add_perm(set, ACL_READ) != 0) ||
+        ((bits & 2) && ::acl_add_perm(set, ACL_WRITE) != 0) ||
+        ((bits & 1) && ::acl_add_perm(set, ACL_EXECUTE) != 0))
+        return false;
+    return ::acl_set_permset(entry, set) == 0;
+}
+
+// The list of a folder with the class's permission bits: its owner's, group's and others'
+// entries are the mode's, the named entries are those given, and the mask, with which the
+// kernel bounds every named entry and the group's, is the class's group bits.
+AccessList classList(mode_t perms, const std::vector<NamedEntry>& named) {
+    AccessList list(::acl_init(int(named.size()) + 4));
+    if (!list) return list;
+    bool ok = addEntry(list, ACL_USER_OBJ, nullptr, int(perms >> 6) & 7) &&
+              addEntry(list, ACL_GROUP_OBJ, nullptr, int(perms >> 3) & 7) &&
+              addEntry(list, ACL_OTHER, nullptr, int(perms) & 7);
+    for (const NamedEntry& e : named)
+        ok = ok && addEntry(list, e.tag, &e.id, e.bits);
+    if (!named.empty()) ok = ok && addEntry(list, ACL_MASK, nullptr, int(perms >> 3) & 7);
+    if (!ok || ::acl_valid(list.get()) != 0) return AccessList(nullptr);
+    return list;
+}
+
+// Whether a held folder has a default list (what the kernel gives everything made in it);
+// `why` is set when that cannot be told. A file system without access lists has none.
+bool hasDefaultList(int fd, int& why) {
+    why = 0;
+    if (::fgetxattr(fd, kDefaultListName, nullptr, 0) >= 0) return true;
+    if (errno != ENODATA && errno != ENOTSUP) why = errno;
+    return false;
+}
+
+// The school's choice for the folders in the class folder's parent: the default list that
+// root put on the parent (a teacher's account on every class folder, say), which the kernel
+// gives every folder made there. Only root can set a list on a folder of root's; on a
+// folder of another account's the list is that account's, and none of it is taken.
+struct SchoolList {
+    bool present = false;
+    std::vector<NamedEntry> named;
+};
+
+bool schoolListOf(int parent, const QString& parentPath, SchoolList& school, PrepareOutcome& out) {
+    int why = 0;
+    if (!hasDefaultList(parent, why)) {
+        if (why == 0) return true;
+        out.error = QStringLiteral("cannot read the default access list of ") + parentPath +
+                    QStringLiteral(": ") + errorText(why);
+        return false;
+    }
+    const AccessList list(::acl_get_file(heldPath(parent).constData(), ACL_TYPE_DEFAULT));
+    if (!list) {
+        out.error = QStringLiteral("cannot read the default access list of ") + parentPath +
+                    QStringLiteral(": ") + errorText(errno);
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(parent, &st) != 0) {
+        out.error = QStringLiteral("cannot look at ") + parentPath + QStringLiteral(": ") + errorText(errno);
+        return false;
+    }
+    const std::vector<NamedEntry> named = namedEntries(list.get());
+    if (st.st_uid != 0) {
+        if (!named.empty()) {
+            QStringList entries;
+            for (const NamedEntry& e : named)
+                entries << entryText(e);
+            out.warnings << QStringLiteral("warning: the default access list of ") + parentPath +
+                                QStringLiteral(" is ") + AccountName(st.st_uid) +
+                                QStringLiteral(
+                                    "'s, not root's: the class's folders keep none of its entries (") +
+                                entries.join(QStringLiteral(", ")) + QLatin1Char(')');
+        }
+        return true;
+    }
+    school.present = true;
+    school.named = named;
+    return true;
+}
+
+bool sameEntry(const NamedEntry& a, const NamedEntry& b) {
+    return a.tag == b.tag && a.id == b.id;
+}
+
+// Gives a held folder the class's access lists, as the kernel will judge them: where it has
+// a list, or the school chose one on the parent, its group entry, mask and others' entry
+// are the class's bits (a chmod changes only the mask of a list, so a group entry the
+// folder inherited would stay narrower than the mode says), its named entries are the
+// school's and no others (a student's on a tree she made go), and its default list is the
+// school's with the class's bits, or none. On a file system without access lists the mode
+// alone counts. What changed is added to `told`.
+bool giveClassLists(int fd, mode_t perms, const SchoolList& school, QStringList& told, QString& error) {
+    const AccessList now(::acl_get_fd(fd));
+    if (!now) {
+        if (errno == ENOTSUP) return true;
+        error = QStringLiteral("cannot read its access list: ") + errorText(errno);
+        return false;
+    }
+    int why = 0;
+    const bool hadDefault = hasDefaultList(fd, why);
+    if (why != 0) {
+        error = QStringLiteral("cannot read its default access list: ") + errorText(why);
+        return false;
+    }
+    const bool extended = ::acl_equiv_mode(now.get(), nullptr) != 0;
+    if (!extended && !hadDefault && !school.present) return true;
+    const auto chosen = [&school](const NamedEntry& e) {
+        return std::any_of(school.named.begin(), school.named.end(),
+                           [&e](const NamedEntry& s) { return sameEntry(s, e); });
+    };
+    QStringList removed;
+    int groupBits = -1;
+    for (const NamedEntry& e : namedEntries(now.get(), &groupBits))
+        if (!chosen(e)) removed << QStringLiteral("removed ") + entryText(e);
+    if (hadDefault) {
+        const AccessList before(::acl_get_file(heldPath(fd).constData(), ACL_TYPE_DEFAULT));
+        QStringList gone;
+        if (before)
+            for (const NamedEntry& e : namedEntries(before.get()))
+                if (!chosen(e)) gone << entryText(e);
+        if (!school.present)
+            removed << QStringLiteral("removed its default access list") +
+                           (gone.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" (") + gone.join(QStringLiteral(", ")) + QLatin1Char(')'));
+        else
+            for (const QString& e : gone)
+                removed << QStringLiteral("removed default ") + e;
+    }
+    const AccessList wanted = classList(perms, school.named);
+    if (!wanted || ::acl_set_fd(fd, wanted.get()) != 0) {
+        error = QStringLiteral("cannot give it the class's access list: ") + errorText(errno);
+        return false;
+    }
+    if (school.present) {
+        if (::acl_set_file(heldPath(fd).constData(), ACL_TYPE_DEFAULT, wanted.get()) != 0) {
+            error = QStringLiteral("cannot give it the school's default access list: ") + errorText(errno);
+            return false;
+        }
+    } else if (hadDefault && ::fremovexattr(fd, kDefaultListName) != 0 && errno != ENODATA) {
+        error = QStringLiteral("cannot remove its default access list: ") + errorText(errno);
+        return false;
+    }
+    if (!school.named.empty()) {
+        QStringList entries;
+        for (const NamedEntry& e : school.named)
+            entries << entryText(e);
+        told << QStringLiteral("with the school's ") + entries.join(QStringLiteral(", "));
+    }
+    const int classBits = int(perms >> 3) & 7;
+    if (extended && groupBits >= 0 && groupBits != classBits)
+        told << QStringLiteral("its access list's group entry was ") + bitsText(groupBits) +
+                    QStringLiteral(", now ") + bitsText(classBits);
+    told << removed;
+    return true;
+}
+
 // What became of a folder given root's ownership, the group and the mode.
 QString shapedLine(const QString& path, const struct stat& before, gid_t gid, mode_t mode) {
     const QString now = ownedText(0, gid, mode);
@@ -278,15 +524,30 @@ QString shapedLine(const QString& path, const struct stat& before, gid_t gid, mo
            QStringLiteral("), now ") + now;
 }
 
-// Gives the held folder root's ownership, the group and the mode (after the owner: a
-// change of owner may take the setgid bit away).
-bool shape(int fd, gid_t gid, mode_t mode) {
-    return ::fchown(fd, 0, gid) == 0 && ::fchmod(fd, mode) == 0;
+// Gives the held folder root's ownership, the group, the class's access lists and the mode
+// (after the owner: a change of owner may take the setgid bit away; after the lists, which
+// set the mode's permission bits from theirs). What the lists changed is added to `told`.
+bool shape(int fd, gid_t gid, mode_t mode, const SchoolList& school, QStringList& told, QString& error) {
+    if (::fchown(fd, 0, gid) != 0) {
+        error = QStringLiteral("cannot give it to root and the class's group: ") + errorText(errno);
+        return false;
+    }
+    if (!giveClassLists(fd, mode & 0777, school, told, error)) return false;
+    if (::fchmod(fd, mode) != 0) {
+        error = QStringLiteral("cannot give it the class's permissions: ") + errorText(errno);
+        return false;
+    }
+    return true;
+}
+
+// A line of what was done, with what became of the folder's access lists.
+QString withLists(const QString& line, const QStringList& told) {
+    return told.isEmpty() ? line : line + QStringLiteral("; ") + told.join(QStringLiteral("; "));
 }
 
 // Makes one of the class's folders in a held folder, or takes it back, and holds it.
 HeldFolder prepareOne(int at, const QString& name, const QString& path, gid_t gid, mode_t mode,
-                      QStringList& done, QString& error) {
+                      const SchoolList& school, QStringList& done, QString& error) {
     const QByteArray n = native(name);
     int why = 0;
     for (int tries = 0; tries < kMostTries; ++tries) {
@@ -318,13 +579,16 @@ HeldFolder prepareOne(int at, const QString& name, const QString& path, gid_t gi
             if (why == ELOOP || why == ENOTDIR || why == ENOENT) continue; // changed meanwhile
             break;
         }
-        if (!shape(folder.fd(), gid, mode)) {
-            why = errno;
-            break;
+        QStringList told;
+        QString failed;
+        if (!shape(folder.fd(), gid, mode, school, told, failed)) {
+            error = QStringLiteral("cannot prepare ") + path + QStringLiteral(": ") + failed;
+            return {};
         }
-        done << (made && before.st_uid == 0 ? QStringLiteral("made ") + path + QStringLiteral(" (") +
-                                                  ownedText(0, gid, mode) + QLatin1Char(')')
-                                            : shapedLine(path, before, gid, mode));
+        done << withLists(made && before.st_uid == 0 ? QStringLiteral("made ") + path + QStringLiteral(" (") +
+                                                           ownedText(0, gid, mode) + QLatin1Char(')')
+                                                     : shapedLine(path, before, gid, mode),
+                          told);
         return folder;
     }
     error = QStringLiteral("cannot make ") + path + QStringLiteral(": ") + errorText(why ? why : ELOOP);
@@ -375,6 +639,208 @@ HeldFolder openClassFolder(int parent, const QString& name, const QString& path,
     return {};
 }
 
+// The proof that the class can use its folders as the kernel judges them (modes, access
+// lists, the share's own rules): a child process with a classmate's credentials makes,
+// writes and removes a file in each folder, through the descriptors held.
+enum class CheckStep : int { Done, Become, Make, Write, Close, Remove };
+struct CheckResult {
+    int folder = -1;
+    CheckStep step = CheckStep::Done;
+    int error = 0;
+};
+constexpr int kCheckNames = 3;                         // names tried in a folder, should one be taken
+constexpr auto kCheckBound = std::chrono::seconds(60); // a share that says nothing for that long
+constexpr int kMostListed = 200000;                    // entries of one folder looked at for owners
+
+// Whom the check runs as: an account that is not root, owns nothing in the class's folders
+// and is named in none of their entries, with the class group as its only group (open to
+// all: a group of none of theirs), so that the kernel judges it as any classmate of no
+// special standing.
+struct Checker {
+    uid_t uid = 0;
+    gid_t gid = 0;
+    bool inClassGroup = false;
+};
+
+std::set<uid_t> ownersIn(const std::vector<int>& folders) {
+    std::set<uid_t> owners;
+    for (const int fd : folders) {
+        const int listing = ::openat(fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        if (listing < 0) continue;
+        DIR* d = ::fdopendir(listing);
+        if (!d) {
+            ::close(listing);
+            continue;
+        }
+        int seen = 0;
+        while (const dirent* e = ::readdir(d)) {
+            if (++seen > kMostListed) break;
+            struct stat st {};
+            if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0) owners.insert(st.st_uid);
+        }
+        ::closedir(d);
+    }
+    return owners;
+}
+
+std::optional<Checker> checkerFor(const std::vector<int>& folders, const std::optional<gid_t>& group,
+                                  const SchoolList& school) {
+    const std::set<uid_t> owners = ownersIn(folders);
+    const auto named = [&school](acl_tag_t tag, id_t id) {
+        return std::any_of(school.named.begin(), school.named.end(),
+                           [tag, id](const NamedEntry& e) { return e.tag == tag && e.id == id; });
+    };
+    constexpr id_t kFirst = 65534; // nobody, nogroup
+    constexpr id_t kTries = 256;
+    Checker c;
+    c.inClassGroup = group.has_value();
+    bool found = false;
+    for (id_t k = 0; k < kTries && !found; ++k) {
+        c.uid = uid_t(kFirst - k);
+        found = owners.count(c.uid) == 0 && !named(ACL_USER, c.uid);
+    }
+    if (!found) return std::nullopt;
+    if (group) {
+        c.gid = *group;
+        return c;
+    }
+    for (id_t k = 0; k < kTries; ++k) {
+        c.gid = gid_t(kFirst - k);
+        if (c.gid != 0 && !named(ACL_GROUP, c.gid)) return c;
+    }
+    return std::nullopt;
+}
+
+// In the forked child: system calls only, as a child of a process of threads may make.
+[[noreturn]] void runCheck(const Checker& c, const std::vector<int>& folders, const char* const* names,
+                           int answer) {
+    CheckResult r;
+    const gid_t groups[1] = {c.gid};
+    if (::setgroups(c.inClassGroup ? 1 : 0, groups) != 0 || ::setresgid(c.gid, c.gid, c.gid) != 0 ||
+        ::setresuid(c.uid, c.uid, c.uid) != 0) {
+        r.step = CheckStep::Become;
+        r.error = errno;
+    } else {
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL); // set once the user is changed, which clears it
+        for (size_t k = 0; k < folders.size() && r.step == CheckStep::Done; ++k) {
+            r.folder = int(k);
+            int file = -1;
+            int used = 0;
+            for (; used < kCheckNames; ++used) {
+                file = ::openat(folders[k], names[used], O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                                0600);
+                if (file >= 0 || errno != EEXIST) break;
+            }
+            if (file < 0) {
+                r = {int(k), CheckStep::Make, errno};
+                break;
+            }
+            if (::write(file, "v", 1) != 1) {
+                r = {int(k), CheckStep::Write, errno ? errno : EIO};
+                ::close(file);
+                break;
+            }
+            if (::close(file) != 0) {
+                r = {int(k), CheckStep::Close, errno};
+                break;
+            }
+            if (::unlinkat(folders[k], names[used], 0) != 0) r = {int(k), CheckStep::Remove, errno};
+        }
+        if (r.step == CheckStep::Done) r.folder = -1;
+    }
+    const ssize_t sent = ::write(answer, &r, sizeof r);
+    ::_exit(sent == ssize_t(sizeof r) ? 0 : 1);
+}
+
+// Proves, before the folders are told ready, that the class can make, write and remove a
+// file in each; where it cannot, says which folder, which step and what the kernel said.
+bool proveClassCanUse(const std::vector<int>& folders, const QStringList& paths,
+                      const std::optional<gid_t>& group, const SchoolList& school, PrepareOutcome& out) {
+    const QString who = group ? QStringLiteral("a member of ") + GroupName(*group)
+                              : QStringLiteral("an account other than root");
+    const std::optional<Checker> checker = checkerFor(folders, group, school);
+    if (!checker) {
+        out.error = QStringLiteral(
+            "cannot check the class's folders: no account was found that owns nothing in them");
+        return false;
+    }
+    std::vector<QByteArray> names;
+    for (int k = 0; k < kCheckNames; ++k)
+        names.push_back(QByteArrayLiteral(".velquin-class-check-") + QByteArray::number(::getpid()) + '-' +
+                        QByteArray::number(k));
+    const char* const namePointers[kCheckNames] = {names[0].constData(), names[1].constData(),
+                                                   names[2].constData()};
+    int answer[2];
+    if (::pipe2(answer, O_CLOEXEC) != 0) {
+        out.error = QStringLiteral("cannot check the class's folders: ") + errorText(errno);
+        return false;
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(answer[0]);
+        runCheck(*checker, folders, namePointers, answer[1]);
+    }
+    const int forkError = errno;
+    ::close(answer[1]);
+    CheckResult r;
+    bool answered = false;
+    if (child > 0) {
+        const auto end = std::chrono::steady_clock::now() + kCheckBound;
+        for (int turns = 0; turns < 1000; ++turns) {
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            pollfd p{answer[0], POLLIN, 0};
+            const int ready = ::poll(&p, 1, int(left.count()));
+            if (ready < 0 && errno == EINTR) continue;
+            answered = ready == 1 && ::read(answer[0], &r, sizeof r) == ssize_t(sizeof r);
+            break;
+        }
+        if (!answered) ::kill(child, SIGKILL);
+        for (int turns = 0; turns < 1000 && ::waitpid(child, nullptr, 0) < 0 && errno == EINTR; ++turns) {
+        }
+    }
+    ::close(answer[0]);
+    // Whatever a check cut short left behind goes.
+    for (const int fd : folders)
+        for (const QByteArray& name : names) {
+            struct stat st {};
+            if (::fstatat(fd, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+                st.st_uid == checker->uid)
+                ::unlinkat(fd, name.constData(), 0);
+        }
+    if (child < 0) {
+        out.error = QStringLiteral("cannot check the class's folders: ") + errorText(forkError);
+        return false;
+    }
+    if (!answered) {
+        out.error = QStringLiteral("the check that ") + who +
+                    QStringLiteral(" can write in the class's folders did not end within ") +
+                    QString::number(kCheckBound.count()) +
+                    QStringLiteral(" seconds: the share may not be answering");
+        return false;
+    }
+    if (r.step == CheckStep::Done) {
+        out.done << QStringLiteral("checked: ") + who +
+                        QStringLiteral(" made, wrote and removed a file in each of the class's folders");
+        return true;
+    }
+    if (r.step == CheckStep::Become || r.folder < 0 || r.folder >= paths.size()) {
+        out.error = QStringLiteral("cannot check the class's folders: ") + errorText(r.error);
+        return false;
+    }
+    const QString path = paths[r.folder];
+    const QString what = r.step == CheckStep::Make    ? QStringLiteral("make a file in it")
+                         : r.step == CheckStep::Write ? QStringLiteral("write a file in it")
+                         : r.step == CheckStep::Close ? QStringLiteral("finish writing a file in it")
+                                                      : QStringLiteral("remove its own file from it");
+    out.error = QStringLiteral("refused ") + path + QStringLiteral(": the class cannot use it: ") + who +
+                QStringLiteral(" could not ") + what + QStringLiteral(" (") + errorText(r.error) +
+                QStringLiteral("), whatever its permissions say; look at its access list (getfacl ") +
+                ShellQuoted(path) + QStringLiteral(") and at the share's own rules");
+    return false;
+}
+
 } // namespace
 
 QStringList ClassFolderPaths(const QString& classFolder) {
@@ -411,14 +877,19 @@ PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optiona
     // bit notwithstanding, and a folder only root may write is no class's.
     const gid_t gid = group.value_or(0);
     const mode_t mode = group ? 03770 : 01777;
-    if (::fstat(dir.fd(), &before) != 0 || !shape(dir.fd(), gid, mode)) {
-        out.error = QStringLiteral("cannot give ") + root + QStringLiteral(" the class's permissions: ") +
-                    errorText(errno);
+    SchoolList school;
+    if (!schoolListOf(reached.folders.back().fd(), reached.paths.last(), school, out)) return out;
+    QStringList told;
+    QString failed;
+    if (::fstat(dir.fd(), &before) != 0) failed = errorText(errno);
+    if (!failed.isEmpty() || !shape(dir.fd(), gid, mode, school, told, failed)) {
+        out.error = QStringLiteral("cannot prepare ") + root + QStringLiteral(": ") + failed;
         return out;
     }
-    out.done << (made && before.st_uid == 0 ? QStringLiteral("made ") + root + QStringLiteral(" (") +
-                                                  ownedText(0, gid, mode) + QLatin1Char(')')
-                                            : shapedLine(root, before, gid, mode));
+    out.done << withLists(made && before.st_uid == 0 ? QStringLiteral("made ") + root + QStringLiteral(" (") +
+                                                           ownedText(0, gid, mode) + QLatin1Char(')')
+                                                     : shapedLine(root, before, gid, mode),
+                          told);
     warnOfSwaps(reached, dir.fd(), out);
     // The class's folders, each held while those in it are made: from the top, each with
     // the folder it is in.
@@ -435,10 +906,13 @@ PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optiona
     std::vector<HeldFolder> held;
     for (size_t k = 0; k < std::size(tree); ++k) {
         const int at = tree[k].in < 0 ? dir.fd() : held[size_t(tree[k].in)].fd();
-        held.push_back(prepareOne(at, tree[k].name, paths[int(k)], gid, mode, out.done, out.error));
+        held.push_back(prepareOne(at, tree[k].name, paths[int(k)], gid, mode, school, out.done, out.error));
         if (!held.back().valid()) return out;
     }
-    out.ok = true;
+    std::vector<int> folders{dir.fd()};
+    for (const HeldFolder& f : held)
+        folders.push_back(f.fd());
+    out.ok = proveClassCanUse(folders, QStringList{root} + paths, group, school, out);
     return out;
 }
 
@@ -450,6 +924,42 @@ std::optional<gid_t> ClassGroupOf(const QString& classFolder) {
         return st.st_gid;
     return std::nullopt;
 }
+
+namespace {
+
+// A line as a terminal shows it: a control character (a line break or an escape in a name
+// a student chose, a link's target) is written as \n, \r, \t or \xHH, a line or paragraph
+// separator as \uHHHH, and a backslash doubled, so that no name starts a line of its own
+// ("velquin: made ...") or steers the terminal.
+QString printable(const QString& line) {
+    QString shown;
+    shown.reserve(line.size());
+    for (const QChar c : line) {
+        const char16_t u = c.unicode();
+        if (u == u'\\')
+            shown += QStringLiteral("\\\\");
+        else if (u == u'\n')
+            shown += QStringLiteral("\\n");
+        else if (u == u'\r')
+            shown += QStringLiteral("\\r");
+        else if (u == u'\t')
+            shown += QStringLiteral("\\t");
+        else if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x%1").arg(uint(u), 2, 16, QLatin1Char('0'));
+        else if (c.category() == QChar::Separator_Line || c.category() == QChar::Separator_Paragraph)
+            shown += QStringLiteral("\\u%1").arg(uint(u), 4, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
+
+void printLine(const QString& line, std::FILE* to) {
+    std::fputs((QStringLiteral("velquin: ") + printable(line) + QLatin1Char('\n')).toLocal8Bit().constData(),
+               to);
+}
+
+} // namespace
 
 int RunPrepareCommand(const QString& classFolder, const QString& groupText, std::FILE* out, std::FILE* err) {
     std::optional<gid_t> group;
@@ -466,18 +976,17 @@ int RunPrepareCommand(const QString& classFolder, const QString& groupText, std:
                  found)
             group = found->gr_gid;
         if (!group) {
-            std::fputs(("velquin: no group " + groupText + QLatin1Char('\n')).toLocal8Bit().constData(), err);
+            printLine(QStringLiteral("no group ") + groupText, err);
             return 2;
         }
     }
     const PrepareOutcome outcome = PrepareClassFolder(classFolder, group);
     for (const QString& line : outcome.done)
-        std::fputs(("velquin: " + line + QLatin1Char('\n')).toLocal8Bit().constData(), out);
+        printLine(line, out);
     std::fflush(out);
     for (const QString& line : outcome.warnings)
-        std::fputs(("velquin: " + line + QLatin1Char('\n')).toLocal8Bit().constData(), err);
-    if (!outcome.ok)
-        std::fputs(("velquin: " + outcome.error + QLatin1Char('\n')).toLocal8Bit().constData(), err);
+        printLine(line, err);
+    if (!outcome.ok) printLine(outcome.error, err);
     std::fflush(err);
     return outcome.ok ? 0 : 1;
 }

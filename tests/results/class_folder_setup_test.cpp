@@ -4,11 +4,14 @@
 // sends root to a folder of root's elsewhere (the victim); a class folder a student made
 // becomes root's; and a class folder that exists, root's and closed (a share mounted
 // first), becomes the class's, so that a student of it saves and the teacher reads her
-// score.
+// score. The class can write what the command says is ready as the kernel judges it: under
+// the school's default access list, after a student's own lists, and on a share that lets
+// only root in, which is refused. What it prints keeps a student's names to one line.
 #include "AlgebraCompKestal.h"
 #include "ClassCopy.h"
 #include "ClassFolderSetUp.h"
 #include "ClassNames.h"
+#include "DelayedHome.h"
 #include "PeriodEnd.h"
 #include "ResultsFixture.h"
 #include "SaveFolders.h"
@@ -21,15 +24,18 @@
 #include <QDir>
 #include <QFile>
 #include <QString>
+#include <acl/libacl.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <gtest/gtest.h>
 #include <poll.h>
+#include <sys/acl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -41,10 +47,33 @@ namespace {
 constexpr gid_t kClassGroup = 61890;
 const TestUser kStudent{61891, 61891, {kClassGroup}};
 const TestUser kAvaUser{61892, 61892, {kClassGroup}};
+const TestUser kOutsider{61893, 61893, {}}; // an account of the school outside the class
+const TestUser kTeacher{61894, 61894, {}};  // the teachers' account, in no class group
 constexpr auto kLimit = std::chrono::seconds(30);
 
 QByteArray path8(const QString& path) {
     return QFile::encodeName(path);
+}
+
+// Sets a folder's access list, written as setfacl takes it: 0, else the errno.
+int setList(const QString& path, acl_type_t type, const char* text) {
+    const acl_t list = ::acl_from_text(text);
+    if (!list) return errno;
+    const int rc = ::acl_set_file(path8(path).constData(), type, list) == 0 ? 0 : errno;
+    ::acl_free(list);
+    return rc;
+}
+
+// A folder's access list as getfacl shows it, with numbers for names, on one line; empty
+// for a default list it does not have.
+QString listOf(const QString& path, acl_type_t type) {
+    const acl_t list = ::acl_get_file(path8(path).constData(), type);
+    if (!list) return QStringLiteral("unreadable: ") + QString::fromLocal8Bit(std::strerror(errno));
+    char* text = ::acl_to_any_text(list, nullptr, ',', TEXT_NUMERIC_IDS);
+    const QString shown = text ? QString::fromLatin1(text) : QStringLiteral("no text");
+    ::acl_free(text);
+    ::acl_free(list);
+    return shown;
 }
 
 // What the command printed and its exit status.
@@ -211,6 +240,24 @@ class ClassFolderSetUpTest : public ::testing::Test {
         const ChildRun run = RunAsUser(user, 022, kLimit, [&body] { return QByteArray::number(body()); });
         EXPECT_TRUE(run.finished) << run.why;
         return run.finished ? run.output.toInt() : -1;
+    }
+    // Whether the user can do in the folder what a save does: make a file of her own, write
+    // it and remove it again. 0 when she can, else the errno of the step that failed.
+    static int writesIn(const TestUser& user, const QString& folder) {
+        return asUser(user, [&] {
+            const QByteArray file = path8(folder + QStringLiteral("/.saved-by-") + QString::number(user.uid));
+            const int fd = ::open(file.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            if (fd < 0) return errno;
+            const bool written = ::write(fd, "7", 1) == 1;
+            const int why = written ? 0 : errno;
+            if (::close(fd) != 0 || !written) return why ? why : EIO;
+            return ::unlink(file.constData()) == 0 ? 0 : errno;
+        });
+    }
+    // Every name in a folder, hidden ones too.
+    static QStringList namesIn(const QString& folder) {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
     }
     static int renamed(const QString& from, const QString& to) {
         return ::rename(path8(from).constData(), path8(to).constData()) == 0 ? 0 : errno;
@@ -472,6 +519,180 @@ TEST_F(ClassFolderSetUpTest, AnExistingClosedClassFolderBecomesTheClassesAndHerS
         EXPECT_EQ(r.grid.Cell(0, 0), QStringLiteral("Nguyen, Ava"));
         EXPECT_EQ(r.grid.Cell(0, 1), QStringLiteral("100%"));
     }
+}
+
+// A school gives its teachers' account every class folder with one line on the folder that
+// holds them (`setfacl -d -m u:teacher:rwx`). Each folder made there inherits that list, whose
+// group entry a chmod does not change: the command gives every one of the class's folders
+// the class's group entry, mask and default list, keeps the teacher's entry, and a
+// classmate makes, writes and removes a file in each, as the check it ran did (which leaves
+// nothing behind).
+TEST_F(ClassFolderSetUpTest, UnderTheSchoolsDefaultAccessListTheClassWritesEveryFolderAndTheTeacherStays) {
+    for (const bool withGroup : {true, false}) {
+        SCOPED_TRACE(withGroup ? "class group" : "open to all");
+        const QString parent =
+            folder(withGroup ? QStringLiteral("school-g") : QStringLiteral("school-o"), 0, 0, 0755);
+        ASSERT_EQ(setList(parent, ACL_TYPE_DEFAULT, "u::rwx,u:61894:rwx,g::r-x,m::rwx,o::r-x"), 0);
+        const QString dir = parent + QStringLiteral("/7A");
+        const CommandRun run = prepare(dir, withGroup);
+        ASSERT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
+        EXPECT_TRUE(run.out.startsWith(QStringLiteral("velquin: made ") + dir + QStringLiteral(" (root:")))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.contains(QStringLiteral("with the school's user:61894:rwx")))
+            << run.out.toStdString();
+        EXPECT_TRUE(run.out.endsWith(
+            QStringLiteral(" made, wrote and removed a file in each of the class's folders\n")))
+            << run.out.toStdString();
+        const QString others = withGroup ? QStringLiteral("---") : QStringLiteral("rwx");
+        const QString expected =
+            QStringLiteral("user::rwx,user:61894:rwx,group::rwx,mask::rwx,other::") + others;
+        for (const QString& path : QStringList{dir} + AppFolders::ClassFolderPaths(dir)) {
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_EQ(listOf(path, ACL_TYPE_ACCESS), expected);
+            EXPECT_EQ(listOf(path, ACL_TYPE_DEFAULT), expected);
+            EXPECT_TRUE(namesIn(path).filter(QStringLiteral(".velquin")).isEmpty())
+                << namesIn(path).join(' ').toStdString();
+            EXPECT_EQ(writesIn(kStudent, path), 0);
+            EXPECT_EQ(writesIn(kTeacher, path), 0);
+        }
+    }
+}
+
+// A student who made the class's folders gives an account outside the class her own entries
+// on them (and a default one on "scores"), or has the class folder made in a folder of hers
+// with such a default list. Taken back, every folder has the class's group entry and only the
+// school's entries (the teacher's, where root put it on the parent): the outsider writes
+// nowhere, a classmate everywhere, and what went is told.
+TEST_F(ClassFolderSetUpTest, AStudentsOwnAccessListsGoWhenHerFoldersAreTakenBack) {
+    struct Case {
+        const char* name;
+        bool schoolList; // root's parent has the teacher's default list
+        bool herParent;  // the class folder is made in a folder of hers with her default list
+    };
+    const Case cases[] = {{"her tree, no list on the parent", false, false},
+                          {"her tree, under the school's list", true, false},
+                          {"made in her folder with her default list", false, true}};
+    int id = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString tag = QStringLiteral("taken") + QString::number(++id);
+        const QString parent =
+            c.herParent ? folder(tag, kStudent.uid, kStudent.gid, 0755) : folder(tag, 0, 0, 0755);
+        if (c.schoolList) {
+            ASSERT_EQ(setList(parent, ACL_TYPE_DEFAULT, "u::rwx,u:61894:rwx,g::r-x,m::rwx,o::r-x"), 0);
+        }
+        const QString dir = parent + QStringLiteral("/7C");
+        const QString year = dir + QStringLiteral("/Year 7 Velquin");
+        const QString results = year + QStringLiteral("/results");
+        const QString scores = results + QStringLiteral("/scores");
+        const QStringList hers{dir, year, results, scores};
+        if (c.herParent) {
+            ASSERT_EQ(asUser(kStudent,
+                             [&] {
+                                 return setList(parent, ACL_TYPE_DEFAULT,
+                                                "u::rwx,u:61893:rwx,g::r-x,m::rwx,o::r-x");
+                             }),
+                      0);
+        } else {
+            folder(tag + QStringLiteral("/7C"), kStudent.uid, kClassGroup, 02770);
+            const char* access = c.schoolList ? "u::rwx,u:61893:rwx,u:61894:rwx,g::r-x,m::rwx,o::r-x"
+                                              : "u::rwx,u:61893:rwx,g::r-x,m::rwx,o::r-x";
+            ASSERT_EQ(asUser(kStudent,
+                             [&] {
+                                 for (const QString& p : hers) {
+                                     if (p != dir && ::mkdir(path8(p).constData(), 0755) != 0) return errno;
+                                     if (const int why = setList(p, ACL_TYPE_ACCESS, access)) return why;
+                                 }
+                                 return setList(scores, ACL_TYPE_DEFAULT, access);
+                             }),
+                      0);
+            ASSERT_EQ(writesIn(kOutsider, scores), 0) << "her lists let the outsider in before";
+        }
+        const CommandRun run = prepare(dir, true);
+        ASSERT_EQ(run.status, 0) << run.out.toStdString() << run.err.toStdString();
+        const QString expected =
+            c.schoolList ? QStringLiteral("user::rwx,user:61894:rwx,group::rwx,mask::rwx,other::---")
+                         : QStringLiteral("user::rwx,group::rwx,other::---");
+        for (const QString& path : hers) {
+            SCOPED_TRACE(path.toStdString());
+            EXPECT_EQ(listOf(path, ACL_TYPE_ACCESS), expected);
+            EXPECT_EQ(listOf(path, ACL_TYPE_DEFAULT), c.schoolList ? expected : QString());
+            EXPECT_EQ(writesIn(kOutsider, path), EACCES);
+            EXPECT_EQ(writesIn(kAvaUser, path), 0);
+            EXPECT_EQ(writesIn(kTeacher, path), c.schoolList ? 0 : EACCES);
+        }
+        EXPECT_TRUE(run.out.contains(QStringLiteral("removed user:61893:rwx"))) << run.out.toStdString();
+        if (c.herParent) {
+            EXPECT_TRUE(run.err.contains(QStringLiteral("velquin: warning: the default access list of ") +
+                                         parent + QStringLiteral(" is 61891's, not root's")))
+                << run.err.toStdString();
+        } else {
+            EXPECT_TRUE(run.out.contains(QStringLiteral("group entry was r-x, now rwx")))
+                << run.out.toStdString();
+            EXPECT_TRUE(run.out.contains(
+                c.schoolList ? QStringLiteral("removed default user:61893:rwx")
+                             : QStringLiteral("removed its default access list (user:61893:rwx)")))
+                << run.out.toStdString();
+        }
+    }
+}
+
+// A share whose server lets no account but root's in (mounted for root alone) keeps no access
+// lists and shows every folder 3770: the class cannot use it, and the command says so and
+// which folder, with a non-zero status, instead of telling it ready. The same share served to
+// every user is prepared.
+TEST_F(ClassFolderSetUpTest, AShareTheClassCannotWriteIsRefusedWhateverItsModesSay) {
+    for (const bool forEveryUser : {true, false}) {
+        SCOPED_TRACE(forEveryUser ? "served to every user" : "root's alone");
+        DelayedHome::Share served;
+        served.forEveryUser = forEveryUser;
+        const DelayedHome share(1, served);
+        if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+        const QString dir = share.Path() + QStringLiteral("/7D");
+        const CommandRun run = prepare(dir, true);
+        if (forEveryUser) {
+            EXPECT_EQ(run.status, 0) << run.err.toStdString();
+            EXPECT_TRUE(run.out.contains(
+                QStringLiteral("velquin: checked: a member of 61890 made, wrote and removed")))
+                << run.out.toStdString();
+            continue;
+        }
+        EXPECT_EQ(run.status, 1) << run.out.toStdString();
+        EXPECT_FALSE(run.out.contains(QStringLiteral("checked"))) << run.out.toStdString();
+        EXPECT_EQ(
+            run.err.toStdString(),
+            (QStringLiteral("velquin: refused ") + dir +
+             QStringLiteral(": the class cannot use it: a member of 61890 could not make a file in it "
+                            "(Permission denied), whatever its permissions say; look at its access list "
+                            "(getfacl '") +
+             dir + QStringLiteral("') and at the share's own rules\n"))
+                .toStdString());
+        struct stat st {};
+        ASSERT_EQ(::stat(path8(dir).constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, mode_t(03770)) << "its modes say the class may write";
+        EXPECT_TRUE(namesIn(dir) == QStringList{QStringLiteral("Year 7 Velquin")})
+            << namesIn(dir).join(' ').toStdString();
+    }
+}
+
+// A student's link at the class folder's name whose target holds a line break and a
+// terminal's escape: the refusal shows them escaped, on its one line, so that nothing she
+// wrote reads as a line of the command's own.
+TEST_F(ClassFolderSetUpTest, ALinksTargetIsShownEscapedAndForgesNoLineOfTheCommands) {
+    const QString parent = folder(QStringLiteral("forged"), 0, kClassGroup, 02770);
+    const QString link = parent + QStringLiteral("/7B");
+    const QByteArray target = "/nowhere\nvelquin: made /srv/7B (root:class7b 3770)\x1b[2K\\n";
+    ASSERT_EQ(asUser(kStudent,
+                     [&] { return ::symlink(target.constData(), path8(link).constData()) == 0 ? 0 : errno; }),
+              0);
+    const CommandRun run = prepare(link, true);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.out, QString());
+    EXPECT_EQ(run.err.count(QLatin1Char('\n')), 1) << run.err.toStdString();
+    EXPECT_TRUE(run.err.contains(QStringLiteral(
+        "(to /nowhere\\nvelquin: made /srv/7B (root:class7b 3770)\\x1b[2K\\\\n), not a folder")))
+        << run.err.toStdString();
+    EXPECT_FALSE(run.err.contains(QChar(0x1b)));
 }
 
 } // namespace
