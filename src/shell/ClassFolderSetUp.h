@@ -30,7 +30,7 @@ QStringList ClassFolderPaths(const QString& classFolder);
 
 struct PrepareOutcome {
     bool ok = false;
-    QStringList done;     // one line for each folder: what was made, taken back or kept
+    QStringList done;     // a line for each folder (made, taken back or kept), then the check
     QStringList warnings; // where a student could still put something else at its name
     QString error;        // why it stopped, when not ok
 };
@@ -41,7 +41,11 @@ struct PrepareOutcome {
 // permissions were. The class folder is reached from "/" one folder at a time; a link at
 // its name is refused, and so is a link on the way that an account other than root could
 // have put there. Whatever else stands at one of the class's folders' names in it (a link,
-// a file) is moved aside, never followed.
+// a file) is moved aside, never followed. Where a folder has a POSIX access list (inherited
+// from a default list on the parent, or a student's own), its group entry, mask and default
+// list get the class's bits and it keeps only the entries of the default list root put on
+// the class folder's parent. It is ok only once a child with a classmate's credentials has
+// made, written and removed a file in each folder; else `error` says which and why.
 PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optional<gid_t>& group);
 
 // The class group of a class folder as it stands: the group of a folder written by its
@@ -49,8 +53,9 @@ PrepareOutcome PrepareClassFolder(const QString& classFolder, const std::optiona
 std::optional<gid_t> ClassGroupOf(const QString& classFolder);
 
 // The command line's form of it: the folder, and a group named by name or number.
-// Prints what it did to `out`, its warnings and why it could not to `err`, and gives the
-// exit status: 0 when done, 1 when refused or stopped, 2 for a group that does not exist.
+// Prints what it did to `out`, its warnings and why it could not to `err` (control
+// characters in names escaped, so each line is one of its own), and gives the exit
+// status: 0 when done, 1 when refused or stopped, 2 for a group that does not exist.
 int RunPrepareCommand(const QString& classFolder, const QString& groupName, std::FILE* out, std::FILE* err);
 
 // Whether a folder in the class folder may be used as the class's: a real folder (or a
