@@ -9,6 +9,7 @@
 #include <csignal>
 #include <grp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace SignInProcess {
@@ -158,6 +159,62 @@ QStringList Program::Told(const QByteArray& prefix) {
     for (const auto& told : m_lines)
         if (told.first.startsWith(prefix)) out << QString::fromUtf8(told.first.mid(prefix.size()));
     return out;
+}
+
+bool WriteOwned(const QString& path, uid_t owner) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.close();
+    return ::chown(QFile::encodeName(path).constData(), owner, owner) == 0;
+}
+
+ClassShareStart::ClassShareStart(const QString& program, const QString& probe, const QString& work,
+                                 int delayMs)
+    : m_program(program), m_probe(probe), m_work(work) {
+    if (!QDir().mkpath(work) || ::chmod(QFile::encodeName(work).constData(), 0755) != 0) {
+        m_failure = QStringLiteral("no folder for the start");
+        return;
+    }
+    DelayedHome::Share everyone;
+    everyone.forEveryUser = true;
+    m_share = std::make_unique<DelayedHome>(delayMs, everyone);
+    if (!m_share->Failure().isEmpty()) {
+        m_failure = m_share->Failure();
+        return;
+    }
+    const QString server = m_share->Source() + QStringLiteral("/class");
+    if (!QDir().mkpath(server) || ::chmod(QFile::encodeName(server).constData(), 01777) != 0 ||
+        QProcess::execute(program, {QStringLiteral("--prepare-class-folder"), server}) != 0)
+        m_failure = QStringLiteral("the class folder could not be prepared");
+}
+
+QString ClassShareStart::Failure() const {
+    return m_failure;
+}
+
+QString ClassShareStart::ServerScores() const {
+    return m_share->Source() + QStringLiteral("/class/Year 7 Velquin/results/scores");
+}
+
+QString ClassShareStart::HomeScores() const {
+    return m_work + QStringLiteral("/home/.config/org.velquin/Year 7 Velquin/results/scores");
+}
+
+std::unique_ptr<Program> ClassShareStart::Start(bool standardSave, uid_t uid, const QString& student,
+                                                const QString& password) {
+    const QString installed = m_work + QStringLiteral("/program");
+    if (!QFileInfo::exists(installed + QStringLiteral("/velquin")) &&
+        !InstallProgram(m_program, installed, m_share->Path() + QStringLiteral("/class"), standardSave))
+        return nullptr;
+    const QString home = m_work + QStringLiteral("/home");
+    if (!QDir().mkpath(home)) return nullptr;
+    // Her own home, down to every folder a file was put in for her.
+    QProcess::execute(QStringLiteral("chown"),
+                      {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(uid), home});
+    ::chmod(QFile::encodeName(home).constData(), 0700);
+    return std::make_unique<Program>(installed + QStringLiteral("/velquin"),
+                                     HomeEnvironment(home, m_probe, student, password), uid);
 }
 
 namespace {

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <sys/types.h>
 
 namespace SignInProcess {
@@ -61,6 +62,8 @@ class Program {
     // Every line told so far, for a failure to show.
     QString Said();
     bool Running() const { return m_process.state() != QProcess::NotRunning; }
+    // Seconds since the start.
+    double Seconds() const { return double(m_clock.nsecsElapsed()) / 1e9; }
 
   private:
     void read();
@@ -68,6 +71,34 @@ class Program {
     QElapsedTimer m_clock;
     QByteArray m_said;
     QList<QPair<QByteArray, double>> m_lines;
+};
+
+// A file of `owner` at `path` on the local disk, its folders made; false when it could not be.
+bool WriteOwned(const QString& path, uid_t owner);
+
+// A class folder on a share that answers every operation `delayMs` late and is served to
+// every user as a school's server serves it (a DelayedHome), prepared by the program's own
+// command as the administrator prepares it, and a student's start beside it: the program
+// installed for every user (in `work`, which every user must reach), her home hers alone.
+class ClassShareStart {
+  public:
+    ClassShareStart(const QString& program, const QString& probe, const QString& work, int delayMs);
+    // Why the share could not be had; empty once it is mounted and prepared.
+    QString Failure() const;
+    DelayedHome& Share() { return *m_share; }
+    // The class's scores folder as the server's own disk holds it, and her scores folder at home.
+    QString ServerScores() const;
+    QString HomeScores() const;
+    // Installs the program in the layout (standard: her results at home, a copy in the class
+    // folder; network-save: her results in the class folder) and starts it as `uid`, the
+    // probe signing `student` in ("First Surname Class", none when empty).
+    std::unique_ptr<Program> Start(bool standardSave, uid_t uid, const QString& student = {},
+                                   const QString& password = {});
+
+  private:
+    QString m_program, m_probe, m_work;
+    std::unique_ptr<DelayedHome> m_share;
+    QString m_failure;
 };
 
 // One operation of the home's trace (VELQUIN_DELAYED_FOLDER_TRACE).

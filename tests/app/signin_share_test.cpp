@@ -37,17 +37,7 @@ bool toldNoNetwork(const QByteArray& line) {
 constexpr int kWindowWaitMs = 20000;
 constexpr int kListWaitMs = 120000;
 
-// A file of `owner` at `path`, its folders made.
-void writeOwned(const QString& path, uid_t owner) {
-    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath()));
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.close();
-    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0) << path.toStdString();
-}
-
-// Everything one start of the program needs: the program installed for every user, her
-// home (hers alone), and the class folder on the share, prepared as the administrator does.
+// Each start on a share of its own, in a folder of its own under the test's.
 class SignInShare : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -55,59 +45,18 @@ class SignInShare : public ::testing::Test {
         ASSERT_TRUE(work.isValid());
         ASSERT_EQ(::chmod(QFile::encodeName(work.path()).constData(), 0755), 0);
     }
-
-    // A start's own folder under the test's: each row of a table starts afresh.
-    QString at(const QString& relative) const {
-        return work.filePath(QString::number(starts) + QLatin1Char('/') + relative);
-    }
-
-    // The share at `delayMs` a round trip, its class folder ready; false (skipped) without FUSE.
+    // A class share at `delayMs` a round trip; false (the test skips) without FUSE.
     bool mountShare(int delayMs) {
-        DelayedHome::Share everyone;
-        everyone.forEveryUser = true;
-        ++starts;
-        const QString own = work.filePath(QString::number(starts));
-        EXPECT_TRUE(QDir().mkpath(own));
-        ::chmod(QFile::encodeName(own).constData(), 0755);
-        share = std::make_unique<DelayedHome>(delayMs, everyone);
-        if (!share->Failure().isEmpty()) return false;
-        const QString server = share->Source() + QStringLiteral("/class");
-        EXPECT_TRUE(QDir().mkpath(server));
-        EXPECT_EQ(::chmod(QFile::encodeName(server).constData(), 01777), 0);
-        const int prepared = QProcess::execute(QStringLiteral(VELQUIN_PROGRAM_FILE),
-                                               {QStringLiteral("--prepare-class-folder"), server});
-        EXPECT_EQ(prepared, 0);
-        return true;
-    }
-
-    // The class's scores folder as the server's own disk holds it.
-    QString serverScores() const {
-        return share->Source() + QStringLiteral("/class/Year 7 Velquin/results/scores");
-    }
-    QString homeScores() const {
-        return at(QStringLiteral("home/.config/org.velquin/Year 7 Velquin/results/scores"));
-    }
-
-    // Installs the program in the layout and starts it as her uid, signing nobody in.
-    std::unique_ptr<SignInProcess::Program> start(bool standardSave) {
-        const QString program = at(QStringLiteral("program/velquin"));
-        EXPECT_TRUE(SignInProcess::InstallProgram(QStringLiteral(VELQUIN_PROGRAM_FILE),
-                                                  at(QStringLiteral("program")),
-                                                  share->Path() + QStringLiteral("/class"), standardSave));
-        const QString home = at(QStringLiteral("home"));
-        EXPECT_TRUE(QDir().mkpath(home));
-        // Her own home, down to every folder a file was put in for her.
-        QProcess::execute(QStringLiteral("chown"),
-                          {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(kHer), home});
-        ::chmod(QFile::encodeName(home).constData(), 0700);
-        return std::make_unique<SignInProcess::Program>(
-            program, SignInProcess::HomeEnvironment(home, QStringLiteral(VELQUIN_SIGNIN_PROBE), {}, {}),
-            kHer);
+        share.reset();
+        share = std::make_unique<SignInProcess::ClassShareStart>(
+            QStringLiteral(VELQUIN_PROGRAM_FILE), QStringLiteral(VELQUIN_SIGNIN_PROBE),
+            work.filePath(QString::number(++starts)), delayMs);
+        return share->Failure().isEmpty();
     }
 
     QTemporaryDir work;
     int starts = 0;
-    std::unique_ptr<DelayedHome> share;
+    std::unique_ptr<SignInProcess::ClassShareStart> share;
 };
 
 TEST_F(SignInShare, TheSignInWindowIsUpWhileTheClassShareIsStoppedInBothLayouts) {
@@ -124,11 +73,14 @@ TEST_F(SignInShare, TheSignInWindowIsUpWhileTheClassShareIsStoppedInBothLayouts)
         SCOPED_TRACE(r.name);
         if (!mountShare(0)) GTEST_SKIP() << share->Failure().toStdString();
         if (r.homePastStudents > 0)
-            writeOwned(homeScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer);
-        writeOwned(serverScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer);
-        share->Stop();
-        HomeRescue rescue(*share, std::chrono::seconds(60));
-        auto program = start(r.standardSave);
+            ASSERT_TRUE(SignInProcess::WriteOwned(
+                share->HomeScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer));
+        ASSERT_TRUE(SignInProcess::WriteOwned(
+            share->ServerScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer));
+        share->Share().Stop();
+        HomeRescue rescue(share->Share(), std::chrono::seconds(60));
+        auto program = share->Start(r.standardSave, kHer);
+        ASSERT_TRUE(program);
         bool toldBefore = false;
         const double painted = program->WaitFor(
             [&toldBefore](const QByteArray& line) {
@@ -148,9 +100,8 @@ TEST_F(SignInShare, TheSignInWindowIsUpWhileTheClassShareIsStoppedInBothLayouts)
         // session, told over the window.
         EXPECT_GE(program->WaitFor(toldNoNetwork, kWindowWaitMs), 0) << program->Said().toStdString();
         EXPECT_FALSE(rescue.done()) << "the share had to be let go for the window to come";
-        share->Resume();
+        share->Share().Resume();
         program.reset();
-        share.reset();
     }
 }
 
@@ -160,11 +111,14 @@ TEST_F(SignInShare, ABigClassFoldersPastStudentsFillInBehindTheWindowAndAfterThe
     if (!mountShare(20)) GTEST_SKIP() << share->Failure().toStdString();
     constexpr int kClassmatesFiles = 1000;
     for (int k = 0; k < kClassmatesFiles; ++k)
-        writeOwned(serverScores() + QStringLiteral("/yr7Class7AStudentPupil_No%1.txt").arg(k), kClassmate);
-    writeOwned(serverScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer);
-    writeOwned(serverScores() + QStringLiteral("/yr7Class7CStudentLee_Sam.txt"), kHer);
-    HomeRescue rescue(*share, std::chrono::seconds(90));
-    auto program = start(false);
+        ASSERT_TRUE(SignInProcess::WriteOwned(
+            share->ServerScores() + QStringLiteral("/yr7Class7AStudentPupil_No%1.txt").arg(k), kClassmate));
+    for (const char* name : {"yr7Class7BStudentLee_Sam.txt", "yr7Class7CStudentLee_Sam.txt"})
+        ASSERT_TRUE(
+            SignInProcess::WriteOwned(share->ServerScores() + QLatin1Char('/') + QLatin1String(name), kHer));
+    HomeRescue rescue(share->Share(), std::chrono::seconds(90));
+    auto program = share->Start(false, kHer);
+    ASSERT_TRUE(program);
     ASSERT_GE(program->WaitFor(kSignInPainted, kWindowWaitMs), 0)
         << "no sign-in window while the class folder was listed\n"
         << program->Said().toStdString();
@@ -176,14 +130,14 @@ TEST_F(SignInShare, ABigClassFoldersPastStudentsFillInBehindTheWindowAndAfterThe
     EXPECT_EQ(program->Told("velquin-past-students ").first(), QStringLiteral("0"))
         << "the window waited for the whole listing";
     // The share stops in the middle of the listing: told beside the past students.
-    share->Stop();
+    share->Share().Stop();
     EXPECT_GE(program->WaitFor("velquin-note The Class Folder Is Not Answering.  Listed once it answers.",
                                kWindowWaitMs),
               0)
         << program->Said().toStdString();
     EXPECT_FALSE(program->Told("velquin-past-students ").contains(QStringLiteral("2")))
         << "listed although the share was stopped";
-    share->Resume();
+    share->Share().Resume();
     // Only her own two names, once the share answers again; the note goes.
     EXPECT_GE(program->WaitFor("velquin-past-students 2", kListWaitMs), 0) << program->Said().toStdString();
     bool toldStopped = false;
@@ -197,6 +151,27 @@ TEST_F(SignInShare, ABigClassFoldersPastStudentsFillInBehindTheWindowAndAfterThe
               0);
     EXPECT_EQ(program->Told("velquin-past-students ").last(), QStringLiteral("2"));
     EXPECT_FALSE(rescue.done());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(SignInShare, AStartPressedBeforeTheClassFolderAnsweredSignsHerInToTheClassFolder) {
+    // A round trip of 100 ms: the class folder's own folders answer after the window is up,
+    // and the probe presses Start as the window first paints.
+    if (!mountShare(100)) GTEST_SKIP() << share->Failure().toStdString();
+    auto program = share->Start(false, kHer, QStringLiteral("Sam Lee 7B"), QStringLiteral("kiwi-42"));
+    ASSERT_TRUE(program);
+    ASSERT_GE(program->WaitFor("velquin-contents-painted", kListWaitMs), 0) << program->Said().toStdString();
+    // Her first password went where her results go, the class folder, not her home.
+    const QString name = QStringLiteral("/yr7Class7BStudentLee_Sam.txt");
+    QFile scores(share->ServerScores() + name);
+    ASSERT_TRUE(scores.open(QIODevice::ReadOnly)) << program->Said().toStdString();
+    EXPECT_GT(scores.size(), 0);
+    EXPECT_FALSE(QFile::exists(share->HomeScores() + name));
+    EXPECT_EQ(program->Told("velquin-message "),
+              QStringList{QStringLiteral("<b>Your password has been successfully stored.</b>")});
 }
 
 } // namespace
