@@ -7,7 +7,8 @@
 // box is answered with its default button, its text told. Nothing else changes. It also
 // tells the sign-in window's own first frame ("velquin-signin-painted"), each new count of
 // its past students ("velquin-past-students N") and each new text of the note beside them
-// ("velquin-note TEXT"), and each new longest gap between its timer's calls once the first
+// ("velquin-note TEXT", a picture of the window saved in the folder VELQUIN_SCREENSHOTS
+// names, if any), and each new longest gap between its timer's calls once the first
 // window painted ("velquin-stall MS"): how long the window's thread was held.
 #include <QAbstractButton>
 #include <QApplication>
@@ -73,6 +74,11 @@ void watchPastStudents() {
             noteTold = true;
             note = label->text();
             tell("velquin-note " + note.toUtf8());
+            // A picture of the window as each note shows, where pictures are wanted.
+            static int pictures = 0;
+            const QString folder = qEnvironmentVariable("VELQUIN_SCREENSHOTS");
+            if (!folder.isEmpty())
+                page->grab().save(folder + QStringLiteral("/signin-note-%1.png").arg(++pictures));
         }
 }
 

@@ -24,6 +24,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,9 +60,20 @@ bool timeStart(benchmark::State& state, SignInProcess::ClassShareStart& share, b
     return true;
 }
 
-// A folder for the starts that every user reaches.
-bool openToEveryone(const QTemporaryDir& work) {
-    return work.isValid() && ::chmod(QFile::encodeName(work.path()).constData(), 0755) == 0;
+// A class share at `delayMs` a round trip for one start, in `work` (opened to every user);
+// null when it could not be had, the row skipped and told why.
+std::unique_ptr<SignInProcess::ClassShareStart> shareFor(benchmark::State& state, const QTemporaryDir& work,
+                                                         int delayMs) {
+    if (!work.isValid() || ::chmod(QFile::encodeName(work.path()).constData(), 0755) != 0) {
+        state.SkipWithError("no folder for the start");
+        return nullptr;
+    }
+    auto share = std::make_unique<SignInProcess::ClassShareStart>(
+        QStringLiteral(VELQUIN_PROGRAM_FILE), QStringLiteral(VELQUIN_SIGNIN_PROBE),
+        work.filePath(QStringLiteral("start")), delayMs);
+    if (share->Failure().isEmpty()) return share;
+    state.SkipWithError(share->Failure().toStdString().c_str());
+    return nullptr;
 }
 
 bool canRun(benchmark::State& state) {
@@ -77,25 +89,20 @@ void BM_SignInWindowBesideABigClassFolder(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir work;
-        openToEveryone(work);
-        SignInProcess::ClassShareStart share(QStringLiteral(VELQUIN_PROGRAM_FILE),
-                                             QStringLiteral(VELQUIN_SIGNIN_PROBE),
-                                             work.filePath(QStringLiteral("start")), delay);
-        if (!share.Failure().isEmpty()) {
-            state.SkipWithError(share.Failure().toStdString().c_str());
-            return;
-        }
+        const auto share = shareFor(state, work, delay);
+        if (!share) return;
         bool written = SignInProcess::WriteOwned(
-            share.ServerScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer);
+            share->ServerScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer);
         for (int k = 0; k < files && written; ++k)
-            written = SignInProcess::WriteOwned(
-                share.ServerScores() + QStringLiteral("/yr7Class7AStudentPupil_No%1.txt").arg(k), kClassmate);
+            written = SignInProcess::WriteOwned(share->ServerScores() +
+                                                    QStringLiteral("/yr7Class7AStudentPupil_No%1.txt").arg(k),
+                                                kClassmate);
         if (!written) {
             state.SkipWithError("the class's files could not be written");
             return;
         }
         state.ResumeTiming();
-        if (!timeStart(state, share, false)) return;
+        if (!timeStart(state, *share, false)) return;
     }
 }
 
@@ -105,27 +112,21 @@ void BM_SignInWindowBesideAStoppedShare(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         QTemporaryDir work;
-        openToEveryone(work);
-        SignInProcess::ClassShareStart share(QStringLiteral(VELQUIN_PROGRAM_FILE),
-                                             QStringLiteral(VELQUIN_SIGNIN_PROBE),
-                                             work.filePath(QStringLiteral("start")), 0);
-        if (!share.Failure().isEmpty()) {
-            state.SkipWithError(share.Failure().toStdString().c_str());
-            return;
-        }
+        const auto share = shareFor(state, work, 0);
+        if (!share) return;
         // Her past student at home, for the standard layout to list.
-        if (!SignInProcess::WriteOwned(share.HomeScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"),
+        if (!SignInProcess::WriteOwned(share->HomeScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"),
                                        kHer)) {
             state.SkipWithError("her home could not be written");
             return;
         }
-        share.Share().Stop();
+        share->Share().Stop();
         // A fault that held the program on the share fails the row, never the machine.
-        HomeRescue rescue(share.Share(), std::chrono::seconds(90));
+        HomeRescue rescue(share->Share(), std::chrono::seconds(90));
         state.ResumeTiming();
-        if (!timeStart(state, share, standardSave)) return;
+        if (!timeStart(state, *share, standardSave)) return;
         state.PauseTiming();
-        share.Share().Resume();
+        share->Share().Resume();
         state.ResumeTiming();
     }
 }

@@ -347,8 +347,11 @@ void FirstPage::takeUpLooks() {
         // Told as the analysis tells it; the listing goes on, and the list fills in once
         // the folder answers.
         StaticPastStudentsNote->setText(
-            m_listingOnShare ? QStringLiteral("The Class Folder Is Not Answering.  Listed once it answers.")
-                             : QStringLiteral("Your Home Folder Is Not Answering.  Listed once it answers."));
+            m_listingOnShare
+                ? QStringLiteral(
+                      "The Class Folder Is Not Answering.  Past students are listed once it answers.")
+                : QStringLiteral(
+                      "Your Home Folder Is Not Answering.  Past students are listed once it answers."));
     } else {
         StaticPastStudentsNote->setText(kLookingNote);
     }

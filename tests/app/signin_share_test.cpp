@@ -13,9 +13,11 @@
 #include "SignInProcess.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -23,8 +25,8 @@
 namespace {
 
 // The student and her classmates: accounts of their own, none of them the test's.
-constexpr uid_t kHer = 61791;
-constexpr uid_t kClassmate = 61792;
+constexpr uid_t kHer = 61801;
+constexpr uid_t kClassmate = 61802;
 
 const QByteArray kSignInPainted = "velquin-signin-painted";
 // A box's text is told as it stands, its headline in bold.
@@ -45,16 +47,32 @@ class SignInShare : public ::testing::Test {
         ASSERT_TRUE(work.isValid());
         ASSERT_EQ(::chmod(QFile::encodeName(work.path()).constData(), 0755), 0);
     }
-    // A class share at `delayMs` a round trip; false (the test skips) without FUSE.
+    // A class share at `delayMs` a round trip, its every operation traced; false (the test
+    // skips) without FUSE.
     bool mountShare(int delayMs) {
         share.reset();
+        trace = work.filePath(QStringLiteral("trace-%1").arg(++starts));
+        qputenv("VELQUIN_DELAYED_FOLDER_TRACE", QFile::encodeName(trace));
         share = std::make_unique<SignInProcess::ClassShareStart>(
             QStringLiteral(VELQUIN_PROGRAM_FILE), QStringLiteral(VELQUIN_SIGNIN_PROBE),
-            work.filePath(QString::number(++starts)), delayMs);
+            work.filePath(QString::number(starts)), delayMs);
+        qunsetenv("VELQUIN_DELAYED_FOLDER_TRACE");
         return share->Failure().isEmpty();
+    }
+    // Waits until the share has been asked about a path holding `part`, for at most `ms`.
+    bool askedAbout(const QByteArray& part, int ms) const {
+        QElapsedTimer waited;
+        waited.start();
+        for (;;) {
+            QFile log(trace);
+            if (log.open(QIODevice::ReadOnly) && log.readAll().contains(part)) return true;
+            if (waited.elapsed() > ms) return false;
+            QThread::msleep(20);
+        }
     }
 
     QTemporaryDir work;
+    QString trace;
     int starts = 0;
     std::unique_ptr<SignInProcess::ClassShareStart> share;
 };
@@ -129,11 +147,15 @@ TEST_F(SignInShare, ABigClassFoldersPastStudentsFillInBehindTheWindowAndAfterThe
         0);
     EXPECT_EQ(program->Told("velquin-past-students ").first(), QStringLiteral("0"))
         << "the window waited for the whole listing";
-    // The share stops in the middle of the listing: told beside the past students.
+    // The share stops in the middle of the listing, once its names are being looked at:
+    // told beside the past students.
+    ASSERT_TRUE(askedAbout("/class/Year 7 Velquin/results/scores/yr7Class7AStudentPupil_No", kWindowWaitMs));
     share->Share().Stop();
-    EXPECT_GE(program->WaitFor("velquin-note The Class Folder Is Not Answering.  Listed once it answers.",
-                               kWindowWaitMs),
-              0)
+    EXPECT_GE(
+        program->WaitFor(
+            "velquin-note The Class Folder Is Not Answering.  Past students are listed once it answers.",
+            kWindowWaitMs),
+        0)
         << program->Said().toStdString();
     EXPECT_FALSE(program->Told("velquin-past-students ").contains(QStringLiteral("2")))
         << "listed although the share was stopped";
