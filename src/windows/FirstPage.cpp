@@ -29,6 +29,7 @@
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -110,15 +111,17 @@ const QString kLookingNote = QStringLiteral("Looking for past students...");
 
 // The past students of `folder` (its own names; every name for a keeper), listed and
 // looked at on a thread of their own.
-fw::GoingOn<QStringList> listPastStudents(const fw::FolderItem& folder, bool keeper,
-                                          const std::shared_ptr<std::atomic<bool>>& givenUp) {
-    return fw::GoingOn<QStringList>::Begin([folder, keeper, givenUp](const std::function<void()>& wentOn) {
+FirstPage::PastStudentsLook listPastStudents(const fw::FolderItem& folder, bool keeper,
+                                             const std::shared_ptr<std::atomic<bool>>& givenUp) {
+    const QString yrStr = AlgebraCompKestal::P().YrStr;
+    return FirstPage::PastStudentsLook::Begin([folder, keeper, givenUp,
+                                               yrStr](const std::function<void()>& wentOn) {
         if (folder.IsNull() || !folder.Exists() || !folder.Directory() || !folder.IsReadable())
-            return QStringList();
+            return QList<FirstPage::PastStudent>();
         wentOn();
         // A shared scores folder lists only the user's own names (every name for whoever
         // keeps the class folder): a name a classmate used is no past student of this user.
-        return Results::OwnEntryNames(folder, keeper, wentOn, givenUp.get());
+        return FirstPage::PastStudents(Results::OwnEntryNames(folder, keeper, wentOn, givenUp.get()), yrStr);
     });
 }
 
@@ -339,7 +342,7 @@ void FirstPage::takeUpLooks() {
     }
     if (m_pastStudents.Done()) {
         if (!m_pastStudentsShown) {
-            fillPastStudents(m_pastStudents.Answer().value_or(QStringList()));
+            fillPastStudents(m_pastStudents.Answer().value_or(QList<PastStudent>()));
             m_pastStudentsShown = true;
         }
         StaticPastStudentsNote->setText(QString());
@@ -365,6 +368,7 @@ void FirstPage::takeUpLooks() {
 QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresFileNames,
                                                       const QString& yrStr) {
     QList<PastStudent> students;
+    std::unordered_set<QString> listed;
     const QString prefix = QStringLiteral("yr") + yrStr + QStringLiteral("Class");
     const QString studentTag = QStringLiteral("Student");
     const QString extension = QStringLiteral(".txt");
@@ -391,24 +395,26 @@ QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresF
                     Results::SplitTaggedStudent(rest.mid(tag + studentTag.size()), &studentFile, &accountTag);
         }
         if (!found) continue;
-        bool listed = false;
-        for (const PastStudent& p : students)
-            listed = listed ||
-                     (p.className == className && p.surname + QLatin1Char('_') + p.firstName == studentFile);
-        if (listed) continue;
+        // Her plain and tagged files are one past student: listed once, looked up by key (a
+        // keeper's class folder has many thousand names).
+        if (!listed.insert(className + QLatin1Char('/') + studentFile).second) continue;
         const qsizetype cut = studentFile.indexOf(QLatin1Char('_'));
         students.append({studentFile.mid(cut + 1), studentFile.left(cut), className});
     }
     return students;
 }
 
-void FirstPage::fillPastStudents(const QStringList& scoresNames) {
+void FirstPage::fillPastStudents(const QList<PastStudent>& students) {
     ListPastStudents->clear();
-    m_past = PastStudents(scoresNames, AlgebraCompKestal::P().YrStr);
+    m_past = students;
+    QStringList rows;
+    rows.reserve(m_past.size());
     for (const PastStudent& p : m_past)
-        ListPastStudents->addItem(
-            p.firstName + QStringLiteral(" ") + p.surname +
-            (p.className.isEmpty() ? QString() : QStringLiteral("  (") + p.className + QStringLiteral(")")));
+        rows << p.firstName + QStringLiteral(" ") + p.surname +
+                    (p.className.isEmpty() ? QString()
+                                           : QStringLiteral("  (") + p.className + QStringLiteral(")"));
+    // In one go: a keeper's class folder has many thousand.
+    ListPastStudents->addItems(rows);
 }
 
 void FirstPage::ListPastStudents_Change() {

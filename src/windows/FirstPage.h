@@ -52,6 +52,14 @@ class VerifyPassword : public QDialog {
 class FirstPage : public QMainWindow {
     Q_OBJECT
   public:
+    struct PastStudent {
+        QString firstName;
+        QString surname;
+        QString className;
+    };
+    // The past students as a look behind the window finds them.
+    using PastStudentsLook = fw::GoingOn<QList<PastStudent>>;
+
     // What the window's opening looks at: the results folders and the names in the scores
     // folder. The start begins the looks while fontconfig loads on its own thread, before
     // the window is made: on a network home each look is a round trip, and the window's
@@ -61,7 +69,7 @@ class FirstPage : public QMainWindow {
     struct OpeningFolders {
         AppFolders::ClassFolderLook look;
         // The past students' listing, begun where its folder is known already (the home's).
-        fw::GoingOn<QStringList> pastStudents;
+        PastStudentsLook pastStudents;
         std::shared_ptr<std::atomic<bool>> givenUp; // set: its looks stop
         bool listedAsKeeper = false;
         // What has answered by then opens with the window.
@@ -103,12 +111,7 @@ class FirstPage : public QMainWindow {
     // The students of the scores folder: "Surname_First" file names with their classes,
     // read from the names of the scores files ("yr" + YrStr + "Class" + class +
     // "Student" + surname + "_" + first name + ".txt"); names that do not pass the name
-    // check are left out.
-    struct PastStudent {
-        QString firstName;
-        QString surname;
-        QString className;
-    };
+    // check are left out, and each student is listed once.
     static QList<PastStudent> PastStudents(const QStringList& scoresFileNames, const QString& yrStr);
 
   protected:
@@ -122,7 +125,7 @@ class FirstPage : public QMainWindow {
   private:
     void Open(const OpeningFolders& found);
     void buildControls();
-    void fillPastStudents(const QStringList& scoresNames);
+    void fillPastStudents(const QList<PastStudent>& students);
     // Takes up what the looks behind the window have answered: the class folder's look
     // finished once it is over, the past students' listing begun and, once it answers,
     // shown. On the window's timer until both are done.
@@ -130,7 +133,7 @@ class FirstPage : public QMainWindow {
     void beginPastStudents(bool keeper);
     void finishClassFolderLook(bool atStart);
     AppFolders::ClassFolderLook m_look;
-    fw::GoingOn<QStringList> m_pastStudents;
+    PastStudentsLook m_pastStudents;
     bool m_listedAsKeeper = false;
     bool m_listingOnShare = false;
     bool m_pastStudentsShown = false;
