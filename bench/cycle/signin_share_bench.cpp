@@ -17,7 +17,8 @@
 //       (Aim: the window within 1 s in every row, stall_ms under 100 apart from a box the
 //       student answers.)
 //
-// Needs root (the program runs as a student's uid) and FUSE; without them the rows skip.
+// VELQUIN_BENCH_PROGRAM names another build of the program to time in its place. Needs root
+// (the program runs as a student's uid) and FUSE; without them the rows skip.
 #include "DelayedHome.h"
 #include "SignInProcess.h"
 
@@ -69,8 +70,8 @@ std::unique_ptr<SignInProcess::ClassShareStart> shareFor(benchmark::State& state
         return nullptr;
     }
     auto share = std::make_unique<SignInProcess::ClassShareStart>(
-        QStringLiteral(VELQUIN_PROGRAM_FILE), QStringLiteral(VELQUIN_SIGNIN_PROBE),
-        work.filePath(QStringLiteral("start")), delayMs);
+        qEnvironmentVariable("VELQUIN_BENCH_PROGRAM", QStringLiteral(VELQUIN_PROGRAM_FILE)),
+        QStringLiteral(VELQUIN_SIGNIN_PROBE), work.filePath(QStringLiteral("start")), delayMs);
     if (share->Failure().isEmpty()) return share;
     state.SkipWithError(share->Failure().toStdString().c_str());
     return nullptr;

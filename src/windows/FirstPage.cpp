@@ -26,6 +26,7 @@
 #include <QRegularExpressionValidator>
 #include <QShortcut>
 #include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
@@ -287,7 +288,9 @@ void FirstPage::Open(const OpeningFolders& found) {
     // rest is taken up as it answers.
     if (m_look.Pending() && m_look.Over()) finishClassFolderLook(false);
     if (!m_look.Pending() && !m_pastStudents.Begun()) beginPastStudents(AppFolders::KeepsClassFolder());
-    m_pastStudents.AwaitUntil(found.openBy);
+    // A listing begun just now (the class folder's, once its look answered) is given the
+    // moment of a look of the timer: on this computer's disk it has answered by then.
+    m_pastStudents.AwaitUntil(std::max(found.openBy, std::chrono::steady_clock::now() + kLookAgainEvery));
     m_looks = new QTimer(this);
     m_looks->setInterval(kLookAgainEvery);
     connect(m_looks, &QTimer::timeout, this, [this] { takeUpLooks(); });
