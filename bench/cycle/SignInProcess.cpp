@@ -197,17 +197,18 @@ QString ClassShareStart::ServerScores() const {
     return m_share->Source() + QStringLiteral("/class/Year 7 Velquin/results/scores");
 }
 
-QString ClassShareStart::HomeScores() const {
-    return m_work + QStringLiteral("/home/.config/org.velquin/Year 7 Velquin/results/scores");
+QString ClassShareStart::HomeScores(const QString& home) const {
+    return m_work + QLatin1Char('/') + home +
+           QStringLiteral("/.config/org.velquin/Year 7 Velquin/results/scores");
 }
 
 std::unique_ptr<Program> ClassShareStart::Start(bool standardSave, uid_t uid, const QString& student,
-                                                const QString& password) {
+                                                const QString& password, const QString& homeName) {
     const QString installed = m_work + QStringLiteral("/program");
     if (!QFileInfo::exists(installed + QStringLiteral("/velquin")) &&
         !InstallProgram(m_program, installed, m_share->Path() + QStringLiteral("/class"), standardSave))
         return nullptr;
-    const QString home = m_work + QStringLiteral("/home");
+    const QString home = m_work + QLatin1Char('/') + homeName;
     if (!QDir().mkpath(home)) return nullptr;
     // Her own home, down to every folder a file was put in for her.
     QProcess::execute(QStringLiteral("chown"),

@@ -86,14 +86,17 @@ class ClassShareStart {
     // Why the share could not be had; empty once it is mounted and prepared.
     QString Failure() const;
     DelayedHome& Share() { return *m_share; }
-    // The class's scores folder as the server's own disk holds it, and her scores folder at home.
+    // The class's scores folder as the server's own disk holds it, and the scores folder of
+    // the home named `home` (each student's program a home of its own).
     QString ServerScores() const;
-    QString HomeScores() const;
+    QString HomeScores(const QString& home = QStringLiteral("home")) const;
     // Installs the program in the layout (standard: her results at home, a copy in the class
-    // folder; network-save: her results in the class folder) and starts it as `uid`, the
-    // probe signing `student` in ("First Surname Class", none when empty).
+    // folder; network-save: her results in the class folder; the first start's layout holds)
+    // and starts it as `uid` on the home named `home`, the probe signing `student` in
+    // ("First Surname Class", none when empty).
     std::unique_ptr<Program> Start(bool standardSave, uid_t uid, const QString& student = {},
-                                   const QString& password = {});
+                                   const QString& password = {},
+                                   const QString& home = QStringLiteral("home"));
 
   private:
     QString m_program, m_probe, m_work;

@@ -21,6 +21,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -81,45 +82,55 @@ TEST_F(SignInShare, TheSignInWindowIsUpWhileTheClassShareIsStoppedInBothLayouts)
     struct Row {
         const char* name;
         bool standardSave;
-        int homePastStudents; // listed from her home while the share is stopped
+        bool pastStudentAtHome; // listed from each one's home while the share is stopped
     };
     const Row rows[] = {
-        {"the standard layout, her past student at home", true, 1},
-        {"the network-save layout", false, 0},
+        {"the standard layout, a past student at home", true, true},
+        {"the network-save layout", false, false},
     };
+    // She and a classmate start at once, each as their own account on their own home.
+    const struct {
+        uid_t uid;
+        const char* home;
+    } students[] = {{kHer, "home"}, {kClassmate, "home-classmate"}};
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
         if (!mountShare(0)) GTEST_SKIP() << share->Failure().toStdString();
-        if (r.homePastStudents > 0)
-            ASSERT_TRUE(SignInProcess::WriteOwned(
-                share->HomeScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer));
-        ASSERT_TRUE(SignInProcess::WriteOwned(
-            share->ServerScores() + QStringLiteral("/yr7Class7BStudentLee_Sam.txt"), kHer));
+        for (const auto& s : students) {
+            const QString name = QStringLiteral("/yr7Class7BStudentLee_Sam%1.txt").arg(s.uid);
+            if (r.pastStudentAtHome)
+                ASSERT_TRUE(
+                    SignInProcess::WriteOwned(share->HomeScores(QLatin1String(s.home)) + name, s.uid));
+            ASSERT_TRUE(SignInProcess::WriteOwned(share->ServerScores() + name, s.uid));
+        }
         share->Share().Stop();
         HomeRescue rescue(share->Share(), std::chrono::seconds(60));
-        auto program = share->Start(r.standardSave, kHer);
-        ASSERT_TRUE(program);
-        bool toldBefore = false;
-        const double painted = program->WaitFor(
-            [&toldBefore](const QByteArray& line) {
-                if (line.startsWith("velquin-message ")) toldBefore = true;
-                return line == kSignInPainted;
-            },
-            kWindowWaitMs);
-        ASSERT_GE(painted, 0) << "no sign-in window while the share was stopped\n"
-                              << program->Said().toStdString();
-        EXPECT_FALSE(toldBefore) << "a box about the share came before the window";
-        if (r.homePastStudents > 0)
-            EXPECT_GE(program->WaitFor("velquin-past-students " + QByteArray::number(r.homePastStudents),
-                                       kWindowWaitMs),
-                      0)
-                << "her past students at home wait for the class folder";
-        // The share said nothing for the bound of a look: a network that is down for the
-        // session, told over the window.
-        EXPECT_GE(program->WaitFor(toldNoNetwork, kWindowWaitMs), 0) << program->Said().toStdString();
-        EXPECT_FALSE(rescue.done()) << "the share had to be let go for the window to come";
+        std::vector<std::unique_ptr<SignInProcess::Program>> programs;
+        for (const auto& s : students) {
+            programs.push_back(share->Start(r.standardSave, s.uid, {}, {}, QLatin1String(s.home)));
+            ASSERT_TRUE(programs.back());
+        }
+        for (const auto& program : programs) {
+            bool toldBefore = false;
+            const double painted = program->WaitFor(
+                [&toldBefore](const QByteArray& line) {
+                    if (line.startsWith("velquin-message ")) toldBefore = true;
+                    return line == kSignInPainted;
+                },
+                kWindowWaitMs);
+            ASSERT_GE(painted, 0) << "no sign-in window while the share was stopped\n"
+                                  << program->Said().toStdString();
+            EXPECT_FALSE(toldBefore) << "a box about the share came before the window";
+            if (r.pastStudentAtHome)
+                EXPECT_GE(program->WaitFor("velquin-past-students 1", kWindowWaitMs), 0)
+                    << "the past students at home wait for the class folder";
+            // The share said nothing for the bound of a look: a network that is down for the
+            // session, told over the window.
+            EXPECT_GE(program->WaitFor(toldNoNetwork, kWindowWaitMs), 0) << program->Said().toStdString();
+        }
+        EXPECT_FALSE(rescue.done()) << "the share had to be let go for the windows to come";
         share->Share().Resume();
-        program.reset();
+        programs.clear();
     }
 }
 
