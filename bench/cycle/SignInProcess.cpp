@@ -7,11 +7,15 @@
 #include <QHash>
 #include <QProcess>
 #include <csignal>
+#include <grp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace SignInProcess {
 
-bool InstallProgram(const QString& program, const QString& at, const QString& classFolder) {
+bool InstallProgram(const QString& program, const QString& at, const QString& classFolder,
+                    bool standardSave) {
     const QString resources = QFileInfo(program).absolutePath() + QStringLiteral("/resources");
     QDir dir(at);
     if (!dir.mkpath(QStringLiteral(".")) || !QFile::copy(program, dir.filePath(QStringLiteral("velquin"))) ||
@@ -19,7 +23,8 @@ bool InstallProgram(const QString& program, const QString& at, const QString& cl
         !dir.mkpath(QStringLiteral("resources/revision")))
         return false;
     QFile::setPermissions(dir.filePath(QStringLiteral("velquin")),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                              QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
     for (const QString& name : QDir(resources).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
         if (name != QLatin1String("settings") && name != QLatin1String("revision"))
             QFile::link(resources + QLatin1Char('/') + name,
@@ -31,7 +36,8 @@ bool InstallProgram(const QString& program, const QString& at, const QString& cl
     const QByteArray network =
         classFolder.isEmpty() ? QByteArray("Nil") : QFile::encodeName(classFolder).toBase64();
     return write(QStringLiteral("resources/settings/YR7StandardSave.txt"),
-                 "<bStandardSave>True</bStandardSave>\n") &&
+                 standardSave ? QByteArray("<bStandardSave>True</bStandardSave>\n")
+                              : QByteArray("<bStandardSave>False</bStandardSave>\n")) &&
            write(QStringLiteral("resources/settings/YR7networksettings.txt"),
                  "<SaveInDirectory>" + network + "</SaveInDirectory>\n");
 }
@@ -90,6 +96,126 @@ Run SignIn(const QString& program, const QProcessEnvironment& environment, Delay
     process.kill();
     process.waitForFinished(10000);
     return run;
+}
+
+Program::Program(const QString& program, const QProcessEnvironment& environment, uid_t uid) {
+    m_process.setProcessEnvironment(environment);
+    m_process.setReadChannel(QProcess::StandardError);
+    m_process.setChildProcessModifier([uid] {
+        if (uid != 0 && (::setgroups(0, nullptr) != 0 || ::setresgid(uid, uid, uid) != 0 ||
+                         ::setresuid(uid, uid, uid) != 0))
+            ::_exit(121);
+        // Set once the user is changed, which clears it.
+        ::prctl(PR_SET_PDEATHSIG, SIGKILL);
+    });
+    m_clock.start();
+    m_process.start(program, {});
+    m_process.waitForStarted(10000);
+}
+
+Program::~Program() {
+    m_process.kill();
+    m_process.waitForFinished(10000);
+}
+
+void Program::read() {
+    m_said += m_process.readAllStandardError();
+    qsizetype end = 0;
+    for (qsizetype cut = m_said.indexOf('\n'); cut >= 0; cut = m_said.indexOf('\n', end)) {
+        m_lines.append({m_said.mid(end, cut - end), double(m_clock.nsecsElapsed()) / 1e9});
+        end = cut + 1;
+    }
+    m_said.remove(0, end);
+}
+
+double Program::WaitFor(const std::function<bool(const QByteArray& line)>& told, int ms) {
+    QElapsedTimer waited;
+    waited.start();
+    qsizetype seen = 0;
+    for (;;) {
+        for (; seen < m_lines.size(); ++seen)
+            if (told(m_lines[seen].first)) return m_lines[seen].second;
+        if (waited.elapsed() > ms || !Running()) return -1;
+        m_process.waitForReadyRead(20);
+        read();
+    }
+}
+
+double Program::WaitFor(const QByteArray& line, int ms) {
+    return WaitFor([&line](const QByteArray& l) { return l == line; }, ms);
+}
+
+QString Program::Said() {
+    read();
+    QStringList out;
+    for (const auto& told : m_lines)
+        out << QString::number(told.second, 'f', 2) + QLatin1Char(' ') + QString::fromUtf8(told.first);
+    return out.join(QLatin1Char('\n')) + QLatin1Char('\n') + QString::fromUtf8(m_said);
+}
+
+QStringList Program::Told(const QByteArray& prefix) {
+    read();
+    QStringList out;
+    for (const auto& told : m_lines)
+        if (told.first.startsWith(prefix)) out << QString::fromUtf8(told.first.mid(prefix.size()));
+    return out;
+}
+
+bool WriteOwned(const QString& path, uid_t owner) {
+    if (!QDir().mkpath(QFileInfo(path).absolutePath())) return false;
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.close();
+    return ::chown(QFile::encodeName(path).constData(), owner, owner) == 0;
+}
+
+ClassShareStart::ClassShareStart(const QString& program, const QString& probe, const QString& work,
+                                 int delayMs)
+    : m_program(program), m_probe(probe), m_work(work) {
+    if (!QDir().mkpath(work) || ::chmod(QFile::encodeName(work).constData(), 0755) != 0) {
+        m_failure = QStringLiteral("no folder for the start");
+        return;
+    }
+    DelayedHome::Share everyone;
+    everyone.forEveryUser = true;
+    m_share = std::make_unique<DelayedHome>(delayMs, everyone);
+    if (!m_share->Failure().isEmpty()) {
+        m_failure = m_share->Failure();
+        return;
+    }
+    const QString server = m_share->Source() + QStringLiteral("/class");
+    if (!QDir().mkpath(server) || ::chmod(QFile::encodeName(server).constData(), 01777) != 0 ||
+        QProcess::execute(program, {QStringLiteral("--prepare-class-folder"), server}) != 0)
+        m_failure = QStringLiteral("the class folder could not be prepared");
+}
+
+QString ClassShareStart::Failure() const {
+    return m_failure;
+}
+
+QString ClassShareStart::ServerScores() const {
+    return m_share->Source() + QStringLiteral("/class/Year 7 Velquin/results/scores");
+}
+
+QString ClassShareStart::HomeScores(const QString& home) const {
+    return m_work + QLatin1Char('/') + home +
+           QStringLiteral("/.config/org.velquin/Year 7 Velquin/results/scores");
+}
+
+std::unique_ptr<Program> ClassShareStart::Start(bool standardSave, uid_t uid, const QString& student,
+                                                const QString& password, const QString& homeName) {
+    const QString installed = m_work + QStringLiteral("/program");
+    if (!QFileInfo::exists(installed + QStringLiteral("/velquin")) &&
+        !InstallProgram(m_program, installed, m_share->Path() + QStringLiteral("/class"), standardSave))
+        return nullptr;
+    const QString home = m_work + QLatin1Char('/') + homeName;
+    if (!QDir().mkpath(home)) return nullptr;
+    // Her own home, down to every folder a file was put in for her.
+    QProcess::execute(QStringLiteral("chown"),
+                      {QStringLiteral("-R"), QStringLiteral("%1:%1").arg(uid), home});
+    ::chmod(QFile::encodeName(home).constData(), 0700);
+    return std::make_unique<Program>(installed + QStringLiteral("/velquin"),
+                                     HomeEnvironment(home, m_probe, student, password), uid);
 }
 
 namespace {

@@ -9,6 +9,7 @@
 #include "SaveFolders.h"
 #include "ScoresFile.h"
 #include "WindowWait.h"
+#include "fw_atonce.h"
 #include "fw_descriptor.h"
 #include "fw_strings.h"
 
@@ -163,21 +164,30 @@ QString KindText(const AtName& at) {
     return QStringLiteral("something that cannot be looked at");
 }
 
-bool IsClassKeeper(uid_t uid, const fw::FolderItem& classFolder) {
-    if (uid == 0) return true;
-    if (classFolder.IsNull()) return false;
-    struct stat st {};
-    return ::stat(QFile::encodeName(classFolder.Path()).constData(), &st) == 0 && st.st_uid == uid;
-}
-
-QStringList OwnEntryNames(const fw::FolderItem& folder, const fw::FolderItem& classFolder) {
+QStringList OwnEntryNames(const fw::FolderItem& folder, bool keeper, const std::function<void()>& wentOn,
+                          const std::atomic<bool>* givenUp) {
     if (folder.IsNull()) return {};
-    const QStringList names = folder.EntryNames();
-    if (IsClassKeeper(::geteuid(), classFolder)) return names;
-    QStringList own;
-    for (const QString& name : names)
-        if (LookAtName(folder, name).kind == AtNameKind::Own) own << name;
-    return own;
+    const QStringList names = folder.EntryNames(wentOn);
+    if (keeper) return names;
+    const fw::Descriptor held(
+        ::open(QFile::encodeName(folder.Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (held.get() < 0) return {};
+    if (wentOn) wentOn();
+    // Dozens in flight: a server answers as many callers at once, and a class folder of
+    // thousands of files would otherwise cost one round trip after another.
+    constexpr int kLooksAtOnce = 32;
+    std::vector<char> own(size_t(names.size()), 0);
+    const QString path = folder.Path();
+    fw::StepsAtOnce(names.size(), kLooksAtOnce, [&](std::ptrdiff_t i) {
+        if (givenUp && *givenUp) return;
+        own[size_t(i)] = LookAtNameIn(held.get(), path, names[i]).kind == AtNameKind::Own;
+        if (wentOn) wentOn();
+    });
+    QStringList out;
+    if (givenUp && *givenUp) return out;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (own[size_t(i)]) out << names[i];
+    return out;
 }
 
 StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::FolderItem& exercisesFolder,

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <sys/types.h>
@@ -80,13 +81,15 @@ using AppFolders::AccountName;
 // What a kind is, in words a student understands ("a named pipe").
 QString KindText(const AtName& at);
 
-// The accounts that may keep the class's folders and see every name: root, and the owner
-// of the class folder itself (a teacher whose own folder is the class folder).
-bool IsClassKeeper(uid_t uid, const fw::FolderItem& classFolder);
-
-// The names of the folder's items that are this account's own regular files; every
-// name for a keeper of the class folder.
-QStringList OwnEntryNames(const fw::FolderItem& folder, const fw::FolderItem& classFolder);
+// The names of the folder's items that are this account's own regular files; every name for
+// a keeper of the class folder (`keeper`: root, or the class folder's owner, as the class
+// folder's own look found, AppFolders::KeepsClassFolder). The folder is listed once and
+// held open, and its names looked at many at once: on a share each look is a round trip.
+// `wentOn` is called after each name listed and each look, for a wait on the share that
+// tells a big class folder from one that stopped answering; once `givenUp` holds, no more
+// names are looked at and none is given.
+QStringList OwnEntryNames(const fw::FolderItem& folder, bool keeper, const std::function<void()>& wentOn = {},
+                          const std::atomic<bool>* givenUp = nullptr);
 
 // What stands at the student's names in the class folder, and which names her account's
 // files have there. Her scores file's plain name (stem + ".txt") is her account's when it

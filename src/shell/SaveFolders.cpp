@@ -59,6 +59,12 @@ bool& unpreparedClassFolder() {
     return unprepared;
 }
 
+// Whether this user keeps the run's class folder, as its last look found.
+bool& classFolderKept() {
+    static bool kept = false;
+    return kept;
+}
+
 // The folders of a class (network save) folder. They are the administrator's
 // (ClassFolderSetUp: the prepare command, or the save options as root): a student's
 // program makes none in a class folder that is not the user's own, uses only folders of
@@ -133,6 +139,8 @@ class ClassFolders {
 
     // A folder of the class's that is missing or not the keepers'.
     bool unprepared() const { return !m_unprepared.isEmpty(); }
+    // This user keeps the class folder.
+    bool keeper() const { return m_keeper; }
 
     // What tells that the class folder is not ready and the command that readies it; empty
     // when it is ready. It looks at the folders: made away from the window.
@@ -216,7 +224,14 @@ struct ClassFoldersFound {
     bool unprepared = false;     // a folder of the class's missing or not the keepers'
     bool resultsUsable = false;  // the scores and exercises folders there, and folders
     bool revisionUsable = false;
+    bool keeper = false; // this user keeps the class folder
     QString blockedExplanation, unpreparedExplanation;
+};
+
+// What the class folder answered to the sign-in's look: whether it is there, and its folders.
+struct NetworkFound {
+    bool there = false;
+    ClassFoldersFound folders;
 };
 
 // Looks at the class folder's own folders, making them where this user keeps the class
@@ -228,6 +243,7 @@ ClassFoldersFound findClassFolders(const fw::FolderItem& root, const std::functi
     ClassFolders made(root, wentOn);
     wentOn();
     ClassFoldersFound found;
+    found.keeper = made.keeper();
     const auto step = [&made, &wentOn](const fw::FolderItem& parent, const QString& name) {
         fw::FolderItem f = made.child(parent, name);
         wentOn();
@@ -258,6 +274,99 @@ ClassFoldersFound findClassFolders(const fw::FolderItem& root, const std::functi
     return found;
 }
 
+// Sets the network folders and switches from what the class folder's own folders came to,
+// and tells what was found; nothing found: the share stopped answering among them, a
+// network that is down for this session.
+void applyClassFolders(const std::optional<ClassFoldersFound>& found) {
+    auto& K = AlgebraCompKestal::P();
+    classFolderKept() = found ? found->keeper : ::geteuid() == 0;
+    if (!found) {
+        // The share stopped answering among them: a network that is down for this session.
+        K.bSaveToNetwork = false;
+        K.bSaveFilesToNetwork = false;
+        NoNetworkDir();
+        return;
+    }
+    K.NetworkResultsDir = found->results;
+    K.NetworkFilesDir = found->files;
+    K.NetworkScoresDir = found->scores;
+    K.NetworkExerDir = found->exercises;
+    K.NetworkMiscDir = found->revision;
+    if (!found->blockedExplanation.isEmpty())
+        ResComment(QStringLiteral("Network Folder Permissions Need Fixing."),
+                   found->resultsBlocked ? QStringLiteral("Save Results to Network Switched Off")
+                                         : QStringLiteral("Network Issue"),
+                   found->blockedExplanation);
+    if (!found->unpreparedExplanation.isEmpty())
+        ResComment(QStringLiteral("Ask Your Administrator to Prepare the Class Folder."),
+                   QStringLiteral("Save Results to Network Switched Off"), found->unpreparedExplanation);
+    if (found->resultsBlocked) {
+        K.bSaveToNetwork = false;
+    } else if (found->unprepared && (K.NetworkScoresDir.IsNull() || K.NetworkExerDir.IsNull())) {
+        // Told above; the work stays at home meanwhile.
+        K.bSaveToNetwork = false;
+        unpreparedClassFolder() = true;
+    } else if (!found->resultsUsable) {
+        ResComment(
+            QStringLiteral("Problem Establishing the Network Results Folder."),
+            QStringLiteral("Save Results to Network Switched Off"),
+            QStringLiteral("The standard Results Folders for 'Scores' and 'Questions & Answers' could not "
+                           "be established.  Please request your administrator to check your read and "
+                           "write access for this network feature."));
+        K.bSaveToNetwork = false;
+    } else {
+        K.bSaveToNetwork = true;
+    }
+    if (found->unprepared && K.NetworkMiscDir.IsNull()) {
+        K.bSaveFilesToNetwork = false;
+    } else if (!found->revisionUsable) {
+        ResComment(
+            QStringLiteral("Problem Establishing a Network Save Files Folder."),
+            QStringLiteral("Save Files Switched Off"),
+            QStringLiteral("A folder for storing files such as revision templates, example sheets, "
+                           "worksheets and solution sheets could not be established.  Please request your "
+                           "administrator to check your user permission rights for the default network "
+                           "save location."));
+        K.bSaveFilesToNetwork = false;
+    } else {
+        K.bSaveFilesToNetwork = true;
+    }
+}
+
+// The settings of the network save folder read (a file of this computer's): the class
+// folder named, K.NetworkRootDir set. False when there is none to look at, told.
+bool readNetworkSettings() {
+    auto& K = AlgebraCompKestal::P();
+    K.bSaveToNetwork = false;
+    fw::SetClassFolder({});
+    const fw::FolderItem settings = UF::GetSettingsFolder();
+    if (!usable(settings)) {
+        UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
+        return false;
+    }
+    const fw::FolderItem file = UF::GetSettingsFile(NetworkSettingsFileName());
+    if (!usable(file)) {
+        ResComment(
+            QStringLiteral("Network Settings File Missing."), QStringLiteral("Unable to Access"),
+            QStringLiteral("The application is unable to locate the network settings file.  Please "
+                           "reinstall the software to restore this file.  In the meantime, results will "
+                           "not be saved to a network but should continue to be saved to the application "
+                           "data directory."));
+        return false;
+    }
+    fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxSettingsBytes);
+    if (in.LastErrorCode() != fw::kNoError) {
+        UF::CheckFileLastErrorCode(file, in.LastErrorCode());
+        return false;
+    }
+    if (!in.IsOpen()) return false;
+    const QString value = ObjectsModule::MLExtractStr(in.ReadAll(), QStringLiteral("SaveInDirectory"));
+    in.Close();
+    if (fw::TextEquals(value, QStringLiteral("Nil"))) return false;
+    K.NetworkRootDir = fw::FolderItem::FromSaveInfo(UF::DecWrapper(value));
+    return true;
+}
+
 } // namespace
 
 QString EditionFolderName() {
@@ -273,10 +382,69 @@ QString NetworkSettingsFileName() {
 }
 
 void SetSaveFolders() {
+    ClassFolderLook::Begin().Finish();
+}
+
+struct ClassFolderLook::State {
+    fw::GoingOn<NetworkFound> look; // not begun: no class folder to look at
+    bool finished = false;
+};
+
+ClassFolderLook ClassFolderLook::Begin() {
+    ClassFolderLook made;
+    made.m_state = std::make_shared<State>();
     RetrieveBStandardSave();
     SetUserDirectories();
-    SetNetworkDirectories();
+    unpreparedClassFolder() = false;
+    classFolderKept() = ::geteuid() == 0;
+    if (!readNetworkSettings()) return made;
+    // The class folder lies on the share: whether it is there, then its own folders one
+    // after another (made where this user keeps it), each step within the bound.
+    const fw::FolderItem root = AlgebraCompKestal::P().NetworkRootDir;
+    made.m_state->look = fw::GoingOn<NetworkFound>::Begin([root](const std::function<void()>& wentOn) {
+        NetworkFound found;
+        found.there = usable(root);
+        wentOn();
+        if (found.there) found.folders = findClassFolders(root, wentOn);
+        return found;
+    });
+    return made;
+}
+
+bool ClassFolderLook::Pending() const {
+    return m_state && !m_state->finished;
+}
+
+bool ClassFolderLook::Over() const {
+    return !m_state || !m_state->look.Begun() || m_state->look.Done() ||
+           m_state->look.SilentFor(kClassFolderAnswer);
+}
+
+void ClassFolderLook::AwaitUntil(std::chrono::steady_clock::time_point until) const {
+    if (m_state && m_state->look.Begun()) m_state->look.AwaitUntil(until);
+}
+
+void ClassFolderLook::Finish(const std::function<void(bool waiting)>& longWait,
+                             const std::function<void()>& turn, std::chrono::milliseconds quiet) {
+    if (!Pending()) return;
+    m_state->finished = true;
+    if (m_state->look.Begun()) {
+        const std::optional<NetworkFound> found =
+            m_state->look.Await(kClassFolderAnswer, quiet, longWait, turn);
+        if (!found || found->there) {
+            applyClassFolders(found ? std::optional(found->folders) : std::nullopt);
+        } else {
+            // A missing network save folder is never made again here: when a school share
+            // is not mounted, its folder would be made on the local disk and "network"
+            // results would silently stay on this computer. The user is told instead.
+            NoNetworkDir();
+        }
+    }
     SetNonStandardSaveFolders();
+}
+
+bool KeepsClassFolder() {
+    return classFolderKept();
 }
 
 void RetrieveBStandardSave() {
@@ -363,36 +531,7 @@ void SetUserDirectories() {
 }
 
 void SetNetworkDirectories() {
-    auto& K = AlgebraCompKestal::P();
-    K.bSaveToNetwork = false;
-    fw::SetClassFolder({});
-    const fw::FolderItem settings = UF::GetSettingsFolder();
-    if (!usable(settings)) {
-        UnableAccessRootNetworkDir(QStringLiteral("read from"), QStringLiteral("reading from"));
-        return;
-    }
-    const fw::FolderItem file = UF::GetSettingsFile(NetworkSettingsFileName());
-    if (!usable(file)) {
-        ResComment(
-            QStringLiteral("Network Settings File Missing."), QStringLiteral("Unable to Access"),
-            QStringLiteral("The application is unable to locate the network settings file.  Please "
-                           "reinstall the software to restore this file.  In the meantime, results will "
-                           "not be saved to a network but should continue to be saved to the application "
-                           "data directory."));
-        return;
-    }
-    fw::TextInputStream in = fw::TextInputStream::Open(file, kMaxSettingsBytes);
-    if (in.LastErrorCode() != fw::kNoError) {
-        UF::CheckFileLastErrorCode(file, in.LastErrorCode());
-        return;
-    }
-    if (!in.IsOpen()) return;
-    const QString value = ObjectsModule::MLExtractStr(in.ReadAll(), QStringLiteral("SaveInDirectory"));
-    if (!fw::TextEquals(value, QStringLiteral("Nil"))) {
-        K.NetworkRootDir = fw::FolderItem::FromSaveInfo(UF::DecWrapper(value));
-        CheckNetworkExists();
-    }
-    in.Close();
+    if (readNetworkSettings()) CheckNetworkExists();
 }
 
 void CheckNetworkExists() {
@@ -411,64 +550,12 @@ void CheckNetworkExists() {
 }
 
 void EstablishNetworkDir(const fw::FolderItem& root) {
-    auto& K = AlgebraCompKestal::P();
     unpreparedClassFolder() = false;
     // The folders lie on the share: looked at (and made) on a thread of their own, one
     // after another, each within the bound.
-    const std::optional<ClassFoldersFound> found = fw::AnswerWhileGoingOn<ClassFoldersFound>(
+    applyClassFolders(fw::AnswerWhileGoingOn<ClassFoldersFound>(
         [root](const std::function<void()>& wentOn) { return findClassFolders(root, wentOn); },
-        kClassFolderAnswer);
-    if (!found) {
-        // The share stopped answering among them: a network that is down for this session.
-        K.bSaveToNetwork = false;
-        K.bSaveFilesToNetwork = false;
-        NoNetworkDir();
-        return;
-    }
-    K.NetworkResultsDir = found->results;
-    K.NetworkFilesDir = found->files;
-    K.NetworkScoresDir = found->scores;
-    K.NetworkExerDir = found->exercises;
-    K.NetworkMiscDir = found->revision;
-    if (!found->blockedExplanation.isEmpty())
-        ResComment(QStringLiteral("Network Folder Permissions Need Fixing."),
-                   found->resultsBlocked ? QStringLiteral("Save Results to Network Switched Off")
-                                         : QStringLiteral("Network Issue"),
-                   found->blockedExplanation);
-    if (!found->unpreparedExplanation.isEmpty())
-        ResComment(QStringLiteral("Ask Your Administrator to Prepare the Class Folder."),
-                   QStringLiteral("Save Results to Network Switched Off"), found->unpreparedExplanation);
-    if (found->resultsBlocked) {
-        K.bSaveToNetwork = false;
-    } else if (found->unprepared && (K.NetworkScoresDir.IsNull() || K.NetworkExerDir.IsNull())) {
-        // Told above; the work stays at home meanwhile.
-        K.bSaveToNetwork = false;
-        unpreparedClassFolder() = true;
-    } else if (!found->resultsUsable) {
-        ResComment(
-            QStringLiteral("Problem Establishing the Network Results Folder."),
-            QStringLiteral("Save Results to Network Switched Off"),
-            QStringLiteral("The standard Results Folders for 'Scores' and 'Questions & Answers' could not "
-                           "be established.  Please request your administrator to check your read and "
-                           "write access for this network feature."));
-        K.bSaveToNetwork = false;
-    } else {
-        K.bSaveToNetwork = true;
-    }
-    if (found->unprepared && K.NetworkMiscDir.IsNull()) {
-        K.bSaveFilesToNetwork = false;
-    } else if (!found->revisionUsable) {
-        ResComment(
-            QStringLiteral("Problem Establishing a Network Save Files Folder."),
-            QStringLiteral("Save Files Switched Off"),
-            QStringLiteral("A folder for storing files such as revision templates, example sheets, "
-                           "worksheets and solution sheets could not be established.  Please request your "
-                           "administrator to check your user permission rights for the default network "
-                           "save location."));
-        K.bSaveFilesToNetwork = false;
-    } else {
-        K.bSaveFilesToNetwork = true;
-    }
+        kClassFolderAnswer));
 }
 
 void SetNonStandardSaveFolders() {

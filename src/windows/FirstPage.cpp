@@ -22,11 +22,15 @@
 #include "WindowWait.h"
 #include "fw_strings.h"
 
+#include <QDir>
 #include <QRegularExpressionValidator>
 #include <QShortcut>
+#include <QTimer>
+#include <algorithm>
 #include <chrono>
 #include <functional>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 namespace {
@@ -95,17 +99,57 @@ struct PasswordKept {
 
 } // namespace
 
+namespace {
+
+// How long the opening waits for the looks it began, beside fontconfig's load: a folder on
+// this computer has answered by then, and the window opens with what it found; a share
+// that has not is taken up behind the window.
+constexpr std::chrono::milliseconds kOpeningWait{200};
+// How often the window looks at what the looks behind it have answered.
+constexpr std::chrono::milliseconds kLookAgainEvery{50};
+
+const QString kLookingNote = QStringLiteral("Looking for past students...");
+
+// The past students of `folder` (its own names; every name for a keeper), listed and
+// looked at on a thread of their own.
+FirstPage::PastStudentsLook listPastStudents(const fw::FolderItem& folder, bool keeper,
+                                             const std::shared_ptr<std::atomic<bool>>& givenUp) {
+    const QString yrStr = AlgebraCompKestal::P().YrStr;
+    return FirstPage::PastStudentsLook::Begin([folder, keeper, givenUp,
+                                               yrStr](const std::function<void()>& wentOn) {
+        if (folder.IsNull() || !folder.Exists() || !folder.Directory() || !folder.IsReadable())
+            return QList<FirstPage::PastStudent>();
+        wentOn();
+        // A shared scores folder lists only the user's own names (every name for whoever
+        // keeps the class folder): a name a classmate used is no past student of this user.
+        return FirstPage::PastStudents(Results::OwnEntryNames(folder, keeper, wentOn, givenUp.get()), yrStr);
+    });
+}
+
+// Whether `folder` lies in the run's class folder.
+bool liesInClassFolder(const fw::FolderItem& folder) {
+    const fw::FolderItem& root = AlgebraCompKestal::P().NetworkRootDir;
+    return !folder.IsNull() && !root.IsNull() &&
+           QDir::cleanPath(folder.Path()).startsWith(QDir::cleanPath(root.Path()) + QLatin1Char('/'));
+}
+
+} // namespace
+
 FirstPage::OpeningFolders FirstPage::FindOpeningFolders() {
     // The results folders and saving switches are worked out afresh at every opening,
-    // before the controls are filled.
-    AppFolders::SetSaveFolders();
+    // before the controls are filled: those on this computer at once, the class folder's
+    // behind the window.
     OpeningFolders found;
+    found.openBy = std::chrono::steady_clock::now() + kOpeningWait;
+    found.look = AppFolders::ClassFolderLook::Begin();
     const auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem scores = K.UserScoresDir;
-    // A shared scores folder lists only the user's own names (every name for whoever
-    // keeps the class folder): a name a classmate used is no past student of this user.
-    if (!scores.IsNull() && scores.Exists() && scores.Directory() && scores.IsReadable())
-        found.scoresNames = Results::OwnEntryNames(scores, K.NetworkRootDir);
+    // The standard layout's past students are the home's, whoever keeps the class folder.
+    if (K.bStandardSave) {
+        found.listedAsKeeper = AppFolders::KeepsClassFolder();
+        found.givenUp = std::make_shared<std::atomic<bool>>(false);
+        found.pastStudents = listPastStudents(K.UserScoresDir, found.listedAsKeeper, found.givenUp);
+    }
+    found.look.AwaitUntil(found.openBy);
     return found;
 }
 
@@ -113,6 +157,11 @@ FirstPage::FirstPage(QWidget* parent) : FirstPage(FindOpeningFolders(), parent) 
 
 FirstPage::FirstPage(const OpeningFolders& found, QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("FirstPage"));
+    m_look = found.look;
+    m_pastStudents = found.pastStudents;
+    m_listedAsKeeper = found.listedAsKeeper;
+    if (found.givenUp) m_pastStudentsGivenUp = found.givenUp;
+    m_listingOnShare = liesInClassFolder(AlgebraCompKestal::P().UserScoresDir);
     buildControls();
     if (App* app = App::Instance()) {
         app->Menus().InstallOn(this);
@@ -152,6 +201,8 @@ void FirstPage::buildControls() {
             ChangePresentation1::TellHomeNotAnswering(nullptr, ChangePresentation1::HomeWaitOf::SignIn);
             return;
         }
+        // The class folder's look, where it has not answered yet, within its bound.
+        finishClassFolderLook(true);
         const Results::HomeSettled& home = Results::AwaitHomeSettled();
         if (!StartButton_Action()) return;
         // Whose her name is in the class folder is told before her password is asked.
@@ -200,6 +251,8 @@ void FirstPage::buildControls() {
         place(new CrossPlatformListbox(content), "ListPastStudents", kPictureLeft,
               kPastStudentsTop + kRowHeight + 4, 700, kListBottom - (kPastStudentsTop + kRowHeight + 4));
     connect(ListPastStudents, &QListWidget::currentRowChanged, this, [this] { ListPastStudents_Change(); });
+    StaticPastStudentsNote = place(new CrossPlatformStatic(QString(), content), "StaticPastStudentsNote",
+                                   kPictureLeft + 200, kPastStudentsTop, 500, kRowHeight);
     // A screen reader names each field by its label.
     Controls::NameByLabel(StaticFirstName, EditFirstName);
     Controls::NameByLabel(StaticSurname, EditSurname);
@@ -231,15 +284,94 @@ void FirstPage::Open(const OpeningFolders& found) {
     ComboClass->setCurrentIndex(-1);
     ComboClass->setEditText(QString());
 
-    fillPastStudents(found.scoresNames);
+    // What answered while the start waited opens with the window, as it always has; the
+    // rest is taken up as it answers.
+    if (m_look.Pending() && m_look.Over()) finishClassFolderLook(false);
+    if (!m_look.Pending() && !m_pastStudents.Begun()) beginPastStudents(AppFolders::KeepsClassFolder());
+    // A listing begun just now (the class folder's, once its look answered) is given the
+    // moment of a look of the timer: on this computer's disk it has answered by then.
+    m_pastStudents.AwaitUntil(std::max(found.openBy, std::chrono::steady_clock::now() + kLookAgainEvery));
+    m_looks = new QTimer(this);
+    m_looks->setInterval(kLookAgainEvery);
+    connect(m_looks, &QTimer::timeout, this, [this] { takeUpLooks(); });
+    takeUpLooks();
 
     ChangePresentation1::SetWin800by600(this, false);
     ChangePresentation1::CheckAvailableHeightWidth();
 }
 
+void FirstPage::finishClassFolderLook(bool atStart) {
+    if (!m_look.Pending()) return;
+    // A message it shows runs a loop of its own, in which the window's timer fires: what
+    // answers meanwhile is taken up after it.
+    m_takingUp = true;
+    if (atStart)
+        m_look.Finish(
+            Results::ShowWindowWait, [] { UF::EventLoopTurn(UF::Turn::PaintOnly); },
+            Results::kWindowWaitQuiet);
+    else
+        m_look.Finish();
+    m_takingUp = false;
+}
+
+void FirstPage::beginPastStudents(bool keeper) {
+    const fw::FolderItem scores = AlgebraCompKestal::P().UserScoresDir;
+    m_listedAsKeeper = keeper;
+    m_listingOnShare = liesInClassFolder(scores);
+    // A listing begun before (the home's, as the student's own names) is wanted no more.
+    if (m_pastStudents.Begun()) {
+        *m_pastStudentsGivenUp = true;
+        m_pastStudentsGivenUp = std::make_shared<std::atomic<bool>>(false);
+    }
+    m_pastStudents = listPastStudents(scores, keeper, m_pastStudentsGivenUp);
+    m_pastStudentsShown = false;
+}
+
+void FirstPage::closeEvent(QCloseEvent* event) {
+    m_closed = true;
+    *m_pastStudentsGivenUp = true;
+    if (m_looks && !m_look.Pending()) m_looks->stop();
+    QMainWindow::closeEvent(event);
+}
+
+void FirstPage::takeUpLooks() {
+    if (m_takingUp) return;
+    if (m_look.Pending() && m_look.Over()) finishClassFolderLook(false);
+    if (!m_look.Pending() && !m_closed) {
+        // The standard layout's home was listed as the student's own names; a keeper of the
+        // class folder, found so by its look, sees every name.
+        const bool keeper = AppFolders::KeepsClassFolder();
+        if (!m_pastStudents.Begun() || (keeper && !m_listedAsKeeper)) beginPastStudents(keeper);
+    }
+    if (m_pastStudents.Done()) {
+        if (!m_pastStudentsShown) {
+            fillPastStudents(m_pastStudents.Answer().value_or(QList<PastStudent>()));
+            m_pastStudentsShown = true;
+        }
+        StaticPastStudentsNote->setText(QString());
+    } else if (m_pastStudents.SilentFor(Results::WindowWaitBound())) {
+        // Told as the analysis tells it; the listing goes on, and the list fills in once
+        // the folder answers.
+        StaticPastStudentsNote->setText(
+            m_listingOnShare
+                ? QStringLiteral(
+                      "The Class Folder Is Not Answering.  Past students are listed once it answers.")
+                : QStringLiteral(
+                      "Your Home Folder Is Not Answering.  Past students are listed once it answers."));
+    } else {
+        StaticPastStudentsNote->setText(kLookingNote);
+    }
+    const bool over = !m_look.Pending() && m_pastStudentsShown;
+    if (over)
+        m_looks->stop();
+    else if (!m_looks->isActive())
+        m_looks->start();
+}
+
 QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresFileNames,
                                                       const QString& yrStr) {
     QList<PastStudent> students;
+    std::unordered_set<QString> listed;
     const QString prefix = QStringLiteral("yr") + yrStr + QStringLiteral("Class");
     const QString studentTag = QStringLiteral("Student");
     const QString extension = QStringLiteral(".txt");
@@ -266,24 +398,26 @@ QList<FirstPage::PastStudent> FirstPage::PastStudents(const QStringList& scoresF
                     Results::SplitTaggedStudent(rest.mid(tag + studentTag.size()), &studentFile, &accountTag);
         }
         if (!found) continue;
-        bool listed = false;
-        for (const PastStudent& p : students)
-            listed = listed ||
-                     (p.className == className && p.surname + QLatin1Char('_') + p.firstName == studentFile);
-        if (listed) continue;
+        // Her plain and tagged files are one past student: listed once, looked up by key (a
+        // keeper's class folder has many thousand names).
+        if (!listed.insert(className + QLatin1Char('/') + studentFile).second) continue;
         const qsizetype cut = studentFile.indexOf(QLatin1Char('_'));
         students.append({studentFile.mid(cut + 1), studentFile.left(cut), className});
     }
     return students;
 }
 
-void FirstPage::fillPastStudents(const QStringList& scoresNames) {
+void FirstPage::fillPastStudents(const QList<PastStudent>& students) {
     ListPastStudents->clear();
-    m_past = PastStudents(scoresNames, AlgebraCompKestal::P().YrStr);
+    m_past = students;
+    QStringList rows;
+    rows.reserve(m_past.size());
     for (const PastStudent& p : m_past)
-        ListPastStudents->addItem(
-            p.firstName + QStringLiteral(" ") + p.surname +
-            (p.className.isEmpty() ? QString() : QStringLiteral("  (") + p.className + QStringLiteral(")")));
+        rows << p.firstName + QStringLiteral(" ") + p.surname +
+                    (p.className.isEmpty() ? QString()
+                                           : QStringLiteral("  (") + p.className + QStringLiteral(")"));
+    // In one go: a keeper's class folder has many thousand.
+    ListPastStudents->addItems(rows);
 }
 
 void FirstPage::ListPastStudents_Change() {

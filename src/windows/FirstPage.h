@@ -5,12 +5,16 @@
 // choices and the past students. Names and class become file names, so only plain name
 // characters can be typed. Where results go to a network folder the student's password
 // is checked (or recorded the first time) before the contents window takes over.
+#include "SaveFolders.h"
 #include "StudentFilesPass.h"
+#include "fw_bounded.h"
 #include "fw_filereads.h"
 
 #include <QDialog>
 #include <QMainWindow>
 #include <QStringList>
+#include <atomic>
+#include <chrono>
 #include <memory>
 
 class BackdropCanvas;
@@ -21,6 +25,7 @@ class CrossPlatformPushButton;
 class CrossPlatformStatic;
 class CrossPlatformListbox;
 class QLabel;
+class QTimer;
 
 // The password window of the sign-in: one field to check a stored password, or two to
 // record a new one. Passwords are kept only as Argon2id hashes in the scores file.
@@ -47,12 +52,28 @@ class VerifyPassword : public QDialog {
 class FirstPage : public QMainWindow {
     Q_OBJECT
   public:
-    // What the window's opening reads from the student's home: the results folders set
-    // up and the names in the scores folder. The start finds them while fontconfig loads
-    // on its own thread, before the window is made: on a network home each look is a
-    // round trip, and the window's texts wait for the fonts anyway.
+    struct PastStudent {
+        QString firstName;
+        QString surname;
+        QString className;
+    };
+    // The past students as a look behind the window finds them.
+    using PastStudentsLook = fw::GoingOn<QList<PastStudent>>;
+
+    // What the window's opening looks at: the results folders and the names in the scores
+    // folder. The start begins the looks while fontconfig loads on its own thread, before
+    // the window is made: on a network home each look is a round trip, and the window's
+    // texts wait for the fonts anyway. The class folder is never waited for: its look and a
+    // listing of the past students there go on behind the window, which takes up what they
+    // answer as they answer (Start waits for the class folder's look within its bound).
     struct OpeningFolders {
-        QStringList scoresNames;
+        AppFolders::ClassFolderLook look;
+        // The past students' listing, begun where its folder is known already (the home's).
+        PastStudentsLook pastStudents;
+        std::shared_ptr<std::atomic<bool>> givenUp; // set: its looks stop
+        bool listedAsKeeper = false;
+        // What has answered by then opens with the window.
+        std::chrono::steady_clock::time_point openBy;
     };
     static OpeningFolders FindOpeningFolders();
 
@@ -73,6 +94,8 @@ class FirstPage : public QMainWindow {
     QWidget* NameNoteGround = nullptr;
     CrossPlatformStatic* StaticPastStudents = nullptr;
     CrossPlatformListbox* ListPastStudents = nullptr;
+    // Beside "Past students:": what the folder of the past students has not answered yet.
+    CrossPlatformStatic* StaticPastStudentsNote = nullptr;
 
     // Checks the typed names and class and stores the student in the session. True
     // when the student was stored.
@@ -88,13 +111,12 @@ class FirstPage : public QMainWindow {
     // The students of the scores folder: "Surname_First" file names with their classes,
     // read from the names of the scores files ("yr" + YrStr + "Class" + class +
     // "Student" + surname + "_" + first name + ".txt"); names that do not pass the name
-    // check are left out.
-    struct PastStudent {
-        QString firstName;
-        QString surname;
-        QString className;
-    };
+    // check are left out, and each student is listed once.
     static QList<PastStudent> PastStudents(const QStringList& scoresFileNames, const QString& yrStr);
+
+  protected:
+    // A closed window's past students are wanted no more: their looks stop.
+    void closeEvent(QCloseEvent* event) override;
 
   signals:
     // The student has been stored; the contents window takes over from here.
@@ -103,7 +125,22 @@ class FirstPage : public QMainWindow {
   private:
     void Open(const OpeningFolders& found);
     void buildControls();
-    void fillPastStudents(const QStringList& scoresNames);
+    void fillPastStudents(const QList<PastStudent>& students);
+    // Takes up what the looks behind the window have answered: the class folder's look
+    // finished once it is over, the past students' listing begun and, once it answers,
+    // shown. On the window's timer until both are done.
+    void takeUpLooks();
+    void beginPastStudents(bool keeper);
+    void finishClassFolderLook(bool atStart);
+    AppFolders::ClassFolderLook m_look;
+    PastStudentsLook m_pastStudents;
+    bool m_listedAsKeeper = false;
+    bool m_listingOnShare = false;
+    bool m_pastStudentsShown = false;
+    bool m_takingUp = false;
+    bool m_closed = false;
+    QTimer* m_looks = nullptr;
+    std::shared_ptr<std::atomic<bool>> m_pastStudentsGivenUp = std::make_shared<std::atomic<bool>>(false);
     // The note under the fields, on its light patch while it says something.
     void SetNameNote(const QString& text);
     void _MenuWindowMinimise_Action();

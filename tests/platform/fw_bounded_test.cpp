@@ -102,3 +102,34 @@ TEST(AnswerWhileGoingOn, WorkThatThrowsGivesNoAnswerAtOnce) {
 }
 
 } // namespace
+
+// Work begun as a window opens and looked at from its timer: silent only while a step has
+// not answered for the bound, never once done; its answer there for every later look, and
+// the look not told it is done before it is.
+TEST(GoingOn, ALookBegunNowIsSilentOnlyWhileAStepHangsAndKeepsItsAnswer) {
+    std::promise<void> serverBack;
+    std::shared_future<void> back = serverBack.get_future().share();
+    std::promise<void> stepped;
+    const auto going = fw::GoingOn<int>::Begin([back, &stepped](const std::function<void()>& wentOn) {
+        wentOn();
+        stepped.set_value();
+        back.wait(); // the server stopped
+        wentOn();
+        return 7;
+    });
+    stepped.get_future().wait();
+    EXPECT_FALSE(going.Done());
+    EXPECT_FALSE(going.Answer().has_value());
+    EXPECT_FALSE(going.SilentFor(10s)) << "silent before its bound passed";
+    std::this_thread::sleep_for(120ms);
+    EXPECT_TRUE(going.SilentFor(100ms)) << "a step that hangs past the bound is not told";
+    EXPECT_FALSE(going.AwaitUntil(std::chrono::steady_clock::now() + 20ms));
+    serverBack.set_value();
+    EXPECT_TRUE(going.AwaitUntil(std::chrono::steady_clock::now() + 10s));
+    EXPECT_TRUE(going.Done());
+    EXPECT_FALSE(going.SilentFor(0ms)) << "work that is done is never silent";
+    EXPECT_EQ(going.Answer(), 7);
+    EXPECT_EQ(going.Await(0ms), 7) << "a wait after the answer takes it at once";
+    EXPECT_FALSE(fw::GoingOn<int>().Begun());
+    EXPECT_FALSE(fw::GoingOn<int>().Await(10ms).has_value());
+}

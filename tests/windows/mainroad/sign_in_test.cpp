@@ -87,6 +87,17 @@ TEST_F(SignInTest, PastStudentsAreReadFromScoresFileNames) {
     }
 }
 
+// A student's plain and tagged files are one past student, listed once, in the order found.
+TEST_F(SignInTest, EachPastStudentIsListedOnce) {
+    const auto found = FirstPage::PastStudents(
+        {QStringLiteral("yr7Class7BStudentLee_Sam.txt"), QStringLiteral("yr7Class7BStudentLee_Sam_Extra.txt"),
+         QStringLiteral("yr7Class7CStudentLee_Sam.txt"), QStringLiteral("yr7Class7BStudentLee_Sam.txt")},
+        QStringLiteral("7"));
+    ASSERT_EQ(found.size(), 2);
+    EXPECT_EQ(found[0].className, QStringLiteral("7B"));
+    EXPECT_EQ(found[1].className, QStringLiteral("7C"));
+}
+
 TEST_F(SignInTest, ChoosingAPastStudentFillsTheFields) {
     // The folders exist once a sign-in window has opened.
     delete new FirstPage();
