@@ -769,12 +769,17 @@ TEST_F(AnalysisFolder, AnOversizedFileIsReportedAndTheOthersStillLoad) {
 
 namespace {
 
-// The texts of the progress window, without the per-file search numbers, whose count
-// depends on the folder's other items.
+// The texts of the search through the folder's items and what follows it, without the
+// items' own "Searching scores file " lines (the steps before the search tell their own
+// progress, looked at by the test of the load's steps).
 QStringList loadProgress(AnalysisInput in) {
     QStringList progress;
-    in.progress = [&progress](const QString& text) {
-        if (!text.startsWith(QStringLiteral("Searching scores file "))) progress << text;
+    bool searching = false;
+    in.progress = [&](const QString& text) {
+        if (text.startsWith(QStringLiteral("Searching scores file ")))
+            searching = true;
+        else if (searching)
+            progress << text;
     };
     EXPECT_EQ(LoadAnalysis(in).status, LoadStatus::Loaded);
     return progress;
@@ -851,4 +856,132 @@ TEST_F(AnalysisLines, TheFileSearchCountsEveryFolderItem) {
     EXPECT_EQ(search, (QStringList{"Searching scores file 1", "Searching scores file 2",
                                    "Searching scores file 3", "Match Found", "Searching scores file 4",
                                    "Match Found", "Searching scores file 5"}));
+}
+
+namespace {
+
+// One scores file of a name in a class, one line in exercise 1.
+void writeOne(const TempResultsDir& dir, const QString& student, const QString& cls) {
+    dir.writeScoresFile(student, {line("QWHO1", 5, 10, 60, at(2020, 5, 1), "1.  Place Value")}, cls);
+}
+
+AnalysisInput wholeYear(const TempResultsDir& dir) {
+    AnalysisInput in;
+    in.request.level = AnalysisLevel::Year;
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.fromSeconds = at(2005, 1, 1, 0);
+    in.request.toSeconds = at(2030, 1, 1, 0);
+    in.exercises = chapterOne();
+    in.scoresFolder = dir.userScores();
+    in.yrStr = QStringLiteral("7");
+    return in;
+}
+
+const NameAccounts* nameIn(const AnalysisResult& r, const QString& displayName, const QString& cls) {
+    for (const NameAccounts& n : r.names)
+        if (n.displayName == displayName && n.className == cls) return &n;
+    return nullptr;
+}
+
+} // namespace
+
+// Names that read the same to the eye are marked, each with the other; real names that
+// differ are not. Each pair stands in a class of its own, so a mark names its pair alone.
+TEST(LookAlikeNames, PairsThatReadTheSameAreMarkedAndDistinctNamesAreNot) {
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    const struct {
+        const char* why;
+        QString one, other; // surnames
+        bool marked;
+    } pairs[] = {
+        {"a capital Cyrillic М", QStringLiteral("\u041Caria"), QStringLiteral("Maria"), true},
+        {"a capital Cyrillic В", QStringLiteral("\u0412en"), QStringLiteral("Ben"), true},
+        {"a capital Greek Ν", QStringLiteral("\u039Dina"), QStringLiteral("Nina"), true},
+        {"a combining grapheme joiner", QStringLiteral("Ann\u034Fa"), QStringLiteral("Anna"), true},
+        {"a zero-width joiner in an Arabic name", QStringLiteral("\u062D\u200D\u0645\u062F"),
+         QStringLiteral("\u062D\u0645\u062F"), true},
+        {"a doubled blank", QStringLiteral("Van  Dyke"), QStringLiteral("Van Dyke"), true},
+        {"a small Cyrillic е", QStringLiteral("Nguy\u0435n"), QStringLiteral("Nguyen"), true},
+        {"rn for m", QStringLiteral("Kirn"), QStringLiteral("Kim"), true},
+        {"a small Cyrillic а", QStringLiteral("S\u0430m"), QStringLiteral("Sam"), true},
+        {"a capital Cyrillic О", QStringLiteral("\u041Elga"), QStringLiteral("Olga"), true},
+        {"an accent", QStringLiteral("Jos\u00E9"), QStringLiteral("Jose"), false},
+        {"a diaeresis", QStringLiteral("Zo\u00EB"), QStringLiteral("Zoe"), false},
+        {"Turkish ş beside ı", QStringLiteral("I\u015F\u0131k"), QStringLiteral("Is\u0131k"), false},
+        {"Turkish ı and a", QStringLiteral("Ayd\u0131n"), QStringLiteral("Aydan"), false},
+        {"Turkish dotted İ", QStringLiteral("\u0130rmak"), QStringLiteral("Irmak"), false},
+        {"Greek accent", QStringLiteral("\u039D\u03AF\u03BA\u03BF\u03C2"),
+         QStringLiteral("\u039D\u03B9\u03BA\u03BF\u03C2"), false},
+        {"Cyrillic names", QStringLiteral("\u041D\u0430\u0442\u0430\u043B\u044C\u044F"),
+         QStringLiteral("\u041D\u0430\u0442\u0430\u043B\u0438\u044F"), false},
+        {"Arabic names", QStringLiteral("\u0645\u062D\u0645\u062F"),
+         QStringLiteral("\u0623\u062D\u0645\u062F"), false},
+        {"Chinese names", QStringLiteral("\u738B\u82B3"), QStringLiteral("\u738B\u65B9"), false},
+    };
+    int k = 0;
+    for (const auto& pair : pairs) {
+        const QString cls = QStringLiteral("P%1").arg(++k);
+        writeOne(dir, pair.one + QStringLiteral("_Kid"), cls);
+        writeOne(dir, pair.other + QStringLiteral("_Kid"), cls);
+    }
+    const AnalysisResult r = LoadAnalysis(wholeYear(dir));
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    ASSERT_EQ(r.matchedFiles, 2 * k) << "every name is a scores file name";
+    k = 0;
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.why);
+        const QString cls = QStringLiteral("P%1").arg(++k);
+        const NameAccounts* one = nameIn(r, pair.one + QStringLiteral(", Kid"), cls);
+        const NameAccounts* other = nameIn(r, pair.other + QStringLiteral(", Kid"), cls);
+        ASSERT_TRUE(one && other);
+        const QStringList expectOne =
+            pair.marked ? QStringList{pair.other + QStringLiteral(", Kid in ") + cls} : QStringList();
+        const QStringList expectOther =
+            pair.marked ? QStringList{pair.one + QStringLiteral(", Kid in ") + cls} : QStringList();
+        EXPECT_EQ(one->lookAlikes.names, expectOne);
+        EXPECT_EQ(other->lookAlikes.names, expectOther);
+        EXPECT_EQ(one->Marked(), pair.marked);
+        // The note names no distinct name (it shows the first lines of the marked ones).
+        if (!pair.marked)
+            EXPECT_FALSE(r.attention.contains(QStringLiteral(", Kid in ") + cls + QLatin1Char(' ')))
+                << r.attention.toStdString();
+    }
+}
+
+// Every step of the load tells its progress as it goes, before the search through the
+// files begins: the listing, the looks at the names, the accounts, the names compared and
+// marked, each up to its last item.
+TEST(LoadProgress, EachStepBeforeTheSearchTellsHowFarItCame) {
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i)
+        writeOne(dir, QStringLiteral("Pupil%1_Kid").arg(i), QStringLiteral("7A"));
+    AnalysisInput in = wholeYear(dir);
+    QStringList told;
+    in.progress = [&told](const QString& text) { told << text; };
+    ASSERT_EQ(LoadAnalysis(in).status, LoadStatus::Loaded);
+    const qsizetype search = told.indexOf(QStringLiteral("Searching scores file 1"));
+    ASSERT_GT(search, 0);
+    const QStringList before = told.mid(0, search);
+    // Each step's texts, in order of the steps; each step's last count is its whole.
+    const struct {
+        QString step;
+        int whole;
+    } steps[] = {{QStringLiteral("Listing scores folder item "), 256},
+                 {QStringLiteral("Looking at scores file "), kFiles},
+                 {QStringLiteral("Looking up account "), 1},
+                 {QStringLiteral("Comparing names "), 257},
+                 {QStringLiteral("Naming accounts "), 257}};
+    qsizetype after = -1;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step.toStdString());
+        const QStringList of = before.filter(s.step);
+        ASSERT_FALSE(of.isEmpty()) << before.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(of.last(), s.step + QString::number(s.whole));
+        const qsizetype first = before.indexOf(of.first());
+        EXPECT_GT(first, after) << "after the step before";
+        after = before.lastIndexOf(of.last());
+    }
 }
