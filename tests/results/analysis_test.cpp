@@ -2,6 +2,7 @@
 // level takes, how their lines are read, filtered and merged, the two table layouts,
 // bands, sorting, the on-file search and the CSV export.
 #include "AlgebraCompKestal.h"
+#include "ClassNames.h"
 #include "CsvReader.h"
 #include "MLMarkup.h"
 #include "ResultsFiles.h"
@@ -9,6 +10,8 @@
 #include "ScoresAnalysis.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
+
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -984,4 +987,53 @@ TEST(LoadProgress, EachStepBeforeTheSearchTellsHowFarItCame) {
         EXPECT_GT(first, after) << "after the step before";
         after = before.lastIndexOf(of.last());
     }
+}
+
+// A name two accounts keep files under is marked with the other names of both, each once,
+// named while they are few and counted once they are many; each account's row has its
+// own. As root the files are given to two accounts of their own.
+TEST(NameMarks, ANameOfTwoAccountsIsMarkedWithTheOtherNamesOfBoth) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to two accounts";
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    constexpr uid_t kA = 61880, kB = 61881;
+    const QString a = AccountName(kA), b = AccountName(kB);
+    const auto give = [&](const QString& student, uid_t owner) {
+        writeOne(dir, student, QStringLiteral("7A"));
+        const QString path = dir.userScores().Path() + QLatin1Char('/') +
+                             TempResultsDir::scoresName(student, QStringLiteral("7A"));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    };
+    give(QStringLiteral("Xu_Kid"), kA);
+    give(QStringLiteral("Xu_Kid_") + AccountTagOf(kB), kB);
+    give(QStringLiteral("Park_Kid"), kA);
+    give(QStringLiteral("Quinn_Kid"), kA);
+    give(QStringLiteral("PARK_KID_") + AccountTagOf(kB), kB); // the same name as Park's, in other case
+    give(QStringLiteral("Ruiz_Kid"), kB);
+    const auto xu = [&] {
+        const AnalysisResult r = LoadAnalysis(wholeYear(dir));
+        EXPECT_EQ(r.status, LoadStatus::Loaded);
+        const NameAccounts* n = nameIn(r, QStringLiteral("Xu, Kid"), QStringLiteral("7A"));
+        return n ? *n : NameAccounts();
+    };
+    NameAccounts n = xu();
+    QStringList both{a, b};
+    both.sort();
+    EXPECT_EQ(n.accounts, both);
+    EXPECT_EQ(n.otherNames.count, 3);
+    EXPECT_EQ(n.otherNames.names, (QStringList{"Park, Kid in 7A", "Quinn, Kid in 7A", "Ruiz, Kid in 7A"}));
+    EXPECT_EQ(n.otherNamesOf.value(a).names, (QStringList{"Park, Kid in 7A", "Quinn, Kid in 7A"}));
+    EXPECT_EQ(n.otherNamesOf.value(b).count, 2);
+    EXPECT_EQ(n.TextFor(b).count(QStringLiteral("Kid in 7A"), Qt::CaseInsensitive), 2)
+        << n.TextFor(b).toStdString();
+
+    // Two more of the first account's: five together, counted, not named.
+    give(QStringLiteral("Soto_Kid"), kA);
+    give(QStringLiteral("Tan_Kid"), kA);
+    n = xu();
+    EXPECT_EQ(n.otherNames.count, 5);
+    EXPECT_TRUE(n.otherNames.names.isEmpty());
+    EXPECT_TRUE(n.Text().contains(QStringLiteral(": also keeps 5 other names"))) << n.Text().toStdString();
+    EXPECT_TRUE(n.TextFor(a).contains(QStringLiteral(": also keeps 4 other names")))
+        << n.TextFor(a).toStdString();
 }
