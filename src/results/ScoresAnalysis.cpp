@@ -174,7 +174,7 @@ class ReadAhead {
             lock.lock();
             m_held -= sizeOf(i);
             lock.unlock();
-            m_room.notify_all();
+            roomMade(i);
             return read;
         }
         m_waitingFor = i;
@@ -183,7 +183,7 @@ class ReadAhead {
         m_held -= sizeOf(i);
         Read read = std::move(m_reads[i]);
         lock.unlock();
-        m_room.notify_all();
+        roomMade(i);
         return read;
     }
 
@@ -192,6 +192,16 @@ class ReadAhead {
     static constexpr qint64 kHeldBytes = 64 * 1024 * 1024;
 
     qint64 sizeOf(qsizetype i) const { return std::max<qint64>(0, m_sizes.value(i)); }
+
+    // A file taken makes room for one more read, or for several where it was big: one
+    // reader is woken for each, never all of them at every file.
+    void roomMade(qsizetype i) {
+        constexpr qint64 kBig = 1024 * 1024;
+        if (sizeOf(i) > kBig)
+            m_room.notify_all();
+        else
+            m_room.notify_one();
+    }
 
     Read readAt(qsizetype i) const {
         Read read;
@@ -439,11 +449,13 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
     const LookAlikeReader reader;
     QHash<QString, QStringList> shownByKey;
     QHash<QString, QString> keyOf; // by the folded name
+    QStringList keys(everyName.size());
+    atOnce(
+        everyName.size(), [&](qsizetype i) { keys[i] = reader.Key(everyName[i]); },
+        [&](qsizetype done) { told(QStringLiteral("Comparing names "), done); });
     for (qsizetype i = 0; i < everyName.size(); ++i) {
-        if (i % kTellEvery == 0) told(QStringLiteral("Comparing names "), i + 1);
-        const QString key = reader.Key(everyName[i]);
-        keyOf.insert(folded(everyName[i]), key);
-        shownByKey[key] << everyName[i];
+        keyOf.insert(folded(everyName[i]), keys[i]);
+        shownByKey[keys[i]] << everyName[i];
     }
     for (QStringList& group : shownByKey)
         if (group.size() <= SomeNames::kFew + 1) group.sort(Qt::CaseInsensitive);
