@@ -513,7 +513,7 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
         return *together.insert(setKey, t);
     };
     for (qsizetype i = 0; i < names.size(); ++i) {
-        if (i % kTellEvery == 0) told(QStringLiteral("Naming accounts "), i + 1);
+        if (i % kTellEvery == 0 || i + 1 == names.size()) told(QStringLiteral("Naming accounts "), i + 1);
         NameAccounts& n = names[i];
         const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
         const QString key = folded(shown);
@@ -673,6 +673,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
         goingOn();
         if (++listed % kTellEvery == 0) told(QStringLiteral("Listing scores folder item "), listed);
     });
+    if (listed % kTellEvery != 0) told(QStringLiteral("Listing scores folder item "), listed);
     const HeldFolder held(folder);
     if (held.fd < 0) {
         result.status = LoadStatus::FolderUnreadable;

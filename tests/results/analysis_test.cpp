@@ -968,15 +968,16 @@ TEST(LoadProgress, EachStepBeforeTheSearchTellsHowFarItCame) {
     const qsizetype search = told.indexOf(QStringLiteral("Searching scores file 1"));
     ASSERT_GT(search, 0);
     const QStringList before = told.mid(0, search);
-    // Each step's texts, in order of the steps; each step's last count is its whole.
+    // Each step's texts, in order of the steps; each step's last count is its whole (the
+    // listing's counts the folder's own entries too).
     const struct {
         QString step;
         int whole;
-    } steps[] = {{QStringLiteral("Listing scores folder item "), 256},
+    } steps[] = {{QStringLiteral("Listing scores folder item "), kFiles + 2},
                  {QStringLiteral("Looking at scores file "), kFiles},
                  {QStringLiteral("Looking up account "), 1},
-                 {QStringLiteral("Comparing names "), 257},
-                 {QStringLiteral("Naming accounts "), 257}};
+                 {QStringLiteral("Comparing names "), kFiles},
+                 {QStringLiteral("Naming accounts "), kFiles}};
     qsizetype after = -1;
     for (const auto& s : steps) {
         SCOPED_TRACE(s.step.toStdString());
