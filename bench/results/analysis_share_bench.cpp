@@ -16,8 +16,8 @@
 #include "DelayedHome.h"
 #include "MLMarkup.h"
 #include "ScoresAnalysis.h"
-#include "UF_numbers.h"
 #include "SignInSettle.h"
+#include "UF_numbers.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
 
@@ -51,15 +51,16 @@ double rssMib() {
 // The highest resident memory of the process while it lives, looked at every 5 ms.
 class PeakMemory {
   public:
-    PeakMemory() : m_watch([this] {
-                       while (!m_stop) {
-                           const double now = rssMib();
-                           double seen = m_peak.load();
-                           while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
-                           }
-                           std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                       }
-                   }) {}
+    PeakMemory()
+        : m_watch([this] {
+              while (!m_stop) {
+                  const double now = rssMib();
+                  double seen = m_peak.load();
+                  while (now > seen && !m_peak.compare_exchange_weak(seen, now)) {
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+              }
+          }) {}
     ~PeakMemory() { Stop(); }
     double Stop() {
         m_stop = true;
@@ -106,6 +107,22 @@ struct Share {
     QString OnDisk() const { return home->Source() + QStringLiteral("/scores"); }
 };
 
+// Whether the share is mounted; the row says why not.
+bool ready(benchmark::State& state, const Share& share) {
+    if (share.home->Failure().isEmpty()) return true;
+    state.SkipWithError(share.home->Failure().toStdString().c_str());
+    return false;
+}
+
+// The load waits on a share that answers late as the window does, but a loaded machine
+// is given longer before a step is taken for a share that stopped.
+struct PatientWait {
+    PatientWait() { Results::SetWindowWaitBound(std::chrono::seconds(30)); }
+    ~PatientWait() { Results::SetWindowWaitBound(std::chrono::milliseconds::zero()); }
+    PatientWait(const PatientWait&) = delete;
+    PatientWait& operator=(const PatientWait&) = delete;
+};
+
 struct Measured {
     Results::AnalysisResult result;
     double seconds = 0;
@@ -138,7 +155,8 @@ Measured load(const Results::AnalysisInput& base) {
         const double sinceStart = std::chrono::duration<double>(now - began).count();
         if (m.looksOverS < 0 && text.startsWith(QStringLiteral("Looking up account ")))
             m.looksOverS = sinceStart;
-        if (m.searchS < 0 && text.startsWith(QStringLiteral("Searching scores file "))) m.searchS = sinceStart;
+        if (m.searchS < 0 && text.startsWith(QStringLiteral("Searching scores file ")))
+            m.searchS = sinceStart;
         if (!anyProgress) {
             anyProgress = true;
             m.firstProgressMs = std::chrono::duration<double, std::milli>(now - began).count();
@@ -206,17 +224,13 @@ void BM_YearOnAShare(benchmark::State& state) {
     const int files = int(state.range(0));
     const int accounts = int(state.range(2));
     Share share(int(state.range(1)));
-    if (!share.home->Failure().isEmpty()) {
-        state.SkipWithError(share.home->Failure().toStdString().c_str());
-        return;
-    }
+    if (!ready(state, share)) return;
     fill(share.OnDisk(), files, accounts);
-    Results::SetWindowWaitBound(std::chrono::seconds(30));
+    const PatientWait patient;
     for (auto _ : state) {
         const Measured m = load(input(Results::AnalysisLevel::Year, share.scores));
         report(state, m, files);
     }
-    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
 }
 BENCHMARK(BM_YearOnAShare)
     ->ArgNames({"files", "delay_ms", "accounts"})
@@ -234,18 +248,15 @@ BENCHMARK(BM_YearOnAShare)
 void BM_OneAccountsNames(benchmark::State& state) {
     const int files = int(state.range(0));
     Share share(int(state.range(1)));
-    if (!share.home->Failure().isEmpty()) {
-        state.SkipWithError(share.home->Failure().toStdString().c_str());
-        return;
-    }
+    if (!ready(state, share)) return;
     for (int k = 0; k < files; ++k)
         writeFile(share.OnDisk(), QStringLiteral("yr7Class7AStudentPupil%1_Kid.txt").arg(k), scoreBytes(k),
                   kFirstUid + 1);
-    Results::SetWindowWaitBound(std::chrono::seconds(30));
+    const PatientWait patient;
     for (auto _ : state)
-        report(state, load(input(Results::AnalysisLevel::ClassIndividual, share.scores, QStringLiteral("7A"))),
+        report(state,
+               load(input(Results::AnalysisLevel::ClassIndividual, share.scores, QStringLiteral("7A"))),
                files);
-    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
 }
 BENCHMARK(BM_OneAccountsNames)
     ->ArgNames({"files", "delay_ms"})
@@ -260,10 +271,7 @@ BENCHMARK(BM_OneAccountsNames)
 void BM_LookAlikeSpellings(benchmark::State& state) {
     const int spellings = int(state.range(0));
     Share share(int(state.range(1)));
-    if (!share.home->Failure().isEmpty()) {
-        state.SkipWithError(share.home->Failure().toStdString().c_str());
-        return;
-    }
+    if (!ready(state, share)) return;
     // "Aaaaaaaaaaa" with each of its letters Latin a or Cyrillic а: 2^11 spellings.
     for (int k = 0; k < spellings; ++k) {
         QString surname = QStringLiteral("A");
@@ -272,7 +280,7 @@ void BM_LookAlikeSpellings(benchmark::State& state) {
         writeFile(share.OnDisk(), QStringLiteral("yr7Class7AStudent") + surname + QStringLiteral("_Kid.txt"),
                   scoreBytes(k), uid_t(kFirstUid + k));
     }
-    Results::SetWindowWaitBound(std::chrono::seconds(30));
+    const PatientWait patient;
     for (auto _ : state) {
         const Measured m =
             load(input(Results::AnalysisLevel::ClassIndividual, share.scores, QStringLiteral("7A")));
@@ -280,7 +288,6 @@ void BM_LookAlikeSpellings(benchmark::State& state) {
         const bool marked = !m.result.names.isEmpty() && m.result.names.front().Marked();
         if (!marked) state.SkipWithError("the look-alike names were not marked");
     }
-    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
 }
 BENCHMARK(BM_LookAlikeSpellings)
     ->ArgNames({"spellings", "delay_ms"})
@@ -295,10 +302,7 @@ BENCHMARK(BM_LookAlikeSpellings)
 void BM_ClassmatesFlood(benchmark::State& state) {
     const bool bigFile = state.range(1) != 0;
     Share share(int(state.range(0)));
-    if (!share.home->Failure().isEmpty()) {
-        state.SkipWithError(share.home->Failure().toStdString().c_str());
-        return;
-    }
+    if (!ready(state, share)) return;
     constexpr int kClass = 30, kFlood = 20000;
     for (int k = 0; k < kClass; ++k)
         writeFile(share.OnDisk(), QStringLiteral("yr7Class7AStudentPupil%1_Kid.txt").arg(k), scoreBytes(k),
@@ -313,14 +317,13 @@ void BM_ClassmatesFlood(benchmark::State& state) {
         if (::truncate(QFile::encodeName(big).constData(), qint64(1) << 30) != 0)
             state.SkipWithError("no 1 GB file");
     }
-    Results::SetWindowWaitBound(std::chrono::seconds(30));
+    const PatientWait patient;
     for (auto _ : state) {
         const Measured m =
             load(input(Results::AnalysisLevel::ClassIndividual, share.scores, QStringLiteral("7A")));
         report(state, m, kClass + kFlood);
         state.counters["rows"] = double(m.result.grid.rows.size());
     }
-    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
 }
 BENCHMARK(BM_ClassmatesFlood)
     ->ArgNames({"delay_ms", "big_file"})

@@ -390,9 +390,12 @@ namespace {
 
 // The load's progress beside its work, on the load's thread: how far a long step has come,
 // a line at most every few hundred items.
+// Each line told is heard by the wait too, with or without a progress window.
 struct Told {
     const ProgressFn& progress;
+    const std::function<void()>& goingOn;
     void operator()(const QString& step, qsizetype k) const {
+        goingOn();
         if (progress) progress(step + QString::number(k));
     }
 };
@@ -644,7 +647,7 @@ namespace {
 AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                             const std::function<void()>& goingOn) {
     AnalysisResult result;
-    const Told told{input.progress};
+    const Told told{input.progress, goingOn};
     const fw::FolderItem& folder = input.scoresFolder;
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) {
         result.status = LoadStatus::FolderMissing;
