@@ -230,6 +230,10 @@ void BM_YearOnAShare(benchmark::State& state) {
     for (auto _ : state) {
         const Measured m = load(input(Results::AnalysisLevel::Year, share.scores));
         report(state, m, files);
+        // The same load again, the names now known to this computer's client (as after a
+        // teacher's first look at the class): each look is then asked at once with the
+        // others, where this machine's FUSE asks a folder's first lookups one at a time.
+        state.counters["again_s"] = load(input(Results::AnalysisLevel::Year, share.scores)).seconds;
     }
 }
 BENCHMARK(BM_YearOnAShare)

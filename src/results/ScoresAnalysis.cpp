@@ -401,14 +401,14 @@ struct Told {
 };
 constexpr qsizetype kTellEvery = 256;
 
-// The names `names` of a sorted list, but the one at `self` (-1: none), as a mark tells
-// them: how many, and which when they are few.
-SomeNames someOf(const QStringList& names, qsizetype self) {
+// The names of a sorted list that holds this one (`key`, folded) but this one, as a mark
+// tells them: how many, and which when they are few.
+SomeNames othersThan(const QStringList& names, const QString& key) {
     SomeNames some;
-    some.count = names.size() - (self >= 0 ? 1 : 0);
+    some.count = std::max<qsizetype>(0, names.size() - 1);
     if (some.count <= SomeNames::kFew)
-        for (qsizetype k = 0; k < names.size(); ++k)
-            if (k != self) some.names << names[k];
+        for (const QString& name : names)
+            if (folded(name) != key) some.names << name;
     return some;
 }
 
@@ -520,13 +520,7 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
         NameAccounts& n = names[i];
         const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
         const QString key = folded(shown);
-        const QStringList& group = *std::as_const(shownByKey).constFind(keyOf.value(key));
-        qsizetype self = -1;
-        if (group.size() <= SomeNames::kFew + 1)
-            for (qsizetype k = 0; k < group.size(); ++k)
-                if (folded(group[k]) == key) self = k;
-        n.lookAlikes = someOf(group.size() <= SomeNames::kFew + 1 ? group : QStringList(), self);
-        if (group.size() > SomeNames::kFew + 1) n.lookAlikes.count = group.size() - 1;
+        n.lookAlikes = othersThan(*std::as_const(shownByKey).constFind(keyOf.value(key)), key);
         QList<uid_t> marking; // the owners whose other names count
         for (const uid_t owner : ownersOf[i]) {
             const QString account = logins.value(owner);
@@ -534,11 +528,7 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
             if (owner == 0 || owner == keeper) continue;
             marking << owner;
             const Kept& kept = *std::as_const(keptBy).constFind(owner);
-            n.otherNamesOf.insert(
-                account, someOf(kept.names.size() <= SomeNames::kFew + 1 ? kept.names : QStringList(),
-                                kept.at.value(key, -1)));
-            if (kept.names.size() > SomeNames::kFew + 1)
-                n.otherNamesOf[account].count = kept.names.size() - 1;
+            n.otherNamesOf.insert(account, othersThan(kept.names, key));
         }
         if (marking.size() == 1) {
             n.otherNames = n.otherNamesOf.value(logins.value(marking.front()));
