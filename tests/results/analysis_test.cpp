@@ -11,6 +11,8 @@
 #include "fw_date.h"
 #include "fw_numbers.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -1037,4 +1039,78 @@ TEST(NameMarks, ANameOfTwoAccountsIsMarkedWithTheOtherNamesOfBoth) {
     EXPECT_TRUE(n.Text().contains(QStringLiteral(": also keeps 5 other names"))) << n.Text().toStdString();
     EXPECT_TRUE(n.TextFor(a).contains(QStringLiteral(": also keeps 4 other names")))
         << n.TextFor(a).toStdString();
+}
+
+namespace {
+
+// When the file was last read, in nanoseconds.
+qint64 readAtNs(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return qint64(st.st_atim.tv_sec) * 1000000000 + st.st_atim.tv_nsec;
+}
+
+// Sets when the file was last read to a day before it was changed, so that a read marks it
+// (relatime) where the folder's file system keeps read times at all.
+bool readLongAgo(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    const struct timespec times[2] = {{st.st_mtim.tv_sec - 86400, 0}, st.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+// A classmate's flood beside a class: his many files under tags of his own name are one
+// row, his, and his file at a student's name far larger than any scores file is told and
+// never read. As root each student's file is her own account's and his are his.
+TEST(ClassmatesFlood, HisFilesAreOneRowOfHisAndHisHugeFileIsNeverRead) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to their accounts";
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    constexpr uid_t kFirst = 61890, kHim = 61899;
+    constexpr int kClass = 3, kFlood = 300;
+    const auto give = [&](const QString& student, uid_t owner) {
+        writeOne(dir, student, QStringLiteral("7A"));
+        const QString path = dir.userScores().Path() + QLatin1Char('/') +
+                             TempResultsDir::scoresName(student, QStringLiteral("7A"));
+        EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        return path;
+    };
+    for (int k = 0; k < kClass; ++k)
+        give(QStringLiteral("Pupil%1_Kid").arg(k), kFirst + uid_t(k));
+    for (int k = 0; k < kFlood; ++k)
+        give(QStringLiteral("Flood_Him_f%1").arg(k), kHim);
+    const QString huge = give(QStringLiteral("Big_Bertha"), kHim);
+    ASSERT_EQ(::truncate(QFile::encodeName(huge).constData(), qint64(1) << 30), 0);
+    // A file of the same folder read here shows whether reads are marked at all.
+    const QString control = give(QStringLiteral("Control_Read"), kHim);
+    ASSERT_TRUE(readLongAgo(huge) && readLongAgo(control));
+    const qint64 hugeReadAt = readAtNs(huge), controlReadAt = readAtNs(control);
+    {
+        QFile f(control);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_FALSE(f.readAll().isEmpty());
+    }
+    if (readAtNs(control) == controlReadAt) GTEST_SKIP() << "this file system does not mark reads";
+
+    AnalysisInput in = wholeYear(dir);
+    in.request.level = AnalysisLevel::ClassIndividual;
+    in.request.className = QStringLiteral("7A");
+    const AnalysisResult r = LoadAnalysis(in);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_EQ(readAtNs(huge), hugeReadAt) << "the huge file was read";
+    ASSERT_EQ(r.notRead.size(), 1);
+    EXPECT_EQ(r.notRead[0].fileName,
+              TempResultsDir::scoresName(QStringLiteral("Big_Bertha"), QStringLiteral("7A")));
+    EXPECT_TRUE(r.attention.contains(QStringLiteral("Big_Bertha"))) << r.attention.toStdString();
+    // The class's rows, his flood one of them, and the control's.
+    EXPECT_EQ(r.grid.rows.size(), kClass + 2);
+    const QString his = AccountName(kHim);
+    EXPECT_EQ(r.grid.accountOfRow.count(his), 2) << "his flood's row and the control's";
+    const NameAccounts* flood = nameIn(r, QStringLiteral("Flood, Him"), QStringLiteral("7A"));
+    ASSERT_NE(flood, nullptr);
+    EXPECT_EQ(flood->accounts, QStringList{his});
+    EXPECT_TRUE(r.attention.contains(his + QStringLiteral(" keeps 1 file under another student's name")))
+        << r.attention.toStdString();
 }
