@@ -728,26 +728,29 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
     }
     struct stat folderStat {};
     const uid_t keeper = ::fstat(held.fd, &folderStat) == 0 ? folderStat.st_uid : 0;
+    // The matched files are read from here on, beside the work on the names.
+    result.matchedFiles = int(matches.size());
+    std::optional<ReadAhead> reads;
+    if (!matches.isEmpty()) {
+        QStringList matchedNames;
+        QVector<qint64> matchedSizes;
+        matchedNames.reserve(matches.size());
+        matchedSizes.reserve(matches.size());
+        for (const Match& match : matches) {
+            matchedNames << match.fileName;
+            matchedSizes << match.size;
+        }
+        reads.emplace(home, held.fd, matchedNames, matchedSizes, goingOn);
+    }
     // Whose the names are, and the teacher's note on them.
     result.names = namesAndAccounts(matches, everyFile, keeper, logins, told);
     goingOn();
     result.attention = attentionText(result.names, everyFile, keeper, logins, result.notRead,
                                      input.alreadyTold, &result.attentionLines);
-    result.matchedFiles = int(matches.size());
     if (matches.isEmpty()) {
         result.status = LoadStatus::NoMatch;
         return result;
     }
-
-    QStringList matchedNames;
-    QVector<qint64> matchedSizes;
-    matchedNames.reserve(matches.size());
-    matchedSizes.reserve(matches.size());
-    for (const Match& match : matches) {
-        matchedNames << match.fileName;
-        matchedSizes << match.size;
-    }
-    ReadAhead reads(home, held.fd, matchedNames, matchedSizes, goingOn);
 
     const bool perStudent = input.request.StudentLayout();
     QVector<StudentEntry> entries(perStudent ? 0 : 1);
@@ -789,7 +792,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                     input.progress(QStringLiteral("Matched file with Student ") + QString::number(e + 1));
             }
         }
-        ReadAhead::Read read = reads.Take(m);
+        ReadAhead::Read read = reads->Take(m);
         const int code = read.code;
         if (code != fw::kNoError) {
             // Gone, no longer a regular file or refused: the file could not be read; there
