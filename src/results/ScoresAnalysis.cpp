@@ -371,11 +371,6 @@ class LookAlikeReader {
 
 } // namespace
 
-QString LookAlikeKey(const QString& name) {
-    const LookAlikeReader reader;
-    return reader.Key(name);
-}
-
 QString NameAccounts::Text() const {
     return QLatin1Char('(') + accounts.join(QStringLiteral(", ")) + marks(accounts, otherNames, lookAlikes) +
            QLatin1Char(')');

@@ -102,11 +102,6 @@ struct NameAccounts {
     QString TextFor(const QString& account) const;
 };
 
-// What a name reads as to the eye: ICU's skeleton of the name as typed, once the
-// characters that show nothing (joiners, variation selectors) are taken out and each run
-// of blanks is one blank, letter case then ignored. Two names of one key look alike.
-QString LookAlikeKey(const QString& name);
-
 // Something at a student's scores file name that is no scores file to read (a link, a
 // named pipe, a folder, a device, an oversized file).
 struct NotRead {
