@@ -55,6 +55,7 @@ DelayedHome::DelayedHome(int delayMs, const Share& share) {
     if (share.cacheSeconds > 0) arguments << "--cache" << QByteArray::number(share.cacheSeconds);
     if (share.cacheSeconds > 0 && share.staleMs > 0)
         arguments << "--stale" << QByteArray::number(share.staleMs);
+    if (share.threads > 0) arguments << "--threads" << QByteArray::number(share.threads);
     arguments << QFile::encodeName(m_source) << QFile::encodeName(m_mount) << QByteArray::number(delayMs)
               << QFile::encodeName(m_folder.path());
     std::vector<char*> argv;

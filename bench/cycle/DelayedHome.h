@@ -29,6 +29,8 @@ class DelayedHome {
         // pages), as a client answering from its own cache; only a look the caller forces
         // at the file's attributes (statx with AT_STATX_FORCE_SYNC) is answered fresh.
         int staleMs = 0;
+        // How many operations it answers at once; 0 keeps the program's own 16.
+        int threads = 0;
         // The folder shown, when it is another DelayedHome's Source() (a second computer
         // mounting the same share), which must outlive this one; empty: a folder of its
         // own.

@@ -2,8 +2,8 @@
 // a home on a network file system adds a round trip to each: the benchmarks put a
 // student's home on it to see what the window and the sign-in wait for.
 //
-//   velquin-delayed-folder [--shared] [--cache SECONDS [--stale MS]] SOURCE MOUNTPOINT DELAY_MS
-//                          [REMOVE_FOLDER]
+//   velquin-delayed-folder [--shared] [--cache SECONDS [--stale MS]] [--threads N] SOURCE MOUNTPOINT
+//                          DELAY_MS [REMOVE_FOLDER]
 //
 // --shared serves the folder as a school's file server shares one: every user may use the
 // mount (root mounts it for all), what a user makes is hers (her uid; the group is the
@@ -20,6 +20,8 @@
 // the change is MS old, or until the caller forces a fresh look at the file's attributes
 // (statx with AT_STATX_FORCE_SYNC), which the server answers as it stands; a size found
 // changed so drops the pages this mount holds.
+// --threads N answers up to N operations at once (16 unless told), as a file server with
+// many callers answers each of them at its round trip.
 //
 // Runs in the foreground until unmounted or sent SIGTERM (its starter sets the signal
 // to come when it dies), then unmounts and removes REMOVE_FOLDER (the starter's
@@ -59,6 +61,7 @@ static FILE* g_trace = NULL;
 static int g_shared = 0;
 static double g_cache_seconds = 0;
 static long g_stale_ms = 0;
+static int g_threads = 16;
 
 // clang-format off
 enum Op {
@@ -523,6 +526,11 @@ int main(int argc, char** argv) {
             g_stale_ms = strtol(argv[2], NULL, 10);
             --argc;
             ++argv;
+        } else if (strcmp(argv[1], "--threads") == 0 && argc > 2 && strtol(argv[2], NULL, 10) > 0 &&
+                   strtol(argv[2], NULL, 10) <= 1024) {
+            g_threads = (int)strtol(argv[2], NULL, 10);
+            --argc;
+            ++argv;
         } else {
             argc = 0;
             break;
@@ -530,7 +538,7 @@ int main(int argc, char** argv) {
     }
     if (argc < 4) {
         fprintf(stderr,
-                "usage: %s [--shared] [--cache SECONDS [--stale MS]] SOURCE MOUNTPOINT DELAY_MS "
+                "usage: %s [--shared] [--cache SECONDS [--stale MS]] [--threads N] SOURCE MOUNTPOINT DELAY_MS "
                 "[REMOVE_FOLDER]\n",
                 program);
         return 2;
@@ -566,7 +574,7 @@ int main(int argc, char** argv) {
         struct fuse_session* session = fuse_get_session(fuse);
         if (fuse_set_signal_handlers(session) == 0) {
             struct fuse_loop_config* loop = fuse_loop_cfg_create();
-            fuse_loop_cfg_set_max_threads(loop, 16);
+            fuse_loop_cfg_set_max_threads(loop, (unsigned)g_threads);
             fuse_loop_cfg_set_idle_threads(loop, 4);
             rc = fuse_loop_mt(fuse, loop) == 0 ? 0 : 1;
             fuse_loop_cfg_destroy(loop);

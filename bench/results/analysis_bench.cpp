@@ -208,3 +208,45 @@ void BM_AnalyseYearOfABigFolder(benchmark::State& state) {
 BENCHMARK(BM_AnalyseYearOfABigFolder)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
+
+namespace {
+
+// The file names of a class folder of one class whose 20,000 scores files are under
+// 20,000 names (one account's copy of a class, or a classmate's flood), as the level's
+// listing gives them.
+QStringList classOf20000Names() {
+    QStringList names;
+    for (int k = 0; k < 20000; ++k)
+        names << QStringLiteral("yr7Class7AStudentPupil%1_Kid.txt").arg((k * 7919) % 20000);
+    return names;
+}
+
+// What the window's thread does with the listing at the Student level: the classes, then
+// the students of the chosen class, sorted once. Aim: well under the 100 ms a teacher
+// notices.
+void BM_StudentListOf20000Names(benchmark::State& state) {
+    const QStringList names = classOf20000Names();
+    for (auto _ : state) {
+        const Results::RelevantFiles files = Results::GetRelevantFiles(names, QStringLiteral("7"));
+        const QStringList students = Results::StudentsOfClass(files.rows, QStringLiteral("7A"));
+        if (students.size() != 20000) state.SkipWithError("not every student listed");
+        benchmark::DoNotOptimize(students.size());
+    }
+}
+BENCHMARK(BM_StudentListOf20000Names)->Unit(benchmark::kMillisecond);
+
+// The same list put together name by name (PopUpMenuSort), as the window once did: the
+// measure of what sorting once saves.
+void BM_StudentListOf20000NamesOneByOne(benchmark::State& state) {
+    const QStringList names = classOf20000Names();
+    for (auto _ : state) {
+        const Results::RelevantFiles files = Results::GetRelevantFiles(names, QStringLiteral("7"));
+        QStringList students;
+        for (const Results::StudentClassRow& row : files.rows)
+            Results::PopUpMenuSort(students, row.displayName);
+        benchmark::DoNotOptimize(students.size());
+    }
+}
+BENCHMARK(BM_StudentListOf20000NamesOneByOne)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+} // namespace

@@ -28,6 +28,7 @@ AtName fromStat(const struct stat& st, const QString& path) {
     AtName at;
     at.path = path;
     at.owner = st.st_uid;
+    if (S_ISREG(st.st_mode)) at.size = qint64(st.st_size);
     if (S_ISLNK(st.st_mode))
         at.kind = AtNameKind::Link;
     else if (S_ISFIFO(st.st_mode))

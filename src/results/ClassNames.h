@@ -37,6 +37,7 @@ enum class AtNameKind {
 struct AtName {
     AtNameKind kind = AtNameKind::Nothing;
     uid_t owner = 0; // of whatever stands there (not of what a link names)
+    qint64 size = 0; // of a regular file, as the look saw it
     QString path;
     // Free, or this account's own regular file: the only names written or read as hers.
     bool MayUse() const { return kind == AtNameKind::Nothing || kind == AtNameKind::Own; }

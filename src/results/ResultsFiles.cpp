@@ -28,8 +28,12 @@ QString ScoresFileName(const QString& className, const QString& studentFileName)
 }
 
 QString AccountTagOf(uid_t uid, int round) {
+    return AccountTagOfLogin(AccountName(uid), uid, round);
+}
+
+QString AccountTagOfLogin(const QString& login, uid_t uid, int round) {
     QString tag;
-    for (const QChar c : AccountName(uid))
+    for (const QChar c : login)
         if (c.isLetterOrNumber() || c == QLatin1Char('-'))
             tag += c;
         else if (!tag.isEmpty() && !tag.endsWith(QLatin1Char('-')))

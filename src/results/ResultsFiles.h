@@ -27,6 +27,8 @@ inline constexpr QChar kAccountTagMark = QLatin1Char('_');
 // and its number when nothing of the login name is left. A tag's `round` above 1 is tried
 // when the plain tag is taken by something not hers: the tag, "-" and the round.
 QString AccountTagOf(uid_t uid, int round = 1);
+// The same from the account's login name (AccountName) where it is known already.
+QString AccountTagOfLogin(const QString& login, uid_t uid, int round = 1);
 // Whether the text can be an account's tag in a file name.
 bool IsAccountTag(const QString& tag);
 // The stem of her files in the class folder: the session's stem, tagged where her account

@@ -18,12 +18,12 @@
 #include <deque>
 #include <exception>
 #include <fcntl.h>
-#include <future>
 #include <memory>
 #include <mutex>
 #include <optional>
 #include <sys/stat.h>
 #include <thread>
+#include <unicode/uchar.h>
 #include <unicode/uspoof.h>
 #include <unistd.h>
 #include <utility>
@@ -87,37 +87,64 @@ int readScoresFile(const HomeSettled&, int folderFd, const QString& name, QByteA
     return fw::ReadWholeFileAt(folderFd, name, kMaxResultsFileBytes, bytes);
 }
 
-// How many looks and reads of the folder's files go on at once.
-constexpr int kAtOnce = 8;
+// How many looks and reads of the folder's files go on at once: a share answers many
+// callers at once, and a load waits on its round trips only as often as the files
+// divided by this.
+constexpr int kAtOnce = 48;
 
-// `step(i)` for every i from 0 to n - 1, kAtOnce of them at once; over when all are.
-template <typename Step> void atOnce(qsizetype n, const Step& step) {
+// `step(i)` for every i from 0 to n - 1, kAtOnce of them at once, on threads of their
+// own; over when all are. The calling thread meanwhile tells how many are done
+// (`told(k)`, a few dozen times a second while they go on), so a long step shows its
+// progress as it goes.
+template <typename Step, typename Told> void atOnce(qsizetype n, const Step& step, const Told& told) {
+    if (n <= 0) return;
     std::atomic<qsizetype> next{0};
+    std::atomic<qsizetype> done{0};
+    std::mutex mutex;
+    std::condition_variable over;
     const auto run = [&] {
-        for (qsizetype i = next++; i < n; i = next++)
+        for (qsizetype i = next++; i < n; i = next++) {
             step(i);
+            if (++done == n) {
+                const std::lock_guard lock(mutex);
+                over.notify_all();
+            }
+        }
     };
-    std::vector<std::thread> others;
-    for (qsizetype t = 1; t < std::min<qsizetype>(kAtOnce, n); ++t)
-        others.emplace_back(run);
-    run();
-    for (std::thread& t : others)
+    std::vector<std::thread> workers;
+    for (qsizetype t = 0; t < std::min<qsizetype>(kAtOnce, n); ++t)
+        workers.emplace_back(run);
+    constexpr std::chrono::milliseconds kTellEvery{20};
+    for (qsizetype toldAt = 0;;) {
+        {
+            std::unique_lock lock(mutex);
+            over.wait_for(lock, kTellEvery, [&] { return done.load() == n; });
+        }
+        const qsizetype now = done.load();
+        if (now != toldAt) told(now);
+        toldAt = now;
+        if (now == n) break;
+    }
+    for (std::thread& t : workers)
         t.join();
 }
 
-// The matched files read ahead of the load, a few at once (on a share each read costs a
-// few round trips, and a server answers several callers at once), never more than a
-// window of them ahead of the file the load takes next. The readers are joined as it goes:
-// every read is over before the load ends, past the gate that the load passed.
+// The matched files read ahead of the load, many at once (on a share each read costs a
+// few round trips, and a server answers many callers at once), never more than a window
+// of them ahead of the file the load takes next, nor more bytes held than a budget (each
+// file's size as its look saw it; one file is always let through). The readers are
+// joined as it goes: every read is over before the load ends, past the gate that the load
+// passed.
 class ReadAhead {
   public:
     struct Read {
         int code = fw::kNoError;
         QByteArray bytes;
     };
-    ReadAhead(const HomeSettled& home, int folderFd, QStringList names, std::function<void()> goingOn)
-        : m_home(home), m_folderFd(folderFd), m_names(std::move(names)), m_goingOn(std::move(goingOn)),
-          m_reads(m_names.size()), m_done(std::size_t(m_names.size()), false) {
+    ReadAhead(const HomeSettled& home, int folderFd, QStringList names, QVector<qint64> sizes,
+              std::function<void()> goingOn)
+        : m_home(home), m_folderFd(folderFd), m_names(std::move(names)), m_sizes(std::move(sizes)),
+          m_goingOn(std::move(goingOn)), m_reads(m_names.size()), m_done(std::size_t(m_names.size()), false) {
         const int readers = int(std::min<qsizetype>(kAtOnce, m_names.size()));
         for (int r = 0; r < readers; ++r)
             m_readers.emplace_back([this] { readOn(); });
@@ -139,21 +166,42 @@ class ReadAhead {
     Read Take(qsizetype i) {
         std::unique_lock lock(m_mutex);
         m_taken = i;
-        if (i % kRoomStep == 0) m_room.notify_all();
         if (!m_done[std::size_t(i)] && m_next <= i) {
             m_next = i + 1;
+            m_held += sizeOf(i);
             lock.unlock();
-            return readAt(i);
+            Read read = readAt(i);
+            lock.lock();
+            m_held -= sizeOf(i);
+            lock.unlock();
+            roomMade(i);
+            return read;
         }
         m_waitingFor = i;
         m_readable.wait(lock, [&] { return bool(m_done[std::size_t(i)]); });
         m_waitingFor = -1;
-        return std::move(m_reads[i]);
+        m_held -= sizeOf(i);
+        Read read = std::move(m_reads[i]);
+        lock.unlock();
+        roomMade(i);
+        return read;
     }
 
   private:
-    static constexpr qsizetype kAhead = 64;
-    static constexpr qsizetype kRoomStep = 16;
+    static constexpr qsizetype kAhead = 4 * kAtOnce;
+    static constexpr qint64 kHeldBytes = 64 * 1024 * 1024;
+
+    qint64 sizeOf(qsizetype i) const { return std::max<qint64>(0, m_sizes.value(i)); }
+
+    // A file taken makes room for one more read, or for several where it was big: one
+    // reader is woken for each, never all of them at every file.
+    void roomMade(qsizetype i) {
+        constexpr qint64 kBig = 1024 * 1024;
+        if (sizeOf(i) > kBig)
+            m_room.notify_all();
+        else
+            m_room.notify_one();
+    }
 
     Read readAt(qsizetype i) const {
         Read read;
@@ -167,10 +215,14 @@ class ReadAhead {
             qsizetype i = 0;
             {
                 std::unique_lock lock(m_mutex);
-                m_room.wait(lock,
-                            [&] { return m_stop || m_next >= m_names.size() || m_next < m_taken + kAhead; });
+                m_room.wait(lock, [&] {
+                    if (m_stop || m_next >= m_names.size()) return true;
+                    return m_next < m_taken + kAhead &&
+                           (m_held == 0 || m_held + sizeOf(m_next) <= kHeldBytes);
+                });
                 if (m_stop || m_next >= m_names.size()) return;
                 i = m_next++;
+                m_held += sizeOf(i);
             }
             Read read = readAt(i);
             bool waited = false;
@@ -187,15 +239,17 @@ class ReadAhead {
     const HomeSettled& m_home;
     const int m_folderFd;
     const QStringList m_names;
+    const QVector<qint64> m_sizes;
     const std::function<void()> m_goingOn;
     std::mutex m_mutex;
     std::condition_variable m_readable; // the file the load waits for is read
-    std::condition_variable m_room;     // the load took more files, or stopped
+    std::condition_variable m_room;     // the load took a file, or stopped
     QVector<Read> m_reads;
     std::vector<bool> m_done;
     qsizetype m_next = 0;
     qsizetype m_taken = 0;
     qsizetype m_waitingFor = -1;
+    qint64 m_held = 0; // the bytes of files being read or read and not yet taken
     bool m_stop = false;
     std::vector<std::thread> m_readers;
 };
@@ -245,23 +299,49 @@ void markOnFile(HistoryGrid& grid, const ChapterExercises& exercises, const QStr
 namespace {
 
 // A few names, or how many there are: a mark beside a row stays one short line.
-QString namesText(const QStringList& names) {
-    constexpr int kListedNames = 3;
-    if (names.size() <= kListedNames) return names.join(QStringLiteral("; "));
-    return QString::number(names.size()) + QStringLiteral(" other names");
+QString namesText(const SomeNames& names, const QString& many) {
+    if (names.count <= SomeNames::kFew) return names.names.join(QStringLiteral("; "));
+    return QString::number(names.count) + many;
 }
 
-QString marks(const QStringList& accounts, const QStringList& others, const QStringList& lookAlikes) {
+QString marks(const QStringList& accounts, const SomeNames& others, const SomeNames& lookAlikes) {
     QString text;
     if (accounts.size() > 1) text += QStringLiteral(": more than one account");
-    if (!others.isEmpty()) text += QStringLiteral(": also keeps ") + namesText(others);
-    if (!lookAlikes.isEmpty()) text += QStringLiteral(": looks like ") + namesText(lookAlikes);
+    if (!others.isEmpty())
+        text += QStringLiteral(": also keeps ") + namesText(others, QStringLiteral(" other names"));
+    if (!lookAlikes.isEmpty())
+        text += QStringLiteral(": looks like ") + namesText(lookAlikes, QStringLiteral(" other names"));
     return text;
 }
 
-// What a name reads as, whatever its letters: ICU's skeleton of the text, so that names
-// told apart only by letters that look alike (Latin and Cyrillic "e", "rn" and "m") read
-// the same. The text itself when ICU cannot say.
+// The characters that show nothing where they stand: joiners, the grapheme joiner,
+// variation selectors, soft hyphens, directional marks.
+bool showsNothing(char32_t c) {
+    return u_hasBinaryProperty(UChar32(c), UCHAR_DEFAULT_IGNORABLE_CODE_POINT);
+}
+
+// The name as the eye takes it in: without what shows nothing, each run of blanks one.
+QString asSeen(const QString& text) {
+    QString seen;
+    seen.reserve(text.size());
+    bool blank = false;
+    for (const char32_t c : text.toUcs4()) {
+        if (showsNothing(c)) continue;
+        if (QChar::isSpace(c)) {
+            blank = true;
+            continue;
+        }
+        if (blank && !seen.isEmpty()) seen += QLatin1Char(' ');
+        blank = false;
+        seen += QString::fromUcs4(&c, 1);
+    }
+    return seen;
+}
+
+// What a name reads as, whatever its letters: ICU's skeleton of the text as typed, so that
+// names told apart only by letters that look alike (Latin and Cyrillic "e", a capital
+// Cyrillic "М" and a Latin "M", "rn" and "m") read the same; letter case is ignored after
+// (a name is the same name in any case). The text itself when ICU cannot say.
 class LookAlikeReader {
   public:
     LookAlikeReader() {
@@ -274,35 +354,20 @@ class LookAlikeReader {
     }
     LookAlikeReader(const LookAlikeReader&) = delete;
     LookAlikeReader& operator=(const LookAlikeReader&) = delete;
-    QString Skeleton(const QString& text) const {
-        const QString folded = text.toCaseFolded();
-        if (!m_checker) return folded;
-        std::vector<UChar> out(size_t(folded.size()) * 4 + 16);
+    QString Key(const QString& text) const {
+        const QString seen = asSeen(text);
+        if (!m_checker) return seen.toCaseFolded();
+        std::vector<UChar> out(size_t(seen.size()) * 4 + 16);
         UErrorCode status = U_ZERO_ERROR;
-        const int32_t n =
-            uspoof_getSkeleton(m_checker, 0, reinterpret_cast<const UChar*>(folded.utf16()),
-                               int32_t(folded.size()), out.data(), int32_t(out.size()), &status);
-        if (U_FAILURE(status) || n < 0 || size_t(n) > out.size()) return folded;
+        const int32_t n = uspoof_getSkeleton(m_checker, 0, reinterpret_cast<const UChar*>(seen.utf16()),
+                                             int32_t(seen.size()), out.data(), int32_t(out.size()), &status);
+        if (U_FAILURE(status) || n < 0 || size_t(n) > out.size()) return seen.toCaseFolded();
         return QString::fromUtf16(reinterpret_cast<const char16_t*>(out.data()), n).toCaseFolded();
     }
 
   private:
     USpoofChecker* m_checker = nullptr;
 };
-
-} // namespace
-
-namespace {
-
-// An account's login name, asked of the system once per account for each load: every load
-// runs on a thread of its own, and a folder of many files of one account asks for it at
-// each of them.
-QString accountOf(uid_t uid) {
-    thread_local QHash<uid_t, QString> known;
-    const auto found = known.constFind(uid);
-    if (found != known.constEnd()) return *found;
-    return *known.insert(uid, AccountName(uid));
-}
 
 } // namespace
 
@@ -318,20 +383,46 @@ QString NameAccounts::TextFor(const QString& account) const {
 
 namespace {
 
+// The load's progress beside its work, on the load's thread: how far a long step has come,
+// a line at most every few hundred items.
+// Each line told is heard by the wait too, with or without a progress window.
+struct Told {
+    const ProgressFn& progress;
+    const std::function<void()>& goingOn;
+    void operator()(const QString& step, qsizetype k) const {
+        goingOn();
+        if (progress) progress(step + QString::number(k));
+    }
+};
+constexpr qsizetype kTellEvery = 256;
+
+// The names of a sorted list that holds this one (`key`, folded) but this one, as a mark
+// tells them: how many, and which when they are few.
+SomeNames othersThan(const QStringList& names, const QString& key) {
+    SomeNames some;
+    some.count = std::max<qsizetype>(0, names.size() - 1);
+    if (some.count <= SomeNames::kFew)
+        for (const QString& name : names)
+            if (folded(name) != key) some.names << name;
+    return some;
+}
+
 // The accounts of each name's files, the other names each account keeps files under, and
 // the names that read the same as another. The folder's own keeper (root, or the teacher
 // or student whose own folder it is) keeping many names is no mark: all of them are the
-// keeper's. Each account's names are counted once, so many files of one account cost a
-// pass over them, not one per pair.
+// keeper's. Each account's names are listed once and sorted once, each name's look-alikes
+// are found by one key, and a name keeps only how many others there are (and which, when
+// few): the work and the memory grow with the files and the names, never with their pairs.
 template <typename M>
-QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<M>& everyFile, uid_t keeper) {
+QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<M>& everyFile, uid_t keeper,
+                                       const QHash<uid_t, QString>& logins, const Told& told) {
     // Each account's names, each once ignoring case, sorted once; where each stands.
     struct Kept {
         QStringList names;
         QHash<QString, qsizetype> at; // by the folded name
     };
     QHash<uid_t, Kept> keptBy;
-    // Every name of the folder once, with what it reads as (worked out a few at once).
+    // Every name of the folder once.
     QStringList everyName;
     QSet<QString> seen;
     for (const M& m : everyFile) {
@@ -347,26 +438,26 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
             everyName << shown;
         }
     }
-    const LookAlikeReader reader;
-    QStringList skeletons(everyName.size());
-    atOnce(everyName.size(), [&](qsizetype i) { skeletons[i] = reader.Skeleton(everyName[i]); });
-    QHash<QString, QStringList> shownBySkeleton;
-    QHash<QString, QString> skeletonOf; // by the folded name
-    for (qsizetype i = 0; i < everyName.size(); ++i) {
-        skeletonOf.insert(folded(everyName[i]), skeletons[i]);
-        shownBySkeleton[skeletons[i]] << everyName[i];
-    }
     for (Kept& kept : keptBy) {
         kept.names.sort(Qt::CaseInsensitive);
         for (qsizetype k = 0; k < kept.names.size(); ++k)
             kept.at.insert(folded(kept.names[k]), k);
     }
-    // Each account's login name, looked up once.
-    QHash<uid_t, QString> logins;
-    for (auto it = keptBy.constBegin(); it != keptBy.constEnd(); ++it)
-        logins.insert(it.key(), accountOf(it.key()));
-    for (const M& m : matches)
-        if (!logins.contains(m.owner)) logins.insert(m.owner, accountOf(m.owner));
+    // The names that read alike, each group under its one key.
+    const LookAlikeReader reader;
+    QHash<QString, QStringList> shownByKey;
+    QHash<QString, QString> keyOf; // by the folded name
+    QStringList keys(everyName.size());
+    atOnce(
+        everyName.size(), [&](qsizetype i) { keys[i] = reader.Key(everyName[i]); },
+        [&](qsizetype done) { told(QStringLiteral("Comparing names "), done); });
+    for (qsizetype i = 0; i < everyName.size(); ++i) {
+        keyOf.insert(folded(everyName[i]), keys[i]);
+        shownByKey[keys[i]] << everyName[i];
+    }
+    for (QStringList& group : shownByKey)
+        if (group.size() <= SomeNames::kFew + 1) group.sort(Qt::CaseInsensitive);
+
     QVector<NameAccounts> names;
     QVector<QList<uid_t>> ownersOf;
     QHash<QString, int> indexOf;
@@ -380,40 +471,70 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
         }
         if (!ownersOf[*at].contains(m.owner)) ownersOf[*at] << m.owner;
     }
-    // Each name on its own, a few at once: an account of many names gives each of them a
-    // long list.
-    NameAccounts* const each = names.data();
-    const QList<uid_t>* const ownersOfEach = ownersOf.constData();
-    atOnce(names.size(), [&](qsizetype i) {
-        NameAccounts& n = each[i];
+    // The other names of several accounts together, worked out once for each set of them.
+    struct Together {
+        qsizetype count = 0;  // every name of the accounts, this one among them
+        QStringList fewNames; // all of them, sorted, when there are few
+    };
+    QHash<QString, Together> together;
+    const auto namesOfAll = [&](const QList<uid_t>& owners) -> const Together& {
+        QList<uid_t> sorted = owners;
+        std::sort(sorted.begin(), sorted.end());
+        QString setKey;
+        for (const uid_t owner : sorted)
+            setKey += QString::number(owner) + QLatin1Char(',');
+        const auto found = together.constFind(setKey);
+        if (found != together.constEnd()) return *found;
+        // The most names of one account, and those of the others that it lacks.
+        const Kept* most = nullptr;
+        for (const uid_t owner : sorted) {
+            const Kept& kept = *std::as_const(keptBy).constFind(owner);
+            if (!most || kept.names.size() > most->names.size()) most = &kept;
+        }
+        QSet<QString> extraKeys;
+        QStringList extra;
+        for (const uid_t owner : sorted) {
+            const Kept& kept = *std::as_const(keptBy).constFind(owner);
+            if (&kept == most) continue;
+            for (auto it = kept.at.constBegin(); it != kept.at.constEnd(); ++it)
+                if (!most->at.contains(it.key()) && !extraKeys.contains(it.key())) {
+                    extraKeys.insert(it.key());
+                    extra << kept.names[it.value()];
+                }
+        }
+        Together t;
+        t.count = most->names.size() + extra.size();
+        if (t.count <= SomeNames::kFew + 1) {
+            t.fewNames = most->names + extra;
+            t.fewNames.sort(Qt::CaseInsensitive);
+        }
+        return *together.insert(setKey, t);
+    };
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        if (i % kTellEvery == 0 || i + 1 == names.size()) told(QStringLiteral("Naming accounts "), i + 1);
+        NameAccounts& n = names[i];
         const QString shown = n.displayName + QStringLiteral(" in ") + n.className;
         const QString key = folded(shown);
-        const auto skeleton = skeletonOf.constFind(key);
-        for (const QString& other :
-             shownBySkeleton.value(skeleton != skeletonOf.constEnd() ? *skeleton : reader.Skeleton(shown)))
-            if (folded(other) != key) n.lookAlikes << other;
-        const QList<uid_t>& owners = ownersOfEach[i];
-        for (const uid_t owner : owners) {
+        n.lookAlikes = othersThan(*std::as_const(shownByKey).constFind(keyOf.value(key)), key);
+        QList<uid_t> marking; // the owners whose other names count
+        for (const uid_t owner : ownersOf[i]) {
             const QString account = logins.value(owner);
             n.accounts << account;
             if (owner == 0 || owner == keeper) continue;
-            // The account's names but this one, still sorted.
+            marking << owner;
             const Kept& kept = *std::as_const(keptBy).constFind(owner);
-            QStringList own = kept.names;
-            if (const qsizetype self = kept.at.value(key, -1); self >= 0) own.removeAt(self);
-            if (owners.size() == 1) {
-                n.otherNames = own;
-            } else {
-                for (const QString& other : own)
-                    if (!n.otherNames.contains(other)) n.otherNames << other;
-            }
-            n.otherNamesOf.insert(account, own);
+            n.otherNamesOf.insert(account, othersThan(kept.names, key));
+        }
+        if (marking.size() == 1) {
+            n.otherNames = n.otherNamesOf.value(logins.value(marking.front()));
+        } else if (marking.size() > 1) {
+            const Together& all = namesOfAll(marking);
+            n.otherNames.count = all.count - 1;
+            for (const QString& other : all.fewNames)
+                if (folded(other) != key) n.otherNames.names << other;
         }
         n.accounts.sort();
-        // One account's names come sorted; those of several are sorted together.
-        if (owners.size() > 1) n.otherNames.sort(Qt::CaseInsensitive);
-        n.lookAlikes.sort(Qt::CaseInsensitive);
-    });
+    }
     return names;
 }
 
@@ -421,9 +542,15 @@ QVector<NameAccounts> namesAndAccounts(const QVector<M>& matches, const QVector<
 // under other students' names said once with how many, never every pair.
 template <typename M>
 QString attentionText(const QVector<NameAccounts>& names, const QVector<M>& everyFile, uid_t keeper,
-                      const QVector<NotRead>& notRead) {
+                      const QHash<uid_t, QString>& logins, const QVector<NotRead>& notRead,
+                      const QSet<QString>& alreadyTold, QStringList* newLines) {
     constexpr int kLinesOfAKind = 10;
-    const auto capped = [](const QStringList& lines) {
+    // Only what has not been told in this run, each line then counted as told.
+    const auto capped = [&](const QStringList& all) {
+        QStringList lines;
+        for (const QString& line : all)
+            if (!alreadyTold.contains(line)) lines << line;
+        *newLines << lines;
         if (lines.size() <= kLinesOfAKind) return lines;
         QStringList shown = lines.mid(0, kLinesOfAKind);
         shown << QStringLiteral("and ") + QString::number(lines.size() - kLinesOfAKind) +
@@ -436,7 +563,8 @@ QString attentionText(const QVector<NameAccounts>& names, const QVector<M>& ever
         if (n.accounts.size() > 1)
             shared << shown + QStringLiteral(": ") + n.accounts.join(QStringLiteral(", "));
         if (!n.lookAlikes.isEmpty())
-            lookAlike << shown + QStringLiteral(" looks like ") + namesText(n.lookAlikes);
+            lookAlike << shown + QStringLiteral(" looks like ") +
+                             namesText(n.lookAlikes, QStringLiteral(" other names"));
     }
     // Each account once: how many of its files are under names that are not its only one.
     QHash<uid_t, QSet<QString>> keysOfOwner;
@@ -450,7 +578,7 @@ QString attentionText(const QVector<NameAccounts>& names, const QVector<M>& ever
     for (const uid_t owner : owners) {
         const qsizetype count = keysOfOwner.value(owner).size();
         if (count > 1)
-            keepers << accountOf(owner) + QStringLiteral(" keeps ") + QString::number(count - 1) +
+            keepers << logins.value(owner) + QStringLiteral(" keeps ") + QString::number(count - 1) +
                            (count == 2 ? QStringLiteral(" file under another student's name")
                                        : QStringLiteral(" files under other students' names"));
     }
@@ -459,20 +587,38 @@ QString attentionText(const QVector<NameAccounts>& names, const QVector<M>& ever
     for (const NotRead& n : notRead)
         unread << QLatin1Char('"') + n.fileName + QStringLiteral("\" is ") + n.what;
     QStringList parts;
-    if (!shared.isEmpty())
+    if (const QStringList shown = capped(shared); !shown.isEmpty())
         parts << QStringLiteral("These names are used by more than one account, each shown with its own row; "
                                 "the account is the owner of the file:") +
-                     fw::kLineEnd + capped(shared).join(fw::kLineEnd);
-    if (!keepers.isEmpty())
+                     fw::kLineEnd + shown.join(fw::kLineEnd);
+    if (const QStringList shown = capped(keepers); !shown.isEmpty())
         parts << QStringLiteral("These accounts keep scores under more than one name:") + fw::kLineEnd +
-                     capped(keepers).join(fw::kLineEnd);
-    if (!lookAlike.isEmpty())
+                     shown.join(fw::kLineEnd);
+    if (const QStringList shown = capped(lookAlike); !shown.isEmpty())
         parts << QStringLiteral("These names differ only in letters that look alike:") + fw::kLineEnd +
-                     capped(lookAlike).join(fw::kLineEnd);
-    if (!unread.isEmpty())
+                     shown.join(fw::kLineEnd);
+    if (const QStringList shown = capped(unread); !shown.isEmpty())
         parts << QStringLiteral("These could not be read at students' names and are left out:") +
-                     fw::kLineEnd + capped(unread).join(fw::kLineEnd);
+                     fw::kLineEnd + shown.join(fw::kLineEnd);
     return parts.join(fw::kLineEnd + fw::kLineEnd);
+}
+
+// Each account's login name, looked up once for the load, many at once (a directory
+// service answers each look-up late).
+QHash<uid_t, QString> loginsOf(const QList<uid_t>& owners, const Told& told,
+                               const std::function<void()>& goingOn) {
+    QVector<QString> found(owners.size());
+    atOnce(
+        owners.size(),
+        [&](qsizetype i) {
+            found[i] = AccountName(owners[i]);
+            goingOn();
+        },
+        [&](qsizetype done) { told(QStringLiteral("Looking up account "), done); });
+    QHash<uid_t, QString> logins;
+    for (qsizetype i = 0; i < owners.size(); ++i)
+        logins.insert(owners[i], found[i]);
+    return logins;
 }
 
 } // namespace
@@ -481,10 +627,12 @@ namespace {
 
 // The load itself, on the load's thread; `goingOn` is called as it reads (each item looked
 // at, each line read), for whoever waits on it to tell a folder that reads slowly from one
-// that stopped answering.
+// that stopped answering. Each step (the listing, the looks at the names, the accounts'
+// look-ups, the names compared, the reads) tells its progress as it goes.
 AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                             const std::function<void()>& goingOn) {
     AnalysisResult result;
+    const Told told{input.progress, goingOn};
     const fw::FolderItem& folder = input.scoresFolder;
     if (folder.IsNull() || !folder.Exists() || !folder.Directory()) {
         result.status = LoadStatus::FolderMissing;
@@ -501,13 +649,19 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
         QString fileName;
         ScoresFileParts parsed;
         uid_t owner = 0;
+        qint64 size = 0;
     };
     QVector<Match> matches;
     // Every scores file of the folder with its owner, matched or not: an account that
     // keeps files under other students' names is told beside each of them.
     QVector<Match> everyFile;
     // The folder is listed once, and held open for the looks at its files and their reads.
-    const QStringList items = folder.EntryNames(goingOn);
+    qsizetype listed = 0;
+    const QStringList items = folder.EntryNames([&] {
+        goingOn();
+        if (++listed % kTellEvery == 0) told(QStringLiteral("Listing scores folder item "), listed);
+    });
+    if (listed % kTellEvery != 0) told(QStringLiteral("Listing scores folder item "), listed);
     const HeldFolder held(folder);
     if (held.fd < 0) {
         result.status = LoadStatus::FolderUnreadable;
@@ -525,54 +679,73 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
             named.push_back({k, std::move(*parsed), {}});
     // Only a regular file is a scores file, and it is read as its owner's: a link, a
     // folder, a named pipe, a device or an oversized file that carries a student's scores
-    // file name is never read, and is listed. Each is looked at a few at once.
-    atOnce(named.size(), [&](qsizetype i) {
-        named[i].at = LookAtNameIn(held.fd, folderPath, items[named[i].item - 1]);
-        goingOn();
-    });
+    // file name is never read, and is listed. Each is looked at many at once.
+    atOnce(
+        named.size(),
+        [&](qsizetype i) {
+            named[i].at = LookAtNameIn(held.fd, folderPath, items[named[i].item - 1]);
+            goingOn();
+        },
+        [&](qsizetype done) { told(QStringLiteral("Looking at scores file "), done); });
+    const auto regular = [](const Named& n) {
+        return n.at.kind == AtNameKind::Own || n.at.kind == AtNameKind::OtherAccount;
+    };
+    QList<uid_t> owners;
+    {
+        QSet<uid_t> seen;
+        for (const Named& n : named)
+            if (regular(n) && !seen.contains(n.at.owner)) {
+                seen.insert(n.at.owner);
+                owners << n.at.owner;
+            }
+    }
+    const QHash<uid_t, QString> logins = loginsOf(owners, told, goingOn);
+    // The teacher's view takes a tagged file as its owner's, under its owner's tag.
+    QHash<uid_t, QString> tagOf;
+    const auto ownerTag = [&](uid_t owner) {
+        auto found = tagOf.constFind(owner);
+        if (found == tagOf.constEnd())
+            found = tagOf.insert(owner, AccountTagOfLogin(logins.value(owner), owner));
+        return *found;
+    };
+    const bool byOwner = input.request.tagByOwner;
     for (const Named& n : named) {
         const QString& name = items[n.item - 1];
-        const bool regular = n.at.kind == AtNameKind::Own || n.at.kind == AtNameKind::OtherAccount;
-        if (regular) everyFile.push_back({n.item, name, n.parsed, n.at.owner});
-        if (!input.request.Matches(n.parsed)) continue;
-        if (regular)
-            matches.push_back({n.item, name, n.parsed, n.at.owner});
+        const bool isFile = regular(n);
+        if (isFile) everyFile.push_back({n.item, name, n.parsed, n.at.owner, n.at.size});
+        ScoresFileParts asOwners = n.parsed;
+        if (isFile && byOwner && !n.parsed.accountTag.isEmpty()) asOwners.accountTag = ownerTag(n.at.owner);
+        if (!input.request.Matches(asOwners)) continue;
+        if (isFile)
+            matches.push_back({n.item, name, n.parsed, n.at.owner, n.at.size});
         else
             result.notRead.push_back({name, KindText(n.at)});
     }
     struct stat folderStat {};
-    const uid_t keeper =
-        ::stat(QFile::encodeName(folder.Path()).constData(), &folderStat) == 0 ? folderStat.st_uid : 0;
-    // Whose the names are, and the teacher's note on them, are worked out beside the reads:
-    // a year folder of many thousand files has many names to look at.
-    struct Names {
-        QVector<NameAccounts> names;
-        QString attention;
-    };
-    std::future<Names> names =
-        std::async(std::launch::async, [&matches, &everyFile, keeper, notRead = result.notRead] {
-            Names n;
-            n.names = namesAndAccounts(matches, everyFile, keeper);
-            n.attention = attentionText(n.names, everyFile, keeper, notRead);
-            return n;
-        });
-    const auto namesKnown = [&names, &result] {
-        Names n = names.get();
-        result.names = std::move(n.names);
-        result.attention = std::move(n.attention);
-    };
+    const uid_t keeper = ::fstat(held.fd, &folderStat) == 0 ? folderStat.st_uid : 0;
+    // The matched files are read from here on, beside the work on the names.
     result.matchedFiles = int(matches.size());
+    std::optional<ReadAhead> reads;
+    if (!matches.isEmpty()) {
+        QStringList matchedNames;
+        QVector<qint64> matchedSizes;
+        matchedNames.reserve(matches.size());
+        matchedSizes.reserve(matches.size());
+        for (const Match& match : matches) {
+            matchedNames << match.fileName;
+            matchedSizes << match.size;
+        }
+        reads.emplace(home, held.fd, matchedNames, matchedSizes, goingOn);
+    }
+    // Whose the names are, and the teacher's note on them.
+    result.names = namesAndAccounts(matches, everyFile, keeper, logins, told);
+    goingOn();
+    result.attention = attentionText(result.names, everyFile, keeper, logins, result.notRead,
+                                     input.alreadyTold, &result.attentionLines);
     if (matches.isEmpty()) {
-        namesKnown();
         result.status = LoadStatus::NoMatch;
         return result;
     }
-
-    QStringList matchedNames;
-    matchedNames.reserve(matches.size());
-    for (const Match& match : matches)
-        matchedNames << match.fileName;
-    ReadAhead reads(home, held.fd, matchedNames, goingOn);
 
     const bool perStudent = input.request.StudentLayout();
     QVector<StudentEntry> entries(perStudent ? 0 : 1);
@@ -600,8 +773,11 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                 e = int(entries.size());
                 entries.push_back({});
                 entries.back().displayName = match.parsed.displayName;
-                entries.back().account = accountOf(match.owner);
-                entries.back().listName = UF::SetStudLastFirstName(match.parsed.FileStudent());
+                entries.back().account = logins.value(match.owner);
+                // The student list names a tagged file by its owner's tag in the teacher's view.
+                ScoresFileParts listed = match.parsed;
+                if (byOwner && !listed.accountTag.isEmpty()) listed.accountTag = ownerTag(match.owner);
+                entries.back().listName = UF::SetStudLastFirstName(listed.FileStudent());
                 entryOfName.insert(key, e);
                 if (input.progress)
                     input.progress(QStringLiteral("Adding Student ") + QString::number(e + 1));
@@ -611,7 +787,7 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
                     input.progress(QStringLiteral("Matched file with Student ") + QString::number(e + 1));
             }
         }
-        ReadAhead::Read read = reads.Take(m);
+        ReadAhead::Read read = reads->Take(m);
         const int code = read.code;
         if (code != fw::kNoError) {
             // Gone, no longer a regular file or refused: the file could not be read; there
@@ -634,7 +810,6 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
         }
     }
     searchUpTo(int(items.size()));
-    namesKnown();
     if (!stored) {
         result.status = LoadStatus::NoRecords;
         return result;
@@ -766,6 +941,26 @@ AnalysisResult loadBehind(const HomeSettled& home, const AnalysisInput& input) {
 }
 
 } // namespace
+
+QHash<QString, uid_t> OwnersOfNames(const fw::FolderItem& folder, const QStringList& names,
+                                    const std::function<void()>& wentOn) {
+    QHash<QString, uid_t> owners;
+    const HeldFolder held(folder);
+    if (held.fd < 0 || names.isEmpty()) return owners;
+    const QString folderPath = folder.Path();
+    QVector<AtName> at(names.size());
+    atOnce(
+        names.size(),
+        [&](qsizetype i) {
+            at[i] = LookAtNameIn(held.fd, folderPath, names[i]);
+            if (wentOn) wentOn();
+        },
+        [](qsizetype) {});
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (at[i].kind == AtNameKind::Own || at[i].kind == AtNameKind::OtherAccount)
+            owners.insert(names[i], at[i].owner);
+    return owners;
+}
 
 AnalysisResult LoadAnalysis(const AnalysisInput& input) {
     // The sign-in's settles of sets left open, and a set's end the record's writer still

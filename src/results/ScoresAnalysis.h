@@ -12,9 +12,12 @@
 #include "fw_folderitem.h"
 
 #include <QHash>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <QVector>
+#include <functional>
+#include <sys/types.h>
 
 namespace Results {
 
@@ -45,6 +48,8 @@ struct AnalysisInput {
     // placed, each saved-set item searched and matched, and the table shown. Called on
     // the thread that asked for the load.
     ProgressFn progress;
+    // The note's lines told already in this run of the program: left out of `attention`.
+    QSet<QString> alreadyTold;
 };
 
 // HomeNotAnswering: the writes before the load (a set's end, the sign-in's settle) were not
@@ -66,6 +71,16 @@ struct FileFailure {
     bool contents = false; // the file was there but its contents could not be read
 };
 
+// Some names: how many there are, and which when they are few. A mark beside a row names
+// a few names or says how many; an account that keeps many thousand names is not copied
+// into each of them.
+struct SomeNames {
+    static constexpr qsizetype kFew = 3;
+    qsizetype count = 0;
+    QStringList names; // every one of them, sorted, when count <= kFew; otherwise empty
+    bool isEmpty() const { return count == 0; }
+};
+
 // Whose the files under one student's name are. The account is the file's owner (the
 // scores file itself names only the student): a name whose files belong to more than one
 // account, or to an account that also keeps files under other students' names, is
@@ -73,13 +88,13 @@ struct FileFailure {
 struct NameAccounts {
     QString displayName; // Surname, First
     QString className;
-    QStringList accounts;                     // login names of the owners of its files, sorted
-    QStringList otherNames;                   // the other students' names the same accounts keep files under
-    QHash<QString, QStringList> otherNamesOf; // each account's own other names
+    QStringList accounts;                   // login names of the owners of its files, sorted
+    SomeNames otherNames;                   // the other students' names the same accounts keep files under
+    QHash<QString, SomeNames> otherNamesOf; // each account's own other names
     // Other names of the folder that read the same as this one, told apart only by letters
-    // that look alike (a Cyrillic "е" for a Latin "e"): another student to the files, the
-    // same one to the eye.
-    QStringList lookAlikes;
+    // that look alike (a Cyrillic "е" for a Latin "e"), by invisible characters or by
+    // doubled blanks: another student to the files, the same one to the eye.
+    SomeNames lookAlikes;
     bool Marked() const { return accounts.size() > 1 || !otherNames.isEmpty() || !lookAlikes.isEmpty(); }
     // "(login)", or with what marks it.
     QString Text() const;
@@ -105,6 +120,8 @@ struct AnalysisResult {
     // account that keeps files under other students' names (once, with how many) and
     // what could not be read, a few lines of each.
     QString attention;
+    // Every line of the note that is new (those `attention` counts but does not show too).
+    QStringList attentionLines;
     bool exerciseFolderUnreadable = false;
     int matchedFiles = 0;
 };
@@ -113,5 +130,11 @@ struct AnalysisResult {
 // while the calling thread shows its progress as it comes; a load that has not gone on for
 // the window's bound (WindowWaitBound) is left to end by itself and given up.
 AnalysisResult LoadAnalysis(const AnalysisInput& input);
+
+// The owner of each of the names in the folder (a name that is no regular file, or has
+// gone, is left out), looked at many at once as a share answers many callers; `wentOn`
+// is called after each look, on the looks' threads.
+QHash<QString, uid_t> OwnersOfNames(const fw::FolderItem& folder, const QStringList& names,
+                                    const std::function<void()>& wentOn = {});
 
 } // namespace Results

@@ -76,24 +76,47 @@ void PopUpMenuSort(QStringList& list, const QString& s) {
     list.append(s);
 }
 
-RelevantFiles GetRelevantFiles(const QStringList& fileNames, const QString& yrStr) {
+namespace {
+
+// The texts sorted once, ignoring case, each once (the first of texts equal but for
+// case): what PopUpMenuSort gives text by text, for a list of many thousand.
+QStringList sortedOnce(QStringList texts) {
+    std::stable_sort(texts.begin(), texts.end(),
+                     [](const QString& a, const QString& b) { return fw::TextCompare(a, b) < 0; });
+    const auto end = std::unique(texts.begin(), texts.end(),
+                                 [](const QString& a, const QString& b) { return fw::TextEquals(a, b); });
+    texts.erase(end, texts.end());
+    return texts;
+}
+
+} // namespace
+
+RelevantFiles GetRelevantFiles(const QStringList& fileNames, const QString& yrStr,
+                               const QHash<QString, QString>& ownerTagOf) {
     RelevantFiles out;
+    QStringList classes;
     for (const QString& name : fileNames) {
-        const auto parsed = ParseScoresFileName(name, yrStr);
+        auto parsed = ParseScoresFileName(name, yrStr);
         if (!parsed) continue;
         // Another account's files of a name are a student of their own to choose: the name
-        // with the account's tag, as its file names have it.
+        // with the account's tag. A tagged file is its owner's, under the owner's tag,
+        // whatever tag a classmate gave its name.
+        if (!parsed->accountTag.isEmpty()) {
+            const auto owner = ownerTagOf.constFind(name);
+            if (owner != ownerTagOf.constEnd()) parsed->accountTag = *owner;
+        }
         out.rows.push_back({UF::SetStudLastFirstName(parsed->FileStudent()), parsed->className});
-        PopUpMenuSort(out.classes, parsed->className);
+        classes << parsed->className;
     }
+    out.classes = sortedOnce(std::move(classes));
     return out;
 }
 
 QStringList StudentsOfClass(const QVector<StudentClassRow>& rows, const QString& className) {
     QStringList students;
     for (const StudentClassRow& row : rows)
-        if (fw::TextEquals(row.className, className)) PopUpMenuSort(students, row.displayName);
-    return students;
+        if (fw::TextEquals(row.className, className)) students << row.displayName;
+    return sortedOnce(std::move(students));
 }
 
 // ---- The exercises of a chapter ------------------------------------------------------

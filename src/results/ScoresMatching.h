@@ -2,6 +2,7 @@
 // Which scores files and lines a load of the analysis takes: the parts of a scores file
 // name, the class and student lists, the exercises of a chapter, the date range and the
 // load request that matches the chosen level, class and student.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -41,7 +42,9 @@ struct RelevantFiles {
     QVector<StudentClassRow> rows; // one per scores file whose name parses
     QStringList classes;           // sorted, each once
 };
-RelevantFiles GetRelevantFiles(const QStringList& fileNames, const QString& yrStr);
+// A tagged file is listed under its owner's tag where `ownerTagOf` (by file name) knows it.
+RelevantFiles GetRelevantFiles(const QStringList& fileNames, const QString& yrStr,
+                               const QHash<QString, QString>& ownerTagOf = {});
 // The display names of the students of a class, sorted, each once.
 QStringList StudentsOfClass(const QVector<StudentClassRow>& rows, const QString& className);
 
@@ -98,6 +101,10 @@ struct LoadRequest {
     bool allAttempts = true;
     double fromSeconds = 0;
     double toSeconds = 0;
+    // The teacher's view: a tagged file is its owner's, whatever tag its name carries, so a
+    // tagged student (Surname_First_tag) takes the tagged files of her name whose owner's
+    // tag is that one (AccountTagOf).
+    bool tagByOwner = false;
     bool Matches(const ScoresFileParts& name) const;
     bool StudentLayout() const { return level == AnalysisLevel::ClassIndividual; }
 };

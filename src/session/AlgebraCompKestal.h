@@ -10,6 +10,7 @@
 #include "fw_variant.h"
 
 #include <QElapsedTimer>
+#include <QSet>
 #include <QString>
 #include <optional>
 
@@ -77,6 +78,9 @@ struct FoldersPart {
     fw::Array1<QString> FileArrayStr;
     bool ShowAll = false;
     bool bNetworkIssueWarning = false;
+    // The lines of "Some Names Need Your Attention." the teacher has been shown in this run
+    // of the program: each is told once, and a load tells only what is new.
+    QSet<QString> AttentionTold;
 };
 
 // The running exercise: the set, its progress, its marks and the output flags.

@@ -106,6 +106,9 @@ class Scores : public QMainWindow {
     int iPopFromYYYYIndex = 0;
     int iClassExToShow = 11;
     QVector<Results::StudentClassRow> StudentClassArray;
+    // The owner's tag of each tagged scores file of the level's listing (by file name): a
+    // tagged file is listed under its owner's account.
+    QHash<QString, QString> OwnerTagOfFile;
     // The request of the table on show; none after a load that found nothing, so a
     // reload then reads nothing.
     std::optional<Results::LoadRequest> LastLoad;

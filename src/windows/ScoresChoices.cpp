@@ -77,9 +77,31 @@ void Scores::ScoreLevel_Change() {
         // window's bound (a big year folder takes as long as it takes).
         const fw::FolderItem folder = UF::GetScoresFolder();
         const QString key = student ? QStringLiteral("Student") : QStringLiteral("Class");
-        const auto names = Results::AnswerWhileGoingOn<QStringList>(
-            [folder, key](const std::function<void()>& wentOn) {
-                return UF::ScoresFolderNames(folder, key, wentOn);
+        // The student list names each tagged file by its owner's tag: the owners of the
+        // tagged names are looked at there too, many at once.
+        struct Listing {
+            QStringList names;
+            QHash<QString, QString> ownerTagOf;
+        };
+        const QString yrStr = K.YrStr;
+        const auto names = Results::AnswerWhileGoingOn<Listing>(
+            [folder, key, student, yrStr](const std::function<void()>& wentOn) {
+                Listing listing;
+                listing.names = UF::ScoresFolderNames(folder, key, wentOn);
+                if (!student) return listing;
+                QStringList tagged;
+                for (const QString& name : listing.names)
+                    if (const auto parts = Results::ParseScoresFileName(name, yrStr);
+                        parts && !parts->accountTag.isEmpty())
+                        tagged << name;
+                QHash<uid_t, QString> tagOf;
+                const QHash<QString, uid_t> owners = Results::OwnersOfNames(folder, tagged, wentOn);
+                for (auto it = owners.constBegin(); it != owners.constEnd(); ++it) {
+                    if (!tagOf.contains(it.value()))
+                        tagOf.insert(it.value(), Results::AccountTagOf(it.value()));
+                    listing.ownerTagOf.insert(it.key(), tagOf.value(it.value()));
+                }
+                return listing;
             },
             Results::WindowWaitBound());
         if (!names) {
@@ -93,7 +115,8 @@ void Scores::ScoreLevel_Change() {
                 ChangePresentation1::TellHomeNotAnswering(this);
             return;
         }
-        UF::SetDirFiles(*names);
+        UF::SetDirFiles(names->names);
+        OwnerTagOfFile = names->ownerTagOf;
         GetRelevantFiles();
     }
     CheckLoad();
@@ -108,7 +131,7 @@ void Scores::GetRelevantFiles() {
         return;
     }
     const QStringList names = K.FileArrayStr.data().mid(1);
-    const Results::RelevantFiles files = Results::GetRelevantFiles(names, K.YrStr);
+    const Results::RelevantFiles files = Results::GetRelevantFiles(names, K.YrStr, OwnerTagOfFile);
     StudentClassArray = files.rows;
     setRows(fw::TextEquals(chosenText(ScoreLevel), kLevelStudent) ? PopClass : PopClassStud, files.classes);
 }
@@ -204,6 +227,8 @@ void Scores::LoadPrintScores(bool print) {
         // Her own account's files, where another account's of her name lie beside them.
         request.studentFileName = Results::SessionOwnStudentFileName();
     } else {
+        // The teacher's view: a tagged file is its owner's, as the student list shows it.
+        request.tagByOwner = true;
         if (!chosen(ScoreLevel)) {
             message(this, QStringLiteral("Please select a level of score history analysis."), kTeacher);
             return;
@@ -279,6 +304,7 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     input.yrStr = K.YrStr;
     input.fileExt = K.sFileExt;
     input.chapterPopText = chapter;
+    input.alreadyTold = K.AttentionTold;
     bool readsClassFolder = false;
     if (ShowAllView) {
         // The class folder lies on the share: looked at within the window's bound.
@@ -351,7 +377,10 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
         UF::CheckFileLastErrorCode(f.item, f.code);
     }
     // Whose the names' files are, where that is not plain, and what stands at a
-    // student's name that could not be read: made by the load, off the window's thread.
+    // student's name that could not be read: made by the load, off the window's thread,
+    // of what the teacher has not been told in this run.
+    for (const QString& line : result.attentionLines)
+        K.AttentionTold.insert(line);
     if (!result.attention.isEmpty())
         message(this, QStringLiteral("Some Names Need Your Attention."), QStringLiteral("Class Folder"),
                 result.attention);

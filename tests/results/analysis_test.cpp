@@ -2,6 +2,7 @@
 // level takes, how their lines are read, filtered and merged, the two table layouts,
 // bands, sorting, the on-file search and the CSV export.
 #include "AlgebraCompKestal.h"
+#include "ClassNames.h"
 #include "CsvReader.h"
 #include "MLMarkup.h"
 #include "ResultsFiles.h"
@@ -9,6 +10,10 @@
 #include "ScoresAnalysis.h"
 #include "fw_date.h"
 #include "fw_numbers.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
@@ -769,12 +774,17 @@ TEST_F(AnalysisFolder, AnOversizedFileIsReportedAndTheOthersStillLoad) {
 
 namespace {
 
-// The texts of the progress window, without the per-file search numbers, whose count
-// depends on the folder's other items.
+// The texts of the search through the folder's items and what follows it, without the
+// items' own "Searching scores file " lines (the steps before the search tell their own
+// progress, looked at by the test of the load's steps).
 QStringList loadProgress(AnalysisInput in) {
     QStringList progress;
-    in.progress = [&progress](const QString& text) {
-        if (!text.startsWith(QStringLiteral("Searching scores file "))) progress << text;
+    bool searching = false;
+    in.progress = [&](const QString& text) {
+        if (text.startsWith(QStringLiteral("Searching scores file ")))
+            searching = true;
+        else if (searching)
+            progress << text;
     };
     EXPECT_EQ(LoadAnalysis(in).status, LoadStatus::Loaded);
     return progress;
@@ -851,4 +861,256 @@ TEST_F(AnalysisLines, TheFileSearchCountsEveryFolderItem) {
     EXPECT_EQ(search, (QStringList{"Searching scores file 1", "Searching scores file 2",
                                    "Searching scores file 3", "Match Found", "Searching scores file 4",
                                    "Match Found", "Searching scores file 5"}));
+}
+
+namespace {
+
+// One scores file of a name in a class, one line in exercise 1.
+void writeOne(const TempResultsDir& dir, const QString& student, const QString& cls) {
+    dir.writeScoresFile(student, {line("QWHO1", 5, 10, 60, at(2020, 5, 1), "1.  Place Value")}, cls);
+}
+
+AnalysisInput wholeYear(const TempResultsDir& dir) {
+    AnalysisInput in;
+    in.request.level = AnalysisLevel::Year;
+    in.request.chapterCode = QStringLiteral("QWHO");
+    in.request.fromSeconds = at(2005, 1, 1, 0);
+    in.request.toSeconds = at(2030, 1, 1, 0);
+    in.exercises = chapterOne();
+    in.scoresFolder = dir.userScores();
+    in.yrStr = QStringLiteral("7");
+    return in;
+}
+
+const NameAccounts* nameIn(const AnalysisResult& r, const QString& displayName, const QString& cls) {
+    for (const NameAccounts& n : r.names)
+        if (n.displayName == displayName && n.className == cls) return &n;
+    return nullptr;
+}
+
+} // namespace
+
+// Names that read the same to the eye are marked, each with the other; real names that
+// differ are not. Each pair stands in a class of its own, so a mark names its pair alone.
+TEST(LookAlikeNames, PairsThatReadTheSameAreMarkedAndDistinctNamesAreNot) {
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    const struct {
+        const char* why;
+        QString one, other; // surnames
+        bool marked;
+    } pairs[] = {
+        {"a capital Cyrillic М", QStringLiteral("\u041Caria"), QStringLiteral("Maria"), true},
+        {"a capital Cyrillic В", QStringLiteral("\u0412en"), QStringLiteral("Ben"), true},
+        {"a capital Greek Ν", QStringLiteral("\u039Dina"), QStringLiteral("Nina"), true},
+        {"a combining grapheme joiner", QStringLiteral("Ann\u034Fa"), QStringLiteral("Anna"), true},
+        {"a zero-width joiner in an Arabic name", QStringLiteral("\u062D\u200D\u0645\u062F"),
+         QStringLiteral("\u062D\u0645\u062F"), true},
+        {"a doubled blank", QStringLiteral("Van  Dyke"), QStringLiteral("Van Dyke"), true},
+        {"a small Cyrillic е", QStringLiteral("Nguy\u0435n"), QStringLiteral("Nguyen"), true},
+        {"rn for m", QStringLiteral("Kirn"), QStringLiteral("Kim"), true},
+        {"a small Cyrillic а", QStringLiteral("S\u0430m"), QStringLiteral("Sam"), true},
+        {"a capital Cyrillic О", QStringLiteral("\u041Elga"), QStringLiteral("Olga"), true},
+        {"an accent", QStringLiteral("Jos\u00E9"), QStringLiteral("Jose"), false},
+        {"a diaeresis", QStringLiteral("Zo\u00EB"), QStringLiteral("Zoe"), false},
+        {"Turkish ş beside ı", QStringLiteral("I\u015F\u0131k"), QStringLiteral("Is\u0131k"), false},
+        {"Turkish ı and a", QStringLiteral("Ayd\u0131n"), QStringLiteral("Aydan"), false},
+        {"Turkish dotted İ", QStringLiteral("\u0130rmak"), QStringLiteral("Irmak"), false},
+        {"Greek accent", QStringLiteral("\u039D\u03AF\u03BA\u03BF\u03C2"),
+         QStringLiteral("\u039D\u03B9\u03BA\u03BF\u03C2"), false},
+        {"Cyrillic names", QStringLiteral("\u041D\u0430\u0442\u0430\u043B\u044C\u044F"),
+         QStringLiteral("\u041D\u0430\u0442\u0430\u043B\u0438\u044F"), false},
+        {"Arabic names", QStringLiteral("\u0645\u062D\u0645\u062F"),
+         QStringLiteral("\u0623\u062D\u0645\u062F"), false},
+        {"Chinese names", QStringLiteral("\u738B\u82B3"), QStringLiteral("\u738B\u65B9"), false},
+    };
+    int k = 0;
+    for (const auto& pair : pairs) {
+        const QString cls = QStringLiteral("P%1").arg(++k);
+        writeOne(dir, pair.one + QStringLiteral("_Kid"), cls);
+        writeOne(dir, pair.other + QStringLiteral("_Kid"), cls);
+    }
+    const AnalysisResult r = LoadAnalysis(wholeYear(dir));
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    ASSERT_EQ(r.matchedFiles, 2 * k) << "every name is a scores file name";
+    k = 0;
+    for (const auto& pair : pairs) {
+        SCOPED_TRACE(pair.why);
+        const QString cls = QStringLiteral("P%1").arg(++k);
+        const NameAccounts* one = nameIn(r, pair.one + QStringLiteral(", Kid"), cls);
+        const NameAccounts* other = nameIn(r, pair.other + QStringLiteral(", Kid"), cls);
+        ASSERT_TRUE(one && other);
+        const QStringList expectOne =
+            pair.marked ? QStringList{pair.other + QStringLiteral(", Kid in ") + cls} : QStringList();
+        const QStringList expectOther =
+            pair.marked ? QStringList{pair.one + QStringLiteral(", Kid in ") + cls} : QStringList();
+        EXPECT_EQ(one->lookAlikes.names, expectOne);
+        EXPECT_EQ(other->lookAlikes.names, expectOther);
+        EXPECT_EQ(one->Marked(), pair.marked);
+        // The note names no distinct name (it shows the first lines of the marked ones).
+        if (!pair.marked)
+            EXPECT_FALSE(r.attention.contains(QStringLiteral(", Kid in ") + cls + QLatin1Char(' ')))
+                << r.attention.toStdString();
+    }
+}
+
+// Every step of the load tells its progress as it goes, before the search through the
+// files begins: the listing, the looks at the names, the accounts, the names compared and
+// marked, each up to its last item.
+TEST(LoadProgress, EachStepBeforeTheSearchTellsHowFarItCame) {
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    constexpr int kFiles = 300;
+    for (int i = 0; i < kFiles; ++i)
+        writeOne(dir, QStringLiteral("Pupil%1_Kid").arg(i), QStringLiteral("7A"));
+    AnalysisInput in = wholeYear(dir);
+    QStringList told;
+    in.progress = [&told](const QString& text) { told << text; };
+    ASSERT_EQ(LoadAnalysis(in).status, LoadStatus::Loaded);
+    const qsizetype search = told.indexOf(QStringLiteral("Searching scores file 1"));
+    ASSERT_GT(search, 0);
+    const QStringList before = told.mid(0, search);
+    // Each step's texts, in order of the steps; each step's last count is its whole (the
+    // listing's counts the folder's own entries too).
+    const struct {
+        QString step;
+        int whole;
+    } steps[] = {{QStringLiteral("Listing scores folder item "), kFiles + 2},
+                 {QStringLiteral("Looking at scores file "), kFiles},
+                 {QStringLiteral("Looking up account "), 1},
+                 {QStringLiteral("Comparing names "), kFiles},
+                 {QStringLiteral("Naming accounts "), kFiles}};
+    qsizetype after = -1;
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step.toStdString());
+        const QStringList of = before.filter(s.step);
+        ASSERT_FALSE(of.isEmpty()) << before.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(of.last(), s.step + QString::number(s.whole));
+        const qsizetype first = before.indexOf(of.first());
+        EXPECT_GT(first, after) << "after the step before";
+        after = before.lastIndexOf(of.last());
+    }
+}
+
+// A name two accounts keep files under is marked with the other names of both, each once,
+// named while they are few and counted once they are many; each account's row has its
+// own. As root the files are given to two accounts of their own.
+TEST(NameMarks, ANameOfTwoAccountsIsMarkedWithTheOtherNamesOfBoth) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to two accounts";
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    constexpr uid_t kA = 61880, kB = 61881;
+    const QString a = AccountName(kA), b = AccountName(kB);
+    const auto give = [&](const QString& student, uid_t owner) {
+        writeOne(dir, student, QStringLiteral("7A"));
+        const QString path = dir.userScores().Path() + QLatin1Char('/') +
+                             TempResultsDir::scoresName(student, QStringLiteral("7A"));
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+    };
+    give(QStringLiteral("Xu_Kid"), kA);
+    give(QStringLiteral("Xu_Kid_") + AccountTagOf(kB), kB);
+    give(QStringLiteral("Park_Kid"), kA);
+    give(QStringLiteral("Quinn_Kid"), kA);
+    give(QStringLiteral("PARK_KID_") + AccountTagOf(kB), kB); // the same name as Park's, in other case
+    give(QStringLiteral("Ruiz_Kid"), kB);
+    const auto xu = [&] {
+        const AnalysisResult r = LoadAnalysis(wholeYear(dir));
+        EXPECT_EQ(r.status, LoadStatus::Loaded);
+        const NameAccounts* n = nameIn(r, QStringLiteral("Xu, Kid"), QStringLiteral("7A"));
+        return n ? *n : NameAccounts();
+    };
+    NameAccounts n = xu();
+    QStringList both{a, b};
+    both.sort();
+    EXPECT_EQ(n.accounts, both);
+    EXPECT_EQ(n.otherNames.count, 3);
+    EXPECT_EQ(n.otherNames.names, (QStringList{"Park, Kid in 7A", "Quinn, Kid in 7A", "Ruiz, Kid in 7A"}));
+    EXPECT_EQ(n.otherNamesOf.value(a).names, (QStringList{"Park, Kid in 7A", "Quinn, Kid in 7A"}));
+    EXPECT_EQ(n.otherNamesOf.value(b).count, 2);
+    EXPECT_EQ(n.TextFor(b).count(QStringLiteral("Kid in 7A"), Qt::CaseInsensitive), 2)
+        << n.TextFor(b).toStdString();
+
+    // Two more of the first account's: five together, counted, not named.
+    give(QStringLiteral("Soto_Kid"), kA);
+    give(QStringLiteral("Tan_Kid"), kA);
+    n = xu();
+    EXPECT_EQ(n.otherNames.count, 5);
+    EXPECT_TRUE(n.otherNames.names.isEmpty());
+    EXPECT_TRUE(n.Text().contains(QStringLiteral(": also keeps 5 other names"))) << n.Text().toStdString();
+    EXPECT_TRUE(n.TextFor(a).contains(QStringLiteral(": also keeps 4 other names")))
+        << n.TextFor(a).toStdString();
+}
+
+namespace {
+
+// When the file was last read, in nanoseconds.
+qint64 readAtNs(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return qint64(st.st_atim.tv_sec) * 1000000000 + st.st_atim.tv_nsec;
+}
+
+// Sets when the file was last read to a day before it was changed, so that a read marks it
+// (relatime) where the folder's file system keeps read times at all.
+bool readLongAgo(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return false;
+    const struct timespec times[2] = {{st.st_mtim.tv_sec - 86400, 0}, st.st_mtim};
+    return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
+}
+
+} // namespace
+
+// A classmate's flood beside a class: his many files under tags of his own name are one
+// row, his, and his file at a student's name far larger than any scores file is told and
+// never read. As root each student's file is her own account's and his are his.
+TEST(ClassmatesFlood, HisFilesAreOneRowOfHisAndHisHugeFileIsNeverRead) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to their accounts";
+    AlgebraCompKestal::ResetProperties();
+    const TempResultsDir dir;
+    constexpr uid_t kFirst = 61890, kHim = 61899;
+    constexpr int kClass = 3, kFlood = 300;
+    const auto give = [&](const QString& student, uid_t owner) {
+        writeOne(dir, student, QStringLiteral("7A"));
+        const QString path = dir.userScores().Path() + QLatin1Char('/') +
+                             TempResultsDir::scoresName(student, QStringLiteral("7A"));
+        EXPECT_EQ(::chown(QFile::encodeName(path).constData(), owner, owner), 0);
+        return path;
+    };
+    for (int k = 0; k < kClass; ++k)
+        give(QStringLiteral("Pupil%1_Kid").arg(k), kFirst + uid_t(k));
+    for (int k = 0; k < kFlood; ++k)
+        give(QStringLiteral("Flood_Him_f%1").arg(k), kHim);
+    const QString huge = give(QStringLiteral("Big_Bertha"), kHim);
+    ASSERT_EQ(::truncate(QFile::encodeName(huge).constData(), qint64(1) << 30), 0);
+    // A file of the same folder read here shows whether reads are marked at all.
+    const QString control = give(QStringLiteral("Control_Read"), kHim);
+    ASSERT_TRUE(readLongAgo(huge) && readLongAgo(control));
+    const qint64 hugeReadAt = readAtNs(huge), controlReadAt = readAtNs(control);
+    {
+        QFile f(control);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        ASSERT_FALSE(f.readAll().isEmpty());
+    }
+    if (readAtNs(control) == controlReadAt) GTEST_SKIP() << "this file system does not mark reads";
+
+    AnalysisInput in = wholeYear(dir);
+    in.request.level = AnalysisLevel::ClassIndividual;
+    in.request.className = QStringLiteral("7A");
+    const AnalysisResult r = LoadAnalysis(in);
+    ASSERT_EQ(r.status, LoadStatus::Loaded);
+    EXPECT_EQ(readAtNs(huge), hugeReadAt) << "the huge file was read";
+    ASSERT_EQ(r.notRead.size(), 1);
+    EXPECT_EQ(r.notRead[0].fileName,
+              TempResultsDir::scoresName(QStringLiteral("Big_Bertha"), QStringLiteral("7A")));
+    EXPECT_TRUE(r.attention.contains(QStringLiteral("Big_Bertha"))) << r.attention.toStdString();
+    // The class's rows, his flood one of them, and the control's.
+    EXPECT_EQ(r.grid.rows.size(), kClass + 2);
+    const QString his = AccountName(kHim);
+    EXPECT_EQ(r.grid.accountOfRow.count(his), 2) << "his flood's row and the control's";
+    const NameAccounts* flood = nameIn(r, QStringLiteral("Flood, Him"), QStringLiteral("7A"));
+    ASSERT_NE(flood, nullptr);
+    EXPECT_EQ(flood->accounts, QStringList{his});
+    EXPECT_TRUE(r.attention.contains(his + QStringLiteral(" keeps 1 file under another student's name")))
+        << r.attention.toStdString();
 }

@@ -931,3 +931,117 @@ TEST_F(AnalysisWindow, EachAccountOfOneNameHasItsRowAndItsOwnResults) {
         delete w;
     }
 }
+
+namespace {
+
+// Each "Some Names Need Your Attention." box shown so far, by its explanation.
+QStringList attentionBoxes(const MessageRecorder& messages) {
+    QStringList boxes;
+    for (const Shown& s : messages.shown)
+        if (s.m.message == QStringLiteral("Some Names Need Your Attention.")) boxes << s.m.explanation;
+    return boxes;
+}
+
+} // namespace
+
+// The names note tells the teacher once in a run what needs her attention: loading the
+// class again, at another level or after the window was closed, says nothing more, and a
+// name that is new since is told alone.
+TEST_F(AnalysisWindow, TheNamesNoteTellsEachThingOnceARun) {
+    const QString scores = QStringLiteral("share/Year 7 Velquin/results/scores/");
+    const auto write = [&](const QString& student) {
+        dir->writeFile(
+            scores + TempResultsDir::scoresName(student, QStringLiteral("7C")),
+            UF::EncWrapper(scoreLine("QWHO1", 5, 10, 60, at(2020, 9, 10), "1.  Whole Numbers")).toLatin1() +
+                "\r\n");
+    };
+    write(QStringLiteral("Nguyen_Ava"));
+    write(QStringLiteral("Nguy\u0435n_Ava")); // a Cyrillic е
+    const auto loadClass = [&](const QString& level) {
+        Scores* w = open(true);
+        choose(control<QComboBox>(w, "ScoreLevel"), level);
+        choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7C"));
+        control<QComboBox>(w, "PopChapters")->setCurrentIndex(-1);
+        control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+        EXPECT_GT(control<QTableWidget>(w, "History")->rowCount(), 0);
+        return w;
+    };
+    loadClass(QStringLiteral("Class Individual Performance"));
+    ASSERT_EQ(attentionBoxes(messages).size(), 1);
+    EXPECT_TRUE(attentionBoxes(messages)[0].contains(QStringLiteral("Nguy\u0435n, Ava in 7C")));
+    loadClass(QStringLiteral("Class Individual Performance"));
+    loadClass(QStringLiteral("Class Aggregate Performance"));
+    delete Scores::Existing();
+    loadClass(QStringLiteral("Class Individual Performance"));
+    EXPECT_EQ(attentionBoxes(messages).size(), 1) << attentionBoxes(messages).join(" | ").toStdString();
+
+    // A third spelling, with a Cyrillic у: what it adds is told, once.
+    write(QStringLiteral("Ngu\u0443en_Ava"));
+    loadClass(QStringLiteral("Class Individual Performance"));
+    loadClass(QStringLiteral("Class Individual Performance"));
+    const QStringList boxes = attentionBoxes(messages);
+    ASSERT_EQ(boxes.size(), 2) << boxes.join(" | ").toStdString();
+    EXPECT_TRUE(boxes[1].contains(QStringLiteral("Ngu\u0443en, Ava in 7C looks like")))
+        << boxes[1].toStdString();
+}
+
+// A classmate's file at a second account's tagged name is his: the teacher's student
+// list shows each tagged file under its owner's account, and each account's entry loads
+// that account's own answers (real, distinct owners of the files).
+TEST_F(AnalysisWindow, TheStudentListShowsEachTaggedFileUnderItsOwnersAccount) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to give the files to three accounts";
+    constexpr uid_t kFirst = 61870, kHer = 61871, kHim = 61872;
+    const QString scores = QStringLiteral("share/Year 7 Velquin/results/scores/");
+    const QString herTag = Results::AccountTagOf(kHer);
+    const QString hisTag = Results::AccountTagOf(kHim);
+    const struct {
+        QString student;
+        uid_t owner;
+        int correct;
+    } files[] = {
+        {QStringLiteral("Lee_Ann"), kFirst, 5},
+        // His 30 forged attempts, put at her account's tag ahead of her.
+        {QStringLiteral("Lee_Ann_") + herTag, kHim, 1},
+        // Her own file, under the next tag of her account.
+        {QStringLiteral("Lee_Ann_") + Results::AccountTagOf(kHer, 2), kHer, 9},
+    };
+    for (const auto& f : files) {
+        QByteArray bytes;
+        const int attempts = f.owner == kHim ? 30 : 1;
+        for (int k = 0; k < attempts; ++k)
+            bytes +=
+                UF::EncWrapper(scoreLine("QWHO1", f.correct, 10, 60, at(2020, 9, 10), "1.  Whole Numbers"))
+                    .toLatin1() +
+                "\r\n";
+        const QString name = scores + TempResultsDir::scoresName(f.student, QStringLiteral("7E"));
+        dir->writeFile(name, bytes);
+        ASSERT_EQ(::chown(QFile::encodeName(dir->filePath(name)).constData(), f.owner, f.owner), 0);
+    }
+    Scores* w = open(true);
+    auto* history = control<QTableWidget>(w, "History");
+    auto* students = control<QComboBox>(w, "PopClassStud");
+    choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Student"));
+    choose(control<QComboBox>(w, "PopClass"), QStringLiteral("7E"));
+    QStringList listed;
+    for (int i = 0; i < students->count(); ++i)
+        listed << students->itemText(i);
+    QStringList expected{QStringLiteral("Lee, Ann"), QStringLiteral("Lee, Ann_") + herTag,
+                         QStringLiteral("Lee, Ann_") + hisTag};
+    std::sort(expected.begin(), expected.end(),
+              [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    EXPECT_EQ(listed, expected);
+    for (const auto& [entry, owner, score] :
+         {std::tuple{QStringLiteral("Lee, Ann_") + herTag, kHer, QStringLiteral("90%")},
+          std::tuple{QStringLiteral("Lee, Ann_") + hisTag, kHim, QStringLiteral("10%")}}) {
+        SCOPED_TRACE(entry.toStdString());
+        choose(students, entry);
+        control<QComboBox>(w, "PopChapters")->setCurrentIndex(-1);
+        control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
+        ASSERT_GT(history->rowCount(), 1);
+        EXPECT_EQ(column(history, 0).last(),
+                  QStringLiteral("Overall (") + Results::AccountName(owner) + QLatin1Char(')'));
+        EXPECT_TRUE(column(history, 2).contains(score) || column(history, 3).contains(score))
+            << column(history, 2).join('|').toStdString() << " / "
+            << column(history, 3).join('|').toStdString();
+    }
+}

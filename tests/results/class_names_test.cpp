@@ -438,7 +438,7 @@ TEST_F(ClassNamesTest, LookAlikeNamesAreMarkedAndAnotherSpellingIsToldOnce) {
         ASSERT_NE(alike, nullptr);
         EXPECT_TRUE(latin->Marked());
         EXPECT_TRUE(alike->Marked());
-        EXPECT_EQ(latin->lookAlikes, QStringList{QStringLiteral("Nguy\u0435n, Ava in 7B")});
+        EXPECT_EQ(latin->lookAlikes.names, QStringList{QStringLiteral("Nguy\u0435n, Ava in 7B")});
         EXPECT_TRUE(r.attention.contains(QStringLiteral("differ only in letters that look alike")))
             << r.attention.toStdString();
 

@@ -555,9 +555,13 @@ TEST_F(ClassShareTest, TheAnalysisOfAClassOnAStoppedShareWaitsOnlyItsBound) {
     ASSERT_EQ(loaded.status, Results::LoadStatus::Loaded);
     EXPECT_EQ(loaded.matchedFiles, 2);
     EXPECT_EQ(loaded.grid.Cell(0, Results::kColCorrect), QStringLiteral("13"));
-    // The progress of a load read behind the window still comes in order, on this thread.
+    // The progress of a load read behind the window still comes in order, on this thread:
+    // the listing first, the search through the files from its first item.
     ASSERT_FALSE(progress.isEmpty());
-    EXPECT_EQ(progress.front(), QStringLiteral("Searching scores file 1"));
+    EXPECT_TRUE(progress.front().startsWith(QStringLiteral("Listing scores folder item ")))
+        << progress.front().toStdString();
+    EXPECT_EQ(progress.filter(QStringLiteral("Searching scores file ")).value(0),
+              QStringLiteral("Searching scores file 1"));
     EXPECT_EQ(progress.back(), QStringLiteral("Displaying data"));
 }
 
