@@ -1,15 +1,19 @@
 #include "PdfFileSave.h"
 
-#include "fw_paths.h"
+#include "ProgramExit.h"
 #include "fw_safewrites.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <list>
 #include <mutex>
 #include <sys/stat.h>
 #include <system_error>
@@ -29,6 +33,11 @@ const QString kPrintTempPrefix = QStringLiteral(".velquin-print-");
 constexpr size_t kPiece = 65536;
 // The most reads and writes a save makes (a PDF of gigabytes, taken a few bytes at a time).
 constexpr int kMostWrites = 1 << 24;
+// While an operation of the save has not come back for this long, the folder is asked
+// how it stands, again and again, one look at a time: each answer shows the share is
+// there, however many round trips the operation itself takes (a rename on a share is a
+// look at both names and the rename).
+constexpr auto kLookAfter = std::chrono::milliseconds(150);
 
 using Clock = std::chrono::steady_clock;
 
@@ -43,100 +52,164 @@ struct PdfFileSave::State {
     int drawn = -1;
     QString target;
     QString folder;
+    QString name;
+    qint64 size = 0;
+    std::atomic<qint64> written{0};
     std::atomic<int> stage{Writing};
-    std::atomic<qint64> lastStepMs{0}; // since `started`
+    std::atomic<bool> ended{false};        // the save's thread has nothing left to do
+    std::atomic<qint64> lastAnsweredMs{0}; // since `started`
     Clock::time_point started = Clock::now();
-    std::mutex mutex;
-    std::optional<QString> failure; // under the mutex, set before Finished
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<QString> failure;                   // under the mutex, set before Finished
+    bool nameRefused = false;                         // under the mutex
+    std::function<void(std::optional<QString>)> late; // under the mutex
+    int lookFd = -1; // under the mutex: a folder on the way, for the looks while an operation is slow
 
-    void stepped() { lastStepMs = msSince(started); }
+    void answered(int folderFd) {
+        lastAnsweredMs = msSince(started);
+        if (folderFd < 0) return;
+        const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+        const std::lock_guard lock(mutex);
+        if (lookFd >= 0) ::close(lookFd);
+        lookFd = copy;
+    }
 
-    void finish(std::optional<QString> why) {
+    void finish(std::optional<QString> why, bool refused = false) {
+        std::function<void(std::optional<QString>)> tell;
         {
             const std::lock_guard lock(mutex);
-            failure = std::move(why);
+            failure = why;
+            nameRefused = refused;
+            stage = Finished;
+            tell = std::move(late);
         }
-        stage = Finished;
+        if (tell) tell(std::move(why));
+    }
+
+    // The save's thread is done with the folder: its looks end, and the exit's wait is told.
+    void end() {
+        {
+            const std::lock_guard lock(mutex);
+            if (lookFd >= 0) ::close(std::exchange(lookFd, -1));
+            ended = true;
+        }
+        changed.notify_all();
+        // Under the exit's own lock, so that its wait cannot miss it.
+        { const std::lock_guard exiting(savesMutex()); }
+        savesChanged().notify_all();
     }
 
     bool givenUp() const { return stage.load() == GivenUp; }
 
-    // The hidden file of a save given up goes, and the save ends without landing.
-    void drop(int fd, const QString& temp) {
-        if (fd >= 0) {
-            ::unlink(QFile::encodeName(temp).constData());
+    // Looks at the folder while an operation of the save is slow to come back, each look
+    // answered counted as the folder answering, until the save's thread is done.
+    void Look() {
+        for (;;) {
+            int fd = -1;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait_for(lock, kLookAfter, [this] { return ended.load(); });
+                if (ended) return;
+                if (msSince(started) - lastAnsweredMs.load() < kLookAfter.count() || lookFd < 0) continue;
+                fd = ::fcntl(lookFd, F_DUPFD_CLOEXEC, 0);
+            }
+            if (fd < 0) continue;
+            // Asked of the share itself, never of what this computer kept of it.
+            struct statx seen {};
+            if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_TYPE,
+                        &seen) == 0)
+                lastAnsweredMs = msSince(started);
             ::close(fd);
         }
     }
 
     void Run() {
-        const QString file = fw::FollowLinks(target);
-        stepped();
-        if (givenUp()) return;
-        struct stat old {};
-        const bool replacing = ::stat(QFile::encodeName(file).constData(), &old) == 0;
-        stepped();
-        // Only a regular file is replaced: a named pipe, a socket, a device or a folder
-        // where the PDF should go stays where it is.
-        if (replacing && !S_ISREG(old.st_mode))
-            return finish(QStringLiteral("its name is taken by something that is not a file"));
+        const fw::Answered step = [this](int folderFd) { answered(folderFd); };
+        fw::SaveTarget at;
+        const int opened = fw::OpenSaveTarget(target, fw::AtLink::Follow, &at, step);
+        if (opened != 0) return givenUp() ? void() : finish(FolderFailure(opened));
+        if (at.Refused())
+            return finish(fw::SaveNameRefusal(at.At(), QStringLiteral("\"%1\"").arg(name)), true);
         if (givenUp()) return;
         QString temp;
-        const int fd = fw::CreateReplacementFile(file, kPrintTempPrefix, replacing ? &old : nullptr, &temp);
+        const int fd = fw::CreateReplacementFileAt(at, kPrintTempPrefix, &temp, step);
         const int made = errno;
-        stepped();
+        step(at.FolderFd());
         if (fd < 0) return givenUp() ? void() : finish(FolderFailure(made));
-        if (givenUp()) return drop(fd, temp);
+        // The hidden file of a save given up goes, and the save ends without landing.
+        const auto drop = [&] {
+            ::unlinkat(at.FolderFd(), QFile::encodeName(temp).constData(), 0);
+            ::close(fd);
+        };
+        if (givenUp()) return drop();
         std::vector<char> piece(kPiece);
-        off_t at = 0;
+        off_t from = 0;
         ssize_t got = 0, done = 0; // the piece read, and how much of it is written
         for (int tries = 0;; ++tries) {
             if (tries >= kMostWrites) {
-                drop(fd, temp);
+                drop();
                 return finish(QStringLiteral("the folder takes the file too slowly"));
             }
             if (done == got) {
-                at += got;
-                got = ::pread(drawn, piece.data(), piece.size(), at);
+                from += got;
+                got = ::pread(drawn, piece.data(), piece.size(), from);
                 done = 0;
                 if (got < 0 && errno == EINTR) {
                     got = 0;
                     continue;
                 }
                 if (got < 0) {
-                    drop(fd, temp);
+                    drop();
                     return finish(QStringLiteral("the drawn pages could not be read"));
                 }
                 if (got == 0) break;
             }
             const ssize_t put = ::write(fd, piece.data() + done, size_t(got - done));
             const int error = errno;
-            stepped();
-            if (givenUp()) return drop(fd, temp);
+            step(-1);
+            if (givenUp()) return drop();
             if (put < 0 && error == EINTR) continue;
             if (put <= 0) {
-                drop(fd, temp);
+                drop();
                 return finish(FolderFailure(put < 0 ? error : ENOSPC));
             }
             done += put;
+            written += put;
         }
         if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
             const int error = errno;
-            drop(fd, temp);
+            drop();
             return givenUp() ? void() : finish(FolderFailure(error));
         }
-        stepped();
+        step(-1);
         // From here the file lands: the asker can no longer give it up.
-        int writing = Writing;
-        if (!stage.compare_exchange_strong(writing, Landing)) return drop(fd, temp);
-        const int err = fw::PutInPlace(temp, file);
-        stepped();
-        if (err != 0 && QFile::exists(temp)) {
-            drop(fd, temp);
+        {
+            const std::lock_guard lock(mutex);
+            if (stage != Writing) return drop();
+            stage = Landing;
+        }
+        const int err = fw::PutInPlaceAt(at, temp, step);
+        if (err != 0) {
+            drop();
             return finish(FolderFailure(err));
         }
         ::close(fd);
         finish(std::nullopt);
+    }
+
+    // The saves going on, for the program's exit.
+    static std::mutex& savesMutex() {
+        static auto* m = new std::mutex;
+        return *m;
+    }
+    static std::condition_variable& savesChanged() {
+        static auto* c = new std::condition_variable;
+        return *c;
+    }
+    static std::list<std::weak_ptr<State>>& saves() {
+        static auto* list = new std::list<std::weak_ptr<State>>;
+        return *list;
     }
 };
 
@@ -154,6 +227,8 @@ QString FolderFailure(int error) {
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("the folder is not there");
+    case EEXIST:
+        return QStringLiteral("someone else put a file at its name meanwhile");
     default:
         return QStringLiteral("the folder reported an error (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
@@ -163,15 +238,40 @@ QString FolderFailure(int error) {
 PdfFileSave::PdfFileSave(int drawn, const QString& target) : m_state(std::make_shared<State>()) {
     m_state->drawn = drawn;
     m_state->target = target;
-    m_state->folder = QDir::toNativeSeparators(QFileInfo(target).absolutePath());
+    const QFileInfo info(target);
+    m_state->folder = QDir::toNativeSeparators(info.absolutePath());
+    m_state->name = info.fileName();
+    struct stat st {};
+    if (::fstat(drawn, &st) == 0) m_state->size = st.st_size;
+    {
+        const std::lock_guard lock(State::savesMutex());
+        static const bool awaited = [] {
+            // Whatever ends the program, a save on a share that answers is let finish
+            // within the exit's bound.
+            std::atexit([] { (void)AwaitPdfSaves(AppStart::ProgramExitDeadline()); });
+            return true;
+        }();
+        (void)awaited;
+        auto& list = State::saves();
+        list.remove_if([](const std::weak_ptr<State>& save) { return save.expired(); });
+        list.push_back(m_state);
+    }
     try {
         std::thread([state = m_state] {
             state->Run();
             ::close(std::exchange(state->drawn, -1));
+            state->end();
         }).detach();
     } catch (const std::system_error&) {
         ::close(std::exchange(m_state->drawn, -1));
         m_state->finish(QStringLiteral("no thread to save it on"));
+        m_state->end();
+        return;
+    }
+    try {
+        std::thread([state = m_state] { state->Look(); }).detach();
+    } catch (const std::system_error&) {
+        // No looks: the save's own operations alone tell that the folder answers.
     }
 }
 
@@ -183,13 +283,35 @@ bool PdfFileSave::Done() const {
 }
 
 qint64 PdfFileSave::SilentMs() const {
-    return msSince(m_state->started) - m_state->lastStepMs.load();
+    return msSince(m_state->started) - m_state->lastAnsweredMs.load();
 }
 
-bool PdfFileSave::GiveUp() {
-    int writing = State::Writing;
-    return m_state->stage.compare_exchange_strong(writing, State::GivenUp) ||
-           m_state->stage.load() == State::GivenUp;
+qint64 PdfFileSave::Written() const {
+    return m_state->written.load();
+}
+
+qint64 PdfFileSave::Size() const {
+    return m_state->size;
+}
+
+bool PdfFileSave::Landing() const {
+    return m_state->stage.load() == State::Landing;
+}
+
+PdfFileSave::Left PdfFileSave::GiveUp(std::function<void(std::optional<QString>)> late) {
+    const std::lock_guard lock(m_state->mutex);
+    switch (m_state->stage.load()) {
+    case State::Writing:
+        m_state->stage = State::GivenUp;
+        return Left::NeverLands;
+    case State::GivenUp:
+        return Left::NeverLands;
+    case State::Landing:
+        m_state->late = std::move(late);
+        return Left::Lands;
+    default:
+        return Left::Over;
+    }
 }
 
 std::optional<QString> PdfFileSave::Failure() const {
@@ -197,8 +319,30 @@ std::optional<QString> PdfFileSave::Failure() const {
     return m_state->failure;
 }
 
+bool PdfFileSave::NameRefused() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->nameRefused;
+}
+
 QString PdfFileSave::Folder() const {
     return m_state->folder;
+}
+
+QString PdfFileSave::FileName() const {
+    return m_state->name;
+}
+
+bool AwaitPdfSaves(std::chrono::steady_clock::time_point until) {
+    using State = PdfFileSave::State;
+    std::unique_lock lock(State::savesMutex());
+    const auto allEnded = [] {
+        return std::all_of(State::saves().begin(), State::saves().end(),
+                           [](const std::weak_ptr<State>& save) {
+                               const std::shared_ptr<State> held = save.lock();
+                               return !held || held->ended.load();
+                           });
+    };
+    return State::savesChanged().wait_until(lock, until, allEnded);
 }
 
 } // namespace ChangePresentation1

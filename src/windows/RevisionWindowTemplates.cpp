@@ -347,6 +347,9 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     save->work = [file, t](const std::function<bool()>& landing) {
         Written w;
         const bool exists = file.Exists();
+        // A link or a classmate's file at the name of a shared folder is told as what it
+        // is, before any look through it at what it names.
+        if ((w.problem = RevisionTemplate::RefusedAtName(file))) return w;
         // Only a regular file is ever replaced: a named pipe, a socket or a device in
         // its place is refused.
         w.denied = !Results::CanWriteFile(file);
