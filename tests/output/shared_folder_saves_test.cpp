@@ -7,6 +7,7 @@
 #include "DelayedHome.h"
 #include "PdfFileSave.h"
 #include "RevisionTemplate.h"
+#include "ScoresCsv.h"
 #include "SpecialFiles.h"
 #include "TempDir.h"
 #include "fw_classfolder.h"
@@ -166,6 +167,26 @@ TEST_F(SharedFolderSaves, ARevisionTemplateSavedAtAStudentsLinkOrFileIsRefusedAs
             return saved->explanation;
         });
         EXPECT_TRUE(told.startsWith(QString::fromLatin1(row.told))) << told.toStdString();
+        expectUntouched(file, row.link);
+    }
+}
+
+// The analysis's CSV export to a name in the class folder: neither the student's link nor her
+// file is written through or replaced.
+TEST_F(SharedFolderSaves, ACsvExportAtAStudentsLinkOrFileIsRefused) {
+    int n = 0;
+    for (const Row& row : kRows) {
+        SCOPED_TRACE(row.name);
+        const QString file = classFolder + QStringLiteral("/Year 7 Scores %1.csv").arg(++n);
+        plant(file, row.link);
+        EXPECT_EQ(as(kTeacher,
+                     [&] {
+                         int code = 0;
+                         return Results::WriteCsvFile(fw::FolderItem(file), QStringLiteral("a,b\r\n"), &code)
+                                    ? QStringLiteral("written")
+                                    : QStringLiteral("refused");
+                     }),
+                  QStringLiteral("refused"));
         expectUntouched(file, row.link);
     }
 }
