@@ -22,10 +22,10 @@
 #include <thread>
 #include <unistd.h>
 
-using velquin::test::ChildRun;
-using velquin::test::RunAsUser;
 using velquin::test::TempDir;
 using velquin::test::TestUser;
+using velquin::test::TextAsUser;
+using velquin::test::TextOf;
 
 namespace {
 
@@ -36,17 +36,6 @@ const QString kOk = QStringLiteral("ok");
 
 QByteArray native(const QString& path) {
     return QFile::encodeName(path);
-}
-
-QString as(const TestUser& user, const std::function<QString()>& body) {
-    const ChildRun run = RunAsUser(user, 022, std::chrono::seconds(30), [&] { return body().toUtf8(); });
-    if (!run.finished) return QStringLiteral("child: ") + QString::fromStdString(run.why);
-    return QString::fromUtf8(run.output);
-}
-
-QString contentOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(unreadable)");
 }
 
 // Writes `bytes` to a new file; kOk or why not.
@@ -80,7 +69,7 @@ class SharedFolderSaves : public ::testing::Test {
         ::chown(native(teacherHome).constData(), kTeacher.uid, kTeacher.gid);
         ::chmod(native(teacherHome).constData(), 0700);
         notes = teacherHome + QStringLiteral("/notes.txt");
-        ASSERT_EQ(as(kTeacher, [&] { return written(notes, "private notes", 0600); }), kOk);
+        ASSERT_EQ(TextAsUser(kTeacher, [&] { return written(notes, "private notes", 0600); }), kOk);
         classFolder = tmp.filePath(QStringLiteral("7A"));
         QDir().mkpath(classFolder);
         ::chown(native(classFolder).constData(), 0, kClass);
@@ -90,13 +79,13 @@ class SharedFolderSaves : public ::testing::Test {
     void TearDown() override { fw::SetClassFolder({}); }
     // What the student leaves at the name: a link to the teacher's notes, or her own file.
     void plant(const QString& path, bool link) {
-        ASSERT_EQ(as(kStudent,
-                     [&] {
-                         if (!link) return written(path, "her work", 0666);
-                         return ::symlink(native(notes).constData(), native(path).constData()) == 0
-                                    ? kOk
-                                    : QStringLiteral("no link");
-                     }),
+        ASSERT_EQ(TextAsUser(kStudent,
+                             [&] {
+                                 if (!link) return written(path, "her work", 0666);
+                                 return ::symlink(native(notes).constData(), native(path).constData()) == 0
+                                            ? kOk
+                                            : QStringLiteral("no link");
+                             }),
                   kOk);
     }
     // The student's link or file is as she left it, and the teacher's notes are untouched.
@@ -105,8 +94,8 @@ class SharedFolderSaves : public ::testing::Test {
         ASSERT_EQ(::lstat(native(path).constData(), &st), 0);
         EXPECT_EQ(bool(S_ISLNK(st.st_mode)), link);
         EXPECT_EQ(st.st_uid, kStudent.uid);
-        if (!link) EXPECT_EQ(contentOf(path), QStringLiteral("her work"));
-        EXPECT_EQ(contentOf(notes), QStringLiteral("private notes"));
+        if (!link) EXPECT_EQ(TextOf(path), QStringLiteral("her work"));
+        EXPECT_EQ(TextOf(notes), QStringLiteral("private notes"));
         EXPECT_EQ(QDir(classFolder).entryList({QStringLiteral(".velquin-*")}, QDir::Files | QDir::Hidden),
                   QStringList{})
             << "a hidden file was left";
@@ -132,7 +121,7 @@ TEST_F(SharedFolderSaves, APdfSavedAtAStudentsLinkOrFileIsRefusedAsWhatStandsThe
         SCOPED_TRACE(row.name);
         const QString pdf = classFolder + QStringLiteral("/Worksheet %1.pdf").arg(++n);
         plant(pdf, row.link);
-        const QString ended = as(kTeacher, [&] {
+        const QString ended = TextAsUser(kTeacher, [&] {
             const QString drawn = teacherHome + QStringLiteral("/drawn%1.pdf").arg(n);
             if (written(drawn, "%PDF-1.4 drawn pages", 0600) != kOk) return QStringLiteral("no drawn file");
             const int fd = ::open(native(drawn).constData(), O_RDONLY | O_CLOEXEC);
@@ -156,10 +145,11 @@ TEST_F(SharedFolderSaves, ARevisionTemplateSavedAtAStudentsLinkOrFileIsRefusedAs
         plant(file, row.link);
         // The window's look before the save, and the save itself, which a link planted
         // after that look reaches.
-        const QString told = as(kTeacher, [&] {
+        const QString told = TextAsUser(kTeacher, [&] {
             RevisionTemplate::Template t;
             t.name = QStringLiteral("Fractions");
-            const std::optional<RevisionTemplate::Problem> looked = RevisionTemplate::RefusedAtName(fw::FolderItem(file));
+            const std::optional<RevisionTemplate::Problem> looked =
+                RevisionTemplate::RefusedAtName(fw::FolderItem(file));
             const std::optional<RevisionTemplate::Problem> saved =
                 RevisionTemplate::Write(fw::FolderItem(file), t, true);
             if (!looked || !saved) return QStringLiteral("not refused");
@@ -179,13 +169,14 @@ TEST_F(SharedFolderSaves, ACsvExportAtAStudentsLinkOrFileIsRefused) {
         SCOPED_TRACE(row.name);
         const QString file = classFolder + QStringLiteral("/Year 7 Scores %1.csv").arg(++n);
         plant(file, row.link);
-        EXPECT_EQ(as(kTeacher,
-                     [&] {
-                         int code = 0;
-                         return Results::WriteCsvFile(fw::FolderItem(file), QStringLiteral("a,b\r\n"), &code)
-                                    ? QStringLiteral("written")
-                                    : QStringLiteral("refused");
-                     }),
+        EXPECT_EQ(TextAsUser(kTeacher,
+                             [&] {
+                                 int code = 0;
+                                 return Results::WriteCsvFile(fw::FolderItem(file), QStringLiteral("a,b\r\n"),
+                                                              &code)
+                                            ? QStringLiteral("written")
+                                            : QStringLiteral("refused");
+                             }),
                   QStringLiteral("refused"));
         expectUntouched(file, row.link);
     }
@@ -201,14 +192,16 @@ TEST(PdfSaveAtTheExit, TheExitsWaitLetsASaveOnAShareThatAnswersLand) {
     TempDir local;
     const QByteArray pages(200000, 'x');
     ASSERT_EQ(written(local.filePath(QStringLiteral("drawn.pdf")), pages, 0600), kOk);
-    const int fd = ::open(native(local.filePath(QStringLiteral("drawn.pdf"))).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd =
+        ::open(native(local.filePath(QStringLiteral("drawn.pdf"))).constData(), O_RDONLY | O_CLOEXEC);
     {
         ChangePresentation1::PdfFileSave save(fd, folder + QStringLiteral("/sheet.pdf"));
         // The window is gone and the program ends while the save is half-way.
         std::this_thread::sleep_for(std::chrono::milliseconds(1000));
         EXPECT_FALSE(save.Done()) << "the save was over before the exit";
     }
-    EXPECT_TRUE(ChangePresentation1::AwaitPdfSaves(std::chrono::steady_clock::now() + std::chrono::seconds(8)));
+    EXPECT_TRUE(
+        ChangePresentation1::AwaitPdfSaves(std::chrono::steady_clock::now() + std::chrono::seconds(8)));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.pdf")});
     EXPECT_EQ(QFileInfo(folder + QStringLiteral("/sheet.pdf")).size(), pages.size());
 }

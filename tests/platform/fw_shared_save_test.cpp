@@ -16,10 +16,10 @@
 #include <unistd.h>
 
 using namespace fw;
-using velquin::test::ChildRun;
-using velquin::test::RunAsUser;
 using velquin::test::TempDir;
 using velquin::test::TestUser;
+using velquin::test::TextAsUser;
+using velquin::test::TextOf;
 
 namespace {
 
@@ -31,22 +31,10 @@ QByteArray native(const QString& path) {
     return QFile::encodeName(path);
 }
 
-// Runs the body as the user; its text, or why the child failed.
-QString as(const TestUser& user, const std::function<QString()>& body) {
-    const ChildRun run = RunAsUser(user, 022, std::chrono::seconds(20), [&] { return body().toUtf8(); });
-    if (!run.finished) return QStringLiteral("child: ") + QString::fromStdString(run.why);
-    return QString::fromUtf8(run.output);
-}
-
-QString contentOf(const QString& path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(unreadable)");
-}
-
 // What a teacher's save of "new text" to the name did: "saved", or "refused" with what it
 // told of the name.
 QString saveAs(const TestUser& user, const QString& path) {
-    return as(user, [&] {
+    return TextAsUser(user, [&] {
         TextOutputStream out = TextOutputStream::Create(FolderItem(path));
         out.Write(QStringLiteral("new text"));
         if (out.Close()) return QStringLiteral("saved");
@@ -72,14 +60,15 @@ class SharedFolderSave : public ::testing::Test {
         ::chown(native(teacherHome).constData(), kTeacher.uid, kTeacher.gid);
         ::chmod(native(teacherHome).constData(), 0700);
         notes = teacherHome + QStringLiteral("/notes.txt");
-        ASSERT_EQ(as(kTeacher, [&] {
-                      QFile f(notes);
-                      if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("no notes");
-                      f.write("private notes");
-                      f.close();
-                      ::chmod(native(notes).constData(), 0600);
-                      return QStringLiteral("ok");
-                  }),
+        ASSERT_EQ(TextAsUser(kTeacher,
+                             [&] {
+                                 QFile f(notes);
+                                 if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("no notes");
+                                 f.write("private notes");
+                                 f.close();
+                                 ::chmod(native(notes).constData(), 0600);
+                                 return QStringLiteral("ok");
+                             }),
                   QStringLiteral("ok"));
     }
     void TearDown() override { SetClassFolder({}); }
@@ -116,18 +105,21 @@ TEST_F(SharedFolderSave, AClassmatesLinkAtTheNameIsNeverFollowedNorReplaced) {
     };
     for (const Layout& layout : layouts) {
         SCOPED_TRACE(layout.name);
-        const QString shared = folder(QStringLiteral("class%1").arg(layout.mode, 0, 8), layout.mode, layout.group);
+        const QString shared =
+            folder(QStringLiteral("class%1").arg(layout.mode, 0, 8), layout.mode, layout.group);
         SetClassFolder(shared);
         const QString toNotes = shared + QStringLiteral("/Worksheet B.pdf");
         const QString dangling = shared + QStringLiteral("/Worksheet C.pdf");
         const QString planted = teacherHome + QStringLiteral("/planted.txt");
-        ASSERT_EQ(as(kStudent,
-                     [&] {
-                         return ::symlink(native(notes).constData(), native(toNotes).constData()) == 0 &&
-                                        ::symlink(native(planted).constData(), native(dangling).constData()) == 0
-                                    ? QStringLiteral("ok")
-                                    : QStringLiteral("no link");
-                     }),
+        ASSERT_EQ(TextAsUser(kStudent,
+                             [&] {
+                                 return ::symlink(native(notes).constData(), native(toNotes).constData()) ==
+                                                    0 &&
+                                                ::symlink(native(planted).constData(),
+                                                          native(dangling).constData()) == 0
+                                            ? QStringLiteral("ok")
+                                            : QStringLiteral("no link");
+                             }),
                   QStringLiteral("ok"));
         for (const QString& at : {toNotes, dangling}) {
             EXPECT_EQ(saveAs(kTeacher, at), QStringLiteral("refused: a link")) << at.toStdString();
@@ -136,7 +128,7 @@ TEST_F(SharedFolderSave, AClassmatesLinkAtTheNameIsNeverFollowedNorReplaced) {
             EXPECT_TRUE(S_ISLNK(st.st_mode)) << "the link was replaced";
             EXPECT_EQ(st.st_uid, kStudent.uid);
         }
-        EXPECT_EQ(contentOf(notes), QStringLiteral("private notes"));
+        EXPECT_EQ(TextOf(notes), QStringLiteral("private notes"));
         EXPECT_FALSE(QFile::exists(planted)) << "a file was made where the dangling link points";
         EXPECT_EQ(hiddenIn(shared), QStringList{});
     }
@@ -163,19 +155,19 @@ TEST_F(SharedFolderSave, AClassmatesFileIsToldAsHersAndTheUsersOwnIsSaved) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const QString path = shared + QStringLiteral("/sheet%1.txt").arg(++n);
-        ASSERT_EQ(as(*row.owner,
-                     [&] {
-                         QFile f(path);
-                         if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("not made");
-                         f.write("old text");
-                         f.close();
-                         ::chmod(native(path).constData(), row.mode);
-                         return QStringLiteral("ok");
-                     }),
+        ASSERT_EQ(TextAsUser(*row.owner,
+                             [&] {
+                                 QFile f(path);
+                                 if (!f.open(QIODevice::WriteOnly)) return QStringLiteral("not made");
+                                 f.write("old text");
+                                 f.close();
+                                 ::chmod(native(path).constData(), row.mode);
+                                 return QStringLiteral("ok");
+                             }),
                   QStringLiteral("ok"));
         EXPECT_EQ(saveAs(kTeacher, path), QString::fromLatin1(row.expected));
         const bool saved = row.owner == &kTeacher;
-        EXPECT_EQ(contentOf(path), saved ? QStringLiteral("new text") : QStringLiteral("old text"));
+        EXPECT_EQ(TextOf(path), saved ? QStringLiteral("new text") : QStringLiteral("old text"));
         struct stat st {};
         ASSERT_EQ(::lstat(native(path).constData(), &st), 0);
         EXPECT_EQ(st.st_uid, row.owner->uid);
@@ -187,14 +179,15 @@ TEST_F(SharedFolderSave, AClassmatesFileIsToldAsHersAndTheUsersOwnIsSaved) {
 // replaced and the link stays.
 TEST_F(SharedFolderSave, ALinkInTheUsersOwnFolderIsFollowed) {
     const QString link = teacherHome + QStringLiteral("/latest.txt");
-    EXPECT_EQ(as(kTeacher,
-                 [&] {
-                     return ::symlink("notes.txt", native(link).constData()) == 0 ? QStringLiteral("ok")
-                                                                                  : QStringLiteral("no link");
-                 }),
+    EXPECT_EQ(TextAsUser(kTeacher,
+                         [&] {
+                             return ::symlink("notes.txt", native(link).constData()) == 0
+                                        ? QStringLiteral("ok")
+                                        : QStringLiteral("no link");
+                         }),
               QStringLiteral("ok"));
     EXPECT_EQ(saveAs(kTeacher, link), QStringLiteral("saved"));
-    EXPECT_EQ(contentOf(notes), QStringLiteral("new text"));
+    EXPECT_EQ(TextOf(notes), QStringLiteral("new text"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
 }
 
