@@ -272,7 +272,9 @@ Problem refusal(fw::AtSaveName at, const fw::FolderItem& file) {
 std::optional<Problem> RefusedAtName(const fw::FolderItem& file) {
     if (file.IsNull()) return std::nullopt;
     fw::SaveTarget target;
-    if (fw::OpenSaveTarget(file.Path(), fw::AtLink::Follow, &target) != 0 || !target.Refused())
+    // Something that is not a file is refused as the window always refused it.
+    if (fw::OpenSaveTarget(file.Path(), fw::AtLink::Follow, &target) != 0 || !target.Refused() ||
+        target.At() == fw::AtSaveName::NotAFile)
         return std::nullopt;
     return refusal(target.At(), file);
 }

@@ -81,9 +81,8 @@ std::optional<Problem> CheckTypedName(const QString& name);
 // "'" and "_" stay in the name.
 QString SuggestedFileName(const Template& t, const QString& year);
 
-// What stands at the file's name bars its save, told as what it is: in a folder others
-// may write, a link (never followed there) or another account's file; anywhere, something
-// that is not a file. Nothing when the name may be saved to.
+// What stands at the file's name in a folder others may write bars its save, told as what
+// it is: a link (never followed there) or another account's file. Nothing otherwise.
 std::optional<Problem> RefusedAtName(const fw::FolderItem& file);
 
 // Writes the template into the file (whole, through a temporary file). Refuses to

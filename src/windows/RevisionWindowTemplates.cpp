@@ -347,13 +347,14 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
     save->work = [file, t](const std::function<bool()>& landing) {
         Written w;
         const bool exists = file.Exists();
-        // A link or a classmate's file at the name of a shared folder is told as what it
-        // is, before any look through it at what it names.
-        if ((w.problem = RevisionTemplate::RefusedAtName(file))) return w;
         // Only a regular file is ever replaced: a named pipe, a socket or a device in
         // its place is refused.
         w.denied = !Results::CanWriteFile(file);
-        if (!w.denied) w.problem = RevisionTemplate::Write(file, t, exists, landing);
+        // A classmate's file at the name of a shared folder is told as hers, not as a
+        // folder the teacher may not write; a link there is refused by the save itself,
+        // which names the file from its folder, never through the link.
+        if (w.denied && (w.problem = RevisionTemplate::RefusedAtName(file))) w.denied = false;
+        if (!w.denied && !w.problem) w.problem = RevisionTemplate::Write(file, t, exists, landing);
         return w;
     };
     const std::optional<Written> written = savedWithin(save);
