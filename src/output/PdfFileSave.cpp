@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <list>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -51,7 +52,9 @@ struct PdfFileSave::State {
     enum Stage { Writing, Landing, GivenUp, Finished };
     int drawn = -1;
     QString target;
-    QString folder;
+    QString folder;     // as the user is shown it
+    QString folderPath; // once opened, the folder the hidden file is in (under the mutex)
+    QString tempName;   // the hidden file's name there (under the mutex)
     QString name;
     qint64 size = 0;
     std::atomic<qint64> written{0};
@@ -135,6 +138,11 @@ struct PdfFileSave::State {
         QString temp;
         const int fd = fw::CreateReplacementFileAt(at, kPrintTempPrefix, &temp, step);
         const int made = errno;
+        {
+            const std::lock_guard lock(mutex);
+            folderPath = at.Folder();
+            tempName = temp;
+        }
         step(at.FolderFd());
         if (fd < 0) return givenUp() ? void() : finish(FolderFailure(made));
         // The hidden file of a save given up goes, and the save ends without landing.
@@ -245,13 +253,6 @@ PdfFileSave::PdfFileSave(int drawn, const QString& target) : m_state(std::make_s
     if (::fstat(drawn, &st) == 0) m_state->size = st.st_size;
     {
         const std::lock_guard lock(State::savesMutex());
-        static const bool awaited = [] {
-            // Whatever ends the program, a save on a share that answers is let finish
-            // within the exit's bound.
-            std::atexit([] { (void)AwaitPdfSaves(AppStart::ProgramExitDeadline()); });
-            return true;
-        }();
-        (void)awaited;
         auto& list = State::saves();
         list.remove_if([](const std::weak_ptr<State>& save) { return save.expired(); });
         list.push_back(m_state);
@@ -332,7 +333,55 @@ QString PdfFileSave::FileName() const {
     return m_state->name;
 }
 
-bool AwaitPdfSaves(std::chrono::steady_clock::time_point until) {
+namespace {
+
+// A note's lines: the folder, the PDF's name and its hidden file's name, each in Base64 (a
+// name may hold any character but "/"), separated by tabs.
+constexpr char kNoteSeparator = '\t';
+// The most of a note that is read, and the most saves it tells of.
+constexpr qint64 kMostNoteBytes = 65536;
+constexpr int kMostNotedSaves = 50;
+// How long past the exit's bound the note of what it left may take to be written.
+constexpr auto kNoteWithin = std::chrono::milliseconds(150);
+
+QByteArray noteLine(const QString& folder, const QString& name, const QString& temp) {
+    return folder.toUtf8().toBase64() + kNoteSeparator + name.toUtf8().toBase64() + kNoteSeparator +
+           temp.toUtf8().toBase64() + '\n';
+}
+
+// Writes the lines to the note on a thread of its own, waited for a bounded time: the
+// note's folder may lie on a home that stopped answering.
+void noted(const QString& note, const QByteArray& lines) {
+    struct Written {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool over = false;
+    };
+    auto written = std::make_shared<Written>();
+    try {
+        std::thread([note, lines, written] {
+            // Its folder is made where it is missing, not the folders above it.
+            const QString folder = QFileInfo(note).absolutePath();
+            if (!QFileInfo::exists(folder)) (void)QDir().mkdir(folder);
+            fw::TextOutputStream out = fw::TextOutputStream::Append(fw::FolderItem(note), fw::AtOwner::Own);
+            out.Write(QString::fromUtf8(lines));
+            (void)out.Close();
+            {
+                const std::lock_guard lock(written->mutex);
+                written->over = true;
+            }
+            written->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return;
+    }
+    std::unique_lock lock(written->mutex);
+    written->done.wait_for(lock, kNoteWithin, [&] { return written->over; });
+}
+
+} // namespace
+
+bool AwaitPdfSaves(std::chrono::steady_clock::time_point until, const QString& note) {
     using State = PdfFileSave::State;
     std::unique_lock lock(State::savesMutex());
     const auto allEnded = [] {
@@ -342,7 +391,66 @@ bool AwaitPdfSaves(std::chrono::steady_clock::time_point until) {
                                return !held || held->ended.load();
                            });
     };
-    return State::savesChanged().wait_until(lock, until, allEnded);
+    if (State::savesChanged().wait_until(lock, until, allEnded)) return true;
+    QByteArray lines;
+    for (const std::weak_ptr<State>& save : State::saves()) {
+        const std::shared_ptr<State> held = save.lock();
+        if (!held || held->ended.load()) continue;
+        const std::lock_guard heldLock(held->mutex);
+        lines +=
+            noteLine(held->folderPath.isEmpty() ? QFileInfo(held->target).absolutePath() : held->folderPath,
+                     held->name, held->tempName);
+    }
+    lock.unlock();
+    if (!note.isEmpty()) noted(note, lines);
+    return false;
+}
+
+void InstallPdfSavesExitWait(const QString& note) {
+    static std::once_flag installed;
+    std::call_once(installed, [note] {
+        static const QString* kept = new QString(note);
+        std::atexit([] { (void)AwaitPdfSaves(AppStart::ProgramExitDeadline(), *kept); });
+    });
+}
+
+QStringList SettleUnfinishedPdfSaves(const QString& note) {
+    QFile file(note);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = file.read(kMostNoteBytes);
+    file.close();
+    (void)QFile::remove(note);
+    QStringList pdfs;
+    for (const QByteArray& line : text.split('\n')) {
+        if (pdfs.size() >= kMostNotedSaves) break;
+        const QList<QByteArray> fields = line.split(kNoteSeparator);
+        if (fields.size() != 3) continue;
+        const QString folder = QString::fromUtf8(QByteArray::fromBase64(fields[0]));
+        const QString name = QString::fromUtf8(QByteArray::fromBase64(fields[1]));
+        const QString temp = QString::fromUtf8(QByteArray::fromBase64(fields[2]));
+        // Outside input: only a plain name of a PDF, in an absolute folder.
+        if (!QDir::isAbsolutePath(folder) || name.isEmpty() || name.contains(QLatin1Char('/'))) continue;
+        pdfs << QDir::toNativeSeparators(folder + QLatin1Char('/') + name);
+        // Only a print's own hidden file is removed, and only while no writer holds it.
+        if (!temp.startsWith(kPrintTempPrefix) || !temp.endsWith(QLatin1String(fw::kTempSuffix)) ||
+            temp.contains(QLatin1Char('/')))
+            continue;
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0) continue;
+        const QByteArray tempName = QFile::encodeName(temp);
+        const int fd =
+            ::openat(dir, tempName.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        struct stat held {};
+        struct stat now {};
+        if (fd >= 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dir, tempName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_ino == held.st_ino && now.st_dev == held.st_dev)
+            ::unlinkat(dir, tempName.constData(), 0);
+        if (fd >= 0) ::close(fd);
+        ::close(dir);
+    }
+    return pdfs;
 }
 
 } // namespace ChangePresentation1

@@ -8,6 +8,7 @@
 // own and may give it up while the folder is silent; one given up before its rename never
 // lands, one given up during its rename lands when the folder answers and says so then.
 #include <QString>
+#include <QStringList>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -66,8 +67,20 @@ class PdfFileSave {
 QString FolderFailure(int error);
 
 // Waits until `until` for the saves of PDF files still going (on a share that answers,
-// they finish); true when none is left. The program's exit calls it (registered at the
-// first save) within the exit's bound.
-bool AwaitPdfSaves(std::chrono::steady_clock::time_point until);
+// they finish); true when none is left. Each save left is then noted in the file `note`
+// (when one is named; the note is written a moment past `until` at most), so that the next
+// start can tell of it and remove its hidden file (SettleUnfinishedPdfSaves).
+bool AwaitPdfSaves(std::chrono::steady_clock::time_point until, const QString& note = {});
+
+// The program's exit waits for the saves still going within the exit's bound, and notes
+// what it could not finish in `note`. Installed once at start, before the exit's other waits
+// are, so that it runs after them.
+void InstallPdfSavesExitWait(const QString& note);
+
+// What the saves noted in `note` by a run that ended before they finished came to: each
+// one's hidden file, where it is still there and no writer holds it, is removed (only a
+// print's hidden file, whatever the note says), and the note goes. The PDFs' paths, as the
+// user is shown them; none when there is no note.
+QStringList SettleUnfinishedPdfSaves(const QString& note);
 
 } // namespace ChangePresentation1

@@ -31,6 +31,7 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -38,6 +39,8 @@
 #include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -865,7 +868,45 @@ void SendScoresToPrinter(Scores* window) {
     PrintAnalysis(table);
 }
 
+namespace {
+
+// Where the exit notes the PDF saves it could not finish: this user's own data folder of
+// the program, on this computer's own disk as a rule.
+QString unfinishedSavesNote() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return {};
+    return data + QLatin1Char('/') + UF::MakerFolderName() + QStringLiteral("/Unfinished PDF Saves.txt");
+}
+
+// What the last run's exit could not finish is told once at this start, read behind the
+// window: the note lies in the home, which may be on a share.
+void tellUnfinishedSaves(const QString& note) {
+    try {
+        std::thread([note] {
+            const QStringList pdfs = ChangePresentation1::SettleUnfinishedPdfSaves(note);
+            if (pdfs.isEmpty()) return;
+            fw::PostToApplication([pdfs] {
+                ChangePresentation1::ResComment(
+                    QStringLiteral("A PDF May Not Have Been Saved."), QStringLiteral("Print Note"),
+                    QStringLiteral(
+                        "The program ended while %1 was being saved, and its folder had not answered "
+                        "in time.  Print it again if it is not there.")
+                        .arg(pdfs.join(QStringLiteral(", "))));
+            });
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread: the note stays for the next start.
+    }
+}
+
+} // namespace
+
 void Install() {
+    // Installed before the exit's other waits, so that it runs after them: a PDF waits last.
+    if (const QString note = unfinishedSavesNote(); !note.isEmpty()) {
+        ChangePresentation1::InstallPdfSavesExitWait(note);
+        tellUnfinishedSaves(note);
+    }
     Dialogs& d = Hooks();
     if (!d.pageSetup) d.pageSetup = [](QPrinter& printer) { return runPageSetup(printer); };
     if (!d.print)

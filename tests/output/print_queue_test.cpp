@@ -2100,7 +2100,8 @@ TEST_F(PrintOnAShare, APdfLandsWholeOnAShareThatAnswersEveryOperationSlowly) {
             QObject::connect(&progress, &QTimer::timeout, [&] {
                 for (QWidget* top : QApplication::topLevelWidgets()) {
                     auto* saving = qobject_cast<QProgressDialog*>(top);
-                    if (!saving || saving->objectName() != QStringLiteral("PdfSaving") || !saving->isVisible())
+                    if (!saving || saving->objectName() != QStringLiteral("PdfSaving") ||
+                        !saving->isVisible())
                         continue;
                     label = saving->labelText();
                     furthest = std::max(furthest, saving->value());
@@ -2143,8 +2144,8 @@ TEST_F(PrintOnAShare, AShareStoppedAtEachStageOfAPdfSaveHoldsNobodyAndEveryOutco
         bool lands;
     };
     const Row rows[] = {
-        {"create", false, false}, {"write", false, false}, {"fsync", false, false}, {"rename", false, true},
-        {"create", true, false},  {"rename", true, true},
+        {"create", false, false}, {"write", false, false}, {"fsync", false, false},
+        {"rename", false, true},  {"create", true, false}, {"rename", true, true},
     };
     int n = 0;
     for (const Row& row : rows) {
@@ -2194,11 +2195,13 @@ TEST_F(PrintOnAShare, AShareStoppedAtEachStageOfAPdfSaveHoldsNobodyAndEveryOutco
             told << kPrintError;
         EXPECT_EQ(messages.shown, told);
         if (!told.isEmpty())
-            EXPECT_TRUE(messages.explained.value(0).contains(row.cancel ? QStringLiteral("cancelled") : kNotAnswering))
+            EXPECT_TRUE(messages.explained.value(0).contains(row.cancel ? QStringLiteral("cancelled")
+                                                                        : kNotAnswering))
                 << messages.explained.value(0).toStdString();
         share->Resume();
         if (row.lands) {
-            EXPECT_TRUE(eventsUntil([&] { return messages.shown.contains(kSavedAfterAll); }, std::chrono::seconds(10)))
+            EXPECT_TRUE(eventsUntil([&] { return messages.shown.contains(kSavedAfterAll); },
+                                    std::chrono::seconds(10)))
                 << messages.shown.join(QLatin1Char(',')).toStdString();
             EXPECT_TRUE(wholePdfAt(pdf)) << "the PDF is not whole";
             EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("sheet.pdf")});
@@ -2209,6 +2212,34 @@ TEST_F(PrintOnAShare, AShareStoppedAtEachStageOfAPdfSaveHoldsNobodyAndEveryOutco
             EXPECT_EQ(messages.shown, told) << "more was told once the share answered";
         }
     }
+}
+
+// A PDF that the last run's exit noted as not saved (its folder did not answer before the
+// program ended) is told once at the next start, from the note in the user's data folder.
+TEST_F(PrintQueue, APdfTheLastRunCouldNotFinishSavingIsToldAtTheNextStart) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QLatin1Char('/') + UF::MakerFolderName();
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString folder = home.filePath(QStringLiteral("reports"));
+    {
+        QFile note(data + QStringLiteral("/Unfinished PDF Saves.txt"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write(folder.toUtf8().toBase64() + '\t' + QByteArray("sheet.pdf").toBase64() + '\t' +
+                   QByteArray(".velquin-print-x.tmp").toBase64() + '\n');
+    }
+    messages.shown.clear();
+    messages.explained.clear();
+    PrintDialogs::Install();
+    const QString told = QStringLiteral("A PDF May Not Have Been Saved.");
+    EXPECT_TRUE(eventsUntil([&] { return !messages.shown.isEmpty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(messages.shown, QStringList{told});
+    EXPECT_TRUE(
+        messages.explained.value(0).contains(QDir::toNativeSeparators(folder + QStringLiteral("/sheet.pdf"))))
+        << messages.explained.value(0).toStdString();
+    // Told once: the next start has nothing to tell.
+    PrintDialogs::Install();
+    eventsUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(messages.shown, QStringList{told});
 }
 
 // Print... with the home's Documents folder on a share that has stopped answering: the

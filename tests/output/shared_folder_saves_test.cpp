@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -204,6 +205,77 @@ TEST(PdfSaveAtTheExit, TheExitsWaitLetsASaveOnAShareThatAnswersLand) {
         ChangePresentation1::AwaitPdfSaves(std::chrono::steady_clock::now() + std::chrono::seconds(8)));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("sheet.pdf")});
     EXPECT_EQ(QFileInfo(folder + QStringLiteral("/sheet.pdf")).size(), pages.size());
+}
+
+// The program ends while a PDF save waits on a share that has stopped: the exit's wait gives
+// up at its bound and notes the save, and what the next start reads of the note names the
+// PDF, once (the note goes).
+TEST(PdfSaveAtTheExit, ASaveTheExitCannotFinishIsNotedForTheNextStart) {
+    DelayedHome share(100);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString folder = share.Path() + QStringLiteral("/reports");
+    ASSERT_TRUE(QDir().mkpath(folder));
+    TempDir local;
+    ASSERT_EQ(written(local.filePath(QStringLiteral("drawn.pdf")), QByteArray(300000, 'x'), 0600), kOk);
+    const QString note = local.filePath(QStringLiteral("Unfinished PDF Saves.txt"));
+    const int fd =
+        ::open(native(local.filePath(QStringLiteral("drawn.pdf"))).constData(), O_RDONLY | O_CLOEXEC);
+    ChangePresentation1::PdfFileSave save(fd, folder + QStringLiteral("/sheet.pdf"));
+    // Stopped once the hidden file is there, as the server's own disk shows it.
+    const QDir source(share.Source() + QStringLiteral("/reports"));
+    QElapsedTimer since;
+    since.start();
+    while (source.entryList({QStringLiteral(".velquin-print-*")}, QDir::Files | QDir::Hidden).isEmpty() &&
+           since.elapsed() < 15000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    share.Stop();
+    EXPECT_FALSE(ChangePresentation1::AwaitPdfSaves(
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(300), note));
+    EXPECT_TRUE(QFileInfo::exists(note)) << "nothing was noted";
+    // This process lives on: the save is given up, and drops its hidden file once the share
+    // answers, as a run that ended cannot.
+    save.GiveUp();
+    share.Resume();
+    since.restart();
+    while (!source.entryList(QDir::Files | QDir::Hidden).isEmpty() && since.elapsed() < 15000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    EXPECT_EQ(ChangePresentation1::SettleUnfinishedPdfSaves(note),
+              QStringList{folder + QStringLiteral("/sheet.pdf")});
+    EXPECT_FALSE(QFileInfo::exists(note));
+    EXPECT_EQ(ChangePresentation1::SettleUnfinishedPdfSaves(note), QStringList{}) << "told twice";
+}
+
+// A note is outside input: of what it names, only a print's hidden file that is the user's and
+// no writer holds is removed; a file of any other name, a hidden file a writer still holds
+// and a line whose folder is not a whole path stay.
+TEST(PdfSaveAtTheExit, TheNextStartRemovesOnlyTheHiddenFilesOfPrintsNoWriterHolds) {
+    TempDir local;
+    const QString folder = local.filePath(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    for (const char* name : {".velquin-print-left.tmp", ".velquin-print-held.tmp", "notes.txt"})
+        ASSERT_EQ(written(folder + QLatin1Char('/') + QString::fromLatin1(name), "bytes", 0600), kOk);
+    const int held =
+        ::open(native(folder + QStringLiteral("/.velquin-print-held.tmp")).constData(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const auto line = [](const QString& dir, const char* pdf, const char* temp) {
+        return dir.toUtf8().toBase64() + '\t' + QByteArray(pdf).toBase64() + '\t' +
+               QByteArray(temp).toBase64() + '\n';
+    };
+    const QString note = local.filePath(QStringLiteral("note.txt"));
+    ASSERT_EQ(written(note,
+                      line(folder, "a.pdf", ".velquin-print-left.tmp") +
+                          line(folder, "b.pdf", ".velquin-print-held.tmp") +
+                          line(folder, "c.pdf", "notes.txt") +
+                          line(QStringLiteral("reports"), "d.pdf", ".velquin-print-x.tmp") +
+                          "not a line of the note\n",
+                      0600),
+              kOk);
+    EXPECT_EQ(ChangePresentation1::SettleUnfinishedPdfSaves(note),
+              (QStringList{folder + QStringLiteral("/a.pdf"), folder + QStringLiteral("/b.pdf"),
+                           folder + QStringLiteral("/c.pdf")}));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{QStringLiteral(".velquin-print-held.tmp"), QStringLiteral("notes.txt")}));
+    ::close(held);
 }
 
 } // namespace
