@@ -13,6 +13,7 @@
 #include <QFileInfo>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace fw;
@@ -189,6 +190,49 @@ TEST_F(SharedFolderSave, ALinkInTheUsersOwnFolderIsFollowed) {
     EXPECT_EQ(saveAs(kTeacher, link), QStringLiteral("saved"));
     EXPECT_EQ(TextOf(notes), QStringLiteral("new text"));
     EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// Two teachers save to one new name in the class folder at the same moment, from two
+// programs: one file lands whole and stays the one who saved it, the other save is refused
+// (the name was taken meanwhile, or is the other's file), never put over it; no hidden file
+// is left. Rounds, since which comes first differs.
+TEST_F(SharedFolderSave, TwoUsersSavingOneNewNameAtOnceNeverReplaceEachOther) {
+    const TestUser kOther{61714, 61714, {kClass}};
+    for (const mode_t mode : {mode_t(02770), mode_t(03770)}) {
+        SCOPED_TRACE(mode == 02770 ? "root:class 2770" : "root:class 3770");
+        const QString shared = folder(QStringLiteral("class%1").arg(mode, 0, 8), mode, kClass);
+        SetClassFolder(shared);
+        for (int round = 0; round < 10; ++round) {
+            const QString path = shared + QStringLiteral("/sheet%1.txt").arg(round);
+            const auto start = std::chrono::steady_clock::now() + std::chrono::milliseconds(100);
+            QString told[2];
+            const TestUser* users[2] = {&kTeacher, &kOther};
+            std::thread second([&] {
+                told[1] = TextAsUser(*users[1], [&] {
+                    std::this_thread::sleep_until(start);
+                    TextOutputStream out = TextOutputStream::Create(FolderItem(path));
+                    out.Write(QStringLiteral("from 1"));
+                    return out.Close() ? QStringLiteral("saved") : QStringLiteral("refused");
+                });
+            });
+            told[0] = TextAsUser(*users[0], [&] {
+                std::this_thread::sleep_until(start);
+                TextOutputStream out = TextOutputStream::Create(FolderItem(path));
+                out.Write(QStringLiteral("from 0"));
+                return out.Close() ? QStringLiteral("saved") : QStringLiteral("refused");
+            });
+            second.join();
+            const int saved =
+                int(told[0] == QStringLiteral("saved")) + int(told[1] == QStringLiteral("saved"));
+            ASSERT_EQ(saved, 1) << told[0].toStdString() << ", " << told[1].toStdString();
+            const int who = told[0] == QStringLiteral("saved") ? 0 : 1;
+            EXPECT_EQ(TextOf(path), QStringLiteral("from %1").arg(who));
+            struct stat st {};
+            ASSERT_EQ(::lstat(native(path).constData(), &st), 0);
+            EXPECT_EQ(st.st_uid, users[who]->uid);
+        }
+        EXPECT_EQ(hiddenIn(shared), QStringList{});
+    }
 }
 
 } // namespace
