@@ -1,16 +1,21 @@
 #include "PdfFileSave.h"
 
-#include "fw_paths.h"
+#include "ProgramExit.h"
 #include "fw_safewrites.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
-#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <list>
 #include <mutex>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <system_error>
 #include <thread>
@@ -29,6 +34,11 @@ const QString kPrintTempPrefix = QStringLiteral(".velquin-print-");
 constexpr size_t kPiece = 65536;
 // The most reads and writes a save makes (a PDF of gigabytes, taken a few bytes at a time).
 constexpr int kMostWrites = 1 << 24;
+// While an operation of the save has not come back for this long, the folder is asked
+// how it stands, again and again, one look at a time: each answer shows the share is
+// there, however many round trips the operation itself takes (a rename on a share is a
+// look at both names and the rename).
+constexpr auto kLookAfter = std::chrono::milliseconds(150);
 
 using Clock = std::chrono::steady_clock;
 
@@ -42,101 +52,172 @@ struct PdfFileSave::State {
     enum Stage { Writing, Landing, GivenUp, Finished };
     int drawn = -1;
     QString target;
-    QString folder;
+    QString folder;     // as the user is shown it
+    QString folderPath; // once opened, the folder the hidden file is in (under the mutex)
+    QString tempName;   // the hidden file's name there (under the mutex)
+    QString name;
+    qint64 size = 0;
+    std::atomic<qint64> written{0};
     std::atomic<int> stage{Writing};
-    std::atomic<qint64> lastStepMs{0}; // since `started`
+    std::atomic<bool> ended{false};        // the save's thread has nothing left to do
+    std::atomic<qint64> lastAnsweredMs{0}; // since `started`
     Clock::time_point started = Clock::now();
-    std::mutex mutex;
-    std::optional<QString> failure; // under the mutex, set before Finished
+    mutable std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<QString> failure;                   // under the mutex, set before Finished
+    bool nameRefused = false;                         // under the mutex
+    std::function<void(std::optional<QString>)> late; // under the mutex
+    int lookFd = -1; // under the mutex: a folder on the way, for the looks while an operation is slow
 
-    void stepped() { lastStepMs = msSince(started); }
+    void answered(int folderFd) {
+        lastAnsweredMs = msSince(started);
+        if (folderFd < 0) return;
+        const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+        const std::lock_guard lock(mutex);
+        if (lookFd >= 0) ::close(lookFd);
+        lookFd = copy;
+    }
 
-    void finish(std::optional<QString> why) {
+    void finish(std::optional<QString> why, bool refused = false) {
+        std::function<void(std::optional<QString>)> tell;
         {
             const std::lock_guard lock(mutex);
-            failure = std::move(why);
+            failure = why;
+            nameRefused = refused;
+            stage = Finished;
+            tell = std::move(late);
         }
-        stage = Finished;
+        if (tell) tell(std::move(why));
+    }
+
+    // The save's thread is done with the folder: its looks end, and the exit's wait is told.
+    void end() {
+        {
+            const std::lock_guard lock(mutex);
+            if (lookFd >= 0) ::close(std::exchange(lookFd, -1));
+            ended = true;
+        }
+        changed.notify_all();
+        // Under the exit's own lock, so that its wait cannot miss it.
+        { const std::lock_guard exiting(savesMutex()); }
+        savesChanged().notify_all();
     }
 
     bool givenUp() const { return stage.load() == GivenUp; }
 
-    // The hidden file of a save given up goes, and the save ends without landing.
-    void drop(int fd, const QString& temp) {
-        if (fd >= 0) {
-            ::unlink(QFile::encodeName(temp).constData());
+    // Looks at the folder while an operation of the save is slow to come back, each look
+    // answered counted as the folder answering, until the save's thread is done.
+    void Look() {
+        for (;;) {
+            int fd = -1;
+            {
+                std::unique_lock lock(mutex);
+                changed.wait_for(lock, kLookAfter, [this] { return ended.load(); });
+                if (ended) return;
+                if (msSince(started) - lastAnsweredMs.load() < kLookAfter.count() || lookFd < 0) continue;
+                fd = ::fcntl(lookFd, F_DUPFD_CLOEXEC, 0);
+            }
+            if (fd < 0) continue;
+            // Asked of the share itself, never of what this computer kept of it.
+            struct statx seen {};
+            if (::statx(fd, "", AT_EMPTY_PATH | AT_SYMLINK_NOFOLLOW | AT_STATX_FORCE_SYNC, STATX_TYPE,
+                        &seen) == 0)
+                lastAnsweredMs = msSince(started);
             ::close(fd);
         }
     }
 
     void Run() {
-        const QString file = fw::FollowLinks(target);
-        stepped();
-        if (givenUp()) return;
-        struct stat old {};
-        const bool replacing = ::stat(QFile::encodeName(file).constData(), &old) == 0;
-        stepped();
-        // Only a regular file is replaced: a named pipe, a socket, a device or a folder
-        // where the PDF should go stays where it is.
-        if (replacing && !S_ISREG(old.st_mode))
-            return finish(QStringLiteral("its name is taken by something that is not a file"));
+        const fw::Answered step = [this](int folderFd) { answered(folderFd); };
+        fw::SaveTarget at;
+        const int opened = fw::OpenSaveTarget(target, fw::AtLink::Follow, &at, step);
+        if (opened != 0) return givenUp() ? void() : finish(FolderFailure(opened));
+        if (at.Refused())
+            return finish(fw::SaveNameRefusal(at.At(), QStringLiteral("\"%1\"").arg(name)), true);
         if (givenUp()) return;
         QString temp;
-        const int fd = fw::CreateReplacementFile(file, kPrintTempPrefix, replacing ? &old : nullptr, &temp);
+        const int fd = fw::CreateReplacementFileAt(at, kPrintTempPrefix, &temp, step);
         const int made = errno;
-        stepped();
+        {
+            const std::lock_guard lock(mutex);
+            folderPath = at.Folder();
+            tempName = temp;
+        }
+        step(at.FolderFd());
         if (fd < 0) return givenUp() ? void() : finish(FolderFailure(made));
-        if (givenUp()) return drop(fd, temp);
+        // The hidden file of a save given up goes, and the save ends without landing.
+        const auto drop = [&] {
+            ::unlinkat(at.FolderFd(), QFile::encodeName(temp).constData(), 0);
+            ::close(fd);
+        };
+        if (givenUp()) return drop();
         std::vector<char> piece(kPiece);
-        off_t at = 0;
+        off_t from = 0;
         ssize_t got = 0, done = 0; // the piece read, and how much of it is written
         for (int tries = 0;; ++tries) {
             if (tries >= kMostWrites) {
-                drop(fd, temp);
+                drop();
                 return finish(QStringLiteral("the folder takes the file too slowly"));
             }
             if (done == got) {
-                at += got;
-                got = ::pread(drawn, piece.data(), piece.size(), at);
+                from += got;
+                got = ::pread(drawn, piece.data(), piece.size(), from);
                 done = 0;
                 if (got < 0 && errno == EINTR) {
                     got = 0;
                     continue;
                 }
                 if (got < 0) {
-                    drop(fd, temp);
+                    drop();
                     return finish(QStringLiteral("the drawn pages could not be read"));
                 }
                 if (got == 0) break;
             }
             const ssize_t put = ::write(fd, piece.data() + done, size_t(got - done));
             const int error = errno;
-            stepped();
-            if (givenUp()) return drop(fd, temp);
+            step(-1);
+            if (givenUp()) return drop();
             if (put < 0 && error == EINTR) continue;
             if (put <= 0) {
-                drop(fd, temp);
+                drop();
                 return finish(FolderFailure(put < 0 ? error : ENOSPC));
             }
             done += put;
+            written += put;
         }
         if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS) {
             const int error = errno;
-            drop(fd, temp);
+            drop();
             return givenUp() ? void() : finish(FolderFailure(error));
         }
-        stepped();
+        step(-1);
         // From here the file lands: the asker can no longer give it up.
-        int writing = Writing;
-        if (!stage.compare_exchange_strong(writing, Landing)) return drop(fd, temp);
-        const int err = fw::PutInPlace(temp, file);
-        stepped();
-        if (err != 0 && QFile::exists(temp)) {
-            drop(fd, temp);
+        {
+            const std::lock_guard lock(mutex);
+            if (stage != Writing) return drop();
+            stage = Landing;
+        }
+        const int err = fw::PutInPlaceAt(at, temp, step);
+        if (err != 0) {
+            drop();
             return finish(FolderFailure(err));
         }
         ::close(fd);
         finish(std::nullopt);
+    }
+
+    // The saves going on, for the program's exit.
+    static std::mutex& savesMutex() {
+        static auto* m = new std::mutex;
+        return *m;
+    }
+    static std::condition_variable& savesChanged() {
+        static auto* c = new std::condition_variable;
+        return *c;
+    }
+    static std::list<std::weak_ptr<State>>& saves() {
+        static auto* list = new std::list<std::weak_ptr<State>>;
+        return *list;
     }
 };
 
@@ -154,6 +235,8 @@ QString FolderFailure(int error) {
     case ENOENT:
     case ENOTDIR:
         return QStringLiteral("the folder is not there");
+    case EEXIST:
+        return QStringLiteral("someone else put a file at its name meanwhile");
     default:
         return QStringLiteral("the folder reported an error (%1)")
             .arg(QString::fromLocal8Bit(std::strerror(error)));
@@ -163,15 +246,33 @@ QString FolderFailure(int error) {
 PdfFileSave::PdfFileSave(int drawn, const QString& target) : m_state(std::make_shared<State>()) {
     m_state->drawn = drawn;
     m_state->target = target;
-    m_state->folder = QDir::toNativeSeparators(QFileInfo(target).absolutePath());
+    const QFileInfo info(target);
+    m_state->folder = QDir::toNativeSeparators(info.absolutePath());
+    m_state->name = info.fileName();
+    struct stat st {};
+    if (::fstat(drawn, &st) == 0) m_state->size = st.st_size;
+    {
+        const std::lock_guard lock(State::savesMutex());
+        auto& list = State::saves();
+        list.remove_if([](const std::weak_ptr<State>& save) { return save.expired(); });
+        list.push_back(m_state);
+    }
     try {
         std::thread([state = m_state] {
             state->Run();
             ::close(std::exchange(state->drawn, -1));
+            state->end();
         }).detach();
     } catch (const std::system_error&) {
         ::close(std::exchange(m_state->drawn, -1));
         m_state->finish(QStringLiteral("no thread to save it on"));
+        m_state->end();
+        return;
+    }
+    try {
+        std::thread([state = m_state] { state->Look(); }).detach();
+    } catch (const std::system_error&) {
+        // No looks: the save's own operations alone tell that the folder answers.
     }
 }
 
@@ -183,13 +284,35 @@ bool PdfFileSave::Done() const {
 }
 
 qint64 PdfFileSave::SilentMs() const {
-    return msSince(m_state->started) - m_state->lastStepMs.load();
+    return msSince(m_state->started) - m_state->lastAnsweredMs.load();
 }
 
-bool PdfFileSave::GiveUp() {
-    int writing = State::Writing;
-    return m_state->stage.compare_exchange_strong(writing, State::GivenUp) ||
-           m_state->stage.load() == State::GivenUp;
+qint64 PdfFileSave::Written() const {
+    return m_state->written.load();
+}
+
+qint64 PdfFileSave::Size() const {
+    return m_state->size;
+}
+
+bool PdfFileSave::Landing() const {
+    return m_state->stage.load() == State::Landing;
+}
+
+PdfFileSave::Left PdfFileSave::GiveUp(std::function<void(std::optional<QString>)> late) {
+    const std::lock_guard lock(m_state->mutex);
+    switch (m_state->stage.load()) {
+    case State::Writing:
+        m_state->stage = State::GivenUp;
+        return Left::NeverLands;
+    case State::GivenUp:
+        return Left::NeverLands;
+    case State::Landing:
+        m_state->late = std::move(late);
+        return Left::Lands;
+    default:
+        return Left::Over;
+    }
 }
 
 std::optional<QString> PdfFileSave::Failure() const {
@@ -197,8 +320,137 @@ std::optional<QString> PdfFileSave::Failure() const {
     return m_state->failure;
 }
 
+bool PdfFileSave::NameRefused() const {
+    const std::lock_guard lock(m_state->mutex);
+    return m_state->nameRefused;
+}
+
 QString PdfFileSave::Folder() const {
     return m_state->folder;
+}
+
+QString PdfFileSave::FileName() const {
+    return m_state->name;
+}
+
+namespace {
+
+// A note's lines: the folder, the PDF's name and its hidden file's name, each in Base64 (a
+// name may hold any character but "/"), separated by tabs.
+constexpr char kNoteSeparator = '\t';
+// The most of a note that is read, and the most saves it tells of.
+constexpr qint64 kMostNoteBytes = 65536;
+constexpr int kMostNotedSaves = 50;
+// How long past the exit's bound the note of what it left may take to be written.
+constexpr auto kNoteWithin = std::chrono::milliseconds(150);
+
+QByteArray noteLine(const QString& folder, const QString& name, const QString& temp) {
+    return folder.toUtf8().toBase64() + kNoteSeparator + name.toUtf8().toBase64() + kNoteSeparator +
+           temp.toUtf8().toBase64() + '\n';
+}
+
+// Writes the lines to the note on a thread of its own, waited for a bounded time: the
+// note's folder may lie on a home that stopped answering.
+void noted(const QString& note, const QByteArray& lines) {
+    struct Written {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool over = false;
+    };
+    auto written = std::make_shared<Written>();
+    try {
+        std::thread([note, lines, written] {
+            // Its folder is made where it is missing, not the folders above it.
+            const QString folder = QFileInfo(note).absolutePath();
+            if (!QFileInfo::exists(folder)) (void)QDir().mkdir(folder);
+            fw::TextOutputStream out = fw::TextOutputStream::Append(fw::FolderItem(note), fw::AtOwner::Own);
+            out.Write(QString::fromUtf8(lines));
+            (void)out.Close();
+            {
+                const std::lock_guard lock(written->mutex);
+                written->over = true;
+            }
+            written->done.notify_all();
+        }).detach();
+    } catch (const std::system_error&) {
+        return;
+    }
+    std::unique_lock lock(written->mutex);
+    written->done.wait_for(lock, kNoteWithin, [&] { return written->over; });
+}
+
+} // namespace
+
+bool AwaitPdfSaves(std::chrono::steady_clock::time_point until, const QString& note) {
+    using State = PdfFileSave::State;
+    std::unique_lock lock(State::savesMutex());
+    const auto allEnded = [] {
+        return std::all_of(State::saves().begin(), State::saves().end(),
+                           [](const std::weak_ptr<State>& save) {
+                               const std::shared_ptr<State> held = save.lock();
+                               return !held || held->ended.load();
+                           });
+    };
+    if (State::savesChanged().wait_until(lock, until, allEnded)) return true;
+    QByteArray lines;
+    for (const std::weak_ptr<State>& save : State::saves()) {
+        const std::shared_ptr<State> held = save.lock();
+        if (!held || held->ended.load()) continue;
+        const std::lock_guard heldLock(held->mutex);
+        lines +=
+            noteLine(held->folderPath.isEmpty() ? QFileInfo(held->target).absolutePath() : held->folderPath,
+                     held->name, held->tempName);
+    }
+    lock.unlock();
+    if (!note.isEmpty()) noted(note, lines);
+    return false;
+}
+
+void InstallPdfSavesExitWait(const QString& note) {
+    static std::once_flag installed;
+    std::call_once(installed, [note] {
+        static const QString* kept = new QString(note);
+        std::atexit([] { (void)AwaitPdfSaves(AppStart::ProgramExitDeadline(), *kept); });
+    });
+}
+
+QStringList SettleUnfinishedPdfSaves(const QString& note) {
+    QFile file(note);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    const QByteArray text = file.read(kMostNoteBytes);
+    file.close();
+    (void)QFile::remove(note);
+    QStringList pdfs;
+    for (const QByteArray& line : text.split('\n')) {
+        if (pdfs.size() >= kMostNotedSaves) break;
+        const QList<QByteArray> fields = line.split(kNoteSeparator);
+        if (fields.size() != 3) continue;
+        const QString folder = QString::fromUtf8(QByteArray::fromBase64(fields[0]));
+        const QString name = QString::fromUtf8(QByteArray::fromBase64(fields[1]));
+        const QString temp = QString::fromUtf8(QByteArray::fromBase64(fields[2]));
+        // Outside input: only a plain name of a PDF, in an absolute folder.
+        if (!QDir::isAbsolutePath(folder) || name.isEmpty() || name.contains(QLatin1Char('/'))) continue;
+        pdfs << QDir::toNativeSeparators(folder + QLatin1Char('/') + name);
+        // Only a print's own hidden file is removed, and only while no writer holds it.
+        if (!temp.startsWith(kPrintTempPrefix) || !temp.endsWith(QLatin1String(fw::kTempSuffix)) ||
+            temp.contains(QLatin1Char('/')))
+            continue;
+        const int dir = ::open(QFile::encodeName(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        if (dir < 0) continue;
+        const QByteArray tempName = QFile::encodeName(temp);
+        const int fd =
+            ::openat(dir, tempName.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        struct stat held {};
+        struct stat now {};
+        if (fd >= 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && held.st_uid == ::geteuid() &&
+            ::flock(fd, LOCK_EX | LOCK_NB) == 0 &&
+            ::fstatat(dir, tempName.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+            now.st_ino == held.st_ino && now.st_dev == held.st_dev)
+            ::unlinkat(dir, tempName.constData(), 0);
+        if (fd >= 0) ::close(fd);
+        ::close(dir);
+    }
+    return pdfs;
 }
 
 } // namespace ChangePresentation1

@@ -4,6 +4,7 @@
 #include "MLMarkup.h"
 #include "QuestionCodeTable.h"
 #include "fw_numbers.h"
+#include "fw_safewrites.h"
 #include "fw_strings.h"
 
 #include <QRegularExpression>
@@ -260,6 +261,24 @@ QString SuggestedFileName(const Template& t, const QString& year) {
     return name;
 }
 
+namespace {
+Problem refusal(fw::AtSaveName at, const fw::FolderItem& file) {
+    return Problem{QStringLiteral("Save Error Occurred."), QStringLiteral("File Save Error"),
+                   fw::SaveNameRefusal(at, QStringLiteral("\"%1\"").arg(file.Name())) +
+                       QStringLiteral(".  The revision template was not saved.")};
+}
+} // namespace
+
+std::optional<Problem> RefusedAtName(const fw::FolderItem& file) {
+    if (file.IsNull()) return std::nullopt;
+    fw::SaveTarget target;
+    // Something that is not a file is refused as the window always refused it.
+    if (fw::OpenSaveTarget(file.Path(), fw::AtLink::Follow, &target) != 0 || !target.Refused() ||
+        target.At() == fw::AtSaveName::NotAFile)
+        return std::nullopt;
+    return refusal(target.At(), file);
+}
+
 std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace) {
     return Write(file, t, replace, [] { return true; });
 }
@@ -279,6 +298,7 @@ std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool
             QStringLiteral("A file of that name is already in the folder.  Please choose another name "
                            "or confirm that it should be replaced.")};
     fw::TextOutputStream out = fw::TextOutputStream::Create(file);
+    if (!out.IsOpen() && out.RefusedAt() != fw::AtSaveName::Free) return refusal(out.RefusedAt(), file);
     if (!out.IsOpen()) return saveError;
     out.Write(FileContent(t));
     // Not closed, the stream drops what it wrote and the old file stays.

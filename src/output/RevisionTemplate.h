@@ -81,8 +81,13 @@ std::optional<Problem> CheckTypedName(const QString& name);
 // "'" and "_" stay in the name.
 QString SuggestedFileName(const Template& t, const QString& year);
 
+// What stands at the file's name in a folder others may write bars its save, told as what
+// it is: a link (never followed there) or another account's file. Nothing otherwise.
+std::optional<Problem> RefusedAtName(const fw::FolderItem& file);
+
 // Writes the template into the file (whole, through a temporary file). Refuses to
-// replace an existing file unless `replace` is true. Returns the problem, if any.
+// replace an existing file unless `replace` is true, and what RefusedAtName refuses.
+// Returns the problem, if any.
 std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace);
 // The same for a save its asker may give up on while the folder does not answer: once the
 // file is written whole beside its target, `landing` is asked whether it is still wanted;

@@ -172,13 +172,23 @@ bool inClassFolder(const QString& folder) {
 } // namespace
 
 // What files made in shared folders get (fw_files_internal.h says what each does).
-std::optional<SharedFile> sharedFile(const QString& folder) {
-    struct stat st {};
-    if (::stat(nativePath(folder).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-        (st.st_mode & kWriteOfOthers) == 0)
-        return std::nullopt;
+namespace {
+// What a file made in the folder of that status gets; `looked` false: the look failed.
+std::optional<SharedFile> sharedFrom(bool looked, const struct stat& st, const QString& folder) {
+    if (!looked || !S_ISDIR(st.st_mode) || (st.st_mode & kWriteOfOthers) == 0) return std::nullopt;
     if (!inClassFolder(folder)) return SharedFile{false, 0, 0};
     return SharedFile{true, mode_t(S_IRUSR | S_IWUSR | (st.st_mode & (S_IRGRP | S_IROTH))), st.st_gid};
+}
+} // namespace
+
+std::optional<SharedFile> sharedFile(const QString& folder) {
+    struct stat st {};
+    return sharedFrom(::stat(nativePath(folder).constData(), &st) == 0, st, folder);
+}
+
+std::optional<SharedFile> sharedFileAt(int folderFd, const QString& folder) {
+    struct stat st {};
+    return sharedFrom(::fstat(folderFd, &st) == 0, st, folder);
 }
 
 void shareNewFile(int fd, const SharedFile& shared, std::optional<mode_t> keep) {

@@ -27,6 +27,9 @@ struct SharedFile {
     gid_t group; // in the class folder
 };
 std::optional<SharedFile> sharedFile(const QString& folder);
+// The same for a folder held open (`folderFd`, whose path is `folder`): its mode read from
+// the descriptor, its path asked only to tell whether it lies in the class folder.
+std::optional<SharedFile> sharedFileAt(int folderFd, const QString& folder);
 
 // Gives a file just made in a shared folder what it gets there; `keep`, the mode of the
 // user's own file that it replaces, less the write bits of others. A user outside the

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
 #include <functional>
 #include <mutex>
@@ -77,24 +78,41 @@ QString NewTempFileName(const QString& prefix) {
            QLatin1String(kTempSuffix);
 }
 
-int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mode, QString* path) {
+namespace {
+
+// Makes a new hidden file of that prefix, exclusively, at `dir` + its name from `folderFd`
+// (AT_FDCWD with `dir` the folder's path and a slash), locked; its name in *name.
+int lockedTempAt(int folderFd, const QString& dir, const QString& prefix, mode_t mode, QString* name) {
     // A name no other writer uses: random, made exclusively, a bounded number of tries.
     int err = EEXIST;
     for (int tries = 0; tries < 20 && err == EEXIST; ++tries) {
-        const QString candidate = folder + QLatin1Char('/') + NewTempFileName(prefix);
-        const int fd = ::open(nativePath(candidate).constData(),
-                              O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        const QString candidate = NewTempFileName(prefix);
+        const int fd = ::openat(folderFd, nativePath(dir + candidate).constData(),
+                                O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
         if (fd >= 0) {
             // Held while the descriptor is open: the mark of a writer at work.
             ::flock(fd, LOCK_EX | LOCK_NB);
-            *path = candidate;
+            *name = candidate;
             return fd;
         }
         err = errno;
     }
-    path->clear();
+    name->clear();
     errno = err;
     return -1;
+}
+
+void told(const Answered& answered, int folderFd) {
+    if (answered) answered(folderFd);
+}
+
+} // namespace
+
+int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mode, QString* path) {
+    const QString dir = folder + QLatin1Char('/');
+    const int fd = lockedTempAt(AT_FDCWD, dir, prefix, mode, path);
+    if (fd >= 0) *path = dir + *path;
+    return fd;
 }
 
 namespace {
@@ -115,41 +133,86 @@ CleanFolders& cleanFolders() {
 
 } // namespace
 
-void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
+namespace {
+
+// Whether a listing of this run found the folder clean of the writers' files of that prefix.
+bool foundClean(const QString& key) {
+    const std::lock_guard held(cleanFolders().lock);
+    return cleanFolders().names.contains(key);
+}
+
+// The most names a listing for left-over files reads: a folder of more is not a class's.
+constexpr int kMostListed = 1 << 20;
+
+// RemoveStaleTempFiles in the open folder `folderFd` (whose path is `folder`), each
+// operation told.
+void removeStaleAt(int folderFd, const QString& folder, const QString& prefix, const Answered& answered) {
     const QString key = prefix + QLatin1Char('\n') + folder;
-    {
-        const std::lock_guard held(cleanFolders().lock);
-        if (cleanFolders().names.contains(key)) return;
+    if (foundClean(key)) return;
+    const int listed = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    told(answered, folderFd);
+    // A folder the user may write but not list keeps whatever is in it.
+    if (listed < 0) return;
+    DIR* dir = ::fdopendir(listed);
+    if (!dir) {
+        ::close(listed);
+        return;
     }
-    // A writer holds a lock on its temporary file while it writes it, so a file that can
-    // be locked, and is old, has no writer left.
-    QDir dir(folder);
-    const QStringList names = dir.entryList({prefix + QLatin1Char('*') + QLatin1String(kTempSuffix)},
-                                            QDir::Files | QDir::Hidden | QDir::System, QDir::NoSort);
-    // Nothing of the writers' there, in a folder that could be listed.
-    if (names.isEmpty() && dir.exists()) {
+    const QByteArray start = nativePath(prefix);
+    QStringList names;
+    bool whole = false;
+    for (int seen = 0; seen < kMostListed; ++seen) {
+        errno = 0;
+        const dirent* entry = ::readdir(dir);
+        const int error = errno;
+        told(answered, folderFd);
+        if (!entry) {
+            whole = error == 0;
+            break;
+        }
+        const QByteArray name(entry->d_name);
+        // Only the writers' own names count.
+        if (name.startsWith(start) && name.endsWith(kTempSuffix)) names << QFile::decodeName(name);
+    }
+    ::closedir(dir);
+    // Nothing of the writers' there, in a folder listed to its end.
+    if (names.isEmpty() && whole) {
         const std::lock_guard held(cleanFolders().lock);
         cleanFolders().names.insert(key);
     }
+    // A writer holds a lock on its temporary file while it writes it, so a file that can
+    // be locked, and is old, has no writer left.
     int removed = 0;
     for (const QString& name : names) {
         if (removed >= kMaxStaleRemovals) break;
-        // The pattern takes letters of any case; only the writers' own names count.
-        if (!name.startsWith(prefix) || !name.endsWith(QLatin1String(kTempSuffix))) continue;
-        const QByteArray path = nativePath(folder + QLatin1Char('/') + name);
-        const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        const QByteArray native = nativePath(name);
+        const int fd =
+            ::openat(folderFd, native.constData(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC);
+        told(answered, folderFd);
         if (fd < 0) continue;
         struct stat held {};
         if (::fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
             ::time(nullptr) - held.st_mtime > kStaleTempSeconds && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
             // Only the file that was checked: not one put in its place meanwhile.
             struct stat now {};
-            if (::lstat(path.constData(), &now) == 0 && now.st_ino == held.st_ino &&
-                now.st_dev == held.st_dev && ::unlink(path.constData()) == 0)
+            if (::fstatat(folderFd, native.constData(), &now, AT_SYMLINK_NOFOLLOW) == 0 &&
+                now.st_ino == held.st_ino && now.st_dev == held.st_dev &&
+                ::unlinkat(folderFd, native.constData(), 0) == 0)
                 ++removed;
+            told(answered, folderFd);
         }
         ::close(fd); // also lets the lock go
     }
+}
+
+} // namespace
+
+void RemoveStaleTempFiles(const QString& folder, const QString& prefix) {
+    if (foundClean(prefix + QLatin1Char('\n') + folder)) return;
+    const int fd = ::open(nativePath(folder).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    removeStaleAt(fd, folder, prefix, {});
+    ::close(fd);
 }
 
 int CreateReplacementFile(const QString& file, const QString& prefix, const struct stat* old,
@@ -172,6 +235,183 @@ int CreateReplacementFile(const QString& file, const QString& prefix, const stru
     return fd;
 }
 
+namespace {
+std::function<void(const QString&)>& diskErrorReport() {
+    static std::function<void(const QString&)> report;
+    return report;
+}
+} // namespace
+
+SaveTarget::~SaveTarget() {
+    if (m_folderFd >= 0) ::close(m_folderFd);
+}
+
+SaveTarget::SaveTarget(SaveTarget&& other) noexcept {
+    *this = std::move(other);
+}
+
+SaveTarget& SaveTarget::operator=(SaveTarget&& other) noexcept {
+    if (this != &other) {
+        if (m_folderFd >= 0) ::close(m_folderFd);
+        m_folderFd = std::exchange(other.m_folderFd, -1);
+        m_folder = std::move(other.m_folder);
+        m_name = std::move(other.m_name);
+        m_at = other.m_at;
+        m_old = other.m_old;
+        m_othersMayWrite = other.m_othersMayWrite;
+    }
+    return *this;
+}
+
+bool SaveTarget::Refused() const {
+    return m_at == AtSaveName::Link || m_at == AtSaveName::NotAFile ||
+           (m_at == AtSaveName::FileOfOthers && m_othersMayWrite);
+}
+
+QString SaveNameRefusal(AtSaveName at, const QString& shownName) {
+    switch (at) {
+    case AtSaveName::FileOfOthers:
+        return QStringLiteral("A file of another account's is at %1: choose another name").arg(shownName);
+    case AtSaveName::Link:
+        return QStringLiteral("A link that someone else may have made is at %1, and a link in a folder "
+                              "that others share is never followed: choose another name")
+            .arg(shownName);
+    case AtSaveName::NotAFile:
+        return QStringLiteral("Something that is not a file is at %1: choose another name").arg(shownName);
+    case AtSaveName::Free:
+    case AtSaveName::OwnFile:
+        break;
+    }
+    return QString();
+}
+
+namespace {
+
+// Opens the folder at that absolute path one folder at a time, each a step of its own
+// that is told: on a share each folder on the way is a round trip. The descriptor (for
+// naming files in it, not for reading it) in *fd, or the errno of the step that failed.
+int openFolderByFolder(const QString& folder, const Answered& answered, int* fd) {
+    *fd = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (*fd < 0) return errno;
+    const QStringList steps = folder.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString& step : steps) {
+        const int next = ::openat(*fd, nativePath(step).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int error = errno;
+        told(answered, next >= 0 ? next : *fd);
+        ::close(*fd);
+        *fd = next;
+        if (next < 0) return error;
+    }
+    return 0;
+}
+
+// How many links at a save's name are followed one after another, at most.
+constexpr int kMostLinkSteps = 40;
+
+} // namespace
+
+int OpenSaveTarget(const QString& file, AtLink link, SaveTarget* target, const Answered& answered) {
+    *target = SaveTarget();
+    QString path = QFileInfo(file).absoluteFilePath();
+    for (int step = 0; step < kMostLinkSteps; ++step) {
+        const QFileInfo info(path);
+        const QString folder = info.absolutePath();
+        const QString name = info.fileName();
+        if (name.isEmpty() || name == QLatin1String(".") || name == QLatin1String("..")) return EISDIR;
+        int fd = -1;
+        if (const int error = openFolderByFolder(folder, answered, &fd); error != 0) return error;
+        SaveTarget at;
+        at.m_folderFd = fd;
+        at.m_folder = folder;
+        at.m_name = name;
+        struct stat dir {};
+        if (::fstat(fd, &dir) != 0) return errno;
+        at.m_othersMayWrite = (dir.st_mode & kWriteOfOthers) != 0;
+        const QByteArray native = nativePath(name);
+        const bool there = ::fstatat(fd, native.constData(), &at.m_old, AT_SYMLINK_NOFOLLOW) == 0;
+        const int error = errno;
+        told(answered, fd);
+        if (!there && error != ENOENT) return error;
+        if (!there) {
+            at.m_at = AtSaveName::Free;
+        } else if (S_ISLNK(at.m_old.st_mode)) {
+            at.m_at = AtSaveName::Link;
+            // In a folder others may write, whoever may write it may have put the link
+            // there to steer the save into a file of the user's: never followed there.
+            if (link == AtLink::Follow && !at.m_othersMayWrite) {
+                char to[4096];
+                const ssize_t length = ::readlinkat(fd, native.constData(), to, sizeof to);
+                const int readError = errno;
+                told(answered, fd);
+                if (length < 0) return readError;
+                if (length >= ssize_t(sizeof to)) return ENAMETOOLONG;
+                const QString named = QFile::decodeName(QByteArray(to, int(length)));
+                path = QDir::isAbsolutePath(named) ? named : folder + QLatin1Char('/') + named;
+                continue;
+            }
+        } else if (!S_ISREG(at.m_old.st_mode)) {
+            at.m_at = AtSaveName::NotAFile;
+        } else {
+            at.m_at = at.m_old.st_uid == ::geteuid() ? AtSaveName::OwnFile : AtSaveName::FileOfOthers;
+        }
+        *target = std::move(at);
+        return 0;
+    }
+    return ELOOP;
+}
+
+int CreateReplacementFileAt(const SaveTarget& target, const QString& prefix, QString* tempName,
+                            const Answered& answered) {
+    const int folderFd = target.FolderFd();
+    removeStaleAt(folderFd, target.Folder(), prefix, answered);
+    // Only the user's own old file lends its permissions (see CreateReplacementFile).
+    std::optional<mode_t> mode;
+    if (target.At() == AtSaveName::OwnFile) mode = target.Old()->st_mode & 07777;
+    const std::optional<SharedFile> shared = sharedFileAt(folderFd, target.Folder());
+    told(answered, folderFd);
+    // Until its permissions are set, nobody else may read the new file.
+    const int fd = lockedTempAt(folderFd, QString(), prefix,
+                                mode || (shared && shared->classFolder) ? 0600 : 0666, tempName);
+    if (fd < 0) return fd;
+    told(answered, folderFd);
+    if (shared)
+        shareNewFile(fd, *shared, mode);
+    else if (mode)
+        ::fchmod(fd, *mode);
+    if (shared || mode) told(answered, folderFd);
+    return fd;
+}
+
+int PutInPlaceAt(const SaveTarget& target, const QString& tempName, const Answered& answered) {
+    const int folderFd = target.FolderFd();
+    const QByteArray from = nativePath(tempName);
+    const QByteArray to = nativePath(target.Name());
+    int rc = 0;
+    if (target.At() == AtSaveName::Free && target.OthersMayWrite()) {
+        // Someone else may have put something at the free name meanwhile: it stays.
+        rc = ::renameat2(folderFd, from.constData(), folderFd, to.constData(), RENAME_NOREPLACE);
+        if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            rc = ::linkat(folderFd, from.constData(), folderFd, to.constData(), 0);
+            if (rc == 0) ::unlinkat(folderFd, from.constData(), 0);
+        }
+    } else {
+        rc = ::renameat(folderFd, from.constData(), folderFd, to.constData());
+    }
+    const int error = errno;
+    told(answered, folderFd);
+    if (rc != 0) return error;
+    // Renamed is saved (see PutInPlace); only a disk error is worth telling.
+    const int dir = ::openat(folderFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    told(answered, folderFd);
+    if (dir >= 0) {
+        const bool failed = ::fsync(dir) != 0 && errno == EIO;
+        ::close(dir);
+        told(answered, folderFd);
+        if (failed && diskErrorReport()) diskErrorReport()(target.Path());
+    }
+    return 0;
+}
+
 int SyncFolder(const QString& folder) {
     const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return errno;
@@ -180,13 +420,6 @@ int SyncFolder(const QString& folder) {
     ::close(fd);
     return err;
 }
-
-namespace {
-std::function<void(const QString&)>& diskErrorReport() {
-    static std::function<void(const QString&)> report;
-    return report;
-}
-} // namespace
 
 void SetDiskErrorReport(std::function<void(const QString& file)> report) {
     diskErrorReport() = std::move(report);
@@ -272,28 +505,28 @@ TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept
     if (this != &other) {
         dropSave();
         m_saveFd = std::exchange(other.m_saveFd, -1);
-        m_tempPath = std::move(other.m_tempPath);
-        m_targetPath = std::move(other.m_targetPath);
-        other.m_tempPath.clear();
-        other.m_targetPath.clear();
+        m_tempName = std::move(other.m_tempName);
+        m_target = std::move(other.m_target);
+        other.m_tempName.clear();
         m_append = std::move(other.m_append);
         m_delimiter = std::move(other.m_delimiter);
         m_error = other.m_error;
         m_failed = other.m_failed;
         m_endChecked = other.m_endChecked;
         m_refusedOwner = other.m_refusedOwner;
+        m_refusedAt = other.m_refusedAt;
     }
     return *this;
 }
 
 void TextOutputStream::dropSave() {
     if (m_saveFd >= 0) {
-        ::unlink(nativePath(m_tempPath).constData());
+        if (m_target) ::unlinkat(m_target->FolderFd(), nativePath(m_tempName).constData(), 0);
         ::close(m_saveFd);
     }
     m_saveFd = -1;
-    m_tempPath.clear();
-    m_targetPath.clear();
+    m_tempName.clear();
+    m_target.reset();
 }
 
 TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
@@ -304,31 +537,33 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
         return std::move(out);
     };
     if (file.IsNull()) return fail(kInvalidName);
-    const bool follow = link == AtLink::Follow;
-    const QString target = follow ? FollowLinks(file.Path()) : file.Path();
-    const QByteArray targetPath = nativePath(target);
-    struct stat old {};
-    const bool replacing =
-        (follow ? ::stat(targetPath.constData(), &old) : ::lstat(targetPath.constData(), &old)) == 0;
-    // A link that may not be followed stays, and so does the file it names. Should one be
-    // put there while the file is written, the rename at Close replaces the link itself,
-    // never what it names.
-    if (replacing && S_ISLNK(old.st_mode)) return fail(kAccessDenied);
+    // The file is named from its folder from here on, so no link put on the way later
+    // steers the save. A link that may not be followed stays, and so does the file it
+    // names; should one be put there while the file is written, the rename at Close
+    // replaces the link itself, never what it names.
+    auto target = std::make_unique<SaveTarget>();
+    if (const int error = OpenSaveTarget(file.Path(), link, target.get()); error != 0)
+        return fail(error == ELOOP ? kAccessDenied : ErrorCodeFromErrno(error));
     // Only a regular file is replaced: a named pipe, a socket, a device or a folder in
-    // its place is refused as a folder always was, and stays where it is.
-    if (replacing && !S_ISREG(old.st_mode)) return fail(kAccessDenied);
+    // its place is refused as a folder always was, and stays where it is. Another
+    // account's file in a folder others may write is that account's.
+    if (target->Refused()) {
+        out.m_refusedAt = target->At();
+        return fail(kAccessDenied);
+    }
     // A file that may not be written is not replaced either.
-    if (replacing && ::access(targetPath.constData(), W_OK) != 0) return fail(kAccessDenied);
-    QString tempPath;
-    const int fd =
-        CreateReplacementFile(target, QLatin1String(kSaveTempPrefix), replacing ? &old : nullptr, &tempPath);
+    if (target->Old() &&
+        ::faccessat(target->FolderFd(), nativePath(target->Name()).constData(), W_OK, 0) != 0)
+        return fail(kAccessDenied);
+    QString tempName;
+    const int fd = CreateReplacementFileAt(*target, QLatin1String(kSaveTempPrefix), &tempName);
     if (fd < 0) {
         const int err = errno;
-        return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target));
+        return fail(err != 0 && err != EEXIST ? ErrorCodeFromErrno(err) : diagnoseWrite(target->Path()));
     }
     out.m_saveFd = fd;
-    out.m_tempPath = tempPath;
-    out.m_targetPath = target;
+    out.m_tempName = tempName;
+    out.m_target = std::move(target);
     return out;
 }
 
@@ -575,14 +810,14 @@ bool TextOutputStream::Close() {
             if (::fsync(m_saveFd) != 0 && errno != EINVAL && errno != EROFS) err = errno;
             const int fd = std::exchange(m_saveFd, -1);
             if (::close(fd) != 0 && err == 0 && errno != EINTR) err = errno;
-            if (err == 0) err = PutInPlace(m_tempPath, m_targetPath);
+            if (err == 0) err = PutInPlaceAt(*m_target, m_tempName);
             if (err != 0) {
                 m_error = ErrorCodeFromErrno(err);
                 m_failed = true;
-                ::unlink(nativePath(m_tempPath).constData());
+                ::unlinkat(m_target->FolderFd(), nativePath(m_tempName).constData(), 0);
             }
-            m_tempPath.clear();
-            m_targetPath.clear();
+            m_tempName.clear();
+            m_target.reset();
         } else {
             dropSave();
         }

@@ -28,6 +28,64 @@ enum class AtLink { Follow, Refuse };
 // larger than the size its caller gives (a file that is no results file of hers).
 enum class AtOwner { Anyone, Own };
 
+// What stands at the name a whole-file save puts its file at, looked at without following
+// a link there.
+enum class AtSaveName { Free, OwnFile, FileOfOthers, Link, NotAFile };
+
+// Called after each operation of a save's step that the folder answered, with the open
+// folder at hand (a descriptor only for the call's length; -1 when none is open yet), so
+// that a writer on a share can tell a slow folder from one that has stopped answering.
+using Answered = std::function<void(int folderFd)>;
+
+// The place of a whole-file save: the folder it lands in, held open so that every later
+// step names the file from that folder and never again through the links on the path,
+// the file's name in it, and what stood there when it was looked at.
+class SaveTarget {
+  public:
+    SaveTarget() = default;
+    ~SaveTarget();
+    SaveTarget(SaveTarget&& other) noexcept;
+    SaveTarget& operator=(SaveTarget&& other) noexcept;
+
+    bool IsOpen() const { return m_folderFd >= 0; }
+    int FolderFd() const { return m_folderFd; }
+    QString Folder() const { return m_folder; }
+    QString Name() const { return m_name; }
+    QString Path() const { return m_folder + QLatin1Char('/') + m_name; }
+    AtSaveName At() const { return m_at; }
+    // The status of the file the save replaces; null when the name is free.
+    const struct stat* Old() const { return m_at == AtSaveName::Free ? nullptr : &m_old; }
+    // Others than the folder's owner may write in it: a link or another account's file at
+    // the name may have been put there by any of them.
+    bool OthersMayWrite() const { return m_othersMayWrite; }
+    // What stands at the name bars the save: a link never followed, another account's file
+    // in a folder others may write, or something that is not a file.
+    bool Refused() const;
+
+  private:
+    friend int OpenSaveTarget(const QString&, AtLink, SaveTarget*, const Answered&);
+    int m_folderFd = -1;
+    QString m_folder;
+    QString m_name;
+    AtSaveName m_at = AtSaveName::Free;
+    struct stat m_old {};
+    bool m_othersMayWrite = false;
+};
+
+// What a save refused for what stands at its name tells the user, as one sentence
+// without its full stop, the name shown as `shownName`: "A file of another account's is
+// at NAME: choose another name", and the like for a link and for what is not a file.
+QString SaveNameRefusal(AtSaveName at, const QString& shownName);
+
+// Opens the folder of `file` one folder at a time (the folders on the way are followed,
+// so a share mounted through a link works), each folder an answered step, and looks at
+// what stands at the file's name with O_NOFOLLOW. A link at the name is followed (a
+// bounded number of steps) only with AtLink::Follow and only in a folder nobody else may
+// write: the user made it. In a folder others may write it is never followed, whoever
+// made it (At() tells Link), and another account's file there is told as FileOfOthers.
+// 0, or the errno of the step that failed.
+int OpenSaveTarget(const QString& file, AtLink link, SaveTarget* target, const Answered& answered = {});
+
 // Writes a text file. Create writes a temporary file in the same folder that replaces
 // the old one only on a successful Close, once every write and the sync to the disk
 // succeeded, so a failed save keeps the old file and leaves no temporary file; a Create
@@ -35,9 +93,12 @@ enum class AtOwner { Anyone, Own };
 // name holds no extension that any loader takes (no ".txt", no data-file extension), so
 // a save in progress is never listed as a file of its own; one left by a save that was
 // killed half-way is removed by a later save in that folder once no writer holds it.
-// Create follows a link at the file's name to the file it names and replaces that one,
-// so the link stays; with AtLink::Refuse a link there is refused with kAccessDenied and
-// stays as it is, and so does what it names.
+// Create opens the file's folder and names the file from it (OpenSaveTarget). It follows
+// a link at the file's name to the file it names and replaces that one, so the link
+// stays, only in a folder nobody else may write; in a folder others may write, and with
+// AtLink::Refuse anywhere, a link there is refused with kAccessDenied and stays as it is,
+// and so does what it names; so is another account's file in a folder others may write
+// (RefusedAt tells which).
 // Append adds to the end (making the file when missing) and writes through on each
 // write, so a failure shows at the write that failed; a failed write is cut off again,
 // leaving the file as it was. The first write of an Append stream starts on a new line:
@@ -75,6 +136,10 @@ class TextOutputStream {
     // An Append with AtOwner::Own found another account's file at the name, or one larger
     // than its maxSize (kAccessDenied).
     bool RefusedOwner() const { return m_refusedOwner; }
+    // A Create refused for what stands at the name (a link it may not follow, another
+    // account's file in a folder others may write, something that is not a file); Free
+    // when it was refused for nothing there, or not refused.
+    AtSaveName RefusedAt() const { return m_refusedAt; }
 
   private:
     // Appends the bytes under the file's lock; the framework's code of a failure.
@@ -85,14 +150,15 @@ class TextOutputStream {
 
     // A Create stream: the open temporary file and the file it will replace.
     int m_saveFd = -1;
-    QString m_tempPath;
-    QString m_targetPath;
+    QString m_tempName; // in the target's folder
+    std::unique_ptr<SaveTarget> m_target;
     std::unique_ptr<QFile> m_append;
     QString m_delimiter = QStringLiteral("\r\n");
     int m_error = kNoError;
     bool m_failed = false;
     bool m_endChecked = false;
     bool m_refusedOwner = false;
+    AtSaveName m_refusedAt = AtSaveName::Free;
 };
 
 // Temporary files of whole-file writes: hidden, named prefix + random letters + ".tmp",
@@ -122,6 +188,18 @@ int CreateLockedTempFile(const QString& folder, const QString& prefix, mode_t mo
 // Returns the descriptor and its path, or -1 with errno set.
 int CreateReplacementFile(const QString& file, const QString& prefix, const struct stat* old,
                           QString* tempPath);
+
+// CreateReplacementFile in the open folder of a save target: the hidden file's name (in
+// that folder) in *tempName.
+int CreateReplacementFileAt(const SaveTarget& target, const QString& prefix, QString* tempName,
+                            const Answered& answered = {});
+
+// PutInPlace in the open folder of a save target: the hidden file is renamed to the
+// target's name from the folder's descriptor, over the file that stood there when it was
+// looked at. In a folder others may write, a name that was free is taken only while it
+// stays free (EEXIST otherwise), so what someone else puts there meanwhile is never
+// replaced. The folder is synced after; 0 once the file is in place, or the errno.
+int PutInPlaceAt(const SaveTarget& target, const QString& tempName, const Answered& answered = {});
 
 // Puts the finished temporary file of a whole-file write in place: renames it over
 // `file` (the path of the file itself, its links already followed) and syncs the

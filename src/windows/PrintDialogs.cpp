@@ -13,6 +13,7 @@
 #include "Scores.h"
 #include "SignInSettle.h"
 #include "WindowPlacement.h"
+#include "fw_application.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPageSetupDialog>
@@ -29,12 +31,16 @@
 #include <QPrinter>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <fcntl.h>
 #include <limits>
 #include <optional>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 #include <utility>
 
@@ -494,55 +500,96 @@ template <typename Draw> int drawnForTheQueue(QPrinter& printer, const QString& 
 // How long a print to a PDF file goes before its window shows.
 constexpr int kSavingShownAfterMs = 300;
 
+// A PDF left to land when the folder answers again: told once it has, or why it has not.
+// Called on the save's thread.
+void toldWhenLanded(const QString& folder, const QString& shown, const std::optional<QString>& failure) {
+    fw::PostToApplication([folder, shown, failure] {
+        if (failure) return pdfNotSaved(folder, *failure);
+        ChangePresentation1::ResComment(
+            QStringLiteral("The PDF Was Saved After All."), QStringLiteral("Note"),
+            QStringLiteral("The folder answered again, and the PDF was saved as %1.").arg(shown));
+    });
+}
+
+// The PDF was being renamed into place when the folder stopped answering or the user
+// cancelled: nothing can take the rename back, so it lands once the folder answers.
+void pdfLandsLater(const QString& folder, const QString& shown, bool cancelled) {
+    ChangePresentation1::ResComment(
+        QStringLiteral("The PDF Will Be Saved When the Folder Answers."), QStringLiteral("Print Note"),
+        QStringLiteral("%1  The PDF was already being put in place as %2, so it will be saved there once the "
+                       "folder answers again; you will be told when it has.")
+            .arg(cancelled
+                     ? QStringLiteral("The print was cancelled as the PDF was being put in place in %1.")
+                           .arg(folder)
+                     : QStringLiteral("The folder %1 is not answering.").arg(folder),
+                 shown));
+}
+
 // Puts the drawn PDF (`drawn`, an open descriptor of a private file, taken over) in place
 // as `target` on a thread of its own, and waits for it in an event loop of its own with
 // the windows painting, so that a folder on a share that is slow or stopped holds nobody.
-// A folder silent for the window's bound is given up and told; a save given up never
-// lands. A failure is told with its reason.
+// A folder silent for the window's bound (no operation of the save, and no look at the
+// folder, answered for that long) is given up and told, and so is a cancel, at any stage:
+// the window goes at once. A save given up before its rename never lands; one given up
+// during its rename lands when the folder answers, and the user is told so now and again
+// then. A failure is told with its reason.
 void savedBehind(int drawn, const QString& target) {
     ChangePresentation1::PdfFileSave save(drawn, target);
+    const QString shown = QDir::toNativeSeparators(QFileInfo(target).absoluteFilePath());
     QProgressDialog saving(QApplication::activeWindow());
-    setUpWatch(saving, QStringLiteral("PdfSaving"),
-               QStringLiteral("Saving the PDF in %1...").arg(save.Folder()), 0);
+    // What it does first, the folder after: a screen reader speaks the label in its order.
+    const QString doing = QStringLiteral("Saving the PDF \"%1\"...").arg(save.FileName());
+    setUpWatch(saving, QStringLiteral("PdfSaving"), doing + QStringLiteral("\nin ") + save.Folder(), 1000);
+    saving.setAccessibleName(QStringLiteral("Saving the PDF"));
+    saving.setAccessibleDescription(
+        QStringLiteral("Saving the PDF \"%1\" in %2").arg(save.FileName(), save.Folder()));
     const qint64 bound = Results::WindowWaitBound().count();
-    bool notAnswering = false, cancelled = false;
+    using Left = ChangePresentation1::PdfFileSave::Left;
+    enum class Ended { Done, NotAnswering, Cancelled } ended = Ended::Done;
+    Left left = Left::Over;
     QEventLoop loop;
     QElapsedTimer since;
     since.start();
     QTimer look;
     look.setInterval(10);
+    const auto giveUp = [&](Ended why) {
+        left = save.GiveUp([folder = save.Folder(), shown](const std::optional<QString>& failure) {
+            toldWhenLanded(folder, shown, failure);
+        });
+        if (left != Left::Over) ended = why;
+        loop.quit();
+    };
     QObject::connect(&look, &QTimer::timeout, &loop, [&] {
         if (save.Done()) {
             loop.quit();
             return;
         }
         // Given up only while the folder is silent: a slow folder that answers is waited for.
-        if (save.SilentMs() >= bound && save.GiveUp()) {
-            notAnswering = true;
-            loop.quit();
-            return;
-        }
+        if (save.SilentMs() >= bound) return giveUp(Ended::NotAnswering);
+        if (save.Size() > 0)
+            saving.setValue(int(std::min<qint64>(1000, save.Written() * 1000 / save.Size())));
         if (!saving.isVisible() && since.elapsed() >= kSavingShownAfterMs) saving.show();
     });
-    const auto cancel = [&] {
-        if (save.GiveUp()) {
-            cancelled = true;
-            loop.quit();
-        } else if (!save.Done()) {
-            // Already being put in place: it lands, and the wait goes on to its end.
-            saving.setCancelButton(nullptr);
-            saving.show();
-        }
-    };
-    QObject::connect(&saving, &QProgressDialog::canceled, &loop, cancel);
-    QObject::connect(&saving, &QDialog::rejected, &loop, cancel);
+    // Cancel, Escape and the title bar's close: the window goes at once, whatever stage.
+    QObject::connect(&saving, &QProgressDialog::canceled, &loop, [&] { giveUp(Ended::Cancelled); });
+    QObject::connect(&saving, &QDialog::rejected, &loop, [&] { giveUp(Ended::Cancelled); });
     look.start();
     loop.exec();
     look.stop();
     saving.hide();
-    if (cancelled) return;
-    if (notAnswering) return pdfNotSaved(save.Folder(), QStringLiteral("the folder is not answering"));
-    if (const std::optional<QString> failure = save.Failure()) pdfNotSaved(save.Folder(), *failure);
+    if (ended != Ended::Done) {
+        if (left == Left::Lands) return pdfLandsLater(save.Folder(), shown, ended == Ended::Cancelled);
+        if (ended == Ended::NotAnswering)
+            pdfNotSaved(save.Folder(), QStringLiteral("the folder is not answering"));
+        return;
+    }
+    const std::optional<QString> failure = save.Failure();
+    if (!failure) return;
+    if (save.NameRefused())
+        return ChangePresentation1::ResComment(
+            QStringLiteral("A Printing Error Occurred."), QStringLiteral("Print Error..."),
+            QStringLiteral("%1.  The PDF was not saved in %2.").arg(*failure, save.Folder()));
+    pdfNotSaved(save.Folder(), *failure);
 }
 
 // Page setup when none is stored, the print dialog, then the drawing; every failure
@@ -821,7 +868,45 @@ void SendScoresToPrinter(Scores* window) {
     PrintAnalysis(table);
 }
 
+namespace {
+
+// Where the exit notes the PDF saves it could not finish: this user's own data folder of
+// the program, on this computer's own disk as a rule.
+QString unfinishedSavesNote() {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (data.isEmpty()) return {};
+    return data + QLatin1Char('/') + UF::MakerFolderName() + QStringLiteral("/Unfinished PDF Saves.txt");
+}
+
+// What the last run's exit could not finish is told once at this start, read behind the
+// window: the note lies in the home, which may be on a share.
+void tellUnfinishedSaves(const QString& note) {
+    try {
+        std::thread([note] {
+            const QStringList pdfs = ChangePresentation1::SettleUnfinishedPdfSaves(note);
+            if (pdfs.isEmpty()) return;
+            fw::PostToApplication([pdfs] {
+                ChangePresentation1::ResComment(
+                    QStringLiteral("A PDF May Not Have Been Saved."), QStringLiteral("Print Note"),
+                    QStringLiteral(
+                        "The program ended while %1 was being saved, and its folder had not answered "
+                        "in time.  Print it again if it is not there.")
+                        .arg(pdfs.join(QStringLiteral(", "))));
+            });
+        }).detach();
+    } catch (const std::system_error&) {
+        // No thread: the note stays for the next start.
+    }
+}
+
+} // namespace
+
 void Install() {
+    // Installed before the exit's other waits, so that it runs after them: a PDF waits last.
+    if (const QString note = unfinishedSavesNote(); !note.isEmpty()) {
+        ChangePresentation1::InstallPdfSavesExitWait(note);
+        tellUnfinishedSaves(note);
+    }
     Dialogs& d = Hooks();
     if (!d.pageSetup) d.pageSetup = [](QPrinter& printer) { return runPageSetup(printer); };
     if (!d.print)

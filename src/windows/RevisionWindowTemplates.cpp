@@ -350,7 +350,11 @@ void MiscQuestions::ExportMiscTemplate(const fw::FolderItem& folder) {
         // Only a regular file is ever replaced: a named pipe, a socket or a device in
         // its place is refused.
         w.denied = !Results::CanWriteFile(file);
-        if (!w.denied) w.problem = RevisionTemplate::Write(file, t, exists, landing);
+        // A classmate's file at the name of a shared folder is told as hers, not as a
+        // folder the teacher may not write; a link there is refused by the save itself,
+        // which names the file from its folder, never through the link.
+        if (w.denied && (w.problem = RevisionTemplate::RefusedAtName(file))) w.denied = false;
+        if (!w.denied && !w.problem) w.problem = RevisionTemplate::Write(file, t, exists, landing);
         return w;
     };
     const std::optional<Written> written = savedWithin(save);

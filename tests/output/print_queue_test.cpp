@@ -55,7 +55,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <arpa/inet.h>
+#include <atomic>
 #include <csignal>
 #include <cstdlib>
 #include <cups/cups.h>
@@ -2008,6 +2010,236 @@ TEST_F(PrintOnAShare, APrintToAFileOnAStoppedShareIsToldAndNeverLandsAndOnASlowO
             EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("sheet.pdf")});
         }
     }
+}
+
+// Stops the share as the save sends it one operation: the delayed folder writes down each
+// operation it is asked for (its trace) before it waits its delay, and this, watching the
+// trace, stops the share within that delay, so that the operation is never answered until
+// the share is let go. The trace is set before the share starts (see traced).
+class StopAtOperation {
+  public:
+    StopAtOperation(DelayedHome& share, const QString& trace, const QByteArray& operation)
+        : m_thread([this, &share, trace, operation] {
+              QFile file(trace);
+              QByteArray seen;
+              const QByteArray wanted = "delayed folder: " + operation + " /reports/.velquin-print-";
+              while (!m_done.load()) {
+                  if (!file.isOpen()) (void)file.open(QIODevice::ReadOnly);
+                  if (file.isOpen()) seen += file.readAll();
+                  if (seen.contains(wanted)) {
+                      share.Stop();
+                      m_stopped = true;
+                      return;
+                  }
+                  std::this_thread::sleep_for(std::chrono::milliseconds(2));
+              }
+          }) {}
+    ~StopAtOperation() { Finish(); }
+    StopAtOperation(const StopAtOperation&) = delete;
+    StopAtOperation& operator=(const StopAtOperation&) = delete;
+    void Finish() {
+        m_done = true;
+        if (m_thread.joinable()) m_thread.join();
+    }
+    bool Stopped() const { return m_stopped.load(); }
+
+  private:
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_stopped{false};
+    std::thread m_thread;
+};
+
+// A delayed share whose operations are written down in `trace`.
+std::unique_ptr<DelayedHome> traced(int delayMs, const QString& trace) {
+    qputenv("VELQUIN_DELAYED_FOLDER_TRACE", QFile::encodeName(trace));
+    auto share = std::make_unique<DelayedHome>(delayMs);
+    qunsetenv("VELQUIN_DELAYED_FOLDER_TRACE");
+    return share;
+}
+
+// Hands the program's thread its events until `done` or the time is up.
+bool eventsUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+    QElapsedTimer since;
+    since.start();
+    while (!done() && since.elapsed() < limit.count()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return done();
+}
+
+bool wholePdfAt(const QString& pdf) {
+    const int landed = ::open(QFile::encodeName(pdf).constData(), O_RDONLY | O_CLOEXEC);
+    const bool whole = landed >= 0 && ChangePresentation1::IsWholePdf(landed);
+    if (landed >= 0) ::close(landed);
+    return whole;
+}
+
+// A share that answers every operation, if slowly (300 ms, 1 s: a rename there is several
+// round trips, seconds in all), is waited for with the window's usual bound: the PDF lands
+// whole with nothing said and no hidden file left, the save's window shows how far it is,
+// saying what it does before the folder it does it in.
+TEST_F(PrintOnAShare, APdfLandsWholeOnAShareThatAnswersEveryOperationSlowly) {
+    for (const int delayMs : {300, 1000}) {
+        SCOPED_TRACE(std::to_string(delayMs) + " ms per operation");
+        DelayedHome share(delayMs);
+        if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+        const QString folder = share.Path() + QStringLiteral("/reports");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString pdf = folder + QStringLiteral("/sheet.pdf");
+        messages.shown.clear();
+        QString label;
+        int furthest = -1;
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero()); // the usual bound
+        qint64 heldMs = 0;
+        bool rescued = false;
+        {
+            HomeRescue rescue(share, std::chrono::seconds(90));
+            QTimer progress;
+            progress.setInterval(20);
+            QObject::connect(&progress, &QTimer::timeout, [&] {
+                for (QWidget* top : QApplication::topLevelWidgets()) {
+                    auto* saving = qobject_cast<QProgressDialog*>(top);
+                    if (!saving || saving->objectName() != QStringLiteral("PdfSaving") ||
+                        !saving->isVisible())
+                        continue;
+                    label = saving->labelText();
+                    furthest = std::max(furthest, saving->value());
+                }
+            });
+            progress.start();
+            LoopGaps gaps;
+            whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) { printToFile(window, pdf); });
+            PrintDialogs::PrintQuestionsAndAnswers();
+            forgetWindows();
+            heldMs = gaps.LongestHeldMs();
+            rescued = rescue.done();
+        }
+        share.Resume();
+        EXPECT_FALSE(rescued);
+        EXPECT_LT(heldMs, 100) << "the program's thread was held, in ms";
+        EXPECT_TRUE(messages.shown.isEmpty()) << messages.shown.join(QLatin1Char(',')).toStdString();
+        EXPECT_TRUE(wholePdfAt(pdf)) << "the PDF is not whole";
+        EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("sheet.pdf")});
+        EXPECT_TRUE(label.startsWith(QStringLiteral("Saving the PDF \"sheet.pdf\"")) &&
+                    label.indexOf(QDir::toNativeSeparators(folder)) > 0)
+            << label.toStdString();
+        EXPECT_GT(furthest, 0) << "the save's window showed no progress";
+    }
+}
+
+// The share stops as the save sends one of its operations. Stopped at the hidden file's
+// making, a write or the sync: told as a folder not answering once it has said nothing for
+// the window's bound, and once it answers again the hidden file goes and nothing lands.
+// Stopped at the rename, which nothing can take back: the window goes all the same, the
+// user is told the PDF will be saved when the folder answers, and told again once it has.
+// Cancel at any of those stages closes the window at once, with the same news.
+TEST_F(PrintOnAShare, AShareStoppedAtEachStageOfAPdfSaveHoldsNobodyAndEveryOutcomeIsTold) {
+    const QString kNotAnswering = QStringLiteral("not answering");
+    const QString kLandsLater = QStringLiteral("The PDF Will Be Saved When the Folder Answers.");
+    const QString kSavedAfterAll = QStringLiteral("The PDF Was Saved After All.");
+    struct Row {
+        const char* operation;
+        bool cancel;
+        bool lands;
+    };
+    const Row rows[] = {
+        {"create", false, false}, {"write", false, false}, {"fsync", false, false},
+        {"rename", false, true},  {"create", true, false}, {"rename", true, true},
+    };
+    int n = 0;
+    for (const Row& row : rows) {
+        SCOPED_TRACE(std::string("stopped at the ") + row.operation + (row.cancel ? ", then Cancel" : ""));
+        const QString trace = home.filePath(QStringLiteral("trace%1.txt").arg(++n));
+        const std::unique_ptr<DelayedHome> share = traced(200, trace);
+        if (!share->Failure().isEmpty()) GTEST_SKIP() << share->Failure().toStdString();
+        const QString folder = share->Path() + QStringLiteral("/reports");
+        ASSERT_TRUE(QDir().mkpath(folder));
+        const QString pdf = folder + QStringLiteral("/sheet.pdf");
+        messages.shown.clear();
+        messages.explained.clear();
+        Results::SetWindowWaitBound(std::chrono::milliseconds(1000));
+        qint64 heldMs = 0;
+        bool rescued = false;
+        bool stopped = false;
+        {
+            HomeRescue rescue(*share, std::chrono::seconds(15));
+            StopAtOperation stop(*share, trace, row.operation);
+            LoopGaps gaps;
+            whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+                if (row.cancel)
+                    whenShown("QProgressDialog", [&](QDialog& saving) {
+                        // Cancelled once the share has stopped at the operation.
+                        eventsUntil([&] { return stop.Stopped(); }, std::chrono::seconds(5));
+                        if (auto* cancel = saving.findChild<QPushButton*>())
+                            cancel->click();
+                        else
+                            ADD_FAILURE() << "the save's window has no Cancel";
+                    });
+                printToFile(window, pdf);
+            });
+            PrintDialogs::PrintQuestionsAndAnswers();
+            forgetWindows();
+            heldMs = gaps.LongestHeldMs();
+            stopped = stop.Stopped();
+            stop.Finish();
+            rescued = rescue.done();
+        }
+        EXPECT_TRUE(stopped) << "the share was never stopped at the operation";
+        EXPECT_FALSE(rescued) << "the save's window waited for the stopped share";
+        EXPECT_LT(heldMs, 100) << "the program's thread was held, in ms";
+        QStringList told;
+        if (row.lands)
+            told << kLandsLater;
+        else if (!row.cancel)
+            told << kPrintError;
+        EXPECT_EQ(messages.shown, told);
+        if (!told.isEmpty())
+            EXPECT_TRUE(messages.explained.value(0).contains(row.cancel ? QStringLiteral("cancelled")
+                                                                        : kNotAnswering))
+                << messages.explained.value(0).toStdString();
+        share->Resume();
+        if (row.lands) {
+            EXPECT_TRUE(eventsUntil([&] { return messages.shown.contains(kSavedAfterAll); },
+                                    std::chrono::seconds(10)))
+                << messages.shown.join(QLatin1Char(',')).toStdString();
+            EXPECT_TRUE(wholePdfAt(pdf)) << "the PDF is not whole";
+            EXPECT_EQ(namesIn(folder), QStringList{QStringLiteral("sheet.pdf")});
+        } else {
+            // The hidden file goes as soon as the share answers: not ten minutes later.
+            EXPECT_TRUE(eventsUntil([&] { return namesIn(folder).isEmpty(); }, std::chrono::seconds(10)))
+                << namesIn(folder).join(QLatin1Char(',')).toStdString();
+            EXPECT_EQ(messages.shown, told) << "more was told once the share answered";
+        }
+    }
+}
+
+// A PDF that the last run's exit noted as not saved (its folder did not answer before the
+// program ended) is told once at the next start, from the note in the user's data folder.
+TEST_F(PrintQueue, APdfTheLastRunCouldNotFinishSavingIsToldAtTheNextStart) {
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                         QLatin1Char('/') + UF::MakerFolderName();
+    ASSERT_TRUE(QDir().mkpath(data));
+    const QString folder = home.filePath(QStringLiteral("reports"));
+    {
+        QFile note(data + QStringLiteral("/Unfinished PDF Saves.txt"));
+        ASSERT_TRUE(note.open(QIODevice::WriteOnly));
+        note.write(folder.toUtf8().toBase64() + '\t' + QByteArray("sheet.pdf").toBase64() + '\t' +
+                   QByteArray(".velquin-print-x.tmp").toBase64() + '\n');
+    }
+    messages.shown.clear();
+    messages.explained.clear();
+    PrintDialogs::Install();
+    const QString told = QStringLiteral("A PDF May Not Have Been Saved.");
+    EXPECT_TRUE(eventsUntil([&] { return !messages.shown.isEmpty(); }, std::chrono::seconds(10)));
+    EXPECT_EQ(messages.shown, QStringList{told});
+    EXPECT_TRUE(
+        messages.explained.value(0).contains(QDir::toNativeSeparators(folder + QStringLiteral("/sheet.pdf"))))
+        << messages.explained.value(0).toStdString();
+    // Told once: the next start has nothing to tell.
+    PrintDialogs::Install();
+    eventsUntil([] { return false; }, std::chrono::milliseconds(300));
+    EXPECT_EQ(messages.shown, QStringList{told});
 }
 
 // Print... with the home's Documents folder on a share that has stopped answering: the

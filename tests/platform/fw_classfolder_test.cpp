@@ -223,6 +223,8 @@ TEST_F(ClassFolder, AStudentsFilesStayTheStudentsAndTheTeacherReadsThemAll) {
     }
 }
 
+// A save over a file keeps its mode only when it was the user's own; a classmate's file in a
+// folder others may write is hers and is never saved over (it stays, mode and owner).
 TEST_F(ClassFolder, AFileSavedOverAnotherKeepsItsModeOnlyWhenItWasTheUsersOwn) {
     // Ava's own folder, and a class folder of the group without the sticky bit, where
     // a classmate can leave a file at her name.
@@ -239,18 +241,18 @@ TEST_F(ClassFolder, AFileSavedOverAnotherKeepsItsModeOnlyWhenItWasTheUsersOwn) {
         const TestUser* oldOwner; // none: no file there yet
         mode_t oldMode;
         mode_t umask;
-        mode_t expected;
+        mode_t expected; // 0: the save is refused
     };
     const Row rows[] = {
         {"stranger's 0666 file in her own folder", own, &kBob, 0666, 022, 0644},
         {"stranger's 0666 file, private umask", own, &kBob, 0666, 077, 0600},
         {"her own 0600 file", own, &kAva, 0600, 022, 0600},
         {"her own 0664 file", own, &kAva, 0664, 022, 0664},
-        {"a classmate's 0666 file in the class folder", shared.Path(), &kBob, 0666, 022, 0640},
+        {"a classmate's 0666 file in the class folder", shared.Path(), &kBob, 0666, 022, 0},
         {"her own 0666 file in the class folder", shared.Path(), &kAva, 0666, 022, 0644},
         {"a new file in the class folder, private umask", shared.Path(), nullptr, 0, 077, 0640},
         {"a new file in the class folder, group umask", shared.Path(), nullptr, 0, 002, 0640},
-        {"a classmate's 0666 file in a folder open to all", open.Path(), &kBob, 0666, 002, 0644},
+        {"a classmate's 0666 file in a folder open to all", open.Path(), &kBob, 0666, 002, 0},
         {"a new file in a folder open to all, private umask", open.Path(), nullptr, 0, 077, 0600},
         {"a new file in a folder open to all, group umask", open.Path(), nullptr, 0, 002, 0644},
     };
@@ -270,10 +272,11 @@ TEST_F(ClassFolder, AFileSavedOverAnotherKeepsItsModeOnlyWhenItWasTheUsersOwn) {
                          return out.Close() ? kOk : QStringLiteral("refused");
                      },
                      row.umask),
-                  kOk);
+                  row.expected == 0 ? QStringLiteral("refused") : kOk);
         const struct stat st = statOf(path);
-        EXPECT_EQ(st.st_uid, kAva.uid);
-        EXPECT_EQ(st.st_mode & 07777, row.expected);
+        // Expected 0: refused, the classmate's file as it was.
+        EXPECT_EQ(st.st_uid, row.expected == 0 ? row.oldOwner->uid : kAva.uid);
+        EXPECT_EQ(st.st_mode & 07777, row.expected == 0 ? row.oldMode : row.expected);
     }
 }
 

@@ -201,6 +201,17 @@ ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds
         body);
 }
 
+QString TextAsUser(const TestUser& user, const std::function<QString()>& body, mode_t umask) {
+    const ChildRun run = RunAsUser(user, umask, std::chrono::seconds(30), [&] { return body().toUtf8(); });
+    if (!run.finished) return QStringLiteral("child: ") + QString::fromStdString(run.why);
+    return QString::fromUtf8(run.output);
+}
+
+QString TextOf(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(unreadable)");
+}
+
 bool FinishesWithin(std::chrono::milliseconds limit, const QStringList& fifos,
                     const std::function<void()>& body) {
     std::mutex mutex;

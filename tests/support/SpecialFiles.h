@@ -60,6 +60,11 @@ bool BecomeUserInChild(const TestUser& user, pid_t parent);
 // what it returned, as RunInChild does; only root can.
 ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds limit,
                    const std::function<QByteArray()>& body);
+// RunAsUser for a body that tells its result as text: that text, or "child: " and why the
+// child did not finish (within 30 s).
+QString TextAsUser(const TestUser& user, const std::function<QString()>& body, mode_t umask = 022);
+// A file's whole text, or "(unreadable)".
+QString TextOf(const QString& path);
 // Opens every folder under `root` (and `root` itself) to every user, so that an
 // unprivileged child can work in a test's folders.
 void OpenFoldersToAll(const QString& root);
