@@ -121,13 +121,35 @@ int rename(const char* from, const char* to) {
     return rc;
 }
 
+// A name given relative to a folder's descriptor, as the path the log compares.
+static void nameAt(int dir, const char* name, char* out, size_t size) {
+    char folder[PATH_MAX] = "";
+    if (name[0] != '/' && dir != AT_FDCWD) pathOf(dir, folder, sizeof folder);
+    snprintf(out, size, folder[0] ? "%s/%s" : "%s%s", folder, name);
+}
+
 int renameat2(int fromDir, const char* from, int toDir, const char* to, unsigned int flags) {
     static int (*real)(int, const char*, int, const char*, unsigned int);
     if (!real)
         real = reinterpret_cast<int (*)(int, const char*, int, const char*, unsigned int)>(
             dlsym(RTLD_NEXT, "renameat2"));
+    char fromPath[PATH_MAX], toPath[PATH_MAX];
+    nameAt(fromDir, from, fromPath, sizeof fromPath);
+    nameAt(toDir, to, toPath, sizeof toPath);
     const int rc = real(fromDir, from, toDir, to, flags);
-    if (rc == 0) logLine("rename %s %s", from, to);
+    if (rc == 0) logLine("rename %s %s", fromPath, toPath);
+    return rc;
+}
+
+int renameat(int fromDir, const char* from, int toDir, const char* to) {
+    static int (*real)(int, const char*, int, const char*);
+    if (!real)
+        real = reinterpret_cast<int (*)(int, const char*, int, const char*)>(dlsym(RTLD_NEXT, "renameat"));
+    char fromPath[PATH_MAX], toPath[PATH_MAX];
+    nameAt(fromDir, from, fromPath, sizeof fromPath);
+    nameAt(toDir, to, toPath, sizeof toPath);
+    const int rc = real(fromDir, from, toDir, to);
+    if (rc == 0) logLine("rename %s %s", fromPath, toPath);
     return rc;
 }
 
@@ -166,10 +188,10 @@ int unlink(const char* path) {
 int unlinkat(int dir, const char* name, int flags) {
     static int (*real)(int, const char*, int);
     if (!real) real = reinterpret_cast<int (*)(int, const char*, int)>(dlsym(RTLD_NEXT, "unlinkat"));
-    char folder[PATH_MAX] = "";
-    if (name[0] != '/' && dir != AT_FDCWD) pathOf(dir, folder, sizeof folder);
+    char path[PATH_MAX];
+    nameAt(dir, name, path, sizeof path);
     const int rc = real(dir, name, flags);
-    if (rc == 0) logLine(folder[0] ? "unlink %s/%s" : "unlink %s%s", folder, name);
+    if (rc == 0) logLine("unlink %s", path);
     return rc;
 }
 
