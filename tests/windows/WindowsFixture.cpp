@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 
 namespace velquin::test {
@@ -132,6 +133,23 @@ bool WindowsFixture::WaitFor(const std::function<bool()>& condition, int timeout
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+void WindowsFixture::WhenFileDialogUp(std::function<void(QFileDialog*)> act) {
+    auto* look = new QTimer(qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    look->setInterval(5);
+    QObject::connect(look, &QTimer::timeout, look, [look, clock, act = std::move(act)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const bool up = dialog && dialog->isVisible();
+        if (!up && clock->elapsed() < 10000) return;
+        look->stop();
+        look->deleteLater();
+        delete clock;
+        if (up) act(dialog);
+    });
+    look->start();
 }
 
 void WindowsFixture::QuestionSet(CycleTest::Kind kind, int n) {

@@ -50,12 +50,9 @@ TEST_F(FileDialogsTest, TheOpenDialogOfAMissingFolderOpensAboveIt) {
     QDir(root).mkpath(QStringLiteral("started here"));
     QDir::setCurrent(root + QStringLiteral("/started here"));
     QString shownIn;
-    QTimer::singleShot(0, [&] {
-        WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            shownIn = dialog->directory().canonicalPath();
-            dialog->reject();
-        }
+    WhenFileDialogUp([&](QFileDialog* dialog) {
+        shownIn = dialog->directory().canonicalPath();
+        dialog->reject();
     });
     ResultsFileDialogs dialogs;
     Results::OpenFileRequest request;
@@ -87,13 +84,10 @@ TEST_F(FileDialogsTest, EachDialogBelongsToTheWindowItWasOpenedFrom) {
         ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow(); }));
         QWindow* belongsTo = nullptr;
         bool owned = true;
-        QTimer::singleShot(0, [&] {
-            WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                belongsTo = dialog->windowHandle()->transientParent();
-                owned = dialog->parent() != nullptr;
-                dialog->reject();
-            }
+        WhenFileDialogUp([&](QFileDialog* dialog) {
+            belongsTo = dialog->windowHandle()->transientParent();
+            owned = dialog->parent() != nullptr;
+            dialog->reject();
         });
         ResultsFileDialogs files;
         d.open(files);
@@ -118,10 +112,7 @@ TEST_F(FileDialogsTest, TheSaveDialogsPromptLeavesRoomForTheFileName) {
     int nameWidth = 0;
     QString promptShown;
     bool promptWhole = false;
-    QTimer::singleShot(0, [&] {
-        WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+    WhenFileDialogUp([&](QFileDialog* dialog) {
         if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             fieldWidth = field->width();
             nameWidth = field->fontMetrics().horizontalAdvance(request.suggestedName);
