@@ -96,9 +96,6 @@ class HomeOnAStoppedShare : public WindowsFixture {
             GTEST_SKIP() << "no desktop: " << displaytest::WhyNoDisplay().toStdString();
         m_share = std::make_unique<DelayedHome>(0);
         if (!m_share->Failure().isEmpty()) GTEST_SKIP() << m_share->Failure().toStdString();
-        // No print server: the Print window offers the PDF file.
-        m_cupsServer = qgetenv("CUPS_SERVER");
-        qputenv("CUPS_SERVER", QFile::encodeName(home->filePath(QStringLiteral("no-print-server"))));
         // The font list is read once per program, before any watch of the thread.
         QFontDatabase::families();
         printtest::LoadOneExample();
@@ -107,6 +104,10 @@ class HomeOnAStoppedShare : public WindowsFixture {
         m_savedPrint = PrintDialogs::Hooks();
         PrintDialogs::Hooks() = PrintDialogs::Dialogs{};
         PrintDialogs::Install();
+        m_installed = true;
+        // No print server: the Print window offers the PDF file.
+        m_cupsServer = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", QFile::encodeName(home->filePath(QStringLiteral("no-print-server"))));
         Results::SetWindowWaitBound(std::chrono::milliseconds(300));
         m_home = std::make_unique<HomeIn>(m_share->Path());
     }
@@ -114,7 +115,7 @@ class HomeOnAStoppedShare : public WindowsFixture {
         if (m_share) m_share->Resume();
         m_home.reset();
         Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
-        if (m_share) {
+        if (m_installed) {
             PrintDialogs::Hooks() = m_savedPrint;
             qputenv("CUPS_SERVER", m_cupsServer);
         }
@@ -137,20 +138,11 @@ class HomeOnAStoppedShare : public WindowsFixture {
         return held;
     }
 
-    // Acts once on the modal window of the given class when it is on top.
-    void whenShown(const char* className, std::function<void(QDialog&)> act) {
-        auto* timer = new QTimer(&m_watchers);
-        timer->setInterval(10);
-        QObject::connect(timer, &QTimer::timeout, timer, [timer, className, act] {
-            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-            if (!window || !window->isVisible() || !window->inherits(className)) return;
-            timer->stop();
-            timer->deleteLater();
-            act(*window);
-        });
-        timer->start();
+    // Acts once on the Print window when it is the active modal window.
+    void whenPrintWindowUp(std::function<void(QDialog&)> act) {
+        script->Then(QStringLiteral("PrintWindow"),
+                     [act = std::move(act)](QWidget* window) { act(*static_cast<QDialog*>(window)); });
     }
-    void forgetWindows() { qDeleteAll(m_watchers.findChildren<QTimer*>()); }
 
     static void cancel(QDialog& window) {
         auto* buttons = window.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
@@ -174,22 +166,21 @@ class HomeOnAStoppedShare : public WindowsFixture {
 
     std::unique_ptr<DelayedHome> m_share;
     std::unique_ptr<HomeIn> m_home;
-    QObject m_watchers;
     QByteArray m_cupsServer;
     PrintDialogs::Dialogs m_savedPrint;
+    bool m_installed = false;
 };
 
-// Print..., its wait cursor the first cursor shown as the program's thread's first look
-// for the cursor theme: the Print window comes.
+// Print...: its wait cursor is the run's first cursor shown, and the print system's
+// settings are read from the home's configuration folder too. The Print window comes.
 TEST_F(HomeOnAStoppedShare, PrintBringsThePrintWindow) {
     bool came = false;
     const Held held = withTheHomeStopped([&] {
-        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+        whenPrintWindowUp([&](QDialog& window) {
             came = true;
             cancel(window);
         });
         PrintDialogs::PrintQuestionsAndAnswers();
-        forgetWindows();
     });
     EXPECT_TRUE(came) << "no Print window";
     EXPECT_FALSE(held.rescued) << "Print... waited for the stopped home";
@@ -204,7 +195,7 @@ TEST_F(HomeOnAStoppedShare, BrowseTellsTheHomeIsNotAnswering) {
     bool fileWindow = false;
     bool printWindowStayed = false;
     const Held held = withTheHomeStopped([&] {
-        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+        whenPrintWindowUp([&](QDialog& window) {
             auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"));
             auto* browse = window.findChild<QPushButton*>(QStringLiteral("BrowseButton"));
             if (!file || !browse || !choosePdf(window)) {
@@ -222,7 +213,6 @@ TEST_F(HomeOnAStoppedShare, BrowseTellsTheHomeIsNotAnswering) {
             cancel(window);
         });
         PrintDialogs::PrintQuestionsAndAnswers();
-        forgetWindows();
     });
     EXPECT_FALSE(held.rescued) << "Browse... waited for the stopped home";
     EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
@@ -294,7 +284,7 @@ TEST_F(HomeOnAStoppedShare, APdfLandsInAFolderThatAnswers) {
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString pdf = folder + QStringLiteral("/sheet.pdf");
     const Held held = withTheHomeStopped([&] {
-        whenShown("PrintDialogs::PrintWindow", [&](QDialog& window) {
+        whenPrintWindowUp([&](QDialog& window) {
             auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"));
             if (!file || !choosePdf(window)) {
                 ADD_FAILURE() << "the Print window has no file name";
@@ -309,7 +299,6 @@ TEST_F(HomeOnAStoppedShare, APdfLandsInAFolderThatAnswers) {
                 window.reject();
         });
         PrintDialogs::PrintQuestionsAndAnswers();
-        forgetWindows();
         // The save goes on behind the window; waited for here with the home still stopped.
         WaitFor([&] { return QFile::exists(pdf); }, 5000);
     });
