@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
 #include <algorithm>
 #include <chrono>
 #include <dirent.h>
@@ -344,6 +345,29 @@ QString startFolderBefore(const fw::FolderItem& folder, const QString& fileName,
         .value_or(QDir::homePath());
 }
 
+// While it lives, the wait is shown (the wait cursor) once it has gone on for a moment, as
+// every bounded wait of the window's thread shows it.
+class WaitShownAfterAMoment {
+  public:
+    WaitShownAfterAMoment() {
+        m_moment.setSingleShot(true);
+        QObject::connect(&m_moment, &QTimer::timeout, [this] {
+            m_shown = true;
+            Results::ShowWindowWait(true);
+        });
+        m_moment.start(Results::kWindowWaitQuiet);
+    }
+    ~WaitShownAfterAMoment() {
+        if (m_shown) Results::ShowWindowWait(false);
+    }
+    WaitShownAfterAMoment(const WaitShownAfterAMoment&) = delete;
+    WaitShownAfterAMoment& operator=(const WaitShownAfterAMoment&) = delete;
+
+  private:
+    QTimer m_moment;
+    bool m_shown = false;
+};
+
 // The home folder looked at and read, as a file window made next looks at it on the
 // window's thread.
 bool homeRead(const QString& home) {
@@ -366,11 +390,15 @@ std::optional<QString> ResultsFileDialogs::OpeningFolder(const fw::FolderItem& f
                                                          const QString& fileName, QObject* window) {
     const Clock::time_point until = Clock::now() + Results::WindowWaitBound();
     const QString home = QDir::homePath();
-    if (!PrintDialogs::LookedAtWithin<bool>([home] { return homeRead(home); }, leftUntil(until))) {
-        ChangePresentation1::TellHomeNotAnswering(window);
-        return std::nullopt;
+    std::optional<QString> start;
+    {
+        // Ended before anything is told.
+        const WaitShownAfterAMoment waitShown;
+        if (PrintDialogs::LookedAtWithin<bool>([home] { return homeRead(home); }, leftUntil(until)))
+            start = startFolderBefore(folder, fileName, until);
     }
-    return startFolderBefore(folder, fileName, until);
+    if (!start) ChangePresentation1::TellHomeNotAnswering(window);
+    return start;
 }
 
 namespace {

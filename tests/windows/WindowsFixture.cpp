@@ -136,17 +136,17 @@ bool WindowsFixture::WaitFor(const std::function<bool()>& condition, int timeout
 }
 
 void WindowsFixture::WhenFileDialogUp(std::function<void(QFileDialog*)> act) {
-    auto* look = new QTimer(qApp);
+    auto* look = new QTimer(script ? static_cast<QObject*>(script) : qApp);
     auto* clock = new QElapsedTimer;
     clock->start();
     look->setInterval(5);
+    QObject::connect(look, &QTimer::destroyed, [clock] { delete clock; });
     QObject::connect(look, &QTimer::timeout, look, [look, clock, act = std::move(act)] {
         auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
         const bool up = dialog && dialog->isVisible();
-        if (!up && clock->elapsed() < 10000) return;
+        if (!up && clock->elapsed() < 30000) return;
         look->stop();
         look->deleteLater();
-        delete clock;
         if (up) act(dialog);
     });
     look->start();

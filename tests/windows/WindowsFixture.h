@@ -93,8 +93,8 @@ class WindowsFixture : public ::testing::Test {
     // Acts once on the file dialog when it is the active modal window, looked for on each
     // turn of the event loop and never waited for inside one: the program turns the loop
     // itself while it looks at the folders, before the dialog is made. Gives up after a
-    // generous time.
-    static void WhenFileDialogUp(std::function<void(QFileDialog*)> act);
+    // generous time, or as the test ends.
+    void WhenFileDialogUp(std::function<void(QFileDialog*)> act);
     // Lets deferred deletes of closed windows run.
     static void Flush();
     // A set of n questions of one kind, answered, as the scorecard and the viewer find it.

@@ -28,7 +28,7 @@ class FileDialogsOnAShareTest : public WindowsFixture {
         WindowsFixture::TearDown();
     }
     // Opens a dialog through `open` and gives the folder it showed, rejecting it.
-    static QString shownIn(const std::function<void()>& open) {
+    QString shownIn(const std::function<void()>& open) {
         QString shown;
         WhenFileDialogUp([&shown](QFileDialog* dialog) {
             shown = dialog->directory().absolutePath();

@@ -29,6 +29,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QWidget>
+#include <QWindow>
 #include <chrono>
 #include <fcntl.h>
 #include <functional>
@@ -109,6 +111,14 @@ class HomeOnAStoppedShare : public WindowsFixture {
         m_cupsServer = qgetenv("CUPS_SERVER");
         qputenv("CUPS_SERVER", QFile::encodeName(home->filePath(QStringLiteral("no-print-server"))));
         Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+        // A long wait of the window's thread shows the wait cursor, as the program's wiring
+        // has it.
+        Results::SetSettleWaitShown([](bool waiting) {
+            if (waiting)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else
+                QApplication::restoreOverrideCursor();
+        });
         m_home = std::make_unique<HomeIn>(m_share->Path());
     }
     void TearDown() override {
@@ -116,6 +126,7 @@ class HomeOnAStoppedShare : public WindowsFixture {
         m_home.reset();
         Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
         if (m_installed) {
+            Results::SetSettleWaitShown(nullptr);
             PrintDialogs::Hooks() = m_savedPrint;
             qputenv("CUPS_SERVER", m_cupsServer);
         }
@@ -225,6 +236,11 @@ TEST_F(HomeOnAStoppedShare, BrowseTellsTheHomeIsNotAnswering) {
 // whether the folder asked for answers or is the home.
 TEST_F(HomeOnAStoppedShare, TheFileWindowsTellTheHomeIsNotAnswering) {
     const fw::FolderItem answering(home->path());
+    // The window whose command opens them, which shows the wait cursor meanwhile.
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
     ResultsFileDialogs dialogs;
     const struct {
         const char* name;
