@@ -41,6 +41,23 @@ std::unique_ptr<QTemporaryDir>& stateFolder() {
     return folder;
 }
 
+// The shapes the program's windows show, and where: each costs several looks for the
+// theme at the start (its names, and the theme's index in every folder of the search path).
+constexpr Qt::CursorShape kShapes[] = {
+    Qt::ArrowCursor,        // every window
+    Qt::IBeamCursor,        // the text fields
+    Qt::WaitCursor,         // the program's own waits
+    Qt::BusyCursor,         // a window that works behind (Qt's own, as a dialog opens)
+    Qt::PointingHandCursor, // links
+    Qt::SplitHCursor,       // splitters and table headers (the file window, the analysis)
+    Qt::SplitVCursor,       // the same, the other way
+    Qt::SizeFDiagCursor,    // the file window's size grip
+    Qt::SizeBDiagCursor,    // the same, right to left
+    Qt::ForbiddenCursor,    // a drag in the file window, where it cannot drop
+    Qt::DragMoveCursor,     // the same, where it can
+    Qt::DragCopyCursor,     Qt::DragLinkCursor,
+};
+
 } // namespace
 
 void LoadCursors(QScreen* screen) {
@@ -49,8 +66,8 @@ void LoadCursors(QScreen* screen) {
     // keeps what it loaded for every later window of the screen.
     QWindow window(screen);
     window.create();
-    for (int shape = Qt::ArrowCursor; shape <= Qt::LastCursor; ++shape)
-        window.setCursor(QCursor(Qt::CursorShape(shape)));
+    for (const Qt::CursorShape shape : kShapes)
+        window.setCursor(QCursor(shape));
     window.unsetCursor();
     window.destroy();
 }
