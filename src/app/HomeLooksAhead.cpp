@@ -1,19 +1,18 @@
 #include "HomeLooksAhead.h"
 
 #include <QCursor>
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 #include <QWindow>
+#include <cerrno>
 #include <linux/magic.h>
-#include <memory>
+#include <sys/stat.h>
 #include <sys/vfs.h>
+#include <unistd.h>
 
 namespace HomeLooksAhead {
 
@@ -25,20 +24,28 @@ bool inMemory(const QString& folder) {
            about.f_type == TMPFS_MAGIC;
 }
 
-// A folder of the run's own for Qt's settings: in the runtime folder where that is in
-// memory (as a desktop session's is), else in the shared memory folder, else in the runtime
-// folder all the same. Removed as the program ends.
-std::unique_ptr<QTemporaryDir>& stateFolder() {
-    static std::unique_ptr<QTemporaryDir> folder = [] {
-        const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-        const QString shared = QStringLiteral("/dev/shm");
-        QString parent = runtime;
-        if (!inMemory(runtime) && inMemory(shared) && QFileInfo(shared).isWritable()) parent = shared;
-        if (parent.isEmpty()) parent = QDir::tempPath();
-        auto made = std::make_unique<QTemporaryDir>(parent + QStringLiteral("/velquin-dialogs-XXXXXX"));
-        return made->isValid() ? std::move(made) : nullptr;
-    }();
-    return folder;
+// A folder that is the user's alone: made with no one else's rights, or found so made (a
+// folder, not a link, of this user, that no one else may enter).
+bool ownFolder(const QString& folder) {
+    const QByteArray path = QFile::encodeName(folder);
+    if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST) return false;
+    struct stat about {};
+    return ::lstat(path.constData(), &about) == 0 && S_ISDIR(about.st_mode) && about.st_uid == ::getuid() &&
+           (about.st_mode & 077) == 0;
+}
+
+// The user's own folder for Qt's settings, the same for all the user's runs of the program
+// (as Qt's own file is), so that none is left behind however a run ends: in the runtime folder where that is
+// in memory (as a desktop session's is, and it goes with the session), else in the shared memory folder under
+// the user's number, else in the runtime folder all the same.
+QString findStateFolder() {
+    const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    const QString inRuntime = runtime + QStringLiteral("/velquin-dialogs");
+    if (!runtime.isEmpty() && inMemory(runtime) && ownFolder(inRuntime)) return inRuntime;
+    const QString shared = QStringLiteral("/dev/shm/velquin-dialogs-%1").arg(::getuid());
+    if (inMemory(QStringLiteral("/dev/shm")) && ownFolder(shared)) return shared;
+    if (!runtime.isEmpty() && ownFolder(inRuntime)) return inRuntime;
+    return QString();
 }
 
 // The shapes the program's windows show, and where: each costs several looks for the
@@ -73,8 +80,8 @@ void LoadCursors(QScreen* screen) {
 }
 
 QString DialogStateFolder() {
-    const auto& folder = stateFolder();
-    return folder ? folder->path() : QString();
+    static const QString folder = findStateFolder();
+    return folder;
 }
 
 void Install() {

@@ -6,8 +6,8 @@
 // HOME/.local/share/icons at a shape's first use, and reads HOME/.Xdefaults) and the icon
 // theme's folders. Qt's own settings of its file windows (their last folder, history and
 // side bar), which it reads from the home's configuration folder as a file window is made
-// and writes with a flush to the disk as it goes, are kept for the run in a folder of its
-// own in memory instead.
+// and writes with a flush to the disk as it goes, are kept in a folder of the user's own in
+// memory instead.
 #include <QString>
 
 class QScreen;
@@ -19,7 +19,8 @@ void Install();
 // Every cursor shape the program's windows show loaded on `screen`, by a window of its own
 // that is never shown; a screen connected later is loaded as it comes.
 void LoadCursors(QScreen* screen);
-// Where Qt keeps its file windows' settings for this run.
+// Where Qt keeps its file windows' settings; empty where no such folder could be had
+// (Qt's own place is kept then).
 QString DialogStateFolder();
 
 } // namespace HomeLooksAhead
