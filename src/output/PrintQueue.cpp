@@ -6,9 +6,12 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <pwd.h>
 #include <system_error>
 #include <thread>
+#include <unistd.h>
 #include <utility>
+#include <vector>
 
 namespace ChangePresentation1 {
 
@@ -29,6 +32,10 @@ constexpr const char* kNoServer = "/dev/null";
 struct PrintServerQuestion::State {
     QDeadlineTimer deadline{kServerWaitMs};
     PrintServerName name;
+    // The name was given, or read from the settings by the asking thread (libcups reads
+    // them from the home's configuration folder too, so never on the window's thread).
+    // `name` is written before this and read only once it is true.
+    std::atomic<bool> named{false};
     std::atomic<bool> done{false};
     std::atomic<int> answer{0};
     // Written by the asking thread before done, read only once done.
@@ -112,6 +119,10 @@ bool askAll(const Cups& c, http_t* http, const QDeadlineTimer& deadline, std::ve
 int askServer(const Cups& c, PrintServerQuestion::State& state, const Questions& questions, int missing,
               int silent) {
     const QDeadlineTimer& deadline = state.deadline;
+    if (!state.named) {
+        state.name = NamedPrintServer();
+        state.named = true;
+    }
     NoSignInOnATerminal(c);
     UseServer(c, state.name);
     bool late = false;
@@ -142,6 +153,16 @@ void startAsking(const std::shared_ptr<PrintServerQuestion::State>& state, Quest
         // No thread to ask on: the print server is not waited on.
         state->done = true;
     }
+}
+
+// The user's name as libcups takes it by default, from the user database.
+QByteArray userName() {
+    passwd entry{};
+    passwd* found = nullptr;
+    std::vector<char> text(16384);
+    if (::getpwuid_r(::getuid(), &entry, text.data(), text.size(), &found) == 0 && found && found->pw_name)
+        return QByteArray(found->pw_name);
+    return QByteArrayLiteral("anonymous");
 }
 
 } // namespace
@@ -191,14 +212,21 @@ std::optional<QString> SubmissionRefusal() {
     return std::nullopt;
 }
 
-PrintServerQuestion::PrintServerQuestion() : PrintServerQuestion(NamedPrintServer()) {}
+PrintServerQuestion::PrintServerQuestion() : m_state(std::make_shared<State>()) {
+    ask(m_state);
+}
 
 PrintServerQuestion::PrintServerQuestion(const PrintServerName& server) : m_state(std::make_shared<State>()) {
     m_state->name = server;
+    m_state->named = true;
+    ask(m_state);
+}
+
+void PrintServerQuestion::ask(const std::shared_ptr<State>& state) {
     // Without the print library there is no print server to wait on: Qt prints to files.
     startAsking(
-        m_state,
-        [state = m_state.get()](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
+        state,
+        [state = state.get()](const Cups& c, http_t* http, const QDeadlineTimer& deadline) {
             return int(askAll(c, http, deadline, state->queues) ? PrintServerAnswer::Answers
                                                                 : PrintServerAnswer::Silent);
         },
@@ -212,7 +240,8 @@ bool PrintServerQuestion::Done() const {
 }
 
 PrintServerAnswer PrintServerQuestion::Answer() const {
-    if (!m_state->done.load()) return PrintServerAnswer::Silent;
+    // Settings that did not answer name no server: only a PDF file can be printed.
+    if (!m_state->done.load()) return m_state->named ? PrintServerAnswer::Silent : PrintServerAnswer::Missing;
     return PrintServerAnswer(m_state->answer.load());
 }
 
@@ -226,7 +255,7 @@ std::vector<QueueOffer> PrintServerQuestion::Queues() const {
 }
 
 PrintServerName PrintServerQuestion::Server() const {
-    return m_state->name;
+    return m_state->named ? m_state->name : PrintServerName();
 }
 
 PrintServerAnswer AskPrintServer() {
@@ -237,7 +266,15 @@ PrintServerAnswer AskPrintServer() {
 }
 
 PrintServerSetAside::PrintServerSetAside() {
-    if (const Cups* c = Library()) c->setServer(kNoServer);
+    const Cups* c = Library();
+    if (!c) return;
+    c->setServer(kNoServer);
+    // Every setting libcups would otherwise read on this thread from the settings files,
+    // the one in the home's configuration folder among them, at the first call of the
+    // action that wants one (Qt's print support makes such calls as its printers are made).
+    // Nothing is sent anywhere from this thread meanwhile.
+    c->setEncryption(HTTP_ENCRYPTION_IF_REQUESTED);
+    c->setUser(userName().constData());
 }
 
 PrintServerSetAside::~PrintServerSetAside() {

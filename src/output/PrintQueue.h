@@ -63,7 +63,8 @@ enum class PrintServerAnswer {
 // waiting on the server then ends on its own shortly after, its answer unused.
 class PrintServerQuestion {
   public:
-    // The server as this thread's settings name it now.
+    // The server as the settings name it now, read on the asking thread: the settings lie
+    // in the home's configuration folder too, which may not answer.
     PrintServerQuestion();
     explicit PrintServerQuestion(const PrintServerName& server);
     ~PrintServerQuestion();
@@ -76,7 +77,7 @@ class PrintServerQuestion {
     PrintServerAnswer Answer() const;
     // Milliseconds until the deadline (0 once passed).
     int MsLeft() const;
-    // The server asked.
+    // The server asked; none while the settings have not named it.
     PrintServerName Server() const;
     // The queues the server offers, by name; empty unless it answered in time.
     std::vector<QueueOffer> Queues() const;
@@ -84,6 +85,7 @@ class PrintServerQuestion {
     struct State;
 
   private:
+    static void ask(const std::shared_ptr<State>& state);
     std::shared_ptr<State> m_state;
 };
 

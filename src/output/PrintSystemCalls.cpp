@@ -30,15 +30,15 @@ std::optional<Cups> load() {
         found(library, "cupsFreeDestInfo", c.freeDestInfo) &&
         found(library, "ippGetCollection", c.getCollection) && found(library, "cupsFreeDests", c.freeDests) &&
         found(library, "cupsSetServer", c.setServer) &&
-        found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsServer", c.server) &&
-        found(library, "cupsEncryption", c.encryption) && found(library, "cupsUser", c.user) &&
-        found(library, "httpConnect2", c.connect2) && found(library, "httpReconnect2", c.reconnect2) &&
-        found(library, "httpClose", c.close) && found(library, "httpError", c.error) &&
-        found(library, "httpAssembleURIf", c.assembleURIf) && found(library, "ippPort", c.port) &&
-        found(library, "ippNewRequest", c.newRequest) && found(library, "ippAddString", c.addString) &&
-        found(library, "ippAddStrings", c.addStrings) && found(library, "ippAddInteger", c.addInteger) &&
-        found(library, "ippAddBoolean", c.addBoolean) && found(library, "cupsDoRequest", c.doRequest) &&
-        found(library, "ippFindAttribute", c.findAttribute) &&
+        found(library, "cupsSetEncryption", c.setEncryption) && found(library, "cupsSetUser", c.setUser) &&
+        found(library, "cupsServer", c.server) && found(library, "cupsEncryption", c.encryption) &&
+        found(library, "cupsUser", c.user) && found(library, "httpConnect2", c.connect2) &&
+        found(library, "httpReconnect2", c.reconnect2) && found(library, "httpClose", c.close) &&
+        found(library, "httpError", c.error) && found(library, "httpAssembleURIf", c.assembleURIf) &&
+        found(library, "ippPort", c.port) && found(library, "ippNewRequest", c.newRequest) &&
+        found(library, "ippAddString", c.addString) && found(library, "ippAddStrings", c.addStrings) &&
+        found(library, "ippAddInteger", c.addInteger) && found(library, "ippAddBoolean", c.addBoolean) &&
+        found(library, "cupsDoRequest", c.doRequest) && found(library, "ippFindAttribute", c.findAttribute) &&
         found(library, "ippGetBoolean", c.getBoolean) && found(library, "ippGetInteger", c.getInteger) &&
         found(library, "ippGetString", c.getString) && found(library, "ippGetCount", c.getCount) &&
         found(library, "ippGetName", c.getName) && found(library, "ippGetGroupTag", c.getGroupTag) &&

@@ -30,6 +30,7 @@ struct Cups {
     decltype(&::cupsFreeDests) freeDests;
     decltype(&::cupsSetServer) setServer;
     decltype(&::cupsSetEncryption) setEncryption;
+    decltype(&::cupsSetUser) setUser;
     decltype(&::cupsServer) server;
     decltype(&::cupsEncryption) encryption;
     decltype(&::cupsUser) user;

@@ -236,8 +236,9 @@ class PrintAction {
         s_queues.clear();
         m_busy.emplace();
         const ChangePresentation1::PrintServerQuestion question;
-        s_server = question.Server();
         const bool waited = waitFor(question);
+        // Named by the settings as the question's thread read them.
+        s_server = question.Server();
         m_aside.emplace();
         if (!waited) {
             s_cancelled = true;

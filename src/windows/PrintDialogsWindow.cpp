@@ -1,5 +1,6 @@
 #include "PrintDialogsWindow.h"
 
+#include "SaveOptions.h"
 #include "SignInSettle.h"
 
 #include <QCheckBox>
@@ -21,20 +22,6 @@
 namespace PrintDialogs {
 
 namespace {
-
-// The folder a path names, or the nearest one above it that exists; the home folder where
-// none does. May wait on a share: run within a bound.
-QString nearestFolder(const QString& file) {
-    QString path = file.isEmpty() ? QString() : QFileInfo(file).absolutePath();
-    for (int up = 0; up < 256 && !path.isEmpty(); ++up) {
-        const QFileInfo info(path);
-        if (info.isDir()) return info.absoluteFilePath();
-        const QString parent = info.absolutePath();
-        if (parent == info.absoluteFilePath()) break;
-        path = parent;
-    }
-    return QDir::homePath();
-}
 
 // The entry of the list of printers that prints to a file.
 QString pdfEntry() {
@@ -258,18 +245,21 @@ void PrintWindow::openProperties() {
 void PrintWindow::browse() {
     // Opened as the program's other file dialogs open: in the file's folder, or the nearest
     // folder above it that exists, looked at within the window's bound (it may lie on a
-    // share that has stopped answering), else in the home folder.
+    // share that has stopped answering), else in the home folder; none while the home
+    // folder does not answer (the user is told).
     const QString named = m_file->text().trimmed();
-    const QString start =
-        LookedAtWithin<QString>([named] { return nearestFolder(named); }, Results::WindowWaitBound())
-            .value_or(QDir::homePath());
-    QFileDialog dialog(this, QStringLiteral("Print to File"), start, QStringLiteral("PDF files (*.pdf)"));
+    const QFileInfo namedFile(named);
+    const std::optional<QString> start = ResultsFileDialogs::OpeningFolder(
+        named.isEmpty() ? fw::FolderItem() : fw::FolderItem(namedFile.absolutePath()),
+        named.isEmpty() ? QString() : namedFile.fileName(), this);
+    if (!start) return;
+    QFileDialog dialog(this, QStringLiteral("Print to File"), *start, QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PrintToFileDialog"));
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (!named.isEmpty()) dialog.selectFile(QFileInfo(named).fileName());
+    if (!named.isEmpty()) dialog.selectFile(namedFile.fileName());
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     const QString file = chosen ? dialog.selectedFiles().first() : QString();
     // Left in the home folder: a dialog made later first shows the last folder one showed,

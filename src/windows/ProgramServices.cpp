@@ -11,6 +11,7 @@
 #include "FirstPage.h"
 #include "FontsAhead.h"
 #include "FormatModule.h"
+#include "HomeLooksAhead.h"
 #include "InformWindow.h"
 #include "MenuModel.h"
 #include "Messages.h"
@@ -196,6 +197,8 @@ void StartProgram(const QStringList& documents) {
     // The session state and its arrays exist before anything uses them.
     AlgebraCompKestal::P();
     ProgramIdentity::Install();
+    // Before the first window: what Qt would look up in the home on the window's thread.
+    HomeLooksAhead::Install();
     // Every window's captions are fitted as it opens: the layouts were made for another
     // system font.
     Controls::InstallTextFitting();

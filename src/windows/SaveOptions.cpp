@@ -4,9 +4,9 @@
 #include "App.h"
 #include "AppMenus.h"
 #include "Controls.h"
+#include "PrintDialogsWindow.h"
 #include "SignInSettle.h"
 #include "WindowPlacement.h"
-#include "WindowWait.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -19,6 +19,9 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimer>
+#include <algorithm>
+#include <chrono>
 #include <dirent.h>
 
 namespace {
@@ -320,16 +323,82 @@ QString nearestFolder(QString path, const QString& fileName) {
 
 } // namespace
 
-QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder, const QString& fileName) {
-    // A remembered folder that has gone (or a documents folder never made) opens the
-    // nearest folder above it that exists, else the home folder, never the folder the
-    // program happened to be started from. It may lie on a share that does not answer:
-    // looked at within the window's bound, the home folder opened when it has not answered.
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::chrono::milliseconds leftUntil(Clock::time_point until) {
+    return std::max(std::chrono::milliseconds::zero(),
+                    std::chrono::duration_cast<std::chrono::milliseconds>(until - Clock::now()));
+}
+
+// A remembered folder that has gone (or a documents folder never made) opens the nearest
+// folder above it that exists, else the home folder, never the folder the program happened
+// to be started from. It may lie on a share that does not answer: looked at on a thread of
+// its own until `until`, the windows painting meanwhile, the home folder opened when it has
+// not answered.
+QString startFolderBefore(const fw::FolderItem& folder, const QString& fileName, Clock::time_point until) {
     if (folder.IsNull()) return QDir::homePath();
     const QString path = folder.Path();
-    return Results::AnswerWithin<QString>([path, fileName] { return nearestFolder(path, fileName); },
-                                          Results::WindowWaitBound())
+    return PrintDialogs::LookedAtWithin<QString>([path, fileName] { return nearestFolder(path, fileName); },
+                                                 leftUntil(until))
         .value_or(QDir::homePath());
+}
+
+// While it lives, the wait is shown (the wait cursor) once it has gone on for a moment, as
+// every bounded wait of the window's thread shows it.
+class WaitShownAfterAMoment {
+  public:
+    WaitShownAfterAMoment() {
+        m_moment.setSingleShot(true);
+        QObject::connect(&m_moment, &QTimer::timeout, [this] {
+            m_shown = true;
+            Results::ShowWindowWait(true);
+        });
+        m_moment.start(Results::kWindowWaitQuiet);
+    }
+    ~WaitShownAfterAMoment() {
+        if (m_shown) Results::ShowWindowWait(false);
+    }
+    WaitShownAfterAMoment(const WaitShownAfterAMoment&) = delete;
+    WaitShownAfterAMoment& operator=(const WaitShownAfterAMoment&) = delete;
+
+  private:
+    QTimer m_moment;
+    bool m_shown = false;
+};
+
+// The home folder looked at and read, as a file window made next looks at it on the
+// window's thread.
+bool homeRead(const QString& home) {
+    if (QFileInfo(home).isDir()) {
+        if (DIR* listing = ::opendir(QFile::encodeName(home).constData())) {
+            (void)::readdir(listing);
+            ::closedir(listing);
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder, const QString& fileName) {
+    return startFolderBefore(folder, fileName, Clock::now() + Results::WindowWaitBound());
+}
+
+std::optional<QString> ResultsFileDialogs::OpeningFolder(const fw::FolderItem& folder,
+                                                         const QString& fileName, QObject* window) {
+    const Clock::time_point until = Clock::now() + Results::WindowWaitBound();
+    const QString home = QDir::homePath();
+    std::optional<QString> start;
+    {
+        // Ended before anything is told.
+        const WaitShownAfterAMoment waitShown;
+        if (PrintDialogs::LookedAtWithin<bool>([home] { return homeRead(home); }, leftUntil(until)))
+            start = startFolderBefore(folder, fileName, until);
+    }
+    if (!start) ChangePresentation1::TellHomeNotAnswering(window);
+    return start;
 }
 
 namespace {
@@ -364,8 +433,11 @@ fw::FolderItem chosenIn(QFileDialog& dialog) {
 } // namespace
 
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
+    const std::optional<QString> start =
+        OpeningFolder(request.initialFolder, request.suggestedName, Placement::WindowInFront());
+    if (!start) return fw::FolderItem();
     // Made in its folder (see chosenIn).
-    QFileDialog dialog(nullptr, request.title, StartFolder(request.initialFolder, request.suggestedName));
+    QFileDialog dialog(nullptr, request.title, *start);
     Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -377,7 +449,10 @@ fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest
 }
 
 fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest& request) {
-    QFileDialog dialog(nullptr, request.title, StartFolder(request.initialFolder));
+    const std::optional<QString> start =
+        OpeningFolder(request.initialFolder, QString(), Placement::WindowInFront());
+    if (!start) return fw::FolderItem();
+    QFileDialog dialog(nullptr, request.title, *start);
     Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
@@ -387,8 +462,11 @@ fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest
 }
 
 fw::FolderItem ResultsFileDialogs::SelectFolder(const Results::SelectFolderRequest& request) {
+    const std::optional<QString> start =
+        OpeningFolder(fw::FolderItem(), QString(), Placement::WindowInFront());
+    if (!start) return fw::FolderItem();
     // In the home folder, not in the last folder a dialog showed (see chosenIn).
-    QFileDialog dialog(nullptr, request.title, QDir::homePath());
+    QFileDialog dialog(nullptr, request.title, *start);
     Placement::BelongTo(&dialog, Placement::WindowInFront());
     dialog.setFileMode(QFileDialog::Directory);
     dialog.setOption(QFileDialog::ShowDirsOnly);

@@ -13,6 +13,7 @@
 #include <QDialog>
 #include <QPair>
 #include <QVector>
+#include <optional>
 
 class CrossPlatPushButtonFont;
 class CrossPlatformPushButton;
@@ -98,6 +99,12 @@ class ResultsFileDialogs : public Results::FileDialogs {
     fw::FolderItem ChooseOpenFile(const Results::OpenFileRequest& request) override;
     fw::FolderItem SelectFolder(const Results::SelectFolderRequest& request) override;
     // The folder a save or open dialog starts in for a requested folder (and the file the
-    // save dialog is to name there).
+    // save dialog is to name there): that folder or the nearest one above it, looked at
+    // within the window's bound, else the home folder.
     static QString StartFolder(const fw::FolderItem& folder, const QString& fileName = QString());
+    // The same, once the home folder has answered within the window's bound; nothing when
+    // it has not, and the user is told over `window`. Qt's file window looks at the home on
+    // the window's thread as it is made (its side bar names it), so none is made then.
+    static std::optional<QString> OpeningFolder(const fw::FolderItem& folder, const QString& fileName,
+                                                QObject* window);
 };

@@ -3,6 +3,7 @@
 // folder and CUPS_SERVER are set up first, the server itself starts with the first test.
 // Every test runs under a hard time-out.
 #include "Controls.h"
+#include "HomeLooksAhead.h"
 #include "PrivatePrintServer.h"
 #include "Watchdog.h"
 
@@ -18,7 +19,9 @@ int main(int argc, char** argv) {
     printtest::theServer = &server;
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // As the program starts: every window's captions are fitted as it opens.
+    // As the program starts: what Qt would look up in the home on the window's thread is
+    // looked up before the first window; every window's captions are fitted as it opens.
+    HomeLooksAhead::Install();
     Controls::InstallTextFitting();
     Controls::InstallButtonKeys();
     ::testing::InitGoogleTest(&argc, argv);

@@ -54,7 +54,21 @@ QString TempDir::writeProgramFolder() const {
 
 static const char* kVars[4] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_DOCUMENTS_DIR"};
 
+// Whether Qt's own settings are where Qt puts them unless told (the configuration folder
+// the environment named as the first test home was made): then they follow each test's
+// home. A test program that starts as the program does keeps them in a folder of the run's
+// own, which is left as it is.
+static bool qtSettingsFollowTheHome() {
+    static const bool atQtsOwnPlace = [] {
+        const QString file = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
+        return QFileInfo(file).absolutePath() ==
+               QDir(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)).absolutePath();
+    }();
+    return atQtsOwnPlace;
+}
+
 TempHome::TempHome() {
+    (void)qtSettingsFollowTheHome();
     const QString sub[4] = {QString(), QStringLiteral(".config"), QStringLiteral(".local/share"),
                             QStringLiteral("Documents")};
     for (int k = 0; k < 4; ++k) {
@@ -68,8 +82,9 @@ TempHome::TempHome() {
     // Qt's settings keep the configuration folder they first found for the whole run; what
     // Qt itself saves there (the file dialogs' last folder) goes to this home too, never to
     // the home of a test that has ended.
-    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-        QSettings::setPath(format, QSettings::UserScope, filePath(sub[1]));
+    if (qtSettingsFollowTheHome())
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, filePath(sub[1]));
 }
 
 TempHome::~TempHome() {

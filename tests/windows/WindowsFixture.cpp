@@ -18,6 +18,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QKeyEvent>
 
 namespace velquin::test {
@@ -132,6 +133,23 @@ bool WindowsFixture::WaitFor(const std::function<bool()>& condition, int timeout
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     }
     return true;
+}
+
+void WindowsFixture::WhenFileDialogUp(std::function<void(QFileDialog*)> act) {
+    auto* look = new QTimer(script ? static_cast<QObject*>(script) : qApp);
+    auto* clock = new QElapsedTimer;
+    clock->start();
+    look->setInterval(5);
+    QObject::connect(look, &QTimer::destroyed, [clock] { delete clock; });
+    QObject::connect(look, &QTimer::timeout, look, [look, clock, act = std::move(act)] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        const bool up = dialog && dialog->isVisible();
+        if (!up && clock->elapsed() < 30000) return;
+        look->stop();
+        look->deleteLater();
+        if (up) act(dialog);
+    });
+    look->start();
 }
 
 void WindowsFixture::QuestionSet(CycleTest::Kind kind, int n) {

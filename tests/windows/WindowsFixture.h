@@ -20,6 +20,8 @@
 #include <QAbstractButton>
 #include <QWidget>
 
+class QFileDialog;
+
 inline void PrintTo(const QString& s, std::ostream* os) {
     *os << '"' << s.toStdString() << '"';
 }
@@ -88,6 +90,11 @@ class WindowsFixture : public ::testing::Test {
     static void Key(QWidget* window, int key);
     // Runs the event loop until the condition holds (or a generous time passes).
     static bool WaitFor(const std::function<bool()>& condition, int timeoutMs = 5000);
+    // Acts once on the file dialog when it is the active modal window, looked for on each
+    // turn of the event loop and never waited for inside one: the program turns the loop
+    // itself while it looks at the folders, before the dialog is made. Gives up after a
+    // generous time, or as the test ends.
+    void WhenFileDialogUp(std::function<void(QFileDialog*)> act);
     // Lets deferred deletes of closed windows run.
     static void Flush();
     // A set of n questions of one kind, answered, as the scorecard and the viewer find it.

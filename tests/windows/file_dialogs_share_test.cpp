@@ -1,8 +1,10 @@
 // The save, open and folder dialogs with the folder they would open in on a share whose
 // server stops answering (a FUSE folder whose program is stopped, as a hard network mount
 // whose server went away): each opens within the window's bound, in the home folder,
-// instead of freezing the program before it shows.
+// instead of freezing the program before it shows; the program's thread is never held
+// meanwhile (the windows paint).
 #include "DelayedHome.h"
+#include "LoopGaps.h"
 #include "SaveOptions.h"
 #include "SignInSettle.h"
 #include "WindowsFixture.h"
@@ -26,14 +28,11 @@ class FileDialogsOnAShareTest : public WindowsFixture {
         WindowsFixture::TearDown();
     }
     // Opens a dialog through `open` and gives the folder it showed, rejecting it.
-    static QString shownIn(const std::function<void()>& open) {
+    QString shownIn(const std::function<void()>& open) {
         QString shown;
-        QTimer::singleShot(0, [&shown] {
-            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                shown = dialog->directory().absolutePath();
-                dialog->reject();
-            }
+        WhenFileDialogUp([&shown](QFileDialog* dialog) {
+            shown = dialog->directory().absolutePath();
+            dialog->reject();
         });
         open();
         return shown;
@@ -85,19 +84,18 @@ TEST_F(FileDialogsOnAShareTest, ADialogWhoseFolderIsOnAStoppedShareOpensInTheHom
         share.Stop();
         QString shown;
         bool rescued = false;
-        qint64 took = 0;
+        qint64 held = 0;
         {
             HomeRescue rescue(share);
-            QElapsedTimer clock;
-            clock.start();
+            LoopGaps gaps;
             shown = shownIn(r.open);
-            took = clock.elapsed();
+            held = gaps.LongestHeldMs();
             rescued = rescue.done();
         }
         share.Resume();
         Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
         EXPECT_FALSE(rescued) << "the dialog waited for the stopped share";
-        EXPECT_LT(took, 5000) << "the dialog's wait, in ms";
+        EXPECT_LT(held, 100) << "the program's thread was held, in ms";
         EXPECT_EQ(QDir(shown).canonicalPath(), QDir::home().canonicalPath());
     }
     // Once the share answers, a dialog opens in its folder again.

@@ -3,11 +3,14 @@
 // program was started from; each belongs to the window whose command opened it.
 #include "WindowsFixture.h"
 
+#include "HomeLooksAhead.h"
 #include "SaveOptions.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTimer>
@@ -50,12 +53,9 @@ TEST_F(FileDialogsTest, TheOpenDialogOfAMissingFolderOpensAboveIt) {
     QDir(root).mkpath(QStringLiteral("started here"));
     QDir::setCurrent(root + QStringLiteral("/started here"));
     QString shownIn;
-    QTimer::singleShot(0, [&] {
-        WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            shownIn = dialog->directory().canonicalPath();
-            dialog->reject();
-        }
+    WhenFileDialogUp([&](QFileDialog* dialog) {
+        shownIn = dialog->directory().canonicalPath();
+        dialog->reject();
     });
     ResultsFileDialogs dialogs;
     Results::OpenFileRequest request;
@@ -87,13 +87,10 @@ TEST_F(FileDialogsTest, EachDialogBelongsToTheWindowItWasOpenedFrom) {
         ASSERT_TRUE(WaitFor([&] { return window.isActiveWindow(); }));
         QWindow* belongsTo = nullptr;
         bool owned = true;
-        QTimer::singleShot(0, [&] {
-            WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-                belongsTo = dialog->windowHandle()->transientParent();
-                owned = dialog->parent() != nullptr;
-                dialog->reject();
-            }
+        WhenFileDialogUp([&](QFileDialog* dialog) {
+            belongsTo = dialog->windowHandle()->transientParent();
+            owned = dialog->parent() != nullptr;
+            dialog->reject();
         });
         ResultsFileDialogs files;
         d.open(files);
@@ -118,10 +115,7 @@ TEST_F(FileDialogsTest, TheSaveDialogsPromptLeavesRoomForTheFileName) {
     int nameWidth = 0;
     QString promptShown;
     bool promptWhole = false;
-    QTimer::singleShot(0, [&] {
-        WaitFor([&] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
+    WhenFileDialogUp([&](QFileDialog* dialog) {
         if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
             fieldWidth = field->width();
             nameWidth = field->fontMetrics().horizontalAdvance(request.suggestedName);
@@ -139,6 +133,29 @@ TEST_F(FileDialogsTest, TheSaveDialogsPromptLeavesRoomForTheFileName) {
     EXPECT_GE(fieldWidth, nameWidth);
     EXPECT_EQ(promptShown, request.prompt);
     EXPECT_TRUE(promptWhole);
+}
+
+// Qt keeps its file windows' last folder, history and side bar in its own settings file,
+// read as a dialog is made and written with a flush to the disk as it goes, on the
+// window's thread: kept for the run in a folder of its own, never in the home, where a
+// share that stops holds the window and a busy disk makes every dialog's end wait.
+TEST_F(FileDialogsTest, QtsOwnSettingsOfTheDialogsAreKeptOffTheHome) {
+    const QString state = HomeLooksAhead::DialogStateFolder();
+    ASSERT_FALSE(state.isEmpty()) << "no folder for Qt's settings of the dialogs";
+    EXPECT_FALSE(state.startsWith(QDir::homePath() + QLatin1Char('/')));
+    WhenFileDialogUp([](QFileDialog* dialog) { dialog->reject(); });
+    ResultsFileDialogs dialogs;
+    Results::OpenFileRequest request;
+    request.title = QStringLiteral("Open");
+    EXPECT_TRUE(dialogs.ChooseOpenFile(request).IsNull());
+    EXPECT_TRUE(QFileInfo::exists(state + QStringLiteral("/QtProject.conf")))
+        << "the dialog kept nothing there";
+    QStringList inTheHome;
+    QDirIterator found(home->path(), {QStringLiteral("QtProject.conf")}, QDir::Files | QDir::Hidden,
+                       QDirIterator::Subdirectories);
+    while (found.hasNext())
+        inTheHome << found.next();
+    EXPECT_EQ(inTheHome, QStringList{});
 }
 
 } // namespace

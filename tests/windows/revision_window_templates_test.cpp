@@ -151,10 +151,7 @@ TEST_F(RevisionWindowTest, TheRealSaveDialogAsksTheOnlyReplaceQuestion) {
     QStringList replaceQuestions;
     // Types the file's name into the save dialog and answers the dialog's own question.
     auto chooseFileAndAnswer = [&](QMessageBox::StandardButton answer) {
-        QTimer::singleShot(0, [&replaceQuestions, path, answer] {
-            WaitFor([] { return qobject_cast<QFileDialog*>(QApplication::activeModalWidget()) != nullptr; });
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-            if (!dialog) return;
+        WhenFileDialogUp([&replaceQuestions, path, answer](QFileDialog* dialog) {
             QTimer::singleShot(0, [&replaceQuestions, answer] {
                 WaitFor(
                     [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });

@@ -1,4 +1,5 @@
 #include "Controls.h"
+#include "HomeLooksAhead.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -6,7 +7,9 @@
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // As the program starts: every window's captions are fitted as it opens.
+    // As the program starts: what Qt would look up in the home on the window's thread is
+    // looked up before the first window; every window's captions are fitted as it opens.
+    HomeLooksAhead::Install();
     Controls::InstallTextFitting();
     Controls::InstallButtonKeys();
     ::testing::InitGoogleTest(&argc, argv);

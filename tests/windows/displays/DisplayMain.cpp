@@ -1,6 +1,7 @@
 #include "DisplayMain.h"
 
 #include "Controls.h"
+#include "HomeLooksAhead.h"
 
 #include <QApplication>
 #include <QDir>
@@ -179,7 +180,9 @@ int RunTests(Kind kind, int argc, char** argv) {
                                     "Qt's Wayland platform did not start on the private compositor (Debian's "
                                     "qt6-wayland; scripts/install-deps.sh installs it)")
                               : QStringLiteral("Qt's X11 platform did not start on the private X server");
-        // As the program starts: every window's captions are fitted as it opens.
+        // As the program starts: what Qt would look up in the home on the window's thread
+        // is looked up before the first window; every window's captions are fitted as it opens.
+        HomeLooksAhead::Install();
         Controls::InstallTextFitting();
         Controls::InstallButtonKeys();
         result = RUN_ALL_TESTS();

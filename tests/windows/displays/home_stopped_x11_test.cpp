@@ -1,0 +1,329 @@
+// The home folder itself (with its configuration and documents folders) on a share whose
+// server stops answering (the tests' delayed FUSE folder, its program stopped, as a hard
+// network mount whose server went away), on an X11 desktop: there the X cursor library
+// looks for the cursor theme in the home at a shape's first use, and Qt's file window
+// looks at the home as it is made. Print..., the Print window's Browse..., Save... and
+// Open... and the PDF's own save each hold the program's thread less than 100 ms: a file
+// window is not made while the home does not answer, and the user is told so; the PDF
+// lands in a folder that answers.
+#include "DisplayMain.h"
+#include "WindowsFixture.h"
+
+#include "AlgebraCompKestal.h"
+#include "DelayedHome.h"
+#include "LoopGaps.h"
+#include "OneExample.h"
+#include "PrintDialogs.h"
+#include "PrintDialogsWindow.h"
+#include "PrintJob.h"
+#include "SaveOptions.h"
+#include "SignInSettle.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <chrono>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+#include <vector>
+
+using namespace velquin::test;
+
+namespace {
+
+const QString kHomeNotAnswering = QStringLiteral("Your Home Folder Is Not Answering.");
+
+// HOME and the XDG folders of the home pointed into `home` while it lives, as a network
+// home is: its configuration, data, cache and documents folders are in it.
+class HomeIn {
+  public:
+    explicit HomeIn(const QString& home) {
+        const struct {
+            const char* name;
+            QString value;
+        } moved[] = {
+            {"HOME", home},
+            {"XDG_CONFIG_HOME", home + QStringLiteral("/.config")},
+            {"XDG_DATA_HOME", home + QStringLiteral("/.local/share")},
+            {"XDG_CACHE_HOME", home + QStringLiteral("/.cache")},
+            {"XDG_DOCUMENTS_DIR", home + QStringLiteral("/Documents")},
+        };
+        for (const auto& m : moved) {
+            QDir().mkpath(m.value);
+            m_saved.push_back({m.name, qgetenv(m.name), qEnvironmentVariableIsSet(m.name)});
+            qputenv(m.name, QFile::encodeName(m.value));
+        }
+    }
+    ~HomeIn() {
+        for (const Saved& s : m_saved)
+            if (s.had)
+                qputenv(s.name, s.value);
+            else
+                qunsetenv(s.name);
+    }
+    HomeIn(const HomeIn&) = delete;
+    HomeIn& operator=(const HomeIn&) = delete;
+
+  private:
+    struct Saved {
+        const char* name;
+        QByteArray value;
+        bool had;
+    };
+    std::vector<Saved> m_saved;
+};
+
+// How a run went: the longest the program's thread was held, and whether the share had
+// to be let go for the program to go on.
+struct Held {
+    qint64 ms = 0;
+    bool rescued = false;
+};
+
+class HomeOnAStoppedShare : public WindowsFixture {
+  protected:
+    void SetUp() override {
+        WindowsFixture::SetUp();
+        if (!displaytest::WhyNoDisplay().isEmpty())
+            GTEST_SKIP() << "no desktop: " << displaytest::WhyNoDisplay().toStdString();
+        m_share = std::make_unique<DelayedHome>(0);
+        if (!m_share->Failure().isEmpty()) GTEST_SKIP() << m_share->Failure().toStdString();
+        // The font list is read once per program, before any watch of the thread.
+        QFontDatabase::families();
+        printtest::LoadOneExample();
+        AlgebraCompKestal::P().sPageSetup =
+            QStringLiteral("size=A4;orientation=portrait;margins=15,15,15,15");
+        m_savedPrint = PrintDialogs::Hooks();
+        PrintDialogs::Hooks() = PrintDialogs::Dialogs{};
+        PrintDialogs::Install();
+        m_installed = true;
+        // No print server: the Print window offers the PDF file.
+        m_cupsServer = qgetenv("CUPS_SERVER");
+        qputenv("CUPS_SERVER", QFile::encodeName(home->filePath(QStringLiteral("no-print-server"))));
+        Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+        // A long wait of the window's thread shows the wait cursor, as the program's wiring
+        // has it.
+        Results::SetSettleWaitShown([](bool waiting) {
+            if (waiting)
+                QApplication::setOverrideCursor(Qt::WaitCursor);
+            else
+                QApplication::restoreOverrideCursor();
+        });
+        m_home = std::make_unique<HomeIn>(m_share->Path());
+    }
+    void TearDown() override {
+        if (m_share) m_share->Resume();
+        m_home.reset();
+        Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+        if (m_installed) {
+            Results::SetSettleWaitShown(nullptr);
+            PrintDialogs::Hooks() = m_savedPrint;
+            qputenv("CUPS_SERVER", m_cupsServer);
+        }
+        m_share.reset();
+        WindowsFixture::TearDown();
+    }
+
+    // Runs `act` with the home stopped, under a watch of the program's thread.
+    Held withTheHomeStopped(const std::function<void()>& act) {
+        Held held;
+        m_share->Stop();
+        {
+            HomeRescue rescue(*m_share, std::chrono::seconds(10));
+            LoopGaps gaps;
+            act();
+            held.ms = gaps.LongestHeldMs();
+            held.rescued = rescue.done();
+        }
+        m_share->Resume();
+        return held;
+    }
+
+    // Acts once on the Print window when it is the active modal window.
+    void whenPrintWindowUp(std::function<void(QDialog&)> act) {
+        script->Then(QStringLiteral("PrintWindow"),
+                     [act = std::move(act)](QWidget* window) { act(*static_cast<QDialog*>(window)); });
+    }
+
+    static void cancel(QDialog& window) {
+        auto* buttons = window.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+        if (buttons && buttons->button(QDialogButtonBox::Cancel))
+            buttons->button(QDialogButtonBox::Cancel)->click();
+        else
+            window.reject();
+    }
+    // Picks the PDF file in the Print window; false (and the window cancelled) without it.
+    static bool choosePdf(QDialog& window) {
+        auto* printers = window.findChild<QComboBox*>(QStringLiteral("printers"));
+        const int at = printers ? printers->findText(QStringLiteral("Print to File (PDF)")) : -1;
+        if (at < 0) {
+            ADD_FAILURE() << "the Print window offers no PDF file";
+            window.reject();
+            return false;
+        }
+        printers->setCurrentIndex(at);
+        return true;
+    }
+
+    std::unique_ptr<DelayedHome> m_share;
+    std::unique_ptr<HomeIn> m_home;
+    QByteArray m_cupsServer;
+    PrintDialogs::Dialogs m_savedPrint;
+    bool m_installed = false;
+};
+
+// Print...: its wait cursor is the run's first cursor shown, and the print system's
+// settings are read from the home's configuration folder too. The Print window comes.
+TEST_F(HomeOnAStoppedShare, PrintBringsThePrintWindow) {
+    bool came = false;
+    const Held held = withTheHomeStopped([&] {
+        whenPrintWindowUp([&](QDialog& window) {
+            came = true;
+            cancel(window);
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+    });
+    EXPECT_TRUE(came) << "no Print window";
+    EXPECT_FALSE(held.rescued) << "Print... waited for the stopped home";
+    EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
+}
+
+// Browse... in the Print window, the file named in a folder that answers: no file window
+// is made while the home does not answer, and the user is told; the Print window stays.
+TEST_F(HomeOnAStoppedShare, BrowseTellsTheHomeIsNotAnswering) {
+    const QString answering = home->filePath(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(answering));
+    bool fileWindow = false;
+    bool printWindowStayed = false;
+    const Held held = withTheHomeStopped([&] {
+        whenPrintWindowUp([&](QDialog& window) {
+            auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"));
+            auto* browse = window.findChild<QPushButton*>(QStringLiteral("BrowseButton"));
+            if (!file || !browse || !choosePdf(window)) {
+                ADD_FAILURE() << "the Print window has no file to browse for";
+                window.reject();
+                return;
+            }
+            file->setText(answering + QStringLiteral("/sheet.pdf"));
+            WhenFileDialogUp([&](QFileDialog* dialog) {
+                fileWindow = true;
+                dialog->reject();
+            });
+            browse->click();
+            printWindowStayed = window.isVisible();
+            cancel(window);
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+    });
+    EXPECT_FALSE(held.rescued) << "Browse... waited for the stopped home";
+    EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
+    EXPECT_FALSE(fileWindow) << "a file window was made while the home does not answer";
+    EXPECT_EQ(messages.headlines(), QStringList{kHomeNotAnswering});
+    EXPECT_TRUE(printWindowStayed);
+}
+
+// Save..., Open... and the choice of a folder: each is told, none made, the thread free,
+// whether the folder asked for answers or is the home.
+TEST_F(HomeOnAStoppedShare, TheFileWindowsTellTheHomeIsNotAnswering) {
+    const fw::FolderItem answering(home->path());
+    // The window whose command opens them, which shows the wait cursor meanwhile.
+    QWidget window;
+    window.resize(300, 200);
+    window.show();
+    ASSERT_TRUE(WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+    ResultsFileDialogs dialogs;
+    const struct {
+        const char* name;
+        std::function<fw::FolderItem()> open;
+    } rows[] = {
+        {"save",
+         [&] {
+             Results::SaveFileRequest r;
+             r.initialFolder = answering;
+             r.suggestedName = QStringLiteral("set.vq7");
+             r.title = QStringLiteral("Save Questions and Answers As...");
+             return dialogs.ChooseSaveFile(r);
+         }},
+        {"open",
+         [&] {
+             Results::OpenFileRequest r;
+             r.initialFolder = answering;
+             r.title = QStringLiteral("Open");
+             return dialogs.ChooseOpenFile(r);
+         }},
+        {"open in the home",
+         [&] {
+             Results::OpenFileRequest r;
+             r.title = QStringLiteral("Open");
+             return dialogs.ChooseOpenFile(r);
+         }},
+        {"select a folder",
+         [&] {
+             Results::SelectFolderRequest r;
+             r.title = QStringLiteral("Import Exercises");
+             return dialogs.SelectFolder(r);
+         }},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        bool made = false;
+        fw::FolderItem chosen(QStringLiteral("/not chosen"));
+        const Held held = withTheHomeStopped([&] {
+            WhenFileDialogUp([&](QFileDialog* dialog) {
+                made = true;
+                dialog->reject();
+            });
+            chosen = row.open();
+        });
+        EXPECT_FALSE(held.rescued) << "the file window waited for the stopped home";
+        EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
+        EXPECT_FALSE(made) << "a file window was made while the home does not answer";
+        EXPECT_TRUE(chosen.IsNull());
+        EXPECT_EQ(messages.headlines(), QStringList{kHomeNotAnswering});
+    }
+}
+
+// The PDF's own save, into a folder that answers: it lands whole, nothing told.
+TEST_F(HomeOnAStoppedShare, APdfLandsInAFolderThatAnswers) {
+    const QString folder = home->filePath(QStringLiteral("reports"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString pdf = folder + QStringLiteral("/sheet.pdf");
+    const Held held = withTheHomeStopped([&] {
+        whenPrintWindowUp([&](QDialog& window) {
+            auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"));
+            if (!file || !choosePdf(window)) {
+                ADD_FAILURE() << "the Print window has no file name";
+                window.reject();
+                return;
+            }
+            file->setText(pdf);
+            auto* buttons = window.findChild<QDialogButtonBox*>(QString(), Qt::FindDirectChildrenOnly);
+            if (buttons && buttons->button(QDialogButtonBox::Ok))
+                buttons->button(QDialogButtonBox::Ok)->click();
+            else
+                window.reject();
+        });
+        PrintDialogs::PrintQuestionsAndAnswers();
+        // The save goes on behind the window; waited for here with the home still stopped.
+        WaitFor([&] { return QFile::exists(pdf); }, 5000);
+    });
+    EXPECT_FALSE(held.rescued) << "the PDF's save waited for the stopped home";
+    EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
+    EXPECT_EQ(messages.headlines(), QStringList{});
+    const int landed = ::open(QFile::encodeName(pdf).constData(), O_RDONLY | O_CLOEXEC);
+    EXPECT_TRUE(landed >= 0 && ChangePresentation1::IsWholePdf(landed)) << "the PDF did not land whole";
+    if (landed >= 0) ::close(landed);
+}
+
+} // namespace
