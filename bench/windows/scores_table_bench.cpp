@@ -110,4 +110,18 @@ void BM_FillClassTableOf20000Students(benchmark::State& state) {
 }
 BENCHMARK(BM_FillClassTableOf20000Students)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// The sort of the same class by one exercise's column alone: the part of a click on a
+// heading that is not the table's.
+void BM_SortClassOf20000Students(benchmark::State& state) {
+    const Results::HistoryGrid grid = bigClass();
+    int column = 1;
+    for (auto _ : state) {
+        Results::HistoryGrid sorted = grid;
+        Results::SortHistory(sorted, column, true);
+        benchmark::DoNotOptimize(sorted.rows.size());
+        column = column % kExercises + 1;
+    }
+}
+BENCHMARK(BM_SortClassOf20000Students)->Unit(benchmark::kMillisecond);
+
 } // namespace
