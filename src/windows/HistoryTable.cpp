@@ -88,7 +88,9 @@ QVariant HistoryModel::headerData(int section, Qt::Orientation orientation, int 
 }
 
 Qt::ItemFlags HistoryModel::flags(const QModelIndex& index) const {
-    // As a table's own cells are: chosen and read, never edited (the view has no edit trigger).
+    // The flags of a table widget's own cells, which this table's cells had: a screen reader
+    // says a cell's states as it always has. Nothing is edited or dragged: the view has no
+    // edit trigger and takes no drag.
     if (!index.isValid()) return Qt::NoItemFlags;
     return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsEditable | Qt::ItemIsDragEnabled |
            Qt::ItemIsDropEnabled | Qt::ItemIsUserCheckable;

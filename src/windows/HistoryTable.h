@@ -15,7 +15,7 @@
 class HistoryModel : public QAbstractTableModel {
     Q_OBJECT
   public:
-    // The colour of each band's ground, by `Results::Band`; a cell without a band is white.
+    // The colour of each band's ground, by `Results::Band` (`Band::None`: a cell without a band).
     using BandColours = std::array<QColor, 4>;
 
     explicit HistoryModel(QObject* parent = nullptr);
@@ -23,7 +23,6 @@ class HistoryModel : public QAbstractTableModel {
     void SetGrid(Results::HistoryGrid grid, const BandColours& colours);
     // No rows; the headings stay.
     void ClearRows();
-    const Results::HistoryGrid& Grid() const { return m_grid; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
