@@ -83,7 +83,7 @@ QString scoreLine(const char* code, int correct, int answered, int seconds, doub
 QStringList column(HistoryTable* t, int c) {
     QStringList out;
     for (int r = 0; r < t->rowCount(); ++r)
-        out << (t->Text(r, c));
+        out << t->Text(r, c);
     return out;
 }
 

@@ -68,7 +68,7 @@ QStringList writeClass(const QString& folder) {
 QStringList column(HistoryTable* t, int c) {
     QStringList out;
     for (int r = 0; r < t->rowCount(); ++r)
-        out << (t->Text(r, c));
+        out << t->Text(r, c);
     return out;
 }
 
