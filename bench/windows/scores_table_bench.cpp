@@ -2,7 +2,8 @@
 // and painted on the offscreen platform: the longest stall of the window's thread
 // ("stall_ms", the longest gap between two turns of its event loop while the table is
 // filled and painted), the process's peak memory ("peak_mib") and what the fill added to
-// it ("fill_mib"). Aims: the stall under 100 ms, the peak under 300 MiB.
+// it ("fill_mib"). Aims: the stall under 100 ms, the peak under 300 MiB. Its time is that of
+// the fill with the 300 ms the window is then given to paint and settle.
 #include "AlgebraCompKestal.h"
 #include "Scores.h"
 #include "SilentPresenter.h"
