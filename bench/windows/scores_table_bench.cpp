@@ -111,18 +111,23 @@ void BM_FillClassTableOf20000Students(benchmark::State& state) {
 }
 BENCHMARK(BM_FillClassTableOf20000Students)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// The sort of the same class by one exercise's column alone: the part of a click on a
-// heading that is not the table's.
+// The sort of the same class alone, by its names (Arg 0) or by an exercise's scores (Arg 1):
+// the part of a click on a heading that is not the table's.
 void BM_SortClassOf20000Students(benchmark::State& state) {
     const Results::HistoryGrid grid = bigClass();
-    int column = 1;
+    const bool byName = state.range(0) == 0;
+    int column = byName ? 0 : 1;
+    bool ascending = false;
     for (auto _ : state) {
         Results::HistoryGrid sorted = grid;
-        Results::SortHistory(sorted, column, true);
+        Results::SortHistory(sorted, column, ascending);
         benchmark::DoNotOptimize(sorted.rows.size());
-        column = column % kExercises + 1;
+        if (byName)
+            ascending = !ascending;
+        else
+            column = column % kExercises + 1;
     }
 }
-BENCHMARK(BM_SortClassOf20000Students)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortClassOf20000Students)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
