@@ -188,34 +188,65 @@ HistoryGrid BuildStudentLayout(const QVector<StudentEntry>& entries, const Chapt
     return grid;
 }
 
-int CompareHistoryRows(const HistoryGrid& grid, int row1, int row2, int column) {
-    int c = column;
-    if (!grid.studentLayout && column == kColTime) c = kColHiddenTime;
-    const QString s1 = grid.Cell(row1, c);
-    const QString s2 = grid.Cell(row2, c);
-    if (s1.isEmpty() && s2.isEmpty()) return 0;
-    if (s1.isEmpty()) return -1;
-    if (s2.isEmpty()) return 1;
+namespace {
+
+// What a row is ordered by in a column: an empty cell before any other, a name as text, a
+// figure as its number. Worked out once a row, so that a sort of thousands of rows reads
+// and parses each cell once, not at every comparison.
+struct SortKey {
+    bool empty = true;
+    QString text;
+    double number = 0;
+};
+
+SortKey sortKeyOf(const HistoryGrid& grid, int row, int column) {
+    const int c = !grid.studentLayout && column == kColTime ? kColHiddenTime : column;
+    SortKey key;
+    key.text = grid.Cell(row, c);
+    key.empty = key.text.isEmpty();
+    if (!key.empty && column != 0) {
+        const bool score = grid.headings.value(c) == kScoreHeading;
+        key.number = numberOf(score ? key.text.chopped(1) : key.text);
+        key.text.clear();
+    }
+    return key;
+}
+
+int compareKeys(const SortKey& k1, const SortKey& k2, int column) {
+    if (k1.empty && k2.empty) return 0;
+    if (k1.empty) return -1;
+    if (k2.empty) return 1;
     if (column == 0) {
-        const int t = fw::TextCompare(s1, s2);
+        const int t = fw::TextCompare(k1.text, k2.text);
         return t < 0 ? -1 : (t > 0 ? 1 : 0);
     }
-    const bool score = grid.headings.value(c) == kScoreHeading;
-    const double v1 = numberOf(score ? s1.chopped(1) : s1);
-    const double v2 = numberOf(score ? s2.chopped(1) : s2);
-    return v1 < v2 ? -1 : (v1 > v2 ? 1 : 0);
+    return k1.number < k2.number ? -1 : (k1.number > k2.number ? 1 : 0);
+}
+
+} // namespace
+
+int CompareHistoryRows(const HistoryGrid& grid, int row1, int row2, int column) {
+    return compareKeys(sortKeyOf(grid, row1, column), sortKeyOf(grid, row2, column), column);
 }
 
 void SortHistory(HistoryGrid& grid, int column, bool ascending) {
+    QVector<SortKey> keys;
+    keys.reserve(grid.rows.size());
+    for (int r = 0; r < grid.rows.size(); ++r)
+        keys.push_back(sortKeyOf(grid, r, column));
     QVector<int> order(grid.rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
-        const int c = CompareHistoryRows(grid, a, b, column);
+        const int c = compareKeys(keys[a], keys[b], column);
         return ascending ? c < 0 : c > 0;
     });
     QVector<QStringList> rows;
     QVector<int> exercises;
     QStringList accounts, students;
+    rows.reserve(order.size());
+    exercises.reserve(order.size());
+    accounts.reserve(order.size());
+    students.reserve(order.size());
     for (const int i : order) {
         rows.push_back(grid.rows[i]);
         exercises.push_back(grid.exerciseOfRow.value(i));

@@ -4,6 +4,7 @@
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "Folders.h"
+#include "HistoryTable.h"
 #include "Messages.h"
 #include "PdfFileSave.h"
 #include "PrintJob.h"
@@ -828,17 +829,13 @@ void PrintAnalysis(const ChangePresentation1::AnalysisTable& table) {
 ChangePresentation1::AnalysisTable AnalysisTableOf(Scores* w) {
     QStringList headings;
     QVector<QStringList> rows;
-    QTableWidget* list = w->History;
-    for (int c = 0; c < list->columnCount(); ++c) {
-        const QTableWidgetItem* h = list->horizontalHeaderItem(c);
-        headings << (h ? h->text() : QString());
-    }
+    const HistoryTable* list = w->History;
+    for (int c = 0; c < list->columnCount(); ++c)
+        headings << list->Heading(c);
     for (int r = 0; r < list->rowCount(); ++r) {
         QStringList cells;
-        for (int c = 0; c < list->columnCount(); ++c) {
-            const QTableWidgetItem* item = list->item(r, c);
-            cells << (item ? item->text() : QString());
-        }
+        for (int c = 0; c < list->columnCount(); ++c)
+            cells << list->Text(r, c);
         rows << cells;
     }
     ChangePresentation1::AnalysisTable table = ChangePresentation1::MakeAnalysisTable(headings, rows);

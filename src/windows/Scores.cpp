@@ -12,6 +12,7 @@
 #include "ErrorReports.h"
 #include "ExerciseOpening.h"
 #include "Folders.h"
+#include "HistoryTable.h"
 #include "OpenSetWriter.h"
 #include "PreferenceWriter.h"
 #include "Preferences.h"
@@ -32,7 +33,6 @@
 #include <QShortcut>
 #include <QSignalBlocker>
 #include <QStandardPaths>
-#include <QTableWidget>
 
 namespace {
 
@@ -183,9 +183,8 @@ void Scores::buildControls() {
     RadioRecent = new CrossRadioButton(QStringLiteral("Last Attempt"), m_content);
     place(RadioRecent, {"RadioRecent", 632, 80, 125, 20});
 
-    History = new QTableWidget(m_content);
+    History = new HistoryTable(m_content);
     place(History, {"History", 20, 146, 760, 268});
-    History->setColumnCount(5);
     History->setEditTriggers(QAbstractItemView::NoEditTriggers);
     History->setSelectionBehavior(QAbstractItemView::SelectRows);
     History->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -301,13 +300,14 @@ void Scores::buildControls() {
         connect(p, &QComboBox::currentIndexChanged, this, [this] { DateFrom_Change(); });
     for (QComboBox* p : {PopToMM, PopToYYYY})
         connect(p, &QComboBox::currentIndexChanged, this, [this] { DateTo_Change(); });
-    connect(History, &QTableWidget::cellClicked, this, [this](int r, int c) { History_CellClick(r, c); });
+    connect(History, &QAbstractItemView::clicked, this,
+            [this](const QModelIndex& i) { History_CellClick(i.row(), i.column()); });
     // Return on a row does what a double click on it does.
     Controls::OpenRowsByKeys(History, [this](int r, int c) {
         if (!m_acting) actOnce(r, c);
     });
-    connect(History, &QTableWidget::cellDoubleClicked, this,
-            [this](int r, int c) { History_DoubleClick(r, c); });
+    connect(History, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { History_DoubleClick(i.row(), i.column()); });
     connect(History->horizontalHeader(), &QHeaderView::sectionClicked, this,
             [this](int c) { History_SortColumn(c); });
     connect(ExerciseScroll, &QScrollBar::valueChanged, this, [this] { ExerciseScroll_ValueChanged(); });

@@ -19,9 +19,9 @@ class CrossPlatformPushButton;
 class CrossPlatformStatic;
 class CrossPlatPopupMenu;
 class CrossRadioButton;
+class HistoryTable;
 class QComboBox;
 class QScrollBar;
-class QTableWidget;
 
 // A legend swatch: a bordered rectangle whose fill colour is also the colour of its
 // performance band in the table.
@@ -71,7 +71,7 @@ class Scores : public QMainWindow {
     CrossPlatPopupMenu* PopChapters = nullptr;
     CrossRadioButton* RadioAll = nullptr;
     CrossRadioButton* RadioRecent = nullptr;
-    QTableWidget* History = nullptr;
+    HistoryTable* History = nullptr;
     QScrollBar* ExerciseScroll = nullptr;
     CrossPlatformPushButton* pushRetrieve = nullptr;
     CrossPlatformPushButton* pushPrint = nullptr;
@@ -175,7 +175,6 @@ class Scores : public QMainWindow {
     void GetRelevantFiles();
     void FillPopClassStud();
     void showGrid();
-    void paintBands();
     void applyWidths(const QString& widths);
     // Acts on a double click; false when the window is gone afterwards.
     bool actOnce(int row, int column);

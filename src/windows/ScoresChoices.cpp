@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "ErrorReports.h"
 #include "Folders.h"
+#include "HistoryTable.h"
 #include "InformWindow.h"
 #include "ResultsFiles.h"
 #include "SignInSettle.h"
@@ -15,7 +16,6 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
-#include <QTableWidget>
 #include <chrono>
 #include <functional>
 #include <utility>
@@ -37,7 +37,7 @@ int Scores::levelIndex() const {
 }
 
 void Scores::DeleteHistoryItems() {
-    History->setRowCount(0);
+    History->Model()->ClearRows();
     Grid.rows.clear();
     Grid.exerciseOfRow.clear();
     Grid.accountOfRow.clear();

@@ -3,11 +3,11 @@
 
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
+#include "HistoryTable.h"
 #include "Messages.h"
 #include "OutputModes.h"
 #include "ResultsFiles.h"
 #include "SignInSettle.h"
-#include "SpokenText.h"
 #include "WindowWait.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -16,7 +16,6 @@
 #include <QHeaderView>
 #include <QPointer>
 #include <QScrollBar>
-#include <QTableWidget>
 
 namespace {
 
@@ -24,19 +23,6 @@ const QString kOverall = QStringLiteral("Overall");
 
 bool usableReadable(const fw::FolderItem& f) {
     return Results::IsUsableFolder(f) && f.IsReadable();
-}
-
-// A cell as a screen reader says it: its column's heading, then its text, so that a row
-// read as a whole says which figure is which ("Correct 4, Attempts 10, Score 40 per cent");
-// an empty cell is "blank", not left out. The figures are said as the questions' figures
-// are; the names in the first column as they stand.
-QString spokenCell(const Results::HistoryGrid& grid, int row, int column) {
-    const QString shown = grid.ShownCell(row, column).trimmed();
-    const QString said = shown.isEmpty() ? QStringLiteral("blank")
-                         : column == 0   ? shown
-                                         : SpokenText::Read(shown);
-    const QString heading = grid.headings.value(column).trimmed();
-    return heading.isEmpty() ? said : heading + QLatin1Char(' ') + said;
 }
 
 } // namespace
@@ -75,24 +61,13 @@ void Scores::applyWidths(const QString& widths) {
 }
 
 void Scores::showGrid() {
-    History->setRowCount(0);
-    History->setColumnCount(int(Grid.headings.size()));
-    History->setHorizontalHeaderLabels(Grid.headings);
-    History->setRowCount(int(Grid.rows.size()));
-    for (int r = 0; r < Grid.rows.size(); ++r) {
-        for (int c = 0; c < Grid.headings.size(); ++c) {
-            auto* item = new QTableWidgetItem(Grid.ShownCell(r, c));
-            item->setData(Qt::AccessibleTextRole, spokenCell(Grid, r, c));
-            if (c >= 1) item->setTextAlignment(Qt::AlignCenter);
-            const bool overallRow = !Grid.studentLayout && Grid.exerciseOfRow.value(r) == 0;
-            if (overallRow && c <= Results::kColTime) {
-                QFont f = item->font();
-                f.setBold(true);
-                item->setFont(f);
-            }
-            History->setItem(r, c, item);
-        }
-    }
+    // The rows are handed to the table's model in one change: the cells are worked out as
+    // the table shows them, so a class of thousands leaves the window answering at once.
+    HistoryModel::BandColours colours;
+    for (const Results::Band band : {Results::Band::None, Results::Band::Revision,
+                                     Results::Band::Satisfactory, Results::Band::Outstanding})
+        colours[std::size_t(band)] = BandColour(band);
+    History->Model()->SetGrid(Grid, colours);
     if (Grid.studentLayout) {
         const int n = Grid.exerciseCount;
         iClassExToShow = Results::ClassExercisesToShow(History->width());
@@ -109,7 +84,6 @@ void Scores::showGrid() {
         applyWidths(Results::DefaultColumnWidths(Grid.onFile));
     }
     SizeHistoryListbox();
-    paintBands();
     History->scrollToTop();
 }
 
@@ -125,16 +99,6 @@ QColor Scores::BandColour(Results::Band band) const {
         break;
     }
     return Qt::white;
-}
-
-void Scores::paintBands() {
-    // The bands are light grounds of their own: their text is black on any desktop.
-    for (int r = 0; r < History->rowCount(); ++r)
-        for (int c = 0; c < History->columnCount(); ++c)
-            if (QTableWidgetItem* item = History->item(r, c)) {
-                item->setBackground(BandColour(Results::BandOf(Results::BandTextOfCell(Grid, r, c))));
-                item->setForeground(QColor(0, 0, 0));
-            }
 }
 
 void Scores::ExerciseScroll_ValueChanged() {
@@ -281,6 +245,6 @@ void Scores::reloadKeepingRow(const std::optional<Results::LoadRequest>& again, 
     const int r = std::clamp(row, 0, History->rowCount() - 1);
     const int c = std::clamp(column, 0, std::max(0, History->columnCount() - 1));
     History->setCurrentCell(r, c);
-    History->scrollTo(History->model()->index(r, c));
+    History->scrollTo(History->Model()->index(r, c));
     History->setFocus(Qt::OtherFocusReason);
 }

@@ -2,12 +2,12 @@
 // left out, the title lines of its choices.
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
+#include "HistoryTable.h"
 #include "PrintDialogs.h"
 #include "Scores.h"
 #include "TempDir.h"
 
 #include <QComboBox>
-#include <QTableWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -22,16 +22,15 @@ TEST(AnalysisWindowPrint, ListBecomesTheTableWithItsTitleLines) {
     K.gStudentName = QStringLiteral("Smith_Jo");
     Scores* w = Scores::Instance();
     ASSERT_NE(w, nullptr);
-    QTableWidget* list = w->History;
-    list->setColumnCount(7);
-    list->setHorizontalHeaderLabels(
-        {"Exercise", "Correct", "Attempts", "Score", "Time/Question", "Hidden Time", "On File"});
-    list->setRowCount(2);
-    const QStringList rows[] = {{"1A", "5", "6", "83%", "0:30", "30", "Yes"},
-                                {"Total", "9", "12", "75%", "0:40", "40", "No"}};
-    for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 7; ++c)
-            list->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    Results::HistoryGrid grid;
+    grid.headings =
+        QStringList{"Exercise", "Correct", "Attempts", "Score", "Time/Question", "Hidden Time", "On File"};
+    grid.columnCount = 7;
+    grid.onFile = true;
+    grid.rows = {{"1A", "5", "6", "83%", "0:30", "30", "Yes"},
+                 {"Total", "9", "12", "75%", "0:40", "40", "No"}};
+    grid.exerciseOfRow = {1, 2};
+    w->History->Model()->SetGrid(grid, HistoryModel::BandColours{});
     const int year = w->ScoreLevel->findText(QStringLiteral("Year 7 Aggregate Performance"));
     ASSERT_GE(year, 0);
     w->ScoreLevel->blockSignals(true);

@@ -5,6 +5,7 @@
 #include "ClassCopy.h"
 #include "ClassNames.h"
 #include "CsvReader.h"
+#include "HistoryTable.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "PasswordHash.h"
@@ -37,7 +38,6 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionHeader>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -80,10 +80,10 @@ QString scoreLine(const char* code, int correct, int answered, int seconds, doub
         .arg(fw::CStr(savedAt), QString::fromLatin1(heading));
 }
 
-QStringList column(QTableWidget* t, int c) {
+QStringList column(HistoryTable* t, int c) {
     QStringList out;
     for (int r = 0; r < t->rowCount(); ++r)
-        out << (t->item(r, c) ? t->item(r, c)->text() : QString());
+        out << t->Text(r, c);
     return out;
 }
 
@@ -167,7 +167,7 @@ TEST_F(AnalysisWindow, TeacherFiltersByClassAndDateSortsAndExportsCsv) {
     auto* level = control<QComboBox>(w, "ScoreLevel");
     auto* classStud = control<QComboBox>(w, "PopClassStud");
     auto* chapters = control<QComboBox>(w, "PopChapters");
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     ASSERT_EQ(level->count(), 4);
     EXPECT_EQ(level->itemText(0), QStringLiteral("Year 7 Aggregate Performance"));
     EXPECT_EQ(level->currentIndex(), -1);
@@ -185,24 +185,26 @@ TEST_F(AnalysisWindow, TeacherFiltersByClassAndDateSortsAndExportsCsv) {
     chapters->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 3);
     // All dates: class 7A only (Smith_John twice and Smith_Jo), never 7AB.
-    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("13"));
-    EXPECT_EQ(history->item(0, 2)->text(), QStringLiteral("20"));
+    EXPECT_EQ(history->Text(0, 1), QStringLiteral("13"));
+    EXPECT_EQ(history->Text(0, 2), QStringLiteral("20"));
 
     // From June 2020: the May attempt drops out.
     choose(control<QComboBox>(w, "PopFromYYYY"), QStringLiteral("2020"));
     choose(control<QComboBox>(w, "PopFromMM"), QStringLiteral("June"));
     ASSERT_GT(history->rowCount(), 3);
-    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("9"));
-    EXPECT_EQ(history->item(0, 3)->text(), QStringLiteral("90%"));
-    EXPECT_EQ(history->item(1, 3)->text(), QStringLiteral("60%"));
-    EXPECT_EQ(history->item(2, 3)->text(), QStringLiteral("10%"));
+    EXPECT_EQ(history->Text(0, 1), QStringLiteral("9"));
+    EXPECT_EQ(history->Text(0, 3), QStringLiteral("90%"));
+    EXPECT_EQ(history->Text(1, 3), QStringLiteral("60%"));
+    EXPECT_EQ(history->Text(2, 3), QStringLiteral("10%"));
     const int last = history->rowCount() - 1;
-    EXPECT_EQ(history->item(last, 0)->text(), QStringLiteral("Overall"));
-    EXPECT_EQ(history->item(last, 3)->text(), QStringLiteral("53%"));
-    EXPECT_TRUE(history->item(last, 0)->font().bold());
+    EXPECT_EQ(history->Text(last, 0), QStringLiteral("Overall"));
+    EXPECT_EQ(history->Text(last, 3), QStringLiteral("53%"));
+    EXPECT_TRUE(history->model()->index(last, 0).data(Qt::FontRole).value<QFont>().bold());
     // Bands from the legend: 90% outstanding (yellow), 60% satisfactory (green).
-    EXPECT_EQ(history->item(0, 0)->background().color(), QColor(255, 255, 0));
-    EXPECT_EQ(history->item(1, 4)->background().color(), QColor(0, 255, 0));
+    EXPECT_EQ(history->model()->index(0, 0).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(255, 255, 0));
+    EXPECT_EQ(history->model()->index(1, 4).data(Qt::BackgroundRole).value<QBrush>().color(),
+              QColor(0, 255, 0));
     save(w, "analysis_class.png");
 
     // Sort by the hidden seconds of "Time/Question": 5 s, 10 s, 60 s; empty rows first.
@@ -233,7 +235,7 @@ TEST_F(AnalysisWindow, TeacherFiltersByClassAndDateSortsAndExportsCsv) {
     for (int r = 0; r < history->rowCount(); ++r) {
         ASSERT_EQ(csv[5 + r].size(), 5);
         for (int c = 0; c < 5; ++c)
-            EXPECT_EQ(csv[5 + r][c], history->item(r, c)->text()) << r << "," << c;
+            EXPECT_EQ(csv[5 + r][c], history->Text(r, c)) << r << "," << c;
     }
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QStringLiteral(" | ")).toStdString();
 }
@@ -248,7 +250,7 @@ TEST_F(AnalysisWindow, CsvWithAnEmptyTableAsksForTheChoices) {
 
 TEST_F(AnalysisWindow, ClassTableLeadsToTheStudentDoubleClicked) {
     Scores* w = open(true);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
     choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
@@ -256,7 +258,7 @@ TEST_F(AnalysisWindow, ClassTableLeadsToTheStudentDoubleClicked) {
     // Each name with its files' account beside it.
     const QString account = QStringLiteral(" (") + Results::AccountName(::geteuid()) + QLatin1Char(')');
     EXPECT_EQ(column(history, 0), (QStringList{"Smith, Jo" + account, "Smith, John" + account}));
-    EXPECT_EQ(history->horizontalHeaderItem(1)->text(), QStringLiteral("Ex.1"));
+    EXPECT_EQ(history->Heading(1), QStringLiteral("Ex.1"));
     save(w, "analysis_students.png");
 
     // Clicks on two rows are not a double click.
@@ -268,7 +270,7 @@ TEST_F(AnalysisWindow, ClassTableLeadsToTheStudentDoubleClicked) {
     EXPECT_EQ(control<QComboBox>(w, "PopClass")->currentText(), QStringLiteral("7A"));
     EXPECT_EQ(control<QComboBox>(w, "PopClassStud")->currentText(), QStringLiteral("Smith, John"));
     ASSERT_GT(history->rowCount(), 3);
-    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("13"));
+    EXPECT_EQ(history->Text(0, 1), QStringLiteral("13"));
     EXPECT_EQ(history->columnCount(), 8);
     EXPECT_FALSE(history->isColumnHidden(6)) << "the On File column at the student level";
     EXPECT_TRUE(history->isColumnHidden(5));
@@ -295,7 +297,7 @@ TEST_F(AnalysisWindow, TheAccountBesideTheNameShowsAtEveryLevelInThePrintAndTheC
     QStringList printedNames;
     Scores::Hooks().sendScoresToPrinter = [&](Scores* s) { printedNames = column(s->History, 0); };
     Scores* w = open(true);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     auto exported = [&](const char* name) {
         dialogs.saveAnswer =
             fw::FolderItem(dir->filePath(QStringLiteral("Documents/") + QLatin1String(name)));
@@ -351,10 +353,10 @@ TEST_F(AnalysisWindow, StudentsNewAttemptRunsTheClickedRowsExercise) {
     Scores* w = open(false);
     EXPECT_FALSE(control<QComboBox>(w, "ScoreLevel")->isVisible());
     EXPECT_FALSE(control<QPushButton>(w, "pushExportAsCSV")->isVisible());
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 3);
-    EXPECT_EQ(history->item(1, 6)->text(), QStringLiteral("Yes"));
+    EXPECT_EQ(history->Text(1, 6), QStringLiteral("Yes"));
     save(w, "analysis_student.png");
 
     // Sort by score so that row 0 is no longer exercise 1; the asked and the run
@@ -362,9 +364,9 @@ TEST_F(AnalysisWindow, StudentsNewAttemptRunsTheClickedRowsExercise) {
     history->horizontalHeader()->sectionClicked(3);
     int row = -1;
     for (int r = 0; r < history->rowCount(); ++r)
-        if (history->item(r, 3)->text() == QStringLiteral("10%")) row = r;
+        if (history->Text(r, 3) == QStringLiteral("10%")) row = r;
     ASSERT_GE(row, 0);
-    const QString name = history->item(row, 0)->text();
+    const QString name = history->Text(row, 0);
     messages.answers = {true};
     w->History_CellClick(row, 2);
     w->History_CellClick(row, 2);
@@ -380,8 +382,8 @@ TEST_F(AnalysisWindow, StudentsNewAttemptRunsTheClickedRowsExercise) {
     messages.shown.clear();
     int yes = -1, overall = -1;
     for (int r = 0; r < history->rowCount(); ++r) {
-        if (history->item(r, 6)->text() == QStringLiteral("Yes")) yes = r;
-        if (history->item(r, 0)->text() == QStringLiteral("Overall")) overall = r;
+        if (history->Text(r, 6) == QStringLiteral("Yes")) yes = r;
+        if (history->Text(r, 0) == QStringLiteral("Overall")) overall = r;
     }
     w->History_CellClick(yes, 0);
     w->History_CellClick(yes, 0);
@@ -440,7 +442,7 @@ TEST_F(AnalysisWindow, LevelsListFilesAndForceAttempts) {
     auto* level = control<QComboBox>(w, "ScoreLevel");
     auto* all = control<QRadioButton>(w, "RadioAll");
     auto* recent = control<QRadioButton>(w, "RadioRecent");
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     choose(level, QStringLiteral("Student"));
     EXPECT_TRUE(control<QComboBox>(w, "PopClass")->isVisible());
     EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a St&udent:"));
@@ -457,13 +459,13 @@ TEST_F(AnalysisWindow, LevelsListFilesAndForceAttempts) {
     EXPECT_EQ(control<QLabel>(w, "StaticClassStud")->text(), QStringLiteral("Select a &Class:"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 3);
-    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("23"));
+    EXPECT_EQ(history->Text(0, 1), QStringLiteral("23"));
     // A sort, then the "Exercise" heading brings back the chapter's order.
     history->horizontalHeader()->sectionClicked(3);
-    EXPECT_NE(history->item(0, 0)->text(), QStringLiteral("1.  Whole Numbers"));
+    EXPECT_NE(history->Text(0, 0), QStringLiteral("1.  Whole Numbers"));
     history->horizontalHeader()->sectionClicked(0);
-    EXPECT_EQ(history->item(0, 0)->text(), QStringLiteral("1.  Whole Numbers"));
-    EXPECT_EQ(history->item(history->rowCount() - 1, 0)->text(), QStringLiteral("Overall"));
+    EXPECT_EQ(history->Text(0, 0), QStringLiteral("1.  Whole Numbers"));
+    EXPECT_EQ(history->Text(history->rowCount() - 1, 0), QStringLiteral("Overall"));
     EXPECT_TRUE(messages.shown.isEmpty()) << messages.headlines().join(QStringLiteral(" | ")).toStdString();
 }
 
@@ -483,9 +485,9 @@ TEST_F(AnalysisWindow, EmptyScoresFolderAndMissingNetworkFolder) {
     messages.shown.clear();
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     ASSERT_GT(history->rowCount(), 3);
-    EXPECT_EQ(history->item(1, 3)->text(), QStringLiteral("75%"));
+    EXPECT_EQ(history->Text(1, 3), QStringLiteral("75%"));
     EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Network Directory Can't Be Established")});
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0 + 1);
     EXPECT_EQ(messages.headlines(),
@@ -499,7 +501,7 @@ TEST_F(AnalysisWindow, EmptyScoresFolderAndMissingNetworkFolder) {
 // the home answers, loads as before.
 TEST_F(AnalysisWindow, AHomeThatDoesNotAnswerInTimeIsToldAndTheNextChoiceLoads) {
     Scores* w = openJohnsChapterOne();
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     auto* chapters = control<QComboBox>(w, "PopChapters");
     const int rows = history->rowCount();
     ASSERT_GT(rows, 0);
@@ -552,7 +554,7 @@ TEST_F(AnalysisWindow, ZoomLaysOutButtonsLegendAndTable) {
     auto* exitButton = control<QPushButton>(w, "pushExit");
     auto* print = control<QPushButton>(w, "pushPrint");
     auto* rect = control<QWidget>(w, "RectRevReq");
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     EXPECT_EQ(exitButton->y(), height - 40);
     EXPECT_EQ(print->x() + print->width(), width - 20);
     EXPECT_EQ(print->width(), 136);
@@ -577,9 +579,9 @@ TEST_F(AnalysisWindow, ViewScoresIsOfferedOnceTheWindowIsInstalled) {
 
 TEST_F(AnalysisWindow, AMouseDoubleClickAsksOnce) {
     Scores* w = openJohnsChapterOne();
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     ASSERT_GT(history->rowCount(), 3);
-    const QPoint p = history->visualItemRect(history->item(2, 0)).center();
+    const QPoint p = history->visualRect(history->model()->index(2, 0)).center();
     QWidget* viewport = history->viewport();
     auto send = [&](QEvent::Type type) {
         QMouseEvent e(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
@@ -623,7 +625,7 @@ TEST_F(AnalysisWindow, TheStartOfThePeriodNeverFollowsItsEnd) {
 
 TEST_F(AnalysisWindow, ARangeWithoutScoresLeavesNothingToReload) {
     Scores* w = open(true);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Year 7 Aggregate Performance"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 3);
@@ -638,7 +640,7 @@ TEST_F(AnalysisWindow, ARangeWithoutScoresLeavesNothingToReload) {
 
 TEST_F(AnalysisWindow, ExerciseColumnsOfAClassTablePage) {
     Scores* w = open(true);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     auto* scroll = control<QScrollBar>(w, "ExerciseScroll");
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
     choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
@@ -695,7 +697,7 @@ TEST_F(AnalysisWindow, PrintLoadsWhatIsMissingThenPrints) {
     EXPECT_EQ(printed, 1);
     EXPECT_EQ(rowsPrinted, rows);
     w->RadioAll_Action(); // empties the table and loads it again
-    w->History->setRowCount(0);
+    w->History->Model()->ClearRows();
     print->click();
     EXPECT_EQ(printed, 2);
     EXPECT_EQ(w->History->rowCount(), rows);
@@ -725,13 +727,13 @@ TEST_F(AnalysisWindow, AltXAndEscapeExit) {
 // "Overall" of the class table, and a heading of the students' own table.
 TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
     Scores* w = open(true);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
     choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     QHeaderView* header = history->horizontalHeader();
     const int overall = history->columnCount() - 1;
-    ASSERT_EQ(history->horizontalHeaderItem(overall)->text(), QStringLiteral("Overall"));
+    ASSERT_EQ(history->Heading(overall), QStringLiteral("Overall"));
     header->sectionClicked(overall);
     ASSERT_TRUE(header->isSortIndicatorShown());
     ASSERT_EQ(header->sortIndicatorSection(), overall);
@@ -741,8 +743,7 @@ TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
     const int indicator = header->style()->pixelMetric(QStyle::PM_HeaderMarkSize, &option, header);
     const QFontMetrics metrics(header->font());
     auto needed = [&](int section) {
-        return metrics.horizontalAdvance(history->horizontalHeaderItem(section)->text()) + indicator +
-               3 * margin;
+        return metrics.horizontalAdvance(history->Heading(section)) + indicator + 3 * margin;
     };
     EXPECT_GE(header->sectionSize(overall), needed(overall));
     save(header, "sorted_overall.png");
@@ -755,7 +756,7 @@ TEST_F(AnalysisWindow, ASortedHeadingHasRoomForItsIndicator) {
 // its column ("Attempts", "Time/Question" cut short).
 TEST_F(AnalysisWindow, ChoosingARowLeavesTheHeadingsWhole) {
     Scores* w = openJohnsChapterOne();
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     ASSERT_GT(history->rowCount(), 3);
     const QImage before = history->horizontalHeader()->grab().toImage();
     history->selectRow(2);
@@ -768,30 +769,30 @@ TEST_F(AnalysisWindow, ChoosingARowLeavesTheHeadingsWhole) {
 // A row as a screen reader reads it, cell by cell: each cell with its column's heading and
 // an empty cell as "blank", in View Scores, after a sort, and in the teacher's class table.
 TEST_F(AnalysisWindow, EachCellIsHeardWithItsColumnsHeading) {
-    const auto heard = [](QTableWidget* table, int row, int column) {
+    const auto heard = [](HistoryTable* table, int row, int column) {
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(table);
         QAccessibleInterface* cell =
             a && a->tableInterface() ? a->tableInterface()->cellAt(row, column) : nullptr;
         return cell ? cell->text(QAccessible::Name) : QString();
     };
-    const auto rowOf = [](QTableWidget* table, int column, const QString& text) {
+    const auto rowOf = [](HistoryTable* table, int column, const QString& text) {
         for (int r = 0; r < table->rowCount(); ++r)
-            if (table->item(r, column) && table->item(r, column)->text() == text) return r;
+            if (table->Text(r, column) == text) return r;
         return -1;
     };
     Scores* w = openJohnsChapterOne();
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     ASSERT_GT(history->rowCount(), 3);
     int scored = rowOf(history, 3, QStringLiteral("10%"));
     ASSERT_GE(scored, 0);
-    EXPECT_EQ(heard(history, scored, 0), QStringLiteral("Exercise ") + history->item(scored, 0)->text());
+    EXPECT_EQ(heard(history, scored, 0), QStringLiteral("Exercise ") + history->Text(scored, 0));
     EXPECT_EQ(heard(history, scored, 1), QStringLiteral("Correct 1"));
     EXPECT_EQ(heard(history, scored, 2), QStringLiteral("Attempts 10"));
     EXPECT_EQ(heard(history, scored, 3), QStringLiteral("Score 10 per cent"));
     EXPECT_EQ(heard(history, scored, 4), QStringLiteral("Time/Question 10 seconds"));
     int unscored = -1;
     for (int r = 0; r < history->rowCount() && unscored < 0; ++r)
-        if (history->item(r, 1)->text().isEmpty()) unscored = r;
+        if (history->Text(r, 1).isEmpty()) unscored = r;
     ASSERT_GE(unscored, 0);
     EXPECT_EQ(heard(history, unscored, 1), QStringLiteral("Correct blank"));
     EXPECT_EQ(heard(history, unscored, 3), QStringLiteral("Score blank"));
@@ -807,15 +808,15 @@ TEST_F(AnalysisWindow, EachCellIsHeardWithItsColumnsHeading) {
 
     // The teacher's table of a class: each student's name and each exercise's score.
     w = open(true);
-    history = control<QTableWidget>(w, "History");
+    history = control<HistoryTable>(w, "History");
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
     choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7A"));
     control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
     int john = -1;
     for (int r = 0; r < history->rowCount(); ++r)
-        if (history->item(r, 0)->text().startsWith(QStringLiteral("Smith, John"))) john = r;
+        if (history->Text(r, 0).startsWith(QStringLiteral("Smith, John"))) john = r;
     ASSERT_GE(john, 0);
-    EXPECT_EQ(heard(history, john, 0), QStringLiteral("Student Name ") + history->item(john, 0)->text());
+    EXPECT_EQ(heard(history, john, 0), QStringLiteral("Student Name ") + history->Text(john, 0));
     EXPECT_EQ(heard(history, john, 1), QStringLiteral("Ex.1 65 per cent"));
     EXPECT_EQ(heard(history, john, 2), QStringLiteral("Ex.2 blank"));
     EXPECT_EQ(heard(history, john, 3), QStringLiteral("Ex.3 10 per cent"));
@@ -847,7 +848,7 @@ TEST_F(AnalysisWindow, ManyFilesOfOneAccountGiveAShortNoteAndTheWindowKeepsTurni
         ~Usual() { Results::SetWindowWaitBound(std::chrono::milliseconds::zero()); }
     } usual;
     Scores* w = open(true);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
     choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7C"));
     // The watch: a tick every few milliseconds on the window's thread while it loads.
@@ -910,7 +911,7 @@ TEST_F(AnalysisWindow, EachAccountOfOneNameHasItsRowAndItsOwnResults) {
           std::tuple{1, QStringLiteral("Nguyen, Ava_") + tag, QStringLiteral("80%")}}) {
         SCOPED_TRACE(expectedStudent.toStdString());
         Scores* w = open(true);
-        auto* history = control<QTableWidget>(w, "History");
+        auto* history = control<HistoryTable>(w, "History");
         choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Class Individual Performance"));
         choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7D"));
         control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
@@ -963,7 +964,7 @@ TEST_F(AnalysisWindow, TheNamesNoteTellsEachThingOnceARun) {
         choose(control<QComboBox>(w, "PopClassStud"), QStringLiteral("7C"));
         control<QComboBox>(w, "PopChapters")->setCurrentIndex(-1);
         control<QComboBox>(w, "PopChapters")->setCurrentIndex(0);
-        EXPECT_GT(control<QTableWidget>(w, "History")->rowCount(), 0);
+        EXPECT_GT(control<HistoryTable>(w, "History")->rowCount(), 0);
         return w;
     };
     loadClass(QStringLiteral("Class Individual Performance"));
@@ -1018,7 +1019,7 @@ TEST_F(AnalysisWindow, TheStudentListShowsEachTaggedFileUnderItsOwnersAccount) {
         ASSERT_EQ(::chown(QFile::encodeName(dir->filePath(name)).constData(), f.owner, f.owner), 0);
     }
     Scores* w = open(true);
-    auto* history = control<QTableWidget>(w, "History");
+    auto* history = control<HistoryTable>(w, "History");
     auto* students = control<QComboBox>(w, "PopClassStud");
     choose(control<QComboBox>(w, "ScoreLevel"), QStringLiteral("Student"));
     choose(control<QComboBox>(w, "PopClass"), QStringLiteral("7E"));
@@ -1044,4 +1045,65 @@ TEST_F(AnalysisWindow, TheStudentListShowsEachTaggedFileUnderItsOwnersAccount) {
             << column(history, 2).join('|').toStdString() << " / "
             << column(history, 3).join('|').toStdString();
     }
+}
+
+// A class of 2,000 students shown at once: the table is told of its new rows in one
+// change, never cell by cell (a change per cell is work for the window's thread and for a
+// screen reader on each of the class's 40,000 cells before the window answers again), and
+// every cell, the last row's too, reads, sounds and is coloured as its row says.
+TEST_F(AnalysisWindow, ABigClassTableIsShownInOneChangeAndEachCellReadsAsItsRow) {
+    constexpr int kStudents = 2000;
+    Results::HistoryGrid grid;
+    grid.studentLayout = true;
+    grid.exerciseCount = 18;
+    grid.headings << QStringLiteral("Student Name");
+    for (int e = 1; e <= grid.exerciseCount; ++e)
+        grid.headings << QStringLiteral("Ex.%1").arg(e);
+    grid.headings << QStringLiteral("Overall");
+    grid.columnCount = int(grid.headings.size());
+    for (int s = 0; s < kStudents; ++s) {
+        QStringList row{QStringLiteral("Surname%1, First").arg(s, 4, 10, QLatin1Char('0'))};
+        for (int e = 1; e <= grid.exerciseCount; ++e)
+            row << (e == 2 ? QString() : QStringLiteral("%1%").arg((s + e) % 101));
+        row << QStringLiteral("%1%").arg(s % 101);
+        grid.rows << row;
+        grid.accountOfRow << QStringLiteral("s%1").arg(s);
+        grid.studentOfRow << row[0];
+    }
+    Scores* w = open(true);
+    auto* history = control<QAbstractItemView>(w, "History");
+    QAbstractItemModel* model = history->model();
+    int cellChanges = 0;
+    int rowChanges = 0;
+    QObject::connect(model, &QAbstractItemModel::dataChanged, [&] { ++cellChanges; });
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, [&] { ++rowChanges; });
+    QObject::connect(model, &QAbstractItemModel::modelReset, [&] { ++rowChanges; });
+    w->Grid = grid;
+    w->History_SortColumn(1); // sorted by Ex.1, so that the rows are not in the grid's order
+    EXPECT_EQ(cellChanges, 0);
+    EXPECT_LE(rowChanges, 2);
+    ASSERT_EQ(model->rowCount(), kStudents);
+    ASSERT_EQ(model->columnCount(), grid.columnCount);
+    save(w, "analysis_big_class.png");
+
+    // The last row after the sort has the highest Ex.1 score, 100%.
+    const int last = kStudents - 1;
+    const auto cell = [&](int c, int role = Qt::DisplayRole) { return model->index(last, c).data(role); };
+    const QString name = cell(0).toString();
+    const int s = name.mid(7, 4).toInt();
+    EXPECT_EQ(cell(1).toString(), QStringLiteral("100%"));
+    EXPECT_EQ(cell(grid.columnCount - 1).toString(), QStringLiteral("%1%").arg(s % 101));
+    EXPECT_EQ(cell(1, Qt::AccessibleTextRole).toString(), QStringLiteral("Ex.1 100 per cent"));
+    EXPECT_EQ(cell(2, Qt::AccessibleTextRole).toString(), QStringLiteral("Ex.2 blank"));
+    EXPECT_EQ(cell(1, Qt::BackgroundRole).value<QBrush>().color(), w->BandColour(Results::Band::Outstanding));
+    EXPECT_EQ(cell(2, Qt::BackgroundRole).value<QBrush>().color(), QColor(Qt::white));
+    EXPECT_EQ(cell(0, Qt::BackgroundRole).value<QBrush>().color(),
+              w->BandColour(Results::BandOf(QStringLiteral("%1%").arg(s % 101))));
+    EXPECT_EQ(cell(1, Qt::ForegroundRole).value<QBrush>().color(), QColor(0, 0, 0));
+    EXPECT_EQ(Qt::Alignment(cell(1, Qt::TextAlignmentRole).toInt()), Qt::AlignCenter);
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(history);
+    ASSERT_TRUE(a && a->tableInterface());
+    QAccessibleInterface* heard = a->tableInterface()->cellAt(last, 1);
+    ASSERT_NE(heard, nullptr);
+    EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Ex.1 100 per cent"));
 }

@@ -11,6 +11,7 @@
 #include "ClassNames.h"
 #include "CountedOpendir.h"
 #include "DelayedHome.h"
+#include "HistoryTable.h"
 #include "MLMarkup.h"
 #include "ResultsFiles.h"
 #include "ResultsFixture.h"
@@ -22,7 +23,6 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
-#include <QTableWidget>
 #include <unistd.h>
 
 using namespace velquin::test;
@@ -65,10 +65,10 @@ QStringList writeClass(const QString& folder) {
     return shown;
 }
 
-QStringList column(QTableWidget* t, int c) {
+QStringList column(HistoryTable* t, int c) {
     QStringList out;
     for (int r = 0; r < t->rowCount(); ++r)
-        out << (t->item(r, c) ? t->item(r, c)->text() : QString());
+        out << t->Text(r, c);
     return out;
 }
 
@@ -105,7 +105,7 @@ class BigClassFolder : public ResultsTest {
         auto* classes = w->findChild<QComboBox*>(QStringLiteral("PopClassStud"));
         auto* ofClass = w->findChild<QComboBox*>(QStringLiteral("PopClass"));
         auto* chapters = w->findChild<QComboBox*>(QStringLiteral("PopChapters"));
-        auto* history = w->findChild<QTableWidget*>(QStringLiteral("History"));
+        auto* history = w->findChild<HistoryTable*>(QStringLiteral("History"));
         ASSERT_TRUE(level && classes && ofClass && chapters && history);
         const QString root = QFileInfo(scores).absolutePath();
 

@@ -17,6 +17,7 @@
 #include "ExerciseOpening.h"
 #include "ExerciseSaving.h"
 #include "Folders.h"
+#include "HistoryTable.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OpenSet.h"
@@ -41,7 +42,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
-#include <QTableWidget>
 #include <QThread>
 #include <chrono>
 #include <condition_variable>
@@ -581,7 +581,7 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
     auto* level = w->findChild<QComboBox*>(QStringLiteral("ScoreLevel"));
     auto* classes = w->findChild<QComboBox*>(QStringLiteral("PopClassStud"));
     auto* chapters = w->findChild<QComboBox*>(QStringLiteral("PopChapters"));
-    auto* history = w->findChild<QTableWidget*>(QStringLiteral("History"));
+    auto* history = w->findChild<HistoryTable*>(QStringLiteral("History"));
     ASSERT_TRUE(level && classes && chapters && history);
     const int classLevel = level->findText(QStringLiteral("Class Aggregate Performance"));
     ASSERT_GE(classLevel, 0);
@@ -616,7 +616,7 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
     messages.shown.clear();
     chapters->setCurrentIndex(0);
     ASSERT_GT(history->rowCount(), 0) << messages.headlines().join(" | ").toStdString();
-    EXPECT_EQ(history->item(0, 1)->text(), QStringLiteral("13"));
+    EXPECT_EQ(history->Text(0, 1), QStringLiteral("13"));
 
     // A student's saved set, found in the class's exercises folder, is looked for there
     // again as the teacher opens it.
@@ -638,7 +638,7 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
     chapters->setCurrentIndex(0);
     int onFile = -1;
     for (int r = 0; r < history->rowCount(); ++r)
-        if (history->item(r, 6) && history->item(r, 6)->text() == QStringLiteral("Yes")) onFile = r;
+        if (history->Text(r, 6) == QStringLiteral("Yes")) onFile = r;
     ASSERT_GE(onFile, 0) << "the saved set was not found on file";
     {
         SCOPED_TRACE("the saved set");

@@ -7,6 +7,7 @@
 // typed into any password field is heard as masks, never as its characters; a row of View
 // Scores is heard with its columns. Skipped, saying why, where Orca cannot run.
 #include "DisplayMain.h"
+#include "HistoryTable.h"
 #include "ReaderBus.h"
 #include "WindowsFixture.h"
 
@@ -34,7 +35,6 @@
 #include <QRegularExpression>
 #include <QScrollBar>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -402,11 +402,11 @@ TEST_F(OrcaHears, ARowOfViewScoresIsHeardWithItsColumns) {
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     w->PopChapters->setCurrentIndex(0);
-    QTableWidget* history = w->History;
+    HistoryTable* history = w->History;
     ASSERT_TRUE(WaitFor([history] { return history->rowCount() > 3; }));
     int scored = -1;
     for (int r = 0; r < history->rowCount() && scored < 0; ++r)
-        if (history->item(r, 3) && history->item(r, 3)->text() == QStringLiteral("10%")) scored = r;
+        if (history->Text(r, 3) == QStringLiteral("10%")) scored = r;
     ASSERT_GE(scored, 1);
     const qint64 focus = Orca::The().End();
     history->setCurrentCell(scored - 1, 1);

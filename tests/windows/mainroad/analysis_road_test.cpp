@@ -5,6 +5,7 @@
 // files; the dialogs are answered by an autopilot that acts on whatever modal window
 // comes up, so a flow that asks more than it should still ends and can be counted.
 #include "ClassCopy.h"
+#include "HistoryTable.h"
 #include "MainRoadFixture.h"
 
 #include "AlgebraCompKestal.h"
@@ -34,7 +35,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -222,22 +222,20 @@ class AnalysisRoadTest : public MainRoadFixture {
         return w;
     }
 
-    static int rowOf(QTableWidget* t, const QString& exercise) {
+    static int rowOf(HistoryTable* t, const QString& exercise) {
         for (int r = 0; r < t->rowCount(); ++r)
-            if (t->item(r, 0) && t->item(r, 0)->text() == exercise) return r;
+            if (t->Text(r, 0) == exercise) return r;
         return -1;
     }
 
-    static QString cell(QTableWidget* t, int row, int column) {
-        return t->item(row, column) ? t->item(row, column)->text() : QString();
-    }
+    static QString cell(HistoryTable* t, int row, int column) { return t->Text(row, column); }
 
     // The events of one double click on a row of the table: press, release, double
     // click, release. `holdLastRelease` delivers the last release only once a question
     // is up, inside its event loop.
-    void doubleClickRow(QTableWidget* t, int row, bool holdLastRelease) {
+    void doubleClickRow(HistoryTable* t, int row, bool holdLastRelease) {
         QWidget* viewport = t->viewport();
-        const QPoint p = t->visualItemRect(t->item(row, 0)).center();
+        const QPoint p = t->visualRect(t->model()->index(row, 0)).center();
         auto send = [viewport, p](QEvent::Type type) {
             QMouseEvent e(type, p, viewport->mapToGlobal(p), Qt::LeftButton,
                           type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
@@ -322,7 +320,7 @@ TEST_F(AnalysisRoadTest, OneDoubleClickResumesALeftSetOnceAndAFinishedOneIsOnlyR
         answerCorrectly(form);
     };
     Scores* w = analysis(2);
-    QTableWidget* history = w->History;
+    HistoryTable* history = w->History;
     const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
     ASSERT_GE(row, 0);
     ASSERT_EQ(cell(history, row, 6), QStringLiteral("Yes"));
@@ -369,7 +367,7 @@ TEST_F(AnalysisRoadTest, ReturnOnALeftSetsRowResumesItAndTabLeavesTheTable) {
     Scores* w = analysis(2);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
-    QTableWidget* history = w->History;
+    HistoryTable* history = w->History;
     const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
     ASSERT_GE(row, 0);
     QWindow* keys = w->windowHandle();
@@ -388,7 +386,7 @@ TEST_F(AnalysisRoadTest, ReturnOnALeftSetsRowResumesItAndTabLeavesTheTable) {
     // came back to, with the focus on it.
     ASSERT_GT(row, 0) << "a row other than the first shows whether the table keeps it";
     EXPECT_EQ(history->currentRow(), row);
-    EXPECT_EQ(history->item(row, 0)->text(), QStringLiteral("8.  Prime Numbers"));
+    EXPECT_EQ(history->Text(row, 0), QStringLiteral("8.  Prime Numbers"));
 
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
@@ -494,7 +492,7 @@ TEST_F(AnalysisRoadTest, AStudentWorksLeavesAndResumesASetWithTheKeyboardAlone) 
 
     Scores* w = analysis(2);
     ASSERT_TRUE(active(w));
-    QTableWidget* history = w->History;
+    HistoryTable* history = w->History;
     const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
     ASSERT_GE(row, 0);
     ASSERT_TRUE(tabTo(w, history));
@@ -544,7 +542,7 @@ TEST_F(AnalysisRoadTest, ARevisionExerciseIsScoredAndAnalysedUnderItsChapter) {
 
     // The Revision chapter shows the exercise by its heading.
     Scores* w = analysis(15);
-    QTableWidget* history = w->History;
+    HistoryTable* history = w->History;
     const int revision = rowOf(history, QStringLiteral("1.  Term 4 Review"));
     ASSERT_GE(revision, 0) << asking.headlines().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(cell(history, revision, 1), QStringLiteral("2"));
@@ -581,7 +579,7 @@ TEST_F(AnalysisRoadTest, ALeftRevisionExerciseResumesAndKeepsItsChaptersCode) {
         answerCorrectly(form);
     };
     Scores* w = analysis(15);
-    QTableWidget* history = w->History;
+    HistoryTable* history = w->History;
     const int row = rowOf(history, QStringLiteral("1.  Term 4 Review"));
     ASSERT_GE(row, 0);
     ASSERT_EQ(cell(history, row, 6), QStringLiteral("Yes")) << "saved under the Revision chapter";
@@ -622,7 +620,7 @@ TEST_F(AnalysisRoadTest, AResumedSetHidesTheAnalysisWindowUntilItsScorecardIsClo
     };
     Scores* w = analysis(2);
     QPointer<Scores> window(w);
-    QTableWidget* history = w->History;
+    HistoryTable* history = w->History;
     const int row = rowOf(history, QStringLiteral("8.  Prime Numbers"));
     ASSERT_GE(row, 0);
     ASSERT_EQ(cell(history, row, 6), QStringLiteral("Yes"));

@@ -41,6 +41,7 @@
 #include "Folders.h"
 #include "HelpPages.h"
 #include "HelperPrograms.h"
+#include "HistoryTable.h"
 #include "Messages.h"
 #include "MultipleChoiceAnswers.h"
 #include "OpenSet.h"
@@ -68,7 +69,6 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QSocketNotifier>
-#include <QTableWidget>
 #include <QTimer>
 #include <chrono>
 #include <cstdio>
@@ -348,13 +348,13 @@ class Script : public QObject {
         Scores* w = Scores::Instance();
         w->show();
         w->PopChapters->setCurrentIndex(2);
-        QTableWidget* t = w->History;
+        HistoryTable* t = w->History;
         int row = -1;
         for (int r = 0; r < t->rowCount(); ++r)
-            if (t->item(r, 0) && t->item(r, 0)->text() == QStringLiteral("8.  Prime Numbers")) row = r;
+            if (t->Text(r, 0) == QStringLiteral("8.  Prime Numbers")) row = r;
         if (row < 0) giveUp(QStringLiteral("no row of the saved set in View Scores"));
         QWidget* viewport = t->viewport();
-        const QPoint p = t->visualItemRect(t->item(row, 0)).center();
+        const QPoint p = t->visualRect(t->model()->index(row, 0)).center();
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease,
                                         QEvent::MouseButtonDblClick, QEvent::MouseButtonRelease})
             QCoreApplication::postEvent(
