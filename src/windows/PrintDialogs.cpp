@@ -33,7 +33,6 @@
 #include <QProgressDialog>
 #include <QRadioButton>
 #include <QStandardPaths>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <algorithm>
