@@ -438,18 +438,25 @@ int freshCopyAt(int fd, int folderFd, const QString& folderPath, const QByteArra
                 const SharedFile& shared) {
     struct stat st {};
     if (::fstat(fd, &st) != 0 || (st.st_mode & kWriteOfOthers) == 0) return fd;
-    (void)::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
-    if (st.st_size > kMaxFreshCopyBytes) return fd;
+    // Where no fresh copy can be had, the file itself loses the write bits of others.
+    const auto lessWrite = [fd, &st] {
+        (void)::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
+        return fd;
+    };
+    if (st.st_size > kMaxFreshCopyBytes) return lessWrite();
     // Under the append lock, as long as an append waits for it, so that no line of another
-    // program of the user's goes in between the copy and the rename.
+    // program of the user's goes in between the copy and the rename. The mode is left as
+    // it is until then: every program of hers that opens the file meanwhile comes here too,
+    // and finds the fresh copy once it has the lock.
     bool locked = false;
     for (int tries = 0; tries < 400 && !locked; ++tries) {
         locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-        if (!locked && errno != EWOULDBLOCK && errno != EINTR) return fd;
+        if (!locked && errno != EWOULDBLOCK && errno != EINTR) return lessWrite();
         if (!locked) ::usleep(5000);
     }
-    if (!locked) return fd;
-    const auto keep = [fd] {
+    if (!locked) return lessWrite();
+    const auto keep = [fd, &lessWrite] {
+        lessWrite();
         ::flock(fd, LOCK_UN);
         return fd;
     };
@@ -457,9 +464,14 @@ int freshCopyAt(int fd, int folderFd, const QString& folderPath, const QByteArra
     if (::fstat(fd, &st) != 0) return keep();
     if (::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
         named.st_dev != st.st_dev || named.st_ino != st.st_ino) {
+        ::flock(fd, LOCK_UN);
         ::close(fd);
         errno = ESTALE;
         return -1;
+    }
+    if ((st.st_mode & kWriteOfOthers) == 0) {
+        ::flock(fd, LOCK_UN);
+        return fd;
     }
     QString tempPath;
     const int fresh = CreateLockedTempFile(folderPath, QLatin1String(kSaveTempPrefix), 0600, &tempPath);

@@ -647,3 +647,56 @@ TEST(FwTextOutputStream, AnAppendOpenedBeforeAFreshCopyWritesToTheFreshCopy) {
     QStringList left = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(left, QStringList{QStringLiteral("results.txt")}) << "the fresh copy's temporary file stayed";
 }
+
+// Several programs of the user's appending at once to her file that others may write, in a
+// folder others may write: one of them puts the fresh copy in place, the others find it
+// under the lock, and every line is in the file at the name once, after the very same
+// bytes it held, round after round.
+TEST(FwTextOutputStream, AppendsAtOnceToAFileOthersMayWriteEachLandOnceInTheFreshCopy) {
+    TempDir tmp;
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0777), 0);
+    const QString path = tmp.filePath("results.txt");
+    const QByteArray native = QFile::encodeName(path);
+    constexpr int kPrograms = 6;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QFile::remove(path);
+        tmp.writeFile("results.txt", "kept\r\n");
+        ASSERT_EQ(::chmod(native.constData(), 0666), 0);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> programs;
+        for (int k = 0; k < kPrograms; ++k) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char byte = 0;
+                if (::read(go[0], &byte, 1) != 0) ::_exit(3); // released when the test closes its end
+                TextOutputStream out = TextOutputStream::Append(FolderItem(path));
+                out.WriteLine(QStringLiteral("line %1").arg(k));
+                ::_exit(out.Close() ? 0 : 4);
+            }
+            programs.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t pid : programs) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        }
+        const QByteArray bytes = tmp.readFile("results.txt");
+        EXPECT_TRUE(bytes.startsWith("kept\r\n")) << bytes.constData();
+        for (int k = 0; k < kPrograms; ++k)
+            EXPECT_EQ(bytes.count(QByteArray("line ") + QByteArray::number(k) + "\r\n"), 1)
+                << bytes.constData();
+        EXPECT_EQ(bytes.count('\n'), kPrograms + 1) << bytes.constData();
+        struct stat st {};
+        ASSERT_EQ(::stat(native.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & (S_IWGRP | S_IWOTH), 0u);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("results.txt")});
+}
