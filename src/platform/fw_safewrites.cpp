@@ -297,6 +297,7 @@ TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept
         m_appendFile = std::move(other.m_appendFile);
         m_owner = other.m_owner;
         m_maxSize = other.m_maxSize;
+        m_shared = other.m_shared;
         m_delimiter = std::move(other.m_delimiter);
         m_error = other.m_error;
         m_failed = other.m_failed;
@@ -562,6 +563,7 @@ TextOutputStream TextOutputStream::Append(const FolderItem& file, AtOwner owner,
         // that let the group write) is replaced by a fresh copy that is not.
         if (st.st_uid == ::geteuid()) {
             if (const std::optional<SharedFile> shared = sharedFile(file.Parent().Path())) {
+                out.m_shared = true;
                 if (!existed) {
                     shareNewFile(fd, *shared);
                 } else if ((st.st_mode & kWriteOfOthers) != 0) {
@@ -634,6 +636,9 @@ int TextOutputStream::appendBytes(QByteArray bytes) {
     const QByteArray lineEnd = m_delimiter.isEmpty() ? QByteArray("\r\n") : m_delimiter.toUtf8();
     const QByteArray* checkEnd = m_endChecked ? nullptr : &lineEnd;
     m_endChecked = true;
+    // Only her own file in a folder others may write is ever replaced by a fresh copy:
+    // no other append looks at its name again.
+    if (!m_shared) return appendLocked(m_append->handle(), std::move(bytes), checkEnd);
     const QByteArray path = nativePath(m_appendFile.Path());
     bool replaced = false;
     int err = appendLocked(m_append->handle(), bytes, checkEnd, &replaced, &path);
@@ -646,7 +651,8 @@ int TextOutputStream::appendBytes(QByteArray bytes) {
             return again.m_error != kNoError ? again.m_error : kAccessDenied;
         }
         m_append = std::move(again.m_append);
-        err = appendLocked(m_append->handle(), bytes, &lineEnd, &replaced, &path);
+        m_shared = again.m_shared;
+        err = appendLocked(m_append->handle(), bytes, &lineEnd, &replaced, m_shared ? &path : nullptr);
     }
     return err;
 }

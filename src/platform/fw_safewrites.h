@@ -96,6 +96,9 @@ class TextOutputStream {
     FolderItem m_appendFile;
     AtOwner m_owner = AtOwner::Anyone;
     qint64 m_maxSize = -1;
+    // The file is the user's own in a folder that others may write: the only kind a fresh
+    // copy ever replaces.
+    bool m_shared = false;
     QString m_delimiter = QStringLiteral("\r\n");
     int m_error = kNoError;
     bool m_failed = false;
