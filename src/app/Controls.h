@@ -74,7 +74,8 @@ class CrossPlatformEditfield : public QLineEdit {
 // A field for a password. It shows a mask for each character, and a screen reader is told
 // that it is a password field and how many characters it holds, never a typed character:
 // its text, and the text of every insertion and removal it announces, is the mask, as a
-// GTK password field tells it. Every password field of the program is one of these.
+// GTK password field tells it. An input method is told none of its text. Every password
+// field of the program is one of these.
 class PasswordField : public CrossPlatformEditfield {
     Q_OBJECT
   public:
@@ -84,6 +85,11 @@ class PasswordField : public CrossPlatformEditfield {
     // Where the character at `offset` is drawn, in the field's coordinates; empty for an
     // offset outside the text.
     QRect CharacterRect(int offset) const;
+    // What an input method is told: none of the text. Its questions about the text around
+    // the cursor and the selection are answered empty (the cursor and the selection's
+    // start at 0 in it), however they are asked; everything else as a line edit answers.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    Q_INVOKABLE QVariant inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const;
 
   protected:
     void focusInEvent(QFocusEvent* e) override;

@@ -1,8 +1,10 @@
-// The password field, and what a screen reader is told of it. Qt's own line edit tells
-// the accessibility bus each typed character of a password, in the text of its insertion
-// events, and a reader speaks it to the room: here the field's accessible text is the
-// mask, and every text event of a field that masks its text is handed on with the mask
-// in place of the text.
+// The password field, and what a screen reader and an input method are told of it. Qt's
+// own line edit tells the accessibility bus each typed character of a password, in the
+// text of its insertion events, and a reader speaks it to the room: here the field's
+// accessible text is the mask, and every text event of a field that masks its text is
+// handed on with the mask in place of the text. Qt's line edit also answers an input
+// method's questions about the text around the cursor with the password itself: here
+// they are answered empty.
 #include "Controls.h"
 
 #include <QAccessible>
@@ -12,6 +14,7 @@
 #include <QKeyEvent>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QVariant>
 
 #include <algorithm>
 
@@ -264,6 +267,29 @@ void KeepTypedSecretsFromReaders() {
 PasswordField::PasswordField(QWidget* parent) : CrossPlatformEditfield(parent) {
     Controls::KeepTypedSecretsFromReaders();
     setEchoMode(QLineEdit::Password);
+    // An input method keeps nothing of it: no prediction, no memory of what was typed.
+    setInputMethodHints(inputMethodHints() | Qt::ImhSensitiveData | Qt::ImhHiddenText |
+                        Qt::ImhNoPredictiveText | Qt::ImhNoAutoUppercase);
+}
+
+QVariant PasswordField::inputMethodQuery(Qt::InputMethodQuery query) const {
+    return inputMethodQuery(query, QVariant());
+}
+
+QVariant PasswordField::inputMethodQuery(Qt::InputMethodQuery query, QVariant argument) const {
+    switch (query) {
+    case Qt::ImSurroundingText:
+    case Qt::ImTextBeforeCursor:
+    case Qt::ImTextAfterCursor:
+    case Qt::ImCurrentSelection:
+        return QString();
+    case Qt::ImCursorPosition:
+    case Qt::ImAnchorPosition:
+        return 0;
+    default:
+        break;
+    }
+    return CrossPlatformEditfield::inputMethodQuery(query, std::move(argument));
 }
 
 QChar PasswordField::Mask() const {

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSet>
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -465,6 +466,22 @@ bool RenameNoReplace(FolderItem* item, const QString& newName, int* code) {
     return true;
 }
 
+int MakeEmptyFile(const FolderItem& file, bool* taken) {
+    *taken = false;
+    const FolderItem folder = file.Parent();
+    if (file.IsNull() || folder.IsNull()) return kInvalidName;
+    const std::optional<SharedFile> shared = sharedFile(folder.Path());
+    const int fd = ::open(nativePath(file.Path()).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
+                          shared && shared->classFolder ? 0600 : 0666);
+    if (fd < 0) {
+        *taken = errno == EEXIST;
+        return *taken ? kAccessDenied : ErrorCodeFromErrno(errno);
+    }
+    if (shared) shareNewFile(fd, *shared);
+    return ::close(fd) == 0 || errno == EINTR ? kNoError : ErrorCodeFromErrno(errno);
+}
+
 int WriteNewFile(const FolderItem& file, const QByteArray& bytes) {
     const FolderItem folder = file.Parent();
     if (file.IsNull() || folder.IsNull()) return kInvalidName;
@@ -509,6 +526,10 @@ TextOutputStream& TextOutputStream::operator=(TextOutputStream&& other) noexcept
         m_target = std::move(other.m_target);
         other.m_tempName.clear();
         m_append = std::move(other.m_append);
+        m_appendFile = std::move(other.m_appendFile);
+        m_owner = other.m_owner;
+        m_maxSize = other.m_maxSize;
+        m_shared = other.m_shared;
         m_delimiter = std::move(other.m_delimiter);
         m_error = other.m_error;
         m_failed = other.m_failed;
@@ -567,110 +588,6 @@ TextOutputStream TextOutputStream::Create(const FolderItem& file, AtLink link) {
     return out;
 }
 
-TextOutputStream TextOutputStream::Append(const FolderItem& file, AtOwner owner, qint64 maxSize) {
-    TextOutputStream out;
-    if (file.IsNull()) {
-        out.m_error = kInvalidName;
-        out.m_failed = true;
-        return out;
-    }
-    // Read access too, to look at the file's last byte; a file that may only be written
-    // is appended to without that look. Never blocks: a named pipe put in place of the
-    // file would otherwise hold the open until someone reads it. Only a regular file is
-    // appended to; a pipe, a socket, a device or a folder is refused as a folder always was.
-    // Never through a link at the name: whoever put it there chose the file it names.
-    constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-    const QByteArray path = nativePath(file.Path());
-    struct stat before {};
-    const bool existed = ::lstat(path.constData(), &before) == 0;
-    int fd = -1;
-    // A file that a file server holds a lease on answers EWOULDBLOCK until the server
-    // lets it go, which the refused open has asked for: a bounded wait, as for the lock.
-    for (int tries = 0; tries < 400; ++tries) {
-        fd = ::open(path.constData(), O_RDWR | kFlags, 0666);
-        if (fd < 0 && errno == EACCES) fd = ::open(path.constData(), O_WRONLY | kFlags, 0666);
-        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
-        ::usleep(5000);
-    }
-    if (fd < 0) {
-        // ENXIO: a named pipe without a reader, or a socket; ELOOP: a link at the name.
-        out.m_error = errno == ENXIO || errno == ELOOP ? kAccessDenied : ErrorCodeFromErrno(errno);
-        out.m_failed = true;
-        return out;
-    }
-    struct stat st {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        out.m_error = kAccessDenied;
-        out.m_failed = true;
-        return out;
-    }
-    if (owner == AtOwner::Own &&
-        (st.st_uid != ::geteuid() || (maxSize >= 0 && qint64(st.st_size) > maxSize))) {
-        ::close(fd);
-        out.m_error = kAccessDenied;
-        out.m_failed = true;
-        out.m_refusedOwner = true;
-        return out;
-    }
-    // In a folder that others may write, the user's own file is never writable by
-    // them: one just made gets what it gets there, an older one (made under a umask
-    // that let the group write) loses the write bits of others.
-    if (st.st_uid == ::geteuid()) {
-        if (const std::optional<SharedFile> shared = sharedFile(file.Parent().Path())) {
-            if (!existed)
-                shareNewFile(fd, *shared);
-            else if ((st.st_mode & kWriteOfOthers) != 0)
-                ::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
-        }
-    }
-    // A file just made (empty) is on the disk by its name too before its first line.
-    if (st.st_size == 0) SyncFolder(file.Parent().Path());
-    auto f = std::make_unique<QFile>();
-    if (!f->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
-                 QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        out.m_error = kAccessDenied;
-        out.m_failed = true;
-        return out;
-    }
-    out.m_append = std::move(f);
-    return out;
-}
-
-bool TextOutputStream::IsOpen() const {
-    return m_saveFd >= 0 || (m_append && m_append->isOpen());
-}
-
-void TextOutputStream::Write(const QString& text) {
-    if (!IsOpen()) {
-        if (!m_failed) {
-            m_error = kInvalidName;
-            m_failed = true;
-        }
-        return;
-    }
-    if (m_failed) return;
-    QByteArray bytes = text.toUtf8();
-    if (m_saveFd >= 0) {
-        // Each write reaches the temporary file at once, so a full disk shows at the
-        // write that failed.
-        const int err = writeAll(m_saveFd, bytes);
-        if (err != kNoError) {
-            m_error = err;
-            m_failed = true;
-        }
-        return;
-    }
-    const int err = appendBytes(bytes);
-    if (err != kNoError) {
-        m_error = err;
-        m_failed = true;
-    }
-}
-
 namespace {
 
 // Holds an advisory lock on an appended file while one text goes in, so that
@@ -704,8 +621,20 @@ class AppendLock {
 // line and no line end) first gets one, so that the text starts on a line of its own
 // rather than being swallowed. A failed write cuts the file back to its length before
 // it, so that half a line never joins onto the next good one.
-int appendLocked(int fd, QByteArray bytes, const QByteArray* lineEnd) {
+// *replaced is set when, by the time the lock was had, the file was no longer at its name:
+// another program of the user's put a fresh copy of it in its place (freshCopyAt), which
+// the text goes to instead; nothing is written then.
+int appendLocked(int fd, QByteArray bytes, const QByteArray* lineEnd, bool* replaced = nullptr,
+                 const QByteArray* path = nullptr) {
     AppendLock lock(fd);
+    if (replaced) {
+        struct stat held {
+        }, named{};
+        *replaced = ::fstat(fd, &held) == 0 &&
+                    (held.st_nlink == 0 || (path && ::lstat(path->constData(), &named) == 0 &&
+                                            (named.st_dev != held.st_dev || named.st_ino != held.st_ino)));
+        if (*replaced) return ErrorCodeFromErrno(ESTALE);
+    }
     // The end as the file's server has it: a file share's client checks the size again
     // for a seek to the end, where the size it shows may still be from before another
     // computer's append.
@@ -728,14 +657,239 @@ int appendLocked(int fd, QByteArray bytes, const QByteArray* lineEnd) {
     return err;
 }
 
+// The largest file given a fresh copy of itself; a larger one only loses its write bits.
+constexpr off_t kMaxFreshCopyBytes = off_t(64) << 20;
+
+// The user's own file `name` in the open folder `folderFd` (a folder that others may write,
+// at `folderPath`), opened as `fd`, whose mode lets others write it: the write bits come
+// off, and, as whoever opened it for writing while it let him keeps what he opened (the
+// mode is judged at the open), the file itself is replaced by a fresh one of the user's,
+// holding the very same bytes, renamed in over it under its lock. What an old descriptor
+// writes then goes to a file no name leads to. Returns the fresh file's descriptor, open
+// for appending as `fd` was, with `fd` closed; or `fd` itself, its write bits taken away,
+// when no fresh copy could be put in place; or -1 with errno ESTALE (`fd` closed) when the
+// file was no longer at its name once locked: another program of the user's replaced it a
+// moment before, and the name is opened again.
+int freshCopyAt(int fd, int folderFd, const QString& folderPath, const QByteArray& name,
+                const SharedFile& shared) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || (st.st_mode & kWriteOfOthers) == 0) return fd;
+    // Where no fresh copy can be had, the file itself loses the write bits of others.
+    const auto lessWrite = [fd, &st] {
+        (void)::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
+        return fd;
+    };
+    if (st.st_size > kMaxFreshCopyBytes) return lessWrite();
+    // Under the append lock, as long as an append waits for it, so that no line of another
+    // program of the user's goes in between the copy and the rename. The mode is left as
+    // it is until then: every program of hers that opens the file meanwhile comes here too,
+    // and finds the fresh copy once it has the lock.
+    bool locked = false;
+    for (int tries = 0; tries < 400 && !locked; ++tries) {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+        if (!locked && errno != EWOULDBLOCK && errno != EINTR) return lessWrite();
+        if (!locked) ::usleep(5000);
+    }
+    if (!locked) return lessWrite();
+    const auto keep = [fd, &lessWrite] {
+        lessWrite();
+        ::flock(fd, LOCK_UN);
+        return fd;
+    };
+    struct stat named {};
+    if (::fstat(fd, &st) != 0) return keep();
+    if (::fstatat(folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) != 0 ||
+        named.st_dev != st.st_dev || named.st_ino != st.st_ino) {
+        ::flock(fd, LOCK_UN);
+        ::close(fd);
+        errno = ESTALE;
+        return -1;
+    }
+    if ((st.st_mode & kWriteOfOthers) == 0) {
+        ::flock(fd, LOCK_UN);
+        return fd;
+    }
+    QString tempPath;
+    const int fresh = CreateLockedTempFile(folderPath, QLatin1String(kSaveTempPrefix), 0600, &tempPath);
+    if (fresh < 0) return keep();
+    shareNewFile(fresh, shared, st.st_mode & 07777);
+    bool copied = true;
+    QByteArray chunk(64 * 1024, Qt::Uninitialized);
+    for (off_t at = 0; copied && at < st.st_size;) {
+        const ssize_t n =
+            ::pread(fd, chunk.data(), size_t(std::min<off_t>(chunk.size(), st.st_size - at)), at);
+        if (n < 0 && errno == EINTR) continue;
+        copied = n > 0 && writeAll(fresh, QByteArray::fromRawData(chunk.constData(), n)) == kNoError;
+        at += n > 0 ? n : 0;
+    }
+    const int flags = ::fcntl(fresh, F_GETFL);
+    copied = copied && (::fsync(fresh) == 0 || errno == EINVAL || errno == EROFS) && flags >= 0 &&
+             ::fcntl(fresh, F_SETFL, flags | O_APPEND) == 0;
+    if (!copied || ::renameat(AT_FDCWD, nativePath(tempPath).constData(), folderFd, name.constData()) != 0) {
+        ::unlink(nativePath(tempPath).constData());
+        ::close(fresh);
+        return keep();
+    }
+    SyncFolder(folderPath);
+    ::flock(fresh, LOCK_UN);
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+    return fresh;
+}
+
 } // namespace
+
+TextOutputStream TextOutputStream::Append(const FolderItem& file, AtOwner owner, qint64 maxSize) {
+    TextOutputStream out;
+    if (file.IsNull()) {
+        out.m_error = kInvalidName;
+        out.m_failed = true;
+        return out;
+    }
+    // Read access too, to look at the file's last byte; a file that may only be written
+    // is appended to without that look. Never blocks: a named pipe put in place of the
+    // file would otherwise hold the open until someone reads it. Only a regular file is
+    // appended to; a pipe, a socket, a device or a folder is refused as a folder always was.
+    // Never through a link at the name: whoever put it there chose the file it names.
+    constexpr int kFlags = O_APPEND | O_CREAT | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
+    const QByteArray path = nativePath(file.Path());
+    out.m_appendFile = file;
+    out.m_owner = owner;
+    out.m_maxSize = maxSize;
+    // Opened again when another program of the user's put a fresh copy of the file in its
+    // place as it was opened (a bounded number of times).
+    for (int attempt = 0;; ++attempt) {
+        struct stat before {};
+        const bool existed = ::lstat(path.constData(), &before) == 0;
+        int fd = -1;
+        // A file that a file server holds a lease on answers EWOULDBLOCK until the server
+        // lets it go, which the refused open has asked for: a bounded wait, as for the lock.
+        for (int tries = 0; tries < 400; ++tries) {
+            fd = ::open(path.constData(), O_RDWR | kFlags, 0666);
+            if (fd < 0 && errno == EACCES) fd = ::open(path.constData(), O_WRONLY | kFlags, 0666);
+            if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR)) break;
+            ::usleep(5000);
+        }
+        if (fd < 0) {
+            // ENXIO: a named pipe without a reader, or a socket; ELOOP: a link at the name.
+            out.m_error = errno == ENXIO || errno == ELOOP ? kAccessDenied : ErrorCodeFromErrno(errno);
+            out.m_failed = true;
+            return out;
+        }
+        struct stat st {};
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            ::close(fd);
+            out.m_error = kAccessDenied;
+            out.m_failed = true;
+            return out;
+        }
+        if (owner == AtOwner::Own &&
+            (st.st_uid != ::geteuid() || (maxSize >= 0 && qint64(st.st_size) > maxSize))) {
+            ::close(fd);
+            out.m_error = kAccessDenied;
+            out.m_failed = true;
+            out.m_refusedOwner = true;
+            return out;
+        }
+        // In a folder that others may write, the user's own file is never writable by
+        // them: one just made gets what it gets there, an older one (made under a umask
+        // that let the group write) is replaced by a fresh copy that is not.
+        if (st.st_uid == ::geteuid()) {
+            if (const std::optional<SharedFile> shared = sharedFile(file.Parent().Path())) {
+                out.m_shared = true;
+                if (!existed) {
+                    shareNewFile(fd, *shared);
+                } else if ((st.st_mode & kWriteOfOthers) != 0) {
+                    const int folderFd = ::open(nativePath(file.Parent().Path()).constData(),
+                                                O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                    if (folderFd < 0) {
+                        ::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
+                    } else {
+                        fd =
+                            freshCopyAt(fd, folderFd, file.Parent().Path(), nativePath(file.Name()), *shared);
+                        ::close(folderFd);
+                        if (fd < 0 && attempt < 3) continue;
+                        if (fd < 0) {
+                            out.m_error = kAccessDenied;
+                            out.m_failed = true;
+                            return out;
+                        }
+                    }
+                }
+            }
+        }
+        // A file just made (empty) is on the disk by its name too before its first line.
+        if (st.st_size == 0) SyncFolder(file.Parent().Path());
+        auto f = std::make_unique<QFile>();
+        if (!f->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
+                     QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            out.m_error = kAccessDenied;
+            out.m_failed = true;
+            return out;
+        }
+        out.m_append = std::move(f);
+        return out;
+    }
+}
+
+bool TextOutputStream::IsOpen() const {
+    return m_saveFd >= 0 || (m_append && m_append->isOpen());
+}
+
+void TextOutputStream::Write(const QString& text) {
+    if (!IsOpen()) {
+        if (!m_failed) {
+            m_error = kInvalidName;
+            m_failed = true;
+        }
+        return;
+    }
+    if (m_failed) return;
+    QByteArray bytes = text.toUtf8();
+    if (m_saveFd >= 0) {
+        // Each write reaches the temporary file at once, so a full disk shows at the
+        // write that failed.
+        const int err = writeAll(m_saveFd, bytes);
+        if (err != kNoError) {
+            m_error = err;
+            m_failed = true;
+        }
+        return;
+    }
+    const int err = appendBytes(bytes);
+    if (err != kNoError) {
+        m_error = err;
+        m_failed = true;
+    }
+}
 
 int TextOutputStream::appendBytes(QByteArray bytes) {
     // Only the first text of this stream is looked at for a line cut short.
-    if (m_endChecked) return appendLocked(m_append->handle(), std::move(bytes), nullptr);
-    m_endChecked = true;
     const QByteArray lineEnd = m_delimiter.isEmpty() ? QByteArray("\r\n") : m_delimiter.toUtf8();
-    return appendLocked(m_append->handle(), std::move(bytes), &lineEnd);
+    const QByteArray* checkEnd = m_endChecked ? nullptr : &lineEnd;
+    m_endChecked = true;
+    // Only her own file in a folder others may write is ever replaced by a fresh copy:
+    // no other append looks at its name again.
+    if (!m_shared) return appendLocked(m_append->handle(), std::move(bytes), checkEnd);
+    const QByteArray path = nativePath(m_appendFile.Path());
+    bool replaced = false;
+    int err = appendLocked(m_append->handle(), bytes, checkEnd, &replaced, &path);
+    // Another program of the user's put a fresh copy of the file in its place since it
+    // was opened: the text goes to that one, opened again under the same rules.
+    for (int tries = 0; replaced && tries < 3; ++tries) {
+        TextOutputStream again = Append(m_appendFile, m_owner, m_maxSize);
+        if (!again.IsOpen()) {
+            m_refusedOwner = again.m_refusedOwner;
+            return again.m_error != kNoError ? again.m_error : kAccessDenied;
+        }
+        m_append = std::move(again.m_append);
+        m_shared = again.m_shared;
+        err = appendLocked(m_append->handle(), bytes, &lineEnd, &replaced, m_shared ? &path : nullptr);
+    }
+    return err;
 }
 
 int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, bool* made) {
@@ -750,47 +904,57 @@ int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, b
     // name is tried as it is first, so a file that is there costs one open; a missing one
     // is made only while the name stays free, so "made" is known without a look first.
     constexpr int kFlags = O_APPEND | O_NONBLOCK | O_NOFOLLOW | O_NOCTTY | O_CLOEXEC;
-    int fd = -1;
-    bool created = false;
-    for (int tries = 0; tries < 400; ++tries) {
-        for (const int create : {0, O_CREAT | O_EXCL}) {
-            fd = ::openat(folderFd, native.constData(), O_RDWR | kFlags | create, 0666);
-            if (fd < 0 && errno == EACCES)
-                fd = ::openat(folderFd, native.constData(), O_WRONLY | kFlags | create, 0666);
-            created = fd >= 0 && create != 0;
-            if (fd >= 0 || (create == 0 ? errno != ENOENT : errno != EEXIST)) break;
+    // Opened again when another program of the user's put a fresh copy of the file in its
+    // place as it was opened (a bounded number of times).
+    for (int attempt = 0;; ++attempt) {
+        int fd = -1;
+        bool created = false;
+        for (int tries = 0; tries < 400; ++tries) {
+            for (const int create : {0, O_CREAT | O_EXCL}) {
+                fd = ::openat(folderFd, native.constData(), O_RDWR | kFlags | create, 0666);
+                if (fd < 0 && errno == EACCES)
+                    fd = ::openat(folderFd, native.constData(), O_WRONLY | kFlags | create, 0666);
+                created = fd >= 0 && create != 0;
+                if (fd >= 0 || (create == 0 ? errno != ENOENT : errno != EEXIST)) break;
+            }
+            // A file server's lease answers EWOULDBLOCK until it lets go: a bounded wait.
+            if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR && errno != EEXIST)) break;
+            ::usleep(5000);
         }
-        // A file server's lease answers EWOULDBLOCK until it lets go: a bounded wait.
-        if (fd >= 0 || (errno != EWOULDBLOCK && errno != EINTR && errno != EEXIST)) break;
-        ::usleep(5000);
-    }
-    if (fd < 0) return -1;
-    struct stat st {};
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    // The rules of a folder that others may write, as for Append; the folder's own mode
-    // is read from its descriptor, and only a shared folder asks whether it is the class's.
-    struct stat folder {};
-    if (st.st_uid == ::geteuid() && ::fstat(folderFd, &folder) == 0 &&
-        (folder.st_mode & kWriteOfOthers) != 0) {
-        if (const std::optional<SharedFile> shared = sharedFile(folderPath)) {
-            if (created)
-                shareNewFile(fd, *shared);
-            else if ((st.st_mode & kWriteOfOthers) != 0)
-                ::fchmod(fd, st.st_mode & 07777 & ~kWriteOfOthers);
+        if (fd < 0) return -1;
+        struct stat st {};
+        const int flags = ::fcntl(fd, F_GETFL);
+        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || flags < 0 ||
+            ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+            ::close(fd);
+            errno = EINVAL;
+            return -1;
         }
+        // The rules of a folder that others may write, as for Append; the folder's own mode
+        // is read from its descriptor, and only a shared folder asks whether it is the class's.
+        struct stat folder {};
+        if (st.st_uid == ::geteuid() && ::fstat(folderFd, &folder) == 0 &&
+            (folder.st_mode & kWriteOfOthers) != 0) {
+            if (const std::optional<SharedFile> shared = sharedFile(folderPath)) {
+                if (created) {
+                    shareNewFile(fd, *shared);
+                } else if ((st.st_mode & kWriteOfOthers) != 0) {
+                    fd = freshCopyAt(fd, folderFd, folderPath, native, *shared);
+                    if (fd < 0 && attempt < 3) continue;
+                    if (fd < 0) return -1;
+                }
+            }
+        }
+        if (made) *made = created;
+        return fd;
     }
-    if (made) *made = created;
-    return fd;
 }
 
 int AppendLineToFd(int fd, QByteArray bytes, const QByteArray& lineEnd) {
-    int err = appendLocked(fd, std::move(bytes), &lineEnd);
+    // A file replaced by a fresh copy since it was opened is written no more: the caller
+    // is told, and opens it again.
+    bool replaced = false;
+    int err = appendLocked(fd, std::move(bytes), &lineEnd, &replaced);
     if (err == kNoError && ::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
         err = ErrorCodeFromErrno(errno);
     return err;

@@ -111,8 +111,12 @@ int OpenSaveTarget(const QString& file, AtLink link, SaveTarget* target, const A
 // never puts a file in its place.
 // In a folder that others may write (OthersMayWrite) every file these streams and
 // WriteNewFile make is writable by the user alone (in the class folder, readable by the
-// class: SetClassFolder), and an Append to the user's own file there takes away any
-// write bit of group and others: no classmate can change what the user wrote.
+// class: SetClassFolder), and an Append to the user's own file there that group or others
+// may write replaces it first by a fresh copy of hers, the very same bytes under the same
+// name, that they may not: no classmate can change what the user wrote, not even through
+// a descriptor he opened while the old file let him (a write through it reaches no file
+// at the name). An append that finds, once it holds the lock, that another program of
+// the user's replaced the file so opens it again and writes there.
 // Once anything fails, further writes are dropped and Close returns false; the first
 // failure's code stays in LastErrorCode.
 class TextOutputStream {
@@ -153,6 +157,13 @@ class TextOutputStream {
     QString m_tempName; // in the target's folder
     std::unique_ptr<SaveTarget> m_target;
     std::unique_ptr<QFile> m_append;
+    // An Append stream's file and rules, for opening it again where it was replaced.
+    FolderItem m_appendFile;
+    AtOwner m_owner = AtOwner::Anyone;
+    qint64 m_maxSize = -1;
+    // The file is the user's own in a folder that others may write: the only kind a fresh
+    // copy ever replaces.
+    bool m_shared = false;
     QString m_delimiter = QStringLiteral("\r\n");
     int m_error = kNoError;
     bool m_failed = false;
@@ -220,14 +231,17 @@ void SetDiskErrorReport(std::function<void(const QString& file)> report);
 // Opens `name` (a plain name) in the open folder `folderFd` (whose path is `folderPath`)
 // for appending as TextOutputStream::Append does: made when missing, never through a
 // link at the name (ELOOP), never waiting on a pipe, only a regular file (EINVAL for
-// anything else), and in a folder that others may write with Append's permission rules.
+// anything else), and in a folder that others may write with Append's permission rules
+// (the user's file that others may write replaced by a fresh copy that they may not).
 // Returns the descriptor (blocking again, read access when the file grants it) with
 // *made telling whether it was just made, or -1 with errno.
 int OpenAppendAt(int folderFd, const QString& folderPath, const QString& name, bool* made);
 
 // Appends the bytes (whole lines) to the descriptor from OpenAppendAt under the file's
 // lock as an Append stream does (after a last line without its end, `lineEnd` first; a
-// failed write cut back off) and syncs the file; the framework's error code.
+// failed write cut back off) and syncs the file; the framework's error code. A file that
+// another program of the user's replaced by a fresh copy since it was opened is not
+// written: the caller opens the name again.
 int AppendLineToFd(int fd, QByteArray bytes, const QByteArray& lineEnd);
 
 // Syncs a folder's entries to the disk, after a file in it was made or renamed. Returns
@@ -244,6 +258,13 @@ bool RenameNoReplace(FolderItem* item, const QString& newName, int* code);
 // to the name only while it is free. kNoError, or the framework's code of the failure
 // (kAccessDenied when the name is taken).
 int WriteNewFile(const FolderItem& file, const QByteArray& bytes);
+
+// Makes an empty file of the user's own at the name only while the name is free: one
+// exclusive create, never through a link at the name, so that of two programs making it
+// at once exactly one does. In a folder that others may write it gets what every file
+// made there gets. kNoError; kAccessDenied with *taken set when something stands at the
+// name; otherwise the framework's code of the failure.
+int MakeEmptyFile(const FolderItem& file, bool* taken);
 
 // Removes the temporary files of that prefix in the folder that a writer killed
 // half-way left behind: only regular files older than ten minutes on which no writer

@@ -11,6 +11,7 @@
 #include "WindowWait.h"
 #include "fw_atonce.h"
 #include "fw_descriptor.h"
+#include "fw_safewrites.h"
 #include "fw_strings.h"
 
 #include <QFile>
@@ -52,6 +53,29 @@ AtName fromStat(const struct stat& st, const QString& path) {
 
 bool endsWithNoCase(const QString& text, const QString& end) {
     return !end.isEmpty() && text.endsWith(end, Qt::CaseInsensitive);
+}
+
+// A name of the class folder taken for her account by an empty file of her own, made only
+// while the name is free (one exclusive create): of two first sign-ins of one name at the
+// same moment on two computers, one takes it, and the other finds the first's file there.
+// Hers: the name holds her own file now (made here, or by another computer of hers a
+// moment before). Taken: something not hers holds it (in *at). Failed: nothing stands
+// there, and none could be made (a folder she may not write): the name is left to her
+// saves, which tell why they cannot.
+enum class Claim { Hers, Taken, Failed };
+
+Claim claimName(const fw::FolderItem& folder, const QString& name, AtName* at,
+                const std::function<void()>& heard) {
+    bool taken = false;
+    (void)fw::MakeEmptyFile(folder.Child(name), &taken);
+    heard();
+    *at = LookAtName(folder, name);
+    if (at->kind == AtNameKind::Own) return Claim::Hers;
+    if (at->kind != AtNameKind::Nothing) return Claim::Taken;
+    if (!taken) return Claim::Failed;
+    // Taken, and gone again by the look: whatever held it is not hers.
+    at->kind = AtNameKind::Unreadable;
+    return Claim::Taken;
 }
 
 } // namespace
@@ -230,18 +254,28 @@ StudentNames LookAtStudentNames(const fw::FolderItem& scoresFolder, const fw::Fo
             heard();
         }
         ownTags.sort(Qt::CaseInsensitive);
+        // A free plain name is hers only once her file holds it: another computer's
+        // sign-in of the same name may have looked at it in the same moment.
+        if (names.scores.kind == AtNameKind::Nothing && ownTags.isEmpty() && plainFree) {
+            AtName claimed;
+            plainFree = claimName(scoresFolder, scoresName, &claimed, heard) != Claim::Taken;
+            names.scores = claimed;
+            heard();
+        }
         if (names.scores.kind == AtNameKind::Own || (ownTags.isEmpty() && plainFree)) {
             if (!names.scores.MayUse()) names.notHers << names.scores;
             names.notHers << variants;
         } else if (!ownTags.isEmpty()) {
             names.tag = ownTags.first();
         } else {
-            // The first of a few tags of her account whose name is free (a classmate may
-            // have taken one on purpose).
+            // The first of a few tags of her account whose name she can take (a classmate
+            // may have taken one on purpose), taken as the plain name is.
             constexpr int kTagRounds = 9;
             for (int round = 1; round <= kTagRounds && names.tag.isEmpty(); ++round) {
                 const QString tag = AccountTagOf(::geteuid(), round);
-                if (LookAtName(scoresFolder, tagged + tag + ext).MayUse()) names.tag = tag;
+                AtName claimed;
+                if (claimName(scoresFolder, tagged + tag + ext, &claimed, heard) != Claim::Taken)
+                    names.tag = tag;
                 heard();
             }
             names.newTag = !names.tag.isEmpty();

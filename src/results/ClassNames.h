@@ -96,8 +96,11 @@ QStringList OwnEntryNames(const fw::FolderItem& folder, bool keeper, const std::
 // files have there. Her scores file's plain name (stem + ".txt") is her account's when it
 // is her own file, or when it is free and no other account's file has it in another
 // letter case (a share that ignores case takes that for the same file); otherwise her
-// account keeps a tagged name (AccountTagOf): the one she has already, or the first free
-// one of a few. Her saved sets are the items named from that stem and ending in the
+// account keeps a tagged name (AccountTagOf): the one she has already, or the first of a
+// few she can take. A name she has no file under yet is taken for her here, by an empty
+// scores file of hers made only while the name is free: of two first sign-ins of one
+// name at the same moment, one takes the plain name and the other, finding that file,
+// her account's tag. Her saved sets are the items named from that stem and ending in the
 // data-file extension in the exercises folder.
 struct StudentNames {
     AtName scores;       // the item at the plain scores name

@@ -147,7 +147,8 @@ QStringList encodedScoreLines(const QByteArray& bytes) {
 // gone for a moment) reaches the teacher with the next one. The copy is read and added
 // to under its lock: two programs of one student (the same home on two computers) never
 // copy a line twice. Lines only the copy holds (another computer's) stay as they are.
-// True when the copy holds every line.
+// Caught when the copy holds every line; WholeFile when the copy was still the empty file
+// her sign-in took the name with and now holds the whole local file.
 } // namespace
 
 // What this computer holds of the file is dropped and its attributes asked of the file's
@@ -238,8 +239,10 @@ std::optional<QStringList> missingFromEnd(int copyFd, const fw::FolderItem& loca
     return encodedScoreLines(rest);
 }
 
-bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile,
-                        const std::optional<QString>& encoded, const QByteArray* localRead = nullptr) {
+enum class CaughtUp { Failed, Caught, WholeFile };
+
+CaughtUp catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& localFile,
+                            const std::optional<QString>& encoded, const QByteArray* localRead = nullptr) {
     const fw::Descriptor folder(
         ::open(QFile::encodeName(netFile.Parent().Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     bool made = false;
@@ -247,9 +250,9 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
         folder.get() < 0 ? -1
                          : fw::OpenAppendAt(folder.get(), netFile.Parent().Path(), netFile.Name(), &made));
     // What cannot be opened so goes to the shared append, which refuses it as it must.
-    if (file.get() < 0) return encoded && appendLine(netFile, *encoded);
+    if (file.get() < 0) return encoded && appendLine(netFile, *encoded) ? CaughtUp::Caught : CaughtUp::Failed;
     // A file another account put at the name since it was looked at is never written.
-    if (!Results::IsOwnResultsFile(file.get())) return false;
+    if (!Results::IsOwnResultsFile(file.get())) return CaughtUp::Failed;
     const int fd = file.get();
     QStringList missing;
     if (encoded) missing << *encoded;
@@ -258,6 +261,18 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
     // Held until the lines are in: the append's own lock is this one, taken again.
     const bool locked = ::flock(fd, LOCK_EX) == 0;
     const fw::Descriptor current(locked ? ReopenAfterLock(folder.get(), netFile.Name(), fd) : -1);
+    // The empty file her sign-in took the name with: the copy is the whole local file,
+    // byte for byte, her password line too, as a first copy is.
+    struct stat held {};
+    if (current.get() >= 0 && ::fstat(current.get(), &held) == 0 && held.st_size == 0 &&
+        (localRead ? (local = *localRead, true)
+                   : fw::ReadWholeFile(localFile, Results::kMaxResultsFileBytes, &local) == fw::kNoError) &&
+        !local.isEmpty()) {
+        const bool whole = fw::AppendLineToFd(fd, local, QString(fw::kCRLF).toUtf8()) == fw::kNoError;
+        if (whole && made) ::fsync(folder.get());
+        ::flock(fd, LOCK_UN);
+        return whole ? CaughtUp::WholeFile : CaughtUp::Failed;
+    }
     const std::optional<QStringList> fromEnd =
         current.get() >= 0 ? missingFromEnd(current.get(), localFile, localRead) : std::nullopt;
     if (fromEnd) {
@@ -292,7 +307,7 @@ bool catchUpNetworkCopy(const fw::FolderItem& netFile, const fw::FolderItem& loc
         if (landed && made) ::fsync(folder.get());
     }
     ::flock(fd, LOCK_UN);
-    return landed;
+    return landed ? CaughtUp::Caught : CaughtUp::Failed;
 }
 
 // What a copy to the class folder has to tell the student, found on the class-copy thread
@@ -341,7 +356,16 @@ NetworkCopyNews networkCopy(const Results::ClassCopyCaughtUp&, const fw::FolderI
         // made: the line goes on (and whatever else of the file the copy lacks), the append
         // making the file when it is still missing, never over one made meanwhile.
     }
-    if (!catchUpNetworkCopy(netFile, localFile, encoded)) news.noAccess = true;
+    switch (catchUpNetworkCopy(netFile, localFile, encoded)) {
+    case CaughtUp::Failed:
+        news.noAccess = true;
+        break;
+    case CaughtUp::WholeFile:
+        news.firstCopy = true;
+        break;
+    case CaughtUp::Caught:
+        break;
+    }
     return news;
 }
 
@@ -395,6 +419,11 @@ LocalSave localSaveOf(const QString& lineText) {
 
 enum class LocalOutcome { NoFolder, NoWrite, NotHers, Failed, Landed };
 
+std::function<void()>& scoreAppendHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 // The local write: touches nothing of the session and tells nothing, so that the end of a
 // period may make it on the record's writer thread.
 LocalOutcome appendLocal(const LocalSave& s, fw::FolderItem* localFile) {
@@ -407,6 +436,7 @@ LocalOutcome appendLocal(const LocalSave& s, fw::FolderItem* localFile) {
     if (kind == Results::AtNameKind::OtherAccount || kind == Results::AtNameKind::Oversized)
         return LocalOutcome::NotHers;
     if (!Results::CanWriteFile(*localFile, fw::AtLink::Refuse)) return LocalOutcome::NoWrite;
+    if (scoreAppendHook()) scoreAppendHook()();
     // A failed append (or a failed flush at close) is a failure, never ignored.
     bool notHers = false;
     if (!appendLine(*localFile, s.encoded, &notHers))
@@ -515,8 +545,15 @@ NetworkCatchUp CatchUpNetworkCopy(const fw::FolderItem& localFile, const fw::Fol
         if (copy == FirstCopy::Copied) return NetworkCatchUp::FirstCopy;
         if (copy == FirstCopy::Failed) return NetworkCatchUp::Failed;
     }
-    return catchUpNetworkCopy(netFile, localFile, std::nullopt, read) ? NetworkCatchUp::Caught
-                                                                      : NetworkCatchUp::Failed;
+    switch (catchUpNetworkCopy(netFile, localFile, std::nullopt, read)) {
+    case CaughtUp::WholeFile:
+        return NetworkCatchUp::FirstCopy;
+    case CaughtUp::Caught:
+        return NetworkCatchUp::Caught;
+    case CaughtUp::Failed:
+        break;
+    }
+    return NetworkCatchUp::Failed;
 }
 
 void NoNetworkWriteAccess(const QString& extra) {
@@ -628,9 +665,26 @@ OwnScoresAppend::~OwnScoresAppend() {
 
 bool OwnScoresAppend::Append(const QString& lineText) {
     if (m_fd < 0) return false;
-    const QString encoded = UF::EncWrapper(lineText);
-    if (fw::AppendLineToFd(m_fd, (encoded + fw::kCRLF).toUtf8(), QString(fw::kCRLF).toUtf8()) != fw::kNoError)
-        return false;
+    const QByteArray bytes = (UF::EncWrapper(lineText) + fw::kCRLF).toUtf8();
+    const QByteArray lineEnd = QString(fw::kCRLF).toUtf8();
+    if (fw::AppendLineToFd(m_fd, bytes, lineEnd) != fw::kNoError) {
+        // Another program of hers put a fresh copy of the file in its place since it was
+        // opened: the line goes to that one, her own file as its descriptor tells.
+        struct stat held {
+        }, named{};
+        const QByteArray name = QFile::encodeName(m_file.Name());
+        if (::fstat(m_fd, &held) != 0 ||
+            (::fstatat(m_folderFd, name.constData(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+             named.st_dev == held.st_dev && named.st_ino == held.st_ino && held.st_nlink > 0))
+            return false;
+        ::close(m_fd);
+        m_fd = fw::OpenAppendAt(m_folderFd, m_file.Parent().Path(), m_file.Name(), &m_made);
+        if (m_fd >= 0 && !Results::IsOwnResultsFile(m_fd)) {
+            ::close(m_fd);
+            m_fd = -1;
+        }
+        if (m_fd < 0 || fw::AppendLineToFd(m_fd, bytes, lineEnd) != fw::kNoError) return false;
+    }
     // A file just made is on the disk by its name too.
     if (m_made) ::fsync(m_folderFd);
     return true;
@@ -651,6 +705,10 @@ std::function<void()>& firstPasswordStoreHook() {
 
 void SetFirstPasswordStoreHook(std::function<void()> hook) {
     firstPasswordStoreHook() = std::move(hook);
+}
+
+void SetScoreAppendHook(std::function<void()> hook) {
+    ChangePresentation1::scoreAppendHook() = std::move(hook);
 }
 
 FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString& lineText,

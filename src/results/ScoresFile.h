@@ -59,6 +59,10 @@ FirstPassword StoreFirstPassword(const fw::FolderItem& scoresFile, const QString
 // For tests: called as a first password's store begins, once the New Password window was
 // answered and before the scores file is opened; nothing installed by default.
 void SetFirstPasswordStoreHook(std::function<void()> hook);
+// For tests: called as a score line's append to her own scores file begins, once what
+// stands at its name was looked at and before the file is opened; nothing installed by
+// default.
+void SetScoreAppendHook(std::function<void()> hook);
 
 } // namespace Results
 

@@ -5,10 +5,13 @@
 #include "StoredPictures.h"
 #include "WindowPlacement.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
+#include <QInputMethodQueryEvent>
 #include <QLabel>
 #include <QStyle>
 #include <QStyleHints>
+#include <QVariant>
 
 using velquin::test::ShellFixture;
 
@@ -241,3 +244,56 @@ TEST(StoredPictureSet, EachPictureIsMadeOnceWithItsSize) {
 }
 
 } // namespace
+
+// An input method (a keyboard that completes words, a dictation service) is given nothing of
+// a password: the field asks for no prediction or memory, and every question about the
+// text around the cursor is answered empty, however it is asked (the one-line query, the
+// query event the platform's input context sends, the query with an argument).
+TEST_F(StandardControls, APasswordFieldGivesTheInputMethodNoneOfItsText) {
+    auto* field = new PasswordField(&window);
+    field->setGeometry(10, 10, 200, 24);
+    window.show();
+    field->setFocus();
+    field->setText(QStringLiteral("sun123"));
+    field->setSelection(1, 3);
+    ASSERT_EQ(field->selectedText(), QStringLiteral("un1"));
+
+    const Qt::InputMethodHints hints = field->inputMethodHints();
+    for (const Qt::InputMethodHint hint : {Qt::ImhSensitiveData, Qt::ImhHiddenText, Qt::ImhNoPredictiveText})
+        EXPECT_TRUE(hints.testFlag(hint)) << "hint " << int(hint) << " missing from " << int(hints);
+    QInputMethodQueryEvent hintsAsked(Qt::ImHints);
+    QCoreApplication::sendEvent(field, &hintsAsked);
+    EXPECT_EQ(Qt::InputMethodHints(hintsAsked.value(Qt::ImHints).toInt()) & hints, hints);
+
+    struct Asked {
+        Qt::InputMethodQuery query;
+        const char* name;
+    };
+    const Asked texts[] = {{Qt::ImSurroundingText, "surrounding text"},
+                           {Qt::ImTextBeforeCursor, "text before the cursor"},
+                           {Qt::ImTextAfterCursor, "text after the cursor"},
+                           {Qt::ImCurrentSelection, "current selection"}};
+    for (const Asked& a : texts) {
+        SCOPED_TRACE(a.name);
+        EXPECT_EQ(field->inputMethodQuery(a.query).toString(), QString());
+        EXPECT_EQ(field->inputMethodQuery(a.query, QVariant(100)).toString(), QString());
+        QInputMethodQueryEvent asked(a.query);
+        QCoreApplication::sendEvent(field, &asked);
+        EXPECT_EQ(asked.value(a.query).toString(), QString());
+        QVariant invoked;
+        ASSERT_TRUE(QMetaObject::invokeMethod(field, "inputMethodQuery", Q_RETURN_ARG(QVariant, invoked),
+                                              Q_ARG(Qt::InputMethodQuery, a.query),
+                                              Q_ARG(QVariant, QVariant(3))));
+        EXPECT_EQ(invoked.toString(), QString());
+    }
+    // Where the selection starts and the cursor stands, in a text of nothing.
+    for (const Qt::InputMethodQuery at : {Qt::ImCursorPosition, Qt::ImAnchorPosition}) {
+        QInputMethodQueryEvent asked(at);
+        QCoreApplication::sendEvent(field, &asked);
+        EXPECT_EQ(asked.value(at).toInt(), 0) << int(at);
+    }
+    // An ordinary field still tells its text.
+    auto* plain = new CrossPlatformEditfield(&window);
+    plain->setText(QStringLiteral("Anna"));
+    EXPECT_EQ(plain->inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("Anna"));
+}

@@ -85,6 +85,36 @@ TEST(FwWriteNewFile, PutsTheBytesInPlaceOnlyUnderAFreeName) {
         << "a temporary file was left";
 }
 
+// An empty file is made only under a free name, and what stands at a taken name (a file,
+// a link to nothing, a named pipe) is told as taken and left as it is, never followed or
+// waited on; a folder that is not there is a failure, not a taken name.
+TEST(FwMakeEmptyFile, MakesAnEmptyFileOnlyUnderAFreeName) {
+    TempDir tmp;
+    bool taken = true;
+    EXPECT_EQ(MakeEmptyFile(FolderItem(tmp.filePath("new.txt")), &taken), kNoError);
+    EXPECT_FALSE(taken);
+    EXPECT_TRUE(QFileInfo(tmp.filePath("new.txt")).isFile());
+    EXPECT_EQ(tmp.readFile("new.txt"), QByteArray());
+
+    tmp.writeFile("taken.txt", "someone else's");
+    ASSERT_EQ(::symlink(QFile::encodeName(tmp.filePath("gone.txt")).constData(),
+                        QFile::encodeName(tmp.filePath("link.txt")).constData()),
+              0);
+    velquin::test::MakeFifo(tmp.filePath("pipe.txt"), 0666);
+    for (const char* name : {"taken.txt", "link.txt", "pipe.txt"}) {
+        SCOPED_TRACE(name);
+        taken = false;
+        EXPECT_EQ(MakeEmptyFile(FolderItem(tmp.filePath(name)), &taken), kAccessDenied);
+        EXPECT_TRUE(taken);
+    }
+    EXPECT_EQ(tmp.readFile("taken.txt"), "someone else's");
+    EXPECT_FALSE(QFileInfo::exists(tmp.filePath("gone.txt"))) << "the link was followed";
+
+    taken = true;
+    EXPECT_EQ(MakeEmptyFile(FolderItem(tmp.filePath("missing/new.txt")), &taken), kNotFound);
+    EXPECT_FALSE(taken);
+}
+
 // A link at a file's name: a save to a name the user chose follows it and replaces the
 // file it names, keeping the link; a save that refuses links, and every append (they
 // write scores files, named by the program in folders others may write), leave the link
@@ -536,4 +566,137 @@ TEST(FwTextOutputStream, AnAppendWaitsForAFileServersLeaseToBeLetGo) {
     EXPECT_TRUE(run.finished) << run.why;
     EXPECT_EQ(run.output, "1 0");
     EXPECT_EQ(tmp.readFile("scores.txt"), "first\r\nsecond\r\n");
+}
+
+// An append as the user's own results adds only to a regular file of the user's own
+// account no larger than the size it is given, as the opened descriptor tells: another
+// account's file, or one of hers past the size (a file that is no results file of hers),
+// is refused as not hers and left byte for byte as it was.
+TEST(FwTextOutputStream, AnAppendOfHerOwnAddsOnlyToHerOwnFileOfTheSizeGiven) {
+    TempDir tmp;
+    constexpr qint64 kCap = 1024;
+    struct Case {
+        const char* what;
+        qint64 size;   // of the file there first
+        uid_t owner;   // its owner
+        bool appended; // the append goes in
+    };
+    const Case cases[] = {
+        {"her own file within the size", 100, ::geteuid(), true},
+        {"her own file of the size exactly", kCap, ::geteuid(), true},
+        {"her own file past the size", kCap + 1, ::geteuid(), false},
+        {"another account's file", 100, 61899, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != ::geteuid() && ::geteuid() != 0) {
+            std::printf("skipped \"%s\": needs root to give the file to another account\n", c.what);
+            continue;
+        }
+        const QString path = tmp.filePath("results.txt");
+        QFile::remove(path);
+        const QByteArray before(int(c.size), 'x');
+        tmp.writeFile("results.txt", before);
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0666), 0);
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), c.owner, gid_t(-1)), 0);
+        TextOutputStream out = TextOutputStream::Append(FolderItem(path), AtOwner::Own, kCap);
+        EXPECT_EQ(out.IsOpen(), c.appended);
+        EXPECT_EQ(out.RefusedOwner(), !c.appended);
+        out.WriteLine("line");
+        EXPECT_EQ(out.Close(), c.appended);
+        EXPECT_EQ(tmp.readFile("results.txt"), c.appended ? before + "\r\nline\r\n" : before);
+        // Anyone's file is appended to when the caller does not ask for her own.
+        if (!c.appended) {
+            TextOutputStream anyone = TextOutputStream::Append(FolderItem(path));
+            EXPECT_TRUE(anyone.IsOpen());
+        }
+    }
+}
+
+// In a folder others may write, an append replaces the user's own file that others may
+// write by a fresh copy of hers, the same bytes under the same name; another append of
+// hers that opened the old file just before (when it already let no one else write)
+// finds the fresh copy once it holds the lock and writes there: no line goes to a file no
+// name leads to.
+TEST(FwTextOutputStream, AnAppendOpenedBeforeAFreshCopyWritesToTheFreshCopy) {
+    TempDir tmp;
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0777), 0);
+    const QString path = tmp.filePath("results.txt");
+    const QByteArray native = QFile::encodeName(path);
+    tmp.writeFile("results.txt", "kept\r\n");
+    ASSERT_EQ(::chmod(native.constData(), 0644), 0);
+    struct stat old {};
+    ASSERT_EQ(::stat(native.constData(), &old), 0);
+
+    TextOutputStream early = TextOutputStream::Append(FolderItem(path));
+    ASSERT_TRUE(early.IsOpen());
+    ASSERT_EQ(::chmod(native.constData(), 0666), 0);
+    TextOutputStream late = TextOutputStream::Append(FolderItem(path));
+    ASSERT_TRUE(late.IsOpen());
+    struct stat fresh {};
+    ASSERT_EQ(::stat(native.constData(), &fresh), 0);
+    EXPECT_NE(fresh.st_ino, old.st_ino) << "no fresh copy was put in place";
+    EXPECT_EQ(fresh.st_mode & 07777, 0644u);
+    EXPECT_EQ(tmp.readFile("results.txt"), "kept\r\n");
+
+    early.WriteLine("early");
+    late.WriteLine("late");
+    EXPECT_TRUE(early.Close());
+    EXPECT_TRUE(late.Close());
+    EXPECT_EQ(tmp.readFile("results.txt"), "kept\r\nearly\r\nlate\r\n");
+    QStringList left = QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList{QStringLiteral("results.txt")}) << "the fresh copy's temporary file stayed";
+}
+
+// Several programs of the user's appending at once to her file that others may write, in a
+// folder others may write: one of them puts the fresh copy in place, the others find it
+// under the lock, and every line is in the file at the name once, after the very same
+// bytes it held, round after round.
+TEST(FwTextOutputStream, AppendsAtOnceToAFileOthersMayWriteEachLandOnceInTheFreshCopy) {
+    TempDir tmp;
+    ASSERT_EQ(::chmod(QFile::encodeName(tmp.path()).constData(), 0777), 0);
+    const QString path = tmp.filePath("results.txt");
+    const QByteArray native = QFile::encodeName(path);
+    constexpr int kPrograms = 6;
+    for (int round = 0; round < 10; ++round) {
+        SCOPED_TRACE("round " + std::to_string(round));
+        QFile::remove(path);
+        tmp.writeFile("results.txt", "kept\r\n");
+        ASSERT_EQ(::chmod(native.constData(), 0666), 0);
+        int go[2];
+        ASSERT_EQ(::pipe(go), 0);
+        std::vector<pid_t> programs;
+        for (int k = 0; k < kPrograms; ++k) {
+            const pid_t pid = ::fork();
+            ASSERT_GE(pid, 0);
+            if (pid == 0) {
+                ::close(go[1]);
+                char byte = 0;
+                if (::read(go[0], &byte, 1) != 0) ::_exit(3); // released when the test closes its end
+                TextOutputStream out = TextOutputStream::Append(FolderItem(path));
+                out.WriteLine(QStringLiteral("line %1").arg(k));
+                ::_exit(out.Close() ? 0 : 4);
+            }
+            programs.push_back(pid);
+        }
+        ::close(go[0]);
+        ::close(go[1]);
+        for (const pid_t pid : programs) {
+            int status = -1;
+            ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        }
+        const QByteArray bytes = tmp.readFile("results.txt");
+        EXPECT_TRUE(bytes.startsWith("kept\r\n")) << bytes.constData();
+        for (int k = 0; k < kPrograms; ++k)
+            EXPECT_EQ(bytes.count(QByteArray("line ") + QByteArray::number(k) + "\r\n"), 1)
+                << bytes.constData();
+        EXPECT_EQ(bytes.count('\n'), kPrograms + 1) << bytes.constData();
+        struct stat st {};
+        ASSERT_EQ(::stat(native.constData(), &st), 0);
+        EXPECT_EQ(st.st_mode & (S_IWGRP | S_IWOTH), 0u);
+        if (::testing::Test::HasFailure()) break;
+    }
+    EXPECT_EQ(QDir(tmp.path()).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("results.txt")});
 }

@@ -938,7 +938,11 @@ class Planter {
               return ok;
           }) {}
     // The same with a planting of its own, run as that user.
-    Planter(const TestUser& his, const std::function<bool()>& plant) {
+    Planter(const TestUser& his, const std::function<bool()>& plant)
+        : Planter(his, std::function<bool(char)>([plant](char) { return plant(); })) {}
+    // Steps of his own, run as that user in his one program: each asked for with a byte
+    // of its own (Take), and answered once done; planted when each was asked for and done.
+    Planter(const TestUser& his, const std::function<bool(char)>& steps) {
         if (::pipe(m_ask) != 0 || ::pipe(m_done) != 0) return;
         const pid_t parent = ::getpid();
         m_pid = ::fork();
@@ -947,10 +951,15 @@ class Planter {
             ::close(m_done[0]);
             if (!BecomeUserInChild(his, parent)) ::_exit(3);
             char byte = 0;
-            if (::read(m_ask[0], &byte, 1) != 1) ::_exit(4);
-            bool ok = plant();
-            ok = ::write(m_done[1], ok ? "y" : "n", 1) == 1 && ok;
-            ::_exit(ok ? 0 : 5);
+            bool all = true;
+            int done = 0;
+            while (::read(m_ask[0], &byte, 1) == 1) {
+                const bool ok = steps(byte);
+                all = all && ok;
+                ++done;
+                if (::write(m_done[1], ok ? "y" : "n", 1) != 1) ::_exit(4);
+            }
+            ::_exit(all && done > 0 ? 0 : 5);
         }
         ::close(m_ask[0]);
         ::close(m_done[1]);
@@ -963,6 +972,11 @@ class Planter {
             char byte = 'x';
             if (::write(ask, &byte, 1) == 1) (void)::read(done, &byte, 1);
         };
+    }
+    // His step `step` taken now; whether it was done.
+    bool Take(char step) {
+        char answer = 0;
+        return ::write(m_ask[1], &step, 1) == 1 && ::read(m_done[0], &answer, 1) == 1 && answer == 'y';
     }
     // Whether he planted it; his program ends here, asked or not.
     bool Outcome() {
@@ -1008,7 +1022,9 @@ const RaceCase kRaces[] = {
 
 // Her password is read from, and stored in, only her own file, as the descriptor the
 // program uses tells: a file a classmate puts at her name after the sign-in looked at it
-// is refused and told, her hash never goes into it and his is never given back as hers.
+// (the empty file her sign-in took the name with removed first, as whoever keeps the class
+// folder may) is refused and told, her hash never goes into it and his is never given back
+// as hers.
 TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPassword) {
     int id = 400;
     for (const Layout& layout : {kLayouts[2], kLayouts[3]}) {
@@ -1023,6 +1039,10 @@ TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPas
             Planter planter(classmate.user, at,
                             c.withHisPassword ? (UF::EncWrapper(hisHash) + QStringLiteral("\r\n")).toLatin1()
                                               : QByteArray());
+            const std::function<void()> plant = [at = path8(at), step = planter.Step()] {
+                ::unlink(at.constData());
+                step();
+            };
             const ChildRun run = RunAsUser(ava.user, 022, kLimit, [&] {
                 MessageRecorder messages;
                 ChangePresentation1::SetMessagePresenter(&messages);
@@ -1031,7 +1051,7 @@ TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPas
                 const fw::FolderItem file = AlgebraCompKestal::P().UserScoresDir.Child(kAva);
                 QString outcome;
                 if (c.when == Between::LookAndRead) {
-                    planter.Step()();
+                    plant();
                     const Results::SignInPasswordRead read = Results::ReadSignInPassword(file);
                     outcome = read.found == Results::SignInPasswordRead::Found::NotHers ? "refused"
                               : read.hash.isEmpty()                                     ? "no hash"
@@ -1039,7 +1059,7 @@ TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPas
                     if (read.found == Results::SignInPasswordRead::Found::NotHers)
                         ChangePresentation1::TellNameNotHers(read.read.at);
                 } else {
-                    Results::SetFirstPasswordStoreHook(planter.Step());
+                    Results::SetFirstPasswordStoreHook(plant);
                     QString stored;
                     int code = 0;
                     Results::AtName found;
@@ -1073,13 +1093,17 @@ TEST_F(ClassNamesTest, AClassmatesFilePutAtHerNameAfterTheLookIsRefusedForHerPas
 
 // Her score lines go only into her own scores file of a scores file's size, as the
 // descriptor of the append tells: a classmate's file, or a 4 GB sparse file of hers (as
-// one restored from a backup), put at her name after the sign-in looked at it is left as
-// it is and told.
+// one restored from a backup), put at her name after the sign-in looked at it (once the
+// empty file her sign-in took it with is removed) is left as it is and told, whether it
+// is there before her set's end looks at her file or put there between that look and the
+// append.
 TEST_F(ClassNamesTest, WhatIsPutAtHerNameBeforeHerScoreIsAppendedIsLeftAsItIsAndTold) {
     int id = 600;
     for (const Layout& layout : {kLayouts[2], kLayouts[3]}) {
-        for (const bool sparse : {false, true}) {
-            SCOPED_TRACE(std::string(layout.name) + (sparse ? ", a sparse file of hers" : ", his file"));
+        for (const auto& [sparse, atTheAppend] : {std::pair{false, false}, std::pair{true, false},
+                                                  std::pair{false, true}, std::pair{true, true}}) {
+            SCOPED_TRACE(std::string(layout.name) + (sparse ? ", a sparse file of hers" : ", his file") +
+                         (atTheAppend ? ", between the look and the append" : ", before the set's end"));
             const QString tag = QString::number(id++);
             const Account classmate = account(61895, QStringLiteral("putter") + tag);
             const Account ava = account(61896, QStringLiteral("ava") + tag);
@@ -1095,13 +1119,21 @@ TEST_F(ClassNamesTest, WhatIsPutAtHerNameBeforeHerScoreIsAppendedIsLeftAsItIsAnd
                 if (fd >= 0) ::close(fd);
                 return ok;
             });
+            const std::function<void()> plant = [at, step = planter.Step()] {
+                ::unlink(at.constData());
+                step();
+            };
             const ChildRun run = RunAsUser(ava.user, 022, kLimit, [&] {
                 MessageRecorder messages;
                 ChangePresentation1::SetMessagePresenter(&messages);
                 signIn(ava, root, false, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
                 ChangePresentation1::CheckClassFolderNames();
-                planter.Step()();
+                if (atTheAppend)
+                    Results::SetScoreAppendHook(plant);
+                else
+                    plant();
                 answer(3, 7);
+                Results::SetScoreAppendHook(nullptr);
                 return reportOf(messages, QString());
             });
             ASSERT_TRUE(run.finished) << run.why;
@@ -1117,6 +1149,108 @@ TEST_F(ClassNamesTest, WhatIsPutAtHerNameBeforeHerScoreIsAppendedIsLeftAsItIsAnd
                 EXPECT_EQ(qint64(st.st_size), 3);
                 EXPECT_EQ(st.st_uid, classmate.user.uid);
             }
+        }
+    }
+}
+
+namespace {
+
+enum class HerAppend { SetsEnd, KeptLine, FirstPassword };
+struct HeldCase {
+    const char* name;
+    HerAppend how;
+};
+const HeldCase kHeldCases[] = {
+    {"her set's end", HerAppend::SetsEnd},
+    {"the sign-in's append of a line kept from an earlier run", HerAppend::KeptLine},
+    {"her first password", HerAppend::FirstPassword}};
+
+} // namespace
+
+// Her scores file as an older version or a careless umask left it, open to the class: a
+// classmate who opened it for writing then, and kept the descriptor, gains nothing by it
+// once she saved. Her save puts a fresh file of hers in its place, the very same bytes
+// followed by her new line, that only she may write; what he writes through his old
+// descriptor afterwards reaches no file at her name.
+TEST_F(ClassNamesTest, AClassmatesOldDescriptorToHerOnceOpenScoresFileWritesNothingOnceSheSaved) {
+    int id = 700;
+    const QByteArray earlier =
+        (UF::EncWrapper(QStringLiteral("QWHO3,1,2,30,3800000000,3.  Addition")) + QStringLiteral("\r\n"))
+            .toLatin1();
+    const QByteArray forged =
+        (UF::EncWrapper(QStringLiteral("QWHO3,9,9,1,3800000001,3.  Addition")) + QStringLiteral("\r\n"))
+            .toLatin1();
+    for (const Layout& layout : {kLayouts[2], kLayouts[3]}) {
+        for (const HeldCase& c : kHeldCases) {
+            SCOPED_TRACE(std::string(layout.name) + ", " + c.name);
+            const QString tag = QString::number(id++);
+            const Account classmate = account(61897, QStringLiteral("holder") + tag);
+            const Account ava = account(61898, QStringLiteral("ava") + tag);
+            const QString root = classFolder(layout, QStringLiteral("class") + tag);
+            const QByteArray at = path8(scoresPath(root, kAva));
+            // His program opens her file for writing ('o') and keeps the descriptor, then
+            // writes through it ('w').
+            Planter his(classmate.user, std::function<bool(char)>([at, forged, fd = -1](char step) mutable {
+                            if (step == 'o') fd = ::open(at.constData(), O_WRONLY | O_APPEND | O_NOFOLLOW);
+                            return fd >= 0 &&
+                                   (step != 'w' ||
+                                    ::write(fd, forged.constData(), size_t(forged.size())) == forged.size());
+                        }));
+            const ChildRun made = RunAsUser(ava.user, 0, kLimit, [&] {
+                const int fd = ::open(at.constData(), O_WRONLY | O_CREAT | O_EXCL, 0666);
+                const bool ok =
+                    fd >= 0 && ::write(fd, earlier.constData(), size_t(earlier.size())) == earlier.size();
+                if (fd >= 0) ::close(fd);
+                return QByteArray(ok ? "ok" : "no");
+            });
+            ASSERT_EQ(made.output, QByteArray("ok")) << made.why;
+            ASSERT_TRUE(his.Take('o')) << "he could not open her file while it let him";
+
+            const ChildRun run = RunAsUser(ava.user, 022, kLimit, [&] {
+                MessageRecorder messages;
+                ChangePresentation1::SetMessagePresenter(&messages);
+                signIn(ava, root, false, QStringLiteral("Ava"), QStringLiteral("Nguyen"));
+                ChangePresentation1::CheckClassFolderNames();
+                const fw::FolderItem file = AlgebraCompKestal::P().UserScoresDir.Child(kAva);
+                bool saved = false;
+                switch (c.how) {
+                case HerAppend::SetsEnd:
+                    answer(3, 11);
+                    saved = true;
+                    break;
+                case HerAppend::KeptLine: {
+                    ChangePresentation1::OwnScoresAppend own(file);
+                    saved = own.Append(QStringLiteral("QWHO3,3,3,43,3800000002,3.  Addition"));
+                    break;
+                }
+                case HerAppend::FirstPassword: {
+                    QString stored;
+                    int code = 0;
+                    saved = Results::StoreFirstPassword(
+                                file, *PasswordHash::PasswordLineText(QStringLiteral("hers")), &stored,
+                                &code) == Results::FirstPassword::Stored;
+                    break;
+                }
+                }
+                return reportOf(messages, saved ? QStringLiteral("saved") : QStringLiteral("not saved"));
+            });
+            ASSERT_TRUE(run.finished) << run.why;
+            const Report hers = Report::From(run.output);
+            EXPECT_EQ(hers.password, QStringLiteral("saved"));
+            EXPECT_TRUE(hers.headlines.isEmpty()) << hers.headlines.join('|').toStdString();
+            EXPECT_TRUE(his.Take('w')) << "his write through the old descriptor";
+
+            QFile file(QFile::decodeName(at));
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+            const QByteArray bytes = file.readAll();
+            EXPECT_TRUE(bytes.startsWith(earlier)) << "her earlier lines, byte for byte";
+            EXPECT_FALSE(bytes.contains(forged)) << "his line reached her file";
+            EXPECT_GT(bytes.size(), earlier.size()) << "her new line";
+            EXPECT_TRUE(bytes.endsWith("\r\n"));
+            struct stat st {};
+            ASSERT_EQ(::lstat(at.constData(), &st), 0);
+            EXPECT_EQ(st.st_uid, ava.user.uid);
+            EXPECT_EQ(st.st_mode & (S_IWGRP | S_IWOTH), 0u);
         }
     }
 }

@@ -668,6 +668,52 @@ TEST_F(SaveScoreTest, TheSignInsOwnAppendRefusesALinkAPipeOrAFolderAtTheScoresFi
     QDir(local).removeRecursively();
 }
 
+// The sign-in's own append adds only to her own scores file of a scores file's size, as
+// its descriptor tells: another account's file at her name, or a 40 MB file of hers (a
+// sparse file, as one restored from a backup), is not opened as hers and stays as it was.
+TEST_F(SaveScoreTest, TheSignInsOwnAppendAddsOnlyToHerOwnFileOfAScoresFilesSize) {
+    const QString local = dir->filePath(kLocal);
+    const QByteArray native = QFile::encodeName(local);
+    struct Case {
+        const char* what;
+        uid_t owner;
+        off_t size;
+    };
+    const Case cases[] = {
+        {"her own file", ::geteuid(), 0},
+        {"another account's file", 61899, 0},
+        {"a file of hers past a scores file's size", ::geteuid(), off_t(40) << 20},
+    };
+    const QByteArray earlier = (UF::EncWrapper(QStringLiteral("QA,1,2,3,4,Earlier")) + "\r\n").toUtf8();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.owner != ::geteuid() && ::geteuid() != 0) {
+            std::printf("skipped \"%s\": needs root to give the file to another account\n", c.what);
+            continue;
+        }
+        QFile::remove(local);
+        dir->writeFile(kLocal, earlier);
+        if (c.size > 0) ASSERT_EQ(::truncate(native.constData(), c.size), 0);
+        ASSERT_EQ(::chmod(native.constData(), 0666), 0);
+        ASSERT_EQ(::chown(native.constData(), c.owner, gid_t(-1)), 0);
+        struct stat before {};
+        ASSERT_EQ(::stat(native.constData(), &before), 0);
+        const bool hers = c.owner == ::geteuid() && c.size == 0;
+        ChangePresentation1::OwnScoresAppend append(fw::FolderItem{local});
+        EXPECT_EQ(append.IsOpen(), hers);
+        EXPECT_EQ(append.Append(QStringLiteral("QA,1,1,1,1,Mine")), hers);
+        struct stat after {};
+        ASSERT_EQ(::stat(native.constData(), &after), 0);
+        if (hers) {
+            EXPECT_GT(after.st_size, before.st_size);
+        } else {
+            EXPECT_EQ(after.st_size, before.st_size);
+            EXPECT_EQ(after.st_blocks, before.st_blocks);
+        }
+    }
+    QFile::remove(local);
+}
+
 // A new student signs in on two computers at once, each asking for a password: the
 // scores file stores one, and the second computer is given the first one's to check.
 TEST_F(SaveScoreTest, TwoComputersAskingANewStudentForAPasswordAtOnceStoreOne) {

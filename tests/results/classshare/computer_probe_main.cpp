@@ -5,7 +5,7 @@
 //   'p'  the sign-in of Start: her name's look, her password (a new student stores one),
 //        the settle and the catch-up of her class copy; then prints "signed R", R being
 //        S (her password stored), K (given the one another computer stored meanwhile),
-//        V (found at the reading, to be checked) or F (not stored);
+//        V (found at the reading, to be checked), N (refused as not hers) or F (not stored);
 //   'e'  a set of ANSWERS questions, each answer kept, and its end: the score line in her
 //        scores file and its class copy; then prints "ended";
 //   's'  a sign-in once more, with its catch-up of the class copy; then prints "done" and
@@ -18,6 +18,7 @@
 #include "MLMarkup.h"
 #include "OpenSet.h"
 #include "PeriodEnd.h"
+#include "ProbePassword.h"
 #include "ResultsFiles.h"
 #include "ResultsFixture.h"
 #include "SaveFolders.h"
@@ -45,31 +46,6 @@ void say(const char* line) {
     std::fflush(stdout);
 }
 
-// Her password as the sign-in asks for it: read from her scores file, and where there is
-// none, the one she chose stored (here a text naming the computer that stored it).
-char password(const QString& computer) {
-    const auto& K = AlgebraCompKestal::P();
-    const fw::FolderItem file = K.UserScoresDir.Child(Results::ScoresFileName(K.gClassName, K.gStudentName));
-    if (file.Exists()) {
-        fw::TextInputStream in = fw::TextInputStream::Open(file, Results::kMaxResultsFileBytes);
-        if (!in.IsOpen()) return 'F';
-        if (Results::ReadScoresText(in.ReadAll()).hasPassword) return 'V';
-    }
-    const QString line =
-        ObjectsModule::MLInp(QStringLiteral("Password"), QStringLiteral("chosen on computer ") + computer);
-    QString stored;
-    int code = 0;
-    switch (Results::StoreFirstPassword(file, line, &stored, &code)) {
-    case Results::FirstPassword::Stored:
-        return 'S';
-    case Results::FirstPassword::AlreadyStored:
-        return 'K';
-    case Results::FirstPassword::Failed:
-        break;
-    }
-    return 'F';
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -89,7 +65,7 @@ int main(int argc, char* argv[]) {
     if (!step('p')) return 3;
     (void)Results::AwaitHomeSettled();
     ChangePresentation1::CheckClassFolderNames();
-    const char stored = password(computer);
+    const char stored = ProbePasswordStep(QStringLiteral("chosen on computer ") + computer);
     ChangePresentation1::BeginRecoverOpenSet();
     ChangePresentation1::FinishOpenSetRecovery();
     say(QByteArray("signed ").append(stored).constData());
