@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -109,16 +110,24 @@ bool DelayedHome::mounted() const {
 QString DelayedHome::Served() {
     if (m_pid <= 0) return {};
     ::kill(m_pid, SIGUSR1);
+    return QString::fromUtf8(readReport(QDeadlineTimer(QDeadlineTimer::Forever)));
+}
+
+QByteArray DelayedHome::readReport(const QDeadlineTimer& deadline) {
     QByteArray text;
     char c;
     while (!text.endsWith(".\n")) {
+        pollfd p{m_output, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return {};
         const ssize_t n = ::read(m_output, &c, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return {};
         text.append(c);
     }
     text.chop(2);
-    return QString::fromUtf8(text);
+    return text;
 }
 
 void DelayedHome::Stop() {
@@ -137,6 +146,11 @@ void DelayedHome::Stop() {
         ::_exit(0);
     }
     if (m_keeper <= 0) return;
+    // What the kernel keeps of the folder would answer looks at it after the stop (a file's
+    // attributes for a second): the folder makes the kernel forget it all and keep nothing
+    // until it goes on, so that only the folder itself answers.
+    ::kill(m_pid, SIGRTMIN);
+    readReport(QDeadlineTimer(10000));
     ::kill(m_pid, SIGSTOP);
     // The signal is taken some time after it is sent: until every thread of the server has
     // stopped, one of them may still read a request, whose caller the kernel then keeps
@@ -160,6 +174,7 @@ void DelayedHome::Stop() {
 void DelayedHome::Resume() {
     if (m_keeper <= 0) return;
     ::kill(m_pid, SIGCONT);
+    ::kill(m_pid, SIGRTMIN + 1);
     ::kill(m_keeper, SIGKILL);
     int status = 0;
     while (::waitpid(m_keeper, &status, 0) < 0 && errno == EINTR) {
