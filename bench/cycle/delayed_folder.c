@@ -564,6 +564,16 @@ static void* asksThread(void* source) {
     return NULL;
 }
 
+// Calls `handler` at `signal`, the call it interrupts going on after it.
+static void handle(int signal, void (*handler)(int)) {
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, NULL);
+}
+
 static int removeEntry(const char* path, const struct stat* st, int type, struct FTW* at) {
     (void)st;
     (void)at;
@@ -607,12 +617,7 @@ int main(int argc, char** argv) {
     if (g_shared) umask(0);
     const char* trace = getenv("VELQUIN_DELAYED_FOLDER_TRACE");
     if (trace) g_trace = trace[0] == '/' ? fopen(trace, "ae") : stderr;
-    struct sigaction report;
-    memset(&report, 0, sizeof report);
-    report.sa_handler = reportCounts;
-    report.sa_flags = SA_RESTART;
-    sigemptyset(&report.sa_mask);
-    sigaction(SIGUSR1, &report, NULL);
+    handle(SIGUSR1, reportCounts);
     // The source by its own path, for the forget's walk over it.
     char source[PATH_MAX];
     if (!realpath(argv[1], source)) {
@@ -634,13 +639,8 @@ int main(int argc, char** argv) {
     int asking = 0;
     if (fuse && pipe2(g_asks, O_CLOEXEC) == 0 && pthread_create(&asks, NULL, asksThread, source) == 0) {
         asking = 1;
-        struct sigaction ask;
-        memset(&ask, 0, sizeof ask);
-        ask.sa_handler = askFromSignal;
-        ask.sa_flags = SA_RESTART;
-        sigemptyset(&ask.sa_mask);
-        sigaction(SIGRTMIN, &ask, NULL);
-        sigaction(SIGRTMIN + 1, &ask, NULL);
+        handle(SIGRTMIN, askFromSignal);
+        handle(SIGRTMIN + 1, askFromSignal);
     }
     int rc = 1;
     if (fuse && fuse_mount(fuse, argv[2]) == 0) {
