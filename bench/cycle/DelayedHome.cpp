@@ -130,8 +130,8 @@ QByteArray DelayedHome::readReport(const QDeadlineTimer& deadline) {
     return text;
 }
 
-void DelayedHome::Stop() {
-    if (m_pid <= 0 || m_keeper > 0) return;
+bool DelayedHome::Stop() {
+    if (m_pid <= 0 || m_keeper > 0) return false;
     const pid_t parent = ::getpid();
     const pid_t server = m_pid;
     m_keeper = ::fork();
@@ -145,12 +145,12 @@ void DelayedHome::Stop() {
         ::kill(server, SIGCONT);
         ::_exit(0);
     }
-    if (m_keeper <= 0) return;
+    if (m_keeper <= 0) return false;
     // What the kernel keeps of the folder would answer looks at it after the stop (a file's
     // attributes for a second): the folder makes the kernel forget it all and keep nothing
     // until it goes on, so that only the folder itself answers.
     ::kill(m_pid, SIGRTMIN);
-    readReport(QDeadlineTimer(10000));
+    const bool forgotten = readReport(QDeadlineTimer(10000)) == "forgotten\n";
     ::kill(m_pid, SIGSTOP);
     // The signal is taken some time after it is sent: until every thread of the server has
     // stopped, one of them may still read a request, whose caller the kernel then keeps
@@ -166,9 +166,10 @@ void DelayedHome::Stop() {
             const qsizetype close = line.lastIndexOf(')');
             if (close < 0 || close + 2 >= line.size() || line[close + 2] != 'T') all = false;
         }
-        if (all) return;
+        if (all) return forgotten;
         ::usleep(2000);
     }
+    return forgotten;
 }
 
 void DelayedHome::Resume() {

@@ -56,7 +56,8 @@ class DelayedHome {
     // stopped (SIGSTOP) until Resume, or until this process dies (a keeper process of
     // its own then lets it go on and end, so that no mount is left hanging). Nothing the
     // kernel kept of the folder answers for it meanwhile: every look waits for the folder.
-    void Stop();
+    // Whether the folder said so before it stopped (false: not mounted, or already stopped).
+    bool Stop();
     void Resume();
     // Unmounts it.
     void Finish();

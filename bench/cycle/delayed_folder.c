@@ -65,9 +65,12 @@ static int g_shared = 0;
 static double g_cache_seconds = 0;
 static long g_stale_ms = 0;
 // What the kernel is told to keep of names and attributes, as init left it (libfuse's own
-// second unless --cache), so that SIGRTMIN+1 gives it back.
-static struct fuse_config* g_config = NULL;
+// second unless --cache), so that SIGRTMIN+1 gives it back; the configuration is there once
+// the kernel's first request is answered, which may come after a SIGRTMIN: the forget asked
+// holds from then on.
+static _Atomic(struct fuse_config*) g_config = NULL;
 static double g_kept_entry = 0, g_kept_attr = 0;
+static atomic_int g_keep_nothing = 0;
 // The mount, and the pipe on which the signals' handler hands a forget (1) or a keep (2)
 // to the thread that does it.
 static struct fuse* g_fuse = NULL;
@@ -446,6 +449,13 @@ static int df_flock(const char* path, struct fuse_file_info* fi, int op) {
     }
 }
 
+// The timeouts the kernel is given with each answer from now on; an answer already on its
+// way may carry the old ones.
+static void keepFor(struct fuse_config* cfg, double entry, double attr) {
+    __atomic_store(&cfg->entry_timeout, &entry, __ATOMIC_SEQ_CST);
+    __atomic_store(&cfg->attr_timeout, &attr, __ATOMIC_SEQ_CST);
+}
+
 static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
     (void)conn;
     // The paths given to the operations are those of the mount, and the files' own
@@ -459,9 +469,10 @@ static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
         cfg->attr_timeout = g_cache_seconds;
         cfg->negative_timeout = 0;
     }
-    g_config = cfg;
     g_kept_entry = cfg->entry_timeout;
     g_kept_attr = cfg->attr_timeout;
+    atomic_store(&g_config, cfg);
+    if (atomic_load(&g_keep_nothing)) keepFor(cfg, 0, 0);
     return NULL;
 }
 
@@ -518,13 +529,6 @@ static void reportCounts(int signal) {
     errno = saved;
 }
 
-// The timeouts the kernel is given with each answer from now on; an answer already on its
-// way may carry the old ones.
-static void keepFor(double entry, double attr) {
-    __atomic_store(&g_config->entry_timeout, &entry, __ATOMIC_SEQ_CST);
-    __atomic_store(&g_config->attr_timeout, &attr, __ATOMIC_SEQ_CST);
-}
-
 static void askFromSignal(int signal) {
     const int saved = errno;
     const char ask = signal == SIGRTMIN ? 1 : 2;
@@ -549,12 +553,13 @@ static int forgetEntry(const char* path, const struct stat* st, int type, struct
 static void* asksThread(void* source) {
     char ask;
     while (read(g_asks[0], &ask, 1) == 1) {
-        if (!g_config) continue;
+        atomic_store(&g_keep_nothing, ask == 1);
+        struct fuse_config* cfg = atomic_load(&g_config);
         if (ask == 2) {
-            keepFor(g_kept_entry, g_kept_attr);
+            if (cfg) keepFor(cfg, g_kept_entry, g_kept_attr);
             continue;
         }
-        keepFor(0, 0);
+        if (cfg) keepFor(cfg, 0, 0);
         // Every file the source holds now, by the path the mount shows it at: a file
         // renamed through the mount is known to the kernel by its new name.
         g_source_prefix = (int)strlen((const char*)source);
