@@ -292,8 +292,10 @@ for helper in libfuse3.so:fusermount3; do
     [ -n "$at" ] && [ -e "$at" ] || fail "${helper%%:*} runs ${helper##*:}, which no installed package has"
     echo "$at" | add test file
 done
-grep -q '	/[^	]*/libfuse3\.so' "$used" || fail "the FUSE folder's link of libfuse3 is not seen (the test reads the links wrongly)"
-grep -q '	/usr/bin/fusermount3$' "$used" || fail "libfuse3's fusermount3 is not seen (the test reads the library wrongly)"
+if grep -q '^build bench/cycle/velquin-delayed-folder:' "$tested/build.ninja"; then
+    grep -q '	/[^	]*/libfuse3\.so' "$used" || fail "the FUSE folder's link of libfuse3 is not seen (the test reads the links wrongly)"
+    grep -q '	/usr/bin/fusermount3$' "$used" || fail "libfuse3's fusermount3 is not seen (the test reads the library wrongly)"
+fi
 # What the project's configuration looks for itself: each variable its find_file,
 # find_program and find_library set in the test build, as found (a file the tests preload, a
 # program), or found nowhere (the build then leaves out quietly what needs it). Those of
