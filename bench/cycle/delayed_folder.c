@@ -549,10 +549,14 @@ static int forgetEntry(const char* path, const struct stat* st, int type, struct
     return 0;
 }
 
-// Does each forget and keep asked by a signal; ends with the pipe.
+// Does each forget and keep asked by a signal; ends with the pipe (a signal that ends the
+// folder, whose handler does not restart a read, may come first).
 static void* asksThread(void* source) {
-    char ask;
-    while (read(g_asks[0], &ask, 1) == 1) {
+    for (;;) {
+        char ask;
+        const ssize_t n = read(g_asks[0], &ask, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n != 1) break;
         atomic_store(&g_keep_nothing, ask == 1);
         struct fuse_config* cfg = atomic_load(&g_config);
         if (ask == 2) {
