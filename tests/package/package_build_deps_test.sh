@@ -309,7 +309,8 @@ while read -r variable name; do
     value=$(sed -n "s/^$variable:[A-Z]*=//p" "$tested/CMakeCache.txt")
     case "$value" in
     *-NOTFOUND) echo "MISSING-FOUND $name" ;;
-    /*) [ -e "$value" ] && echo "$value" ;;
+    # Found by an earlier configuration, since taken away: CMake does not look again.
+    /*) if [ -e "$value" ]; then echo "$value"; else echo "MISSING-FOUND $value"; fi ;;
     esac
 done <"$work/finds" >"$work/found"
 ! grep -q '^MISSING-FOUND' "$work/found" ||
