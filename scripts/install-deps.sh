@@ -65,9 +65,10 @@ TEST_PKGS+=(orca)
 # operation late, a FUSE program of its own, on which it puts a student's home as on a
 # network file system.
 TEST_PKGS+=(libfuse3-dev fuse3)
-# faketime (libfaketime): the tests that read the clock run once more at fixed moments (each
-# day of the week, a leap day, the nights the clocks change).
-TEST_PKGS+=(faketime)
+# libfaketime: the library the tests that read the clock are run once more with, preloaded,
+# at fixed moments (each day of the week, a leap day, the nights the clocks change); without
+# it the build leaves those runs out.
+TEST_PKGS+=(libfaketime)
 # clang-format: the test that the program's sources keep the tree's own layout (.clang-format).
 TEST_PKGS+=(clang-format)
 case "${1:-all}" in

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/mount.h>
 #include <sys/prctl.h>
 #include <sys/stat.h>
@@ -110,20 +111,28 @@ bool DelayedHome::mounted() const {
 QString DelayedHome::Served() {
     if (m_pid <= 0) return {};
     ::kill(m_pid, SIGUSR1);
+    return QString::fromUtf8(readReport(QDeadlineTimer(QDeadlineTimer::Forever)));
+}
+
+QByteArray DelayedHome::readReport(const QDeadlineTimer& deadline) {
     QByteArray text;
     char c;
     while (!text.endsWith(".\n")) {
+        pollfd p{m_output, POLLIN, 0};
+        const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) return {};
         const ssize_t n = ::read(m_output, &c, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return {};
         text.append(c);
     }
     text.chop(2);
-    return QString::fromUtf8(text);
+    return text;
 }
 
-void DelayedHome::Stop() {
-    if (m_pid <= 0 || m_keeper > 0) return;
+bool DelayedHome::Stop() {
+    if (m_pid <= 0 || m_keeper > 0) return false;
     const pid_t parent = ::getpid();
     const pid_t server = m_pid;
     m_keeper = ::fork();
@@ -137,7 +146,12 @@ void DelayedHome::Stop() {
         ::kill(server, SIGCONT);
         ::_exit(0);
     }
-    if (m_keeper <= 0) return;
+    if (m_keeper <= 0) return false;
+    // What the kernel keeps of the folder would answer looks at it after the stop (a file's
+    // attributes for a second): the folder makes the kernel forget it all and keep nothing
+    // until it goes on, so that only the folder itself answers.
+    ::kill(m_pid, SIGRTMIN);
+    const bool forgotten = readReport(QDeadlineTimer(10000)) == "forgotten\n";
     ::kill(m_pid, SIGSTOP);
     // The signal is taken some time after it is sent: until every thread of the server has
     // stopped, one of them may still read a request, whose caller the kernel then keeps
@@ -153,14 +167,16 @@ void DelayedHome::Stop() {
             const qsizetype close = line.lastIndexOf(')');
             if (close < 0 || close + 2 >= line.size() || line[close + 2] != 'T') all = false;
         }
-        if (all) return;
+        if (all) return forgotten;
         ::usleep(2000);
     }
+    return forgotten;
 }
 
 void DelayedHome::Resume() {
     if (m_keeper <= 0) return;
     ::kill(m_pid, SIGCONT);
+    ::kill(m_pid, SIGRTMIN + 1);
     ::kill(m_keeper, SIGKILL);
     int status = 0;
     while (::waitpid(m_keeper, &status, 0) < 0 && errno == EINTR) {

@@ -4,6 +4,8 @@
 // the FUSE program velquin-delayed-folder. The FUSE program runs in a process group of
 // its own, ends when this process dies (and then unmounts and removes the temporary
 // folder itself), and is ended by its id when this object goes.
+#include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 #include <QTemporaryDir>
 #include <chrono>
@@ -54,14 +56,19 @@ class DelayedHome {
     QString Served();
     // The folder stops answering, as a share whose server went away: its FUSE program is
     // stopped (SIGSTOP) until Resume, or until this process dies (a keeper process of
-    // its own then lets it go on and end, so that no mount is left hanging).
-    void Stop();
+    // its own then lets it go on and end, so that no mount is left hanging). Nothing the
+    // kernel kept of the folder answers for it meanwhile: every look waits for the folder.
+    // Whether the folder said so before it stopped (false: not mounted, or already stopped).
+    bool Stop();
     void Resume();
     // Unmounts it.
     void Finish();
 
   private:
     bool mounted() const;
+    // The FUSE program's next report on its output, up to its line "." (without it);
+    // empty when none came by the deadline.
+    QByteArray readReport(const QDeadlineTimer& deadline);
     QTemporaryDir m_folder;
     QString m_mount;
     QString m_source;

@@ -29,6 +29,11 @@
 // however its starter ends. SIGUSR1 writes to its output how many of each operation it
 // served since the last SIGUSR1 ("getattr 12" lines, then a line "."), so that a
 // starter can tell what one step of its own cost.
+// SIGRTMIN makes the kernel forget what it keeps of the mount (every file's attributes and
+// pages) and keep nothing from then on, then writes "forgotten" and a line "." to its
+// output: a starter about to stop the folder (SIGSTOP) sends it first, so that every look
+// made at the stopped folder waits for the folder itself, never for a kernel's cache.
+// SIGRTMIN+1 (once it goes on again) makes it keep what it kept before.
 #define FUSE_USE_VERSION 312
 #define _GNU_SOURCE
 
@@ -62,6 +67,17 @@ static int g_shared = 0;
 static double g_cache_seconds = 0;
 static long g_stale_ms = 0;
 static int g_threads = 16;
+// What the kernel is told to keep of names and attributes, as init left it (libfuse's own
+// second unless --cache), so that SIGRTMIN+1 gives it back; the configuration is there once
+// the kernel's first request is answered, which may come after a SIGRTMIN: the forget asked
+// holds from then on.
+static _Atomic(struct fuse_config*) g_config = NULL;
+static double g_kept_entry = 0, g_kept_attr = 0;
+static atomic_int g_keep_nothing = 0;
+// The mount, and the pipe on which the signals' handler hands a forget (1) or a keep (2)
+// to the thread that does it.
+static struct fuse* g_fuse = NULL;
+static int g_asks[2] = {-1, -1};
 
 // clang-format off
 enum Op {
@@ -436,6 +452,13 @@ static int df_flock(const char* path, struct fuse_file_info* fi, int op) {
     }
 }
 
+// The timeouts the kernel is given with each answer from now on; an answer already on its
+// way may carry the old ones.
+static void keepFor(struct fuse_config* cfg, double entry, double attr) {
+    __atomic_store(&cfg->entry_timeout, &entry, __ATOMIC_SEQ_CST);
+    __atomic_store(&cfg->attr_timeout, &attr, __ATOMIC_SEQ_CST);
+}
+
 static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
     (void)conn;
     // The paths given to the operations are those of the mount, and the files' own
@@ -449,6 +472,10 @@ static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
         cfg->attr_timeout = g_cache_seconds;
         cfg->negative_timeout = 0;
     }
+    g_kept_entry = cfg->entry_timeout;
+    g_kept_attr = cfg->attr_timeout;
+    atomic_store(&g_config, cfg);
+    if (atomic_load(&g_keep_nothing)) keepFor(cfg, 0, 0);
     return NULL;
 }
 
@@ -505,6 +532,60 @@ static void reportCounts(int signal) {
     errno = saved;
 }
 
+static void askFromSignal(int signal) {
+    const int saved = errno;
+    const char ask = signal == SIGRTMIN ? 1 : 2;
+    (void)!write(g_asks[1], &ask, 1);
+    errno = saved;
+}
+
+static int g_source_prefix = 0; // the length of the source's path, to make mount paths
+
+// Drops what the kernel holds of one file of the source, by its path in the mount (a file
+// the kernel never saw is passed over).
+static int forgetEntry(const char* path, const struct stat* st, int type, struct FTW* at) {
+    (void)st;
+    (void)type;
+    (void)at;
+    const char* inMount = path + g_source_prefix;
+    (void)fuse_invalidate_path(g_fuse, *inMount ? inMount : "/");
+    return 0;
+}
+
+// Does each forget and keep asked by a signal; ends with the pipe (a signal that ends the
+// folder, whose handler does not restart a read, may come first).
+static void* asksThread(void* source) {
+    for (;;) {
+        char ask;
+        const ssize_t n = read(g_asks[0], &ask, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n != 1) break;
+        atomic_store(&g_keep_nothing, ask == 1);
+        struct fuse_config* cfg = atomic_load(&g_config);
+        if (ask == 2) {
+            if (cfg) keepFor(cfg, g_kept_entry, g_kept_attr);
+            continue;
+        }
+        if (cfg) keepFor(cfg, 0, 0);
+        // Every file the source holds now, by the path the mount shows it at: a file
+        // renamed through the mount is known to the kernel by its new name.
+        g_source_prefix = (int)strlen((const char*)source);
+        nftw((const char*)source, forgetEntry, 16, FTW_PHYS | FTW_MOUNT);
+        (void)!write(STDOUT_FILENO, "forgotten\n.\n", 12);
+    }
+    return NULL;
+}
+
+// Calls `handler` at `signal`, the call it interrupts going on after it.
+static void handle(int signal, void (*handler)(int)) {
+    struct sigaction action;
+    memset(&action, 0, sizeof action);
+    action.sa_handler = handler;
+    action.sa_flags = SA_RESTART;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, NULL);
+}
+
 static int removeEntry(const char* path, const struct stat* st, int type, struct FTW* at) {
     (void)st;
     (void)at;
@@ -553,12 +634,13 @@ int main(int argc, char** argv) {
     if (g_shared) umask(0);
     const char* trace = getenv("VELQUIN_DELAYED_FOLDER_TRACE");
     if (trace) g_trace = trace[0] == '/' ? fopen(trace, "ae") : stderr;
-    struct sigaction report;
-    memset(&report, 0, sizeof report);
-    report.sa_handler = reportCounts;
-    report.sa_flags = SA_RESTART;
-    sigemptyset(&report.sa_mask);
-    sigaction(SIGUSR1, &report, NULL);
+    handle(SIGUSR1, reportCounts);
+    // The source by its own path, for the forget's walk over it.
+    char source[PATH_MAX];
+    if (!realpath(argv[1], source)) {
+        perror(argv[1]);
+        return 1;
+    }
     // Unless shared, the mount is the starter's alone (it runs as the same user); shared,
     // every user may use it, with the same checks of the files' modes. It answers on one
     // thread per request, as a network file system answers several callers at once.
@@ -569,6 +651,14 @@ int main(int argc, char** argv) {
     struct fuse_operations operations = g_operations;
     if (g_shared) operations.flock = df_flock;
     struct fuse* fuse = fuse_new(&args, &operations, sizeof operations, NULL);
+    g_fuse = fuse;
+    pthread_t asks;
+    int asking = 0;
+    if (fuse && pipe2(g_asks, O_CLOEXEC) == 0 && pthread_create(&asks, NULL, asksThread, source) == 0) {
+        asking = 1;
+        handle(SIGRTMIN, askFromSignal);
+        handle(SIGRTMIN + 1, askFromSignal);
+    }
     int rc = 1;
     if (fuse && fuse_mount(fuse, argv[2]) == 0) {
         struct fuse_session* session = fuse_get_session(fuse);
@@ -581,6 +671,12 @@ int main(int argc, char** argv) {
             fuse_remove_signal_handlers(session);
         }
         fuse_unmount(fuse);
+    }
+    if (asking) {
+        signal(SIGRTMIN, SIG_IGN);
+        signal(SIGRTMIN + 1, SIG_IGN);
+        close(g_asks[1]);
+        pthread_join(asks, NULL);
     }
     if (fuse) fuse_destroy(fuse);
     fuse_opt_free_args(&args);

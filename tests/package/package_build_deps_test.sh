@@ -1,6 +1,6 @@
 #!/bin/sh
-# On a fresh Debian 12 (the packages of priority "required" and the essential ones, as a
-# container image, debootstrap's minbase or a server install has them), `install-deps.sh
+# On a fresh Debian 12 (the packages dpkg records here as of priority "required" or
+# "important" and the essential ones, as a server install has them), `install-deps.sh
 # build` installs everything `make package` then uses, and `install-deps.sh` everything
 # `make test` uses besides. What they use is derived from the builds themselves:
 #  - every header the compiler read for each object (the test build's `ninja -t deps`), the
@@ -11,8 +11,14 @@
 #    re-run rule), every file the configuration found (CMakeCache.txt), every pkg-config file
 #    of the modules it asked for, with those they require;
 #  - the programs: the compiler's own, the build tools, those CPack's Debian generator looks
-#    for, and those the tests look for and run, the Qt platforms they start on, the fonts
-#    they are run under.
+#    for, and those the tests look for and run (by name, in the system's folders of programs
+#    /usr/sbin, /usr/bin, /sbin and /bin, whatever the caller's PATH; or by their full path),
+#    the helper programs of the libraries the tests link (libfuse3's fusermount3), what the
+#    project's configuration looks for itself (find_file, find_program: the faketime
+#    library), the Qt platforms the tests start on;
+#  - the fonts the tests are run under: each face they draw in (regular, bold, italic, bold
+#    italic) of each family they name, which any one installed file of that face may give
+#    (more faces of a family, or one face from two packages, are no fault).
 # Each such path belongs to the package that owns that very path (`dpkg-query -S` on the
 # path itself, the same file under the other name a merged /usr gives it; only a path no
 # package owns, as the alternatives' links, is followed to its target), and that package
@@ -21,8 +27,11 @@
 # the minimal system. What the project's own code uses itself (a header one of its files
 # includes, a pkg-config module its configuration asks for) must come from a package the list
 # names, or from the compiler's own (build-essential and its dependencies: the C and C++
-# libraries, the kernel's headers), never through the dependencies of another package,
-# which a later Debian may drop.
+# libraries, the kernel's headers) or the base system, never through the dependencies of
+# another package, which a later Debian may drop; a helper program the tests start by its
+# full path outside the folders of programs (/usr/libexec/at-spi-bus-launcher) is such a use.
+# A package the list names that is not installed here is named first, before anything it
+# would have brought is looked for.
 # Then the same check runs on copies of install-deps.sh with one package taken out each (the
 # packages given after the folders), and each must fail, naming the package.
 # Usage: package_build_deps_test.sh <cmake> <source folder> <test build folder> [package ...]
@@ -43,6 +52,28 @@ grep -A1 '^build-deps:' "$source/Makefile" | grep -q 'install-deps.sh build' ||
     fail "make build-deps does not run install-deps.sh build"
 grep -A1 '^deps:' "$source/Makefile" | grep -q 'install-deps.sh *$' || fail "make deps does not run install-deps.sh"
 grep -q '^configure: *deps' "$source/Makefile" || fail "make run and make test do not install the packages first"
+
+# The packages the list names that are not installed here: what they bring (a program, a
+# font) would be looked for in vain below, so they are named themselves, first.
+bash "$source/scripts/install-deps.sh" --list >"$work/listed" 2>/dev/null && [ -s "$work/listed" ] ||
+    fail "install-deps.sh --list names no package"
+dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' >"$work/installed-status" 2>/dev/null
+absent=$(awk 'NR == FNR { if ($1 ~ /^ii/) { p = $2; sub(/:.*/, "", p); have[p] = 1 }; next }
+              !($1 in have) { printf "%s ", $1 }' "$work/installed-status" "$work/listed")
+[ -z "$absent" ] || fail "install-deps.sh names packages that are not installed here: ${absent}(make deps installs them)"
+
+# A program by its name, where packages install programs: in the system's folders of
+# programs, never on the caller's PATH (an ordinary user's has no /usr/sbin). A name that
+# begins with a slash is a path.
+system_program() {
+    case "$1" in
+    /*) [ -e "$1" ] && echo "$1" && return 0; return 1 ;;
+    esac
+    for dir in /usr/sbin /usr/bin /sbin /bin; do
+        [ -e "$dir/$1" ] && { echo "$dir/$1"; return 0; }
+    done
+    return 1
+}
 
 # The path with "." and ".." taken out by name, without following a link, as the compiler's
 # and the linker's own names for a file are read.
@@ -166,7 +197,7 @@ existing_files() { while read -r f; do [ -f "$f" ] && echo "$f"; done; }
 files_of "$pkg" | existing_files | add build file
 files_of "$tested" | existing_files | add test file
 # The tests as CTest runs them: their commands and environments.
-registrations() { find "$tested" \( -name CTestTestfile.cmake -o -name '*_tests.cmake' \) -exec grep -ohE "$1" {} +; }
+registrations() { find "$tested" \( -name CTestTestfile.cmake -o -name '*_tests.cmake' \) -exec grep -ohE "$1" {} + 2>/dev/null; }
 registrations '/usr/[^] ;"]+' | sort -u | existing_files | add test file
 pc_files() { # pc_files <build folder>: the pkg-config files of the modules it requires and theirs
     # (a module asked for without REQUIRED is one the build does without: what it takes of one
@@ -201,7 +232,7 @@ for compiler in "$cxx" "$cc"; do
     [ -n "$compiler" ] || continue
     for part in cc1plus cc1 collect2 lto-wrapper as ld; do
         p=$("$compiler" -print-prog-name="$part")
-        case "$p" in /*) [ -f "$p" ] && echo "$p" ;; *) command -v "$p" ;; esac
+        case "$p" in /*) [ -f "$p" ] && echo "$p" ;; *) system_program "$p" ;; esac
     done
 done | add build file
 root=$(sed -n 's/^CMAKE_ROOT:INTERNAL=//p' "$pkg/CMakeCache.txt")
@@ -210,7 +241,7 @@ generator="$root/Modules/Internal/CPack/CPackDeb.cmake"
 [ -f "$generator" ] || fail "CMake has no Debian generator in $root"
 sed -n 's/.*find_program([A-Za-z0-9_]* *\(NAMES \)\{0,1\}\([A-Za-z0-9_.+-]*\).*/\2/p' "$generator" | sort -u >"$work/cpack-programs"
 grep -qx file "$work/cpack-programs" || fail "CPack's Debian generator no longer looks for file (the test reads it wrongly)"
-while read -r name; do command -v "$name" || echo "MISSING-PROGRAM $name"; done <"$work/cpack-programs" >"$work/cpack-found"
+while read -r name; do system_program "$name" || echo "MISSING-PROGRAM $name"; done <"$work/cpack-programs" >"$work/cpack-found"
 ! grep -q '^MISSING-PROGRAM' "$work/cpack-found" ||
     fail "CPack's Debian generator looks for programs that are not installed: $(sed -n 's/^MISSING-PROGRAM //p' "$work/cpack-found" | tr '\n' ' ')"
 add build file <"$work/cpack-found"
@@ -233,10 +264,58 @@ add build file <"$work/cpack-found"
 } | grep -v '^$' | sort -u >"$work/test-programs"
 grep -qx Xvfb "$work/test-programs" && grep -qx cupsd "$work/test-programs" ||
     fail "the tests' programs are not seen (the test reads them wrongly)"
-while read -r name; do command -v "$name" || echo "MISSING-PROGRAM $name"; done <"$work/test-programs" >"$work/test-found"
+while read -r name; do system_program "$name" || echo "MISSING-PROGRAM $name"; done <"$work/test-programs" >"$work/test-found"
 ! grep -q '^MISSING-PROGRAM' "$work/test-found" ||
-    fail "the tests look for programs that nothing installs here: $(sed -n 's/^MISSING-PROGRAM //p' "$work/test-found" | tr '\n' ' ')"
+    fail "the tests look for programs that no installed package has: $(sed -n 's/^MISSING-PROGRAM //p' "$work/test-found" | tr '\n' ' ')"
 add test file <"$work/test-found"
+# The files the tests name by their full path: a helper program outside the folders of
+# programs is the project's own use of its package; one in them counts as a program by name.
+find "$source/tests" "$source/bench" -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.c' \) -exec \
+    grep -ohE 'QStringLiteral\("/(usr|bin|sbin|lib)/[^"%]+"\)' {} + | sed 's/.*("\([^"]*\)")/\1/' | sort -u |
+    while read -r path; do
+        [ -d "$path" ] && continue
+        [ -e "$path" ] || { echo "MISSING-PATH $path"; continue; }
+        case "$path" in /usr/bin/* | /usr/sbin/* | /bin/* | /sbin/*) echo "file $path" ;; *) echo "direct $path" ;; esac
+    done >"$work/test-paths"
+! grep -q '^MISSING-PATH' "$work/test-paths" ||
+    fail "the tests start files that no installed package has: $(sed -n 's/^MISSING-PATH //p' "$work/test-paths" | tr '\n' ' ')"
+grep -qx 'direct /usr/libexec/at-spi-bus-launcher' "$work/test-paths" ||
+    fail "the reader tests' accessibility bus launcher is not seen (the test reads the tests wrongly)"
+sed -n 's/^file //p' "$work/test-paths" | add test file
+sed -n 's/^direct //p' "$work/test-paths" | add test direct
+# The programs of their own that libraries the tests link run: libfuse3 mounts through its
+# set-user-ID fusermount3 for every user but root, at the path the library itself names.
+for helper in libfuse3.so:fusermount3; do
+    linked=$(awk -F'\t' -v l="/${helper%%:*}" '$1 == "test" && index($3, l) { print $3; exit }' "$used")
+    [ -n "$linked" ] || continue
+    at=$(grep -aoE "/[a-z0-9/]+/${helper##*:}" "$(readlink -f "$linked")" | head -n 1)
+    [ -n "$at" ] && [ -e "$at" ] || fail "${helper%%:*} runs ${helper##*:}, which no installed package has"
+    echo "$at" | add test file
+done
+if grep -q '^build bench/cycle/velquin-delayed-folder:' "$tested/build.ninja"; then
+    grep -q '	/[^	]*/libfuse3\.so' "$used" || fail "the FUSE folder's link of libfuse3 is not seen (the test reads the links wrongly)"
+    grep -q '	/usr/bin/fusermount3$' "$used" || fail "libfuse3's fusermount3 is not seen (the test reads the library wrongly)"
+fi
+# What the project's configuration looks for itself: each variable its find_file,
+# find_program and find_library set in the test build, as found (a file the tests preload, a
+# program), or found nowhere (the build then leaves out quietly what needs it). Those of
+# `make package`'s configuration are required, or it fails, and its programs are read above.
+find "$source" \( -path "$tested" -o -path "$source/.git" -o -path "$source/build*" \) -prune -o -type f \
+    \( -name CMakeLists.txt -o -name '*.cmake' \) -print | tr '\n' '\0' |
+    xargs -0 grep -ohE 'find_(file|program|library)\( *[A-Za-z0-9_]+ +[^ )]+' |
+    sed -E 's/^find_[a-z]+\( *([A-Za-z0-9_]+) +(NAMES +)?([^ )]+).*/\1 \3/' | sort -u >"$work/finds"
+grep -q '^VELQUIN_FAKETIME_LIBRARY ' "$work/finds" || fail "the configuration's look for the faketime library is not seen"
+while read -r variable name; do
+    value=$(sed -n "s/^$variable:[A-Z]*=//p" "$tested/CMakeCache.txt")
+    case "$value" in
+    *-NOTFOUND) echo "MISSING-FOUND $name" ;;
+    # Found by an earlier configuration, since taken away: CMake does not look again.
+    /*) if [ -e "$value" ]; then echo "$value"; else echo "MISSING-FOUND $value"; fi ;;
+    esac
+done <"$work/finds" >"$work/found"
+! grep -q '^MISSING-FOUND' "$work/found" ||
+    fail "the configuration looks for files that no installed package has: $(sed -n 's/^MISSING-FOUND //p' "$work/found" | tr '\n' ' ')"
+add test file <"$work/found"
 qtlib=$(grep -oE '/[^ ]*/libQt6Core\.so[.0-9]*' "$tested/build.ninja" | head -n 1)
 [ -n "$qtlib" ] || fail "the test build links no Qt"
 {
@@ -256,14 +335,40 @@ if command -v fc-list >/dev/null 2>&1; then
         "$source/tests/support/TestFonts.cpp" >>"$work/families"
     grep -qx 'DejaVu Sans' "$work/families" && grep -qx 'Droid Sans Fallback' "$work/families" ||
         fail "the tests' fonts are not seen (the test reads them wrongly)"
+    # Each face the tests draw in, as fontconfig takes it: of the family's files of normal
+    # width, the slanted ones for an italic face (the upright ones where the family has none:
+    # Qt slants those), and of those the ones nearest the weight asked for (regular 80, bold
+    # 200; a variable font's range holds every weight in it). Any one of them gives the face.
+    # Lines "<face>\t<file>".
     sort -u "$work/families" | while read -r family; do
-        files=$(fc-list "$family" file | sed 's/: *$//')
-        [ -n "$files" ] || { echo "MISSING-FONT $family"; continue; }
-        printf '%s\n' "$files"
-    done >"$work/fonts"
-    ! grep -q '^MISSING-FONT' "$work/fonts" ||
-        fail "the tests are run under fonts that are not installed: $(sed -n 's/^MISSING-FONT //p' "$work/fonts" | tr '\n' ',')"
-    add test file <"$work/fonts"
+        fc-list --format '%{file}\t%{family}\t%{weight}\t%{slant}\t%{width}\n' "$family" |
+            awk -F'\t' -v family="$family" '
+            function span(v,    part) { gsub(/[][]/, "", v); if (split(v, part, " ") < 2) part[2] = part[1]
+                                         lo = part[1] + 0; hi = part[2] + 0 }
+            function distance(v, target) { span(v); return target < lo ? lo - target : (target > hi ? target - hi : 0) }
+            { n = split($2, names, ","); mine = 0
+              for (i = 1; i <= n; i++) if (names[i] == family) mine = 1
+              span($5); if (!mine || lo > 100 || hi < 100) next
+              k++; file[k] = $1; weight[k] = $3; span($4); slanted[k] = hi > 0 }
+            END {
+                if (k == 0) { print "MISSING-FONT\t" family; exit }
+                face[1] = "regular"; face[2] = "bold"; face[3] = "italic"; face[4] = "bold italic"
+                for (f = 1; f <= 4; f++) {
+                    target = face[f] ~ /bold/ ? 200 : 80; want = face[f] ~ /italic/ ? 1 : 0; any = 0
+                    for (i = 1; i <= k; i++) if (slanted[i] == want) any = 1
+                    if (!any) want = 1 - want
+                    best = -1
+                    for (i = 1; i <= k; i++)
+                        if (slanted[i] == want && (best < 0 || distance(weight[i], target) < best)) best = distance(weight[i], target)
+                    for (i = 1; i <= k; i++)
+                        if (slanted[i] == want && distance(weight[i], target) == best) print "the " family " " face[f] " face\t" file[i]
+                }
+            }'
+    done | sort -u >"$work/faces"
+    ! grep -q '^MISSING-FONT' "$work/faces" ||
+        fail "the tests are run under fonts that are not installed: $(sed -n 's/^MISSING-FONT\t//p' "$work/faces" | tr '\n' ',')"
+    grep -q '^the DejaVu Sans italic face	/.*/DejaVuSans-Oblique\.ttf$' "$work/faces" ||
+        fail "the tests' faces are not seen (the test reads the fonts wrongly)"
 else
     echo "note: fc-list is not installed: the tests' fonts are not checked"
 fi
@@ -304,9 +409,23 @@ awk -F'\t' -v followed="$work/followed" 'BEGIN { while ((getline l < followed) >
 mv "$work/path-owner2" "$work/path-owner"
 nobody=$(awk -F'\t' '$2 == "" { print "  " $1 }' "$work/path-owner")
 [ -z "$nobody" ] || { echo "$nobody"; fail "the builds or the tests use files no package owns (installed by hand?)"; }
+# Each face the tests draw in is owned by every package that has one of its files.
+if [ -s "$work/faces" ]; then
+    cut -f2 "$work/faces" | sort -u | owners >"$work/face-files"
+    awk -F'\t' 'NR == FNR { of[$1] = $2; next }
+        { n = split(of[$2], p, ","); for (i = 1; i <= n; i++) if (!(($1, p[i]) in seen)) {
+              seen[$1, p[i]] = 1; owner[$1] = owner[$1] (owner[$1] == "" ? "" : ",") p[i] }
+          if (!($1 in owner)) owner[$1] = "" }
+        END { for (f in owner) print f "\t" owner[f] }' "$work/face-files" "$work/faces" | sort >"$work/face-owner"
+    nobody=$(awk -F'\t' '$2 == "" { print "  " $1 }' "$work/face-owner")
+    [ -z "$nobody" ] || { echo "$nobody"; fail "the tests draw in faces whose files no package owns (installed by hand?)"; }
+    cat "$work/face-owner" >>"$work/path-owner"
+    cut -f1 "$work/face-owner" | sed 's/^/test\tfile\t/' >>"$used"
+fi
 
-# The packages a fresh Debian has once a list is installed: the list, the required and
-# essential ones, and all they depend on. "closure <file of names>".
+# The packages a fresh Debian has once a list is installed: the list, the base system (the
+# packages dpkg records here as required or important, and the essential ones: a fresh
+# Debian 12 records apt as important), and all they depend on. "closure <file of names>".
 dpkg-query -W -f='${db:Status-Abbrev}\t${Package}\t${Priority}\t${Essential}\t${Provides}\t${Pre-Depends}, ${Depends}\n' \
     >"$work/status"
 closure() {
@@ -314,7 +433,7 @@ closure() {
     function bare(d) { sub(/\(.*/, "", d); sub(/\[.*/, "", d); sub(/<.*/, "", d); gsub(/[ \t]/, "", d); sub(/:.*/, "", d); return d }
     $1 ~ /^ii/ {
         p = $2; sub(/:.*/, "", p); deps[p] = deps[p] ", " $6; installed[p] = 1
-        if (base == "yes" && ($3 == "required" || $4 == "yes")) want[p] = 1
+        if (base == "yes" && ($3 == "required" || $3 == "important" || $4 == "yes")) want[p] = 1
         n = split($5, pr, ",")
         for (i = 1; i <= n; i++) { v = bare(pr[i]); if (v != "" && !(v in provider)) provider[v] = p }
     }

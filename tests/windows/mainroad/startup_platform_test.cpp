@@ -35,6 +35,22 @@ enum class X { None, Live, Dead, Silent, Late };
 // How late the late X server answers each connection setup.
 constexpr std::chrono::milliseconds kLateBy(2500);
 
+// The platform plug-ins a process has loaded, from its memory map ("xcb", "wayland", both or
+// none): a loaded plug-in's code is mapped executable. Qt's look for the plug-ins' metadata
+// as it starts maps every file of the platforms folder for a moment, read only and in the
+// folder's order (libqwayland-egl.so before libqxcb.so): that is no choice of a platform,
+// however long a loaded machine keeps it there.
+QString LoadedPlatforms(const QByteArray& map) {
+    bool xcb = false, wayland = false;
+    for (const QByteArray& line : map.split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() < 6 || !fields[1].contains('x')) continue;
+        xcb = xcb || line.contains("/platforms/libqxcb.so");
+        wayland = wayland || line.contains("/platforms/libqwayland");
+    }
+    return QString::fromLatin1(QByteArray(xcb ? "xcb" : "") + (wayland ? "wayland" : ""));
+}
+
 struct StartCase {
     const char* name;
     bool wayland;
@@ -192,16 +208,43 @@ TEST_F(StartupPlatformTest, VelquinItselfIsAnX11ClientOnAWaylandDesktopWithAnXSe
         const QDeadlineTimer deadline(kRunMs);
         while (loaded.isEmpty() && program.Running() && !deadline.hasExpired()) {
             QFile file(maps);
-            if (file.open(QIODevice::ReadOnly)) {
-                const QByteArray map = file.readAll();
-                if (map.contains("/platforms/libqxcb.so")) loaded += QStringLiteral("xcb");
-                if (map.contains("/platforms/libqwayland")) loaded += QStringLiteral("wayland");
-            }
+            if (file.open(QIODevice::ReadOnly)) loaded = LoadedPlatforms(file.readAll());
             if (loaded.isEmpty()) QThread::msleep(kPollMs);
         }
         program.Stop();
         EXPECT_EQ(loaded.toStdString(), c.expected)
             << QString::fromLocal8Bit(home->readFile(QStringLiteral("velquin.log"))).toStdString();
+    }
+}
+
+// The memory map as a poll may find it: Qt looking at the plug-ins' files (each mapped read
+// only and shared for a moment), a plug-in loaded beside a look at another one's file.
+TEST(StartupPlatformMap, APlatformCountsOnceItsCodeIsLoadedNotWhileQtLooksAtThePluginFiles) {
+    const char* const dir = "/usr/lib/x86_64-linux-gnu/qt6/plugins/platforms/";
+    const auto line = [dir](const char* perms, const char* file) {
+        return QByteArray("7f0a1c000000-7f0a1c005000 ") + perms + " 00000000 08:01 1311 " + dir + file + '\n';
+    };
+    const QByteArray program = "55d0c0000000-55d0c0100000 r-xp 00000000 08:01 77 /usr/bin/velquin\n";
+    struct MapCase {
+        const char* name;
+        QByteArray map;
+        const char* loaded;
+    };
+    const MapCase cases[] = {
+        {"Qt looks at the Wayland plug-in's file", program + line("r--s", "libqwayland-egl.so"), ""},
+        {"Qt looks at the X11 plug-in's file", program + line("r--s", "libqxcb.so"), ""},
+        {"the X11 plug-in loaded while Qt looks at the Wayland one's",
+         program + line("r--p", "libqxcb.so") + line("r-xp", "libqxcb.so") + line("rw-p", "libqxcb.so") +
+             line("r--s", "libqwayland-generic.so"),
+         "xcb"},
+        {"the Wayland plug-in loaded",
+         program + line("r--p", "libqwayland-generic.so") + line("r-xp", "libqwayland-generic.so"),
+         "wayland"},
+        {"no plug-in yet", program, ""},
+    };
+    for (const MapCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(LoadedPlatforms(c.map).toStdString(), c.loaded);
     }
 }
 
