@@ -30,6 +30,9 @@ endfunction()
 # runs the filtered cases in one process, one moment after another.
 find_file(VELQUIN_FAKETIME_LIBRARY libfaketime.so.1
           PATHS /usr/lib/${CMAKE_LIBRARY_ARCHITECTURE}/faketime /usr/lib/faketime NO_DEFAULT_PATH)
+# Files keep their real times (NO_FAKE_STAT): the library takes a lock shared by a run's
+# processes around each look at a file it fakes, and a program a case kills in that moment
+# would leave it taken, holding every later look of the run for ever.
 # The moments lie before any day the suite runs on: a file the case writes then bears a
 # time after the case's clock, never one that looks old (the kernel stamps files with the
 # real time).
@@ -56,7 +59,7 @@ function(velquin_test_at_fixed_dates)
     list(GET parts 2 zone)
     add_test(NAME ${VD_NAME}/At${label} COMMAND ${VD_NAME} --gtest_filter=${VD_FILTER})
     set_tests_properties(${VD_NAME}/At${label} PROPERTIES
-      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQUIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LD_PRELOAD=${VELQUIN_FAKETIME_LIBRARY};FAKETIME=@${when};TZ=${zone};FAKETIME_DONT_FAKE_MONOTONIC=1"
+      ENVIRONMENT "QT_QPA_PLATFORM=offscreen;VELQUIN_TEST_SOURCE_DIR=${CMAKE_SOURCE_DIR};LD_PRELOAD=${VELQUIN_FAKETIME_LIBRARY};FAKETIME=@${when};TZ=${zone};FAKETIME_DONT_FAKE_MONOTONIC=1;NO_FAKE_STAT=1"
       SKIP_REGULAR_EXPRESSION "^\\[  PASSED  \\] 0 tests"
       LABELS fixed_date TIMEOUT 600 RESOURCE_LOCK ${VD_NAME}_at_fixed_dates)
   endforeach()

@@ -7,8 +7,12 @@
 #include "fw_variant.h"
 
 #include <QSet>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <random>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace fw;
 
@@ -183,6 +187,45 @@ TEST(FwDate, TheClockReadsTheMomentARunAtAFixedDateSets) {
     EXPECT_GE(now, at - 1) << Date().SQLDateTime().toStdString();
     // A run under load starts late; an hour that comes twice may read one hour back.
     EXPECT_LT(now, at + 120) << Date().SQLDateTime().toStdString();
+}
+
+// The clock-reading tests kill programs they start at random moments. A program killed
+// while it looks at a file must leave nothing that holds the next look of the run: the
+// faked clock's library shares a lock between a run's processes around each look it fakes.
+TEST(FwDate, AProgramKilledWhileItLooksAtAFileHoldsNoLaterLookOfTheRun) {
+    if (!qgetenv("FAKETIME").startsWith('@')) GTEST_SKIP() << "not a run at a fixed date";
+    struct stat st {};
+    ASSERT_EQ(::lstat("/", &st), 0);
+    for (int round = 0; round < 100; ++round) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                ::lstat("/", &st);
+        }
+        ::usleep(1000);
+        ::kill(child, SIGKILL);
+        ::waitpid(child, nullptr, 0);
+        // The look is made by a child of its own, so that one held for ever ends with the test.
+        const pid_t looker = ::fork();
+        ASSERT_GE(looker, 0);
+        if (looker == 0) {
+            struct stat mine {};
+            ::_exit(::lstat("/", &mine) == 0 ? 0 : 1);
+        }
+        int status = -1;
+        bool ended = false;
+        for (int waited = 0; waited < 1000 && !ended; ++waited) {
+            ended = ::waitpid(looker, &status, WNOHANG) == looker;
+            if (!ended) ::usleep(10000);
+        }
+        if (!ended) {
+            ::kill(looker, SIGKILL);
+            ::waitpid(looker, nullptr, 0);
+        }
+        ASSERT_TRUE(ended) << "a look at a file waited for ever after round " << round;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
 }
 
 TEST(FwBase64, GoodAndBad) {
