@@ -122,6 +122,20 @@ QString DelayedHome::Served() {
     return QString::fromUtf8(text);
 }
 
+int DelayedHome::MostAtOnce() {
+    if (m_pid <= 0) return 0;
+    ::kill(m_pid, SIGUSR2);
+    QByteArray text;
+    char c;
+    while (!text.endsWith('\n')) {
+        const ssize_t n = ::read(m_output, &c, 1);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return 0;
+        text.append(c);
+    }
+    return text.trimmed().toInt();
+}
+
 void DelayedHome::Stop() {
     if (m_pid <= 0 || m_keeper > 0) return;
     const pid_t parent = ::getpid();

@@ -52,6 +52,9 @@ class DelayedHome {
     // How many of each operation the home served since the last call ("getattr 12\n
     // fsync 3\n..."); empty when it is not mounted.
     QString Served();
+    // The most operations the home had in progress at once since the last call (0 when it
+    // is not mounted): above 1 where it answered callers together.
+    int MostAtOnce();
     // The folder stops answering, as a share whose server went away: its FUSE program is
     // stopped (SIGSTOP) until Resume, or until this process dies (a keeper process of
     // its own then lets it go on and end, so that no mount is left hanging).
