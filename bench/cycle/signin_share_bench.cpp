@@ -8,8 +8,9 @@
 //       the network-save layout (her results in the class folder), N scores files of her
 //       classmates and one of hers in the class's scores folder: the time is from the start
 //       to the sign-in window's first frame; listed_s is when her past students were listed
-//       (-1: not within the watch), stall_ms the longest the window's thread went without
-//       turning, from the first frame to the end of the watch (kWatchMs after it).
+//       (-1: not within kListedMs of the first frame), stall_ms the longest the window's
+//       thread went without turning, from the first frame to the end of the watch (kWatchMs
+//       after it, or the listing where that came later).
 //   SignInWindowBesideAStoppedShare/standard:S
 //       the share stopped (SIGSTOP) before the start, S 1 the standard layout (her results
 //       at home), 0 the network-save layout; the watch lasts past the look's bound, so
@@ -35,6 +36,9 @@ constexpr uid_t kHer = 61791;
 constexpr uid_t kClassmate = 61792;
 // How long after the first frame the window's thread is watched.
 constexpr int kWatchMs = 4000;
+// How long after the first frame the past students' listing is waited for: a big class
+// folder's looks take their round trips divided by those in flight, many seconds.
+constexpr int kListedMs = 120000;
 
 // Times one start to the sign-in window and watches it, setting the row's counters.
 bool timeStart(benchmark::State& state, SignInProcess::ClassShareStart& share, bool standardSave) {
@@ -49,7 +53,7 @@ bool timeStart(benchmark::State& state, SignInProcess::ClassShareStart& share, b
         return false;
     }
     state.SetIterationTime(painted);
-    const double listed = program->WaitFor("velquin-past-students 1", kWatchMs);
+    const double listed = program->WaitFor("velquin-past-students 1", kListedMs);
     // The rest of the watch, whatever the list did.
     const int rest = int((painted + kWatchMs / 1000.0 - program->Seconds()) * 1000);
     if (rest > 0) program->WaitFor([](const QByteArray&) { return false; }, rest);
