@@ -107,33 +107,27 @@ bool DelayedHome::mounted() const {
     return false;
 }
 
-QString DelayedHome::Served() {
+QByteArray DelayedHome::asked(int signal, const QByteArray& end) {
     if (m_pid <= 0) return {};
-    ::kill(m_pid, SIGUSR1);
+    ::kill(m_pid, signal);
     QByteArray text;
     char c;
-    while (!text.endsWith(".\n")) {
+    while (!text.endsWith(end)) {
         const ssize_t n = ::read(m_output, &c, 1);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return {};
         text.append(c);
     }
-    text.chop(2);
-    return QString::fromUtf8(text);
+    text.chop(end.size());
+    return text;
+}
+
+QString DelayedHome::Served() {
+    return QString::fromUtf8(asked(SIGUSR1, ".\n"));
 }
 
 int DelayedHome::MostAtOnce() {
-    if (m_pid <= 0) return 0;
-    ::kill(m_pid, SIGUSR2);
-    QByteArray text;
-    char c;
-    while (!text.endsWith('\n')) {
-        const ssize_t n = ::read(m_output, &c, 1);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return 0;
-        text.append(c);
-    }
-    return text.trimmed().toInt();
+    return asked(SIGUSR2, "\n").toInt();
 }
 
 void DelayedHome::Stop() {

@@ -65,6 +65,9 @@ class DelayedHome {
 
   private:
     bool mounted() const;
+    // Sends the FUSE program `signal` and reads its answer up to `end`, `end` taken off;
+    // empty when it is not mounted or did not answer.
+    QByteArray asked(int signal, const QByteArray& end);
     QTemporaryDir m_folder;
     QString m_mount;
     QString m_source;
