@@ -456,7 +456,8 @@ static int df_flock(const char* path, struct fuse_file_info* fi, int op) {
 }
 
 static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
-    (void)conn;
+    // Looks at different names of one folder are answered together (see readRequest).
+    if (conn->capable & FUSE_CAP_PARALLEL_DIROPS) conn->want |= FUSE_CAP_PARALLEL_DIROPS;
     // The paths given to the operations are those of the mount, and the files' own
     // numbers are the source's, as a network file system shows them.
     cfg->use_ino = 1;
@@ -504,15 +505,20 @@ static const struct fuse_operations g_operations = {
 
 // The kernel's first request (FUSE_INIT) is answered with the folder's abilities; this
 // libfuse (3.14) keeps FUSE_CAP_PARALLEL_DIROPS in what it wants but leaves it out of that
-// answer, and the kernel then serves a folder's looks and listings one at a time. The
-// answer is amended to say it, as later libfuse versions say it themselves.
+// answer, and the kernel then serves a folder's looks and listings one at a time. Where the
+// kernel offers it, the answer is amended to say it, as later libfuse versions pass it on
+// when it is wanted (df_init wants it).
 static atomic_ullong g_init_unique;
 
 static ssize_t readRequest(int fd, void* buf, size_t size, void* userdata) {
     (void)userdata;
     const ssize_t n = read(fd, buf, size);
     const struct fuse_in_header* in = buf;
-    if (n >= (ssize_t)sizeof *in && in->opcode == FUSE_INIT) atomic_store(&g_init_unique, in->unique);
+    // An older kernel's request is shorter than this header's struct: read up to its flags.
+    const ssize_t flagsEnd = (ssize_t)(sizeof *in + offsetof(struct fuse_init_in, flags) + sizeof(uint32_t));
+    if (n >= flagsEnd && in->opcode == FUSE_INIT &&
+        (((const struct fuse_init_in*)(in + 1))->flags & FUSE_PARALLEL_DIROPS))
+        atomic_store(&g_init_unique, in->unique);
     return n;
 }
 
