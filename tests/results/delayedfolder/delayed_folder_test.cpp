@@ -28,10 +28,11 @@ int servedCount(const QString& counts, const QString& op) {
 struct AtOnceCase {
     int threads; // what the folder is given
     int looks;   // names of one folder looked at together, each by a thread of its own
+    bool shared; // served as a school's file server shares it (root mounts it for all)
 };
 
 void PrintTo(const AtOnceCase& c, std::ostream* os) {
-    *os << c.looks << " looks, " << c.threads << " threads";
+    *os << c.looks << " looks, " << c.threads << " threads" << (c.shared ? ", shared" : "");
 }
 
 class DelayedFolderAtOnce : public ::testing::TestWithParam<AtOnceCase> {};
@@ -42,6 +43,7 @@ TEST_P(DelayedFolderAtOnce, FirstLooksAtNamesOfOneFolderAreAnsweredTogether) {
     const AtOnceCase c = GetParam();
     DelayedHome::Share how;
     how.threads = c.threads;
+    how.forEveryUser = c.shared;
     DelayedHome home(20, how);
     if (!home.Failure().isEmpty()) GTEST_SKIP() << home.Failure().toStdString();
     ASSERT_TRUE(QDir(home.Source()).mkpath(QStringLiteral("scores")));
@@ -79,7 +81,11 @@ TEST_P(DelayedFolderAtOnce, FirstLooksAtNamesOfOneFolderAreAnsweredTogether) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Threads, DelayedFolderAtOnce,
-                         ::testing::Values(AtOnceCase{16, 48}, AtOnceCase{4, 24}),
-                         [](const auto& info) { return "threads" + std::to_string(info.param.threads); });
+                         ::testing::Values(AtOnceCase{16, 48, false}, AtOnceCase{4, 24, false},
+                                           AtOnceCase{16, 48, true}),
+                         [](const auto& info) {
+                             return "threads" + std::to_string(info.param.threads) +
+                                    (info.param.shared ? "Shared" : "");
+                         });
 
 } // namespace
