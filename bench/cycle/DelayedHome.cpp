@@ -108,16 +108,16 @@ bool DelayedHome::mounted() const {
     return false;
 }
 
-QString DelayedHome::Served() {
+QByteArray DelayedHome::asked(int signal, const QByteArray& end) {
     if (m_pid <= 0) return {};
-    ::kill(m_pid, SIGUSR1);
-    return QString::fromUtf8(readReport(QDeadlineTimer(QDeadlineTimer::Forever)));
+    ::kill(m_pid, signal);
+    return readReport(QDeadlineTimer(QDeadlineTimer::Forever), end);
 }
 
-QByteArray DelayedHome::readReport(const QDeadlineTimer& deadline) {
+QByteArray DelayedHome::readReport(const QDeadlineTimer& deadline, const QByteArray& end) {
     QByteArray text;
     char c;
-    while (!text.endsWith(".\n")) {
+    while (!text.endsWith(end)) {
         pollfd p{m_output, POLLIN, 0};
         const int ready = ::poll(&p, 1, int(deadline.remainingTime()));
         if (ready < 0 && errno == EINTR) continue;
@@ -127,8 +127,16 @@ QByteArray DelayedHome::readReport(const QDeadlineTimer& deadline) {
         if (n <= 0) return {};
         text.append(c);
     }
-    text.chop(2);
+    text.chop(end.size());
     return text;
+}
+
+QString DelayedHome::Served() {
+    return QString::fromUtf8(asked(SIGUSR1, ".\n"));
+}
+
+int DelayedHome::MostAtOnce() {
+    return asked(SIGUSR2, "\n").toInt();
 }
 
 bool DelayedHome::Stop() {
@@ -151,7 +159,7 @@ bool DelayedHome::Stop() {
     // attributes for a second): the folder makes the kernel forget it all and keep nothing
     // until it goes on, so that only the folder itself answers.
     ::kill(m_pid, SIGRTMIN);
-    const bool forgotten = readReport(QDeadlineTimer(10000)) == "forgotten\n";
+    const bool forgotten = readReport(QDeadlineTimer(10000), ".\n") == "forgotten\n";
     ::kill(m_pid, SIGSTOP);
     // The signal is taken some time after it is sent: until every thread of the server has
     // stopped, one of them may still read a request, whose caller the kernel then keeps

@@ -54,6 +54,9 @@ class DelayedHome {
     // How many of each operation the home served since the last call ("getattr 12\n
     // fsync 3\n..."); empty when it is not mounted.
     QString Served();
+    // The most operations the home had in progress at once since the last call (0 when it
+    // is not mounted): above 1 where it answered callers together.
+    int MostAtOnce();
     // The folder stops answering, as a share whose server went away: its FUSE program is
     // stopped (SIGSTOP) until Resume, or until this process dies (a keeper process of
     // its own then lets it go on and end, so that no mount is left hanging). Nothing the
@@ -66,9 +69,12 @@ class DelayedHome {
 
   private:
     bool mounted() const;
-    // The FUSE program's next report on its output, up to its line "." (without it);
-    // empty when none came by the deadline.
-    QByteArray readReport(const QDeadlineTimer& deadline);
+    // Sends the FUSE program `signal` and reads its answer up to `end`, `end` taken off;
+    // empty when it is not mounted or did not answer.
+    QByteArray asked(int signal, const QByteArray& end);
+    // The FUSE program's next report on its output, up to `end` (taken off); empty when
+    // none came by the deadline.
+    QByteArray readReport(const QDeadlineTimer& deadline, const QByteArray& end);
     QTemporaryDir m_folder;
     QString m_mount;
     QString m_source;

@@ -170,7 +170,7 @@ bool WriteOwned(const QString& path, uid_t owner) {
 }
 
 ClassShareStart::ClassShareStart(const QString& program, const QString& probe, const QString& work,
-                                 int delayMs)
+                                 int delayMs, int threads)
     : m_program(program), m_probe(probe), m_work(work) {
     if (!QDir().mkpath(work) || ::chmod(QFile::encodeName(work).constData(), 0755) != 0) {
         m_failure = QStringLiteral("no folder for the start");
@@ -178,6 +178,7 @@ ClassShareStart::ClassShareStart(const QString& program, const QString& probe, c
     }
     DelayedHome::Share everyone;
     everyone.forEveryUser = true;
+    everyone.threads = threads;
     m_share = std::make_unique<DelayedHome>(delayMs, everyone);
     if (!m_share->Failure().isEmpty()) {
         m_failure = m_share->Failure();

@@ -80,9 +80,11 @@ bool WriteOwned(const QString& path, uid_t owner);
 // every user as a school's server serves it (a DelayedHome), prepared by the program's own
 // command as the administrator prepares it, and a student's start beside it: the program
 // installed for every user (in `work`, which every user must reach), her home hers alone.
+// The share answers up to `threads` requests at once (0 keeps the folder's own 16).
 class ClassShareStart {
   public:
-    ClassShareStart(const QString& program, const QString& probe, const QString& work, int delayMs);
+    ClassShareStart(const QString& program, const QString& probe, const QString& work, int delayMs,
+                    int threads = 0);
     // Why the share could not be had; empty once it is mounted and prepared.
     QString Failure() const;
     DelayedHome& Share() { return *m_share; }

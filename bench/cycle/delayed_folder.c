@@ -21,14 +21,20 @@
 // (statx with AT_STATX_FORCE_SYNC), which the server answers as it stands; a size found
 // changed so drops the pages this mount holds.
 // --threads N answers up to N operations at once (16 unless told), as a file server with
-// many callers answers each of them at its round trip.
+// many callers answers each of them at its round trip. Looks at different names of one
+// folder are among them, as a network file system client asks for them at once: the
+// kernel is told at the start that the folder takes them in parallel (this libfuse wants
+// that but does not pass it on, so the first answer is amended on its way out), else it
+// asks a folder's first looks at its names one at a time.
 //
 // Runs in the foreground until unmounted or sent SIGTERM (its starter sets the signal
 // to come when it dies), then unmounts and removes REMOVE_FOLDER (the starter's
 // temporary folder, never crossing into a mount), so that nothing is left behind
 // however its starter ends. SIGUSR1 writes to its output how many of each operation it
 // served since the last SIGUSR1 ("getattr 12" lines, then a line "."), so that a
-// starter can tell what one step of its own cost.
+// starter can tell what one step of its own cost. SIGUSR2 writes the most operations
+// that were in progress at once since the last SIGUSR2 (a line "12"), so that a starter
+// can tell which of its calls the folder answered together.
 // SIGRTMIN makes the kernel forget what it keeps of the mount (every file's attributes and
 // pages) and keep nothing from then on, then writes "forgotten" and a line "." to its
 // output: a starter about to stop the folder (SIGSTOP) sends it first, so that every look
@@ -38,6 +44,8 @@
 #define _GNU_SOURCE
 
 #include <fuse.h>
+#include <fuse_lowlevel.h>
+#include <linux/fuse.h>
 
 #include <dirent.h>
 #include <errno.h>
@@ -47,6 +55,7 @@
 #include <pthread.h>
 #include <signal.h>
 #include <stdatomic.h>
+#include <stddef.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -54,6 +63,7 @@
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <sys/syscall.h>
+#include <sys/uio.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -93,10 +103,17 @@ static const char* const g_names[OP_COUNT] = {
     "release", "fsync", "fallocate", "flock"};
 // clang-format on
 static atomic_long g_counts[OP_COUNT];
+// How many operations are in their delay now, and the most that were at once.
+static atomic_int g_in_progress;
+static atomic_int g_most_at_once;
 
 // Every operation waits as long as a round trip would, then does the work on the source.
 static void served(enum Op op, const char* path) {
     atomic_fetch_add(&g_counts[op], 1);
+    const int now = atomic_fetch_add(&g_in_progress, 1) + 1;
+    for (int most = atomic_load(&g_most_at_once);
+         now > most && !atomic_compare_exchange_weak(&g_most_at_once, &most, now);) {
+    }
     if (g_trace) {
         // When it was asked, in ms of the monotonic clock, and by which thread.
         struct timespec now;
@@ -106,10 +123,12 @@ static void served(enum Op op, const char* path) {
                 (int)fuse_get_context()->pid, g_names[op], path);
         fflush(g_trace);
     }
-    if (g_delay_ms <= 0) return;
-    struct timespec wait = {g_delay_ms / 1000, (g_delay_ms % 1000) * 1000000L};
-    while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+    if (g_delay_ms > 0) {
+        struct timespec wait = {g_delay_ms / 1000, (g_delay_ms % 1000) * 1000000L};
+        while (nanosleep(&wait, &wait) != 0 && errno == EINTR) {
+        }
     }
+    atomic_fetch_sub(&g_in_progress, 1);
 }
 
 // The path inside the source folder: FUSE's paths all begin at the mount's root.
@@ -460,7 +479,8 @@ static void keepFor(struct fuse_config* cfg, double entry, double attr) {
 }
 
 static void* df_init(struct fuse_conn_info* conn, struct fuse_config* cfg) {
-    (void)conn;
+    // Looks at different names of one folder are answered together (see readRequest).
+    if (conn->capable & FUSE_CAP_PARALLEL_DIROPS) conn->want |= FUSE_CAP_PARALLEL_DIROPS;
     // The paths given to the operations are those of the mount, and the files' own
     // numbers are the source's, as a network file system shows them.
     cfg->use_ino = 1;
@@ -509,6 +529,39 @@ static const struct fuse_operations g_operations = {
     .fsync = df_fsync,
     .fallocate = df_fallocate,
 };
+
+// The kernel's first request (FUSE_INIT) is answered with the folder's abilities; this
+// libfuse (3.14) keeps FUSE_CAP_PARALLEL_DIROPS in what it wants but leaves it out of that
+// answer, and the kernel then serves a folder's looks and listings one at a time. Where the
+// kernel offers it, the answer is amended to say it, as later libfuse versions pass it on
+// when it is wanted (df_init wants it).
+static atomic_ullong g_init_unique;
+
+static ssize_t readRequest(int fd, void* buf, size_t size, void* userdata) {
+    (void)userdata;
+    const ssize_t n = read(fd, buf, size);
+    const struct fuse_in_header* in = buf;
+    // An older kernel's request is shorter than this header's struct: read up to its flags.
+    const ssize_t flagsEnd = (ssize_t)(sizeof *in + offsetof(struct fuse_init_in, flags) + sizeof(uint32_t));
+    if (n >= flagsEnd && in->opcode == FUSE_INIT &&
+        (((const struct fuse_init_in*)(in + 1))->flags & FUSE_PARALLEL_DIROPS))
+        atomic_store(&g_init_unique, in->unique);
+    return n;
+}
+
+static ssize_t writeAnswer(int fd, struct iovec* iov, int count, void* userdata) {
+    (void)userdata;
+    const unsigned long long init = atomic_load(&g_init_unique);
+    if (init != 0 && count >= 2 && iov[0].iov_len >= sizeof(struct fuse_out_header) &&
+        iov[1].iov_len >= offsetof(struct fuse_init_out, flags) + sizeof(uint32_t)) {
+        const struct fuse_out_header* out = iov[0].iov_base;
+        if (out->unique == init && out->error == 0) {
+            ((struct fuse_init_out*)iov[1].iov_base)->flags |= FUSE_PARALLEL_DIROPS;
+            atomic_store(&g_init_unique, 0);
+        }
+    }
+    return writev(fd, iov, count);
+}
 
 // Writes the counts so far and starts them again; only calls safe in a signal handler.
 static void reportCounts(int signal) {
@@ -586,6 +639,26 @@ static void handle(int signal, void (*handler)(int)) {
     sigaction(signal, &action, NULL);
 }
 
+static void writeNumber(long n) {
+    char digits[24];
+    int k = 0;
+    do digits[k++] = (char)('0' + n % 10); while ((n /= 10) > 0);
+    char line[24];
+    size_t at = 0;
+    while (k > 0) line[at++] = digits[--k];
+    line[at++] = '\n';
+    (void)!write(STDOUT_FILENO, line, at);
+}
+
+// Writes the most operations in progress at once so far and starts again from those in
+// progress now; only calls safe in a signal handler.
+static void reportMostAtOnce(int signal) {
+    (void)signal;
+    const int saved = errno;
+    writeNumber(atomic_exchange(&g_most_at_once, atomic_load(&g_in_progress)));
+    errno = saved;
+}
+
 static int removeEntry(const char* path, const struct stat* st, int type, struct FTW* at) {
     (void)st;
     (void)at;
@@ -635,6 +708,7 @@ int main(int argc, char** argv) {
     const char* trace = getenv("VELQUIN_DELAYED_FOLDER_TRACE");
     if (trace) g_trace = trace[0] == '/' ? fopen(trace, "ae") : stderr;
     handle(SIGUSR1, reportCounts);
+    handle(SIGUSR2, reportMostAtOnce);
     // The source by its own path, for the forget's walk over it.
     char source[PATH_MAX];
     if (!realpath(argv[1], source)) {
@@ -662,7 +736,12 @@ int main(int argc, char** argv) {
     int rc = 1;
     if (fuse && fuse_mount(fuse, argv[2]) == 0) {
         struct fuse_session* session = fuse_get_session(fuse);
-        if (fuse_set_signal_handlers(session) == 0) {
+        // The session reads and writes the device it mounted as it would, but through
+        // these, so that the first answer can be amended.
+        static const struct fuse_custom_io io = {.read = readRequest, .writev = writeAnswer};
+        const int amended = fuse_session_custom_io(session, &io, fuse_session_fd(session)) == 0;
+        if (!amended) fprintf(stderr, "%s: the FUSE session's reads and writes cannot be had\n", program);
+        if (amended && fuse_set_signal_handlers(session) == 0) {
             struct fuse_loop_config* loop = fuse_loop_cfg_create();
             fuse_loop_cfg_set_max_threads(loop, (unsigned)g_threads);
             fuse_loop_cfg_set_idle_threads(loop, 4);

@@ -8,8 +8,9 @@
 //       the network-save layout (her results in the class folder), N scores files of her
 //       classmates and one of hers in the class's scores folder: the time is from the start
 //       to the sign-in window's first frame; listed_s is when her past students were listed
-//       (-1: not within the watch), stall_ms the longest the window's thread went without
-//       turning, from the first frame to the end of the watch (kWatchMs after it).
+//       (-1: not within kListedMs of the first frame; kWatchMs in the stopped rows), stall_ms the longest the
+//       window's thread went without turning, from the first frame to the end of the watch (kWatchMs after
+//       it, or the listing where that came later).
 //   SignInWindowBesideAStoppedShare/standard:S
 //       the share stopped (SIGSTOP) before the start, S 1 the standard layout (her results
 //       at home), 0 the network-save layout; the watch lasts past the look's bound, so
@@ -35,9 +36,17 @@ constexpr uid_t kHer = 61791;
 constexpr uid_t kClassmate = 61792;
 // How long after the first frame the window's thread is watched.
 constexpr int kWatchMs = 4000;
+// How many requests the share answers at once: as a school's file server grants one client
+// many in flight, more than the program's own looks, so that the rows time the program.
+constexpr int kShareThreads = 128;
+// How long after the first frame the past students' listing is waited for: a big class
+// folder's looks take their round trips divided by those in flight, many seconds.
+constexpr int kListedMs = 120000;
 
 // Times one start to the sign-in window and watches it, setting the row's counters.
-bool timeStart(benchmark::State& state, SignInProcess::ClassShareStart& share, bool standardSave) {
+// The past students' listing is waited for up to `listedMs` after the first frame.
+bool timeStart(benchmark::State& state, SignInProcess::ClassShareStart& share, bool standardSave,
+               int listedMs = kWatchMs) {
     auto program = share.Start(standardSave, kHer);
     if (!program) {
         state.SkipWithError("the program could not be started");
@@ -49,7 +58,7 @@ bool timeStart(benchmark::State& state, SignInProcess::ClassShareStart& share, b
         return false;
     }
     state.SetIterationTime(painted);
-    const double listed = program->WaitFor("velquin-past-students 1", kWatchMs);
+    const double listed = program->WaitFor("velquin-past-students 1", listedMs);
     // The rest of the watch, whatever the list did.
     const int rest = int((painted + kWatchMs / 1000.0 - program->Seconds()) * 1000);
     if (rest > 0) program->WaitFor([](const QByteArray&) { return false; }, rest);
@@ -71,7 +80,7 @@ std::unique_ptr<SignInProcess::ClassShareStart> shareFor(benchmark::State& state
     }
     auto share = std::make_unique<SignInProcess::ClassShareStart>(
         qEnvironmentVariable("VELQUIN_BENCH_PROGRAM", QStringLiteral(VELQUIN_PROGRAM_FILE)),
-        QStringLiteral(VELQUIN_SIGNIN_PROBE), work.filePath(QStringLiteral("start")), delayMs);
+        QStringLiteral(VELQUIN_SIGNIN_PROBE), work.filePath(QStringLiteral("start")), delayMs, kShareThreads);
     if (share->Failure().isEmpty()) return share;
     state.SkipWithError(share->Failure().toStdString().c_str());
     return nullptr;
@@ -103,7 +112,7 @@ void BM_SignInWindowBesideABigClassFolder(benchmark::State& state) {
             return;
         }
         state.ResumeTiming();
-        if (!timeStart(state, *share, false)) return;
+        if (!timeStart(state, *share, false, kListedMs)) return;
     }
 }
 

@@ -1,6 +1,7 @@
 // The teacher's analysis of a class folder on a share that answers every operation late
-// (the benchmarks' FUSE folder, velquin-delayed-folder, answering up to 64 operations at
-// once as a file server answers many callers), read behind the waiting thread as the
+// (the benchmarks' FUSE folder, velquin-delayed-folder, answering up to 128 operations at
+// once, as a school's file server grants one client many requests in flight: the load's
+// own 64 and the closes it does not wait for), read behind the waiting thread as the
 // window reads it. Each row prints the load's time, the peak memory of the process during
 // the load ("peak_mib"), the waiting thread's longest stall between its turns of the event
 // loop ("stall_ms"), when the first progress text came ("first_progress_ms") and the
@@ -98,7 +99,7 @@ struct Share {
     QString scores;
     explicit Share(int delayMs) {
         DelayedHome::Share how;
-        how.threads = 64;
+        how.threads = 128;
         home = std::make_unique<DelayedHome>(delayMs, how);
         if (!home->Failure().isEmpty()) return;
         QDir(home->Source()).mkpath(QStringLiteral("scores"));
@@ -231,8 +232,7 @@ void BM_YearOnAShare(benchmark::State& state) {
         const Measured m = load(input(Results::AnalysisLevel::Year, share.scores));
         report(state, m, files);
         // The same load again, the names now known to this computer's client (as after a
-        // teacher's first look at the class): each look is then asked at once with the
-        // others, where this machine's FUSE asks a folder's first lookups one at a time.
+        // teacher's first look at the class).
         state.counters["again_s"] = load(input(Results::AnalysisLevel::Year, share.scores)).seconds;
     }
 }

@@ -199,8 +199,9 @@ QStringList OwnEntryNames(const fw::FolderItem& folder, bool keeper, const std::
     if (held.get() < 0) return {};
     if (wentOn) wentOn();
     // Dozens in flight: a server answers as many callers at once, and a class folder of
-    // thousands of files would otherwise cost one round trip after another.
-    constexpr int kLooksAtOnce = 32;
+    // thousands of files would otherwise cost one round trip after another; as many as a
+    // network client keeps in flight (an NFS session's 64 slots), as the analysis load.
+    constexpr int kLooksAtOnce = 64;
     std::vector<char> own(size_t(names.size()), 0);
     const QString path = folder.Path();
     fw::StepsAtOnce(names.size(), kLooksAtOnce, [&](std::ptrdiff_t i) {

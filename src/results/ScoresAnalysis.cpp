@@ -89,8 +89,11 @@ int readScoresFile(const HomeSettled&, int folderFd, const QString& name, QByteA
 
 // How many looks and reads of the folder's files go on at once: a share answers many
 // callers at once, and a load waits on its round trips only as often as the files
-// divided by this.
-constexpr int kAtOnce = 48;
+// divided by this. A read is four of them one after another (open, the look at the open
+// file, the read, the close), so a folder of 20,000 files on a share at 20 ms takes its
+// reads 20,000 * 80 ms / 64 = 25 s; as many as a network client keeps in flight (an NFS
+// session's 64 slots).
+constexpr int kAtOnce = 64;
 
 // `step(i)` for every i from 0 to n - 1, kAtOnce of them at once, on threads of their
 // own; over when all are. The calling thread meanwhile tells how many are done
