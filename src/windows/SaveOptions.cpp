@@ -4,9 +4,11 @@
 #include "App.h"
 #include "AppMenus.h"
 #include "Controls.h"
+#include "Messages.h"
 #include "PrintDialogsWindow.h"
 #include "SignInSettle.h"
 #include "WindowPlacement.h"
+#include "fw_safewrites.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -23,6 +25,7 @@
 #include <algorithm>
 #include <chrono>
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -432,15 +435,79 @@ fw::FolderItem chosenIn(QFileDialog& dialog) {
 
 } // namespace
 
+namespace {
+
+// What stands at the name chosen in a save window, as the save will find it.
+struct ChosenName {
+    enum Kind { Free, Folder, Taken, Refused };
+    Kind kind = Free;
+    fw::AtSaveName at = fw::AtSaveName::Free;
+};
+
+// Looked at as the save looks (fw::OpenSaveTarget): a link at the name is followed only in
+// a folder nobody else may write. A name whose folder cannot be opened is left to Qt's
+// window and to the save, which tell why.
+ChosenName lookAtChosenName(const QString& file) {
+    fw::SaveTarget target;
+    if (fw::OpenSaveTarget(file, fw::AtLink::Follow, &target) != 0 || !target.Old()) return {};
+    // A folder is opened by Qt's window, also through a link: that writes nothing.
+    struct stat named {};
+    if (S_ISDIR(target.Old()->st_mode) ||
+        (target.At() == fw::AtSaveName::Link && ::stat(QFile::encodeName(file).constData(), &named) == 0 &&
+         S_ISDIR(named.st_mode)))
+        return {ChosenName::Folder, target.At()};
+    return {target.Refused() ? ChosenName::Refused : ChosenName::Taken, target.At()};
+}
+
+} // namespace
+
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption, const QString& folder,
+                               const QString& filter)
+    : QFileDialog(parent, caption, folder, filter) {
+    // Qt's own window, whose accept the question below takes the place of.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+}
+
+void SaveFileDialog::accept() {
+    const QStringList files = selectedFiles();
+    if (files.isEmpty()) return QFileDialog::accept();
+    const QString file = files.first();
+    std::optional<ChosenName> chosen;
+    {
+        // Ended before anything is told.
+        const WaitShownAfterAMoment waitShown;
+        chosen = PrintDialogs::LookedAtWithin<ChosenName>([file] { return lookAtChosenName(file); },
+                                                          Results::WindowWaitBound());
+    }
+    if (!chosen)
+        return ChangePresentation1::TellFolderNotAnswering(this, fw::FolderItem(file),
+                                                           QStringLiteral("nothing can be saved there"));
+    const QFileInfo info(file);
+    const QString shown = QStringLiteral("\"%1\"").arg(info.fileName());
+    if (chosen->kind == ChosenName::Refused)
+        return ChangePresentation1::ResComWithin(this, QStringLiteral("Please Choose Another Name."),
+                                                 windowTitle(),
+                                                 fw::SaveNameRefusal(chosen->at, shown) + QLatin1Char('.'));
+    if (chosen->kind == ChosenName::Taken &&
+        !ChangePresentation1::DialogYesNo(
+            QStringLiteral("File Already Exists."),
+            QStringLiteral("A file named %1 is already in %2.  Do you wish to replace it?")
+                .arg(shown, QDir::toNativeSeparators(info.absolutePath())),
+            windowTitle(), QStringLiteral("Replace"), QStringLiteral("Cancel"), false, this))
+        return;
+    QFileDialog::accept();
+}
+
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
     const std::optional<QString> start =
         OpeningFolder(request.initialFolder, request.suggestedName, Placement::WindowInFront());
     if (!start) return fw::FolderItem();
     // Made in its folder (see chosenIn).
-    QFileDialog dialog(nullptr, request.title, *start);
+    SaveFileDialog dialog(nullptr, request.title, *start);
     Placement::BelongTo(&dialog, Placement::WindowInFront());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(request.suggestedName);
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     dialog.setDefaultSuffix(request.extension.mid(1));
