@@ -871,8 +871,9 @@ TEST_F(SpecialFiles, ACsvExportAtAStudentsLinkOrFileInAClassFolderIsToldAsWhatSt
         {"the student's link to the teacher's notes", "Year 7 Scores 1.csv", true,
          QStringLiteral("A link that someone else may have made is at \"Year 7 Scores 1.csv\"")},
         {"the student's own 0666 file", "Year 7 Scores 2.csv", false,
-         QStringLiteral("A file of another account's is at \"Year 7 Scores 2.csv\": choose another name.  The "
-                        "scores were not exported to %1.")
+         QStringLiteral(
+             "A file of another account's is at \"Year 7 Scores 2.csv\": choose another name.  The "
+             "scores were not exported to %1.")
              .arg(QDir::toNativeSeparators(classFolder))},
     };
     for (const auto& row : rows) {

@@ -200,19 +200,20 @@ class SaveNameTest : public FileDialogsTest {
         QDir().mkpath(classFolder);
         ::chown(QFile::encodeName(classFolder).constData(), 0, kClass);
         ::chmod(QFile::encodeName(classFolder).constData(), 03770);
-        ASSERT_EQ(TextAsUser(kStudent,
-                             [this] {
-                                 QFile mine(classFolder + QStringLiteral("/Worksheet C.pdf"));
-                                 if (!mine.open(QIODevice::WriteOnly) || mine.write("her work") != 8)
-                                     return QStringLiteral("not written");
-                                 mine.close();
-                                 ::chmod(QFile::encodeName(mine.fileName()).constData(), 0666);
-                                 return ::symlink(QFile::encodeName(notes).constData(),
-                                                  QFile::encodeName(classFolder + "/Worksheet B.pdf")
-                                                      .constData()) == 0
-                                            ? QStringLiteral("ok")
-                                            : QStringLiteral("no link");
-                             }),
+        ASSERT_EQ(TextAsUser(
+                      kStudent,
+                      [this] {
+                          QFile mine(classFolder + QStringLiteral("/Worksheet C.pdf"));
+                          if (!mine.open(QIODevice::WriteOnly) || mine.write("her work") != 8)
+                              return QStringLiteral("not written");
+                          mine.close();
+                          ::chmod(QFile::encodeName(mine.fileName()).constData(), 0666);
+                          return ::symlink(QFile::encodeName(notes).constData(),
+                                           QFile::encodeName(classFolder + "/Worksheet B.pdf").constData()) ==
+                                         0
+                                     ? QStringLiteral("ok")
+                                     : QStringLiteral("no link");
+                      }),
                   QStringLiteral("ok"));
     }
     // Types the path into the save window as it comes up and presses Save, answering No to

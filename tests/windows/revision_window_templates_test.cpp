@@ -156,7 +156,8 @@ TEST_F(RevisionWindowTest, TheRealSaveDialogAsksTheOnlyReplaceQuestion) {
             if (dialog->isVisible()) dialog->reject();
         });
     };
-    const QStringList asked = {QStringLiteral("Save Revision Template."), QStringLiteral("File Already Exists.")};
+    const QStringList asked = {QStringLiteral("Save Revision Template."),
+                               QStringLiteral("File Already Exists.")};
 
     talk.yesNo = {true, false};
     chooseFile();
