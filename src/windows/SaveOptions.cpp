@@ -17,6 +17,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -442,21 +443,43 @@ struct ChosenName {
     enum Kind { Free, Folder, Taken, Refused };
     Kind kind = Free;
     fw::AtSaveName at = fw::AtSaveName::Free;
+    QString file; // the name as the window gives it, its default extension added
 };
 
+// The name typed in the window (or put there by a click on a file), as a path, without a
+// look at any folder: Qt's own reading of it asks the folder on the window's thread.
+QString typedPath(const QFileDialog& dialog) {
+    const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QString typed = field ? field->text() : QString();
+    if (typed.isEmpty()) return {};
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    return QDir::isAbsolutePath(typed) ? typed : dialog.directory().absolutePath() + QLatin1Char('/') + typed;
+}
+
 // Looked at as the save looks (fw::OpenSaveTarget): a link at the name is followed only in
-// a folder nobody else may write. A name whose folder cannot be opened is left to Qt's
-// window and to the save, which tell why.
-ChosenName lookAtChosenName(const QString& file) {
-    fw::SaveTarget target;
-    if (fw::OpenSaveTarget(file, fw::AtLink::Follow, &target) != 0 || !target.Old()) return {};
+// a folder nobody else may write. A name without an extension gets the window's own, as
+// Qt's window adds it, unless it names a folder. A name whose folder cannot be opened is
+// left to Qt's window and to the save, which tell why.
+ChosenName lookAtChosenName(const QString& typed, const QString& extension) {
     // A folder is opened by Qt's window, also through a link: that writes nothing.
-    struct stat named {};
-    if (S_ISDIR(target.Old()->st_mode) ||
-        (target.At() == fw::AtSaveName::Link && ::stat(QFile::encodeName(file).constData(), &named) == 0 &&
-         S_ISDIR(named.st_mode)))
-        return {ChosenName::Folder, target.At()};
-    return {target.Refused() ? ChosenName::Refused : ChosenName::Taken, target.At()};
+    const auto isFolder = [](const QString& path) {
+        struct stat named {};
+        return ::stat(QFile::encodeName(path).constData(), &named) == 0 && S_ISDIR(named.st_mode);
+    };
+    ChosenName chosen{ChosenName::Free, fw::AtSaveName::Free, typed};
+    if (!extension.isEmpty() && !QFileInfo(typed).fileName().contains(QLatin1Char('.'))) {
+        if (isFolder(typed)) return {ChosenName::Folder, fw::AtSaveName::Free, typed};
+        chosen.file += QLatin1Char('.') + extension;
+    }
+    fw::SaveTarget target;
+    if (fw::OpenSaveTarget(chosen.file, fw::AtLink::Follow, &target) != 0 || !target.Old()) return chosen;
+    chosen.at = target.At();
+    if (S_ISDIR(target.Old()->st_mode) || (target.At() == fw::AtSaveName::Link && isFolder(chosen.file)))
+        chosen.kind = ChosenName::Folder;
+    else
+        chosen.kind = target.Refused() ? ChosenName::Refused : ChosenName::Taken;
+    return chosen;
 }
 
 } // namespace
@@ -472,20 +495,20 @@ SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption, const QS
 }
 
 void SaveFileDialog::accept() {
-    const QStringList files = selectedFiles();
-    if (files.isEmpty()) return QFileDialog::accept();
-    const QString file = files.first();
+    const QString typed = typedPath(*this);
+    if (typed.isEmpty()) return QFileDialog::accept();
+    const QString extension = defaultSuffix();
     std::optional<ChosenName> chosen;
     {
         // Ended before anything is told.
         const WaitShownAfterAMoment waitShown;
-        chosen = PrintDialogs::LookedAtWithin<ChosenName>([file] { return lookAtChosenName(file); },
-                                                          Results::WindowWaitBound());
+        chosen = PrintDialogs::LookedAtWithin<ChosenName>(
+            [typed, extension] { return lookAtChosenName(typed, extension); }, Results::WindowWaitBound());
     }
     if (!chosen)
-        return ChangePresentation1::TellFolderNotAnswering(this, fw::FolderItem(file),
+        return ChangePresentation1::TellFolderNotAnswering(this, fw::FolderItem(typed),
                                                            QStringLiteral("nothing can be saved there"));
-    const QFileInfo info(file);
+    const QFileInfo info(chosen->file);
     const QString shown = QStringLiteral("\"%1\"").arg(info.fileName());
     if (chosen->kind == ChosenName::Refused)
         return ChangePresentation1::ResComWithin(this, QStringLiteral("Please Choose Another Name."),

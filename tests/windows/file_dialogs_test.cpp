@@ -274,6 +274,8 @@ TEST_F(SaveNameTest, AStudentsLinkOrFileInAClassFolderIsToldAsWhatItIsNeverAsked
          QStringLiteral("A link that someone else may have made is at \"Worksheet B.pdf\"")},
         {"the student's own 0666 file", "Worksheet C.pdf",
          QStringLiteral("A file of another account's is at \"Worksheet C.pdf\": choose another name.")},
+        {"the student's link, its name typed without the extension the window adds", "Worksheet B",
+         QStringLiteral("A link that someone else may have made is at \"Worksheet B.pdf\"")},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
