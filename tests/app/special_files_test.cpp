@@ -852,16 +852,9 @@ TEST_F(SpecialFiles, ACsvExportAtAStudentsLinkOrFileInAClassFolderIsToldAsWhatSt
     const TestUser student{61751, 61751, {kClass}};
     const TestUser teacher{61753, 61753, {kClass}};
     TempDir tmp;
-    ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
-    const QString notes = tmp.writeFile(QStringLiteral("teacher/notes.txt"), "private notes");
-    ::chown(QFile::encodeName(notes).constData(), teacher.uid, teacher.gid);
-    ::chmod(QFile::encodeName(notes).constData(), 0600);
-    ::chown(QFile::encodeName(tmp.filePath(QStringLiteral("teacher"))).constData(), teacher.uid, teacher.gid);
-    ::chmod(QFile::encodeName(tmp.filePath(QStringLiteral("teacher"))).constData(), 0700);
-    const QString classFolder = tmp.filePath(QStringLiteral("7A"));
-    QDir().mkpath(classFolder);
-    ::chown(QFile::encodeName(classFolder).constData(), 0, kClass);
-    ::chmod(QFile::encodeName(classFolder).constData(), 03770);
+    const ClassFolderWithNotes shared(tmp.path(), kClass, teacher);
+    const QString& notes = shared.notes;
+    const QString& classFolder = shared.classFolder;
     const struct {
         const char* name;
         const char* file;
@@ -879,20 +872,8 @@ TEST_F(SpecialFiles, ACsvExportAtAStudentsLinkOrFileInAClassFolderIsToldAsWhatSt
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         const QString path = classFolder + QLatin1Char('/') + QLatin1String(row.file);
-        ASSERT_EQ(TextAsUser(student,
-                             [&] {
-                                 if (row.link)
-                                     return ::symlink(QFile::encodeName(notes).constData(),
-                                                      QFile::encodeName(path).constData()) == 0
-                                                ? QStringLiteral("ok")
-                                                : QStringLiteral("no link");
-                                 QFile mine(path);
-                                 if (!mine.open(QIODevice::WriteOnly) || mine.write("her work") != 8)
-                                     return QStringLiteral("not written");
-                                 mine.close();
-                                 ::chmod(QFile::encodeName(path).constData(), 0666);
-                                 return QStringLiteral("ok");
-                             }),
+        const QString name = QLatin1String(row.file);
+        ASSERT_EQ(row.link ? shared.LinkToNotes(student, name) : shared.FileOfHers(student, name),
                   QStringLiteral("ok"));
         freshSession();
         OneFileDialogs dialogs(path);

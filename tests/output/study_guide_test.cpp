@@ -289,47 +289,27 @@ TEST(StudyGuideTool, AStudentsLinkOrFileAtTheNameInAClassFolderIsRefusedAndTheTe
     const velquin::test::TestUser student{61761, 61761, {kClass}};
     const velquin::test::TestUser teacher{61763, 61763, {kClass}};
     velquin::test::TempDir tmp;
-    const auto native = [](const QString& path) { return QFile::encodeName(path); };
-    ::chmod(native(tmp.path()).constData(), 0755);
-    const QString teacherHome = tmp.filePath(QStringLiteral("teacher"));
-    QDir().mkpath(teacherHome);
-    ::chown(native(teacherHome).constData(), teacher.uid, teacher.gid);
-    ::chmod(native(teacherHome).constData(), 0700);
-    const QString notes = teacherHome + QStringLiteral("/notes.txt");
+    const velquin::test::ClassFolderWithNotes shared(tmp.path(), kClass, teacher);
+    const QString& teacherHome = shared.teacherHome;
+    const QString& notes = shared.notes;
+    const QString& classFolder = shared.classFolder;
     const QString ownGuide = teacherHome + QStringLiteral("/guide of last year.pdf");
     const QString ownLink = teacherHome + QStringLiteral("/Year 7 Study Guide.pdf");
-    ASSERT_EQ(velquin::test::TextAsUser(
-                  teacher,
-                  [&] {
-                      QFile f(notes);
-                      QFile g(ownGuide);
-                      if (!f.open(QIODevice::WriteOnly) || f.write("private notes") != 13 ||
-                          !g.open(QIODevice::WriteOnly) || g.write("old guide") != 9)
-                          return QStringLiteral("not written");
-                      ::chmod(native(notes).constData(), 0600);
-                      return ::symlink("guide of last year.pdf", native(ownLink).constData()) == 0
-                                 ? QStringLiteral("ok")
-                                 : QStringLiteral("no link");
-                  }),
-              QStringLiteral("ok"));
-    const QString classFolder = tmp.filePath(QStringLiteral("7A"));
-    QDir().mkpath(classFolder);
-    ::chown(native(classFolder).constData(), 0, kClass);
-    ::chmod(native(classFolder).constData(), 03770);
-    const QString linked = classFolder + QStringLiteral("/Year 7 Study Guide.pdf");
-    const QString hers = classFolder + QStringLiteral("/Study Guide.pdf");
-    ASSERT_EQ(velquin::test::TextAsUser(student,
+    ASSERT_EQ(velquin::test::TextAsUser(teacher,
                                         [&] {
-                                            QFile f(hers);
-                                            if (!f.open(QIODevice::WriteOnly) || f.write("her work") != 8)
+                                            QFile g(ownGuide);
+                                            if (!g.open(QIODevice::WriteOnly) || g.write("old guide") != 9)
                                                 return QStringLiteral("not written");
-                                            ::chmod(native(hers).constData(), 0666);
-                                            return ::symlink(native(notes).constData(),
-                                                             native(linked).constData()) == 0
+                                            return ::symlink("guide of last year.pdf",
+                                                             QFile::encodeName(ownLink).constData()) == 0
                                                        ? QStringLiteral("ok")
                                                        : QStringLiteral("no link");
                                         }),
               QStringLiteral("ok"));
+    const QString linked = classFolder + QStringLiteral("/Year 7 Study Guide.pdf");
+    const QString hers = classFolder + QStringLiteral("/Study Guide.pdf");
+    ASSERT_EQ(shared.LinkToNotes(student, QStringLiteral("Year 7 Study Guide.pdf")), QStringLiteral("ok"));
+    ASSERT_EQ(shared.FileOfHers(student, QStringLiteral("Study Guide.pdf")), QStringLiteral("ok"));
 
     // The tool run as the teacher; its exit status and what it said.
     const auto runAsTeacher = [&](const QString& pdf) {

@@ -187,34 +187,11 @@ class SaveNameTest : public FileDialogsTest {
     void SetUp() override {
         FileDialogsTest::SetUp();
         if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
-        ::chmod(QFile::encodeName(tmp.path()).constData(), 0755);
-        const QString teacherHome = tmp.filePath(QStringLiteral("teacher"));
-        QDir().mkpath(teacherHome);
-        notes = teacherHome + QStringLiteral("/notes.txt");
-        tmp.writeFile(QStringLiteral("teacher/notes.txt"), "private notes");
-        ::chown(QFile::encodeName(notes).constData(), kTeacher.uid, kTeacher.gid);
-        ::chmod(QFile::encodeName(notes).constData(), 0600);
-        ::chown(QFile::encodeName(teacherHome).constData(), kTeacher.uid, kTeacher.gid);
-        ::chmod(QFile::encodeName(teacherHome).constData(), 0700);
-        classFolder = tmp.filePath(QStringLiteral("7A"));
-        QDir().mkpath(classFolder);
-        ::chown(QFile::encodeName(classFolder).constData(), 0, kClass);
-        ::chmod(QFile::encodeName(classFolder).constData(), 03770);
-        ASSERT_EQ(TextAsUser(
-                      kStudent,
-                      [this] {
-                          QFile mine(classFolder + QStringLiteral("/Worksheet C.pdf"));
-                          if (!mine.open(QIODevice::WriteOnly) || mine.write("her work") != 8)
-                              return QStringLiteral("not written");
-                          mine.close();
-                          ::chmod(QFile::encodeName(mine.fileName()).constData(), 0666);
-                          return ::symlink(QFile::encodeName(notes).constData(),
-                                           QFile::encodeName(classFolder + "/Worksheet B.pdf").constData()) ==
-                                         0
-                                     ? QStringLiteral("ok")
-                                     : QStringLiteral("no link");
-                      }),
-                  QStringLiteral("ok"));
+        const ClassFolderWithNotes shared(tmp.path(), kClass, kTeacher);
+        notes = shared.notes;
+        classFolder = shared.classFolder;
+        ASSERT_EQ(shared.LinkToNotes(kStudent, QStringLiteral("Worksheet B.pdf")), QStringLiteral("ok"));
+        ASSERT_EQ(shared.FileOfHers(kStudent, QStringLiteral("Worksheet C.pdf")), QStringLiteral("ok"));
     }
     // Types the path into the save window as it comes up and presses Save, answering No to
     // any question of Qt's own; a window left up is then cancelled.
