@@ -889,7 +889,9 @@ TEST_F(SpecialFiles, ACsvExportAtAStudentsLinkOrFileInAClassFolderIsToldAsWhatSt
         ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
         EXPECT_EQ(bool(S_ISLNK(st.st_mode)), row.link);
         EXPECT_EQ(st.st_uid, student.uid);
-        if (!row.link) EXPECT_EQ(TextOf(path), QStringLiteral("her work"));
+        if (!row.link) {
+            EXPECT_EQ(TextOf(path), QStringLiteral("her work"));
+        }
         EXPECT_EQ(TextOf(notes), QStringLiteral("private notes"));
     }
 }

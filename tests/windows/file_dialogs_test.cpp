@@ -298,7 +298,9 @@ TEST_F(SaveNameTest, InTheUsersOwnFolderTheProgramsQuestionAsksAboutTheName) {
         EXPECT_EQ(last->qtAsked, QStringList{}) << "Qt asked its own question";
         const bool taken = row.answer.value_or(true);
         EXPECT_EQ(chosen.IsNull(), !taken);
-        if (taken) EXPECT_EQ(chosen.Path(), path);
+        if (taken) {
+            EXPECT_EQ(chosen.Path(), path);
+        }
         if (!row.answer) {
             EXPECT_TRUE(messages.shown.isEmpty());
             continue;
