@@ -101,27 +101,33 @@ bool isWholePdf(int fd) {
 // PDF and is reported as a failure. The hidden file stays open with a lock on it until
 // it is renamed or removed, so that another print in the folder, which removes the
 // hidden files that killed prints left behind, never takes one that is being written.
-// A PDF name that is a link is followed as a save follows it: the hidden file is made
-// beside the file the link names and replaces that file, so the link stays.
+// The PDF's name is looked at from its folder, held open from then on, as a save looks at
+// it (fw::OpenSaveTarget): a link there is followed as a save follows it, only in a folder
+// nobody else may write (the user made it), and the hidden file then replaces the file the
+// link names, so the link stays. In a folder others may write, a link or another
+// account's file at the name is refused and told as what it is: it stays, and so does
+// what a link names.
 class PdfSwap {
   public:
     explicit PdfSwap(QPrinter& printer) : m_printer(printer) {
         if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) return;
         m_target = printer.outputFileName();
-        m_file = fw::FollowLinks(m_target);
-        struct stat old {};
-        const bool replacing = ::stat(QFile::encodeName(m_file).constData(), &old) == 0;
+        if (fw::OpenSaveTarget(m_target, fw::AtLink::Follow, &m_at) != 0)
+            throw PrintFailure("the PDF file could not be made");
         // Only a regular file is replaced: a named pipe, a socket, a device or a folder
         // where the PDF should go stays where it is.
-        if (replacing && !S_ISREG(old.st_mode)) throw PrintFailure("the PDF file is not a regular file");
+        if (m_at.At() == fw::AtSaveName::NotAFile) throw PrintFailure("the PDF file is not a regular file");
+        if (m_at.Refused())
+            throw PrintFailure(
+                fw::SaveNameRefusal(m_at.At(), QStringLiteral("\"%1\"").arg(m_at.Name())).toStdString());
         // The new PDF is readable by whoever could read the old one, when it was the user's.
-        m_fd = fw::CreateReplacementFile(m_file, kPrintTempPrefix, replacing ? &old : nullptr, &m_temp);
+        m_fd = fw::CreateReplacementFileAt(m_at, kPrintTempPrefix, &m_temp);
         if (m_fd < 0) throw PrintFailure("the PDF file could not be made");
-        printer.setOutputFileName(m_temp);
+        printer.setOutputFileName(m_at.Folder() + QLatin1Char('/') + m_temp);
     }
     ~PdfSwap() {
         if (m_fd < 0) return;
-        ::unlink(QFile::encodeName(m_temp).constData());
+        ::unlinkat(m_at.FolderFd(), QFile::encodeName(m_temp).constData(), 0);
         ::close(m_fd); // lets the lock go
         m_printer.setOutputFileName(m_target);
     }
@@ -138,19 +144,18 @@ class PdfSwap {
         if (!isWholePdf(m_fd)) throw PrintFailure("the PDF file was not written whole");
         if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
             throw PrintFailure("the PDF file could not be written to the disk");
-        const int err = fw::PutInPlace(m_temp, m_file);
-        if (err != 0 && QFile::exists(m_temp)) throw PrintFailure("the PDF file could not be put in place");
+        // Renamed from the folder held open, over what stood at the name when it was looked
+        // at; a name that was free in a folder others may write is taken only while free.
+        if (fw::PutInPlaceAt(m_at, m_temp) != 0) throw PrintFailure("the PDF file could not be put in place");
         ::close(std::exchange(m_fd, -1));
         m_temp.clear();
-        // In place, but its folder could not be synced: the disk reported a failure.
-        if (err != 0) throw PrintFailure("the PDF file could not be written to the disk");
     }
 
   private:
     QPrinter& m_printer;
-    QString m_target; // the name the printer was given
-    QString m_file;   // the file that name stands for, which the new PDF replaces
-    QString m_temp;
+    QString m_target;    // the name the printer was given
+    fw::SaveTarget m_at; // its folder, held open, and what stands at the name
+    QString m_temp;      // the hidden file's name in that folder
     int m_fd = -1;
 };
 

@@ -271,12 +271,10 @@ Problem refusal(fw::AtSaveName at, const fw::FolderItem& file) {
 
 std::optional<Problem> RefusedAtName(const fw::FolderItem& file) {
     if (file.IsNull()) return std::nullopt;
-    fw::SaveTarget target;
+    const fw::AtSaveName at = fw::SaveRefusedAt(file.Path());
     // Something that is not a file is refused as the window always refused it.
-    if (fw::OpenSaveTarget(file.Path(), fw::AtLink::Follow, &target) != 0 || !target.Refused() ||
-        target.At() == fw::AtSaveName::NotAFile)
-        return std::nullopt;
-    return refusal(target.At(), file);
+    if (at == fw::AtSaveName::Free || at == fw::AtSaveName::NotAFile) return std::nullopt;
+    return refusal(at, file);
 }
 
 std::optional<Problem> Write(const fw::FolderItem& file, const Template& t, bool replace) {

@@ -361,6 +361,12 @@ int OpenSaveTarget(const QString& file, AtLink link, SaveTarget* target, const A
     return ELOOP;
 }
 
+AtSaveName SaveRefusedAt(const QString& file) {
+    SaveTarget target;
+    if (OpenSaveTarget(file, AtLink::Follow, &target) != 0 || !target.Refused()) return AtSaveName::Free;
+    return target.At();
+}
+
 int CreateReplacementFileAt(const SaveTarget& target, const QString& prefix, QString* tempName,
                             const Answered& answered) {
     const int folderFd = target.FolderFd();

@@ -86,6 +86,11 @@ QString SaveNameRefusal(AtSaveName at, const QString& shownName);
 // 0, or the errno of the step that failed.
 int OpenSaveTarget(const QString& file, AtLink link, SaveTarget* target, const Answered& answered = {});
 
+// What a whole-file save that follows the user's own links (TextOutputStream::Create with
+// AtLink::Follow) would refuse at the file's name, looked at as OpenSaveTarget looks: Free
+// where nothing there bars it, and where the folder cannot be opened (the save tells why).
+AtSaveName SaveRefusedAt(const QString& file);
+
 // Writes a text file. Create writes a temporary file in the same folder that replaces
 // the old one only on a successful Close, once every write and the sync to the disk
 // succeeded, so a failed save keeps the old file and leaves no temporary file; a Create

@@ -92,8 +92,9 @@ QString CsvFileName(const QString& yrStr, const CsvTitles& titles) {
     return name;
 }
 
-bool WriteCsvFile(const fw::FolderItem& file, const QString& text, int* code) {
+bool WriteCsvFile(const fw::FolderItem& file, const QString& text, int* code, fw::AtSaveName* refusedAt) {
     fw::TextOutputStream out = fw::TextOutputStream::Create(file);
+    if (refusedAt) *refusedAt = out.RefusedAt();
     if (!out.IsOpen()) {
         if (code) *code = out.LastErrorCode() ? out.LastErrorCode() : int(fw::kAccessDenied);
         return false;

@@ -29,7 +29,10 @@ struct CsvTitles {
 QString AnalysisCsvText(const CsvTitles& titles, const QStringList& headings,
                         const QVector<QStringList>& rows);
 QString CsvFileName(const QString& yrStr, const CsvTitles& titles);
-// Written to a temporary file renamed over the target on success only.
-bool WriteCsvFile(const fw::FolderItem& file, const QString& text, int* code);
+// Written to a temporary file renamed over the target on success only. What stands at the
+// name and bars the save (a link or another account's file in a folder others may write)
+// in *refusedAt, when asked for; Free otherwise.
+bool WriteCsvFile(const fw::FolderItem& file, const QString& text, int* code,
+                  fw::AtSaveName* refusedAt = nullptr);
 
 } // namespace Results

@@ -253,11 +253,8 @@ void PrintWindow::browse() {
         named.isEmpty() ? fw::FolderItem() : fw::FolderItem(namedFile.absolutePath()),
         named.isEmpty() ? QString() : namedFile.fileName(), this);
     if (!start) return;
-    QFileDialog dialog(this, QStringLiteral("Print to File"), *start, QStringLiteral("PDF files (*.pdf)"));
+    SaveFileDialog dialog(this, QStringLiteral("Print to File"), *start, QStringLiteral("PDF files (*.pdf)"));
     dialog.setObjectName(QStringLiteral("PrintToFileDialog"));
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setDefaultSuffix(QStringLiteral("pdf"));
     if (!named.isEmpty()) dialog.selectFile(namedFile.fileName());
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();

@@ -4,9 +4,11 @@
 #include "App.h"
 #include "AppMenus.h"
 #include "Controls.h"
+#include "Messages.h"
 #include "PrintDialogsWindow.h"
 #include "SignInSettle.h"
 #include "WindowPlacement.h"
+#include "fw_safewrites.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -15,6 +17,7 @@
 #include <QFrame>
 #include <QGridLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -23,6 +26,7 @@
 #include <algorithm>
 #include <chrono>
 #include <dirent.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -432,15 +436,101 @@ fw::FolderItem chosenIn(QFileDialog& dialog) {
 
 } // namespace
 
+namespace {
+
+// What stands at the name chosen in a save window, as the save will find it.
+struct ChosenName {
+    enum Kind { Free, Folder, Taken, Refused };
+    Kind kind = Free;
+    fw::AtSaveName at = fw::AtSaveName::Free;
+    QString file; // the name as the window gives it, its default extension added
+};
+
+// The name typed in the window (or put there by a click on a file), as a path, without a
+// look at any folder: Qt's own reading of it asks the folder on the window's thread.
+QString typedPath(const QFileDialog& dialog) {
+    const auto* field = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    QString typed = field ? field->text() : QString();
+    if (typed.isEmpty()) return {};
+    if (typed == QLatin1String("~") || typed.startsWith(QLatin1String("~/")))
+        typed = QDir::homePath() + typed.mid(1);
+    return QDir::isAbsolutePath(typed) ? typed : dialog.directory().absolutePath() + QLatin1Char('/') + typed;
+}
+
+// Looked at as the save looks (fw::OpenSaveTarget): a link at the name is followed only in
+// a folder nobody else may write. A name without an extension gets the window's own, as
+// Qt's window adds it, unless it names a folder. A name whose folder cannot be opened is
+// left to Qt's window and to the save, which tell why.
+ChosenName lookAtChosenName(const QString& typed, const QString& extension) {
+    // A folder is opened by Qt's window, also through a link: that writes nothing.
+    const auto isFolder = [](const QString& path) {
+        struct stat named {};
+        return ::stat(QFile::encodeName(path).constData(), &named) == 0 && S_ISDIR(named.st_mode);
+    };
+    ChosenName chosen{ChosenName::Free, fw::AtSaveName::Free, typed};
+    if (!extension.isEmpty() && !QFileInfo(typed).fileName().contains(QLatin1Char('.'))) {
+        if (isFolder(typed)) return {ChosenName::Folder, fw::AtSaveName::Free, typed};
+        chosen.file += QLatin1Char('.') + extension;
+    }
+    fw::SaveTarget target;
+    if (fw::OpenSaveTarget(chosen.file, fw::AtLink::Follow, &target) != 0 || !target.Old()) return chosen;
+    chosen.at = target.At();
+    if (S_ISDIR(target.Old()->st_mode) || (target.At() == fw::AtSaveName::Link && isFolder(chosen.file)))
+        chosen.kind = ChosenName::Folder;
+    else
+        chosen.kind = target.Refused() ? ChosenName::Refused : ChosenName::Taken;
+    return chosen;
+}
+
+} // namespace
+
+SaveFileDialog::SaveFileDialog(QWidget* parent, const QString& caption, const QString& folder,
+                               const QString& filter)
+    : QFileDialog(parent, caption, folder, filter) {
+    // Qt's own window, whose accept the question below takes the place of.
+    setOption(QFileDialog::DontUseNativeDialog);
+    setOption(QFileDialog::DontConfirmOverwrite);
+    setAcceptMode(QFileDialog::AcceptSave);
+    setFileMode(QFileDialog::AnyFile);
+}
+
+void SaveFileDialog::accept() {
+    const QString typed = typedPath(*this);
+    if (typed.isEmpty()) return QFileDialog::accept();
+    const QString extension = defaultSuffix();
+    std::optional<ChosenName> chosen;
+    {
+        // Ended before anything is told.
+        const WaitShownAfterAMoment waitShown;
+        chosen = PrintDialogs::LookedAtWithin<ChosenName>(
+            [typed, extension] { return lookAtChosenName(typed, extension); }, Results::WindowWaitBound());
+    }
+    if (!chosen)
+        return ChangePresentation1::TellFolderNotAnswering(this, fw::FolderItem(typed),
+                                                           QStringLiteral("nothing can be saved there"));
+    const QFileInfo info(chosen->file);
+    const QString shown = QStringLiteral("\"%1\"").arg(info.fileName());
+    if (chosen->kind == ChosenName::Refused)
+        return ChangePresentation1::ResComWithin(this, QStringLiteral("Please Choose Another Name."),
+                                                 windowTitle(),
+                                                 fw::SaveNameRefusal(chosen->at, shown) + QLatin1Char('.'));
+    if (chosen->kind == ChosenName::Taken &&
+        !ChangePresentation1::DialogYesNo(
+            QStringLiteral("File Already Exists."),
+            QStringLiteral("A file named %1 is already in %2.  Do you wish to replace it?")
+                .arg(shown, QDir::toNativeSeparators(info.absolutePath())),
+            windowTitle(), QStringLiteral("Replace"), QStringLiteral("Cancel"), false, this))
+        return;
+    QFileDialog::accept();
+}
+
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
     const std::optional<QString> start =
         OpeningFolder(request.initialFolder, request.suggestedName, Placement::WindowInFront());
     if (!start) return fw::FolderItem();
     // Made in its folder (see chosenIn).
-    QFileDialog dialog(nullptr, request.title, *start);
+    SaveFileDialog dialog(nullptr, request.title, *start);
     Placement::BelongTo(&dialog, Placement::WindowInFront());
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.selectFile(request.suggestedName);
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     dialog.setDefaultSuffix(request.extension.mid(1));

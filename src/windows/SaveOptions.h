@@ -11,6 +11,7 @@
 #include "SaveOptionsModel.h"
 
 #include <QDialog>
+#include <QFileDialog>
 #include <QPair>
 #include <QVector>
 #include <optional>
@@ -90,6 +91,22 @@ class SaveOptions : public QDialog {
     // The page of the controls, below the menu bar (0 high without one).
     QWidget* m_content = nullptr;
     int m_menuBarHeight = 0;
+};
+
+// The window of every save under a chosen name (Save As..., Print to File): Qt's file
+// window, which asks nothing itself about a name that is taken, as Qt's own question looks
+// through a link at the name to the file it names. Once a name is chosen, what stands at
+// it is looked at without following a link there, as the save will find it, within the
+// window's bound (the folder may lie on a share that has stopped answering; one that does
+// not answer is told so, and the window stays). A link or another account's file in a
+// folder others may write, or something that is not a file, is told as what it is at
+// once: the save would refuse it. A file of the user's (or one a link of hers names in a
+// folder of her own) is replaced only once she says so. Until then the window stays up.
+class SaveFileDialog final : public QFileDialog {
+  public:
+    SaveFileDialog(QWidget* parent, const QString& caption, const QString& folder,
+                   const QString& filter = QString());
+    void accept() override;
 };
 
 // QFileDialog behind Results::FileDialogs.

@@ -585,8 +585,21 @@ void Scores::ExportScoreCSV() {
     Results::OpenSetWriter::Instance().Run([file, text, window] {
         const bool writable = Results::CanWriteFile(file);
         int code = 0;
-        if (writable && Results::WriteCsvFile(file, text, &code)) return;
-        Results::TellLater([file, writable, code, window] {
+        fw::AtSaveName refusedAt = fw::AtSaveName::Free;
+        if (writable && Results::WriteCsvFile(file, text, &code, &refusedAt)) return;
+        // A link or another account's file at the name of a folder others may write is told
+        // as what it is, as a PDF's save tells it, whether or not the user could write it.
+        if (!writable) refusedAt = fw::SaveRefusedAt(file.Path());
+        // Something that is not a file keeps the word it always had.
+        if (refusedAt == fw::AtSaveName::NotAFile) refusedAt = fw::AtSaveName::Free;
+        Results::TellLater([file, writable, code, refusedAt, window] {
+            if (refusedAt != fw::AtSaveName::Free) {
+                message(window.data(), kSaveError, kFileSaveError,
+                        fw::SaveNameRefusal(refusedAt, QStringLiteral("\"%1\"").arg(file.Name())) +
+                            QStringLiteral(".  The scores were not exported to %1.")
+                                .arg(QDir::toNativeSeparators(file.Parent().Path())));
+                return;
+            }
             if (!writable) {
                 message(window.data(), kSaveError, kFileSaveError,
                         QStringLiteral(

@@ -841,3 +841,57 @@ TEST_F(SpecialFiles, ASetWhoseNetworkFolderIsTheStudentsOwnIsSavedAndToldOnce) {
         }
     }
 }
+
+// The analysis's CSV export chosen in a class folder (root:class 3770: sticky but not open to
+// all, so the kernel's protection of links does not apply) where a student put, at the name,
+// a link to the teacher's private notes or a file of her own: told as what stands there, as
+// a PDF's save tells it, not as a write error; neither is written through or replaced.
+TEST_F(SpecialFiles, ACsvExportAtAStudentsLinkOrFileInAClassFolderIsToldAsWhatStandsThere) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    constexpr gid_t kClass = 61750;
+    const TestUser student{61751, 61751, {kClass}};
+    const TestUser teacher{61753, 61753, {kClass}};
+    TempDir tmp;
+    const ClassFolderWithNotes shared(tmp.path(), kClass, teacher);
+    const QString& notes = shared.notes;
+    const QString& classFolder = shared.classFolder;
+    const struct {
+        const char* name;
+        const char* file;
+        bool link;
+        QString told;
+    } rows[] = {
+        {"the student's link to the teacher's notes", "Year 7 Scores 1.csv", true,
+         QStringLiteral("A link that someone else may have made is at \"Year 7 Scores 1.csv\"")},
+        {"the student's own 0666 file", "Year 7 Scores 2.csv", false,
+         QStringLiteral(
+             "A file of another account's is at \"Year 7 Scores 2.csv\": choose another name.  The "
+             "scores were not exported to %1.")
+             .arg(QDir::toNativeSeparators(classFolder))},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        const QString path = classFolder + QLatin1Char('/') + QLatin1String(row.file);
+        const QString name = QLatin1String(row.file);
+        ASSERT_EQ(row.link ? shared.LinkToNotes(student, name) : shared.FileOfHers(student, name),
+                  QStringLiteral("ok"));
+        freshSession();
+        OneFileDialogs dialogs(path);
+        Results::FileDialogs* const before = Results::SetFileDialogs(&dialogs);
+        Scores::Instance()->ExportScoreCSV();
+        Results::FinishWritesBehind();
+        Results::SetFileDialogs(before);
+        EXPECT_EQ(recorder.headlines(), QStringList{QStringLiteral("Save Error Occurred.")});
+        ASSERT_FALSE(recorder.shown.empty());
+        EXPECT_TRUE(recorder.shown[0].message.explanation.startsWith(row.told))
+            << recorder.shown[0].message.explanation.toStdString();
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(bool(S_ISLNK(st.st_mode)), row.link);
+        EXPECT_EQ(st.st_uid, student.uid);
+        if (!row.link) {
+            EXPECT_EQ(TextOf(path), QStringLiteral("her work"));
+        }
+        EXPECT_EQ(TextOf(notes), QStringLiteral("private notes"));
+    }
+}

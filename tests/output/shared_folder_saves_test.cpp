@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <thread>
@@ -64,30 +65,17 @@ class SharedFolderSaves : public ::testing::Test {
   protected:
     void SetUp() override {
         if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
-        ::chmod(native(tmp.path()).constData(), 0755);
-        teacherHome = tmp.filePath(QStringLiteral("teacher"));
-        QDir().mkpath(teacherHome);
-        ::chown(native(teacherHome).constData(), kTeacher.uid, kTeacher.gid);
-        ::chmod(native(teacherHome).constData(), 0700);
-        notes = teacherHome + QStringLiteral("/notes.txt");
-        ASSERT_EQ(TextAsUser(kTeacher, [&] { return written(notes, "private notes", 0600); }), kOk);
-        classFolder = tmp.filePath(QStringLiteral("7A"));
-        QDir().mkpath(classFolder);
-        ::chown(native(classFolder).constData(), 0, kClass);
-        ::chmod(native(classFolder).constData(), 03770);
+        shared.emplace(tmp.path(), kClass, kTeacher);
+        teacherHome = shared->teacherHome;
+        notes = shared->notes;
+        classFolder = shared->classFolder;
         fw::SetClassFolder(classFolder);
     }
     void TearDown() override { fw::SetClassFolder({}); }
     // What the student leaves at the name: a link to the teacher's notes, or her own file.
     void plant(const QString& path, bool link) {
-        ASSERT_EQ(TextAsUser(kStudent,
-                             [&] {
-                                 if (!link) return written(path, "her work", 0666);
-                                 return ::symlink(native(notes).constData(), native(path).constData()) == 0
-                                            ? kOk
-                                            : QStringLiteral("no link");
-                             }),
-                  kOk);
+        const QString name = QFileInfo(path).fileName();
+        ASSERT_EQ(link ? shared->LinkToNotes(kStudent, name) : shared->FileOfHers(kStudent, name), kOk);
     }
     // The student's link or file is as she left it, and the teacher's notes are untouched.
     void expectUntouched(const QString& path, bool link) {
@@ -95,7 +83,9 @@ class SharedFolderSaves : public ::testing::Test {
         ASSERT_EQ(::lstat(native(path).constData(), &st), 0);
         EXPECT_EQ(bool(S_ISLNK(st.st_mode)), link);
         EXPECT_EQ(st.st_uid, kStudent.uid);
-        if (!link) EXPECT_EQ(TextOf(path), QStringLiteral("her work"));
+        if (!link) {
+            EXPECT_EQ(TextOf(path), QStringLiteral("her work"));
+        }
         EXPECT_EQ(TextOf(notes), QStringLiteral("private notes"));
         EXPECT_EQ(QDir(classFolder).entryList({QStringLiteral(".velquin-*")}, QDir::Files | QDir::Hidden),
                   QStringList{})
@@ -111,6 +101,7 @@ class SharedFolderSaves : public ::testing::Test {
         {"the student's own 0666 file", false, "A file of another account's is at"},
     };
     TempDir tmp;
+    std::optional<velquin::test::ClassFolderWithNotes> shared;
     QString teacherHome;
     QString notes;
     QString classFolder;

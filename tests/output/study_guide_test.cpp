@@ -7,14 +7,19 @@
 #include "PrintFixture.h"
 #include "PrintLayout.h"
 #include "RecordingTarget.h"
+#include "SpecialFiles.h"
 #include "StudyGuide.h"
 #include "TempDir.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <algorithm>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace ChangePresentation1;
 
@@ -270,6 +275,96 @@ TEST_F(StudyGuideTest, ASmallPageTakesMorePages) {
     const int a4Pages = StudyGuide::LayOut(a.G(), a4, StudyGuide::Contents()).pages;
     EXPECT_GT(a4Pages, 1);
     EXPECT_GT(StudyGuide::LayOut(b.G(), small, StudyGuide::Contents()).pages, a4Pages);
+}
+
+// The Study Guide tool, which prints its PDF as the program's prints on a printer do, run by
+// a teacher (a real user of her own) to a name in a class folder (root:class 3770: sticky but
+// not open to all, so the kernel's protection of links does not apply) where a student put a
+// link to the teacher's private notes, or a file of her own: refused, told as what stands
+// there, the notes and the student's link or file as they were. In the teacher's own folder
+// her own link is followed as before: the file it names gets the guide, the link stays.
+TEST(StudyGuideTool, AStudentsLinkOrFileAtTheNameInAClassFolderIsRefusedAndTheTeachersOwnLinkFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+    constexpr gid_t kClass = 61760;
+    const velquin::test::TestUser student{61761, 61761, {kClass}};
+    const velquin::test::TestUser teacher{61763, 61763, {kClass}};
+    velquin::test::TempDir tmp;
+    const velquin::test::ClassFolderWithNotes shared(tmp.path(), kClass, teacher);
+    const QString& teacherHome = shared.teacherHome;
+    const QString& notes = shared.notes;
+    const QString& classFolder = shared.classFolder;
+    const QString ownGuide = teacherHome + QStringLiteral("/guide of last year.pdf");
+    const QString ownLink = teacherHome + QStringLiteral("/Year 7 Study Guide.pdf");
+    ASSERT_EQ(velquin::test::TextAsUser(teacher,
+                                        [&] {
+                                            QFile g(ownGuide);
+                                            if (!g.open(QIODevice::WriteOnly) || g.write("old guide") != 9)
+                                                return QStringLiteral("not written");
+                                            return ::symlink("guide of last year.pdf",
+                                                             QFile::encodeName(ownLink).constData()) == 0
+                                                       ? QStringLiteral("ok")
+                                                       : QStringLiteral("no link");
+                                        }),
+              QStringLiteral("ok"));
+    const QString linked = classFolder + QStringLiteral("/Year 7 Study Guide.pdf");
+    const QString hers = classFolder + QStringLiteral("/Study Guide.pdf");
+    ASSERT_EQ(shared.LinkToNotes(student, QStringLiteral("Year 7 Study Guide.pdf")), QStringLiteral("ok"));
+    ASSERT_EQ(shared.FileOfHers(student, QStringLiteral("Study Guide.pdf")), QStringLiteral("ok"));
+
+    // The tool run as the teacher; its exit status and what it said.
+    const auto runAsTeacher = [&](const QString& pdf) {
+        QProcess tool;
+        const pid_t parent = ::getpid();
+        tool.setChildProcessModifier([teacher, parent] {
+            if (!velquin::test::BecomeUserInChild(teacher, parent)) ::_exit(121);
+        });
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), teacherHome);
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        tool.setProcessEnvironment(environment);
+        tool.start(QStringLiteral(VELQUIN_STUDY_GUIDE_TOOL), {pdf});
+        if (!tool.waitForFinished(120000)) {
+            tool.kill();
+            tool.waitForFinished();
+            return std::make_pair(-1, QStringLiteral("did not end"));
+        }
+        return std::make_pair(tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
+                              QString::fromUtf8(tool.readAllStandardError()));
+    };
+    const struct {
+        const char* name;
+        QString pdf;
+        QString told;
+    } refused[] = {
+        {"the student's link to the teacher's notes", linked,
+         QStringLiteral("A link that someone else may have made is at \"Year 7 Study Guide.pdf\"")},
+        {"the student's own 0666 file", hers,
+         QStringLiteral("A file of another account's is at \"Study Guide.pdf\": choose another name")},
+    };
+    for (const auto& row : refused) {
+        SCOPED_TRACE(row.name);
+        const auto [status, said] = runAsTeacher(row.pdf);
+        EXPECT_EQ(status, 1) << said.toStdString();
+        EXPECT_TRUE(said.contains(row.told)) << said.toStdString();
+        EXPECT_EQ(velquin::test::TextOf(notes).toStdString(), "private notes");
+        EXPECT_EQ(velquin::test::TextOf(hers).toStdString(), "her work");
+        EXPECT_TRUE(QFileInfo(linked).isSymLink());
+        EXPECT_EQ(QDir(classFolder)
+                      .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)
+                      .join(QLatin1Char('|'))
+                      .toStdString(),
+                  "Study Guide.pdf|Year 7 Study Guide.pdf")
+            << "something was left in the class folder";
+    }
+    {
+        SCOPED_TRACE("the teacher's own link in her own folder");
+        const auto [status, said] = runAsTeacher(ownLink);
+        EXPECT_EQ(status, 0) << said.toStdString();
+        EXPECT_TRUE(QFileInfo(ownLink).isSymLink());
+        EXPECT_FALSE(printtest::PageSizes(ownGuide).isEmpty()) << "the file the link names has no guide";
+        EXPECT_EQ(velquin::test::TextOf(notes).toStdString(), "private notes");
+    }
 }
 
 } // namespace

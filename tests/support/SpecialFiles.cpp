@@ -240,4 +240,44 @@ bool FinishesWithin(std::chrono::milliseconds limit, const QStringList& fifos,
     return !late;
 }
 
+namespace {
+
+QString written(const QString& path, const QByteArray& bytes, mode_t mode) {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) return QStringLiteral("not written");
+    f.close();
+    return ::chmod(QFile::encodeName(path).constData(), mode) == 0 ? QStringLiteral("ok")
+                                                                   : QStringLiteral("no mode");
+}
+
+} // namespace
+
+ClassFolderWithNotes::ClassFolderWithNotes(const QString& root, gid_t classGroup, const TestUser& teacher)
+    : classFolder(root + QStringLiteral("/7A")), teacherHome(root + QStringLiteral("/teacher")),
+      notes(teacherHome + QStringLiteral("/notes.txt")) {
+    ::chmod(QFile::encodeName(root).constData(), 0755);
+    QDir().mkpath(teacherHome);
+    ::chown(QFile::encodeName(teacherHome).constData(), teacher.uid, teacher.gid);
+    ::chmod(QFile::encodeName(teacherHome).constData(), 0700);
+    if (TextAsUser(teacher, [this] { return written(notes, "private notes", 0600); }) != QStringLiteral("ok"))
+        throw std::runtime_error("the teacher's notes could not be written");
+    QDir().mkpath(classFolder);
+    ::chown(QFile::encodeName(classFolder).constData(), 0, classGroup);
+    ::chmod(QFile::encodeName(classFolder).constData(), 03770);
+}
+
+QString ClassFolderWithNotes::LinkToNotes(const TestUser& student, const QString& name) const {
+    const QString path = classFolder + QLatin1Char('/') + name;
+    return TextAsUser(student, [this, &path] {
+        return ::symlink(QFile::encodeName(notes).constData(), QFile::encodeName(path).constData()) == 0
+                   ? QStringLiteral("ok")
+                   : QStringLiteral("no link");
+    });
+}
+
+QString ClassFolderWithNotes::FileOfHers(const TestUser& student, const QString& name) const {
+    const QString path = classFolder + QLatin1Char('/') + name;
+    return TextAsUser(student, [&path] { return written(path, "her work", 0666); });
+}
+
 } // namespace velquin::test

@@ -65,6 +65,22 @@ ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds
 QString TextAsUser(const TestUser& user, const std::function<QString()>& body, mode_t umask = 022);
 // A file's whole text, or "(unreadable)".
 QString TextOf(const QString& path);
+
+// A class folder as a school shares it (root:class 3770: sticky, but not open to all, so the
+// kernel's protection of links does not apply), "7A" under `root` (opened to all users), and
+// beside it the teacher's own 0700 folder "teacher" holding her private 0600 "notes.txt"
+// ("private notes"), each made by the real users; only root can. What a student of the
+// class leaves at a name there is put by her, as her own user.
+struct ClassFolderWithNotes {
+    ClassFolderWithNotes(const QString& root, gid_t classGroup, const TestUser& teacher);
+    // A link at `name` in the class folder to the teacher's notes; "ok" or why not.
+    QString LinkToNotes(const TestUser& student, const QString& name) const;
+    // A file of the student's at `name`, 0666, holding "her work"; "ok" or why not.
+    QString FileOfHers(const TestUser& student, const QString& name) const;
+    QString classFolder;
+    QString teacherHome;
+    QString notes;
+};
 // Opens every folder under `root` (and `root` itself) to every user, so that an
 // unprivileged child can work in a test's folders.
 void OpenFoldersToAll(const QString& root);

@@ -102,4 +102,43 @@ TEST_F(FileDialogsOnAShareTest, ADialogWhoseFolderIsOnAStoppedShareOpensInTheHom
     EXPECT_EQ(shownIn([&] { dialogs.ChooseOpenFile(there); }), exercises);
 }
 
+// A name chosen in the save window, in its folder on a share that stops answering before
+// Save is pressed: the look at what stands at the name gives up at the window's bound and
+// tells the folder is not answering, the window stays up, and the program's thread is never
+// held meanwhile.
+TEST_F(FileDialogsOnAShareTest, ANameOnAShareThatStopsAnsweringIsToldAsTheFolderNotAnswering) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString exercises = share.Path() + QStringLiteral("/exercises");
+    ASSERT_TRUE(QDir().mkpath(exercises));
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    bool stayedUp = false;
+    bool rescued = false;
+    qint64 held = 0;
+    WhenFileDialogUp([&](QFileDialog* dialog) {
+        dialog->selectFile(exercises + QStringLiteral("/set.vq7"));
+        share.Stop();
+        {
+            HomeRescue rescue(share, std::chrono::seconds(10));
+            LoopGaps gaps;
+            static_cast<QDialog*>(dialog)->accept(); // the window's own Save, checks included
+            held = gaps.LongestHeldMs();
+            rescued = rescue.done();
+        }
+        share.Resume();
+        stayedUp = dialog->isVisible();
+        if (stayedUp) dialog->reject();
+    });
+    ResultsFileDialogs dialogs;
+    Results::SaveFileRequest request;
+    request.initialFolder = fw::FolderItem(exercises);
+    request.suggestedName = QStringLiteral("set.vq7");
+    request.title = QStringLiteral("Save Questions and Answers As...");
+    EXPECT_TRUE(dialogs.ChooseSaveFile(request).IsNull());
+    EXPECT_FALSE(rescued) << "the save window waited for the stopped share";
+    EXPECT_LT(held, 100) << "the program's thread was held, in ms";
+    EXPECT_TRUE(stayedUp) << "the save window took a name it could not look at";
+    EXPECT_EQ(messages.headlines(), QStringList{QStringLiteral("Your Home Folder Is Not Answering.")});
+}
+
 } // namespace

@@ -4,7 +4,11 @@
 #include "WindowsFixture.h"
 
 #include "HomeLooksAhead.h"
+#include "PrintDialogsWindow.h"
+#include "PrintQueue.h"
 #include "SaveOptions.h"
+#include "SpecialFiles.h"
+#include "TempDir.h"
 
 #include <QApplication>
 #include <QDir>
@@ -13,9 +17,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
 #include <QTimer>
 #include <QWindow>
 #include <functional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace velquin::test;
 
@@ -156,6 +165,178 @@ TEST_F(FileDialogsTest, QtsOwnSettingsOfTheDialogsAreKeptOffTheHome) {
     while (found.hasNext())
         inTheHome << found.next();
     EXPECT_EQ(inTheHome, QStringList{});
+}
+
+// What a save window did with a name typed into it and its Save pressed.
+struct SavePressed {
+    QStringList qtAsked; // the texts of Qt's own questions, each answered No
+    bool stayedUp = false;
+};
+
+// The save windows in a class folder (root:class 3770: sticky but not open to all, so the
+// kernel's protection of links does not apply) where a student put, under the name the
+// teacher types, a link to the teacher's private notes or a file of her own (real distinct
+// users plant them), and in the teacher's own folder, where her own file and her own link
+// stand. Qt's question looks through the link; the program's own asks about the name.
+class SaveNameTest : public FileDialogsTest {
+  protected:
+    static constexpr gid_t kClass = 61740;
+    inline static const TestUser kStudent{61741, 61741, {kClass}};
+    inline static const TestUser kTeacher{61743, 61743, {kClass}};
+
+    void SetUp() override {
+        FileDialogsTest::SetUp();
+        if (::geteuid() != 0) GTEST_SKIP() << "needs root to act as several users";
+        const ClassFolderWithNotes shared(tmp.path(), kClass, kTeacher);
+        notes = shared.notes;
+        classFolder = shared.classFolder;
+        ASSERT_EQ(shared.LinkToNotes(kStudent, QStringLiteral("Worksheet B.pdf")), QStringLiteral("ok"));
+        ASSERT_EQ(shared.FileOfHers(kStudent, QStringLiteral("Worksheet C.pdf")), QStringLiteral("ok"));
+    }
+    // Types the path into the save window as it comes up and presses Save, answering No to
+    // any question of Qt's own; a window left up is then cancelled.
+    void pressSave(const QString& path, bool typed = true) {
+        auto pressed = std::make_shared<SavePressed>();
+        WhenFileDialogUp([pressed, path, typed](QFileDialog* dialog) {
+            QTimer qtsQuestion;
+            qtsQuestion.setInterval(5);
+            QObject::connect(&qtsQuestion, &QTimer::timeout, [pressed] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    pressed->qtAsked << box->text();
+                    if (QAbstractButton* no = box->button(QMessageBox::No))
+                        no->click();
+                    else
+                        box->reject();
+                }
+            });
+            qtsQuestion.start();
+            if (typed) dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // the window's own Save, checks included
+            qtsQuestion.stop();
+            pressed->stayedUp = dialog->isVisible();
+            if (pressed->stayedUp) dialog->reject();
+        });
+        last = pressed;
+    }
+    fw::FolderItem chooseSave(const QString& path) {
+        pressSave(path);
+        Results::SaveFileRequest request;
+        request.initialFolder = fw::FolderItem(QFileInfo(path).absolutePath());
+        request.suggestedName = QStringLiteral("Worksheet.pdf");
+        request.title = QStringLiteral("Save As...");
+        request.filterName = QStringLiteral("PDF");
+        request.extension = QStringLiteral(".pdf");
+        ResultsFileDialogs dialogs;
+        return dialogs.ChooseSaveFile(request);
+    }
+    // The student's link and file are as she left them, the teacher's notes untouched.
+    void expectUntouched() {
+        EXPECT_TRUE(QFileInfo(classFolder + QStringLiteral("/Worksheet B.pdf")).isSymLink());
+        EXPECT_EQ(TextOf(classFolder + QStringLiteral("/Worksheet C.pdf")), QStringLiteral("her work"));
+        EXPECT_EQ(TextOf(notes), QStringLiteral("private notes"));
+    }
+    TempDir tmp;
+    QString notes;
+    QString classFolder;
+    std::shared_ptr<SavePressed> last;
+};
+
+TEST_F(SaveNameTest, AStudentsLinkOrFileInAClassFolderIsToldAsWhatItIsNeverAskedToBeReplaced) {
+    const struct {
+        const char* name;
+        const char* file;
+        QString told;
+    } rows[] = {
+        {"the student's link to the teacher's notes", "Worksheet B.pdf",
+         QStringLiteral("A link that someone else may have made is at \"Worksheet B.pdf\"")},
+        {"the student's own 0666 file", "Worksheet C.pdf",
+         QStringLiteral("A file of another account's is at \"Worksheet C.pdf\": choose another name.")},
+        {"the student's link, its name typed without the extension the window adds", "Worksheet B",
+         QStringLiteral("A link that someone else may have made is at \"Worksheet B.pdf\"")},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        const fw::FolderItem chosen = chooseSave(classFolder + QLatin1Char('/') + QLatin1String(row.file));
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->qtAsked, QStringList{}) << "Qt asked to replace what the name stands for";
+        EXPECT_TRUE(last->stayedUp) << "the save window took the name";
+        EXPECT_TRUE(chosen.IsNull());
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].message, QStringLiteral("Please Choose Another Name."));
+        EXPECT_EQ(messages.shown[0].title, QStringLiteral("Save As..."));
+        EXPECT_TRUE(messages.shown[0].explanation.startsWith(row.told))
+            << messages.shown[0].explanation.toStdString();
+        expectUntouched();
+    }
+}
+
+// In the teacher's own folder the program asks about the name itself, once: a file of hers,
+// and a link of hers to one, are replaced only on her Replace; a free name asks nothing.
+TEST_F(SaveNameTest, InTheUsersOwnFolderTheProgramsQuestionAsksAboutTheName) {
+    const QString own = home->path() + QStringLiteral("/reports");
+    QDir().mkpath(own);
+    home->writeFile(QStringLiteral("reports/Worksheet D.pdf"), "last week's");
+    ASSERT_EQ(::symlink("Worksheet D.pdf", QFile::encodeName(own + "/Worksheet E.pdf").constData()), 0);
+    const struct {
+        const char* name;
+        const char* file;
+        std::optional<bool> answer; // nothing: no question is to be asked
+    } rows[] = {
+        {"her file, kept", "Worksheet D.pdf", false},
+        {"her file, replaced", "Worksheet D.pdf", true},
+        {"her link to her file, replaced", "Worksheet E.pdf", true},
+        {"a free name", "Worksheet F.pdf", std::nullopt},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        messages.shown.clear();
+        messages.yesNoAnswer = row.answer.value_or(false);
+        const QString path = own + QLatin1Char('/') + QLatin1String(row.file);
+        const fw::FolderItem chosen = chooseSave(path);
+        ASSERT_TRUE(last);
+        EXPECT_EQ(last->qtAsked, QStringList{}) << "Qt asked its own question";
+        const bool taken = row.answer.value_or(true);
+        EXPECT_EQ(chosen.IsNull(), !taken);
+        if (taken) {
+            EXPECT_EQ(chosen.Path(), path);
+        }
+        if (!row.answer) {
+            EXPECT_TRUE(messages.shown.isEmpty());
+            continue;
+        }
+        ASSERT_EQ(messages.shown.size(), 1);
+        EXPECT_EQ(messages.shown[0].message, QStringLiteral("File Already Exists."));
+        EXPECT_TRUE(messages.shown[0].explanation.contains(QStringLiteral("\"%1\"").arg(row.file)))
+            << messages.shown[0].explanation.toStdString();
+    }
+    EXPECT_EQ(home->readFile(QStringLiteral("reports/Worksheet D.pdf")), QByteArray("last week's"));
+}
+
+// The Print window's Browse... opens the same save window: the student's link at the PDF's
+// name is told as a link there, and the file field keeps what it named.
+TEST_F(SaveNameTest, BrowseInThePrintWindowTellsAStudentsLinkAsALink) {
+    const ChangePresentation1::PrintServerSetAside noPrintServer;
+    QPrinter printer(QPrinter::HighResolution);
+    const QString link = classFolder + QStringLiteral("/Worksheet B.pdf");
+    const QString offered = classFolder + QStringLiteral("/Worksheet A.pdf");
+    PrintDialogs::PrintWindow window(printer, {}, offered, nullptr);
+    window.show();
+    auto* file = Child<QLineEdit>(&window, QStringLiteral("filename"));
+    ASSERT_NE(file, nullptr);
+    file->setText(link);
+    pressSave(link, false);
+    Click(&window, QStringLiteral("BrowseButton"));
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->qtAsked, QStringList{}) << "Qt asked to replace what the link names";
+    EXPECT_TRUE(last->stayedUp);
+    ASSERT_EQ(messages.shown.size(), 1);
+    EXPECT_EQ(messages.shown[0].title, QStringLiteral("Print to File"));
+    EXPECT_TRUE(messages.shown[0].explanation.startsWith(
+        QStringLiteral("A link that someone else may have made is at \"Worksheet B.pdf\"")))
+        << messages.shown[0].explanation.toStdString();
+    EXPECT_EQ(file->text(), link);
+    expectUntouched();
 }
 
 } // namespace

@@ -137,8 +137,8 @@ TEST_F(RevisionWindowTest, AnotherFileIsReplacedOnlyWhenTheTeacherSaysSo) {
 }
 
 // The program's own save dialog asks whether to replace a file of the chosen name, and it
-// is the only question about it: "No" leaves the file as it was, "Yes" saves the template
-// over it with nothing more asked.
+// is the only question about it: "Cancel" leaves the file as it was, "Replace" saves the
+// template over it with nothing more asked.
 TEST_F(RevisionWindowTest, TheRealSaveDialogAsksTheOnlyReplaceQuestion) {
     fill();
     const QString path = folder("user") + QStringLiteral("/notes.txt");
@@ -148,44 +148,31 @@ TEST_F(RevisionWindowTest, TheRealSaveDialogAsksTheOnlyReplaceQuestion) {
     f.close();
     ResultsFileDialogs real;
     Results::SetFileDialogs(&real);
-    QStringList replaceQuestions;
-    // Types the file's name into the save dialog and answers the dialog's own question.
-    auto chooseFileAndAnswer = [&](QMessageBox::StandardButton answer) {
-        WhenFileDialogUp([&replaceQuestions, path, answer](QFileDialog* dialog) {
-            QTimer::singleShot(0, [&replaceQuestions, answer] {
-                WaitFor(
-                    [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr; });
-                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                    replaceQuestions << box->text();
-                    if (QAbstractButton* b = box->button(answer))
-                        b->click();
-                    else
-                        box->reject();
-                }
-            });
+    // Types the file's name into the save dialog and presses its Save, its checks included.
+    auto chooseFile = [&] {
+        WhenFileDialogUp([path](QFileDialog* dialog) {
             dialog->selectFile(path);
-            static_cast<QDialog*>(dialog)->accept(); // the dialog's own OK, checks included
+            static_cast<QDialog*>(dialog)->accept();
             if (dialog->isVisible()) dialog->reject();
         });
     };
+    const QStringList asked = {QStringLiteral("Save Revision Template."),
+                               QStringLiteral("File Already Exists.")};
 
-    talk.yesNo = {true};
-    chooseFileAndAnswer(QMessageBox::No);
+    talk.yesNo = {true, false};
+    chooseFile();
     Click(w, QStringLiteral("PushSaveTemp"));
-    ASSERT_EQ(replaceQuestions.size(), 1) << "the save dialog did not ask about replacing the file";
-    EXPECT_TRUE(replaceQuestions[0].contains(QStringLiteral("notes.txt")));
-    EXPECT_EQ(talk.headlines(), QStringList{QStringLiteral("Save Revision Template.")});
+    EXPECT_EQ(talk.headlines(), asked);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("my notes"));
     f.close();
     EXPECT_FALSE(w->bHasSavedTemplate);
 
     talk.shown.clear();
-    talk.yesNo = {true};
-    chooseFileAndAnswer(QMessageBox::Yes);
+    talk.yesNo = {true, true};
+    chooseFile();
     Click(w, QStringLiteral("PushSaveTemp"));
-    EXPECT_EQ(replaceQuestions.size(), 2);
-    EXPECT_EQ(talk.headlines(), QStringList{QStringLiteral("Save Revision Template.")});
+    EXPECT_EQ(talk.headlines(), asked);
     EXPECT_TRUE(w->bHasSavedTemplate);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), RevisionTemplate::FileContent(w->CurrentTemplate()).toUtf8());
