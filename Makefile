@@ -23,17 +23,7 @@ run: build
 	@if [ -x $(BUILD_DIR)/src/app/velquin ]; then $(BUILD_DIR)/src/app/velquin; \
 	else echo "The program is not built yet: only the libraries and tests exist."; fi
 
-# As root, the tests that act as several users run programs of the build as those users:
-# each folder on the way to it must let every user pass (root's own home, /root, lets no one
-# else in), which is said before the tests run.
 test: build
-	@if [ "$$(id -u)" -eq 0 ]; then at=$$(cd $(BUILD_DIR) && pwd -P); \
-	  while [ "$$at" != / ]; do \
-	    if [ -z "$$(find "$$at" -maxdepth 0 -perm -o+x)" ]; then \
-	      echo "Note: $$at lets no other user in, so the tests that run programs of the build as other users fail here:"; \
-	      echo "as root, clone the program into a folder every user may pass through (such as /srv), or run make test as an ordinary user with sudo."; \
-	      break; fi; \
-	    at=$$(dirname "$$at"); done; fi
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS) --timeout 600
 
 # The Debian package velquin_VERSION_ARCH.deb, in its own build folder: the program

@@ -1,6 +1,7 @@
 #include "SignInProcess.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -25,10 +26,18 @@ bool InstallProgram(const QString& program, const QString& at, const QString& cl
     QFile::setPermissions(dir.filePath(QStringLiteral("velquin")),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                               QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
-    for (const QString& name : QDir(resources).entryList(QDir::AllEntries | QDir::NoDotAndDotDot))
-        if (name != QLatin1String("settings") && name != QLatin1String("revision"))
-            QFile::link(resources + QLatin1Char('/') + name,
-                        dir.filePath(QStringLiteral("resources/") + name));
+    // Copied, not linked: the student's uid may not pass the folders above the build's own
+    // (a build in root's 0700 home).
+    QDirIterator it(resources, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString from = it.next();
+        const QString name = QDir(resources).relativeFilePath(from);
+        const QString top = name.section(QLatin1Char('/'), 0, 0);
+        if (top == QLatin1String("settings") || top == QLatin1String("revision")) continue;
+        const QString to = dir.filePath(QStringLiteral("resources/") + name);
+        if (it.fileInfo().isDir() ? !QDir().mkpath(to) : !QFile::copy(from, to)) return false;
+    }
     auto write = [&dir](const QString& name, const QByteArray& text) {
         QFile f(dir.filePath(name));
         return f.open(QIODevice::WriteOnly) && f.write(text) == text.size();
@@ -171,8 +180,13 @@ bool WriteOwned(const QString& path, uid_t owner) {
 
 ClassShareStart::ClassShareStart(const QString& program, const QString& probe, const QString& work,
                                  int delayMs, int threads)
-    : m_program(program), m_probe(probe), m_work(work) {
-    if (!QDir().mkpath(work) || ::chmod(QFile::encodeName(work).constData(), 0755) != 0) {
+    : m_program(program), m_probe(work + QStringLiteral("/probe/") + QFileInfo(probe).fileName()),
+      m_work(work) {
+    // The students preload a copy of the probe, beside the program's: they may not pass
+    // the folders above the build's own.
+    if (!QDir().mkpath(work + QStringLiteral("/probe")) ||
+        ::chmod(QFile::encodeName(work).constData(), 0755) != 0 || !QFile::copy(probe, m_probe) ||
+        ::chmod(QFile::encodeName(m_probe).constData(), 0755) != 0) {
         m_failure = QStringLiteral("no folder for the start");
         return;
     }

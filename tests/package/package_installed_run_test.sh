@@ -30,6 +30,12 @@ if [ "${VELQUIN_PACKAGE_WORK:-}" = "" ]; then
     trap 'rm -rf "$work"' EXIT
     chmod 755 "$work"
     dpkg-deb -x "$deb" "$work/root" || fail "the package cannot be unpacked"
+    # The student runs the build's session driver: from a copy in the test's folder where
+    # she may not pass the folders above it (a clone in root's 0700 home).
+    if ! setpriv --reuid=65534 --regid=65534 --clear-groups test -r "$2"; then
+        mkdir -m 755 "$work/driver" && cp "$2" "$work/driver/" && chmod 755 "$work/driver/$(basename "$2")" ||
+            fail "no copy of the session driver the student can run"
+    fi
     # The mounts end with the namespace, however this test ends.
     VELQUIN_PACKAGE_WORK="$work" timeout -s KILL 240 unshare -m --propagation private sh "$0" "$@"
     exit $?
@@ -38,6 +44,7 @@ fi
 work="$VELQUIN_PACKAGE_WORK"
 root="$work/root"
 driver="$2"
+[ -x "$work/driver/$(basename "$2")" ] && driver="$work/driver/$(basename "$2")"
 velquin="$root/usr/bin/velquin"
 
 # A system folder of the package, bound from the unpacked tree.

@@ -705,7 +705,15 @@ TEST(ClassAtOnce, OneStudentSignsInAndSaves) {
 
 TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAllSaveWithoutRenameFlags) {
     constexpr int kClass = 8;
-    const QByteArray self = path8(QFile::symLinkTarget(QStringLiteral("/proc/self/exe")));
+    // The students run this test program, and preload the library, from copies they can
+    // reach where the build's own folders do not let them pass.
+    const TestUser anyStudent{61860, 61860, {}};
+    const QString copies = base.filePath(QStringLiteral("programs"));
+    const QByteArray self =
+        path8(ReachableFor(anyStudent, QFile::symLinkTarget(QStringLiteral("/proc/self/exe")), copies));
+    const QByteArray noRenameFlags =
+        path8(ReachableFor(anyStudent, QStringLiteral(NO_RENAME_FLAGS_LIBRARY), copies));
+    ASSERT_FALSE(self.isEmpty() || noRenameFlags.isEmpty()) << "no copy of the program the students can run";
     int round = 0;
     for (const Layout& layout : kLayouts) {
         SCOPED_TRACE(layout.name);
@@ -732,7 +740,7 @@ TEST_F(ClassNamesTest, AWholeClassSigningInAtOnceOnAFreshlyPreparedClassFolderAl
                 if (::dup2(log, 1) < 0 || ::dup2(log, 2) < 0) ::_exit(3);
                 if (!BecomeUserInChild(students[k].user, parent)) ::_exit(3);
                 ::umask(022);
-                ::setenv("LD_PRELOAD", NO_RENAME_FLAGS_LIBRARY, 1);
+                ::setenv("LD_PRELOAD", noRenameFlags.constData(), 1);
                 ::setenv("VELQUIN_AT_ONCE_CLASS", path8(root).constData(), 1);
                 ::setenv("VELQUIN_AT_ONCE_HOME", path8(students[k].home).constData(), 1);
                 ::setenv("VELQUIN_AT_ONCE_FIRST", QByteArray("Kid") + char('A' + k), 1);

@@ -207,6 +207,43 @@ QString TextAsUser(const TestUser& user, const std::function<QString()>& body, m
     return QString::fromUtf8(run.output);
 }
 
+bool UserCanReach(const TestUser& user, const QString& path) {
+    const QByteArray native = QFile::encodeName(path);
+    const ChildRun run = RunAsUser(user, 022, std::chrono::seconds(10), [&native] {
+        return QByteArray(::access(native.constData(), R_OK) == 0 ? "reached" : "refused");
+    });
+    return run.finished && run.output == "reached";
+}
+
+QString ReachableFor(const TestUser& user, const QString& file, const QString& copies,
+                     const QStringList& beside) {
+    if (UserCanReach(user, file)) return file;
+    // Each copy in a folder of its own, so that two programs copied for one test do not
+    // share the names beside them.
+    const QByteArray root = QFile::encodeName(copies);
+    if (::mkdir(root.constData(), 0755) != 0 && errno != EEXIST) return {};
+    if (::chmod(root.constData(), 0755) != 0) return {};
+    QString folder;
+    for (int k = 0; k < 1000 && folder.isEmpty(); ++k) {
+        const QString candidate = copies + QStringLiteral("/%1").arg(k);
+        if (::mkdir(QFile::encodeName(candidate).constData(), 0755) == 0) folder = candidate;
+    }
+    if (folder.isEmpty() || ::chmod(QFile::encodeName(folder).constData(), 0755) != 0) return {};
+    const QFileInfo original(file);
+    QStringList names{original.fileName()};
+    names << beside;
+    for (const QString& name : names) {
+        const QString from = original.absolutePath() + QLatin1Char('/') + name;
+        const QString to = folder + QLatin1Char('/') + name;
+        if (!QFile::copy(from, to) || ::chmod(QFile::encodeName(to).constData(), 0755) != 0) return {};
+    }
+    // The test's own folder that holds them is made 0700: she passes through it, and
+    // through nothing else of the caller's.
+    if (::chmod(QFile::encodeName(QFileInfo(copies).absolutePath()).constData(), 0711) != 0) return {};
+    if (!UserCanReach(user, folder + QLatin1Char('/') + original.fileName())) return {};
+    return folder + QLatin1Char('/') + original.fileName();
+}
+
 QString TextOf(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QStringLiteral("(unreadable)");

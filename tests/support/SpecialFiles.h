@@ -63,6 +63,15 @@ ChildRun RunAsUser(const TestUser& user, mode_t umask, std::chrono::milliseconds
 // RunAsUser for a body that tells its result as text: that text, or "child: " and why the
 // child did not finish (within 30 s).
 QString TextAsUser(const TestUser& user, const std::function<QString()>& body, mode_t umask = 022);
+// Whether that user may read the file at `path`: every folder on its way lets her pass.
+bool UserCanReach(const TestUser& user, const QString& path);
+// A build program or library that user can run or preload: the file itself where she can
+// reach it; otherwise (a build under root's own 0700 home) a copy of it in a fresh folder
+// under `copies`, which the caller removes with its test, made open for every user to
+// read and run. `beside` names files the program finds beside itself, copied along under
+// the same names. Empty when no copy could be made.
+QString ReachableFor(const TestUser& user, const QString& file, const QString& copies,
+                     const QStringList& beside = {});
 // A file's whole text, or "(unreadable)".
 QString TextOf(const QString& path);
 

@@ -3,6 +3,7 @@
 // after a scores file is made, the folder is synced, so that the folder's entry for the
 // new file is on the disk too. Each write runs in a probe process of its own, with every
 // rename and sync it makes logged in order (a library preloaded into it).
+#include "SpecialFiles.h"
 #include "TempDir.h"
 
 #include <QFile>
@@ -75,17 +76,25 @@ TEST(Durability, TheFolderIsSyncedAfterAFileIsPutInPlaceOrMade) {
 }
 
 // One probe write into `folder`, with a fault of the preloaded library (none when
-// empty); `asNobody` runs it as the unprivileged user "nobody" (uid 65534). The probe's
-// exit status and what it printed.
+// empty); `asNobody` runs it as the unprivileged user "nobody" (uid 65534), from copies
+// of the probe and the library under `copies` where nobody cannot reach the build's own.
+// The probe's exit status and what it printed.
 struct ProbeRun {
     int status = -1;
     QString printed;
 };
 
-ProbeRun runFaultyProbe(const QString& step, const QString& folder, const QString& fault, bool asNobody) {
+ProbeRun runFaultyProbe(const QString& step, const QString& folder, const QString& fault, bool asNobody,
+                        const QString& copies = {}, const QString& builtProbe = QStringLiteral(SAVE_PROBE),
+                        const QString& builtLibrary = QStringLiteral(SYNC_LOG_LIBRARY)) {
+    const velquin::test::TestUser nobody{65534, 65534, {65534}};
+    const QString program = asNobody ? velquin::test::ReachableFor(nobody, builtProbe, copies) : builtProbe;
+    const QString library =
+        asNobody ? velquin::test::ReachableFor(nobody, builtLibrary, copies) : builtLibrary;
+    EXPECT_FALSE(program.isEmpty() || library.isEmpty()) << "no copy of the probe the user nobody can run";
     QProcess probe;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(SYNC_LOG_LIBRARY));
+    env.insert(QStringLiteral("LD_PRELOAD"), library);
     env.remove(QStringLiteral("VELQUIN_SYNC_LOG"));
     if (!fault.isEmpty()) env.insert(QStringLiteral("VELQUIN_FOLDER_FAULT"), fault);
     probe.setProcessEnvironment(env);
@@ -94,7 +103,7 @@ ProbeRun runFaultyProbe(const QString& step, const QString& folder, const QStrin
             const gid_t group = 65534;
             if (::setgroups(1, &group) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(97);
         });
-    probe.start(QStringLiteral(SAVE_PROBE), {step, folder});
+    probe.start(program, {step, folder});
     ProbeRun run;
     if (!probe.waitForFinished(20000)) {
         probe.kill();
@@ -140,22 +149,45 @@ TEST(Durability, ASaveThatLandedIsASaveWhateverTheFolderSyncSays) {
 // A "drop box": a folder the user may write to but not list (mode 0333), as class
 // folders of students' copies are set up. The user's folder sync cannot even open it;
 // the save is done all the same. Run as an unprivileged user, for whom the mode counts.
+// Run from the build's own folders, and from a build where the user may not pass (a
+// clone in root's 0700 home): the probe and its library are then run from copies she can
+// reach, and the folder she may not pass is left as it was.
 TEST(Durability, ASaveIntoAFolderTheUserCannotListIsDone) {
-    TempDir dir;
-    const QString folder = dir.filePath(QStringLiteral("dropbox"));
-    dir.writeFile(QStringLiteral("dropbox/.keep"), "");
     const bool root = ::geteuid() == 0;
-    // The unprivileged user passes through the test's own folder to the drop box.
-    if (root) {
-        ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+    for (const bool buildOnlyRootPasses : {false, true}) {
+        SCOPED_TRACE(buildOnlyRootPasses ? "a build only root may pass" : "the build's own folders");
+        if (buildOnlyRootPasses && !root) continue; // as a user, the probe runs as herself
+        TempDir dir;
+        const QString folder = dir.filePath(QStringLiteral("dropbox"));
+        dir.writeFile(QStringLiteral("dropbox/.keep"), "");
+        QString probe = QStringLiteral(SAVE_PROBE);
+        QString library = QStringLiteral(SYNC_LOG_LIBRARY);
+        const QString rootHome = dir.filePath(QStringLiteral("root"));
+        if (buildOnlyRootPasses) {
+            ASSERT_EQ(::mkdir(QFile::encodeName(rootHome).constData(), 0700), 0);
+            probe = rootHome + QStringLiteral("/velquin-save-probe");
+            library = rootHome + QStringLiteral("/libvelquin_sync_log.so");
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SAVE_PROBE), probe));
+            ASSERT_TRUE(QFile::copy(QStringLiteral(SYNC_LOG_LIBRARY), library));
+        }
+        // The unprivileged user passes through the test's own folder to the drop box.
+        if (root) {
+            ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 0711), 0);
+        }
+        ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0333), 0);
+        const ProbeRun run = runFaultyProbe(QStringLiteral("create"), folder, QString(), root,
+                                            dir.filePath(QStringLiteral("programs")), probe, library);
+        ::chmod(QFile::encodeName(folder).constData(), 0755);
+        ASSERT_NE(run.status, 97) << "cannot run the probe as the user nobody";
+        EXPECT_EQ(run.status, 0) << "a file in place was reported as not saved";
+        EXPECT_TRUE(dir.readFile(QStringLiteral("dropbox/new.txt")).startsWith("the new text"));
+        EXPECT_FALSE(run.printed.contains(QStringLiteral("disk error"))) << run.printed.toStdString();
+        if (buildOnlyRootPasses) {
+            struct stat st {};
+            ASSERT_EQ(::stat(QFile::encodeName(rootHome).constData(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, 0700u) << "the folder only root may pass was opened";
+        }
     }
-    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0333), 0);
-    const ProbeRun run = runFaultyProbe(QStringLiteral("create"), folder, QString(), root);
-    ::chmod(QFile::encodeName(folder).constData(), 0755);
-    ASSERT_NE(run.status, 97) << "cannot run the probe as the user nobody";
-    EXPECT_EQ(run.status, 0) << "a file in place was reported as not saved";
-    EXPECT_TRUE(dir.readFile(QStringLiteral("dropbox/new.txt")).startsWith("the new text"));
-    EXPECT_FALSE(run.printed.contains(QStringLiteral("disk error"))) << run.printed.toStdString();
 }
 
 } // namespace

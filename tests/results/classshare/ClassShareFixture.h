@@ -9,6 +9,8 @@
 #include "MLMarkup.h"
 #include "PasswordHash.h"
 #include "ScoresFile.h"
+#include "SpecialFiles.h"
+#include "TempDir.h"
 #include "fw_strings.h"
 
 #include <QByteArray>
@@ -22,6 +24,7 @@
 #include <fcntl.h>
 #include <grp.h>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 #include <optional>
 #include <poll.h>
@@ -134,6 +137,27 @@ class Computer {
     int m_in = -1;
     int m_out = -1;
     QByteArray m_buffer;
+};
+
+// The probe programs as the students run them: the build's own where they can reach it,
+// else copies in a folder of the test's own, removed with it (a build under root's 0700
+// home is no place a student may pass).
+class StudentPrograms {
+  public:
+    QByteArray For(const char* program, uid_t uid) {
+        auto found = m_made.find(program);
+        if (found == m_made.end()) {
+            const QString reachable =
+                ReachableFor(TestUser{uid, gid_t(uid), {}}, QString::fromLocal8Bit(program),
+                             m_copies.filePath(QStringLiteral("programs")));
+            found = m_made.emplace(program, QFile::encodeName(reachable)).first;
+        }
+        return found->second;
+    }
+
+  private:
+    TempDir m_copies;
+    std::map<std::string, QByteArray> m_made;
 };
 
 // Longer than a test: what a mount saw is looked at again only at an open.

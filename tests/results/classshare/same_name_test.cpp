@@ -27,6 +27,7 @@ using velquin::test::Computer;
 using velquin::test::heldIn;
 using velquin::test::makeClassFolder;
 using velquin::test::makeHome;
+using velquin::test::StudentPrograms;
 using Clock = std::chrono::steady_clock;
 
 constexpr int kRounds = 20;
@@ -66,12 +67,12 @@ Outcome outcomeOf(Computer& program, Clock::time_point deadline) {
 }
 
 std::unique_ptr<Computer> startProgram(const QString& mount, const QByteArray& homeName, const Account& a,
-                                       const QString& classFolder, bool standard) {
+                                       const QString& classFolder, bool standard, StudentPrograms& probes) {
     const QByteArray home = QFile::encodeName(mount + QStringLiteral("/home-")) + homeName;
     std::vector<QByteArray> environment{"HOME=" + home, "PATH=/usr/bin:/bin", "LANG=C.UTF-8"};
     if (const char* zone = std::getenv("TZ")) environment.push_back(QByteArray("TZ=") + zone);
     return std::make_unique<Computer>(
-        std::vector<QByteArray>{NAME_PROBE, home, QFile::encodeName(classFolder),
+        std::vector<QByteArray>{probes.For(NAME_PROBE, a.uid), home, QFile::encodeName(classFolder),
                                 standard ? "standard" : "network", QByteArray::number(a.answers)},
         environment, a.uid);
 }
@@ -116,6 +117,7 @@ void twoFirstSignInsOfOneName(int delayMs, bool twoMounts, bool standard) {
     const QString server = share.A().Source();
     const Clock::time_point deadline = Clock::now() + std::chrono::seconds(240);
     int plainFirst[2] = {0, 0};
+    StudentPrograms probes;
     for (int round = 0; round < kRounds; ++round) {
         SCOPED_TRACE("round " + std::to_string(round));
         const QString classRel = QStringLiteral("/class%1").arg(round);
@@ -130,7 +132,8 @@ void twoFirstSignInsOfOneName(int delayMs, bool twoMounts, bool standard) {
         const QString mounts[2] = {share.A().Path(), twoMounts ? share.B().Path() : share.A().Path()};
         std::unique_ptr<Computer> programs[2];
         for (int k = 0; k < 2; ++k) {
-            programs[k] = startProgram(mounts[k], homes[k], kAccounts[k], mounts[k] + classRel, standard);
+            programs[k] =
+                startProgram(mounts[k], homes[k], kAccounts[k], mounts[k] + classRel, standard, probes);
             ASSERT_TRUE(programs[k]->Started());
         }
         for (auto& p : programs)

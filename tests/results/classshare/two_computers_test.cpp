@@ -55,6 +55,7 @@ using velquin::test::Held;
 using velquin::test::heldIn;
 using velquin::test::makeClassFolder;
 using velquin::test::makeHome;
+using velquin::test::StudentPrograms;
 using Clock = std::chrono::steady_clock;
 
 // Every operation of the share a round trip late, as on a school's network.
@@ -83,7 +84,7 @@ QList<int> answeredIn(const Held& held) {
 // The student's program on one computer, her home and the class folder as its mount shows
 // them, for her set of `answers` questions.
 std::unique_ptr<Computer> startOn(const DelayedHome& mount, const char* computer, const char* first,
-                                  uid_t uid, const QByteArray& answers) {
+                                  uid_t uid, const QByteArray& answers, StudentPrograms& programs) {
     const QByteArray home = QFile::encodeName(mount.Path() + QStringLiteral("/home-") + QLatin1String(first));
     std::vector<QByteArray> environment{"HOME=" + home,
                                         "XDG_DATA_HOME=" + home + "/.local/share",
@@ -93,7 +94,7 @@ std::unique_ptr<Computer> startOn(const DelayedHome& mount, const char* computer
                                         "LANG=C.UTF-8"};
     if (const char* zone = std::getenv("TZ")) environment.push_back(QByteArray("TZ=") + zone);
     return std::make_unique<Computer>(
-        std::vector<QByteArray>{COMPUTER_PROBE, home,
+        std::vector<QByteArray>{programs.For(COMPUTER_PROBE, uid), home,
                                 QFile::encodeName(mount.Path() + QStringLiteral("/class")), first, "Lee",
                                 computer, answers},
         environment, uid);
@@ -117,10 +118,11 @@ TEST(TwoComputersTest, ANewStudentOnTwoComputersOfACachingShareKeepsOnePasswordA
 
     // Each student's first computer ([2k]) and second ([2k + 1]).
     std::vector<std::unique_ptr<Computer>> computers;
+    StudentPrograms programs;
     for (const Student& s : kStudents) {
-        computers.push_back(startOn(share.A(), "A", s.first, s.uid, "2"));
+        computers.push_back(startOn(share.A(), "A", s.first, s.uid, "2", programs));
         ASSERT_TRUE(computers.back()->Started());
-        computers.push_back(startOn(share.B(), "B", s.first, s.uid, "3"));
+        computers.push_back(startOn(share.B(), "B", s.first, s.uid, "3", programs));
         ASSERT_TRUE(computers.back()->Started());
     }
     // A bound for the whole day, so that a fault fails the test instead of holding it.
@@ -275,6 +277,7 @@ void copiesEachLineOnceThroughKills(int staleMs) {
     ASSERT_NO_FATAL_FAILURE(makeClassFolder(classFolder));
     const uid_t uid = 61786;
     ASSERT_NO_FATAL_FAILURE(makeHome(server, "Eve", uid));
+    StudentPrograms programs;
     // Seeded from the clock, and said, so that a failing run can be told again.
     const unsigned seed = unsigned(Clock::now().time_since_epoch().count());
     SCOPED_TRACE("seed " + std::to_string(seed));
@@ -284,8 +287,10 @@ void copiesEachLineOnceThroughKills(int staleMs) {
     for (int round = 0; round <= kRounds; ++round) {
         SCOPED_TRACE(round);
         // Sets of a size of their own each round and computer: no two of her lines are alike.
-        std::unique_ptr<Computer> a = startOn(share.A(), "A", "Eve", uid, QByteArray::number(2 * round + 2));
-        std::unique_ptr<Computer> b = startOn(share.B(), "B", "Eve", uid, QByteArray::number(2 * round + 3));
+        std::unique_ptr<Computer> a =
+            startOn(share.A(), "A", "Eve", uid, QByteArray::number(2 * round + 2), programs);
+        std::unique_ptr<Computer> b =
+            startOn(share.B(), "B", "Eve", uid, QByteArray::number(2 * round + 3), programs);
         ASSERT_TRUE(a->Started() && b->Started());
         for (Computer* c : {a.get(), b.get()})
             ASSERT_EQ(c->NextLine(deadline), QByteArray("ready"));

@@ -9,6 +9,7 @@
 #include "ExerciseDataFile.h"
 #include "PrivateDisplay.h"
 #include "ScoresFile.h"
+#include "SpecialFiles.h"
 #include "TempDir.h"
 #include "TestSessionManager.h"
 
@@ -77,10 +78,20 @@ struct DriverRun {
 
 class SessionEndTest : public DriverProcessTest {
   protected:
+    velquin::test::TempDir programs;
+    QString studentDriver;
     // Runs the driver to its stop, ends the session there and waits for it to quit.
     void endSessionDuring(const DriverRun& run) {
+        // The student runs the driver from a copy she can reach where the build's own
+        // folders do not let her pass (made once for the test).
+        if (run.uid != 0 && studentDriver.isEmpty())
+            studentDriver =
+                velquin::test::ReachableFor({run.uid, gid_t(run.uid), {}}, QStringLiteral(SESSION_DRIVER),
+                                            programs.filePath(QStringLiteral("programs")));
+        const QString program = run.uid == 0 ? QStringLiteral(SESSION_DRIVER) : studentDriver;
+        ASSERT_FALSE(program.isEmpty()) << "no copy of the driver the student can run";
         QProcess driver;
-        driver.setProgram(QStringLiteral(SESSION_DRIVER));
+        driver.setProgram(program);
         QStringList args{
             QStringLiteral("--program"),    home->filePath(QStringLiteral("prog/velquin")),
             QStringLiteral("--questions"),  QString::number(run.questions),
