@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -197,10 +198,28 @@ bool FolderItem::Delete() {
 
 QStringList FolderItem::EntryNames(const std::function<void()>& wentOn) const {
     if (IsNull()) return {};
+    const int folder = ::open(nativePath(m_path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0) return {};
+    QStringList names = EntryNamesOf(folder, wentOn);
+    ::close(folder);
+    return names;
+}
+
+QStringList FolderItem::EntryNamesOf(int folderFd, const std::function<void()>& wentOn) {
     // One pass over the folder, its names kept: a folder of many thousand files on a share
-    // costs one listing, and a wait on it hears from each name as it comes.
-    DIR* dir = ::opendir(nativePath(m_path).constData());
-    if (!dir) return {};
+    // costs one listing, and a wait on it hears from each name as it comes. The duplicate
+    // shares the descriptor's position, so the listing starts from the top.
+    const int copy = ::fcntl(folderFd, F_DUPFD_CLOEXEC, 0);
+    if (copy < 0) return {};
+    if (::lseek(copy, 0, SEEK_SET) != 0) {
+        ::close(copy);
+        return {};
+    }
+    DIR* dir = ::fdopendir(copy);
+    if (!dir) {
+        ::close(copy);
+        return {};
+    }
     QStringList names;
     for (const struct dirent* e; (e = ::readdir(dir)) != nullptr;) {
         if (wentOn) wentOn();

@@ -71,6 +71,10 @@ class FolderItem {
     int Count() const;
     FolderItem Item(int index) const;
     QStringList EntryNames(const std::function<void()>& wentOn = {}) const;
+    // The entries of the folder open at `folderFd`, as EntryNames gives them, read through a
+    // duplicate of that descriptor: a caller that holds the folder open for its looks lists
+    // it without opening it again (on a share each open is a round trip).
+    static QStringList EntryNamesOf(int folderFd, const std::function<void()>& wentOn = {});
 
     // The stored location of an item, for settings and preference files.
     QString GetSaveInfo() const { return m_path; }

@@ -190,14 +190,19 @@ QString KindText(const AtName& at) {
 }
 
 QStringList OwnEntryNames(const fw::FolderItem& folder, bool keeper, const std::function<void()>& wentOn,
-                          const std::atomic<bool>* givenUp) {
+                          const std::atomic<bool>* givenUp, bool* everyName) {
+    if (everyName) *everyName = false;
     if (folder.IsNull()) return {};
-    const QStringList names = folder.EntryNames(wentOn);
-    if (keeper) return names;
+    // The folder is opened once: listed, and looked at, through that descriptor.
     const fw::Descriptor held(
         ::open(QFile::encodeName(folder.Path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (held.get() < 0) return {};
     if (wentOn) wentOn();
+    const QStringList names = fw::FolderItem::EntryNamesOf(held.get(), wentOn);
+    if (keeper) {
+        if (everyName) *everyName = true;
+        return names;
+    }
     // Dozens in flight: a server answers as many callers at once, and a class folder of
     // thousands of files would otherwise cost one round trip after another; as many as a
     // network client keeps in flight (an NFS session's 64 slots), as the analysis load.
@@ -213,6 +218,7 @@ QStringList OwnEntryNames(const fw::FolderItem& folder, bool keeper, const std::
     if (givenUp && *givenUp) return out;
     for (qsizetype i = 0; i < names.size(); ++i)
         if (own[size_t(i)]) out << names[i];
+    if (everyName) *everyName = out.size() == names.size();
     return out;
 }
 

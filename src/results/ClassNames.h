@@ -88,9 +88,10 @@ QString KindText(const AtName& at);
 // held open, and its names looked at many at once: on a share each look is a round trip.
 // `wentOn` is called after each name listed and each look, for a wait on the share that
 // tells a big class folder from one that stopped answering; once `givenUp` holds, no more
-// names are looked at and none is given.
+// names are looked at and none is given. `everyName`, when given, is set to whether the names
+// given are every name the folder held (a keeper's, or a student's who has all of them).
 QStringList OwnEntryNames(const fw::FolderItem& folder, bool keeper, const std::function<void()>& wentOn = {},
-                          const std::atomic<bool>* givenUp = nullptr);
+                          const std::atomic<bool>* givenUp = nullptr, bool* everyName = nullptr);
 
 // What stands at the student's names in the class folder, and which names her account's
 // files have there. Her scores file's plain name (stem + ".txt") is her account's when it

@@ -659,17 +659,17 @@ AnalysisResult loadAnalysis(const HomeSettled& home, const AnalysisInput& input,
     // keeps files under other students' names is told beside each of them.
     QVector<Match> everyFile;
     // The folder is listed once, and held open for the looks at its files and their reads.
-    qsizetype listed = 0;
-    const QStringList items = folder.EntryNames([&] {
-        goingOn();
-        if (++listed % kTellEvery == 0) told(QStringLiteral("Listing scores folder item "), listed);
-    });
-    if (listed % kTellEvery != 0) told(QStringLiteral("Listing scores folder item "), listed);
     const HeldFolder held(folder);
     if (held.fd < 0) {
         result.status = LoadStatus::FolderUnreadable;
         return result;
     }
+    qsizetype listed = 0;
+    const QStringList items = fw::FolderItem::EntryNamesOf(held.fd, [&] {
+        goingOn();
+        if (++listed % kTellEvery == 0) told(QStringLiteral("Listing scores folder item "), listed);
+    });
+    if (listed % kTellEvery != 0) told(QStringLiteral("Listing scores folder item "), listed);
     const QString folderPath = folder.Path();
     struct Named {
         int item = 0;

@@ -113,17 +113,21 @@ const QString kLookingNote = QStringLiteral("Looking for past students...");
 // The past students of `folder` (its own names; every name for a keeper), listed and
 // looked at on a thread of their own.
 FirstPage::PastStudentsLook listPastStudents(const fw::FolderItem& folder, bool keeper,
-                                             const std::shared_ptr<std::atomic<bool>>& givenUp) {
+                                             const std::shared_ptr<std::atomic<bool>>& givenUp,
+                                             const std::shared_ptr<std::atomic<bool>>& everyName) {
     const QString yrStr = AlgebraCompKestal::P().YrStr;
-    return FirstPage::PastStudentsLook::Begin([folder, keeper, givenUp,
-                                               yrStr](const std::function<void()>& wentOn) {
-        if (folder.IsNull() || !folder.Exists() || !folder.Directory() || !folder.IsReadable())
-            return QList<FirstPage::PastStudent>();
-        wentOn();
-        // A shared scores folder lists only the user's own names (every name for whoever
-        // keeps the class folder): a name a classmate used is no past student of this user.
-        return FirstPage::PastStudents(Results::OwnEntryNames(folder, keeper, wentOn, givenUp.get()), yrStr);
-    });
+    return FirstPage::PastStudentsLook::Begin(
+        [folder, keeper, givenUp, everyName, yrStr](const std::function<void()>& wentOn) {
+            if (folder.IsNull() || !folder.Exists() || !folder.Directory() || !folder.IsReadable())
+                return QList<FirstPage::PastStudent>();
+            wentOn();
+            // A shared scores folder lists only the user's own names (every name for whoever
+            // keeps the class folder): a name a classmate used is no past student of this user.
+            bool every = false;
+            const QStringList names = Results::OwnEntryNames(folder, keeper, wentOn, givenUp.get(), &every);
+            *everyName = every;
+            return FirstPage::PastStudents(names, yrStr);
+        });
 }
 
 // Whether `folder` lies in the run's class folder.
@@ -147,7 +151,8 @@ FirstPage::OpeningFolders FirstPage::FindOpeningFolders() {
     if (K.bStandardSave) {
         found.listedAsKeeper = AppFolders::KeepsClassFolder();
         found.givenUp = std::make_shared<std::atomic<bool>>(false);
-        found.pastStudents = listPastStudents(K.UserScoresDir, found.listedAsKeeper, found.givenUp);
+        found.pastStudents =
+            listPastStudents(K.UserScoresDir, found.listedAsKeeper, found.givenUp, found.everyName);
     }
     found.look.AwaitUntil(found.openBy);
     return found;
@@ -161,6 +166,7 @@ FirstPage::FirstPage(const OpeningFolders& found, QWidget* parent) : QMainWindow
     m_pastStudents = found.pastStudents;
     m_listedAsKeeper = found.listedAsKeeper;
     if (found.givenUp) m_pastStudentsGivenUp = found.givenUp;
+    m_pastStudentsEveryName = found.everyName;
     m_listingOnShare = liesInClassFolder(AlgebraCompKestal::P().UserScoresDir);
     buildControls();
     if (App* app = App::Instance()) {
@@ -323,7 +329,8 @@ void FirstPage::beginPastStudents(bool keeper) {
         *m_pastStudentsGivenUp = true;
         m_pastStudentsGivenUp = std::make_shared<std::atomic<bool>>(false);
     }
-    m_pastStudents = listPastStudents(scores, keeper, m_pastStudentsGivenUp);
+    m_pastStudentsEveryName = std::make_shared<std::atomic<bool>>(false);
+    m_pastStudents = listPastStudents(scores, keeper, m_pastStudentsGivenUp, m_pastStudentsEveryName);
     m_pastStudentsShown = false;
 }
 
@@ -341,7 +348,12 @@ void FirstPage::takeUpLooks() {
         // The standard layout's home was listed as the student's own names; a keeper of the
         // class folder, found so by its look, sees every name.
         const bool keeper = AppFolders::KeepsClassFolder();
-        if (!m_pastStudents.Begun() || (keeper && !m_listedAsKeeper)) beginPastStudents(keeper);
+        // The home's own names, listed before the look answered, are listed again for a keeper
+        // only where some name was left out: a folder listed whole is every name already.
+        const bool listedWhole = m_pastStudents.Done() && *m_pastStudentsEveryName;
+        const bool relist =
+            keeper && !m_listedAsKeeper && !listedWhole && (m_listingOnShare || m_pastStudents.Done());
+        if (!m_pastStudents.Begun() || relist) beginPastStudents(keeper);
     }
     if (m_pastStudents.Done()) {
         if (!m_pastStudentsShown) {

@@ -71,6 +71,8 @@ class FirstPage : public QMainWindow {
         // The past students' listing, begun where its folder is known already (the home's).
         PastStudentsLook pastStudents;
         std::shared_ptr<std::atomic<bool>> givenUp; // set: its looks stop
+        // Set by the listing once its names are every name of the folder.
+        std::shared_ptr<std::atomic<bool>> everyName = std::make_shared<std::atomic<bool>>(false);
         bool listedAsKeeper = false;
         // What has answered by then opens with the window.
         std::chrono::steady_clock::time_point openBy;
@@ -141,6 +143,7 @@ class FirstPage : public QMainWindow {
     bool m_closed = false;
     QTimer* m_looks = nullptr;
     std::shared_ptr<std::atomic<bool>> m_pastStudentsGivenUp = std::make_shared<std::atomic<bool>>(false);
+    std::shared_ptr<std::atomic<bool>> m_pastStudentsEveryName = std::make_shared<std::atomic<bool>>(false);
     // The note under the fields, on its light patch while it says something.
     void SetNameNote(const QString& text);
     void _MenuWindowMinimise_Action();

@@ -1,16 +1,19 @@
 // Linked into a test program, this opendir stands before the C library's for the program
 // and every library it loads (Qt's listings too): each call is counted by its folder's
-// path, then handed on.
+// path, then handed on. A listing through a folder held open (fdopendir) is counted by
+// the path of that folder.
 #include "CountedOpendir.h"
 
 #include <QDir>
 #include <QFile>
 #include <algorithm>
+#include <cstdio>
 #include <dirent.h>
 #include <dlfcn.h>
 #include <map>
 #include <mutex>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +41,21 @@ extern "C" DIR* opendir(const char* name) {
         ++counts()[k];
     }
     return real(name);
+}
+
+extern "C" DIR* fdopendir(int fd) {
+    static DIR* (*const real)(int) = reinterpret_cast<DIR* (*)(int)>(dlsym(RTLD_NEXT, "fdopendir"));
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char path[4096];
+    const ssize_t n = ::readlink(link, path, sizeof path - 1);
+    if (n > 0) {
+        path[n] = '\0';
+        const std::string k = key(QFile::decodeName(path));
+        const std::lock_guard lock(countsMutex());
+        ++counts()[k];
+    }
+    return real(fd);
 }
 
 namespace velquin::test {
