@@ -10,6 +10,7 @@
 #include <atomic>
 #include <cerrno>
 #include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
@@ -415,11 +416,20 @@ void InstallPdfSavesExitWait(const QString& note) {
 }
 
 QStringList SettleUnfinishedPdfSaves(const QString& note) {
-    QFile file(note);
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    // The note is taken by a rename before it is read: of two starts at once (two programs
+    // of hers, or one home on two computers) only the one whose rename took it tells it.
+    static std::atomic<unsigned> takes{0};
+    const QString taken = note + QStringLiteral(".taken-") + QString::number(::getpid()) + QLatin1Char('-') +
+                          QString::number(takes++);
+    if (::rename(QFile::encodeName(note).constData(), QFile::encodeName(taken).constData()) != 0) return {};
+    QFile file(taken);
+    if (!file.open(QIODevice::ReadOnly)) {
+        (void)QFile::remove(taken);
+        return {};
+    }
     const QByteArray text = file.read(kMostNoteBytes);
     file.close();
-    (void)QFile::remove(note);
+    (void)QFile::remove(taken);
     QStringList pdfs;
     for (const QByteArray& line : text.split('\n')) {
         if (pdfs.size() >= kMostNotedSaves) break;

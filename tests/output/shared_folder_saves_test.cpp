@@ -16,6 +16,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <optional>
@@ -267,6 +268,34 @@ TEST(PdfSaveAtTheExit, TheNextStartRemovesOnlyTheHiddenFilesOfPrintsNoWriterHold
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               (QStringList{QStringLiteral(".velquin-print-held.tmp"), QStringLiteral("notes.txt")}));
     ::close(held);
+}
+
+// Two starts at once (two programs of hers) find the same note: it is told by one of them.
+TEST(PdfSaveAtTheExit, TwoStartsAtOnceTellANoteOnce) {
+    TempDir local;
+    const QString note = local.filePath(QStringLiteral("note.txt"));
+    const QByteArray line = local.path().toUtf8().toBase64() + '\t' + QByteArray("a.pdf").toBase64() + '\t' +
+                            QByteArray(".velquin-print-x.tmp").toBase64() + '\n';
+    for (int round = 0; round < 200; ++round) {
+        SCOPED_TRACE(round);
+        ASSERT_EQ(written(note, line, 0600), kOk);
+        std::atomic<int> ready{0};
+        QStringList told[2];
+        std::thread starts[2];
+        for (int k = 0; k < 2; ++k)
+            starts[k] = std::thread([&, k] {
+                ++ready;
+                while (ready < 2) {
+                }
+                told[k] = ChangePresentation1::SettleUnfinishedPdfSaves(note);
+            });
+        for (std::thread& t : starts)
+            t.join();
+        ASSERT_EQ(told[0].size() + told[1].size(), 1) << "told by both starts, or by none";
+        ASSERT_FALSE(QFileInfo::exists(note));
+    }
+    EXPECT_EQ(QDir(local.path()).entryList(QDir::Files | QDir::Hidden), QStringList{})
+        << "nothing left behind";
 }
 
 } // namespace
