@@ -311,6 +311,11 @@ TEST(StudyGuideTool, AStudentsLinkOrFileAtTheNameInAClassFolderIsRefusedAndTheTe
     ASSERT_EQ(shared.LinkToNotes(student, QStringLiteral("Year 7 Study Guide.pdf")), QStringLiteral("ok"));
     ASSERT_EQ(shared.FileOfHers(student, QStringLiteral("Study Guide.pdf")), QStringLiteral("ok"));
 
+    // The tool as the teacher can run it: a copy of her own where the build lies behind a
+    // folder she cannot pass (root's own home).
+    const QString toolFile = velquin::test::ReachableFor(teacher, QStringLiteral(VELQUIN_STUDY_GUIDE_TOOL),
+                                                         tmp.filePath(QStringLiteral("tool")));
+    ASSERT_FALSE(toolFile.isEmpty()) << "no copy of the tool the teacher can run";
     // The tool run as the teacher; its exit status and what it said.
     const auto runAsTeacher = [&](const QString& pdf) {
         QProcess tool;
@@ -323,7 +328,7 @@ TEST(StudyGuideTool, AStudentsLinkOrFileAtTheNameInAClassFolderIsRefusedAndTheTe
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         tool.setProcessEnvironment(environment);
-        tool.start(QStringLiteral(VELQUIN_STUDY_GUIDE_TOOL), {pdf});
+        tool.start(toolFile, {pdf});
         if (!tool.waitForFinished(120000)) {
             tool.kill();
             tool.waitForFinished();
