@@ -145,6 +145,34 @@ class Orca {
             if (waited.elapsed() > 30000) m_why = QStringLiteral("Orca said nothing within 30 seconds");
             QTest::qWait(50);
         }
+        if (m_why.isEmpty()) WaitUntilThisProgramIsHeard();
+    }
+    // "Screen reader on" comes before Orca has this program in its list: Qt's bridge turns
+    // on only as it sees the reader's setting change, and Orca then has to take the new
+    // program's windows in. A window shown in between is never spoken of, so a test's first
+    // window would be heard on a quiet machine and lost on a loaded one. A window of its own
+    // is shown, again each few seconds, until Orca speaks of it. Where it never does, the
+    // tests go on and fail on what they do not hear.
+    void WaitUntilThisProgramIsHeard() {
+        const QString title = QStringLiteral("Reader Check");
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < 60000) {
+            const qint64 from = End();
+            QWidget probe;
+            probe.setWindowTitle(title);
+            probe.resize(200, 80);
+            probe.show();
+            probe.activateWindow();
+            QTest::qWaitForWindowActive(&probe, 5000);
+            QElapsedTimer shown;
+            shown.start();
+            while (shown.elapsed() < 5000) {
+                for (const QString& s : SaidSince(from))
+                    if (s.contains(title)) return;
+                QTest::qWait(50);
+            }
+        }
     }
     QTemporaryDir m_folder;
     displaytest::ServerProcess m_group;
@@ -166,7 +194,8 @@ class OrcaHears : public WindowsFixture {
             QTest::keyClick(w, key);
     }
     // Waits until Orca, since `from`, has said something that `heard` accepts.
-    static bool Heard(qint64 from, const std::function<bool(const QString&)>& heard, int ms = 8000) {
+    // Orca is a Python program beside a loaded build: it may speak seconds late.
+    static bool Heard(qint64 from, const std::function<bool(const QString&)>& heard, int ms = 30000) {
         return WaitFor(
             [&] {
                 for (const QString& s : Orca::The().SaidSince(from))
