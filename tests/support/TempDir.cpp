@@ -56,8 +56,8 @@ static const char* kVars[4] = {"HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_
 
 // Whether Qt's own settings are where Qt puts them unless told (the configuration folder
 // the environment named as the first test home was made): then they follow each test's
-// home. A test program that starts as the program does keeps them in a folder of the run's
-// own, which is left as it is.
+// home. A test program that starts as the program does keeps them where the program keeps
+// them, a folder of the user's that every run of hers shares.
 static bool qtSettingsFollowTheHome() {
     static const bool atQtsOwnPlace = [] {
         const QString file = QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName();
@@ -67,7 +67,9 @@ static bool qtSettingsFollowTheHome() {
     return atQtsOwnPlace;
 }
 
-TempHome::TempHome() {
+TempHome::TempHome()
+    : m_qtSettingsBefore(
+          QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath()) {
     (void)qtSettingsFollowTheHome();
     const QString sub[4] = {QString(), QStringLiteral(".config"), QStringLiteral(".local/share"),
                             QStringLiteral("Documents")};
@@ -80,14 +82,20 @@ TempHome::TempHome() {
     }
     QStandardPaths::setTestModeEnabled(false);
     // Qt's settings keep the configuration folder they first found for the whole run; what
-    // Qt itself saves there (the file dialogs' last folder) goes to this home too, never to
-    // the home of a test that has ended.
-    if (qtSettingsFollowTheHome())
-        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, filePath(sub[1]));
+    // Qt itself saves there (the file windows' last folder, their history and side bar) goes
+    // to this home too, never to the home of a test that has ended. Where the run keeps them
+    // in the user's own folder, the tests beside this one (other test programs at once, and
+    // the runs before) would read each other's folders there, a stopped share among them: a
+    // folder of this test's own holds them, outside the home.
+    const QString own = qtSettingsFollowTheHome() ? filePath(sub[1]) : m_qtSettings.path();
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, own);
 }
 
 TempHome::~TempHome() {
+    if (!qtSettingsFollowTheHome())
+        for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            QSettings::setPath(format, QSettings::UserScope, m_qtSettingsBefore);
     for (int k = 0; k < 4; ++k) {
         if (m_had[k])
             qputenv(kVars[k], m_old[k]);

@@ -38,6 +38,9 @@ class TempHome : public TempDir {
   private:
     QByteArray m_old[4];
     bool m_had[4] = {};
+    // Where Qt's own settings were before, and a folder of this test's own for them.
+    QString m_qtSettingsBefore;
+    QTemporaryDir m_qtSettings;
 };
 
 } // namespace velquin::test

@@ -152,6 +152,8 @@ TEST_F(FileDialogsTest, QtsOwnSettingsOfTheDialogsAreKeptOffTheHome) {
     const QString state = HomeLooksAhead::DialogStateFolder();
     ASSERT_FALSE(state.isEmpty()) << "no folder for Qt's settings of the dialogs";
     EXPECT_FALSE(state.startsWith(QDir::homePath() + QLatin1Char('/')));
+    // As the program starts (the test's home keeps them in a folder of its own otherwise).
+    HomeLooksAhead::Install();
     WhenFileDialogUp([](QFileDialog* dialog) { dialog->reject(); });
     ResultsFileDialogs dialogs;
     Results::OpenFileRequest request;
