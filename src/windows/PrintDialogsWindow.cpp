@@ -243,26 +243,12 @@ void PrintWindow::openProperties() {
 }
 
 void PrintWindow::browse() {
-    // Opened as the program's other file dialogs open: in the file's folder, or the nearest
+    // Opened as the program's other file windows open: in the file's folder, or the nearest
     // folder above it that exists, looked at within the window's bound (it may lie on a
-    // share that has stopped answering), else in the home folder; none while the home
-    // folder does not answer (the user is told).
-    const QString named = m_file->text().trimmed();
-    const QFileInfo namedFile(named);
-    const std::optional<QString> start = ResultsFileDialogs::OpeningFolder(
-        named.isEmpty() ? fw::FolderItem() : fw::FolderItem(namedFile.absolutePath()),
-        named.isEmpty() ? QString() : namedFile.fileName(), this);
-    if (!start) return;
-    SaveFileDialog dialog(this, QStringLiteral("Print to File"), *start, QStringLiteral("PDF files (*.pdf)"));
-    dialog.setObjectName(QStringLiteral("PrintToFileDialog"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (!named.isEmpty()) dialog.selectFile(namedFile.fileName());
-    const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
-    const QString file = chosen ? dialog.selectedFiles().first() : QString();
-    // Left in the home folder: a dialog made later first shows the last folder one showed,
-    // looked at on the window's thread.
-    dialog.setDirectory(QDir::homePath());
-    if (!file.isEmpty()) m_file->setText(file);
+    // share that has stopped answering), else in the home folder (told where the home does
+    // not answer, and opened in a folder that does).
+    const fw::FolderItem chosen = ResultsFileDialogs::ChoosePdfFile(m_file->text().trimmed(), this);
+    if (!chosen.IsNull()) m_file->setText(chosen.Path());
 }
 
 QString PrintWindow::Queue() const {

@@ -199,6 +199,7 @@ void StartProgram(const QStringList& documents) {
     ProgramIdentity::Install();
     // Before the first window: what Qt would look up in the home on the window's thread.
     HomeLooksAhead::Install();
+    ResultsFileDialogs::MakeWindows();
     // Every window's captions are fitted as it opens: the layouts were made for another
     // system font.
     Controls::InstallTextFitting();

@@ -13,20 +13,30 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGridLayout>
+#include <QGuiApplication>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QScreen>
 #include <QTimer>
+#include <QUrl>
 #include <algorithm>
 #include <chrono>
+#include <condition_variable>
 #include <dirent.h>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -372,8 +382,8 @@ class WaitShownAfterAMoment {
     bool m_shown = false;
 };
 
-// The home folder looked at and read, as a file window made next looks at it on the
-// window's thread.
+// The home folder looked at and read, as a file window shown next looks at it on the
+// window's thread (its side bar names it).
 bool homeRead(const QString& home) {
     if (QFileInfo(home).isDir()) {
         if (DIR* listing = ::opendir(QFile::encodeName(home).constData())) {
@@ -384,57 +394,250 @@ bool homeRead(const QString& home) {
     return true;
 }
 
+// A look started at once on a thread of its own, its answer asked for later: two looks
+// (the home and a folder that may lie elsewhere) wait together, not one after the other.
+template <typename T> class LookStarted {
+  public:
+    explicit LookStarted(std::function<T()> work) : m_state(std::make_shared<State>()) {
+        try {
+            std::thread([state = m_state, work = std::move(work)] {
+                std::optional<T> value;
+                try {
+                    value = work();
+                } catch (const std::exception&) {
+                }
+                const std::lock_guard lock(state->mutex);
+                state->value = std::move(value);
+                state->done = true;
+                state->answered.notify_all();
+            }).detach();
+        } catch (const std::system_error&) {
+            const std::lock_guard lock(m_state->mutex);
+            m_state->done = true;
+        }
+    }
+    // Its answer, waited for until `until` while the windows paint; nothing when it has
+    // not come by then.
+    std::optional<T> By(Clock::time_point until) const {
+        {
+            const std::lock_guard lock(m_state->mutex);
+            if (m_state->done) return m_state->value;
+        }
+        const auto answer = PrintDialogs::LookedAtWithin<std::optional<T>>(
+            [state = m_state, until] {
+                std::unique_lock lock(state->mutex);
+                state->answered.wait_until(lock, until, [&state] { return state->done; });
+                return state->done ? state->value : std::nullopt;
+            },
+            leftUntil(until));
+        return answer ? *answer : std::nullopt;
+    }
+
+  private:
+    struct State {
+        std::mutex mutex;
+        std::condition_variable answered;
+        std::optional<T> value;
+        bool done = false;
+    };
+    std::shared_ptr<State> m_state;
+};
+
+// The folder every file window can fall back on: this computer's own top folder.
+const QString& topFolder() {
+    static const QString top = QDir::rootPath();
+    return top;
+}
+
 } // namespace
 
 QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder, const QString& fileName) {
     return startFolderBefore(folder, fileName, Clock::now() + Results::WindowWaitBound());
 }
 
-std::optional<QString> ResultsFileDialogs::OpeningFolder(const fw::FolderItem& folder,
-                                                         const QString& fileName, QObject* window) {
+ResultsFileDialogs::Opening ResultsFileDialogs::OpeningFolder(const fw::FolderItem& folder,
+                                                              const QString& fileName, QObject* window) {
     const Clock::time_point until = Clock::now() + Results::WindowWaitBound();
     const QString home = QDir::homePath();
-    std::optional<QString> start;
+    Opening opening;
     {
         // Ended before anything is told.
         const WaitShownAfterAMoment waitShown;
-        if (PrintDialogs::LookedAtWithin<bool>([home] { return homeRead(home); }, leftUntil(until)))
-            start = startFolderBefore(folder, fileName, until);
+        const LookStarted<bool> homeLook([home] { return homeRead(home); });
+        const QString path = folder.IsNull() ? QString() : folder.Path();
+        std::optional<LookStarted<QString>> folderLook;
+        if (!path.isEmpty()) folderLook.emplace([path, fileName] { return nearestFolder(path, fileName); });
+        opening.homeAnswered = homeLook.By(until).has_value();
+        const std::optional<QString> near = folderLook ? folderLook->By(until) : std::nullopt;
+        // The nearest folder to a folder that has gone is the home only where the home
+        // answered; else the computer's own top folder.
+        const QString fallback = opening.homeAnswered ? home : topFolder();
+        opening.folder = near && (opening.homeAnswered || *near != home) ? *near : fallback;
     }
-    if (!start) ChangePresentation1::TellHomeNotAnswering(window);
-    return start;
+    if (!opening.homeAnswered)
+        ChangePresentation1::ResComWithin(
+            window, QStringLiteral("Your Home Folder Is Not Answering."),
+            QStringLiteral("Home Folder Not Answering"),
+            QStringLiteral("Your folder on the network is not answering at the moment, so the file window "
+                           "opens in %1.  Nothing of your work is lost: what was saved before stays saved.  "
+                           "Please tell your teacher if this goes on.")
+                .arg(QDir::toNativeSeparators(opening.folder)));
+    return opening;
 }
 
 namespace {
 
-// The dialog's prompt is a wrapped line of its own under the file type row, so the
+// The icons and the type names of what a file window lists, kept from the start. Qt's own
+// look each up on the window's thread as a folder is listed, in the icon theme and in the
+// database of file types, whose folders lie in the home too (and the database looks at
+// its folders again every few seconds): a home that stops answering would hold the window.
+class KeptFileIcons final : public QAbstractFileIconProvider {
+  public:
+    KeptFileIcons() {
+        const QFileIconProvider theirs;
+        for (const IconType type : {Computer, Desktop, Trashcan, Network, Drive, Folder, File})
+            m_icons[type] = kept(theirs.icon(type));
+    }
+    QIcon icon(IconType type) const override { return m_icons[type]; }
+    // What the file window's own thread found of the item (the look here is held by it).
+    QIcon icon(const QFileInfo& info) const override {
+        if (info.isRoot()) return m_icons[Drive];
+        return m_icons[info.isDir() ? Folder : File];
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isRoot()) return QStringLiteral("Drive");
+        if (info.isFile())
+            return info.suffix().isEmpty() ? QStringLiteral("File")
+                                           : info.suffix().toUpper() + QStringLiteral(" File");
+        if (info.isDir()) return QStringLiteral("Folder");
+        if (info.isSymLink()) return QStringLiteral("Shortcut");
+        return QStringLiteral("Unknown");
+    }
+
+  private:
+    // The icon drawn now, at each size a file window shows, for every screen's scale.
+    static QIcon kept(const QIcon& theirs) {
+        QIcon icon;
+        qreal scale = 1;
+        if (qGuiApp)
+            for (const QScreen* screen : QGuiApplication::screens())
+                scale = std::max(scale, screen->devicePixelRatio());
+        for (const int side : {16, 22, 24, 32, 48}) {
+            icon.addPixmap(theirs.pixmap(QSize(side, side), 1));
+            if (scale > 1) icon.addPixmap(theirs.pixmap(QSize(side, side), scale));
+        }
+        return icon;
+    }
+    QIcon m_icons[File + 1];
+};
+
+// The prompt of a file window: a wrapped line of its own under the file type row, so the
 // file name field and the folder list keep their full width (as a field's label it
-// squeezed the field until a file name no longer showed).
-void addPrompt(QFileDialog& dialog, const QString& prompt) {
-    if (prompt.isEmpty()) return;
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* label = new QLabel(prompt, &dialog);
-    label->setObjectName(QStringLiteral("StaticPrompt"));
-    label->setWordWrap(true);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout()))
+// squeezed the field until a file name no longer showed); hidden where there is none.
+void setPrompt(QFileDialog& dialog, const QString& prompt) {
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("StaticPrompt"));
+    if (!label) {
+        auto* grid = qobject_cast<QGridLayout*>(dialog.layout());
+        if (!grid) return dialog.setLabelText(QFileDialog::LookIn, prompt);
+        label = new QLabel(&dialog);
+        label->setObjectName(QStringLiteral("StaticPrompt"));
+        label->setWordWrap(true);
         grid->addWidget(label, grid->rowCount(), 0, 1, grid->columnCount());
-    else
-        dialog.setLabelText(QFileDialog::LookIn, prompt);
+    }
+    label->setText(prompt);
+    label->setVisible(!prompt.isEmpty());
 }
 
-// Shows the dialog and gives the item chosen, or an empty item. A dialog, as it is made,
-// first shows the last folder a dialog showed (Qt keeps it for the run, and in its settings
-// for the next run), looked at on the window's thread before the folder it is given: the
-// dialog is left in the home folder, so that no later dialog waits there on a folder of a
-// share that has stopped answering.
+enum class FileWindowKind { Save, Open, Folder };
+
+// A file window of the kind, Qt's own (the program asks its own questions, and keeps its
+// prompt line), in the computer's top folder.
+QFileDialog* madeFileWindow(FileWindowKind kind) {
+    static KeptFileIcons* const icons = new KeptFileIcons; // for the run, as the windows are
+    QFileDialog* dialog = kind == FileWindowKind::Save ? new SaveFileDialog(nullptr, QString(), topFolder())
+                                                       : new QFileDialog(nullptr, QString(), topFolder());
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    if (kind == FileWindowKind::Open) {
+        dialog->setAcceptMode(QFileDialog::AcceptOpen);
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    } else if (kind == FileWindowKind::Folder) {
+        dialog->setFileMode(QFileDialog::Directory);
+        dialog->setOption(QFileDialog::ShowDirsOnly);
+    }
+    dialog->setIconProvider(icons);
+    setPrompt(*dialog, QString());
+    return dialog;
+}
+
+// The file windows, made at the start while the home answers and kept for the run. Qt's
+// file window looks at the home on the window's thread as it is made (its side bar names
+// it), and its icons and fonts are looked up as it is first drawn: a window made once the
+// home has stopped would hold the program. Never freed: at the end a window's folder
+// model waits for its own thread, which may be held by a share that stopped.
+QFileDialog*& keptFileWindow(FileWindowKind kind) {
+    static QFileDialog* windows[3] = {};
+    return windows[int(kind)];
+}
+
+// A file window of the kind for one use, opened in the folder found: the kept one, or (as
+// a question of a file window asks for another) one made for this use, where the home
+// answered. Left at the end in the computer's top folder, so that the window does not watch
+// a folder of a share for the rest of the run.
+class FileWindowUse {
+  public:
+    FileWindowUse(FileWindowKind kind, const ResultsFileDialogs::Opening& opening, const QString& caption,
+                  const QWidget* served) {
+        QFileDialog*& kept = keptFileWindow(kind);
+        if (!kept && opening.homeAnswered) kept = madeFileWindow(kind);
+        if (kept && !kept->isVisible())
+            m_window = kept;
+        else if (opening.homeAnswered)
+            m_window = m_own = madeFileWindow(kind);
+        if (!m_window) return;
+        m_window->setWindowTitle(caption);
+        m_window->setObjectName(QString());
+        m_window->setDirectory(opening.folder);
+        // The home is offered only while it answers: a click on it looks at it here.
+        QList<QUrl> places{QUrl(QStringLiteral("file:"))};
+        if (opening.homeAnswered) places << QUrl::fromLocalFile(QDir::homePath());
+        m_window->setSidebarUrls(places);
+        m_window->setHistory({});
+        if (auto* field = m_window->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) field->clear();
+        setPrompt(*m_window, QString());
+        Placement::BelongTo(m_window, served);
+    }
+    ~FileWindowUse() {
+        if (m_window) m_window->setDirectory(topFolder());
+        delete m_own;
+    }
+    FileWindowUse(const FileWindowUse&) = delete;
+    FileWindowUse& operator=(const FileWindowUse&) = delete;
+    // None when neither a kept window nor the home was there.
+    QFileDialog* Window() const { return m_window; }
+
+  private:
+    QFileDialog* m_window = nullptr;
+    QFileDialog* m_own = nullptr;
+};
+
+// Shows the window and gives the item chosen, or an empty item.
 fw::FolderItem chosenIn(QFileDialog& dialog) {
     const bool chosen = dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty();
     const QString item = chosen ? dialog.selectedFiles().first() : QString();
-    dialog.setDirectory(QDir::homePath());
     return item.isEmpty() ? fw::FolderItem() : fw::FolderItem(item);
 }
 
 } // namespace
+
+void ResultsFileDialogs::MakeWindows() {
+    for (const FileWindowKind kind : {FileWindowKind::Save, FileWindowKind::Open, FileWindowKind::Folder}) {
+        QFileDialog*& kept = keptFileWindow(kind);
+        if (kept) continue;
+        kept = madeFileWindow(kind);
+        // Drawn once, off the screen: its icons and fonts are looked up now.
+        (void)kept->grab();
+    }
+}
 
 namespace {
 
@@ -525,42 +728,50 @@ void SaveFileDialog::accept() {
 }
 
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
-    const std::optional<QString> start =
+    const Opening opening =
         OpeningFolder(request.initialFolder, request.suggestedName, Placement::WindowInFront());
-    if (!start) return fw::FolderItem();
-    // Made in its folder (see chosenIn).
-    SaveFileDialog dialog(nullptr, request.title, *start);
-    Placement::BelongTo(&dialog, Placement::WindowInFront());
-    dialog.selectFile(request.suggestedName);
+    const FileWindowUse use(FileWindowKind::Save, opening, request.title, Placement::WindowInFront());
+    if (!use.Window()) return fw::FolderItem();
+    QFileDialog& dialog = *use.Window();
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
     dialog.setDefaultSuffix(request.extension.mid(1));
-    addPrompt(dialog, request.prompt);
+    dialog.selectFile(request.suggestedName);
+    setPrompt(dialog, request.prompt);
     return chosenIn(dialog);
 }
 
 fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest& request) {
-    const std::optional<QString> start =
-        OpeningFolder(request.initialFolder, QString(), Placement::WindowInFront());
-    if (!start) return fw::FolderItem();
-    QFileDialog dialog(nullptr, request.title, *start);
-    Placement::BelongTo(&dialog, Placement::WindowInFront());
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    dialog.setFileMode(QFileDialog::ExistingFile);
+    const Opening opening = OpeningFolder(request.initialFolder, QString(), Placement::WindowInFront());
+    const FileWindowUse use(FileWindowKind::Open, opening, request.title, Placement::WindowInFront());
+    if (!use.Window()) return fw::FolderItem();
+    QFileDialog& dialog = *use.Window();
     dialog.setNameFilter(filterOf(request.filterName, request.extension));
-    addPrompt(dialog, request.prompt);
+    setPrompt(dialog, request.prompt);
     return chosenIn(dialog);
 }
 
 fw::FolderItem ResultsFileDialogs::SelectFolder(const Results::SelectFolderRequest& request) {
-    const std::optional<QString> start =
-        OpeningFolder(fw::FolderItem(), QString(), Placement::WindowInFront());
-    if (!start) return fw::FolderItem();
-    // In the home folder, not in the last folder a dialog showed (see chosenIn).
-    QFileDialog dialog(nullptr, request.title, *start);
-    Placement::BelongTo(&dialog, Placement::WindowInFront());
-    dialog.setFileMode(QFileDialog::Directory);
-    dialog.setOption(QFileDialog::ShowDirsOnly);
+    // In the home folder, not in the last folder a window showed.
+    const Opening opening = OpeningFolder(fw::FolderItem(), QString(), Placement::WindowInFront());
+    const FileWindowUse use(FileWindowKind::Folder, opening, request.title, Placement::WindowInFront());
+    if (!use.Window()) return fw::FolderItem();
+    QFileDialog& dialog = *use.Window();
     dialog.setLabelText(QFileDialog::Accept, request.actionCaption);
-    addPrompt(dialog, request.prompt);
+    setPrompt(dialog, request.prompt);
+    return chosenIn(dialog);
+}
+
+fw::FolderItem ResultsFileDialogs::ChoosePdfFile(const QString& named, QWidget* served) {
+    const QFileInfo namedFile(named);
+    const Opening opening =
+        OpeningFolder(named.isEmpty() ? fw::FolderItem() : fw::FolderItem(namedFile.absolutePath()),
+                      named.isEmpty() ? QString() : namedFile.fileName(), served);
+    const FileWindowUse use(FileWindowKind::Save, opening, QStringLiteral("Print to File"), served);
+    if (!use.Window()) return fw::FolderItem();
+    QFileDialog& dialog = *use.Window();
+    dialog.setObjectName(QStringLiteral("PrintToFileDialog"));
+    dialog.setNameFilter(QStringLiteral("PDF files (*.pdf)"));
+    dialog.setDefaultSuffix(QStringLiteral("pdf"));
+    if (!named.isEmpty()) dialog.selectFile(namedFile.fileName());
     return chosenIn(dialog);
 }

@@ -119,9 +119,20 @@ class ResultsFileDialogs : public Results::FileDialogs {
     // save dialog is to name there): that folder or the nearest one above it, looked at
     // within the window's bound, else the home folder.
     static QString StartFolder(const fw::FolderItem& folder, const QString& fileName = QString());
-    // The same, once the home folder has answered within the window's bound; nothing when
-    // it has not, and the user is told over `window`. Qt's file window looks at the home on
-    // the window's thread as it is made (its side bar names it), so none is made then.
-    static std::optional<QString> OpeningFolder(const fw::FolderItem& folder, const QString& fileName,
-                                                QObject* window);
+    // Where a file window opens, and whether the home answered: looked at together, the
+    // home and the requested folder, within the window's bound. Where the home has not
+    // answered, the user is told over `window`, and the window opens in the requested
+    // folder where that answered, else in the computer's top folder.
+    struct Opening {
+        QString folder;
+        bool homeAnswered = false;
+    };
+    static Opening OpeningFolder(const fw::FolderItem& folder, const QString& fileName, QObject* window);
+    // The PDF file a print goes to, chosen in a save window over `served` that opens at the
+    // file `named` (or in the home): the item chosen, or an empty item.
+    static fw::FolderItem ChoosePdfFile(const QString& named, QWidget* served);
+    // The file windows, made once, at the start, while the home answers: each is kept for
+    // the run and shown again at each use (Qt's file window looks at the home as it is
+    // made). Where the start did not make them, a use makes them once the home answered.
+    static void MakeWindows();
 };

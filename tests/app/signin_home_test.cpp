@@ -55,10 +55,12 @@ TEST(SignInOnAHome, AReturningSignInAsksTheHomeOnlyWhatItMust) {
         bool changedSwitches; // her five switches stored away from their defaults
         int most;             // the program's own operations on the home
     };
+    // Each counts the 2 looks of the start's file windows into the home's data folder (the
+    // icon theme's and the file types' folders there).
     const Row rows[] = {
-        {"saving on this computer only", false, false, 16},
-        {"saving into a class folder, her password checked", true, false, 25},
-        {"every switch of hers changed in the Preferences window", false, true, 45},
+        {"saving on this computer only", false, false, 18},
+        {"saving into a class folder, her password checked", true, false, 27},
+        {"every switch of hers changed in the Preferences window", false, true, 47},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);

@@ -20,6 +20,7 @@
 #include <QElapsedTimer>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace velquin::test {
 
@@ -150,6 +151,17 @@ void WindowsFixture::WhenFileDialogUp(std::function<void(QFileDialog*)> act) {
         if (up) act(dialog);
     });
     look->start();
+}
+
+void WindowsFixture::TypeFileName(QFileDialog* dialog, const QString& name) {
+    auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(field, nullptr) << "the file window has no name field";
+    // Qt drops the file selected before from the window's choice only as the field that has
+    // the keyboard changes.
+    dialog->activateWindow();
+    field->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(WaitFor([field] { return field->hasFocus(); })) << "the name field never had the keyboard";
+    field->setText(name);
 }
 
 void WindowsFixture::QuestionSet(CycleTest::Kind kind, int n) {

@@ -95,6 +95,9 @@ class WindowsFixture : public ::testing::Test {
     // itself while it looks at the folders, before the dialog is made. Gives up after a
     // generous time, or as the test ends.
     void WhenFileDialogUp(std::function<void(QFileDialog*)> act);
+    // Types `name` (a file's name, or a whole path) into the file window's name field, as a
+    // user does: into the field once it has the keyboard.
+    static void TypeFileName(QFileDialog* dialog, const QString& name);
     // Lets deferred deletes of closed windows run.
     static void Flush();
     // A set of n questions of one kind, answered, as the scorecard and the viewer find it.

@@ -116,7 +116,7 @@ TEST_F(FileDialogsOnAShareTest, ANameOnAShareThatStopsAnsweringIsToldAsTheFolder
     bool rescued = false;
     qint64 held = 0;
     WhenFileDialogUp([&](QFileDialog* dialog) {
-        dialog->selectFile(exercises + QStringLiteral("/set.vq7"));
+        TypeFileName(dialog, exercises + QStringLiteral("/set.vq7"));
         share.Stop();
         {
             HomeRescue rescue(share, std::chrono::seconds(10));

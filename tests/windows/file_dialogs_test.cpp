@@ -21,6 +21,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QWindow>
 #include <functional>
 #include <sys/stat.h>
@@ -78,7 +79,7 @@ TEST_F(FileDialogsTest, TheOpenDialogOfAMissingFolderOpensAboveIt) {
 }
 
 // Each dialog stays above the window whose command opened it (the window is its transient
-// parent), and is still the program's own, made and deleted with its call.
+// parent), and is still the program's own, not a child of that window.
 TEST_F(FileDialogsTest, EachDialogBelongsToTheWindowItWasOpenedFrom) {
     const struct {
         const char* name;
@@ -105,6 +106,114 @@ TEST_F(FileDialogsTest, EachDialogBelongsToTheWindowItWasOpenedFrom) {
         d.open(files);
         EXPECT_EQ(belongsTo, window.windowHandle());
         EXPECT_FALSE(owned);
+    }
+}
+
+// The file windows are kept for the run and shown again: each use shows its own title,
+// folder, name, types and prompt, nothing of the use before, and offers the home.
+TEST_F(FileDialogsTest, AFileWindowShownAgainShowsNothingOfItsLastUse) {
+    struct Seen {
+        QFileDialog* window = nullptr;
+        QString title, folder, field, prompt, accept;
+        QStringList filters, places;
+        QString suffix;
+    };
+    const auto look = [this](Seen& seen, const QString& typed) {
+        WhenFileDialogUp([&seen, typed](QFileDialog* dialog) {
+            seen.window = dialog;
+            seen.title = dialog->windowTitle();
+            seen.folder = dialog->directory().absolutePath();
+            if (auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                seen.field = field->text();
+            auto* prompt = dialog->findChild<QLabel*>(QStringLiteral("StaticPrompt"));
+            seen.prompt = prompt && prompt->isVisible() ? prompt->text() : QString();
+            seen.accept = dialog->labelText(QFileDialog::Accept);
+            seen.filters = dialog->nameFilters();
+            seen.suffix = dialog->defaultSuffix();
+            for (const QUrl& url : dialog->sidebarUrls())
+                seen.places << url.toLocalFile();
+            if (!typed.isEmpty()) TypeFileName(dialog, typed);
+            dialog->reject();
+        });
+    };
+    ASSERT_TRUE(QDir(home->path()).mkpath(QStringLiteral("first")));
+    ASSERT_TRUE(QDir(home->path()).mkpath(QStringLiteral("second")));
+    ResultsFileDialogs dialogs;
+    {
+        SCOPED_TRACE("save");
+        Results::SaveFileRequest first;
+        first.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("first")));
+        first.suggestedName = QStringLiteral("first.vq7");
+        first.title = QStringLiteral("Save Questions and Answers As...");
+        first.prompt = QStringLiteral("Saving in a folder called \"exercises\" is recommended.");
+        first.filterName = QStringLiteral("Year 7 Velquin data file");
+        first.extension = QStringLiteral(".vq7");
+        Seen before, after;
+        look(before, QStringLiteral("typed over.vq7"));
+        EXPECT_TRUE(dialogs.ChooseSaveFile(first).IsNull());
+        EXPECT_EQ(before.prompt, first.prompt);
+        Results::SaveFileRequest second;
+        second.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("second")));
+        second.suggestedName = QStringLiteral("Worksheet.pdf");
+        second.title = QStringLiteral("Save As...");
+        second.filterName = QStringLiteral("PDF");
+        second.extension = QStringLiteral(".pdf");
+        look(after, QString());
+        EXPECT_TRUE(dialogs.ChooseSaveFile(second).IsNull());
+        EXPECT_EQ(after.window, before.window) << "the save window was made again";
+        EXPECT_EQ(after.title, second.title);
+        EXPECT_EQ(after.folder, home->filePath(QStringLiteral("second")));
+        EXPECT_EQ(after.field, second.suggestedName);
+        EXPECT_EQ(after.prompt, QString());
+        EXPECT_EQ(after.filters, QStringList{QStringLiteral("PDF (*.pdf)")});
+        EXPECT_EQ(after.suffix, QStringLiteral("pdf"));
+        EXPECT_TRUE(after.places.contains(QDir::homePath())) << after.places.join(u' ').toStdString();
+    }
+    {
+        SCOPED_TRACE("open");
+        Results::OpenFileRequest first;
+        first.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("first")));
+        first.title = QStringLiteral("Open");
+        first.prompt = QStringLiteral("Choose a set.");
+        first.filterName = QStringLiteral("Year 7 Velquin data file");
+        first.extension = QStringLiteral(".vq7");
+        Seen before, after;
+        look(before, QStringLiteral("typed.vq7"));
+        EXPECT_TRUE(dialogs.ChooseOpenFile(first).IsNull());
+        Results::OpenFileRequest second;
+        second.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("second")));
+        second.title = QStringLiteral("Open Revision Template");
+        second.filterName = QStringLiteral("Text");
+        second.extension = QStringLiteral(".txt");
+        look(after, QString());
+        EXPECT_TRUE(dialogs.ChooseOpenFile(second).IsNull());
+        EXPECT_EQ(after.window, before.window) << "the open window was made again";
+        EXPECT_EQ(after.title, second.title);
+        EXPECT_EQ(after.folder, home->filePath(QStringLiteral("second")));
+        EXPECT_EQ(after.field, QString());
+        EXPECT_EQ(after.prompt, QString());
+        EXPECT_EQ(after.filters, QStringList{QStringLiteral("Text (*.txt)")});
+    }
+    {
+        SCOPED_TRACE("select a folder");
+        Results::SelectFolderRequest first;
+        first.title = QStringLiteral("Import Exercises");
+        first.actionCaption = QStringLiteral("Import");
+        first.prompt = QStringLiteral("Choose the folder of the exercises.");
+        Seen before, after;
+        look(before, QString());
+        EXPECT_TRUE(dialogs.SelectFolder(first).IsNull());
+        Results::SelectFolderRequest second;
+        second.title = QStringLiteral("Choose a Folder");
+        second.actionCaption = QStringLiteral("Choose");
+        look(after, QString());
+        EXPECT_TRUE(dialogs.SelectFolder(second).IsNull());
+        EXPECT_EQ(after.window, before.window) << "the folder window was made again";
+        EXPECT_EQ(before.accept, first.actionCaption);
+        EXPECT_EQ(after.title, second.title);
+        EXPECT_EQ(after.accept, second.actionCaption);
+        EXPECT_EQ(after.prompt, QString());
+        EXPECT_EQ(QDir(after.folder).canonicalPath(), QDir(QDir::homePath()).canonicalPath());
     }
 }
 
@@ -212,7 +321,7 @@ class SaveNameTest : public FileDialogsTest {
                 }
             });
             qtsQuestion.start();
-            if (typed) dialog->selectFile(path);
+            if (typed) TypeFileName(dialog, path);
             static_cast<QDialog*>(dialog)->accept(); // the window's own Save, checks included
             qtsQuestion.stop();
             pressed->stayedUp = dialog->isVisible();

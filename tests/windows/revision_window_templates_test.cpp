@@ -151,7 +151,7 @@ TEST_F(RevisionWindowTest, TheRealSaveDialogAsksTheOnlyReplaceQuestion) {
     // Types the file's name into the save dialog and presses its Save, its checks included.
     auto chooseFile = [&] {
         WhenFileDialogUp([path](QFileDialog* dialog) {
-            dialog->selectFile(path);
+            TypeFileName(dialog, path);
             static_cast<QDialog*>(dialog)->accept();
             if (dialog->isVisible()) dialog->reject();
         });

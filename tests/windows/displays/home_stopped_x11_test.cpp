@@ -3,9 +3,9 @@
 // network mount whose server went away), on an X11 desktop: there the X cursor library
 // looks for the cursor theme in the home at a shape's first use, and Qt's file window
 // looks at the home as it is made. Print..., the Print window's Browse..., Save... and
-// Open... and the PDF's own save each hold the program's thread less than 100 ms: a file
-// window is not made while the home does not answer, and the user is told so; the PDF
-// lands in a folder that answers.
+// Open... and the PDF's own save each hold the program's thread less than 100 ms: the file
+// windows made at the start open in a folder that answers, the user told that the home
+// does not; the PDF lands in a folder that answers.
 #include "DisplayMain.h"
 #include "WindowsFixture.h"
 
@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
+#include <QUrl>
 #include <QWidget>
 #include <QWindow>
 #include <chrono>
@@ -120,6 +121,8 @@ class HomeOnAStoppedShare : public WindowsFixture {
                 QApplication::restoreOverrideCursor();
         });
         m_home = std::make_unique<HomeIn>(m_share->Path());
+        // As the program's start makes them, while the home answers.
+        ResultsFileDialogs::MakeWindows();
     }
     void TearDown() override {
         if (m_share) m_share->Resume();
@@ -198,13 +201,23 @@ TEST_F(HomeOnAStoppedShare, PrintBringsThePrintWindow) {
     EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
 }
 
-// Browse... in the Print window, the file named in a folder that answers: no file window
-// is made while the home does not answer, and the user is told; the Print window stays.
-TEST_F(HomeOnAStoppedShare, BrowseTellsTheHomeIsNotAnswering) {
+// What a file window offers in its side bar.
+QStringList placesOf(const QFileDialog& dialog) {
+    QStringList places;
+    for (const QUrl& url : dialog.sidebarUrls())
+        places << url.toLocalFile();
+    return places;
+}
+
+// Browse... in the Print window, the file named in a folder that answers: the file window
+// opens there, the user told that the home does not answer, and the file chosen in it is
+// the Print window's; the home is not offered while it does not answer.
+TEST_F(HomeOnAStoppedShare, BrowseOpensInTheFilesFolderAndTellsTheHomeIsNotAnswering) {
     const QString answering = home->filePath(QStringLiteral("reports"));
     ASSERT_TRUE(QDir().mkpath(answering));
-    bool fileWindow = false;
-    bool printWindowStayed = false;
+    QString openedIn;
+    QStringList places;
+    QString fileAfter;
     const Held held = withTheHomeStopped([&] {
         whenPrintWindowUp([&](QDialog& window) {
             auto* file = window.findChild<QLineEdit*>(QStringLiteral("filename"));
@@ -216,58 +229,79 @@ TEST_F(HomeOnAStoppedShare, BrowseTellsTheHomeIsNotAnswering) {
             }
             file->setText(answering + QStringLiteral("/sheet.pdf"));
             WhenFileDialogUp([&](QFileDialog* dialog) {
-                fileWindow = true;
-                dialog->reject();
+                openedIn = dialog->directory().absolutePath();
+                places = placesOf(*dialog);
+                TypeFileName(dialog, QStringLiteral("week 3"));
+                static_cast<QDialog*>(dialog)->accept();
+                if (dialog->isVisible()) dialog->reject();
             });
             browse->click();
-            printWindowStayed = window.isVisible();
+            fileAfter = file->text();
             cancel(window);
         });
         PrintDialogs::PrintQuestionsAndAnswers();
     });
     EXPECT_FALSE(held.rescued) << "Browse... waited for the stopped home";
     EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
-    EXPECT_FALSE(fileWindow) << "a file window was made while the home does not answer";
+    EXPECT_EQ(openedIn, answering);
+    EXPECT_FALSE(places.contains(m_share->Path())) << places.join(u' ').toStdString();
+    EXPECT_EQ(fileAfter, answering + QStringLiteral("/week 3.pdf"));
     EXPECT_EQ(messages.headlines(), QStringList{kHomeNotAnswering});
-    EXPECT_TRUE(printWindowStayed);
 }
 
-// Save..., Open... and the choice of a folder: each is told, none made, the thread free,
-// whether the folder asked for answers or is the home.
-TEST_F(HomeOnAStoppedShare, TheFileWindowsTellTheHomeIsNotAnswering) {
+// Save..., Open... and the choice of a folder: each opens in the folder asked for where
+// that answers, else in the computer's top folder, told, the thread free; what is chosen
+// in it is given back.
+TEST_F(HomeOnAStoppedShare, TheFileWindowsOpenInAFolderThatAnswersAndTellTheHomeIsNotAnswering) {
     const fw::FolderItem answering(home->path());
+    ASSERT_TRUE(QFile(home->filePath(QStringLiteral("set.vq7"))).open(QIODevice::WriteOnly));
     // The window whose command opens them, which shows the wait cursor meanwhile.
     QWidget window;
     window.resize(300, 200);
     window.show();
     ASSERT_TRUE(WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
     ResultsFileDialogs dialogs;
+    const QString top = QDir::rootPath();
     const struct {
         const char* name;
+        QString folder; // where the window is to open
+        QString typed;  // the name then typed and accepted ("" cancels)
+        QString chosen; // what the call gives
         std::function<fw::FolderItem()> open;
     } rows[] = {
-        {"save",
+        {"save", home->path(), QStringLiteral("new.vq7"), home->filePath(QStringLiteral("new.vq7")),
          [&] {
              Results::SaveFileRequest r;
              r.initialFolder = answering;
              r.suggestedName = QStringLiteral("set.vq7");
              r.title = QStringLiteral("Save Questions and Answers As...");
+             r.filterName = QStringLiteral("Velquin sets");
+             r.extension = QStringLiteral(".vq7");
              return dialogs.ChooseSaveFile(r);
          }},
-        {"open",
+        {"open", home->path(), QStringLiteral("set.vq7"), home->filePath(QStringLiteral("set.vq7")),
          [&] {
              Results::OpenFileRequest r;
              r.initialFolder = answering;
              r.title = QStringLiteral("Open");
+             r.filterName = QStringLiteral("Velquin sets");
+             r.extension = QStringLiteral(".vq7");
              return dialogs.ChooseOpenFile(r);
          }},
-        {"open in the home",
+        {"open in the home", top, QString(), QString(),
          [&] {
              Results::OpenFileRequest r;
              r.title = QStringLiteral("Open");
              return dialogs.ChooseOpenFile(r);
          }},
-        {"select a folder",
+        {"open in a folder of the home", top, QString(), QString(),
+         [&] {
+             Results::OpenFileRequest r;
+             r.initialFolder = fw::FolderItem(m_share->Path() + QStringLiteral("/Documents"));
+             r.title = QStringLiteral("Open");
+             return dialogs.ChooseOpenFile(r);
+         }},
+        {"select a folder", top, QString(), QString(),
          [&] {
              Results::SelectFolderRequest r;
              r.title = QStringLiteral("Import Exercises");
@@ -277,19 +311,25 @@ TEST_F(HomeOnAStoppedShare, TheFileWindowsTellTheHomeIsNotAnswering) {
     for (const auto& row : rows) {
         SCOPED_TRACE(row.name);
         messages.shown.clear();
-        bool made = false;
+        QString openedIn;
+        QStringList places;
         fw::FolderItem chosen(QStringLiteral("/not chosen"));
         const Held held = withTheHomeStopped([&] {
             WhenFileDialogUp([&](QFileDialog* dialog) {
-                made = true;
-                dialog->reject();
+                openedIn = dialog->directory().absolutePath();
+                places = placesOf(*dialog);
+                if (row.typed.isEmpty()) return dialog->reject();
+                TypeFileName(dialog, row.typed);
+                static_cast<QDialog*>(dialog)->accept();
+                if (dialog->isVisible()) dialog->reject();
             });
             chosen = row.open();
         });
         EXPECT_FALSE(held.rescued) << "the file window waited for the stopped home";
         EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
-        EXPECT_FALSE(made) << "a file window was made while the home does not answer";
-        EXPECT_TRUE(chosen.IsNull());
+        EXPECT_EQ(openedIn, row.folder);
+        EXPECT_FALSE(places.contains(m_share->Path())) << places.join(u' ').toStdString();
+        EXPECT_EQ(chosen.IsNull() ? QString() : chosen.Path(), row.chosen);
         EXPECT_EQ(messages.headlines(), QStringList{kHomeNotAnswering});
     }
 }
