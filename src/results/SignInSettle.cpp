@@ -10,6 +10,7 @@
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
 #include "ScoresFile.h"
+#include "UF_numbers.h"
 #include "fw_application.h"
 #include "fw_base64.h"
 #include "fw_descriptor.h"
@@ -481,8 +482,11 @@ void postNotice(Recovery& r) {
 // Waits until `running` is false, or until the deadline when there is one; shows the wait
 // when `show` (on the window's thread) and it has to wait at all.
 template <typename Running>
+// Waits while `running` holds, up to `deadline`; `show`: the wait shown (the wait cursor);
+// `painted`: the windows painted meanwhile, a slice at a time (a wait of the window's thread).
 void awaitLatch(std::unique_lock<std::mutex>& lock, Running running,
-                std::optional<std::chrono::steady_clock::time_point> deadline, bool show = false) {
+                std::optional<std::chrono::steady_clock::time_point> deadline, bool show = false,
+                bool painted = false) {
     auto& r = recovery();
     if (!running(r)) return;
     show = show && waitShown();
@@ -491,10 +495,20 @@ void awaitLatch(std::unique_lock<std::mutex>& lock, Running running,
         waitShown()(true);
         lock.lock();
     }
-    if (deadline)
-        r.over.wait_until(lock, *deadline, [&r, running] { return !running(r); });
+    const auto over = [&r, running] { return !running(r); };
+    if (painted && deadline) {
+        constexpr std::chrono::milliseconds kSlice{20};
+        while (
+            !r.over.wait_until(lock, std::min(*deadline, std::chrono::steady_clock::now() + kSlice), over) &&
+            std::chrono::steady_clock::now() < *deadline) {
+            lock.unlock();
+            UF::EventLoopTurn(UF::Turn::PaintOnly);
+            lock.lock();
+        }
+    } else if (deadline)
+        r.over.wait_until(lock, *deadline, over);
     else
-        r.over.wait(lock, [&r, running] { return !running(r); });
+        r.over.wait(lock, over);
     if (show) {
         lock.unlock();
         waitShown()(false);
@@ -695,7 +709,7 @@ bool HomeSettlesWithin(std::chrono::milliseconds bound) {
     if (onSettlingThread) return true;
     auto& r = recovery();
     std::unique_lock lock(r.mutex);
-    awaitLatch(lock, settlingHome, std::chrono::steady_clock::now() + bound, true);
+    awaitLatch(lock, settlingHome, std::chrono::steady_clock::now() + bound, true, true);
     return !r.settlingHome;
 }
 

@@ -32,4 +32,12 @@ std::optional<T> AnswerWhileGoingOn(std::function<T(const std::function<void()>&
                                      [] { UF::EventLoopTurn(UF::Turn::PaintOnly); });
 }
 
+// The same as AnswerWithin, the windows painted meanwhile: for a wait of the window's thread
+// that may last its whole bound (the home's answers at the sign-in, of up to 5 s).
+template <typename T>
+std::optional<T> AnswerWithinPainted(std::function<T()> work, std::chrono::milliseconds bound) {
+    return AnswerWhileGoingOn<T>([work = std::move(work)](const std::function<void()>&) { return work(); },
+                                 bound);
+}
+
 } // namespace Results

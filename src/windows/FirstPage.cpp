@@ -79,7 +79,7 @@ struct ScoresRead {
 // The scores file read for the password, within `bound`.
 std::optional<ScoresRead> readScoresWithin(const fw::FolderItem& folder, const fw::FolderItem& file,
                                            std::chrono::milliseconds bound) {
-    return Results::AnswerWithin<ScoresRead>(
+    return Results::AnswerWithinPainted<ScoresRead>(
         [folder, file] {
             ScoresRead r;
             r.folderThere = !folder.IsNull() && folder.Exists();
@@ -587,7 +587,7 @@ void VerifyPassword::PushOK_Action() {
     const fw::FolderItem file(m_scoresFile);
     // Stored within the sign-in's bound: a home that does not answer is told, and the window
     // stays for OK again. A store still going then ends by itself; the next finds its line.
-    const std::optional<PasswordKept> answer = Results::AnswerWithin<PasswordKept>(
+    const std::optional<PasswordKept> answer = Results::AnswerWithinPainted<PasswordKept>(
         [file, line] {
             PasswordKept k;
             if (line) k.kept = Results::StoreFirstPassword(file, *line, &k.stored, &k.code, &k.found);

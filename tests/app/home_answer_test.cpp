@@ -1,17 +1,21 @@
 // The sign-in on a home that stops answering (the benchmarks' FUSE folder with its program
 // stopped, as a network home whose server went away): the password's read of the scores
-// file is waited for within the sign-in's bound, the student is told plainly, and once the
-// home answers again Start goes on from the file as it stands. Without FUSE the test skips.
+// file is waited for within the sign-in's bound, the windows painted meanwhile, the student
+// is told plainly, and once the home answers again Start goes on from the file as it stands.
+// Without FUSE the test skips.
 #include "AlgebraCompKestal.h"
 #include "Controls.h"
 #include "DelayedHome.h"
 #include "FirstPage.h"
+#include "LoopGaps.h"
+#include "OpenSet.h"
 #include "ResultsFiles.h"
 #include "ShellFixture.h"
 #include "SignInSettle.h"
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
@@ -59,7 +63,10 @@ TEST_F(HomeAnswer, APasswordsReadOnAHomeThatDoesNotAnswerIsToldAndStartWorksOnce
     home.Stop();
     {
         const HomeRescue rescue(home, std::chrono::seconds(20));
+        const LoopGaps gaps;
         EXPECT_FALSE(page.CheckStudentPassword(Results::AwaitHomeSettled()));
+        QTest::qWait(20); // the watch's next turn measures the last gap
+        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
         EXPECT_EQ(recorder.headlines(), QStringList{kNotAnswering});
         home.Resume();
     }
@@ -68,9 +75,39 @@ TEST_F(HomeAnswer, APasswordsReadOnAHomeThatDoesNotAnswerIsToldAndStartWorksOnce
     EXPECT_EQ(recorder.headlines(), QStringList{QStringLiteral("Your Password Must Be Reset.")});
 }
 
+// Start waits for the settle of the sets a sign-in before left open, on a home that has
+// stopped answering: within its bound, the windows painted meanwhile; once the home
+// answers the settle ends.
+TEST_F(HomeAnswer, StartsWaitForTheSettleOnAHomeThatDoesNotAnswerPaintsTheWindows) {
+    DelayedHome home(0);
+    if (!home.Failure().isEmpty()) GTEST_SKIP() << home.Failure().toStdString();
+    const QByteArray oldData = qgetenv("XDG_DATA_HOME");
+    const QString data = home.Path() + QStringLiteral("/.local/share");
+    ASSERT_TRUE(QDir().mkpath(data));
+    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+    ASSERT_TRUE(Results::OpenSetFolder().startsWith(home.Path()));
+    auto& K = AlgebraCompKestal::P();
+    K.gClassName = QStringLiteral("7B");
+    K.gStudentName = QStringLiteral("Smith_Anna");
+    home.Stop();
+    ChangePresentation1::BeginRecoverOpenSet();
+    {
+        const HomeRescue rescue(home, std::chrono::seconds(20));
+        const LoopGaps gaps;
+        EXPECT_FALSE(Results::HomeSettlesWithin(std::chrono::milliseconds(300)))
+            << "the settle went on while the home did not answer";
+        QTest::qWait(20); // the watch's next turn measures the last gap
+        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
+        home.Resume();
+    }
+    EXPECT_TRUE(Results::HomeSettlesWithin(std::chrono::seconds(60)));
+    qputenv("XDG_DATA_HOME", oldData);
+}
+
 // A new student's first password is stored on a home that stops answering: the store is
-// waited for within the sign-in's bound and told, the password window stays; once the home
-// answers, OK goes on, and the file holds the one password whichever store wrote it.
+// waited for within the sign-in's bound, the windows painted meanwhile, and told, the
+// password window stays; once the home answers, OK goes on, and the file holds the one
+// password whichever store wrote it.
 TEST_F(HomeAnswer, ANewPasswordStoredOnAHomeThatDoesNotAnswerIsToldAndStoredOnceItAnswers) {
     DelayedHome home(0);
     if (!home.Failure().isEmpty()) GTEST_SKIP() << home.Failure().toStdString();
@@ -84,7 +121,10 @@ TEST_F(HomeAnswer, ANewPasswordStoredOnAHomeThatDoesNotAnswerIsToldAndStoredOnce
     home.Stop();
     {
         const HomeRescue rescue(home, std::chrono::seconds(20));
+        const LoopGaps gaps;
         window.PushOK_Action();
+        QTest::qWait(20); // the watch's next turn measures the last gap
+        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
         EXPECT_EQ(recorder.headlines(), QStringList{kNotAnswering});
         EXPECT_NE(window.result(), int(QDialog::Accepted));
         home.Resume();
