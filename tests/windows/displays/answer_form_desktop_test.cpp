@@ -30,6 +30,7 @@
 #include <QScreen>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWindow>
 #include <functional>
 
@@ -366,8 +367,15 @@ TEST_F(DESKTOP_SUITE, AnotherProgramSwitchedToKeepsTheKeyboard) {
         QObject::connect(qApp, &QGuiApplication::focusWindowChanged, &watching, [&left](QWindow* now) {
             if (!now) left = true;
         });
-        ASSERT_TRUE(displaytest::OnTheXServer(
-            {QStringLiteral("windowactivate"), QStringLiteral("--sync"), other.Window()}));
+        // The window manager may turn a request down while it is busy with the form's own
+        // (xdotool then gives up): asked again, as a user clicks again.
+        bool switched = false;
+        for (int k = 0; k < 5 && !switched; ++k) {
+            if (k > 0) QTest::qWait(200);
+            switched = displaytest::OnTheXServer(
+                {QStringLiteral("windowactivate"), QStringLiteral("--sync"), other.Window()});
+        }
+        ASSERT_TRUE(switched) << "the window manager never gave the other program the keyboard";
         // The program is told that it lost the keyboard a moment after the window system
         // moved it; a form that took it back would ask at once: given time to, it must not
         // have it again.
