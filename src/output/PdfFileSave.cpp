@@ -427,6 +427,13 @@ QStringList SettleUnfinishedPdfSaves(const QString& note) {
         (void)QFile::remove(taken);
         return {};
     }
+    // An exit that is noting its saves holds the note's append lock while it writes them:
+    // read once it is let go (a bounded wait, as the append's own), not a half-written note.
+    for (int tries = 0; tries < 400; ++tries) {
+        if (::flock(file.handle(), LOCK_SH | LOCK_NB) == 0) break;
+        if (errno != EWOULDBLOCK && errno != EINTR) break; // no locks on this file system
+        ::usleep(5000);
+    }
     const QByteArray text = file.read(kMostNoteBytes);
     file.close();
     (void)QFile::remove(taken);

@@ -2173,10 +2173,14 @@ TEST_F(PrintQueue, APdfTheLastRunCouldNotFinishSavingIsToldAtTheNextStart) {
     ASSERT_TRUE(QDir().mkpath(data));
     const QString folder = home.filePath(QStringLiteral("reports"));
     {
-        QFile note(data + QStringLiteral("/Unfinished PDF Saves.txt"));
+        // Whole before it is there, as the last run left it: the start's look (the one the
+        // fixture's own start began) may take it at any moment.
+        QFile note(data + QStringLiteral("/Unfinished PDF Saves.txt.writing"));
         ASSERT_TRUE(note.open(QIODevice::WriteOnly));
         note.write(folder.toUtf8().toBase64() + '\t' + QByteArray("sheet.pdf").toBase64() + '\t' +
                    QByteArray(".velquin-print-x.tmp").toBase64() + '\n');
+        note.close();
+        ASSERT_TRUE(note.rename(data + QStringLiteral("/Unfinished PDF Saves.txt")));
     }
     messages.shown.clear();
     messages.explained.clear();

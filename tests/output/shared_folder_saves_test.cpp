@@ -298,4 +298,31 @@ TEST(PdfSaveAtTheExit, TwoStartsAtOnceTellANoteOnce) {
         << "nothing left behind";
 }
 
+// A start that takes the note while an exit is still writing it (the exit holds the note's
+// append lock as it writes): the note is read once the exit has let it go, its line in it.
+TEST(PdfSaveAtTheExit, ANoteStillBeingWrittenIsReadWhole) {
+    TempDir local;
+    const QString note = local.filePath(QStringLiteral("note.txt"));
+    const QByteArray line = local.path().toUtf8().toBase64() + '\t' + QByteArray("a.pdf").toBase64() + '\t' +
+                            QByteArray(".velquin-print-x.tmp").toBase64() + '\n';
+    const int exitFd =
+        ::open(QFile::encodeName(note).constData(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    ASSERT_GE(exitFd, 0);
+    ASSERT_EQ(::flock(exitFd, LOCK_EX), 0);
+    QStringList told;
+    std::thread start([&] { told = ChangePresentation1::SettleUnfinishedPdfSaves(note); });
+    // The start has taken the note by its rename, and opened it.
+    QElapsedTimer waited;
+    waited.start();
+    while (QFileInfo::exists(note) && waited.elapsed() < 5000)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_FALSE(QFileInfo::exists(note)) << "the start never took the note";
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    EXPECT_EQ(::write(exitFd, line.constData(), size_t(line.size())), ssize_t(line.size()));
+    ::flock(exitFd, LOCK_UN);
+    ::close(exitFd);
+    start.join();
+    EXPECT_EQ(told, QStringList{QDir::toNativeSeparators(local.filePath(QStringLiteral("a.pdf")))});
+}
+
 } // namespace
