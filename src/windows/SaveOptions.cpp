@@ -7,7 +7,9 @@
 #include "Messages.h"
 #include "PrintDialogsWindow.h"
 #include "SignInSettle.h"
+#include "UF_numbers.h"
 #include "WindowPlacement.h"
+#include "fw_bounded.h"
 #include "fw_safewrites.h"
 
 #include <QCloseEvent>
@@ -30,13 +32,10 @@
 #include <QUrl>
 #include <algorithm>
 #include <chrono>
-#include <condition_variable>
 #include <dirent.h>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <sys/stat.h>
-#include <thread>
 
 namespace {
 
@@ -394,55 +393,6 @@ bool homeRead(const QString& home) {
     return true;
 }
 
-// A look started at once on a thread of its own, its answer asked for later: two looks
-// (the home and a folder that may lie elsewhere) wait together, not one after the other.
-template <typename T> class LookStarted {
-  public:
-    explicit LookStarted(std::function<T()> work) : m_state(std::make_shared<State>()) {
-        try {
-            std::thread([state = m_state, work = std::move(work)] {
-                std::optional<T> value;
-                try {
-                    value = work();
-                } catch (const std::exception&) {
-                }
-                const std::lock_guard lock(state->mutex);
-                state->value = std::move(value);
-                state->done = true;
-                state->answered.notify_all();
-            }).detach();
-        } catch (const std::system_error&) {
-            const std::lock_guard lock(m_state->mutex);
-            m_state->done = true;
-        }
-    }
-    // Its answer, waited for until `until` while the windows paint; nothing when it has
-    // not come by then.
-    std::optional<T> By(Clock::time_point until) const {
-        {
-            const std::lock_guard lock(m_state->mutex);
-            if (m_state->done) return m_state->value;
-        }
-        const auto answer = PrintDialogs::LookedAtWithin<std::optional<T>>(
-            [state = m_state, until] {
-                std::unique_lock lock(state->mutex);
-                state->answered.wait_until(lock, until, [&state] { return state->done; });
-                return state->done ? state->value : std::nullopt;
-            },
-            leftUntil(until));
-        return answer ? *answer : std::nullopt;
-    }
-
-  private:
-    struct State {
-        std::mutex mutex;
-        std::condition_variable answered;
-        std::optional<T> value;
-        bool done = false;
-    };
-    std::shared_ptr<State> m_state;
-};
-
 // The folder every file window can fall back on: this computer's own top folder.
 const QString& topFolder() {
     static const QString top = QDir::rootPath();
@@ -457,18 +407,23 @@ QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder, const QStr
 
 ResultsFileDialogs::Opening ResultsFileDialogs::OpeningFolder(const fw::FolderItem& folder,
                                                               const QString& fileName, QObject* window) {
-    const Clock::time_point until = Clock::now() + Results::WindowWaitBound();
     const QString home = QDir::homePath();
     Opening opening;
     {
         // Ended before anything is told.
         const WaitShownAfterAMoment waitShown;
-        const LookStarted<bool> homeLook([home] { return homeRead(home); });
+        // Both begun at once, each on a thread of its own, and waited for together.
+        const auto homeLook =
+            fw::GoingOn<bool>::Begin([home](const std::function<void()>&) { return homeRead(home); });
         const QString path = folder.IsNull() ? QString() : folder.Path();
-        std::optional<LookStarted<QString>> folderLook;
-        if (!path.isEmpty()) folderLook.emplace([path, fileName] { return nearestFolder(path, fileName); });
-        opening.homeAnswered = homeLook.By(until).has_value();
-        const std::optional<QString> near = folderLook ? folderLook->By(until) : std::nullopt;
+        fw::GoingOn<QString> folderLook;
+        if (!path.isEmpty())
+            folderLook = fw::GoingOn<QString>::Begin(
+                [path, fileName](const std::function<void()>&) { return nearestFolder(path, fileName); });
+        const auto paint = [] { UF::EventLoopTurn(UF::Turn::PaintOnly); };
+        const std::chrono::milliseconds bound = Results::WindowWaitBound();
+        opening.homeAnswered = homeLook.Await(bound, {}, {}, paint).has_value();
+        const std::optional<QString> near = folderLook.Await(bound, {}, {}, paint);
         // The nearest folder to a folder that has gone is the home only where the home
         // answered; else the computer's own top folder.
         const QString fallback = opening.homeAnswered ? home : topFolder();

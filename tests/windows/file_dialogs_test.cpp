@@ -138,82 +138,98 @@ TEST_F(FileDialogsTest, AFileWindowShownAgainShowsNothingOfItsLastUse) {
     };
     ASSERT_TRUE(QDir(home->path()).mkpath(QStringLiteral("first")));
     ASSERT_TRUE(QDir(home->path()).mkpath(QStringLiteral("second")));
+    const QString first = home->filePath(QStringLiteral("first"));
+    const QString second = home->filePath(QStringLiteral("second"));
+    const auto save = [](const QString& folder, const char* name, const char* title, const char* prompt,
+                         const char* type, const char* extension) {
+        Results::SaveFileRequest r;
+        r.initialFolder = fw::FolderItem(folder);
+        r.suggestedName = QString::fromUtf8(name);
+        r.title = QString::fromUtf8(title);
+        r.prompt = QString::fromUtf8(prompt);
+        r.filterName = QString::fromUtf8(type);
+        r.extension = QString::fromUtf8(extension);
+        return [r](ResultsFileDialogs& d) { return d.ChooseSaveFile(r); };
+    };
+    const auto open = [](const QString& folder, const char* title, const char* prompt, const char* type,
+                         const char* extension) {
+        Results::OpenFileRequest r;
+        r.initialFolder = fw::FolderItem(folder);
+        r.title = QString::fromUtf8(title);
+        r.prompt = QString::fromUtf8(prompt);
+        r.filterName = QString::fromUtf8(type);
+        r.extension = QString::fromUtf8(extension);
+        return [r](ResultsFileDialogs& d) { return d.ChooseOpenFile(r); };
+    };
+    const auto choose = [](const char* title, const char* action, const char* prompt) {
+        Results::SelectFolderRequest r;
+        r.title = QString::fromUtf8(title);
+        r.actionCaption = QString::fromUtf8(action);
+        r.prompt = QString::fromUtf8(prompt);
+        return [r](ResultsFileDialogs& d) { return d.SelectFolder(r); };
+    };
+    using Use = std::function<fw::FolderItem(ResultsFileDialogs&)>;
+    const struct {
+        const char* name;
+        Use before, after; // the first use (with a prompt, its field typed over) and the next
+        Seen expected;     // what the next shows (`window` unused)
+    } rows[] = {
+        {"save",
+         save(first, "first.vq7", "Save Questions and Answers As...",
+              "Saving in \"exercises\" is recommended.", "Year 7 Velquin data file", ".vq7"),
+         save(second, "Worksheet.pdf", "Save As...", "", "PDF", ".pdf"),
+         {nullptr,
+          QStringLiteral("Save As..."),
+          second,
+          QStringLiteral("Worksheet.pdf"),
+          QString(),
+          QStringLiteral("&Save"),
+          {QStringLiteral("PDF (*.pdf)")},
+          {},
+          QStringLiteral("pdf")}},
+        {"open",
+         open(first, "Open", "Choose a set.", "Year 7 Velquin data file", ".vq7"),
+         open(second, "Open Revision Template", "", "Text", ".txt"),
+         {nullptr,
+          QStringLiteral("Open Revision Template"),
+          second,
+          QString(),
+          QString(),
+          QStringLiteral("&Open"),
+          {QStringLiteral("Text (*.txt)")},
+          {},
+          QString()}},
+        {"select a folder",
+         choose("Import Exercises", "Import", "Choose the folder of the exercises."),
+         choose("Choose a Folder", "Choose", ""),
+         {nullptr,
+          QStringLiteral("Choose a Folder"),
+          QDir::homePath(),
+          QString(),
+          QString(),
+          QStringLiteral("Choose"),
+          {},
+          {},
+          QString()}},
+    };
     ResultsFileDialogs dialogs;
-    {
-        SCOPED_TRACE("save");
-        Results::SaveFileRequest first;
-        first.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("first")));
-        first.suggestedName = QStringLiteral("first.vq7");
-        first.title = QStringLiteral("Save Questions and Answers As...");
-        first.prompt = QStringLiteral("Saving in a folder called \"exercises\" is recommended.");
-        first.filterName = QStringLiteral("Year 7 Velquin data file");
-        first.extension = QStringLiteral(".vq7");
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
         Seen before, after;
-        look(before, QStringLiteral("typed over.vq7"));
-        EXPECT_TRUE(dialogs.ChooseSaveFile(first).IsNull());
-        EXPECT_EQ(before.prompt, first.prompt);
-        Results::SaveFileRequest second;
-        second.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("second")));
-        second.suggestedName = QStringLiteral("Worksheet.pdf");
-        second.title = QStringLiteral("Save As...");
-        second.filterName = QStringLiteral("PDF");
-        second.extension = QStringLiteral(".pdf");
+        look(before, QStringLiteral("typed over"));
+        EXPECT_TRUE(row.before(dialogs).IsNull());
+        EXPECT_FALSE(before.prompt.isEmpty()) << "the first use shows its prompt";
         look(after, QString());
-        EXPECT_TRUE(dialogs.ChooseSaveFile(second).IsNull());
-        EXPECT_EQ(after.window, before.window) << "the save window was made again";
-        EXPECT_EQ(after.title, second.title);
-        EXPECT_EQ(after.folder, home->filePath(QStringLiteral("second")));
-        EXPECT_EQ(after.field, second.suggestedName);
+        EXPECT_TRUE(row.after(dialogs).IsNull());
+        EXPECT_EQ(after.window, before.window) << "the window was made again";
+        EXPECT_EQ(after.title, row.expected.title);
+        EXPECT_EQ(QDir(after.folder).canonicalPath(), QDir(row.expected.folder).canonicalPath());
+        EXPECT_EQ(after.field, row.expected.field);
         EXPECT_EQ(after.prompt, QString());
-        EXPECT_EQ(after.filters, QStringList{QStringLiteral("PDF (*.pdf)")});
-        EXPECT_EQ(after.suffix, QStringLiteral("pdf"));
+        EXPECT_EQ(after.accept, row.expected.accept);
+        if (!row.expected.filters.isEmpty()) EXPECT_EQ(after.filters, row.expected.filters);
+        EXPECT_EQ(after.suffix, row.expected.suffix);
         EXPECT_TRUE(after.places.contains(QDir::homePath())) << after.places.join(u' ').toStdString();
-    }
-    {
-        SCOPED_TRACE("open");
-        Results::OpenFileRequest first;
-        first.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("first")));
-        first.title = QStringLiteral("Open");
-        first.prompt = QStringLiteral("Choose a set.");
-        first.filterName = QStringLiteral("Year 7 Velquin data file");
-        first.extension = QStringLiteral(".vq7");
-        Seen before, after;
-        look(before, QStringLiteral("typed.vq7"));
-        EXPECT_TRUE(dialogs.ChooseOpenFile(first).IsNull());
-        Results::OpenFileRequest second;
-        second.initialFolder = fw::FolderItem(home->filePath(QStringLiteral("second")));
-        second.title = QStringLiteral("Open Revision Template");
-        second.filterName = QStringLiteral("Text");
-        second.extension = QStringLiteral(".txt");
-        look(after, QString());
-        EXPECT_TRUE(dialogs.ChooseOpenFile(second).IsNull());
-        EXPECT_EQ(after.window, before.window) << "the open window was made again";
-        EXPECT_EQ(after.title, second.title);
-        EXPECT_EQ(after.folder, home->filePath(QStringLiteral("second")));
-        EXPECT_EQ(after.field, QString());
-        EXPECT_EQ(after.prompt, QString());
-        EXPECT_EQ(after.filters, QStringList{QStringLiteral("Text (*.txt)")});
-    }
-    {
-        SCOPED_TRACE("select a folder");
-        Results::SelectFolderRequest first;
-        first.title = QStringLiteral("Import Exercises");
-        first.actionCaption = QStringLiteral("Import");
-        first.prompt = QStringLiteral("Choose the folder of the exercises.");
-        Seen before, after;
-        look(before, QString());
-        EXPECT_TRUE(dialogs.SelectFolder(first).IsNull());
-        Results::SelectFolderRequest second;
-        second.title = QStringLiteral("Choose a Folder");
-        second.actionCaption = QStringLiteral("Choose");
-        look(after, QString());
-        EXPECT_TRUE(dialogs.SelectFolder(second).IsNull());
-        EXPECT_EQ(after.window, before.window) << "the folder window was made again";
-        EXPECT_EQ(before.accept, first.actionCaption);
-        EXPECT_EQ(after.title, second.title);
-        EXPECT_EQ(after.accept, second.actionCaption);
-        EXPECT_EQ(after.prompt, QString());
-        EXPECT_EQ(QDir(after.folder).canonicalPath(), QDir(QDir::homePath()).canonicalPath());
     }
 }
 
