@@ -20,6 +20,7 @@
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
+#include <QSettings>
 #include <QTimer>
 #include <QUrl>
 #include <QWindow>
@@ -270,22 +271,27 @@ TEST_F(FileDialogsTest, TheSaveDialogsPromptLeavesRoomForTheFileName) {
 }
 
 // Qt keeps its file windows' last folder, history and side bar in its own settings file,
-// read as a dialog is made and written with a flush to the disk as it goes, on the
+// read as a window is made and written with a flush to the disk as one goes, on the
 // window's thread: kept for the run in a folder of its own, never in the home, where a
-// share that stops holds the window and a busy disk makes every dialog's end wait.
+// share that stops holds the window and a busy disk makes every window's end wait. (The
+// program's own file windows are kept for the run; a window made for one use writes it.)
 TEST_F(FileDialogsTest, QtsOwnSettingsOfTheDialogsAreKeptOffTheHome) {
     const QString state = HomeLooksAhead::DialogStateFolder();
     ASSERT_FALSE(state.isEmpty()) << "no folder for Qt's settings of the dialogs";
     EXPECT_FALSE(state.startsWith(QDir::homePath() + QLatin1Char('/')));
     // As the program starts (the test's home keeps them in a folder of its own otherwise).
     HomeLooksAhead::Install();
+    EXPECT_EQ(
+        QFileInfo(QSettings(QSettings::UserScope, QStringLiteral("QtProject")).fileName()).absolutePath(),
+        state);
     WhenFileDialogUp([](QFileDialog* dialog) { dialog->reject(); });
     ResultsFileDialogs dialogs;
     Results::OpenFileRequest request;
     request.title = QStringLiteral("Open");
     EXPECT_TRUE(dialogs.ChooseOpenFile(request).IsNull());
+    delete new QFileDialog(nullptr, QStringLiteral("Open"), QDir::rootPath());
     EXPECT_TRUE(QFileInfo::exists(state + QStringLiteral("/QtProject.conf")))
-        << "the dialog kept nothing there";
+        << "a window made and gone kept nothing there";
     QStringList inTheHome;
     QDirIterator found(home->path(), {QStringLiteral("QtProject.conf")}, QDir::Files | QDir::Hidden,
                        QDirIterator::Subdirectories);
