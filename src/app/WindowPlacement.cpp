@@ -96,13 +96,18 @@ class Belonging : public QObject {
 } // namespace
 
 void BelongTo(QWidget* window, const QWidget* served) {
-    if (!window || !served) return;
-    const QWidget* servedWindow = served->window();
+    if (!window) return;
+    const QWidget* servedWindow = served ? served->window() : nullptr;
     if (servedWindow == window) return;
-    // A window belongs to one window: the latest.
+    // A window belongs to one window: the latest (none, for a window shown again with no
+    // window to serve).
     const QString name = QStringLiteral("velquinBelonging");
     for (QObject* earlier : window->findChildren<QObject*>(name, Qt::FindDirectChildrenOnly))
         delete earlier;
+    if (!servedWindow) {
+        if (QWindow* handle = window->windowHandle()) handle->setTransientParent(nullptr);
+        return;
+    }
     auto* belonging = new Belonging(window, servedWindow);
     belonging->setObjectName(name);
     window->installEventFilter(belonging);

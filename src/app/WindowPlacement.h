@@ -20,7 +20,7 @@ bool PlatformPlacesWindows();
 // on, so that any window system keeps it above that window (a Wayland compositor knows
 // no other tie between two windows of a program). Neither the window's owner nor its
 // placement changes: it stays where its Open event puts it and lives as long as before.
-// Nothing happens without a window to serve.
+// Without a window to serve it belongs to none (a window shown again drops its earlier tie).
 void BelongTo(QWidget* window, const QWidget* served);
 // Makes a modal window take the keyboard as it comes up: once it is on the screen it asks
 // the window system to make it the active window, and while it is shown and not yet used,
