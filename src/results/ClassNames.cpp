@@ -392,12 +392,13 @@ void catchUpKeptSets(const fw::FolderItem& home, const fw::FolderItem& classSets
 }
 
 // Her scores kept on this computer while the name was not hers, caught up in the class
-// folder at Start: on a thread of its own, waited for within the window's bound, as the
-// look at her names is (her password, read next, may be in what it brings). One that has
+// folder at Start: on a thread of its own, waited for within the window's bound with the
+// windows painted, as the look at her names is (her password, read next, may be in what it
+// brings). One that has
 // not answered by then goes on behind the window; her next sign-in finishes what it cut.
 void catchUpKeptScores(const fw::FolderItem& kept, const fw::FolderItem& networkScores,
                        const QString& networkName) {
-    const std::optional<NetworkCatchUp> caught = Results::AnswerWithin<NetworkCatchUp>(
+    const std::optional<NetworkCatchUp> caught = Results::AnswerWithinPainted<NetworkCatchUp>(
         [kept, networkScores, networkName] {
             if (Results::LookAtPath(kept.Path()).kind != Results::AtNameKind::Own)
                 return NetworkCatchUp::Nothing;
@@ -439,11 +440,11 @@ void CheckClassFolderNames() {
     const fw::FolderItem scores = K.NetworkScoresDir;
     const fw::FolderItem exercises = K.NetworkExerDir;
     const QString fileExt = K.sFileExt;
-    const std::optional<Results::StudentNames> looked = fw::AnswerWhileGoingOn<Results::StudentNames>(
+    const std::optional<Results::StudentNames> looked = Results::AnswerWhileGoingOn<Results::StudentNames>(
         [scores, exercises, stem, fileExt](const std::function<void()>& wentOn) {
             return Results::LookAtStudentNames(scores, exercises, stem, fileExt, wentOn);
         },
-        Results::WindowWaitBound(), Results::kWindowWaitQuiet, Results::ShowWindowWait);
+        Results::WindowWaitBound());
     if (!looked) {
         if (K.bStandardSave) Results::TellClassFolderNotAnswering();
         return;

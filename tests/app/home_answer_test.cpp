@@ -1,9 +1,10 @@
-// The sign-in on a home that stops answering (the benchmarks' FUSE folder with its program
-// stopped, as a network home whose server went away): the password's read of the scores
-// file is waited for within the sign-in's bound, the windows painted meanwhile, the student
-// is told plainly, and once the home answers again Start goes on from the file as it stands.
-// Without FUSE the test skips.
+// The sign-in on a home, or a class share, that stops answering (the benchmarks' FUSE
+// folder with its program stopped, as a network home whose server went away): Start's
+// reads and writes there are waited for within their bounds, the windows painted
+// meanwhile; the student is told plainly, and once the home answers again Start goes on
+// from the file as it stands. Without FUSE the test skips.
 #include "AlgebraCompKestal.h"
+#include "ClassNames.h"
 #include "Controls.h"
 #include "DelayedHome.h"
 #include "FirstPage.h"
@@ -102,6 +103,35 @@ TEST_F(HomeAnswer, StartsWaitForTheSettleOnAHomeThatDoesNotAnswerPaintsTheWindow
     }
     EXPECT_TRUE(Results::HomeSettlesWithin(std::chrono::seconds(60)));
     qputenv("XDG_DATA_HOME", oldData);
+}
+
+// Start in the layout that saves into the class folder, the class share stopped: its look at
+// her names there is waited for within the window's bound, the windows painted meanwhile.
+TEST_F(HomeAnswer, StartsLookAtHerNamesOnAStoppedClassSharePaintsTheWindows) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString results = share.Path() + QStringLiteral("/Year 7 Velquin/results");
+    ASSERT_TRUE(QDir().mkpath(results + QStringLiteral("/scores")));
+    ASSERT_TRUE(QDir().mkpath(results + QStringLiteral("/exercises")));
+    auto& K = AlgebraCompKestal::P();
+    K.bSaveToNetwork = true;
+    K.bStandardSave = false;
+    K.NetworkResultsDir = fw::FolderItem(results);
+    K.NetworkScoresDir = fw::FolderItem(results + QStringLiteral("/scores"));
+    K.NetworkExerDir = fw::FolderItem(results + QStringLiteral("/exercises"));
+    K.gClassName = QStringLiteral("7B");
+    K.gStudentName = QStringLiteral("Smith_Anna");
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    share.Stop();
+    {
+        const HomeRescue rescue(share, std::chrono::seconds(20));
+        const LoopGaps gaps;
+        ChangePresentation1::CheckClassFolderNames();
+        QTest::qWait(20); // the watch's next turn measures the last gap
+        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
+        share.Resume();
+    }
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
 }
 
 // A new student's first password is stored on a home that stops answering: the store is
