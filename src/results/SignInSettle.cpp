@@ -770,11 +770,15 @@ bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read
     using Clock = std::chrono::steady_clock;
     const Clock::time_point deadline = Clock::now() + WindowWaitBound();
     // Waits until `over` gives true: quietly for a moment, then with the wait shown until
-    // the bound. Each wait ends its own showing, so the settle's news is never told under it.
+    // the bound, the windows painted a slice at a time. Each wait ends its own showing, so
+    // the settle's news is never told under it.
     const auto within = [deadline](const std::function<bool(Clock::time_point)>& over) {
         if (over(std::min(Clock::now() + kWindowWaitQuiet, deadline))) return true;
         ShowWindowWait(true);
-        const bool done = over(deadline);
+        constexpr std::chrono::milliseconds kSlice{20};
+        bool done = false;
+        while (!(done = over(std::min(Clock::now() + kSlice, deadline))) && Clock::now() < deadline)
+            UF::EventLoopTurn(UF::Turn::PaintOnly);
         ShowWindowWait(false);
         return done;
     };

@@ -72,11 +72,14 @@ void DisableCommandsWithoutWindows(bool preferencesWindow) {
 namespace {
 
 // The news of a sign-in's settles, told over the contents, never over a window the
-// student is choosing in nor in the middle of a set: it waits until the contents window is
-// up with no modal window over it (or until a save or a look at the scores tells it first).
+// student is choosing in nor in the middle of a set, nor under a wait the window's thread
+// shows (its windows painted meanwhile): it waits until the contents window is up with no
+// modal window over it and no wait shown (or until a save or a look at the scores tells it
+// first).
 void tellSettledNews() {
     const TopicsScreen* contents = TopicsScreen::Existing();
-    if (QApplication::activeModalWidget() || !contents || !contents->isVisible()) {
+    if (QApplication::activeModalWidget() || QApplication::overrideCursor() || !contents ||
+        !contents->isVisible()) {
         QTimer::singleShot(250, QCoreApplication::instance(), [] { tellSettledNews(); });
         return;
     }

@@ -20,6 +20,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -76,32 +77,45 @@ TEST_F(HomeAnswer, APasswordsReadOnAHomeThatDoesNotAnswerIsToldAndStartWorksOnce
     EXPECT_EQ(recorder.headlines(), QStringList{QStringLiteral("Your Password Must Be Reset.")});
 }
 
-// Start waits for the settle of the sets a sign-in before left open, on a home that has
-// stopped answering: within its bound, the windows painted meanwhile; once the home
+// The waits for the settle of the sets a sign-in before left open, on a home that has
+// stopped answering: Start's, and that of a read of her files (View Scores, a resume, her
+// details). Each ends within its bound, the windows painted meanwhile; once the home
 // answers the settle ends.
-TEST_F(HomeAnswer, StartsWaitForTheSettleOnAHomeThatDoesNotAnswerPaintsTheWindows) {
-    DelayedHome home(0);
-    if (!home.Failure().isEmpty()) GTEST_SKIP() << home.Failure().toStdString();
+TEST_F(HomeAnswer, AWaitForTheSettleOnAHomeThatDoesNotAnswerPaintsTheWindows) {
+    const struct {
+        const char* name;
+        std::function<bool()> wait; // whether the settle was over within the bound
+    } waits[] = {
+        {"Start's", [] { return Results::HomeSettlesWithin(std::chrono::milliseconds(300)); }},
+        {"a read of her files'",
+         [] { return Results::AwaitHomeWrittenBounded([](const Results::HomeSettled&) {}); }},
+    };
     const QByteArray oldData = qgetenv("XDG_DATA_HOME");
-    const QString data = home.Path() + QStringLiteral("/.local/share");
-    ASSERT_TRUE(QDir().mkpath(data));
-    qputenv("XDG_DATA_HOME", QFile::encodeName(data));
-    ASSERT_TRUE(Results::OpenSetFolder().startsWith(home.Path()));
     auto& K = AlgebraCompKestal::P();
     K.gClassName = QStringLiteral("7B");
     K.gStudentName = QStringLiteral("Smith_Anna");
-    home.Stop();
-    ChangePresentation1::BeginRecoverOpenSet();
-    {
-        const HomeRescue rescue(home, std::chrono::seconds(20));
-        const LoopGaps gaps;
-        EXPECT_FALSE(Results::HomeSettlesWithin(std::chrono::milliseconds(300)))
-            << "the settle went on while the home did not answer";
-        QTest::qWait(20); // the watch's next turn measures the last gap
-        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
-        home.Resume();
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    for (const auto& w : waits) {
+        SCOPED_TRACE(w.name);
+        DelayedHome home(0);
+        if (!home.Failure().isEmpty()) GTEST_SKIP() << home.Failure().toStdString();
+        const QString data = home.Path() + QStringLiteral("/.local/share");
+        ASSERT_TRUE(QDir().mkpath(data));
+        qputenv("XDG_DATA_HOME", QFile::encodeName(data));
+        ASSERT_TRUE(Results::OpenSetFolder().startsWith(home.Path()));
+        home.Stop();
+        ChangePresentation1::BeginRecoverOpenSet();
+        {
+            const HomeRescue rescue(home, std::chrono::seconds(20));
+            const LoopGaps gaps;
+            EXPECT_FALSE(w.wait()) << "the settle went on while the home did not answer";
+            QTest::qWait(20); // the watch's next turn measures the last gap
+            EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
+            home.Resume();
+        }
+        EXPECT_TRUE(Results::HomeSettlesWithin(std::chrono::seconds(60)));
     }
-    EXPECT_TRUE(Results::HomeSettlesWithin(std::chrono::seconds(60)));
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     qputenv("XDG_DATA_HOME", oldData);
 }
 
