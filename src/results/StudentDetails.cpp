@@ -137,11 +137,12 @@ void StudentDetails::readStoredPassword(const HomeSettled& home, const QString& 
     using Found = StoredPasswordRead::Found;
     const auto& K = AlgebraCompKestal::P();
     // The scores folder is the class folder's, on the share: read within the window's
-    // bound, and one that does not answer by then is one that cannot be reached.
+    // bound, the windows painted meanwhile, and one that does not answer by then is one that
+    // cannot be reached.
     const fw::FolderItem folder = K.UserScoresDir;
     const QString yrStr = K.YrStr;
     const std::shared_ptr<const HomeSettled> pass(new HomeSettled(PassedOn(home)));
-    const std::optional<StoredPasswordRead> read = AnswerWithin<StoredPasswordRead>(
+    const std::optional<StoredPasswordRead> read = AnswerWithinPainted<StoredPasswordRead>(
         [pass, folder, yrStr, classEntry, studentEntry] {
             return readPasswordFile(*pass, folder, yrStr, classEntry, studentEntry);
         },

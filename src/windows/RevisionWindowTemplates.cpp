@@ -12,6 +12,7 @@
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "SignInSettle.h"
+#include "UF_numbers.h"
 #include "WindowWait.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -87,8 +88,8 @@ bool usable(const fw::FolderItem& f, bool write) {
 // questions then say the network may be down).
 bool networkUsable(bool write) {
     const fw::FolderItem folder = AlgebraCompKestal::P().NetworkMiscDir;
-    return Results::AnswerWithin<bool>([folder, write] { return usable(folder, write); },
-                                       Results::WindowWaitBound())
+    return Results::AnswerWithinPainted<bool>([folder, write] { return usable(folder, write); },
+                                              Results::WindowWaitBound())
         .value_or(false);
 }
 
@@ -197,8 +198,8 @@ class TemplateSaver {
 };
 
 // Saves on the saving thread and waits for it within the window's bound (quietly for a
-// moment, then with the wait shown); nothing when the folder did not answer by then, and
-// the save is then given up.
+// moment, then with the wait shown and the windows painted a slice at a time); nothing when
+// the folder did not answer by then, and the save is then given up.
 std::optional<Written> savedWithin(const std::shared_ptr<TemplateSave>& save) {
     if (!TemplateSaver::Instance().Queue(save)) return std::nullopt;
     const auto until = std::chrono::steady_clock::now() + Results::WindowWaitBound();
@@ -209,7 +210,14 @@ std::optional<Written> savedWithin(const std::shared_ptr<TemplateSave>& save) {
         lock.unlock();
         Results::ShowWindowWait(true);
         lock.lock();
-        save->over.wait_until(lock, until, over);
+        constexpr std::chrono::milliseconds kSlice{20};
+        while (
+            !save->over.wait_until(lock, std::min(std::chrono::steady_clock::now() + kSlice, until), over) &&
+            std::chrono::steady_clock::now() < until) {
+            lock.unlock();
+            UF::EventLoopTurn(UF::Turn::PaintOnly);
+            lock.lock();
+        }
         lock.unlock();
         Results::ShowWindowWait(false);
         lock.lock();
@@ -485,7 +493,7 @@ void MiscQuestions::ImportMiscTemplate(const fw::FolderItem& folder) {
     if (file.IsNull()) return;
     // The file may come from anyone: it is checked whole before anything changes. Read
     // within the window's bound: the folder may be the class's, on the share.
-    const auto answer = Results::AnswerWithin<std::optional<RevisionTemplate::ReadResult>>(
+    const auto answer = Results::AnswerWithinPainted<std::optional<RevisionTemplate::ReadResult>>(
         [file]() -> std::optional<RevisionTemplate::ReadResult> {
             if (!file.Exists()) return std::nullopt;
             return RevisionTemplate::Read(file);

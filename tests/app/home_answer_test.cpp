@@ -13,6 +13,7 @@
 #include "ResultsFiles.h"
 #include "ShellFixture.h"
 #include "SignInSettle.h"
+#include "StudentDetails.h"
 
 #include <QDir>
 #include <QFile>
@@ -146,6 +147,36 @@ TEST_F(HomeAnswer, StartsLookAtHerNamesOnAStoppedClassSharePaintsTheWindows) {
         share.Resume();
     }
     Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+}
+
+// A student's details opened by her teacher, the class share stopped: her scores file there
+// is read within the window's bound, the windows painted meanwhile, and the teacher is told.
+TEST_F(HomeAnswer, HerDetailsOnAStoppedClassSharePaintTheWindowsAndAreTold) {
+    DelayedHome share(0);
+    if (!share.Failure().isEmpty()) GTEST_SKIP() << share.Failure().toStdString();
+    const QString scores = share.Path() + QStringLiteral("/scores");
+    ASSERT_TRUE(QDir().mkpath(scores));
+    auto& K = AlgebraCompKestal::P();
+    K.UserScoresDir = fw::FolderItem(scores);
+    Results::SetWindowWaitBound(std::chrono::milliseconds(300));
+    recorder.shown.clear();
+    share.Stop();
+    bool opened = true;
+    {
+        const HomeRescue rescue(share, std::chrono::seconds(20));
+        const LoopGaps gaps;
+        Results::StudentDetails details;
+        details.Open(QStringLiteral("7B"), QStringLiteral("Smith, Anna"));
+        opened = details.ChangeEnabled;
+        QTest::qWait(20); // the watch's next turn measures the last gap
+        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
+        share.Resume();
+    }
+    Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(recorder.headlines(),
+              QStringList{QStringLiteral("The software was unable to access the Network Save Folder to "
+                                         "retrieve the password.  Please try again later")});
 }
 
 // A new student's first password is stored on a home that stops answering: the store is

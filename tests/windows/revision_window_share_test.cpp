@@ -4,12 +4,14 @@
 // no longer than the window's bound, and the teacher is told; once the share answers, the
 // same save and open go through.
 #include "DelayedHome.h"
+#include "LoopGaps.h"
 #include "RevisionWindowFixture.h"
 #include "SignInSettle.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QTest>
 #include <chrono>
 #include <functional>
 #include <thread>
@@ -48,15 +50,19 @@ class RevisionWindowOnAShareTest : public RevisionWindowTest {
         RevisionWindowTest::TearDown();
     }
     // A click of the window run while the share is stopped (or stops in it): it must end
-    // without the share being let go, and within a few seconds; the share answers again after.
-    // The window's bound is shortened for it (the looks before the stop answer well within it).
+    // without the share being let go, and within a few seconds, the windows painted
+    // meanwhile; the share answers again after. The window's bound is shortened for it (the
+    // looks before the stop answer well within it).
     void clickWhileStopped(DelayedHome& share, const char* button) {
         Results::SetWindowWaitBound(std::chrono::seconds(1));
         HomeRescue rescue(share);
         QElapsedTimer clock;
         clock.start();
+        const LoopGaps gaps;
         Click(w, QString::fromLatin1(button));
+        QTest::qWait(20); // the watch's next turn measures the last gap
         EXPECT_LT(clock.elapsed(), 5000) << "the window's wait, in ms";
+        EXPECT_LT(gaps.LongestHeldMs(), 100) << "the program's thread was held, in ms";
         EXPECT_FALSE(rescue.done()) << "the window waited for the stopped share";
         share.Resume();
         Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
