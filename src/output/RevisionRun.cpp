@@ -14,11 +14,11 @@ std::optional<RevisionTemplate::Problem> LoadRevisionExercise(int reviseRow) {
             QStringLiteral("The revision exercise could not be found.  Please choose "
                            "it again from the list.")};
     const fw::FolderItem file = fw::FolderItem::FromSaveInfo(K.aRevise(reviseRow, 3).StringValue());
-    // The class's templates lie on the share: read within the window's bound, and told
-    // when the folder does not answer by then.
+    // The class's templates lie on the share: read within the window's bound, the windows
+    // painted meanwhile, and told when the folder does not answer by then.
     const std::optional<RevisionTemplate::ReadResult> answer =
-        Results::AnswerWithin<RevisionTemplate::ReadResult>([file] { return RevisionTemplate::Read(file); },
-                                                            Results::WindowWaitBound());
+        Results::AnswerWithinPainted<RevisionTemplate::ReadResult>(
+            [file] { return RevisionTemplate::Read(file); }, Results::WindowWaitBound());
     if (!answer)
         return RevisionTemplate::Problem{
             QStringLiteral("The Class Folder Is Not Answering."),

@@ -82,8 +82,8 @@ fw::FolderItem chooseFile() {
         // early saves it: the student's exercises folder. The folder may lie on a share
         // that does not answer: looked at within the window's bound.
         const fw::FolderItem remembered = initial;
-        if (!Results::AnswerWithin<bool>([remembered] { return Results::IsUsableFolder(remembered); },
-                                         Results::WindowWaitBound())
+        if (!Results::AnswerWithinPainted<bool>([remembered] { return Results::IsUsableFolder(remembered); },
+                                                Results::WindowWaitBound())
                  .value_or(false))
             initial = K.UserExerDir;
     }
@@ -99,7 +99,7 @@ fw::FolderItem chooseFile() {
     // The chosen file's folder is remembered when the file can be read there, and it is
     // not the folder the dialog opened in; a folder that does not answer is not.
     const bool remember =
-        Results::AnswerWithin<bool>(
+        Results::AnswerWithinPainted<bool>(
             [chosen, initial] {
                 return chosen.Exists() && chosen.IsReadable() && !UF::Equals(initial, chosen.Parent());
             },
@@ -131,7 +131,7 @@ struct SetFileRead {
 // folder did not answer.
 std::optional<SetFileRead> readSetFile(const Results::HomeSettled&, const fw::FolderItem& file,
                                        bool read = true) {
-    return Results::AnswerWithin<SetFileRead>(
+    return Results::AnswerWithinPainted<SetFileRead>(
         [file, read] {
             SetFileRead r;
             r.there = file.Exists();

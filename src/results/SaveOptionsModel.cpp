@@ -75,7 +75,7 @@ void SaveOptionsModel::Open() {
         // at within the window's bound: a share that does not answer is said to be so.
         const fw::FolderItem root = K.NetworkRootDir;
         const std::optional<bool> usable =
-            AnswerWithin<bool>([root] { return IsUsableFolder(root); }, WindowWaitBound());
+            AnswerWithinPainted<bool>([root] { return IsUsableFolder(root); }, WindowWaitBound());
         if (!usable)
             EditDirSaveName +=
                 QStringLiteral("  (Warning:  This network folder is not answering at the moment)");
@@ -102,7 +102,7 @@ void SaveOptionsModel::PushSelectFolder_Action(QObject* window) {
     // The folder lies on a share that may not answer: looked at within the window's bound,
     // and one that has not answered is told and not taken.
     enum class Chosen { Missing, Unreadable, Usable };
-    const std::optional<Chosen> chosen = AnswerWithin<Chosen>(
+    const std::optional<Chosen> chosen = AnswerWithinPainted<Chosen>(
         [folder] {
             if (!folder.Exists() || !folder.Directory()) return Chosen::Missing;
             return folder.IsReadable() ? Chosen::Usable : Chosen::Unreadable;

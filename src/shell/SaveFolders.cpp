@@ -7,6 +7,7 @@
 #include "Folders.h"
 #include "MLMarkup.h"
 #include "Messages.h"
+#include "UF_numbers.h"
 #include "fw_bounded.h"
 #include "fw_strings.h"
 
@@ -33,6 +34,11 @@ constexpr qint64 kMaxSettingsBytes = 64 * 1024;
 // How long the class folder on the share may take to answer a look (or each step of
 // setting up its folders) before it counts as a network that is down for the session.
 constexpr std::chrono::seconds kClassFolderAnswer{2};
+// Waits on the share from the window's thread paint the windows meanwhile (a turn taken on
+// another thread, the class folder's own look, does nothing).
+void paintTurn() {
+    UF::EventLoopTurn(UF::Turn::PaintOnly);
+}
 
 void scoresFolderMessage() {
     ResComment(
@@ -539,7 +545,9 @@ void CheckNetworkExists() {
     // The class folder lies on the share: looked at within a bound, and one that does not
     // answer by then is a network that is down for this session, as one that is not there.
     const fw::FolderItem root = K.NetworkRootDir;
-    if (fw::AnswerWithin<bool>([root] { return usable(root); }, kClassFolderAnswer).value_or(false)) {
+    if (fw::AnswerWhileGoingOn<bool>([root](const std::function<void()>&) { return usable(root); },
+                                     kClassFolderAnswer, std::chrono::milliseconds::zero(), {}, paintTurn)
+            .value_or(false)) {
         EstablishNetworkDir(K.NetworkRootDir);
     } else {
         // A missing network save folder is never made again here: when a school share
@@ -555,7 +563,7 @@ void EstablishNetworkDir(const fw::FolderItem& root) {
     // after another, each within the bound.
     applyClassFolders(fw::AnswerWhileGoingOn<ClassFoldersFound>(
         [root](const std::function<void()>& wentOn) { return findClassFolders(root, wentOn); },
-        kClassFolderAnswer));
+        kClassFolderAnswer, std::chrono::milliseconds::zero(), {}, paintTurn));
 }
 
 void SetNonStandardSaveFolders() {

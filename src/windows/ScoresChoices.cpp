@@ -307,10 +307,11 @@ void Scores::LoadScore(const std::optional<Results::LoadRequest>& request, bool 
     input.alreadyTold = K.AttentionTold;
     bool readsClassFolder = false;
     if (ShowAllView) {
-        // The class folder lies on the share: looked at within the window's bound.
+        // The class folder lies on the share: looked at within the window's bound, the windows
+        // painted meanwhile.
         const fw::FolderItem scores = K.NetworkScoresDir;
         const fw::FolderItem exercises = K.NetworkExerDir;
-        const auto looked = Results::AnswerWithin<std::pair<bool, bool>>(
+        const auto looked = Results::AnswerWithinPainted<std::pair<bool, bool>>(
             [scores, exercises] {
                 return std::pair{!scores.IsNull() && scores.Exists(), Results::IsUsableFolder(exercises)};
             },

@@ -18,6 +18,7 @@
 #include "ExerciseSaving.h"
 #include "Folders.h"
 #include "HistoryTable.h"
+#include "LoopGaps.h"
 #include "MLMarkup.h"
 #include "MenuModel.h"
 #include "OpenSet.h"
@@ -60,19 +61,27 @@ namespace {
 const QString kNotAnswering = QStringLiteral("The Class Folder Is Not Answering.");
 const QString kScoresName = QStringLiteral("yr7Class7BStudentSmith_Anna.txt");
 
-// A step of the window's thread run while the share is stopped: how long it took, and
-// whether the share had to be let go for it to end.
+// A step of the window's thread run while the share is stopped: how long it took, whether
+// the share had to be let go for it to end, and the longest the thread was held in it.
 struct StoppedStep {
     std::chrono::steady_clock::duration took{};
     bool rescued = false;
+    qint64 heldMs = 0;
 };
 StoppedStep RunWhileStopped(DelayedHome& share, const std::function<void()>& step) {
     StoppedStep out;
     HomeRescue rescue(share);
+    const LoopGaps gaps;
     const auto from = std::chrono::steady_clock::now();
     step();
     out.took = std::chrono::steady_clock::now() - from;
     out.rescued = rescue.done();
+    // The watch's next turn measures the last gap.
+    QElapsedTimer turn;
+    turn.start();
+    while (turn.elapsed() < 20)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+    out.heldMs = gaps.LongestHeldMs();
     return out;
 }
 
@@ -473,6 +482,7 @@ TEST_F(ClassShareTest, TheRevisionExercisesOfAStoppedClassFolderNeverHoldTheWind
         whileStopped = titles();
     });
     EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
     EXPECT_LT(step.took, std::chrono::milliseconds(100)) << "the window's wait";
     EXPECT_TRUE(whileStopped.isEmpty());
     share.Resume();
@@ -507,6 +517,7 @@ TEST_F(ClassShareTest, ARevisionExerciseStartedWhileTheClassFolderIsStoppedWaits
     Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     Results::SetSettleWaitShown(nullptr);
     EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
     EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
     EXPECT_GE(step.took, std::chrono::milliseconds(250)) << "the bound was not waited";
     EXPECT_EQ(waits, 1) << "the wait was not shown";
@@ -546,6 +557,7 @@ TEST_F(ClassShareTest, TheAnalysisOfAClassOnAStoppedShareWaitsOnlyItsBound) {
     Results::AnalysisResult stopped;
     const StoppedStep step = RunWhileStopped(share, [&] { stopped = Results::LoadAnalysis(input); });
     EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
     EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
     EXPECT_EQ(stopped.status, Results::LoadStatus::FolderNotAnswering);
     share.Resume();
@@ -593,6 +605,7 @@ TEST_F(ClassShareTest, TheTeachersAnalysisWindowIsToldOfAStoppedShareAndNeverHel
         const StoppedStep step = RunWhileStopped(share, choice);
         EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
         EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
+        EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
         EXPECT_EQ(messages.headlines().count(kNotAnswering), 1)
             << messages.headlines().join(" | ").toStdString();
         share.Resume();
@@ -682,6 +695,7 @@ TEST_F(ClassShareTest, WhoseTheNameIsInAStoppedClassFolderIsLookedAtWithinTheSig
         share.Resume();
         Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
         EXPECT_FALSE(step.rescued) << "the sign-in waited for the stopped share";
+        EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
         EXPECT_LT(step.took, std::chrono::seconds(5)) << "the sign-in's wait";
         EXPECT_EQ(messages.headlines().count(kNotAnswering), row.told)
             << messages.headlines().join(" | ").toStdString();
@@ -810,6 +824,7 @@ TEST_F(ClassShareTest, ASetOpenedFromAStoppedShareWaitsOnlyTheWindowsBound) {
         share.Resume();
         Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
         EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+        EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
         EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
         EXPECT_EQ(open.opens.size(), 1);
         EXPECT_EQ(messages.headlines().count(kNotAnswering), r.told)
@@ -835,6 +850,7 @@ TEST_F(ClassShareTest, TheSaveOptionsOfAClassFolderOnAStoppedShareOpenWithinTheB
     share.Resume();
     Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
     EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
     EXPECT_TRUE(options.EditDirSaveName.contains(QStringLiteral("not answering")))
         << options.EditDirSaveName.toStdString();
@@ -867,6 +883,7 @@ TEST_F(ClassShareTest, AClassFolderChosenOnAStoppedShareIsLookedAtWithinTheBound
     share.Resume();
     Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
     EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
     EXPECT_EQ(messages.headlines(), QStringList{kNotAnswering});
     EXPECT_TRUE(K.NetworkRootDir.IsNull()) << "a folder that did not answer was taken";
@@ -907,6 +924,7 @@ TEST_F(ClassShareTest, AStudentsDetailsInAStoppedClassFolderOpenWithinTheBound) 
     share.Resume();
     Results::SetWindowWaitBound(std::chrono::milliseconds::zero());
     EXPECT_FALSE(step.rescued) << "the window waited for the stopped share";
+    EXPECT_LT(step.heldMs, 100) << "the program's thread was held, in ms";
     EXPECT_LT(step.took, std::chrono::seconds(5)) << "the window's wait";
     EXPECT_FALSE(details.ChangeEnabled);
     ASSERT_EQ(messages.shown.size(), 1);
