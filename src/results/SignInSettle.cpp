@@ -10,7 +10,7 @@
 #include "ResultsFiles.h"
 #include "SaveFolders.h"
 #include "ScoresFile.h"
-#include "UF_numbers.h"
+#include "WindowWait.h"
 #include "fw_application.h"
 #include "fw_base64.h"
 #include "fw_descriptor.h"
@@ -496,16 +496,12 @@ void awaitLatch(std::unique_lock<std::mutex>& lock, Running running,
         lock.lock();
     }
     const auto over = [&r, running] { return !running(r); };
-    if (painted && deadline) {
-        constexpr std::chrono::milliseconds kSlice{20};
-        while (
-            !r.over.wait_until(lock, std::min(*deadline, std::chrono::steady_clock::now() + kSlice), over) &&
-            std::chrono::steady_clock::now() < *deadline) {
-            lock.unlock();
-            UF::EventLoopTurn(UF::Turn::PaintOnly);
-            lock.lock();
-        }
-    } else if (deadline)
+    if (painted && deadline)
+        Results::WaitPainted(
+            *deadline,
+            [&](std::chrono::steady_clock::time_point until) { return r.over.wait_until(lock, until, over); },
+            &lock);
+    else if (deadline)
         r.over.wait_until(lock, *deadline, over);
     else
         r.over.wait(lock, over);
@@ -775,10 +771,7 @@ bool AwaitHomeWrittenBounded(const std::function<void(const HomeSettled&)>& read
     const auto within = [deadline](const std::function<bool(Clock::time_point)>& over) {
         if (over(std::min(Clock::now() + kWindowWaitQuiet, deadline))) return true;
         ShowWindowWait(true);
-        constexpr std::chrono::milliseconds kSlice{20};
-        bool done = false;
-        while (!(done = over(std::min(Clock::now() + kSlice, deadline))) && Clock::now() < deadline)
-            UF::EventLoopTurn(UF::Turn::PaintOnly);
+        const bool done = WaitPainted(deadline, over);
         ShowWindowWait(false);
         return done;
     };

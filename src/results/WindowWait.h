@@ -8,6 +8,10 @@
 #include "UF_numbers.h"
 #include "fw_bounded.h"
 
+#include <chrono>
+#include <functional>
+#include <mutex>
+
 namespace Results {
 
 // What `work` gave, or nothing when it had not answered by `until` (or threw).
@@ -30,6 +34,22 @@ std::optional<T> AnswerWhileGoingOn(std::function<T(const std::function<void()>&
                                     std::chrono::milliseconds bound) {
     return fw::AnswerWhileGoingOn<T>(std::move(work), bound, kWindowWaitQuiet, ShowWindowWait,
                                      [] { UF::EventLoopTurn(UF::Turn::PaintOnly); });
+}
+
+// Calls `waitUntil` with the end of each slice of 20 ms, up to `until`, while it gives false,
+// the windows painted between the slices (`lock`, where one is given, let go for each turn):
+// whether it gave true. For a wait of the window's thread on what another thread does.
+inline bool WaitPainted(std::chrono::steady_clock::time_point until,
+                        const std::function<bool(std::chrono::steady_clock::time_point)>& waitUntil,
+                        std::unique_lock<std::mutex>* lock = nullptr) {
+    constexpr std::chrono::milliseconds kSlice{20};
+    for (;;) {
+        if (waitUntil(std::min(std::chrono::steady_clock::now() + kSlice, until))) return true;
+        if (std::chrono::steady_clock::now() >= until) return false;
+        if (lock) lock->unlock();
+        UF::EventLoopTurn(UF::Turn::PaintOnly);
+        if (lock) lock->lock();
+    }
 }
 
 // The same as AnswerWithin, the windows painted meanwhile: for a wait of the window's thread

@@ -12,7 +12,6 @@
 #include "ResultsFiles.h"
 #include "ResultsHooks.h"
 #include "SignInSettle.h"
-#include "UF_numbers.h"
 #include "WindowWait.h"
 #include "fw_numbers.h"
 #include "fw_strings.h"
@@ -210,14 +209,12 @@ std::optional<Written> savedWithin(const std::shared_ptr<TemplateSave>& save) {
         lock.unlock();
         Results::ShowWindowWait(true);
         lock.lock();
-        constexpr std::chrono::milliseconds kSlice{20};
-        while (
-            !save->over.wait_until(lock, std::min(std::chrono::steady_clock::now() + kSlice, until), over) &&
-            std::chrono::steady_clock::now() < until) {
-            lock.unlock();
-            UF::EventLoopTurn(UF::Turn::PaintOnly);
-            lock.lock();
-        }
+        Results::WaitPainted(
+            until,
+            [&](std::chrono::steady_clock::time_point slice) {
+                return save->over.wait_until(lock, slice, over);
+            },
+            &lock);
         lock.unlock();
         Results::ShowWindowWait(false);
         lock.lock();
