@@ -394,8 +394,8 @@ void catchUpKeptSets(const fw::FolderItem& home, const fw::FolderItem& classSets
 // Her scores kept on this computer while the name was not hers, caught up in the class
 // folder at Start: on a thread of its own, waited for within the window's bound with the
 // windows painted, as the look at her names is (her password, read next, may be in what it
-// brings). One that has
-// not answered by then goes on behind the window; her next sign-in finishes what it cut.
+// brings). One that has not answered by then goes on behind the window; her next sign-in
+// finishes what it cut.
 void catchUpKeptScores(const fw::FolderItem& kept, const fw::FolderItem& networkScores,
                        const QString& networkName) {
     const std::optional<NetworkCatchUp> caught = Results::AnswerWithinPainted<NetworkCatchUp>(

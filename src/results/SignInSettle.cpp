@@ -480,10 +480,9 @@ void postNotice(Recovery& r) {
 }
 
 // Waits until `running` is false, or until the deadline when there is one; shows the wait
-// when `show` (on the window's thread) and it has to wait at all.
+// when `show` (on the window's thread) and it has to wait at all, and paints the windows
+// meanwhile, a slice at a time, when `painted` (a wait of the window's thread).
 template <typename Running>
-// Waits while `running` holds, up to `deadline`; `show`: the wait shown (the wait cursor);
-// `painted`: the windows painted meanwhile, a slice at a time (a wait of the window's thread).
 void awaitLatch(std::unique_lock<std::mutex>& lock, Running running,
                 std::optional<std::chrono::steady_clock::time_point> deadline, bool show = false,
                 bool painted = false) {

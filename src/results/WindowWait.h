@@ -14,6 +14,12 @@
 
 namespace Results {
 
+// One turn of the event loop that paints the windows and takes no input, for a wait of the
+// window's thread (elsewhere it does nothing).
+inline void PaintTurn() {
+    UF::EventLoopTurn(UF::Turn::PaintOnly);
+}
+
 // What `work` gave, or nothing when it had not answered by `until` (or threw).
 template <typename T>
 std::optional<T> AnswerBefore(std::function<T()> work, std::chrono::steady_clock::time_point until) {
@@ -32,8 +38,7 @@ std::optional<T> AnswerWithin(std::function<T()> work, std::chrono::milliseconds
 template <typename T>
 std::optional<T> AnswerWhileGoingOn(std::function<T(const std::function<void()>& wentOn)> work,
                                     std::chrono::milliseconds bound) {
-    return fw::AnswerWhileGoingOn<T>(std::move(work), bound, kWindowWaitQuiet, ShowWindowWait,
-                                     [] { UF::EventLoopTurn(UF::Turn::PaintOnly); });
+    return fw::AnswerWhileGoingOn<T>(std::move(work), bound, kWindowWaitQuiet, ShowWindowWait, PaintTurn);
 }
 
 // Calls `waitUntil` with the end of each slice of 20 ms, up to `until`, while it gives false,
@@ -47,7 +52,7 @@ inline bool WaitPainted(std::chrono::steady_clock::time_point until,
         if (waitUntil(std::min(std::chrono::steady_clock::now() + kSlice, until))) return true;
         if (std::chrono::steady_clock::now() >= until) return false;
         if (lock) lock->unlock();
-        UF::EventLoopTurn(UF::Turn::PaintOnly);
+        PaintTurn();
         if (lock) lock->lock();
     }
 }

@@ -7,8 +7,8 @@
 #include "Messages.h"
 #include "PrintDialogsWindow.h"
 #include "SignInSettle.h"
-#include "UF_numbers.h"
 #include "WindowPlacement.h"
+#include "WindowWait.h"
 #include "fw_bounded.h"
 #include "fw_safewrites.h"
 
@@ -406,7 +406,7 @@ QString ResultsFileDialogs::StartFolder(const fw::FolderItem& folder, const QStr
 }
 
 ResultsFileDialogs::Opening ResultsFileDialogs::OpeningFolder(const fw::FolderItem& folder,
-                                                              const QString& fileName, QObject* window) {
+                                                              const QString& fileName) {
     const QString home = QDir::homePath();
     Opening opening;
     {
@@ -420,23 +420,14 @@ ResultsFileDialogs::Opening ResultsFileDialogs::OpeningFolder(const fw::FolderIt
         if (!path.isEmpty())
             folderLook = fw::GoingOn<QString>::Begin(
                 [path, fileName](const std::function<void()>&) { return nearestFolder(path, fileName); });
-        const auto paint = [] { UF::EventLoopTurn(UF::Turn::PaintOnly); };
         const std::chrono::milliseconds bound = Results::WindowWaitBound();
-        opening.homeAnswered = homeLook.Await(bound, {}, {}, paint).has_value();
-        const std::optional<QString> near = folderLook.Await(bound, {}, {}, paint);
+        opening.homeAnswered = homeLook.Await(bound, {}, {}, Results::PaintTurn).has_value();
+        const std::optional<QString> near = folderLook.Await(bound, {}, {}, Results::PaintTurn);
         // The nearest folder to a folder that has gone is the home only where the home
         // answered; else the computer's own top folder.
         const QString fallback = opening.homeAnswered ? home : topFolder();
         opening.folder = near && (opening.homeAnswered || *near != home) ? *near : fallback;
     }
-    if (!opening.homeAnswered)
-        ChangePresentation1::ResComWithin(
-            window, QStringLiteral("Your Home Folder Is Not Answering."),
-            QStringLiteral("Home Folder Not Answering"),
-            QStringLiteral("Your folder on the network is not answering at the moment, so the file window "
-                           "opens in %1.  Nothing of your work is lost: what was saved before stays saved.  "
-                           "Please tell your teacher if this goes on.")
-                .arg(QDir::toNativeSeparators(opening.folder)));
     return opening;
 }
 
@@ -536,18 +527,29 @@ QFileDialog*& keptFileWindow(FileWindowKind kind) {
 
 // A file window of the kind for one use, opened in the folder found: the kept one, or (as
 // a question of a file window asks for another) one made for this use, where the home
-// answered. Left at the end in the computer's top folder, so that the window does not watch
-// a folder of a share for the rest of the run.
+// answered. A home that did not answer is told over `served`, with where the window opens,
+// or that none can open. Left at the end in the computer's top folder, so that the window
+// does not watch a folder of a share for the rest of the run.
 class FileWindowUse {
   public:
     FileWindowUse(FileWindowKind kind, const ResultsFileDialogs::Opening& opening, const QString& caption,
-                  const QWidget* served) {
+                  QWidget* served) {
         QFileDialog*& kept = keptFileWindow(kind);
         if (!kept && opening.homeAnswered) kept = madeFileWindow(kind);
         if (kept && !kept->isVisible())
             m_window = kept;
         else if (opening.homeAnswered)
             m_window = m_own = madeFileWindow(kind);
+        if (!opening.homeAnswered && !m_window) ChangePresentation1::TellHomeNotAnswering(served);
+        if (!opening.homeAnswered && m_window)
+            ChangePresentation1::ResComWithin(
+                served, QStringLiteral("Your Home Folder Is Not Answering."),
+                QStringLiteral("Home Folder Not Answering"),
+                QStringLiteral(
+                    "Your folder on the network is not answering at the moment, so the file window "
+                    "opens in %1.  Nothing of your work is lost: what was saved before stays saved.  "
+                    "Please tell your teacher if this goes on.")
+                    .arg(QDir::toNativeSeparators(opening.folder)));
         if (!m_window) return;
         m_window->setWindowTitle(caption);
         m_window->setObjectName(QString());
@@ -683,8 +685,7 @@ void SaveFileDialog::accept() {
 }
 
 fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest& request) {
-    const Opening opening =
-        OpeningFolder(request.initialFolder, request.suggestedName, Placement::WindowInFront());
+    const Opening opening = OpeningFolder(request.initialFolder, request.suggestedName);
     const FileWindowUse use(FileWindowKind::Save, opening, request.title, Placement::WindowInFront());
     if (!use.Window()) return fw::FolderItem();
     QFileDialog& dialog = *use.Window();
@@ -696,7 +697,7 @@ fw::FolderItem ResultsFileDialogs::ChooseSaveFile(const Results::SaveFileRequest
 }
 
 fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest& request) {
-    const Opening opening = OpeningFolder(request.initialFolder, QString(), Placement::WindowInFront());
+    const Opening opening = OpeningFolder(request.initialFolder, QString());
     const FileWindowUse use(FileWindowKind::Open, opening, request.title, Placement::WindowInFront());
     if (!use.Window()) return fw::FolderItem();
     QFileDialog& dialog = *use.Window();
@@ -707,7 +708,7 @@ fw::FolderItem ResultsFileDialogs::ChooseOpenFile(const Results::OpenFileRequest
 
 fw::FolderItem ResultsFileDialogs::SelectFolder(const Results::SelectFolderRequest& request) {
     // In the home folder, not in the last folder a window showed.
-    const Opening opening = OpeningFolder(fw::FolderItem(), QString(), Placement::WindowInFront());
+    const Opening opening = OpeningFolder(fw::FolderItem(), QString());
     const FileWindowUse use(FileWindowKind::Folder, opening, request.title, Placement::WindowInFront());
     if (!use.Window()) return fw::FolderItem();
     QFileDialog& dialog = *use.Window();
@@ -720,7 +721,7 @@ fw::FolderItem ResultsFileDialogs::ChoosePdfFile(const QString& named, QWidget* 
     const QFileInfo namedFile(named);
     const Opening opening =
         OpeningFolder(named.isEmpty() ? fw::FolderItem() : fw::FolderItem(namedFile.absolutePath()),
-                      named.isEmpty() ? QString() : namedFile.fileName(), served);
+                      named.isEmpty() ? QString() : namedFile.fileName());
     const FileWindowUse use(FileWindowKind::Save, opening, QStringLiteral("Print to File"), served);
     if (!use.Window()) return fw::FolderItem();
     QFileDialog& dialog = *use.Window();

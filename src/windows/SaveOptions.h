@@ -121,13 +121,13 @@ class ResultsFileDialogs : public Results::FileDialogs {
     static QString StartFolder(const fw::FolderItem& folder, const QString& fileName = QString());
     // Where a file window opens, and whether the home answered: looked at together, the
     // home and the requested folder, within the window's bound. Where the home has not
-    // answered, the user is told over `window`, and the window opens in the requested
-    // folder where that answered, else in the computer's top folder.
+    // answered, the window opens in the requested folder where that answered, else in the
+    // computer's top folder (the user is told as it opens).
     struct Opening {
         QString folder;
         bool homeAnswered = false;
     };
-    static Opening OpeningFolder(const fw::FolderItem& folder, const QString& fileName, QObject* window);
+    static Opening OpeningFolder(const fw::FolderItem& folder, const QString& fileName);
     // The PDF file a print goes to, chosen in a save window over `served` that opens at the
     // file `named` (or in the home): the item chosen, or an empty item.
     static fw::FolderItem ChoosePdfFile(const QString& named, QWidget* served);

@@ -334,6 +334,49 @@ TEST_F(HomeOnAStoppedShare, TheFileWindowsOpenInAFolderThatAnswersAndTellTheHome
     }
 }
 
+// A file window asked for while the kept one is up (a question of a file window asks for
+// another), the home stopped: none can be made then; the user is told so, never that one
+// opens, and the thread stays free.
+TEST_F(HomeOnAStoppedShare, AFileWindowAskedForWhileTheKeptOneIsUpIsToldNotOpened) {
+    ResultsFileDialogs dialogs;
+    Results::OpenFileRequest request;
+    request.initialFolder = fw::FolderItem(home->path());
+    request.title = QStringLiteral("Open");
+    int windows = 0;
+    fw::FolderItem inner(QStringLiteral("/not chosen"));
+    QList<ChangePresentation1::Message> told;
+    const Held held = withTheHomeStopped([&] {
+        WhenFileDialogUp([&](QFileDialog* outer) {
+            ++windows;
+            messages.shown.clear();
+            // Another file window over it, were one made, is counted and closed.
+            QTimer other;
+            other.setInterval(5);
+            QObject::connect(&other, &QTimer::timeout, [&] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (dialog && dialog != outer && dialog->isVisible()) {
+                    ++windows;
+                    dialog->reject();
+                }
+            });
+            other.start();
+            inner = dialogs.ChooseOpenFile(request);
+            other.stop();
+            told = messages.shown;
+            outer->reject();
+        });
+        (void)dialogs.ChooseOpenFile(request);
+    });
+    EXPECT_FALSE(held.rescued) << "the file window waited for the stopped home";
+    EXPECT_LT(held.ms, 100) << "the program's thread was held, in ms";
+    EXPECT_EQ(windows, 1);
+    EXPECT_TRUE(inner.IsNull());
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0].message, kHomeNotAnswering);
+    EXPECT_FALSE(told[0].explanation.contains(QStringLiteral("opens in")))
+        << told[0].explanation.toStdString();
+}
+
 // The PDF's own save, into a folder that answers: it lands whole, nothing told.
 TEST_F(HomeOnAStoppedShare, APdfLandsInAFolderThatAnswers) {
     const QString folder = home->filePath(QStringLiteral("reports"));
